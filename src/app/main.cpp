@@ -1,0 +1,28 @@
+// Builds the app's services and loads the root QML.
+#include "common/appevents.h"
+#include "common/httpclient.h"
+#include "common/settings.h"
+
+#include <QApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Ploq"));
+    QApplication::setApplicationName(QStringLiteral("Ploq"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Ploq"));
+    QApplication::setDesktopFileName(QStringLiteral(PLOQ_APP_ID));
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+
+    Settings settings;
+    HttpClient http;
+    AppEvents events;
+
+    QQmlApplicationEngine engine;
+    QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
+                     [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+    engine.load(QUrl(QStringLiteral("qrc:/Ploq/App/Main.qml")));
+    return app.exec();
+}

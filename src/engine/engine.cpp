@@ -1,0 +1,1 @@
+// The conversation engine library; its parts live in this folder.
