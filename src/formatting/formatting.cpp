@@ -1,0 +1,1 @@
+// Answer formatting library; its parts live in this folder.
