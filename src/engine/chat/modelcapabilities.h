@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+// What a chat model may be asked for. Models missing from the table (the empty
+// id included) may do everything.
+struct ModelCapabilities
+{
+    Q_GADGET
+    QML_VALUE_TYPE(modelCapabilities)
+    Q_PROPERTY(bool webSearch MEMBER webSearch CONSTANT)
+    Q_PROPERTY(bool image MEMBER image CONSTANT)
+    Q_PROPERTY(bool pdf MEMBER pdf CONSTANT)
+public:
+    bool webSearch = true;
+    bool image = true;
+    bool pdf = true;
+
+    static ModelCapabilities forModelId(const QString &modelId);
+
+    friend bool operator==(const ModelCapabilities &, const ModelCapabilities &) = default;
+};
+Q_DECLARE_METATYPE(ModelCapabilities)
