@@ -1,0 +1,234 @@
+#include "payloadcrypto.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QUuid>
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/kdf.h>
+#include <openssl/rand.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+Q_LOGGING_CATEGORY(lcPayloadCrypto, PLOQ_APP_ID ".PayloadCrypto")
+
+namespace {
+
+constexpr int kKeyBytes = 32;
+constexpr int kNonceBytes = 12;
+constexpr int kTagBytes = 16;
+// EVP_CipherUpdate takes an int length: larger bodies go through in slices.
+constexpr qsizetype kSliceBytes = 16 * 1024 * 1024;
+
+struct PkeyFree { void operator()(EVP_PKEY *p) const { EVP_PKEY_free(p); } };
+struct PkeyCtxFree { void operator()(EVP_PKEY_CTX *p) const { EVP_PKEY_CTX_free(p); } };
+struct CipherCtxFree { void operator()(EVP_CIPHER_CTX *p) const { EVP_CIPHER_CTX_free(p); } };
+using Pkey = std::unique_ptr<EVP_PKEY, PkeyFree>;
+using PkeyCtx = std::unique_ptr<EVP_PKEY_CTX, PkeyCtxFree>;
+using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree>;
+
+// Key material wiped when it goes out of scope.
+class SecretBytes
+{
+public:
+    explicit SecretBytes(qsizetype size) : m_bytes(size, '\0') {}
+    ~SecretBytes() { OPENSSL_cleanse(m_bytes.data(), size_t(m_bytes.size())); }
+    SecretBytes(const SecretBytes &) = delete;
+    SecretBytes &operator=(const SecretBytes &) = delete;
+    unsigned char *data() { return reinterpret_cast<unsigned char *>(m_bytes.data()); }
+    const unsigned char *data() const { return reinterpret_cast<const unsigned char *>(m_bytes.constData()); }
+    qsizetype size() const { return m_bytes.size(); }
+    void resize(qsizetype size) { m_bytes.resize(size); }
+
+private:
+    QByteArray m_bytes;
+};
+
+// The HKDF labels agreed with the backend. They are assembled here at run time
+// so that neither appears whole in the binary.
+QByteArray saltLabel()
+{
+    QByteArray label;
+    label.append("plo").append('q').append("-sa").append("lt-").append('1');
+    return label;
+}
+
+QByteArray infoLabel()
+{
+    QByteArray label;
+    label.append("plo").append("q-a").append("es-").append("key").append('-').append('1');
+    return label;
+}
+
+PayloadCryptoError fail(PayloadCryptoError::Kind kind, const QString &message)
+{
+    qCDebug(lcPayloadCrypto) << "sealing failed:" << message;
+    return PayloadCryptoError{kind, message};
+}
+
+QString b64(const unsigned char *bytes, qsizetype size)
+{
+    return QString::fromLatin1(
+        QByteArray::fromRawData(reinterpret_cast<const char *>(bytes), size).toBase64());
+}
+
+// Strict base64 with "=" padding, as the key setting is written.
+std::optional<QByteArray> decodeKeyText(const QString &text)
+{
+    if (text.isEmpty() || text.size() % 4 != 0)
+        return std::nullopt;
+    for (const QChar c : text) {
+        if (c.unicode() > 0x7f)
+            return std::nullopt;
+    }
+    const auto decoded = QByteArray::fromBase64Encoding(text.toLatin1(),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
+    if (decoded.decodingStatus != QByteArray::Base64DecodingStatus::Ok)
+        return std::nullopt;
+    return decoded.decoded;
+}
+
+// JSON has no form for NaN or infinity; refuse them instead of writing null.
+bool allNumbersFinite(const QJsonValue &value)
+{
+    if (value.isDouble())
+        return std::isfinite(value.toDouble());
+    if (value.isArray()) {
+        const QJsonArray array = value.toArray();
+        return std::all_of(array.begin(), array.end(), [](const QJsonValue &v) { return allNumbersFinite(v); });
+    }
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        return std::all_of(object.begin(), object.end(), [](const QJsonValue &v) { return allNumbersFinite(v); });
+    }
+    return true;
+}
+
+// The request's JSON stamped with the time and a fresh request id; both
+// overwrite members of the same name.
+std::optional<QByteArray> buildInner(const std::function<QJsonObject()> &encode)
+{
+    QJsonObject object = encode();
+    if (!allNumbersFinite(object))
+        return std::nullopt;
+    // Whole seconds, truncated toward zero.
+    object.insert(QStringLiteral("ts"), QJsonValue(qint64(QDateTime::currentMSecsSinceEpoch() / 1000)));
+    // QUuid prints lower case; the backend expects upper case.
+    object.insert(QStringLiteral("rid"), QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+Pkey backendKey(const QByteArray &raw)
+{
+    return Pkey(EVP_PKEY_new_raw_public_key(EVP_PKEY_X25519, nullptr,
+                                            reinterpret_cast<const unsigned char *>(raw.constData()),
+                                            size_t(raw.size())));
+}
+
+bool agree(EVP_PKEY *own, EVP_PKEY *peer, SecretBytes &secret)
+{
+    PkeyCtx ctx(EVP_PKEY_CTX_new_from_pkey(nullptr, own, nullptr));
+    size_t length = size_t(secret.size());
+    // OpenSSL refuses an all-zero secret (a low-order peer key).
+    return ctx && EVP_PKEY_derive_init(ctx.get()) == 1 && EVP_PKEY_derive_set_peer(ctx.get(), peer) == 1
+        && EVP_PKEY_derive(ctx.get(), secret.data(), &length) == 1 && length == size_t(kKeyBytes);
+}
+
+bool hkdf(const SecretBytes &secret, SecretBytes &key)
+{
+    const QByteArray salt = saltLabel();
+    const QByteArray info = infoLabel();
+    PkeyCtx ctx(EVP_PKEY_CTX_new_from_name(nullptr, "HKDF", nullptr));
+    size_t length = size_t(key.size());
+    return ctx && EVP_PKEY_derive_init(ctx.get()) == 1 && EVP_PKEY_CTX_set_hkdf_md(ctx.get(), EVP_sha256()) == 1
+        && EVP_PKEY_CTX_set1_hkdf_salt(ctx.get(), reinterpret_cast<const unsigned char *>(salt.constData()),
+                                       int(salt.size())) == 1
+        && EVP_PKEY_CTX_set1_hkdf_key(ctx.get(), secret.data(), int(secret.size())) == 1
+        && EVP_PKEY_CTX_add1_hkdf_info(ctx.get(), reinterpret_cast<const unsigned char *>(info.constData()),
+                                       int(info.size())) == 1
+        && EVP_PKEY_derive(ctx.get(), key.data(), &length) == 1 && length == size_t(kKeyBytes);
+}
+
+bool aesGcmSeal(const SecretBytes &key, const unsigned char *nonce, const QByteArray &plain, QByteArray &cipher,
+                unsigned char *tag)
+{
+    CipherCtx ctx(EVP_CIPHER_CTX_new());
+    if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
+        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceBytes, nullptr) != 1
+        || EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, key.data(), nonce) != 1)
+        return false;
+    cipher.resize(plain.size());
+    auto *out = reinterpret_cast<unsigned char *>(cipher.data());
+    const auto *in = reinterpret_cast<const unsigned char *>(plain.constData());
+    qsizetype done = 0;
+    while (done < plain.size()) {
+        const int slice = int(std::min(kSliceBytes, plain.size() - done));
+        int written = 0;
+        if (EVP_EncryptUpdate(ctx.get(), out + done, &written, in + done, slice) != 1 || written != slice)
+            return false;
+        done += slice;
+    }
+    int tail = 0;
+    return EVP_EncryptFinal_ex(ctx.get(), out + done, &tail) == 1 && tail == 0
+        && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagBytes, tag) == 1;
+}
+
+} // namespace
+
+SealResult PayloadCrypto::seal(const QString &backendPublicKey, const std::function<QJsonObject()> &encode)
+{
+    using Kind = PayloadCryptoError::Kind;
+
+    // 1-2. The backend's key; all key steps run before the request is touched.
+    const std::optional<QByteArray> raw = decodeKeyText(backendPublicKey);
+    if (!raw || raw->size() != kKeyBytes)
+        return fail(Kind::IncorrectKeySize,
+                    QStringLiteral("incorrect key size: the backend public key must be base64 of 32 bytes"));
+    const Pkey peer = backendKey(*raw);
+    if (!peer)
+        return fail(Kind::InvalidKey, QStringLiteral("the backend public key is not a valid X25519 key"));
+
+    // 3. The one-time key of this request.
+    const Pkey own(EVP_PKEY_Q_keygen(nullptr, nullptr, "X25519"));
+    if (!own)
+        return fail(Kind::KeyAgreement, QStringLiteral("could not generate a one-time key"));
+
+    // 4-5. Shared secret, then the symmetric key.
+    SecretBytes secret(kKeyBytes);
+    if (!agree(own.get(), peer.get(), secret))
+        return fail(Kind::KeyAgreement, QStringLiteral("key agreement with the backend public key failed"));
+    SecretBytes key(kKeyBytes);
+    if (!hkdf(secret, key))
+        return fail(Kind::KeyAgreement, QStringLiteral("key derivation failed"));
+
+    // 6. The stamped request.
+    const std::optional<QByteArray> inner = buildInner(encode);
+    if (!inner)
+        return fail(Kind::Encoding, QStringLiteral("the request could not be encoded as JSON"));
+
+    // 7-8. Seal with a fresh nonce; the tag travels apart from the ciphertext.
+    unsigned char nonce[kNonceBytes];
+    unsigned char tag[kTagBytes];
+    if (RAND_bytes(nonce, kNonceBytes) != 1)
+        return fail(Kind::Sealing, QStringLiteral("no random nonce available"));
+    QByteArray cipher;
+    if (!aesGcmSeal(key, nonce, *inner, cipher, tag))
+        return fail(Kind::Sealing, QStringLiteral("AES-GCM sealing failed"));
+
+    unsigned char epk[kKeyBytes];
+    size_t epkLength = sizeof epk;
+    if (EVP_PKEY_get_raw_public_key(own.get(), epk, &epkLength) != 1 || epkLength != size_t(kKeyBytes))
+        return fail(Kind::KeyAgreement, QStringLiteral("could not export the one-time public key"));
+
+    return EncryptedEnvelope{
+        .epk = b64(epk, kKeyBytes),
+        .iv = b64(nonce, kNonceBytes),
+        .tag = b64(tag, kTagBytes),
+        .data = QString::fromLatin1(cipher.toBase64()),
+    };
+}

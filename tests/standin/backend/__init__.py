@@ -1,0 +1,1 @@
+"""Ploq's stand-in backend: an independent implementation of the backend's side of the wire."""
