@@ -1,0 +1,65 @@
+#include "chatrecord.h"
+
+#include "chatsession.h"
+#include "objectcontext.h"
+
+namespace {
+constexpr AttributeSpec kRecordAttributes[] = {
+    {"id", AttributeKind::Uuid},
+    {"deletedAt", AttributeKind::Date},
+    {"question", AttributeKind::Text},
+    {"response", AttributeKind::Text},
+    {"createAt", AttributeKind::Date},
+    {"imageName", AttributeKind::Text},
+    {"imageBase64", AttributeKind::Text},
+    {"pdfBase64", AttributeKind::Text},
+    {"pdfFileNamePDF", AttributeKind::Text},
+    {"plantImageBase64", AttributeKind::Text},
+    {"plantImageName", AttributeKind::Text},
+    {"senderType", AttributeKind::Text},
+};
+static_assert(std::size(kRecordAttributes) == ChatRecord::AttributeCount);
+constexpr EntitySpec kRecordEntity{"ChatRecord", "records", kRecordAttributes};
+
+QDateTime toMillis(const QDateTime &time)
+{
+    return time.isValid() ? QDateTime::fromMSecsSinceEpoch(time.toMSecsSinceEpoch(), Qt::UTC) : QDateTime();
+}
+}
+
+const EntitySpec &ChatRecord::entitySpec()
+{
+    return kRecordEntity;
+}
+
+ChatRecord::ChatRecord(ObjectContext *context)
+    : StoredObject(kRecordEntity, context)
+{
+}
+
+QUuid ChatRecord::id() const { return value(Id).toUuid(); }
+void ChatRecord::setId(const QUuid &id) { setValue(Id, id.isNull() ? QVariant() : QVariant(id)); }
+QDateTime ChatRecord::deletedAt() const { return value(DeletedAt).toDateTime(); }
+void ChatRecord::setDeletedAt(const QDateTime &t) { setValue(DeletedAt, t.isValid() ? QVariant(toMillis(t)) : QVariant()); }
+QDateTime ChatRecord::createAt() const { return value(CreateAt).toDateTime(); }
+void ChatRecord::setCreateAt(const QDateTime &t) { setValue(CreateAt, t.isValid() ? QVariant(toMillis(t)) : QVariant()); }
+
+ChatSession *ChatRecord::session() const
+{
+    return isUsable() ? m_session : nullptr;
+}
+
+std::optional<QUuid> ChatRecord::safeID() const
+{
+    if (!isUsable())
+        return std::nullopt;
+    const QVariant v = value(Id);
+    if (!v.isValid())
+        return std::nullopt;
+    return v.toUuid();
+}
+
+QString ChatRecord::safeResponse() const
+{
+    return isUsable() ? response() : QString();
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUuid>
+
+class ChatRecord;
+class ChatSession;
+class StoredObject;
+
+// The main-thread object context over the chat store.
+//
+// Rules every caller relies on:
+// - One object per stored row (identity map); a fetch returns the objects that
+//   are already in memory, with their unsaved values.
+// - Changes are visible to every reader at once: inserted objects appear in
+//   fetches and relationships, deleted ones disappear from them, before save().
+// - save() writes every pending change in one transaction. When it fails the
+//   store is unchanged and every change stays pending, to be written by a later
+//   save.
+// - Deleting a session deletes its records with it.
+// - Deleted objects stay readable through the safe accessors; once their
+//   deletion is saved they are detached and read as defaults. Objects are never
+//   freed before the context, so held pointers stay valid.
+// - Signals report inserts, changes and deletions as they happen, with the
+//   objects, so list models follow the store without fetching again.
+// Everything runs on the thread that owns the context (the GUI thread).
+class ObjectContext : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool hasChanges READ hasChanges NOTIFY hasChangesChanged)
+public:
+    // `connectionName` names an open QSqlDatabase with the current schema; an
+    // empty name gives a context without a store, in which every save fails.
+    explicit ObjectContext(const QString &connectionName, QObject *parent = nullptr);
+    ~ObjectContext() override;
+
+    bool hasStore() const { return !m_connection.isEmpty(); }
+
+    // New objects, with every attribute absent; the caller sets id and dates.
+    ChatSession *insertSession();
+    ChatRecord *insertRecord();
+    // Marks an object deleted (a session with its records). Deleting a deleted
+    // or detached object does nothing.
+    void deleteObject(StoredObject *object);
+
+    // Every session, newest createdAt first (ties: the later row first).
+    QList<ChatSession *> fetchSessionsNewestFirst();
+    // The first session / the records whose id is `id`; `limit` 0 = all.
+    ChatSession *fetchSession(const QUuid &id);
+    QList<ChatRecord *> fetchRecords(const QUuid &id, int limit = 0);
+
+    bool hasChanges() const;
+    // Pending objects, for callers that report or test what a save will write.
+    QList<StoredObject *> insertedObjects() const { return m_inserted; }
+    QList<StoredObject *> updatedObjects() const;
+    QList<StoredObject *> deletedObjects() const { return m_deleted; }
+
+    // Writes all pending changes in one transaction. On failure returns false,
+    // sets `errorDescription`, and keeps every change pending.
+    bool save(QString *errorDescription = nullptr);
+    // Saves when there are changes; logs "Save failed at <label>: <error>" in
+    // the Persistence category on failure and returns false.
+    bool saveOrLog(const QString &label);
+
+signals:
+    void sessionsInserted(const QList<ChatSession *> &sessions);
+    // Attribute or messages changes of live sessions.
+    void sessionsUpdated(const QList<ChatSession *> &sessions);
+    void sessionsDeleted(const QList<ChatSession *> &sessions);
+    void recordsInserted(const QList<ChatRecord *> &records);
+    void recordsUpdated(const QList<ChatRecord *> &records);
+    void recordsDeleted(const QList<ChatRecord *> &records);
+    // A save wrote changes.
+    void didSave();
+    void hasChangesChanged();
+
+private:
+    friend class StoredObject;
+    friend class ChatSession;
+    friend class ChatRecord;
+
+    // Called by objects.
+    void objectChanged(StoredObject *object);
+    QVariant loadLazyValue(const StoredObject *object, int attribute);
+    void ensureMessagesLoaded(ChatSession *session);
+    void attachRecord(ChatSession *session, ChatRecord *record);
+
+    ChatSession *materializeSession(const class QSqlQuery &query, int countColumn);
+    ChatRecord *materializeRecord(const class QSqlQuery &query, ChatSession *session, qint64 sessionRow);
+    ChatSession *sessionForRow(qint64 rowId);
+    void loadAllSessions();
+    void markDeleted(StoredObject *object);
+    void detach(StoredObject *object);
+    void track(StoredObject *object);
+    void setHasChanges();
+
+    bool writePending(class QSqlDatabase &db, QHash<StoredObject *, qint64> &newRows, QString *error);
+    void applySaved(const QHash<StoredObject *, qint64> &newRows);
+
+    QString m_connection;
+    QHash<qint64, ChatSession *> m_sessions;
+    QHash<qint64, ChatRecord *> m_records;
+    QList<StoredObject *> m_inserted;
+    QList<StoredObject *> m_updated;
+    QList<StoredObject *> m_deleted;
+    bool m_allSessionsLoaded = false;
+    bool m_lastHasChanges = false;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class ObjectContext;
+
+// Owner of the local chat store: opens the SQLite file, brings its schema up to
+// date and holds the main-thread object context every screen works with.
+//
+// A store that cannot be opened (not a database, from a newer version, no
+// access) is left untouched; the controller then reports itself unavailable,
+// the context works in memory only, and every save fails.
+class PersistenceController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool isAvailable READ isAvailable CONSTANT)
+    Q_PROPERTY(QString unavailableReason READ unavailableReason CONSTANT)
+    Q_PROPERTY(QString storePath READ storePath CONSTANT)
+public:
+    // The store in the user's data location.
+    explicit PersistenceController(QObject *parent = nullptr);
+    // The store in the given folder (tests, tools, benchmarks).
+    explicit PersistenceController(const QString &storeFolder, QObject *parent = nullptr);
+    ~PersistenceController() override;
+
+    // "<generic data location>/Ploq - AI Chatbot Assistant".
+    static QString defaultStoreFolder();
+    static QString storeFileName() { return QStringLiteral("Marrowby2.sqlite"); }
+
+    // The process-wide instance, set by main(); null until then.
+    static PersistenceController *shared();
+    static void setShared(PersistenceController *controller);
+
+    ObjectContext *viewContext() const { return m_context; }
+    bool isAvailable() const { return m_available; }
+    // Why the store is unavailable; empty when it is available.
+    QString unavailableReason() const { return m_reason; }
+    QString storePath() const { return m_path; }
+
+private:
+    void open(const QString &folder);
+    bool openDatabase(QString *reason);
+
+    QString m_connection;
+    QString m_path;
+    QString m_reason;
+    bool m_available = false;
+    ObjectContext *m_context = nullptr;
+};
