@@ -1,0 +1,94 @@
+#include "chatturn.h"
+
+#include "answerstreamreader.h"
+#include "generationstate.h"
+#include "queryanswerlistmodel.h"
+#include "turnhost.h"
+
+#include "common/httpclient.h"
+#include "common/logging.h"
+#include "common/settings.h"
+#include "engine/crypto/payloadcrypto.h"
+#include "engine/store/chatrecord.h"
+#include "engine/store/chatsession.h"
+
+#include <QNetworkRequest>
+
+ChatTurn::ChatTurn(TurnHost *host, ChatSession *session, const QUuid &sessionId, const QUuid &promptId,
+                   ChatRecord *answer, PostRequestGemini request, QObject *parent)
+    : QObject(parent)
+    , m_host(host)
+    , m_session(session)
+    , m_sessionId(sessionId)
+    , m_promptId(promptId)
+    , m_answer(answer)
+    , m_request(std::move(request))
+{
+}
+
+void ChatTurn::start()
+{
+    QMetaObject::invokeMethod(this, &ChatTurn::send, Qt::QueuedConnection);
+}
+
+void ChatTurn::send()
+{
+    if (m_cancelled) {
+        // Stopped before it left: the stop already cleaned up.
+        deleteLater();
+        return;
+    }
+    const SealResult sealed = PayloadCrypto::encrypt(m_request, *m_host->settings());
+    m_request = {}; // the attachment may be large; the sealed copy is all that is needed now
+    if (!sealed) {
+        ploq::consoleLine(QStringLiteral("Request setup error: ") + sealed.error().message);
+        QMetaObject::invokeMethod(this, [this] {
+            m_host->cleanupFailedResponse(m_session, m_promptId, m_answer);
+            deleteLater();
+        }, Qt::QueuedConnection);
+        return;
+    }
+
+    QNetworkRequest request(QUrl(m_host->settings()->backendBaseURL() + TextPath));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    HttpCall *call = m_host->httpClient()->postStream(request, sealed.envelope().toJsonBytes(),
+                                                      m_host->streamIdleTimeoutMs());
+    m_posted = true;
+
+    m_reader = new AnswerStreamReader(this);
+    m_reader->attach(call);
+    connect(m_reader, &AnswerStreamReader::answerUpdated, this, &ChatTurn::showAnswer);
+    connect(m_reader, &AnswerStreamReader::completed, this, [this](const QString &fullAnswer) {
+        m_host->finishCompletedResponse(m_session, m_promptId, m_answer, fullAnswer);
+        deleteLater();
+    });
+    connect(m_reader, &AnswerStreamReader::failed, this, [this] {
+        m_host->cleanupFailedResponse(m_session, m_promptId, m_answer);
+        deleteLater();
+    });
+
+    QPointer<HttpCall> guard(call);
+    QMetaObject::invokeMethod(this, [this, guard] {
+        if (!guard || guard->isFinished())
+            return;
+        if (m_cancelled) {
+            guard->cancel();
+            return;
+        }
+        m_host->generation().setTask(m_sessionId, guard);
+    }, Qt::QueuedConnection);
+}
+
+void ChatTurn::showAnswer(const QString &fullAnswer)
+{
+    if (!m_answer || !m_answer->isUsable())
+        return;
+    ChatSession *shown = m_host->currentChatSession();
+    if (shown && shown->safeID() == m_sessionId) {
+        QueryAnswerListModel &rows = m_host->rows();
+        const int row = rows.indexOf(m_promptId);
+        if (row >= 0)
+            rows.setResponse(row, fullAnswer);
+    }
+    m_answer->setResponse(fullAnswer); // saved when the turn ends
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/formats/requestformats.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QUuid>
+
+class AnswerStreamReader;
+class ChatRecord;
+class ChatSession;
+class HttpCall;
+class TurnHost;
+
+// One chat turn from the moment its records exist: seals and posts the request
+// after the entry operation has returned, fills the answer as it streams, and
+// hands the end to the host. Deletes itself when done.
+class ChatTurn : public QObject
+{
+    Q_OBJECT
+public:
+    static inline const QString TextPath = QStringLiteral("/api/gemini/ourlocaldeveoplomenturl");
+
+    ChatTurn(TurnHost *host, ChatSession *session, const QUuid &sessionId, const QUuid &promptId,
+             ChatRecord *answer, PostRequestGemini request, QObject *parent = nullptr);
+
+    // Queues the send task.
+    void start();
+    // A stop before the send task ran: nothing will be posted.
+    void cancel() { m_cancelled = true; }
+    bool isCancelled() const { return m_cancelled; }
+    bool hasPosted() const { return m_posted; }
+
+    QUuid sessionId() const { return m_sessionId; }
+    QUuid promptId() const { return m_promptId; }
+
+private:
+    void send();
+    void showAnswer(const QString &fullAnswer);
+
+    TurnHost *m_host;
+    QPointer<ChatSession> m_session;
+    QUuid m_sessionId;
+    QUuid m_promptId;
+    QPointer<ChatRecord> m_answer;
+    PostRequestGemini m_request;
+    AnswerStreamReader *m_reader = nullptr;
+    bool m_cancelled = false;
+    bool m_posted = false;
+};

@@ -1,0 +1,264 @@
+#pragma once
+
+#include "generationstate.h"
+#include "modelcapabilities.h"
+#include "queryanswerlistmodel.h"
+#include "turnbuilder.h"
+#include "turnending.h"
+#include "turnhost.h"
+
+#include "engine/store/chatsession.h"
+
+#include <QHash>
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+class AppEvents;
+class Attachments;
+class ChatTurn;
+class FilePanels;
+class HttpClient;
+class ObjectContext;
+class ReadAloud;
+class RollingSummarizer;
+class TitleGenerator;
+class RemoteModelCatalog;
+class Settings;
+class SpeechEngine;
+
+// The app-wide chat engine: everything the chat pane shows and everything the
+// engine keeps between two user actions. A facade over the turn, its ending,
+// the generation state, the attachments and read-aloud. GUI thread only.
+class HomeScreenViewModel : public QObject, private TurnHost
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Created by the application shell")
+
+    Q_PROPERTY(QString inputFieldText READ inputFieldText WRITE setInputFieldText NOTIFY inputFieldTextChanged)
+    Q_PROPERTY(bool isGeneratingResponse READ isGeneratingResponse NOTIFY isGeneratingResponseChanged)
+    Q_PROPERTY(QString exceedLimitErrorMessage READ exceedLimitErrorMessage CONSTANT)
+    Q_PROPERTY(bool exceesFileLimitErrorAlert READ exceesFileLimitErrorAlert WRITE setExceesFileLimitErrorAlert NOTIFY exceesFileLimitErrorAlertChanged)
+    Q_PROPERTY(QUrl selectedFileURL READ selectedFileURL NOTIFY selectedFileURLChanged)
+    Q_PROPERTY(QString selectedImageBase64 READ selectedImageBase64 NOTIFY selectedImageBase64Changed)
+    Q_PROPERTY(QString selectedFileBase64 READ selectedFileBase64 NOTIFY selectedFileBase64Changed)
+    Q_PROPERTY(bool isActiveUplosdFile READ isActiveUplosdFile WRITE setIsActiveUplosdFile NOTIFY isActiveUplosdFileChanged)
+    Q_PROPERTY(QUrl selectedPlantFileURL READ selectedPlantFileURL NOTIFY selectedPlantFileURLChanged)
+    Q_PROPERTY(QString selectedPlantImageBase64 READ selectedPlantImageBase64 NOTIFY selectedPlantImageBase64Changed)
+    Q_PROPERTY(bool didSelectImage READ didSelectImage WRITE setDidSelectImage NOTIFY didSelectImageChanged)
+    Q_PROPERTY(QImage droppedImage READ droppedImage NOTIFY droppedImageChanged)
+    Q_PROPERTY(QUrl droppedImageURL READ droppedImageURL NOTIFY droppedImageChanged)
+    Q_PROPERTY(bool invalidPlantImageTypeError READ invalidPlantImageTypeError NOTIFY invalidPlantImageTypeErrorChanged)
+    Q_PROPERTY(QueryAnswerListModel *queryAnswer READ queryAnswer CONSTANT)
+    Q_PROPERTY(ChatSession *currentChatSession READ currentChatSession WRITE setCurrentChatSession NOTIFY currentChatSessionChanged)
+    Q_PROPERTY(ChatSession *selectesSession READ selectesSession WRITE setSelectesSession NOTIFY selectesSessionChanged)
+    Q_PROPERTY(ChatSession *editingSession READ editingSession WRITE setEditingSession NOTIFY editingSessionChanged)
+    Q_PROPERTY(bool isWebSearchEnabled READ isWebSearchEnabled WRITE setWebSearchEnabled NOTIFY isWebSearchEnabledChanged)
+    Q_PROPERTY(bool fileErrorAlert READ fileErrorAlert WRITE setFileErrorAlert NOTIFY fileErrorAlertChanged)
+    Q_PROPERTY(bool protectedPDFAlert READ protectedPDFAlert WRITE setProtectedPDFAlert NOTIFY protectedPDFAlertChanged)
+    // Display name of the chosen model; "" while none is chosen.
+    Q_PROPERTY(QString selectedPlan READ selectedPlanText WRITE setSelectedPlanText NOTIFY selectedPlanChanged)
+    Q_PROPERTY(QString speechActiveRowID READ speechActiveRowIDText NOTIFY speechActiveRowIDChanged)
+    Q_PROPERTY(bool isSpeakingResponse READ isSpeakingResponse NOTIFY isSpeakingResponseChanged)
+    Q_PROPERTY(QString activeGeneratingSessionID READ activeGeneratingSessionIDText NOTIFY activeGeneratingSessionIDChanged)
+    // Ids of the conversations whose answer is streaming.
+    Q_PROPERTY(QVariantList ongoingTasks READ ongoingTaskSessionIds NOTIFY ongoingTasksChanged)
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    Q_PROPERTY(QString language READ language NOTIFY languageChanged)
+    Q_PROPERTY(bool isAnyResponseGenerating READ isAnyResponseGenerating NOTIFY isAnyResponseGeneratingChanged)
+    Q_PROPERTY(ModelCapabilities selectedCapabilities READ selectedCapabilities NOTIFY selectedCapabilitiesChanged)
+
+public:
+    // Everything the engine works with; all must outlive it.
+    struct Services
+    {
+        ObjectContext *context = nullptr;
+        HttpClient *http = nullptr;
+        Settings *settings = nullptr;
+        AppEvents *events = nullptr;
+        RemoteModelCatalog *catalog = nullptr;
+        FilePanels *filePanels = nullptr;
+        SpeechEngine *speech = nullptr; // owned by the engine when it has no parent
+    };
+
+    // A streamed answer that stays silent this long ends as failed.
+    static constexpr int DefaultStreamIdleTimeoutMs = 60000;
+
+    explicit HomeScreenViewModel(const Services &services, QObject *parent = nullptr);
+    ~HomeScreenViewModel() override;
+
+    // --- Observable state ---
+    QString inputFieldText() const { return m_inputFieldText; }
+    void setInputFieldText(const QString &text);
+    bool isGeneratingResponse() const { return m_generation.isGeneratingResponse(); }
+    QString exceedLimitErrorMessage() const { return m_exceedLimitErrorMessage; }
+    bool exceesFileLimitErrorAlert() const { return m_exceesFileLimitErrorAlert; }
+    void setExceesFileLimitErrorAlert(bool on);
+    QUrl selectedFileURL() const;
+    QString selectedImageBase64() const;
+    QString selectedFileBase64() const;
+    bool isActiveUplosdFile() const { return m_isActiveUplosdFile; }
+    void setIsActiveUplosdFile(bool on);
+    QUrl selectedPlantFileURL() const;
+    QString selectedPlantImageBase64() const;
+    bool didSelectImage() const;
+    void setDidSelectImage(bool on);
+    QImage droppedImage() const;
+    QUrl droppedImageURL() const;
+    bool invalidPlantImageTypeError() const;
+    QueryAnswerListModel *queryAnswer() { return &m_rows; }
+    ChatSession *currentChatSession() const override { return m_currentChatSession; }
+    void setCurrentChatSession(ChatSession *session) override;
+    ChatSession *selectesSession() const override { return m_selectesSession; }
+    void setSelectesSession(ChatSession *session) override;
+    ChatSession *editingSession() const { return m_editingSession; }
+    void setEditingSession(ChatSession *session);
+    bool isWebSearchEnabled() const { return m_isWebSearchEnabled; }
+    void setWebSearchEnabled(bool on);
+    bool fileErrorAlert() const;
+    void setFileErrorAlert(bool on);
+    bool protectedPDFAlert() const;
+    void setProtectedPDFAlert(bool on);
+    std::optional<QString> selectedPlan() const { return m_selectedPlan; }
+    void setSelectedPlan(const std::optional<QString> &plan);
+    QString selectedPlanText() const { return m_selectedPlan.value_or(QString()); }
+    void setSelectedPlanText(const QString &plan) { setSelectedPlan(plan.isEmpty() ? std::nullopt : std::optional(plan)); }
+    QUuid speechActiveRowID() const;
+    QString speechActiveRowIDText() const;
+    bool isSpeakingResponse() const;
+    std::optional<QUuid> activeGeneratingSessionID() const { return m_generation.activeGeneratingSessionID(); }
+    QString activeGeneratingSessionIDText() const;
+    QVariantList ongoingTaskSessionIds() const;
+    QString title() const { return m_title; }
+    QString language() const;
+    bool isAnyResponseGenerating() const { return m_generation.isAnyResponseGenerating(); }
+    ModelCapabilities selectedCapabilities() const;
+
+    ObjectContext *context() const override { return m_services.context; }
+    GenerationState &generationState() { return m_generation; }
+    Attachments *attachments() const { return m_attachments; }
+    ReadAloud *readAloud() const { return m_readAloud; }
+    TitleGenerator *titleGenerator() const { return m_titles; }
+    RollingSummarizer *summarizer() const { return m_summarizer; }
+    // For tests: a shorter silence limit for streamed answers.
+    void setStreamIdleTimeoutMs(int ms) { m_streamIdleTimeoutMs = ms; }
+
+    // --- A chat turn ---
+    // Starts a turn for `prompt` with the pending attachment.
+    void sendPromptAPIGemini(const QueryAnswerModel &prompt, const QString &systemPrompt);
+    // Starts a plant-photo turn with the pending plant photo.
+    void sendPromptAPIPlantAnalyze(const QueryAnswerModel &prompt, const QString &systemPrompt);
+    // Asks the question of a shown row again as a new turn.
+    void regeneratePrompt(const QueryAnswerModel &row, const QString &systemPrompt);
+    // QML forms: a new row for `question`; a shown row by its id.
+    Q_INVOKABLE void sendPromptAPIGemini(const QString &question, const QString &systemPrompt);
+    Q_INVOKABLE void sendPromptAPIPlantAnalyze(const QString &question, const QString &systemPrompt);
+    Q_INVOKABLE void regeneratePrompt(const QString &rowId, const QString &systemPrompt);
+
+    // --- Generation state ---
+    Q_INVOKABLE bool isGenerating(ChatSession *session) const { return m_generation.isGenerating(session); }
+    Q_INVOKABLE bool ownsActiveGeneration(ChatSession *session) const { return m_generation.ownsActiveGeneration(session); }
+    Q_INVOKABLE void stopGenerating(ChatSession *session);
+    Q_INVOKABLE void stopAnyGeneratingResponse();
+    Q_INVOKABLE void resetForNewChat() override;
+    void purgeInvalidGeneratingSession() { m_generation.purgeInvalidGeneratingSession(); }
+    void pruneStaleGenerationState() { m_generation.pruneStaleGenerationState(); }
+
+    // --- Stored sessions ---
+    Q_INVOKABLE void loadSessionMessages(ChatSession *chatSession) override;
+
+    // --- Attachments ---
+    Q_INVOKABLE void clearFileAttachment();
+    Q_INVOKABLE void clearPlantAttachment();
+    Q_INVOKABLE void clearAttachments();
+    Q_INVOKABLE void openFinderPanel();
+    Q_INVOKABLE void openFinderPanelForPlants();
+    Q_INVOKABLE bool handleOnDrop(const QList<QUrl> &urls);
+    Q_INVOKABLE void resetInvalidPlantImageTypeError();
+
+    // --- Read-aloud ---
+    Q_INVOKABLE void toggleSpeech(const QString &rowId, const QString &text, const QString &languageCode);
+    Q_INVOKABLE bool isSpeaking(const QString &rowId) const;
+    Q_INVOKABLE void stopSpeechIfNeeded(const QString &rowId);
+    Q_INVOKABLE void stopSpeaking();
+
+signals:
+    void inputFieldTextChanged();
+    void isGeneratingResponseChanged();
+    void exceesFileLimitErrorAlertChanged();
+    void selectedFileURLChanged();
+    void selectedImageBase64Changed();
+    void selectedFileBase64Changed();
+    void isActiveUplosdFileChanged();
+    void selectedPlantFileURLChanged();
+    void selectedPlantImageBase64Changed();
+    void didSelectImageChanged();
+    void droppedImageChanged();
+    void invalidPlantImageTypeErrorChanged();
+    void currentChatSessionChanged();
+    void selectesSessionChanged();
+    void editingSessionChanged();
+    void isWebSearchEnabledChanged();
+    void fileErrorAlertChanged();
+    void protectedPDFAlertChanged();
+    void selectedPlanChanged();
+    void speechActiveRowIDChanged();
+    void isSpeakingResponseChanged();
+    void activeGeneratingSessionIDChanged();
+    void ongoingTasksChanged();
+    void titleChanged();
+    void languageChanged();
+    void isAnyResponseGeneratingChanged();
+    void selectedCapabilitiesChanged();
+
+private:
+    enum class TurnKind { Chat, Plant };
+    void startTurn(const QueryAnswerModel &prompt, const QString &systemPrompt, TurnKind kind);
+    PendingAttachment pendingAttachment() const;
+    void setTitle(const QString &title);
+    void reloadOpenChatAfterMerge();
+    void connectAttachments();
+
+    // TurnHost
+    QObject *hostObject() override { return this; }
+    HttpClient *httpClient() const override { return m_services.http; }
+    Settings *settings() const override { return m_services.settings; }
+    GenerationState &generation() override { return m_generation; }
+    QueryAnswerListModel &rows() override { return m_rows; }
+    int streamIdleTimeoutMs() const override { return m_streamIdleTimeoutMs; }
+    void summarizeIfNeeded(ChatSession *session) override;
+    void cancelTitleRequest() override;
+    void cancelPendingTurn(const QUuid &sessionId) override;
+    void restoreQuestionText(const QString &question) override;
+    void finishCompletedResponse(ChatSession *session, const QUuid &promptID, ChatRecord *answer,
+                                 const QString &fullAnswer) override;
+    void cleanupFailedResponse(ChatSession *session, const QUuid &promptID, ChatRecord *answer) override;
+    void generateTitleIfNeeded(ChatSession *session, const QString &question);
+
+    Services m_services;
+    GenerationState m_generation;
+    QueryAnswerListModel m_rows;
+    TurnEnding m_ending;
+    Attachments *m_attachments = nullptr;
+    ReadAloud *m_readAloud = nullptr;
+    TitleGenerator *m_titles = nullptr;
+    RollingSummarizer *m_summarizer = nullptr;
+
+    QString m_inputFieldText;
+    const QString m_exceedLimitErrorMessage = QStringLiteral("The selected file exceeds the 10MB limit.");
+    bool m_exceesFileLimitErrorAlert = false;
+    bool m_isActiveUplosdFile = false;
+    QPointer<ChatSession> m_currentChatSession;
+    QPointer<ChatSession> m_selectesSession;
+    QPointer<ChatSession> m_editingSession;
+    bool m_isWebSearchEnabled = false;
+    std::optional<QString> m_selectedPlan;
+    QString m_title;
+    int m_streamIdleTimeoutMs = DefaultStreamIdleTimeoutMs;
+    // The latest turn of each conversation, until its send task has run.
+    QHash<QUuid, QPointer<ChatTurn>> m_turns;
+};

@@ -1,0 +1,129 @@
+#include "chatharness.h"
+
+#include "engine/store/chatrecord.h"
+#include "engine/store/chatsession.h"
+#include "engine/store/objectcontext.h"
+#include "engine/store/recordops.h"
+
+#include <QMutex>
+#include <QTest>
+
+namespace {
+QMutex g_mutex;
+QStringList g_lines;
+QtMessageHandler g_previous = nullptr;
+int g_captures = 0;
+
+void handler(QtMsgType type, const QMessageLogContext &ctx, const QString &msg)
+{
+    if (ctx.category && qstrcmp(ctx.category, PLOQ_APP_ID ".Console") == 0) {
+        QMutexLocker lock(&g_mutex);
+        g_lines.append(msg);
+    }
+    if (g_previous)
+        g_previous(type, ctx, msg);
+}
+}
+
+ConsoleCapture::ConsoleCapture()
+{
+    QMutexLocker lock(&g_mutex);
+    g_lines.clear();
+    if (g_captures++ == 0)
+        g_previous = qInstallMessageHandler(handler);
+}
+
+ConsoleCapture::~ConsoleCapture()
+{
+    QMutexLocker lock(&g_mutex);
+    if (--g_captures == 0)
+        qInstallMessageHandler(g_previous);
+}
+
+QStringList ConsoleCapture::lines() const
+{
+    QMutexLocker lock(&g_mutex);
+    return g_lines;
+}
+
+bool ConsoleCapture::hasLineStartingWith(const QString &prefix) const
+{
+    for (const QString &line : lines()) {
+        if (line.startsWith(prefix))
+            return true;
+    }
+    return false;
+}
+
+ChatHarness::ChatHarness(StandIn &s)
+    : standIn(s)
+{
+    m_settings = std::make_unique<Settings>(m_dir.filePath(QStringLiteral("settings.ini")));
+    standIn.applyTo(*m_settings);
+    m_store = std::make_unique<PersistenceController>(storeFolder());
+    m_catalog = std::make_unique<RemoteModelCatalog>(&m_http, m_settings.get());
+}
+
+ChatHarness::~ChatHarness()
+{
+    m_vm.reset();
+}
+
+bool ChatHarness::start()
+{
+    m_catalog->loadIfNeeded();
+    if (!QTest::qWaitFor([this] { return !m_catalog->models().isEmpty(); }, 10000))
+        return false;
+    HomeScreenViewModel::Services services;
+    services.context = m_store->viewContext();
+    services.http = &m_http;
+    services.settings = m_settings.get();
+    services.events = &m_events;
+    services.catalog = m_catalog.get();
+    services.filePanels = &m_panels;
+    services.speech = new SilentSpeech;
+    m_vm = std::make_unique<HomeScreenViewModel>(services);
+    return true;
+}
+
+ObjectContext *ChatHarness::context() const
+{
+    return m_store->viewContext();
+}
+
+bool ChatHarness::waitIdle(int timeoutMs)
+{
+    return QTest::qWaitFor([this] { return !m_vm->isAnyResponseGenerating(); }, timeoutMs);
+}
+
+QList<QJsonObject> ChatHarness::requestsOf(const QString &route) const
+{
+    QList<QJsonObject> out;
+    for (const QJsonObject &entry : standIn.requests()) {
+        if (entry.value(QStringLiteral("route")).toString() == route)
+            out.append(entry.value(QStringLiteral("request")).toObject());
+    }
+    return out;
+}
+
+QList<QJsonObject> ChatHarness::chatRequests() const
+{
+    return requestsOf(QStringLiteral("chat"));
+}
+
+QList<QList<ChatHarness::StoredTurn>> ChatHarness::reloadStore() const
+{
+    PersistenceController fresh(storeFolder());
+    QList<QList<StoredTurn>> sessions;
+    for (ChatSession *session : fresh.viewContext()->fetchSessionsNewestFirst()) {
+        QList<StoredTurn> turns;
+        for (ChatRecord *record : recordops::sortedRecords(session)) {
+            if (record->senderTypeText() == QLatin1String("user"))
+                turns.append({record->question(), QString()});
+            else if (record->senderTypeText() == QLatin1String("assistant") && !turns.isEmpty())
+                turns.last().answer = record->safeResponse();
+        }
+        sessions.append(turns);
+    }
+    return sessions;
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+// A chat engine wired to the stand-in backend and a real store in a temporary
+// folder, with a file panel and a speech engine that do nothing.
+#include "common/appevents.h"
+#include "common/httpclient.h"
+#include "common/settings.h"
+#include "engine/chat/homescreenviewmodel.h"
+#include "engine/chat/remotemodelcatalog.h"
+#include "engine/session/filepanels.h"
+#include "engine/session/speechengine.h"
+#include "engine/store/persistencecontroller.h"
+#include "standin.h"
+
+#include <QJsonObject>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+class ChatRecord;
+
+class SilentPanels : public FilePanels
+{
+public:
+    Choice openFile(Kind) override { return {}; }
+};
+
+class SilentSpeech : public SpeechEngine
+{
+public:
+    void speak(quint64, const SpeechUtterance &) override {}
+    void stop() override {}
+    bool isBusy() const override { return false; }
+};
+
+// Collects the plain console lines while it lives.
+class ConsoleCapture
+{
+public:
+    ConsoleCapture();
+    ~ConsoleCapture();
+    QStringList lines() const;
+    bool contains(const QString &line) const { return lines().contains(line); }
+    bool hasLineStartingWith(const QString &prefix) const;
+};
+
+class ChatHarness
+{
+public:
+    explicit ChatHarness(StandIn &standIn);
+    ~ChatHarness();
+
+    // Builds the engine once the model list is loaded (false when it did not load).
+    bool start();
+
+    HomeScreenViewModel &vm() { return *m_vm; }
+    RemoteModelCatalog &catalog() { return *m_catalog; }
+    ObjectContext *context() const;
+    QString storeFolder() const { return m_dir.filePath(QStringLiteral("store")); }
+
+    // Waits until no answer is generating any more.
+    bool waitIdle(int timeoutMs = 15000);
+    // The chat requests the stand-in opened, oldest first.
+    QList<QJsonObject> chatRequests() const;
+    QList<QJsonObject> requestsOf(const QString &route) const;
+
+    // The stored conversations and their records, read from a fresh store.
+    struct StoredTurn
+    {
+        QString question;
+        QString answer;
+    };
+    QList<QList<StoredTurn>> reloadStore() const;
+
+    StandIn &standIn;
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<Settings> m_settings;
+    HttpClient m_http;
+    AppEvents m_events;
+    SilentPanels m_panels;
+    std::unique_ptr<PersistenceController> m_store;
+    std::unique_ptr<RemoteModelCatalog> m_catalog;
+    std::unique_ptr<HomeScreenViewModel> m_vm;
+};

@@ -1,0 +1,340 @@
+#include "chatharness.h"
+#include "testmain.h"
+
+#include "engine/chat/queryanswerlistmodel.h"
+#include "engine/session/attachments.h"
+#include "engine/store/chatrecord.h"
+#include "engine/store/chatsession.h"
+#include "engine/store/recordops.h"
+
+#include <QAbstractItemModelTester>
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+namespace {
+const QString SystemPrompt = QStringLiteral("You are a helpful AI assistant.\n");
+
+QJsonObject answerFault(const QString &answer, int pieceSize = 7, double delay = 0.001)
+{
+    return {{"answer", answer}, {"pieceSize", pieceSize}, {"pieceDelay", delay}};
+}
+
+QString rowResponse(HomeScreenViewModel &vm, int row)
+{
+    return vm.queryAnswer()->at(row).response.value_or(QString());
+}
+
+QString storedAnswer(ChatSession *session)
+{
+    QString answer;
+    for (ChatRecord *r : recordops::sortedRecords(session)) {
+        if (r->senderTypeText() == QLatin1String("assistant"))
+            answer = r->safeResponse();
+    }
+    return answer;
+}
+
+QJsonArray historyItem(const QString &role, const QString &text)
+{
+    return QJsonArray{QJsonObject{{"role", role}, {"parts", QJsonArray{QJsonObject{{"text", text}}}}}};
+}
+}
+
+class TestChatTurn : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<StandIn> m_standIn;
+    std::unique_ptr<ChatHarness> h;
+
+private slots:
+    void initTestCase()
+    {
+        m_standIn = std::make_unique<StandIn>();
+        QVERIFY2(m_standIn->isRunning(), qPrintable(m_standIn->errorString()));
+    }
+
+    void init()
+    {
+        QVERIFY(m_standIn->reset());
+        h = std::make_unique<ChatHarness>(*m_standIn);
+        QVERIFY(h->start());
+    }
+
+    void cleanup()
+    {
+        if (h)
+            h->waitIdle(5000);
+        h.reset();
+    }
+
+    // A first question in a new chat: stored, streamed, titled, and there after a restart.
+    void firstTurnStreamsStoresAndReloads()
+    {
+        HomeScreenViewModel &vm = h->vm();
+        QAbstractItemModelTester tester(vm.queryAnswer(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        // Raw pieces of 7 bytes split the multi-byte characters.
+        const QString answer = QStringLiteral("## Caf\u00e9 \u2713\n\nHello \u4f60\u597d \U0001F600!\n\n- one\n- two\n");
+        QVERIFY(m_standIn->pushFault(answerFault(answer)));
+
+        QCOMPARE(vm.selectedPlan(), std::optional<QString>(QStringLiteral("Gemini 2.5 Flash")));
+        vm.setInputFieldText(QStringLiteral("Hello there"));
+        vm.sendPromptAPIGemini(QStringLiteral("Hello there"), SystemPrompt);
+
+        // The entry operation's own effects, before the send task runs.
+        ChatSession *session = vm.currentChatSession();
+        QVERIFY(session);
+        QCOMPARE(session->firstTitleText(), QStringLiteral("New Chat"));
+        QCOMPARE(vm.queryAnswer()->count(), 1);
+        QVERIFY(vm.isGeneratingResponse());
+        QCOMPARE(vm.inputFieldText(), QString());
+        QVERIFY(!vm.isGenerating(session));
+        QVERIFY(vm.ownsActiveGeneration(session));
+        QCOMPARE(vm.activeGeneratingSessionID(), session->safeID());
+
+        QVERIFY(h->waitIdle());
+        QCOMPARE(rowResponse(vm, 0), answer);
+        QCOMPARE(storedAnswer(session), answer);
+        QVERIFY(!vm.isGeneratingResponse());
+        QVERIFY(!vm.isGenerating(session));
+
+        // The title request was fired with the question, and its title stored.
+        QTRY_COMPARE(h->requestsOf(QStringLiteral("title")).size(), 1);
+        QTRY_VERIFY(session->firstTitleText() != QStringLiteral("New Chat"));
+        QCOMPARE(vm.title(), session->firstTitleText());
+
+        const QList<QJsonObject> chats = h->chatRequests();
+        QCOMPARE(chats.size(), 1);
+        const QJsonObject sent = chats.first();
+        QCOMPARE(sent.value("prompt").toString(), QStringLiteral("Hello there"));
+        QCOMPARE(sent.value("systemPrompt").toString(), SystemPrompt);
+        QCOMPARE(sent.value("model").toString(), QStringLiteral("gemini-2.5-flash"));
+        QCOMPARE(sent.value("isWebSearchEnabled"), QJsonValue(false));
+        QCOMPARE(sent.value("chatHistory"), QJsonValue(QJsonArray()));
+        QVERIFY(!sent.contains("image"));
+        QVERIFY(!sent.contains("file"));
+
+        const auto stored = h->reloadStore();
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored[0].size(), 1);
+        QCOMPARE(stored[0][0].question, QStringLiteral("Hello there"));
+        QCOMPARE(stored[0][0].answer, answer);
+    }
+
+    // The next question carries the earlier turn as history, with the chosen
+    // model and web search; only the growing row reports changes.
+    void secondTurnCarriesHistoryAndFlags()
+    {
+        HomeScreenViewModel &vm = h->vm();
+        QVERIFY(m_standIn->pushFault(answerFault(QStringLiteral("  First answer.\n"))));
+        vm.sendPromptAPIGemini(QStringLiteral("  First question "), SystemPrompt);
+        QVERIFY(h->waitIdle());
+
+        QAbstractItemModelTester tester(vm.queryAnswer(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy changes(vm.queryAnswer(), &QAbstractItemModel::dataChanged);
+        vm.setWebSearchEnabled(true);
+        vm.setSelectedPlan(QStringLiteral("Gemini 2.5 Pro"));
+        QCOMPARE(vm.selectedCapabilities().webSearch, false);
+        QVERIFY(m_standIn->pushFault(answerFault(QStringLiteral("Second answer, in several pieces."), 3, 0.005)));
+        vm.sendPromptAPIGemini(QStringLiteral("Second question"), QString());
+
+        // Wait for the streamed pieces, before the completion reloads the rows.
+        QTRY_VERIFY(!changes.isEmpty());
+        for (const QList<QVariant> &change : changes) {
+            QCOMPARE(change.at(0).toModelIndex().row(), 1);
+            QCOMPARE(change.at(1).toModelIndex().row(), 1);
+        }
+        QVERIFY(h->waitIdle());
+        QCOMPARE(rowResponse(vm, 1), QStringLiteral("Second answer, in several pieces."));
+
+        const QJsonObject sent = h->chatRequests().last();
+        QCOMPARE(sent.value("model").toString(), QStringLiteral("gemini-2.5-pro"));
+        QCOMPARE(sent.value("isWebSearchEnabled"), QJsonValue(true));
+        QJsonArray expected = historyItem(QStringLiteral("user"), QStringLiteral("First question"));
+        expected.append(historyItem(QStringLiteral("model"), QStringLiteral("First answer.")).first());
+        QCOMPARE(sent.value("chatHistory").toArray(), expected);
+        QVERIFY(!sent.contains("image"));
+        QVERIFY(!sent.contains("file"));
+    }
+
+    // Status 500 before any text: console line, nothing stored, the new chat gone.
+    void failedFirstTurnRemovesTheConversation()
+    {
+        ConsoleCapture console;
+        HomeScreenViewModel &vm = h->vm();
+        QVERIFY(m_standIn->pushFault({{"status", 500}, {"body", "boom"}}));
+        vm.sendPromptAPIGemini(QStringLiteral("Hello"), SystemPrompt);
+        QPointer<ChatSession> session = vm.currentChatSession();
+        vm.setSelectesSession(session);
+        QVERIFY(h->waitIdle());
+
+        QVERIFY(console.contains(QStringLiteral("HTTP 500: boom")));
+        QCOMPARE(vm.currentChatSession(), nullptr);
+        QCOMPARE(vm.selectesSession(), nullptr);
+        QCOMPARE(vm.queryAnswer()->count(), 0);
+        QVERIFY(!session || !session->isUsable());
+        QVERIFY(h->reloadStore().isEmpty());
+        // The lost question goes back into the empty input field.
+        QCOMPARE(vm.inputFieldText(), QStringLiteral("Hello"));
+    }
+
+    void droppedConnectionKeepsThePartialAnswer()
+    {
+        ConsoleCapture console;
+        HomeScreenViewModel &vm = h->vm();
+        QJsonObject fault = answerFault(QStringLiteral("abcdefghijklmnopqrstuvwxyz"), 5, 0.01);
+        fault.insert("dropAfter", 3);
+        QVERIFY(m_standIn->pushFault(fault));
+        vm.sendPromptAPIGemini(QStringLiteral("Spell it"), SystemPrompt);
+        QVERIFY(h->waitIdle());
+
+        QVERIFY(console.hasLineStartingWith(QStringLiteral("Completion error: ")));
+        QCOMPARE(rowResponse(vm, 0), QStringLiteral("abcdefghijklmno"));
+        const auto stored = h->reloadStore();
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored[0][0].answer, QStringLiteral("abcdefghijklmno"));
+    }
+
+    // A stream that goes silent ends as a transport failure, keeping its text.
+    void silentStreamEndsAfterTheIdleLimit()
+    {
+        ConsoleCapture console;
+        HomeScreenViewModel &vm = h->vm();
+        vm.setStreamIdleTimeoutMs(300);
+        QVERIFY(m_standIn->pushFault(answerFault(QStringLiteral("first second"), 6, 2.0)));
+        vm.sendPromptAPIGemini(QStringLiteral("Go slowly"), SystemPrompt);
+        QVERIFY(h->waitIdle(3000));
+
+        QVERIFY(console.contains(QStringLiteral("Completion error: The request timed out.")));
+        QCOMPARE(rowResponse(vm, 0), QStringLiteral("first "));
+        QCOMPARE(h->reloadStore().value(0).value(0).answer, QStringLiteral("first "));
+    }
+
+    void twoConversationsStreamAtOnce()
+    {
+        HomeScreenViewModel &vm = h->vm();
+        const QString first = QStringLiteral("The first conversation's answer, slowly.");
+        const QString second = QStringLiteral("The second one.");
+        QVERIFY(m_standIn->pushFault(answerFault(first, 4, 0.03)));
+        QVERIFY(m_standIn->pushFault(answerFault(second, 4, 0.01)));
+
+        vm.sendPromptAPIGemini(QStringLiteral("One"), SystemPrompt);
+        ChatSession *one = vm.currentChatSession();
+        QTRY_VERIFY(vm.isGenerating(one));
+        vm.resetForNewChat();
+        QCOMPARE(vm.queryAnswer()->count(), 0);
+        vm.sendPromptAPIGemini(QStringLiteral("Two"), SystemPrompt);
+        ChatSession *two = vm.currentChatSession();
+        QVERIFY(two && two != one);
+        QTRY_VERIFY(vm.isGenerating(two));
+        QVERIFY(vm.isGenerating(one));
+        QCOMPARE(vm.activeGeneratingSessionID(), two->safeID());
+
+        QVERIFY(h->waitIdle());
+        QCOMPARE(storedAnswer(one), first);
+        QCOMPARE(storedAnswer(two), second);
+        QCOMPARE(vm.queryAnswer()->count(), 1);
+        QCOMPARE(rowResponse(vm, 0), second);
+        QCOMPARE(vm.currentChatSession(), two);
+    }
+
+    // A failed turn of a conversation that is not on screen leaves the pane alone.
+    void failedTurnOffScreenLeavesThePaneAlone()
+    {
+        HomeScreenViewModel &vm = h->vm();
+        QVERIFY(m_standIn->pushFault(answerFault(QStringLiteral("B's answer"))));
+        vm.sendPromptAPIGemini(QStringLiteral("B"), SystemPrompt);
+        QVERIFY(h->waitIdle());
+        ChatSession *b = vm.currentChatSession();
+
+        vm.resetForNewChat();
+        QVERIFY(m_standIn->pushFault({{"status", 500}, {"headDelay", 0.3}}));
+        vm.sendPromptAPIGemini(QStringLiteral("A"), SystemPrompt);
+        QPointer<ChatSession> a = vm.currentChatSession();
+        // The user opens B while A waits for its answer.
+        vm.setCurrentChatSession(b);
+        vm.setSelectesSession(b);
+        vm.loadSessionMessages(b);
+        QVERIFY(h->waitIdle());
+
+        QVERIFY(!a || !a->isUsable());
+        QCOMPARE(vm.currentChatSession(), b);
+        QCOMPARE(vm.selectesSession(), b);
+        QCOMPARE(vm.queryAnswer()->count(), 1);
+        QCOMPARE(vm.queryAnswer()->at(0).question, QStringLiteral("B"));
+        QCOMPARE(vm.inputFieldText(), QString());
+    }
+
+    // Without an attachment of its own, a question resends the newest earlier one.
+    void newestEarlierAttachmentIsResent()
+    {
+        HomeScreenViewModel &vm = h->vm();
+        const QString png = QStringLiteral("iVBORw0KGgo=");
+        const QString plant = QStringLiteral("UExBTlQ=");
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(m_standIn->pushFault(answerFault(QStringLiteral("ok"))));
+
+        vm.attachments()->setSelectedFileURL(QUrl::fromLocalFile(QStringLiteral("/pictures/cat.png")));
+        vm.attachments()->setSelectedImageBase64(png);
+        vm.sendPromptAPIGemini(QStringLiteral("What is this?"), SystemPrompt);
+        QCOMPARE(vm.queryAnswer()->at(0).imageName, std::optional<QString>(QStringLiteral("cat.png")));
+        QCOMPARE(vm.selectedImageBase64(), QString()); // taken into the question
+        QVERIFY(h->waitIdle());
+
+        vm.sendPromptAPIGemini(QStringLiteral("And its colour?"), SystemPrompt);
+        QVERIFY(h->waitIdle());
+
+        // A pending plant photo goes with the question's row, not as its own image.
+        vm.attachments()->setSelectedPlantImageBase64(plant);
+        vm.sendPromptAPIGemini(QStringLiteral("And this plant?"), SystemPrompt);
+        QCOMPARE(vm.queryAnswer()->at(2).plantImageBase64, std::optional<QString>(plant));
+        QVERIFY(h->waitIdle());
+
+        vm.sendPromptAPIGemini(QStringLiteral("Is it healthy?"), SystemPrompt);
+        QVERIFY(h->waitIdle());
+
+        const QList<QJsonObject> sent = h->chatRequests();
+        QCOMPARE(sent.size(), 4);
+        QCOMPARE(sent[0].value("image").toString(), png);
+        QCOMPARE(sent[1].value("image").toString(), png);
+        QCOMPARE(sent[2].value("image").toString(), png);
+        QCOMPARE(sent[3].value("image").toString(), plant);
+        for (const QJsonObject &r : sent)
+            QVERIFY(!r.contains("file"));
+    }
+
+    void framedStreamIsCleaned()
+    {
+        HomeScreenViewModel &vm = h->vm();
+        QJsonObject fault = answerFault(QStringLiteral("abcdefghij"), 3);
+        fault.insert("streamMode", "framed");
+        QVERIFY(m_standIn->pushFault(fault));
+        vm.sendPromptAPIGemini(QStringLiteral("Framed"), SystemPrompt);
+        QVERIFY(h->waitIdle());
+        QCOMPARE(rowResponse(vm, 0), QStringLiteral("abcdefghij"));
+    }
+
+    void regenerateAsksAgainAtTheEnd()
+    {
+        HomeScreenViewModel &vm = h->vm();
+        QVERIFY(m_standIn->pushFault(answerFault(QStringLiteral("one"))));
+        QVERIFY(m_standIn->pushFault(answerFault(QStringLiteral("two"))));
+        vm.sendPromptAPIGemini(QStringLiteral("Again?"), SystemPrompt);
+        QVERIFY(h->waitIdle());
+        vm.regeneratePrompt(vm.queryAnswer()->at(0).id.toString(), QString());
+        QVERIFY(h->waitIdle());
+
+        QCOMPARE(vm.queryAnswer()->count(), 2);
+        QCOMPARE(vm.queryAnswer()->at(1).question, QStringLiteral("Again?"));
+        QCOMPARE(rowResponse(vm, 0), QStringLiteral("one"));
+        QCOMPARE(rowResponse(vm, 1), QStringLiteral("two"));
+        const QJsonObject sent = h->chatRequests().last();
+        QCOMPARE(sent.value("systemPrompt").toString(), QString());
+        QCOMPARE(sent.value("chatHistory").toArray().size(), 2);
+    }
+};
+
+PLOQ_TEST_MAIN(TestChatTurn)
+#include "tst_chatturn.moc"
