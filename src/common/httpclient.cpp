@@ -134,9 +134,10 @@ void HttpCall::onFinished()
         result.errorString = QStringLiteral("The request timed out.");
     } else if (err == QNetworkReply::NoError) {
         result.failure = HttpResult::Failure::None;
-    } else if (result.status != 0 && err >= QNetworkReply::ContentAccessDenied
+    } else if (result.status >= 400 && err >= QNetworkReply::ContentAccessDenied
                && err <= QNetworkReply::UnknownServerError) {
-        // An HTTP error status: Qt's error code only restates it.
+        // An HTTP error status: Qt's error code only restates it. After a good
+        // status the same range (e.g. ProtocolFailure) is a real failure.
         result.failure = HttpResult::Failure::None;
     } else {
         result.failure = HttpResult::Failure::Transport;
