@@ -1,0 +1,75 @@
+#pragma once
+
+// TeX math typesetting service: MathJax on a worker thread, a GUI-thread
+// image cache in front of it.
+//
+// Construct one instance at app start (the worker begins loading MathJax at
+// once) and keep it for the life of the app; destroying it joins the thread.
+// Use it from the GUI thread only:
+//
+//     MathResult r = typesetter.request({tex, /*display*/ false, scale});
+//     if (r.status == MathResult::Status::Ready)      show r.image (tinted to the text colour)
+//     else                                             show r.key's TeX source as text, then
+//     connect(&typesetter, &MathTypesetter::finished, ...) and swap in the image for r.key.
+//
+// Every Pending result is followed by exactly one finished() for its key
+// (Ready or Failed), delivered later from the event loop, never inside request().
+
+#include "mathimage.h"
+#include "mathimagecache.h"
+
+#include <QFont>
+#include <QObject>
+#include <QSet>
+
+#include <memory>
+
+namespace ploq::formatting {
+
+class MathJaxEngine;
+template <typename Engine> class ScriptThread;
+
+class MathTypesetter : public QObject
+{
+    Q_OBJECT
+public:
+    enum class State { Starting, Ready, Failed };
+    Q_ENUM(State)
+
+    explicit MathTypesetter(QObject *parent = nullptr);
+    ~MathTypesetter() override;
+
+    // Cached image, or Pending (typesetting queued once per key), or Failed
+    // when MathJax could not start. Never waits for MathJax.
+    MathResult request(const MathRequest &request);
+
+    State state() const { return m_state; }
+    // How long MathJax's start-up took on the worker (-1 while starting).
+    qint64 startupMs() const;
+    // Formulas actually typeset (cache misses that reached MathJax).
+    int typesetCount() const { return m_typesetCount; }
+    MathImageCache &cache() { return m_cache; }
+
+    // Backing scale of the primary screen, or 2.0 without a screen.
+    static qreal screenScale();
+    // The TeX source drawn as text in `font`, as a stand-in with the text's
+    // own line height (template ink, like the formula images).
+    static MathImage placeholder(const QString &tex, const QFont &font, qreal scale);
+
+signals:
+    // The outcome for a key that request() reported Pending.
+    void finished(const QString &key, const ploq::formatting::MathResult &result);
+    void stateChanged(ploq::formatting::MathTypesetter::State state);
+
+private:
+    void onStarted(bool ok, const QString &error);
+    void onTypeset(const QString &key, const MathRequest &request, const std::optional<MathImage> &image);
+
+    MathImageCache m_cache;
+    QSet<QString> m_pending;
+    State m_state = State::Starting;
+    int m_typesetCount = 0;
+    std::unique_ptr<ScriptThread<MathJaxEngine>> m_thread;
+};
+
+} // namespace ploq::formatting

@@ -1,0 +1,100 @@
+#include "scriptthread.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+
+#include <cstring>
+#include <mutex>
+
+namespace ploq::formatting {
+
+ScriptThreadBase::ScriptThreadBase(const QString &name)
+{
+    setObjectName(name);
+}
+
+ScriptThreadBase::~ScriptThreadBase()
+{
+    stop();
+}
+
+void ScriptThreadBase::stop()
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_stopping = true;
+        m_jobs.clear();
+        m_wake.wakeAll();
+    }
+    requestInterruption();
+    quit(); // leaves an event loop the engine may be running during start-up
+    wait();
+}
+
+qint64 ScriptThreadBase::startupMs() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_startupMs;
+}
+
+void ScriptThreadBase::postJob(Job job)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_stopping)
+        return;
+    m_jobs.push_back(std::move(job));
+    m_wake.wakeOne();
+}
+
+void ScriptThreadBase::run()
+{
+    QElapsedTimer clock;
+    clock.start();
+    std::unique_ptr<ScriptEngineBase> engine = makeEngine();
+    QString error;
+    const bool ok = engine->start(&error) && !isInterruptionRequested();
+    if (!ok) {
+        engine.reset();
+        if (error.isEmpty())
+            error = QStringLiteral("start-up interrupted");
+    }
+    {
+        QMutexLocker lock(&m_mutex);
+        m_startupMs = clock.elapsed();
+    }
+    startupFinished(ok, error);
+
+    for (;;) {
+        Job job;
+        {
+            QMutexLocker lock(&m_mutex);
+            while (m_jobs.empty() && !m_stopping)
+                m_wake.wait(&m_mutex);
+            if (m_stopping)
+                break;
+            job = std::move(m_jobs.front());
+            m_jobs.pop_front();
+        }
+        job(engine.get());
+        // Script engines post small jobs (promise reactions, deferred deletes) to
+        // their thread; there is no event loop here, so run them between jobs.
+        QCoreApplication::sendPostedEvents();
+    }
+    engine.reset(); // destroyed on the thread that made it
+}
+
+void quietScriptCompiler()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        static QLoggingCategory::CategoryFilter previous = nullptr;
+        previous = QLoggingCategory::installFilter([](QLoggingCategory *category) {
+            if (previous)
+                previous(category);
+            if (std::strcmp(category->categoryName(), "qt.qml.compiler") == 0)
+                category->setEnabled(QtWarningMsg, false);
+        });
+    });
+}
+
+} // namespace ploq::formatting

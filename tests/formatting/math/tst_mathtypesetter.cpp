@@ -1,0 +1,368 @@
+// MathTypesetter: MathJax on its worker thread, the image cache, and the
+// placeholder-then-image protocol. One service (one MathJax start) serves all cases.
+
+#include "formatting/math/mathimagecache.h"
+#include "formatting/math/mathtypesetter.h"
+#include "testmain.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using namespace ploq::formatting;
+
+namespace {
+
+struct Ink
+{
+    int pixels = 0; // any coverage
+    int red = 0;    // clearly red (MathJax's error colour)
+    int other = 0;  // non-black, non-red
+};
+
+Ink inkOf(const QImage &image)
+{
+    Ink ink;
+    const QImage img = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < img.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb p = line[x];
+            if (qAlpha(p) < 128)
+                continue;
+            ++ink.pixels;
+            if (qRed(p) > 180 && qGreen(p) < 80 && qBlue(p) < 80)
+                ++ink.red;
+            else if (qRed(p) + qGreen(p) + qBlue(p) > 60)
+                ++ink.other;
+        }
+    }
+    return ink;
+}
+
+MathImage solidImage(int widthPt, int heightPt, qreal scale)
+{
+    MathImage m;
+    m.size = QSizeF(widthPt, heightPt);
+    m.image = QImage(qRound(widthPt * scale), qRound(heightPt * scale), QImage::Format_ARGB32_Premultiplied);
+    m.image.fill(Qt::black);
+    m.image.setDevicePixelRatio(scale);
+    return m;
+}
+
+} // namespace
+
+class TestMathTypesetter : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MathTypesetter> m_service;
+
+    // Requests and, when pending, waits for the finished() of its key.
+    MathResult typeset(const MathRequest &request)
+    {
+        QSignalSpy spy(m_service.get(), &MathTypesetter::finished);
+        MathResult first = m_service->request(request);
+        if (first.status != MathResult::Status::Pending)
+            return first;
+        for (int i = 0; i < 200; ++i) {
+            for (const auto &args : spy) {
+                if (args.at(0).toString() == first.key)
+                    return args.at(1).value<MathResult>();
+            }
+            spy.wait(100);
+        }
+        return first;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_service = std::make_unique<MathTypesetter>();
+        QCOMPARE(m_service->state(), MathTypesetter::State::Starting);
+    }
+
+    void cleanupTestCase() { m_service.reset(); }
+
+    void requestNeverWaitsForStartup()
+    {
+        // Runs first: MathJax is still loading, yet the request answers at once.
+        QSignalSpy spy(m_service.get(), &MathTypesetter::finished);
+        const MathResult r = m_service->request({QStringLiteral("a^2+b^2=c^2"), false, 2.0});
+        QCOMPARE(r.status, MathResult::Status::Pending);
+        QCOMPARE(r.key, QStringLiteral("a^2+b^2=c^2|2.0"));
+        QCOMPARE(spy.count(), 0); // the image never arrives inside request()
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 20000);
+        QCOMPARE(spy.at(0).at(0).toString(), r.key);
+        QCOMPARE(spy.at(0).at(1).value<MathResult>().status, MathResult::Status::Ready);
+        QCOMPARE(m_service->state(), MathTypesetter::State::Ready);
+        QVERIFY(m_service->startupMs() > 0);
+    }
+
+    void formulas_data()
+    {
+        QTest::addColumn<QString>("tex");
+        QTest::addColumn<bool>("display");
+        QTest::addColumn<QSizeF>("minPt");
+        QTest::addColumn<QSizeF>("maxPt");
+        QTest::addColumn<bool>("red");
+
+        QTest::newRow("fraction") << QStringLiteral("\\frac{a+b}{c}") << false << QSizeF(15, 15) << QSizeF(60, 40) << false;
+        QTest::newRow("root") << QStringLiteral("\\sqrt{x^2+1}") << false << QSizeF(40, 12) << QSizeF(120, 30) << false;
+        QTest::newRow("sum with limits") << QStringLiteral("\\sum_{i=1}^{n} i^2") << true << QSizeF(30, 35) << QSizeF(120, 80) << false;
+        QTest::newRow("pmatrix") << QStringLiteral("\\begin{pmatrix} 1 & 2 \\\\ 3 & 4 \\end{pmatrix}") << true
+                                 << QSizeF(40, 30) << QSizeF(120, 80) << false;
+        QTest::newRow("text") << QStringLiteral("\\text{area } = \\pi r^2") << false << QSizeF(60, 10) << QSizeF(200, 30) << false;
+        QTest::newRow("greek") << QStringLiteral("\\alpha + \\beta = \\Gamma") << false << QSizeF(50, 10) << QSizeF(160, 30) << false;
+        QTest::newRow("undefined macro") << QStringLiteral("\\foo + 1") << false << QSizeF(30, 10) << QSizeF(160, 30) << true;
+        QTest::newRow("syntax error") << QStringLiteral("\\frac{1}{") << false << QSizeF(40, 10) << QSizeF(300, 30) << true;
+    }
+
+    void formulas()
+    {
+        QFETCH(QString, tex);
+        QFETCH(bool, display);
+        QFETCH(QSizeF, minPt);
+        QFETCH(QSizeF, maxPt);
+        QFETCH(bool, red);
+
+        const MathResult r = typeset({tex, display, 2.0});
+        QCOMPARE(r.status, MathResult::Status::Ready);
+        const MathImage &m = r.image;
+        QVERIFY2(m.size.width() >= minPt.width() && m.size.width() <= maxPt.width(),
+                 qPrintable(QStringLiteral("width %1 pt").arg(m.size.width())));
+        QVERIFY2(m.size.height() >= minPt.height() && m.size.height() <= maxPt.height(),
+                 qPrintable(QStringLiteral("height %1 pt").arg(m.size.height())));
+        // Bitmap at twice the point size, marked as such.
+        QCOMPARE(m.image.devicePixelRatio(), 2.0);
+        QVERIFY(qAbs(m.image.width() - m.size.width() * 2) <= 1);
+        QVERIFY(qAbs(m.image.height() - m.size.height() * 2) <= 1);
+        QVERIFY(m.descent >= 0 && m.descent < m.size.height());
+
+        const Ink ink = inkOf(m.image);
+        const int area = m.image.width() * m.image.height();
+        QVERIFY2(ink.pixels > area / 50, "too little ink");
+        QVERIFY2(ink.pixels < area, "the whole image is ink");
+        if (red)
+            QVERIFY2(ink.red > area / 50, "TeX errors show in MathJax's red");
+        else
+            QCOMPARE(ink.red + ink.other, 0); // plain formulas are pure template ink
+    }
+
+    void inlineBaselineBelowText()
+    {
+        // A formula with a descender sits below the baseline; one without barely does.
+        const MathResult low = typeset({QStringLiteral("y_{j}"), false, 2.0});
+        const MathResult flat = typeset({QStringLiteral("x+a"), false, 2.0});
+        QCOMPARE(low.status, MathResult::Status::Ready);
+        QCOMPARE(flat.status, MathResult::Status::Ready);
+        QVERIFY(low.image.descent > 2.0);
+        QVERIFY(flat.image.descent < low.image.descent);
+    }
+
+    void cacheHitReturnsSameImageWithoutTypesetting()
+    {
+        const MathRequest request{QStringLiteral("\\int_0^1 x\\,dx"), false, 2.0};
+        const MathResult first = typeset(request);
+        QCOMPARE(first.status, MathResult::Status::Ready);
+        const int typeset = m_service->typesetCount();
+
+        QSignalSpy spy(m_service.get(), &MathTypesetter::finished);
+        const MathResult again = m_service->request(request);
+        QCOMPARE(again.status, MathResult::Status::Ready);
+        QCOMPARE(again.image.image.cacheKey(), first.image.image.cacheKey());
+        QCOMPARE(m_service->typesetCount(), typeset);
+        QTest::qWait(50);
+        QCOMPARE(spy.count(), 0);
+    }
+
+    void concurrentRequestsShareOneTypeset()
+    {
+        const MathRequest request{QStringLiteral("e^{i\\pi}+1=0"), false, 2.0};
+        QSignalSpy spy(m_service.get(), &MathTypesetter::finished);
+        const int before = m_service->typesetCount();
+        const MathResult a = m_service->request(request);
+        const MathResult b = m_service->request(request);
+        QCOMPARE(a.status, MathResult::Status::Pending);
+        QCOMPARE(b.status, MathResult::Status::Pending);
+        QCOMPARE(a.key, b.key);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 10000);
+        QTest::qWait(50);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(m_service->typesetCount(), before + 1);
+    }
+
+    void scalesAreSeparateEntries()
+    {
+        const QString tex = QStringLiteral("\\sqrt[3]{2}");
+        const MathResult one = typeset({tex, false, 1.0});
+        const MathResult two = typeset({tex, false, 2.0});
+        QCOMPARE(one.key, tex + QStringLiteral("|1.0"));
+        QCOMPARE(two.key, tex + QStringLiteral("|2.0"));
+        QVERIFY(m_service->cache().contains(one.key));
+        QVERIFY(m_service->cache().contains(two.key));
+        QCOMPARE(one.image.size, two.image.size);
+        QVERIFY(qAbs(two.image.image.width() - 2 * one.image.image.width()) <= 2);
+    }
+
+    void displayAndInlineDiffer()
+    {
+        const QString tex = QStringLiteral("\\sum_{k=0}^{\\infty} \\frac{1}{k!}");
+        const MathResult in = typeset({tex, false, 2.0});
+        const MathResult block = typeset({tex, true, 2.0});
+        QVERIFY(in.key != block.key);
+        QVERIFY(block.image.size.height() > in.image.size.height()); // limits above and below
+    }
+
+    void lightAndDarkShareOneTypeset()
+    {
+        const MathRequest request{QStringLiteral("\\lambda x . x"), false, 2.0};
+        const MathResult light = typeset(request);
+        const int count = m_service->typesetCount();
+        const MathResult dark = m_service->request(request);
+        QCOMPARE(dark.status, MathResult::Status::Ready);
+        QCOMPARE(m_service->typesetCount(), count);
+
+        const QImage onLight = light.image.tinted(QColor(0x1d, 0x1d, 0x1f));
+        const QImage onDark = dark.image.tinted(QColor(Qt::white));
+        QCOMPARE(onLight.devicePixelRatio(), 2.0);
+        // Fully covered pixels take exactly the run's colour.
+        int checked = 0;
+        for (int y = 0; y < onDark.height(); ++y) {
+            for (int x = 0; x < onDark.width(); ++x) {
+                if (qAlpha(light.image.image.pixel(x, y)) != 255)
+                    continue;
+                QCOMPARE(QColor(onDark.pixel(x, y)), QColor(Qt::white));
+                QCOMPARE(QColor(onLight.pixel(x, y)), QColor(0x1d, 0x1d, 0x1f));
+                ++checked;
+            }
+        }
+        QVERIFY(checked > 20);
+    }
+
+    void tintKeepsErrorColours()
+    {
+        const MathResult r = typeset({QStringLiteral("\\undefinedthing"), false, 2.0});
+        const Ink before = inkOf(r.image.image);
+        const Ink after = inkOf(r.image.tinted(Qt::white));
+        QVERIFY(before.red > 0);
+        QCOMPARE(after.red, before.red);
+    }
+
+    void definitionsDoNotLeakBetweenFormulas()
+    {
+        const MathResult defining = typeset({QStringLiteral("\\def\\ploqmacro{XYZ}\\ploqmacro"), false, 2.0});
+        QCOMPARE(inkOf(defining.image.image).red, 0);
+        const MathResult later = typeset({QStringLiteral("\\ploqmacro"), false, 2.0});
+        QVERIFY2(inkOf(later.image.image).red > 0, "a macro from another formula was still defined");
+    }
+
+    void emptyFormula()
+    {
+        const MathResult r = typeset({QString(), false, 2.0});
+        QCOMPARE(r.status, MathResult::Status::Ready);
+        QCOMPARE(r.key, QStringLiteral("|2.0"));
+        QVERIFY(r.image.size.width() < 1);
+    }
+
+    void placeholderHasTextMetrics()
+    {
+        QFont font;
+        font.setPixelSize(16);
+        const MathImage p = MathTypesetter::placeholder(QStringLiteral("\\frac{a}{b}"), font, 2.0);
+        const QFontMetricsF metrics(font);
+        QCOMPARE(p.size.height(), metrics.height());
+        QCOMPARE(p.descent, metrics.descent());
+        QVERIFY(inkOf(p.image).pixels > 0);
+    }
+
+    void keys_data()
+    {
+        QTest::addColumn<QString>("tex");
+        QTest::addColumn<bool>("display");
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<qreal>("fontSize");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("2x") << "x^2" << false << 2.0 << 16.0 << "x^2|2.0";
+        QTest::newRow("1x") << "x^2" << false << 1.0 << 16.0 << "x^2|1.0";
+        QTest::newRow("fractional") << "x" << false << 1.5 << 16.0 << "x|1.5";
+        QTest::newRow("display") << "x" << true << 2.0 << 16.0 << "x|2.0|display";
+        QTest::newRow("other size") << "x" << false << 2.0 << 20.0 << "x|2.0|20pt";
+        QTest::newRow("bar in tex") << "a|b" << false << 2.0 << 16.0 << "a|b|2.0";
+    }
+
+    void keys()
+    {
+        QFETCH(QString, tex);
+        QFETCH(bool, display);
+        QFETCH(qreal, scale);
+        QFETCH(qreal, fontSize);
+        QFETCH(QString, key);
+        QCOMPARE(MathImageCache::key({tex, display, scale, fontSize}), key);
+    }
+
+    void costs_data()
+    {
+        QTest::addColumn<QSizeF>("points");
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<qsizetype>("cost");
+        QTest::newRow("40x12 at 2") << QSizeF(40, 12) << 2.0 << qsizetype(7680);
+        QTest::newRow("40x12 at 1") << QSizeF(40, 12) << 1.0 << qsizetype(1920);
+        QTest::newRow("empty") << QSizeF(0, 0) << 2.0 << qsizetype(1);
+        QTest::newRow("cut toward zero") << QSizeF(10.3, 1.1) << 1.0 << qsizetype(45);
+    }
+
+    void costs()
+    {
+        QFETCH(QSizeF, points);
+        QFETCH(qreal, scale);
+        QFETCH(qsizetype, cost);
+        QCOMPARE(MathImageCache::cost(points, scale), cost);
+    }
+
+    void cacheCountLimitEvictsLeastRecentlyUsed()
+    {
+        MathImageCache cache;
+        for (int i = 0; i < MathImageCache::kCountLimit; ++i)
+            cache.insert(QString::number(i), solidImage(1, 1, 1.0), 1.0);
+        QCOMPARE(cache.count(), 512);
+        QVERIFY(cache.find(QStringLiteral("0"))); // touch the oldest: now recently used
+        cache.insert(QStringLiteral("new"), solidImage(1, 1, 1.0), 1.0);
+        QCOMPARE(cache.count(), 512);
+        QVERIFY(cache.contains(QStringLiteral("0")));
+        QVERIFY(!cache.contains(QStringLiteral("1"))); // least recently used went
+        QVERIFY(cache.contains(QStringLiteral("new")));
+        cache.insert(QStringLiteral("new"), solidImage(2, 2, 1.0), 1.0); // replacing evicts nothing
+        QCOMPARE(cache.count(), 512);
+    }
+
+    void cacheCostLimitEvicts()
+    {
+        MathImageCache cache;
+        // 1024 x 1024 points at scale 1: 4 MiB each; six fill the 24 MiB.
+        for (int i = 0; i < 7; ++i)
+            cache.insert(QString::number(i), solidImage(1024, 1024, 1.0), 1.0);
+        QVERIFY(cache.totalCost() <= MathImageCache::kCostLimit);
+        QCOMPARE(cache.count(), 6);
+        QVERIFY(!cache.contains(QStringLiteral("0")));
+        // An image dearer than the whole cache is not kept at all.
+        cache.insert(QStringLiteral("huge"), solidImage(2600, 2600, 1.0), 1.0);
+        QVERIFY(!cache.contains(QStringLiteral("huge")));
+        QVERIFY(cache.totalCost() <= MathImageCache::kCostLimit);
+    }
+
+    void destroyWhileBusy()
+    {
+        // A second service torn down while it is still starting and has work queued.
+        auto other = std::make_unique<MathTypesetter>();
+        for (int i = 0; i < 20; ++i)
+            other->request({QStringLiteral("x_{%1}").arg(i), false, 2.0});
+        other.reset(); // joins the worker; must neither hang nor crash
+        QVERIFY(true);
+    }
+};
+
+PLOQ_TEST_MAIN(TestMathTypesetter)
+#include "tst_mathtypesetter.moc"
