@@ -251,18 +251,19 @@ QList<ChatSession *> ObjectContext::fetchSessionsNewestFirst()
     struct Entry { qint64 time; qint64 order; ChatSession *session; };
     std::vector<Entry> entries;
     entries.reserve(size_t(m_sessions.size() + m_inserted.size()));
-    auto add = [&](ChatSession *s) {
+    auto add = [&](ChatSession *s, qint64 order) {
         if (!s->isUsable())
             return;
         const QDateTime created = s->createdAt();
         entries.push_back({created.isValid() ? created.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min(),
-                           orderKey(s, m_inserted), s});
+                           order, s});
     };
     for (ChatSession *s : std::as_const(m_sessions))
-        add(s);
-    for (StoredObject *o : std::as_const(m_inserted)) {
-        if (auto *s = qobject_cast<ChatSession *>(o))
-            add(s);
+        add(s, s->rowId());
+    // Unsaved sessions count as the newest rows, in insertion order.
+    for (qsizetype i = 0; i < m_inserted.size(); ++i) {
+        if (auto *s = qobject_cast<ChatSession *>(m_inserted.at(i)))
+            add(s, std::numeric_limits<qint64>::max() / 2 + i);
     }
     std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
         return a.time != b.time ? a.time > b.time : a.order > b.order;
