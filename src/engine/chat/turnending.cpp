@@ -145,10 +145,12 @@ void TurnEnding::stopGenerating(ChatSession *session)
                 break;
             }
         }
+        // Rebuilt only while this conversation is the one shown: an active
+        // conversation the user has left must not replace the shown rows.
         QPointer<ChatSession> guard(session);
         TurnHost *host = &m_host;
         QMetaObject::invokeMethod(m_host.hostObject(), [host, guard] {
-            if (guard && guard->isUsable())
+            if (guard && guard->isUsable() && host->currentChatSession() == guard)
                 host->loadSessionMessages(guard);
         }, Qt::QueuedConnection);
     }
