@@ -1,8 +1,8 @@
 #include "payloadcrypto.h"
 
+#include "engine/formats/compactjson.h"
+
 #include <QDateTime>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QUuid>
 
@@ -12,7 +12,6 @@
 #include <openssl/rand.h>
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 
 Q_LOGGING_CATEGORY(lcPayloadCrypto, PLOQ_APP_ID ".PayloadCrypto")
@@ -93,34 +92,36 @@ std::optional<QByteArray> decodeKeyText(const QString &text)
     return decoded.decoded;
 }
 
-// JSON has no form for NaN or infinity; refuse them instead of writing null.
-bool allNumbersFinite(const QJsonValue &value)
-{
-    if (value.isDouble())
-        return std::isfinite(value.toDouble());
-    if (value.isArray()) {
-        const QJsonArray array = value.toArray();
-        return std::all_of(array.begin(), array.end(), [](const QJsonValue &v) { return allNumbersFinite(v); });
-    }
-    if (value.isObject()) {
-        const QJsonObject object = value.toObject();
-        return std::all_of(object.begin(), object.end(), [](const QJsonValue &v) { return allNumbersFinite(v); });
-    }
-    return true;
-}
-
 // The request's JSON stamped with the time and a fresh request id; both
-// overwrite members of the same name.
+// overwrite members of the same name. JSON has no form for NaN or infinity:
+// such a request fails instead of carrying null.
 std::optional<QByteArray> buildInner(const std::function<QJsonObject()> &encode)
 {
     QJsonObject object = encode();
-    if (!allNumbersFinite(object))
-        return std::nullopt;
     // Whole seconds, truncated toward zero.
     object.insert(QStringLiteral("ts"), QJsonValue(qint64(QDateTime::currentMSecsSinceEpoch() / 1000)));
     // QUuid prints lower case; the backend expects upper case.
     object.insert(QStringLiteral("rid"), QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+    QByteArray inner;
+    if (!ploq::json::writeCompact(object, inner))
+        return std::nullopt;
+    return inner;
+}
+
+// Standard base64 with padding, no line breaks; OpenSSL's encoder is several
+// times faster than QByteArray::toBase64 on large bodies.
+QString base64Text(const QByteArray &bytes)
+{
+    constexpr qsizetype kSlice = 3 * 4 * 1024 * 1024; // whole 3-byte groups, fits an int
+    QByteArray out((bytes.size() + 2) / 3 * 4 + 1, Qt::Uninitialized);
+    qsizetype written = 0;
+    for (qsizetype done = 0; done < bytes.size(); done += kSlice) {
+        const int slice = int(std::min(kSlice, bytes.size() - done));
+        written += EVP_EncodeBlock(reinterpret_cast<unsigned char *>(out.data()) + written,
+                                   reinterpret_cast<const unsigned char *>(bytes.constData()) + done, slice);
+    }
+    out.truncate(written);
+    return QString::fromLatin1(out);
 }
 
 Pkey backendKey(const QByteArray &raw)
@@ -229,6 +230,6 @@ SealResult PayloadCrypto::seal(const QString &backendPublicKey, const std::funct
         .epk = b64(epk, kKeyBytes),
         .iv = b64(nonce, kNonceBytes),
         .tag = b64(tag, kTagBytes),
-        .data = QString::fromLatin1(cipher.toBase64()),
+        .data = base64Text(cipher),
     };
 }

@@ -1,9 +1,9 @@
 #include "requestformats.h"
 
+#include "compactjson.h"
 #include "jsonfields.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 
 QJsonObject GeminiChatHistoryPart::toJson() const
 {
@@ -59,5 +59,17 @@ QJsonObject EncryptedEnvelope::toJson() const
 
 QByteArray EncryptedEnvelope::toJsonBytes() const
 {
-    return QJsonDocument(toJson()).toJson(QJsonDocument::Compact);
+    // Written directly: `data` can be tens of MiB.
+    QByteArray out;
+    out.reserve(epk.size() + iv.size() + tag.size() + data.size() + 40);
+    const auto member = [&out](const char *key, const QString &value) {
+        out.append(key);
+        ploq::json::appendString(out, value);
+    };
+    member("{\"epk\":", epk);
+    member(",\"iv\":", iv);
+    member(",\"tag\":", tag);
+    member(",\"data\":", data);
+    out.append('}');
+    return out;
 }

@@ -1,4 +1,5 @@
 // JSON rules of the request, row and catalogue records.
+#include "engine/formats/compactjson.h"
 #include "engine/formats/docprompts.h"
 #include "engine/formats/imagerecords.h"
 #include "engine/formats/queryanswermodel.h"
@@ -9,6 +10,8 @@
 #include <QJsonDocument>
 #include <QSet>
 #include <QTest>
+#include <cmath>
+#include <limits>
 
 namespace {
 // JSON fixtures are written with single quotes for readability.
@@ -126,6 +129,42 @@ private slots:
         const EncryptedEnvelope envelope{.epk = "e", .iv = "i", .tag = "t", .data = "d"};
         const QJsonObject expectedEnvelope = parse(q("{'tag':'t','data':'d','iv':'i','epk':'e'}"));
         QCOMPARE(parse(envelope.toJsonBytes()), expectedEnvelope);
+    }
+
+    // The fast writer used for sealed bodies says the same as Qt's own.
+    void compactWriter_data()
+    {
+        QTest::addColumn<QJsonObject>("object");
+        QTest::newRow("escapes") << QJsonObject{{"t", QStringLiteral("quote \" backslash \\ tab\t nl\n cr\r \x01\x1f end")}};
+        QTest::newRow("unicode") << QJsonObject{{"t", QStringLiteral("ü ✓ 😀 ∑")}, {"ключ", "значение"}};
+        QTest::newRow("numbers") << QJsonObject{{"i", 1024}, {"n", -3}, {"d", 7.5}, {"big", qint64(1700000000)},
+                                                {"tiny", 1e-7}, {"zero", 0}};
+        QTest::newRow("nesting") << PostRequestGemini{.prompt = "p", .systemPrompt = "", .model = "m", .image = "aQ==",
+                                                      .chatHistory = {{"user", {{"a"}, {""}}}, {"model", {}}}}
+                                        .toJson();
+        QTest::newRow("literals") << QJsonObject{{"t", true}, {"f", false}, {"z", QJsonValue::Null}, {"e", QJsonObject{}},
+                                                 {"a", QJsonArray{}}};
+    }
+
+    void compactWriter()
+    {
+        QFETCH(QJsonObject, object);
+        QByteArray written;
+        QVERIFY(ploq::json::writeCompact(object, written));
+        QJsonParseError error;
+        const QJsonDocument back = QJsonDocument::fromJson(written, &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(back.object(), object);
+        QCOMPARE(written.size(), QJsonDocument(object).toJson(QJsonDocument::Compact).size());
+        for (const char c : std::as_const(written))
+            QVERIFY(static_cast<unsigned char>(c) >= 0x20);
+    }
+
+    void compactWriterRefusesNonFinite()
+    {
+        QByteArray written;
+        QVERIFY(!ploq::json::writeCompact(QJsonObject{{"x", std::numeric_limits<double>::infinity()}}, written));
+        QVERIFY(!ploq::json::writeCompact(QJsonObject{{"a", QJsonArray{std::nan("")}}}, written));
     }
 
     void rowEqualityAndHash()
