@@ -124,6 +124,17 @@ bool PersistenceController::openDatabase(QString *reason)
                           .arg(StoreSchema::currentVersion());
             ok = false;
         }
+        // Before the schema steps write to an existing file, make sure it is sound;
+        // a damaged store must stay as it is.
+        if (ok && version < StoreSchema::currentVersion() && fileInfo.exists() && fileInfo.size() > 0) {
+            QSqlQuery check(db);
+            if (!check.exec(QStringLiteral("PRAGMA quick_check")) || !check.next()
+                || check.value(0).toString() != QLatin1String("ok")) {
+                *reason = check.lastError().isValid() ? StoreRows::describe(check)
+                                                      : QStringLiteral("The store file is damaged.");
+                ok = false;
+            }
+        }
         if (ok) {
             QSqlQuery pragma(db);
             // WAL keeps committed saves across a crash; NORMAL sync is safe with it

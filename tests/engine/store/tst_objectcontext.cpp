@@ -255,6 +255,35 @@ private slots:
                  1);
     }
 
+    // A full disk (the store may not grow) fails the save; nothing is lost and
+    // the same changes are written once there is room again.
+    void fullDiskKeepsChangesPending()
+    {
+        ChatSession *s = addSession(context(), 0);
+        QVERIFY(context()->save());
+        const QStringList names = QSqlDatabase::connectionNames().filter(QStringLiteral("ploq-store-"));
+        QCOMPARE(names.size(), 1);
+        QSqlQuery pragma(QSqlDatabase::database(names.first()));
+        QVERIFY(pragma.exec(QStringLiteral("PRAGMA page_count")) && pragma.next());
+        const int pages = pragma.value(0).toInt();
+        QVERIFY(pragma.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages)));
+
+        ChatRecord *big = addRecord(s, QStringLiteral("user"), 1, QString(256 * 1024, QLatin1Char('q')));
+        s->setSummaryText(QStringLiteral("changed with it"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Save failed at HomeScreenViewModel:1206: .*full.*")));
+        QVERIFY(!context()->saveOrLog(QStringLiteral("HomeScreenViewModel:1206")));
+        QVERIFY(big->isInserted());
+        QVERIFY(s->hasChanges());
+        QCOMPARE(scalar(path(), QStringLiteral("SELECT COUNT(*) FROM records")), 0);
+        QCOMPARE(scalar(path(), QStringLiteral("SELECT COUNT(*) FROM sessions WHERE summaryText IS NULL")), 1);
+
+        QVERIFY(pragma.exec(QStringLiteral("PRAGMA max_page_count = 1000000")));
+        pragma.finish();
+        QVERIFY(context()->saveOrLog(QStringLiteral("HomeScreenViewModel:1206")));
+        QCOMPARE(scalar(path(), QStringLiteral("SELECT length(question) FROM records")), 256 * 1024);
+        QCOMPARE(scalar(path(), QStringLiteral("SELECT COUNT(*) FROM sessions WHERE summaryText IS NULL")), 0);
+    }
+
     // Deleting a session deletes its records: in memory at once, in the file on
     // save, also records never loaded into memory.
     void deletingASessionCascades()

@@ -42,6 +42,30 @@ void writeNewerStore(const QString &path)
     }
     QSqlDatabase::removeDatabase(name);
 }
+
+// An SQLite file from before any schema step, whose second page is overwritten.
+void writeDamagedStore(const QString &path)
+{
+    const QString name = QStringLiteral("storetest-damaged");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(db.transaction());
+        QVERIFY(q.exec(QStringLiteral("CREATE TABLE notes (body TEXT)")));
+        for (int i = 0; i < 200; ++i)
+            QVERIFY(q.exec(QStringLiteral("INSERT INTO notes VALUES ('%1')").arg(QString(100, QLatin1Char('n')))));
+        QVERIFY(db.commit());
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.seek(4096 + 8));
+    f.write(QByteArray(3000, '\xa5'));
+}
 }
 
 class TestStoreOpen : public QObject
@@ -100,6 +124,7 @@ private slots:
         QTest::newRow("not an SQLite file") << "garbage";
         QTest::newRow("short garbage") << "short";
         QTest::newRow("newer schema") << "newer";
+        QTest::newRow("damaged pages") << "damaged";
         QTest::newRow("folder path taken by a file") << "blocked";
         QTest::newRow("read-only folder") << "readonly";
         QTest::newRow("read-only store file") << "readonlyfile";
@@ -123,6 +148,8 @@ private slots:
             f.write("SQLite format 3");
         } else if (kind == QLatin1String("newer")) {
             writeNewerStore(file);
+        } else if (kind == QLatin1String("damaged")) {
+            writeDamagedStore(file);
         } else if (kind == QLatin1String("blocked")) {
             QDir(folder).removeRecursively();
             QFile f(folder);
