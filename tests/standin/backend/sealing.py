@@ -109,11 +109,12 @@ def check_stamp(inner, ts_window, now=None):
     return rid
 
 
-def seal(request, public_b64, salt, info):
-    """Seals a request dict the way the app does; for hand-made requests and self-checks."""
+def seal(request, public_b64, salt, info, ts=None, rid=None):
+    """Seals a request dict the way the app does; for hand-made requests and self-checks.
+    `ts` and `rid` replace the stamp (to make stale or malformed ones)."""
     inner = dict(request)
-    inner["ts"] = int(time.time())
-    inner["rid"] = str(uuid.uuid4()).upper()
+    inner["ts"] = int(time.time()) if ts is None else ts
+    inner["rid"] = str(uuid.uuid4()).upper() if rid is None else rid
     plain = json.dumps(inner, separators=(",", ":")).encode("utf-8")
     own = X25519PrivateKey.generate()
     shared = own.exchange(X25519PublicKey.from_public_bytes(base64.b64decode(public_b64)))
