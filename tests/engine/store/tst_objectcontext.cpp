@@ -188,7 +188,6 @@ private slots:
         addSession(context(), 0);
         QVERIFY(context()->saveOrLog(QStringLiteral("HomeScreenViewModel:673")));
         QVERIFY(!context()->hasChanges());
-        const qint64 changes = scalar(path(), QStringLiteral("PRAGMA data_version"));
         QSignalSpy saved(context(), &ObjectContext::didSave);
         QVERIFY(context()->saveOrLog(QStringLiteral("HomeScreenViewModel:735")));
         QVERIFY(context()->save());
@@ -198,7 +197,6 @@ private slots:
         s->setFirstTitle(QStringLiteral("New Chat"));
         QVERIFY(!context()->hasChanges());
         QCOMPARE(scalar(path(), QStringLiteral("SELECT COUNT(*) FROM sessions")), 1);
-        Q_UNUSED(changes);
     }
 
     // A failed save logs the label, writes nothing, keeps every change pending,
