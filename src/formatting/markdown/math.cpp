@@ -1,5 +1,7 @@
 #include "math.h"
 
+#include <cstring>
+
 namespace ploq::md {
 
 namespace {
@@ -223,8 +225,14 @@ QByteArray escapeMathDelimiters(QByteArrayView utf8)
     qsizetype copied = 0;
     size_t span = 0;
     for (qsizetype i = 0; i + 1 < n; ++i) {
-        if (s[i] != '\\')
-            continue;
+        if (s[i] != '\\') {
+            const void *next = std::memchr(s + i, '\\', size_t(n - i));
+            if (!next)
+                break;
+            i = static_cast<const char *>(next) - s;
+            if (i + 1 >= n)
+                break;
+        }
         while (span < spans.size() && spans[span].end <= i)
             ++span;
         const bool inMath = span < spans.size() && spans[span].begin <= i && i + 1 < spans[span].end;
@@ -295,14 +303,53 @@ QString formulaSource(const QRegularExpressionMatch &m)
     return m.captured(2);
 }
 
-bool mayHoldDisplayMath(const QString &text)
+// True when `first` is directly followed by `second` somewhere in the text.
+bool containsPair(QStringView text, QChar first, QChar second)
 {
-    return text.contains(QLatin1String("$$")) || text.contains(QLatin1String("\\["));
+    for (qsizetype i = text.indexOf(first); i >= 0 && i + 1 < text.size(); i = text.indexOf(first, i + 1)) {
+        if (text[i + 1] == second)
+            return true;
+    }
+    return false;
 }
 
-bool mayHoldInlineMath(const QString &text)
+bool mayHoldDisplayMath(QStringView text)
 {
-    return text.contains(QLatin1Char('$')) || text.contains(QLatin1String("\\("));
+    return containsPair(text, QLatin1Char('$'), QLatin1Char('$'))
+        || containsPair(text, QLatin1Char('\\'), QLatin1Char('['));
+}
+
+bool mayHoldInlineMath(QStringView text)
+{
+    return text.contains(QLatin1Char('$')) || containsPair(text, QLatin1Char('\\'), QLatin1Char('('));
+}
+
+// Whether the plain text of a subtree can hold a delimiter at all: most
+// paragraphs have neither "$" nor a backslash and need no plain text.
+bool mayHoldDelimiters(const Node &node)
+{
+    const auto has = [](QStringView s) {
+        return s.contains(QLatin1Char('$')) || s.contains(QLatin1Char('\\'));
+    };
+    switch (node.kind()) {
+    case NodeKind::Text:
+        return has(static_cast<const Text &>(node).string);
+    case NodeKind::InlineCode:
+        return has(static_cast<const InlineCode &>(node).code);
+    case NodeKind::InlineHTML:
+        return has(static_cast<const InlineHTML &>(node).rawHTML);
+    case NodeKind::CustomInline:
+        return has(static_cast<const CustomInline &>(node).text);
+    case NodeKind::InlineMath:
+    case NodeKind::SymbolLink:
+        return true;
+    default:
+        for (const NodePtr &c : node.children()) {
+            if (mayHoldDelimiters(*c))
+                return true;
+        }
+        return false;
+    }
 }
 
 bool hasNonSpace(QStringView text)
@@ -342,6 +389,10 @@ std::vector<NodePtr> MathRewriter::processBlocks(std::vector<NodePtr> children)
 std::vector<NodePtr> MathRewriter::processParagraphForBlockMath(NodePtr paragraph)
 {
     std::vector<NodePtr> result;
+    if (!mayHoldDelimiters(*paragraph)) {
+        result.push_back(std::move(paragraph));
+        return result;
+    }
     const QString text = paragraph->plainText();
     if (!mayHoldDisplayMath(text)) {
         result.push_back(std::move(paragraph));
@@ -388,12 +439,8 @@ std::vector<NodePtr> MathRewriter::processInlines(std::vector<NodePtr> children)
     for (NodePtr &child : children) {
         switch (child->kind()) {
         case NodeKind::Text:
-            buffer += static_cast<const Text &>(*child).string;
-            remembered.push_back(std::move(child));
-            break;
         case NodeKind::SoftBreak:
         case NodeKind::LineBreak:
-            buffer += QLatin1Char('\n');
             remembered.push_back(std::move(child));
             break;
         default:
@@ -410,22 +457,47 @@ std::vector<NodePtr> MathRewriter::processInlines(std::vector<NodePtr> children)
 void MathRewriter::flushBuffer(QString &buffer, std::vector<NodePtr> &remembered,
                                std::vector<NodePtr> &out)
 {
+    if (remembered.empty())
+        return;
+    // The run's text, breaks as "\n". A lone text node keeps its string as is.
+    NodePtr lone;
+    if (remembered.size() == 1 && remembered.front()->kind() == NodeKind::Text) {
+        buffer = std::move(static_cast<Text &>(*remembered.front()).string);
+        lone = std::move(remembered.front());
+    } else {
+        qsizetype length = 0;
+        for (const NodePtr &n : remembered)
+            length += n->kind() == NodeKind::Text ? static_cast<const Text &>(*n).string.size() : 1;
+        buffer.reserve(length);
+        for (const NodePtr &n : remembered) {
+            if (n->kind() == NodeKind::Text)
+                buffer += static_cast<const Text &>(*n).string;
+            else
+                buffer += QLatin1Char('\n');
+        }
+    }
     if (buffer.isEmpty()) {
         // Only empty text nodes can be here; they stay as they were.
+        if (lone)
+            remembered.front() = std::move(lone);
         for (NodePtr &n : remembered)
             out.push_back(std::move(n));
         remembered.clear();
         return;
     }
     remembered.clear();
-    if (!mayHoldInlineMath(buffer)) {
-        out.push_back(std::make_unique<Text>(std::move(buffer)));
-        buffer = QString();
-        return;
-    }
-    QRegularExpressionMatchIterator it = inlineMathExpression().globalMatch(buffer);
+    QRegularExpressionMatchIterator it;
+    if (mayHoldInlineMath(buffer))
+        it = inlineMathExpression().globalMatch(buffer);
     if (!it.hasNext()) {
-        out.push_back(std::make_unique<Text>(std::move(buffer)));
+        if (lone) {
+            // Same as a new text node: the string, no source range.
+            static_cast<Text &>(*lone).string = std::move(buffer);
+            lone->setRange(std::nullopt);
+            out.push_back(std::move(lone));
+        } else {
+            out.push_back(std::make_unique<Text>(std::move(buffer)));
+        }
         buffer = QString();
         return;
     }
