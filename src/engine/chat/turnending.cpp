@@ -29,12 +29,20 @@ bool TurnEnding::isShown(const std::optional<QUuid> &id) const
     return id && safeID(m_host.currentChatSession()) == id;
 }
 
+void TurnEnding::refreshShownGeneratingFlag()
+{
+    const std::optional<QUuid> shown = safeID(m_host.currentChatSession());
+    m_host.generation().setGeneratingResponse(shown && m_host.generation().assistantRecord(*shown));
+}
+
 void TurnEnding::removeEmptiedSession(ChatSession *session)
 {
     const bool onScreen = session == m_host.currentChatSession() || session == m_host.selectesSession();
     recordops::deleteEmptySession(session);
-    if (!onScreen)
-        return; // another conversation is on screen: leave it alone
+    if (!onScreen) {
+        refreshShownGeneratingFlag(); // another conversation is on screen: leave it alone
+        return;
+    }
     m_host.resetForNewChat();
     m_host.generation().setGeneratingResponse(false);
     m_host.setCurrentChatSession(nullptr);
@@ -63,6 +71,8 @@ void TurnEnding::finishCompletedResponse(ChatSession *session, const QUuid &, Ch
     if (isShown(id)) {
         state.setGeneratingResponse(false);
         m_host.loadSessionMessages(session);
+    } else {
+        refreshShownGeneratingFlag();
     }
 }
 
@@ -102,6 +112,8 @@ void TurnEnding::cleanupFailedResponse(ChatSession *session, const QUuid &prompt
     } else if (isShown(id)) {
         state.setGeneratingResponse(false);
         m_host.loadSessionMessages(session);
+    } else {
+        refreshShownGeneratingFlag();
     }
 }
 

@@ -26,6 +26,8 @@ private:
     // Removes a conversation left without messages. The chat pane and the
     // history selection are reset only when they show this conversation.
     void removeEmptiedSession(ChatSession *session);
+    // After a turn of another conversation ended: the flag follows the shown one.
+    void refreshShownGeneratingFlag();
 
     TurnHost &m_host;
 };

@@ -55,6 +55,7 @@ public:
 
     HomeScreenViewModel &vm() { return *m_vm; }
     RemoteModelCatalog &catalog() { return *m_catalog; }
+    AppEvents &events() { return m_events; }
     ObjectContext *context() const;
     QString storeFolder() const { return m_dir.filePath(QStringLiteral("store")); }
 
