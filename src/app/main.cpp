@@ -2,6 +2,7 @@
 #include "common/appevents.h"
 #include "common/httpclient.h"
 #include "common/settings.h"
+#include "engine/store/persistencecontroller.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
@@ -19,6 +20,10 @@ int main(int argc, char *argv[])
     Settings settings;
     HttpClient http;
     AppEvents events;
+    // Opens the chat store at once; an unusable store leaves the file untouched
+    // and reports itself unavailable.
+    PersistenceController store;
+    PersistenceController::setShared(&store);
 
     QQmlApplicationEngine engine;
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
