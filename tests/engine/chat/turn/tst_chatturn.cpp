@@ -222,7 +222,9 @@ private slots:
 
         vm.sendPromptAPIGemini(QStringLiteral("One"), SystemPrompt);
         ChatSession *one = vm.currentChatSession();
-        QTRY_VERIFY(vm.isGenerating(one));
+        // Once its text flows the stand-in has given this request the first answer.
+        QTRY_VERIFY(!storedAnswer(one).isEmpty());
+        QVERIFY(vm.isGenerating(one));
         vm.resetForNewChat();
         QCOMPARE(vm.queryAnswer()->count(), 0);
         vm.sendPromptAPIGemini(QStringLiteral("Two"), SystemPrompt);
@@ -303,6 +305,49 @@ private slots:
         QCOMPARE(sent[3].value("image").toString(), plant);
         for (const QJsonObject &r : sent)
             QVERIFY(!r.contains("file"));
+    }
+
+    // A plant turn takes only the plant photo, never searches the web, and
+    // leaves a pending file attachment for the next question.
+    void plantTurnTakesOnlyThePlantPhoto()
+    {
+        HomeScreenViewModel &vm = h->vm();
+        const QString plant = QStringLiteral("UExBTlQ=");
+        const QString pdf = QStringLiteral("JVBERi0=");
+        QVERIFY(m_standIn->pushFault(answerFault(QStringLiteral("A healthy fern."))));
+        vm.attachments()->setSelectedFileURL(QUrl::fromLocalFile(QStringLiteral("/docs/Report.PDF")));
+        vm.attachments()->setSelectedFileBase64(pdf);
+        vm.attachments()->setSelectedPlantFileURL(QUrl::fromLocalFile(QStringLiteral("/pictures/fern.png")));
+        vm.attachments()->setSelectedPlantImageBase64(plant);
+        vm.setWebSearchEnabled(true);
+
+        vm.sendPromptAPIPlantAnalyze(QStringLiteral("What plant is this?"), QStringLiteral("plant prompt"));
+        const QueryAnswerModel row = vm.queryAnswer()->at(0);
+        QCOMPARE(row.plantImageBase64, std::optional<QString>(plant));
+        QCOMPARE(row.plantImageName, std::optional<QString>(QStringLiteral("fern.png")));
+        QCOMPARE(row.pdfBase64, std::nullopt);
+        QCOMPARE(vm.selectedFileBase64(), pdf);
+        QCOMPARE(vm.selectedPlantImageBase64(), QString());
+        QVERIFY(h->waitIdle());
+
+        const QJsonObject sent = h->chatRequests().last();
+        QCOMPARE(sent.value("image").toString(), plant);
+        QVERIFY(!sent.contains("file"));
+        QCOMPARE(sent.value("isWebSearchEnabled"), QJsonValue(false));
+        ChatRecord *question = recordops::sortedRecords(vm.currentChatSession()).first();
+        QCOMPARE(question->plantImageName(), std::optional<QString>(QStringLiteral("fern.png")));
+        QCOMPARE(question->pdfBase64(), std::nullopt);
+
+        // The next plain question takes the pending document (capital extension
+        // included) and clears both kinds.
+        QVERIFY(m_standIn->pushFault(answerFault(QStringLiteral("ok"))));
+        vm.sendPromptAPIGemini(QStringLiteral("And the report?"), SystemPrompt);
+        QCOMPARE(vm.queryAnswer()->at(1).pdfFileName, std::optional<QString>(QStringLiteral("Report.PDF")));
+        QCOMPARE(vm.selectedFileBase64(), QString());
+        QVERIFY(vm.selectedFileURL().isEmpty());
+        QVERIFY(h->waitIdle());
+        QCOMPARE(h->chatRequests().last().value("file").toString(), pdf);
+        QVERIFY(!h->chatRequests().last().contains("image"));
     }
 
     void framedStreamIsCleaned()
