@@ -363,6 +363,60 @@ bool hasNonSpace(QStringView text)
 
 }  // namespace
 
+std::vector<FormulaMatch> findFormulas(const QString &text, FormulaKind kind)
+{
+    // The same matches as globalMatch(), but the expression is tried, anchored,
+    // only where a formula can open. A failed try proves that every later opener
+    // of the same kind fails too, up to the line end for inline formulas and to
+    // the end for display ones, so those are never tried: the search stays
+    // linear where a plain global match is quadratic ("\(\(\(...").
+    const QRegularExpression &re =
+        kind == FormulaKind::Display ? displayMathExpression() : inlineMathExpression();
+    std::vector<FormulaMatch> matches;
+    const qsizetype n = text.size();
+    const auto isLineTerminator = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u == '\n' || u == '\r' || u == 0x0b || u == 0x0c || u == 0x85 || u == 0x2028 || u == 0x2029;
+    };
+    const auto lineEndFrom = [&](qsizetype i) {
+        while (i < n && !isLineTerminator(text[i]))
+            ++i;
+        return i;
+    };
+    // Per opener kind ("$" or "$$", "\(" or "\["): no try before this offset can succeed.
+    qsizetype dollarFailsUntil = -1;
+    qsizetype backslashFailsUntil = -1;
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = text[i];
+        const bool escaped = i > 0 && text[i - 1] == QLatin1Char('\\');
+        bool candidate = false;
+        qsizetype *failsUntil = nullptr;
+        if (!escaped && c == QLatin1Char('$')) {
+            candidate = kind == FormulaKind::Inline || (i + 1 < n && text[i + 1] == QLatin1Char('$'));
+            failsUntil = &dollarFailsUntil;
+        } else if (!escaped && c == QLatin1Char('\\') && i + 1 < n) {
+            const QChar opener = kind == FormulaKind::Display ? QLatin1Char('[') : QLatin1Char('(');
+            candidate = text[i + 1] == opener;
+            failsUntil = &backslashFailsUntil;
+        }
+        if (!candidate || i < *failsUntil) {
+            ++i;
+            continue;
+        }
+        const QRegularExpressionMatch m =
+            re.match(text, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+        if (!m.hasMatch()) {
+            *failsUntil = kind == FormulaKind::Display ? n : lineEndFrom(i);
+            ++i;
+            continue;
+        }
+        matches.push_back({m.capturedStart(), m.capturedEnd(), formulaSource(m)});
+        i = std::max(m.capturedEnd(), i + 1);
+    }
+    return matches;
+}
+
 NodePtr MathRewriter::rewriteBlocks(NodePtr node)
 {
     node->setChildren(processBlocks(node->takeChildren()));
@@ -398,8 +452,8 @@ std::vector<NodePtr> MathRewriter::processParagraphForBlockMath(NodePtr paragrap
         result.push_back(std::move(paragraph));
         return result;
     }
-    QRegularExpressionMatchIterator it = displayMathExpression().globalMatch(text);
-    if (!it.hasNext()) {
+    const std::vector<FormulaMatch> matches = findFormulas(text, FormulaKind::Display);
+    if (matches.empty()) {
         result.push_back(std::move(paragraph));
         return result;
     }
@@ -412,12 +466,11 @@ std::vector<NodePtr> MathRewriter::processParagraphForBlockMath(NodePtr paragrap
         result.push_back(std::move(p));
     };
     qsizetype lastEnd = 0;
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        if (lastEnd < m.capturedStart())
-            appendTextParagraph(lastEnd, m.capturedStart());
-        result.push_back(std::make_unique<BlockMath>(formulaSource(m)));
-        lastEnd = m.capturedEnd();
+    for (const FormulaMatch &m : matches) {
+        if (lastEnd < m.start)
+            appendTextParagraph(lastEnd, m.start);
+        result.push_back(std::make_unique<BlockMath>(m.source));
+        lastEnd = m.end;
     }
     if (lastEnd < text.size())
         appendTextParagraph(lastEnd, text.size());
@@ -486,10 +539,10 @@ void MathRewriter::flushBuffer(QString &buffer, std::vector<NodePtr> &remembered
         return;
     }
     remembered.clear();
-    QRegularExpressionMatchIterator it;
+    std::vector<FormulaMatch> matches;
     if (mayHoldInlineMath(buffer))
-        it = inlineMathExpression().globalMatch(buffer);
-    if (!it.hasNext()) {
+        matches = findFormulas(buffer, FormulaKind::Inline);
+    if (matches.empty()) {
         if (lone) {
             // Same as a new text node: the string, no source range.
             static_cast<Text &>(*lone).string = std::move(buffer);
@@ -502,12 +555,11 @@ void MathRewriter::flushBuffer(QString &buffer, std::vector<NodePtr> &remembered
         return;
     }
     qsizetype lastEnd = 0;
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        if (lastEnd < m.capturedStart())
-            out.push_back(std::make_unique<Text>(buffer.mid(lastEnd, m.capturedStart() - lastEnd)));
-        out.push_back(std::make_unique<InlineMath>(formulaSource(m)));
-        lastEnd = m.capturedEnd();
+    for (const FormulaMatch &m : matches) {
+        if (lastEnd < m.start)
+            out.push_back(std::make_unique<Text>(buffer.mid(lastEnd, m.start - lastEnd)));
+        out.push_back(std::make_unique<InlineMath>(m.source));
+        lastEnd = m.end;
     }
     if (lastEnd < buffer.size())
         out.push_back(std::make_unique<Text>(buffer.mid(lastEnd)));

@@ -32,6 +32,19 @@ QString displayMathPattern();
 const QRegularExpression &inlineMathExpression();
 const QRegularExpression &displayMathExpression();
 
+enum class FormulaKind { Inline, Display };
+
+struct FormulaMatch
+{
+    qsizetype start;  // the match with its delimiters, in UTF-16 units
+    qsizetype end;
+    QString source;   // group 1 when it took part, else group 2; not trimmed
+};
+
+// Every match of the inline or display expression, left to right, without
+// overlaps: exactly what a global match gives, in linear time on any input.
+std::vector<FormulaMatch> findFormulas(const QString &text, FormulaKind kind);
+
 // The math pass over a converted document. Finds display formulas in the plain
 // text of paragraphs that stand in the document, block quotes, list items and
 // custom blocks, then inline formulas in every run of text and breaks of the

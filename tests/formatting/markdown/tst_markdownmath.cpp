@@ -18,6 +18,9 @@ private slots:
     void escapingKeepsFormulas_data();
     void escapingKeepsFormulas();
     void expressions();
+    void findFormulasMatchesGlobalMatch_data();
+    void findFormulasMatchesGlobalMatch();
+    void unclosedOpenersStayCheap();
     void mathInParse_data();
     void mathInParse();
     void withoutParseMath_data();
@@ -101,6 +104,52 @@ void TestMarkdownMath::expressions()
     const auto m = inlineMathExpression().match(QStringLiteral("$\U0001D465$"));
     QVERIFY(m.hasMatch());
     QCOMPARE(m.captured(1), QStringLiteral("\U0001D465"));
+}
+
+void TestMarkdownMath::findFormulasMatchesGlobalMatch_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("prices") << "Costs $5 and $6 or $7";
+    QTest::newRow("escapes") << "\\$a$ $a\\$b$ \\\\(x\\) \\(y\\\\) \\(z\\)";
+    QTest::newRow("line ends") << "$a\nb$ $c$\n\\(d\n\\) \\(e\\)";
+    QTest::newRow("display") << "$$a$$ $$$$ \\[b\\] $$c\nd$$ \\[e";
+    QTest::newRow("runs of dollars") << "$$$ $$$$$ $ $$ $";
+    QTest::newRow("unclosed openers") << QString(200, QLatin1Char('$')).replace(QStringLiteral("$$"), QStringLiteral("\\("))
+                                             + QStringLiteral("\n$x$ \\[ \\( $$ y");
+    QTest::newRow("separators") << QStringLiteral("$a\u2028b$ $c$ $$d\u2029e$$");
+}
+
+void TestMarkdownMath::findFormulasMatchesGlobalMatch()
+{
+    QFETCH(QString, text);
+    for (FormulaKind kind : {FormulaKind::Inline, FormulaKind::Display}) {
+        const QRegularExpression &re =
+            kind == FormulaKind::Inline ? inlineMathExpression() : displayMathExpression();
+        QStringList expected;
+        auto it = re.globalMatch(text);
+        while (it.hasNext()) {
+            const auto m = it.next();
+            expected << QStringLiteral("%1-%2:%3").arg(m.capturedStart()).arg(m.capturedEnd())
+                            .arg(m.capturedStart(1) >= 0 ? m.captured(1) : m.captured(2));
+        }
+        QStringList actual;
+        for (const FormulaMatch &m : findFormulas(text, kind))
+            actual << QStringLiteral("%1-%2:%3").arg(m.start).arg(m.end).arg(m.source);
+        QCOMPARE(actual, expected);
+    }
+}
+
+void TestMarkdownMath::unclosedOpenersStayCheap()
+{
+    // Each of these used to cost a scan to the end per opener.
+    for (const QString &unit : {QStringLiteral("\\("), QStringLiteral("\\[ "), QStringLiteral("$$ \\$"),
+                                QStringLiteral("\\(a ")}) {
+        QString text;
+        for (int i = 0; i < 30000; ++i)
+            text += unit;
+        const auto doc = Document::parse(text, {}, chatAnswerParseOptions);
+        QVERIFY(doc->childCount() >= 1);
+    }
 }
 
 void TestMarkdownMath::mathInParse_data()
