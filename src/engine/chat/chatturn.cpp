@@ -75,6 +75,7 @@ void ChatTurn::send()
             guard->cancel();
             return;
         }
+        m_registered = true;
         m_host->generation().setTask(m_sessionId, guard);
     }, Qt::QueuedConnection);
 }

@@ -26,10 +26,12 @@ public:
 
     // Queues the send task.
     void start();
-    // A stop before the send task ran: nothing will be posted.
+    // A stop before the request was registered for stopping: nothing is
+    // posted, or the posted request is cancelled instead of registered.
     void cancel() { m_cancelled = true; }
     bool isCancelled() const { return m_cancelled; }
     bool hasPosted() const { return m_posted; }
+    bool isRegistered() const { return m_registered; }
 
     QUuid sessionId() const { return m_sessionId; }
     QUuid promptId() const { return m_promptId; }
@@ -47,4 +49,5 @@ private:
     AnswerStreamReader *m_reader = nullptr;
     bool m_cancelled = false;
     bool m_posted = false;
+    bool m_registered = false;
 };

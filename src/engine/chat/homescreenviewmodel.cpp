@@ -385,7 +385,7 @@ void HomeScreenViewModel::cancelTitleRequest()
 void HomeScreenViewModel::cancelPendingTurn(const QUuid &sessionId)
 {
     const QPointer<ChatTurn> turn = m_turns.take(sessionId);
-    if (turn && !turn->hasPosted())
+    if (turn && !turn->isRegistered())
         turn->cancel();
 }
 
