@@ -333,12 +333,4 @@ public:
     QString math;  // TeX source without delimiters
 };
 
-// Builds a node with children in one expression, for tests and rewriters.
-template<class T, class... Children>
-std::unique_ptr<T> makeWithChildren(std::unique_ptr<T> node, Children &&...children)
-{
-    (node->appendChild(std::forward<Children>(children)), ...);
-    return node;
-}
-
 }  // namespace ploq::md
