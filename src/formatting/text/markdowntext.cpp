@@ -3,19 +3,29 @@
 #include <QRegularExpression>
 
 #include <functional>
+#include <map>
 
 namespace ploq {
 
 namespace {
 
 // The patterns are ICU expressions. "(*ANY)" gives ICU's line terminators to
-// "^", "$" and ".", and Unicode properties give ICU's "\s".
-QRegularExpression compile(const QString &pattern, bool dotMatchesLineSeparators = false)
+// "^", "$" and ".", and Unicode properties give ICU's "\s". Compiled patterns
+// are kept per thread: a streaming document is formatted again on every change.
+const QRegularExpression &compile(const QString &pattern, bool dotMatchesLineSeparators = false)
 {
-    QRegularExpression::PatternOptions options = QRegularExpression::UseUnicodePropertiesOption;
-    if (dotMatchesLineSeparators)
-        options |= QRegularExpression::DotMatchesEverythingOption;
-    return QRegularExpression(QStringLiteral("(*ANY)") + pattern, options);
+    thread_local std::map<std::pair<QString, bool>, QRegularExpression> cache;
+    const auto key = std::make_pair(pattern, dotMatchesLineSeparators);
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        QRegularExpression::PatternOptions options = QRegularExpression::UseUnicodePropertiesOption;
+        if (dotMatchesLineSeparators)
+            options |= QRegularExpression::DotMatchesEverythingOption;
+        QRegularExpression re(QStringLiteral("(*ANY)") + pattern, options);
+        re.optimize();
+        it = cache.emplace(key, std::move(re)).first;
+    }
+    return it->second;
 }
 
 using Transform = std::function<StyledText(const QString &content)>;
@@ -59,7 +69,7 @@ void parseMath(const QString &pattern, StyledText &text, bool multiLine)
 QString replace(const QString &pattern, const QString &text,
                 const std::function<QString(const QString &, const QString &)> &transform)
 {
-    const QRegularExpression re = compile(pattern);
+    const QRegularExpression &re = compile(pattern);
     if (!re.isValid())
         return text;
     QString result;
