@@ -1,0 +1,173 @@
+#include "formattedcontentrenderer.h"
+
+#include "formattingfonts.h"
+#include "formattingimages.h"
+#include "formattingservices.h"
+#include "linkpolicy.h"
+
+#include "formatting/math/mathtypesetter.h"
+
+#include <QQmlEngine>
+
+namespace ploq::formatting {
+
+FormattedContentRenderer::FormattedContentRenderer(QObject *parent) : QObject(parent), m_model(this)
+{
+    m_frameTimer.setSingleShot(true);
+    connect(&m_frameTimer, &QTimer::timeout, this, &FormattedContentRenderer::apply);
+    updateContext();
+}
+
+FormattedContentRenderer::~FormattedContentRenderer() = default;
+
+void FormattedContentRenderer::setText(const QString &text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    emit textChanged();
+    schedule();
+}
+
+void FormattedContentRenderer::setExtractPreviews(bool extract)
+{
+    if (extract == m_extractPreviews)
+        return;
+    m_extractPreviews = extract;
+    emit extractPreviewsChanged();
+    schedule();
+}
+
+void FormattedContentRenderer::setOptions(int options)
+{
+    if (quint64(options) == m_options.rawValue)
+        return;
+    m_options = {quint64(options)};
+    emit optionsChanged();
+    schedule();
+}
+
+void FormattedContentRenderer::setFontScale(qreal scale)
+{
+    if (scale == m_fontScale)
+        return;
+    m_fontScale = scale;
+    emit fontScaleChanged();
+    schedule();
+}
+
+void FormattedContentRenderer::setTextColor(const QColor &color)
+{
+    if (color == m_textColor)
+        return;
+    m_textColor = color;
+    emit textColorChanged();
+    updateContext();
+}
+
+void FormattedContentRenderer::setDark(bool dark)
+{
+    if (dark == m_dark)
+        return;
+    m_dark = dark;
+    emit darkChanged();
+    updateContext();
+}
+
+void FormattedContentRenderer::setServicesEnabled(bool enabled)
+{
+    m_servicesEnabled = enabled;
+    if (!enabled) {
+        m_model.setCodeHighlighter(nullptr);
+        m_servicesAttached = false;
+    }
+    updateContext();
+}
+
+void FormattedContentRenderer::updateContext()
+{
+    RunHtmlContext context = m_model.context();
+    context.textColor = m_textColor;
+    // The system red of the light and dark appearances.
+    context.red = m_dark ? QColor(0xff, 0x45, 0x3a) : QColor(0xff, 0x3b, 0x30);
+    context.math = m_servicesEnabled && m_servicesAttached ? FormattingServices::math() : nullptr;
+    m_model.setContext(context);
+}
+
+void FormattedContentRenderer::attachServices()
+{
+    if (m_servicesAttached || !m_servicesEnabled)
+        return;
+    m_servicesAttached = true;
+    if (MathTypesetter *math = FormattingServices::math()) {
+        connect(math, &MathTypesetter::finished, this,
+                [this](const QString &key, const MathResult &) { m_model.refreshMath(key); });
+    }
+    m_model.setCodeHighlighter(FormattingServices::code());
+    updateContext();
+}
+
+const FormattedContent &FormattedContentRenderer::content(const QString &text, bool extractPreviews,
+                                                          md::ParseOptions options, qreal fontScale)
+{
+    if (m_rendered && m_renderedText && *m_renderedText == text && m_renderedExtractPreviews == extractPreviews
+        && m_renderedOptions == options.rawValue && m_renderedFontScale == fontScale)
+        return *m_rendered;
+    ++m_renderCount;
+    m_rendered = m_formatter.format(text, extractPreviews, options, fontScale);
+    m_renderedText = text;
+    m_renderedExtractPreviews = extractPreviews;
+    m_renderedOptions = options.rawValue;
+    m_renderedFontScale = fontScale;
+    return *m_rendered;
+}
+
+void FormattedContentRenderer::schedule()
+{
+    m_pending = true;
+    if (!m_complete || m_frameTimer.isActive())
+        return;
+    if (!m_sinceUpdate.isValid() || m_sinceUpdate.elapsed() >= kFrameMs)
+        apply();
+    else
+        m_frameTimer.start(int(kFrameMs - m_sinceUpdate.elapsed()));
+}
+
+void FormattedContentRenderer::flush()
+{
+    if (!m_pending)
+        return;
+    m_frameTimer.stop();
+    apply();
+}
+
+void FormattedContentRenderer::apply()
+{
+    m_pending = false;
+    FormattingFonts::ensureLoaded();
+    attachServices();
+    const FormattedContent &c = content(m_text, m_extractPreviews, m_options, m_fontScale);
+    m_model.setPieces(c.pieces);
+    ++m_updateCount;
+    m_sinceUpdate.start();
+    emit updated();
+}
+
+bool FormattedContentRenderer::openLink(const QString &href)
+{
+    return LinkPolicy::open(href);
+}
+
+void FormattedContentRenderer::classBegin()
+{
+    m_complete = false;
+}
+
+void FormattedContentRenderer::componentComplete()
+{
+    FormattingImages::installProvider(qmlEngine(this));
+    m_complete = true;
+    apply();
+}
+
+}  // namespace ploq::formatting

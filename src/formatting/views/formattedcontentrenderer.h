@@ -1,0 +1,123 @@
+#pragma once
+
+// The formatted answer's renderer: holds the inputs of the answer view, keeps
+// the last render (the memo) and shows it through a PiecesModel.
+//
+// content() is the memo: the same four inputs give the very same result
+// without parsing. A text that extends the last one reuses the blocks that
+// can no longer change (AnswerFormatter). While text changes quickly, as it
+// does while an answer streams, the model is updated at most once per frame;
+// the last update always shows the last text, and flush() applies a pending
+// one at once.
+
+#include "answerformatter.h"
+#include "piecesmodel.h"
+
+#include <QColor>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QQmlParserStatus>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+namespace ploq::formatting {
+
+class FormattedContentRenderer : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    Q_PROPERTY(bool extractPreviews READ extractPreviews WRITE setExtractPreviews NOTIFY extractPreviewsChanged)
+    Q_PROPERTY(int options READ options WRITE setOptions NOTIFY optionsChanged)
+    Q_PROPERTY(qreal fontScale READ fontScale WRITE setFontScale NOTIFY fontScaleChanged)
+    Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor NOTIFY textColorChanged)
+    Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY darkChanged)
+    Q_PROPERTY(PiecesModel *pieces READ pieces CONSTANT)
+public:
+    static constexpr int kFrameMs = 16;
+
+    explicit FormattedContentRenderer(QObject *parent = nullptr);
+    ~FormattedContentRenderer() override;
+
+    QString text() const { return m_text; }
+    void setText(const QString &text);
+    bool extractPreviews() const { return m_extractPreviews; }
+    void setExtractPreviews(bool extract);
+    int options() const { return int(m_options.rawValue); }
+    void setOptions(int options);
+    qreal fontScale() const { return m_fontScale; }
+    void setFontScale(qreal scale);
+    QColor textColor() const { return m_textColor; }
+    void setTextColor(const QColor &color);
+    bool dark() const { return m_dark; }
+    void setDark(bool dark);
+
+    PiecesModel *pieces() { return &m_model; }
+
+    // The memo: returns the last render when the inputs are those of the
+    // last render, otherwise renders and remembers.
+    const FormattedContent &content(const QString &text, bool extractPreviews, md::ParseOptions options,
+                                    qreal fontScale);
+
+    // Shows the current inputs now, if an update is pending.
+    Q_INVOKABLE void flush();
+    // Opens a link of the answer (http, https and mailto only).
+    Q_INVOKABLE bool openLink(const QString &href);
+
+    // Use no typesetter or highlighter (formulas and code stay plain).
+    void setServicesEnabled(bool enabled);
+
+    // Figures for tests and the benchmark.
+    int renderCount() const { return m_renderCount; }
+    int modelUpdateCount() const { return m_updateCount; }
+    const AnswerFormatter &formatter() const { return m_formatter; }
+
+    void classBegin() override;
+    void componentComplete() override;
+
+signals:
+    void textChanged();
+    void extractPreviewsChanged();
+    void optionsChanged();
+    void fontScaleChanged();
+    void textColorChanged();
+    void darkChanged();
+    // The model shows a new render.
+    void updated();
+
+private:
+    void schedule();
+    void apply();
+    void attachServices();
+    void updateContext();
+
+    QString m_text;
+    bool m_extractPreviews = false;
+    md::ParseOptions m_options = md::chatAnswerParseOptions;
+    qreal m_fontScale = 1.0;
+    QColor m_textColor = QColor(0x1c, 0x1c, 0x1e);
+    bool m_dark = false;
+
+    // The memo of the last render.
+    std::optional<QString> m_renderedText;
+    bool m_renderedExtractPreviews = false;
+    quint64 m_renderedOptions = 0;
+    qreal m_renderedFontScale = 1.0;
+    std::optional<FormattedContent> m_rendered;
+
+    AnswerFormatter m_formatter;
+    PiecesModel m_model;
+    QTimer m_frameTimer;
+    QElapsedTimer m_sinceUpdate;
+    bool m_pending = false;
+    bool m_complete = true;
+    bool m_servicesEnabled = true;
+    bool m_servicesAttached = false;
+    int m_renderCount = 0;
+    int m_updateCount = 0;
+};
+
+}  // namespace ploq::formatting

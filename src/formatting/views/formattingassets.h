@@ -1,0 +1,29 @@
+#pragma once
+
+// Resources the answer views' QML needs by name.
+
+#include <QObject>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+namespace ploq::formatting {
+
+class FormattingAssets : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QUrl copyIcon READ copyIcon CONSTANT)
+    Q_PROPERTY(QString textFamily READ textFamily CONSTANT)
+    Q_PROPERTY(QString codeFamily READ codeFamily CONSTANT)
+    Q_PROPERTY(QString linkColor READ linkColor CONSTANT)
+public:
+    explicit FormattingAssets(QObject *parent = nullptr);
+
+    QUrl copyIcon() const;
+    QString textFamily() const;
+    QString codeFamily() const;
+    QString linkColor() const;
+};
+
+}  // namespace ploq::formatting

@@ -1,0 +1,25 @@
+#pragma once
+
+// The bundled fonts: Manrope for text (it stands in for the "ProductSans-*"
+// faces and for the system font of the answer view), DejaVu Sans Mono for code.
+
+#include <QFont>
+#include <QString>
+
+namespace ploq::formatting {
+
+class FormattingFonts
+{
+public:
+    // Registers the bundled fonts with the font database once per process.
+    // Needs a QGuiApplication.
+    static void ensureLoaded();
+
+    static QString textFamily();  // "Manrope"
+    static QString codeFamily();  // "DejaVu Sans Mono"
+
+    // The text font at a pixel size and CSS weight (0: regular).
+    static QFont textFont(qreal pixelSize, int weight = 0, bool italic = false);
+};
+
+}  // namespace ploq::formatting

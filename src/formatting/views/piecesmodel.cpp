@@ -1,0 +1,257 @@
+#include "piecesmodel.h"
+
+#include "codehighlights.h"
+#include "tablecontent.h"
+
+#include "formatting/code/languageicons.h"
+
+#include <QSizeF>
+#include <QUrl>
+
+namespace ploq::formatting {
+
+namespace {
+
+QString kindName(Piece::Kind kind)
+{
+    switch (kind) {
+    case Piece::Kind::Text: return QStringLiteral("text");
+    case Piece::Kind::Code: return QStringLiteral("code");
+    case Piece::Kind::Table: return QStringLiteral("table");
+    case Piece::Kind::Math: return QStringLiteral("math");
+    }
+    return {};
+}
+
+}  // namespace
+
+PiecesModel::PiecesModel(QObject *parent) : QAbstractListModel(parent), m_highlights(new CodeHighlights(this))
+{
+    connect(m_highlights, &CodeHighlights::highlightChanged, this, [this](int row) {
+        if (row < 0 || row >= rowCount())
+            return;
+        ++m_relaidRows;
+        const QModelIndex idx = index(row);
+        emit dataChanged(idx, idx, {HighlightedRole});
+    });
+}
+
+PiecesModel::~PiecesModel() = default;
+
+int PiecesModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_pieces.size());
+}
+
+QVariant PiecesModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const size_t row = size_t(index.row());
+    const Piece &p = *m_pieces[row];
+    const Derived &d = m_derived[row];
+    switch (role) {
+    case KindRole: return kindName(p.kind);
+    case GapRole: return m_gaps[row];
+    case FontScaleRole: return p.fontScale;
+    case HtmlRole: return d.html.html;
+    case LineSpacingRole: return p.lineSpacing ? 6.0 : 0.0;
+    case CodeRole: return p.code;
+    case DisplayCodeRole: return p.code.trimmed();
+    case LanguageRole: return p.language.value_or(QString());
+    case LanguageIconRole: return p.language ? LanguageIcons::iconUrl(*p.language) : QUrl();
+    case HighlightedRole: return p.kind == Piece::Kind::Code ? m_highlights->html(index.row()) : QString();
+    case TableRole: return QVariant::fromValue<QObject *>(d.table.data());
+    case TexRole: return p.tex;
+    case MathUrlRole: return d.math.url;
+    case MathSizeRole: return d.math.size;
+    default: return {};
+    }
+}
+
+QHash<int, QByteArray> PiecesModel::roleNames() const
+{
+    return {
+        {KindRole, "kind"},
+        {GapRole, "gap"},
+        {FontScaleRole, "fontScale"},
+        {HtmlRole, "html"},
+        {LineSpacingRole, "lineSpacing"},
+        {CodeRole, "code"},
+        {DisplayCodeRole, "displayCode"},
+        {LanguageRole, "language"},
+        {LanguageIconRole, "languageIcon"},
+        {HighlightedRole, "highlightedHtml"},
+        {TableRole, "table"},
+        {TexRole, "tex"},
+        {MathUrlRole, "mathUrl"},
+        {MathSizeRole, "mathSize"},
+    };
+}
+
+qreal PiecesModel::gapFor(size_t row, const Piece &piece) const
+{
+    if (row == 0 || (piece.kind == Piece::Kind::Text && piece.continuesRun))
+        return 0;
+    return 12;
+}
+
+// Rebuilds what the view shows of row `row` from its piece; with
+// `changedRoles`, collects the roles whose value changed.
+void PiecesModel::derive(size_t row, bool fresh, QList<int> *changedRoles)
+{
+    const Piece &p = *m_pieces[row];
+    Derived &d = m_derived[row];
+    const auto changed = [&](int role) {
+        if (changedRoles && !changedRoles->contains(role))
+            changedRoles->append(role);
+    };
+    switch (p.kind) {
+    case Piece::Kind::Text: {
+        RunHtml html = runToHtml(p.items, p.lineSpacing, m_context);
+        if (html.html != d.html.html)
+            changed(HtmlRole);
+        d.html = std::move(html);
+        break;
+    }
+    case Piece::Kind::Code:
+        if (m_highlights->setCode(int(row), p.code, p.language, fresh))
+            changed(HighlightedRole);
+        break;
+    case Piece::Kind::Table: {
+        if (!d.table)
+            d.table = new TableContent(this);
+        const QString oldCopy = d.table->copyText();
+        d.table->update(p.table, m_context);
+        if (d.table->copyText() != oldCopy)
+            changed(TableRole);
+        break;
+    }
+    case Piece::Kind::Math: {
+        DisplayMath math = displayMath(p.tex, m_context);
+        if (math.url != d.math.url)
+            changed(MathUrlRole);
+        if (math.size != d.math.size)
+            changed(MathSizeRole);
+        d.math = std::move(math);
+        break;
+    }
+    }
+}
+
+int PiecesModel::setPieces(const Pieces &pieces)
+{
+    const size_t oldCount = m_pieces.size();
+    const size_t common = std::min(oldCount, pieces.size());
+    size_t keep = 0;
+    while (keep < common && m_pieces[keep]->kind == pieces[keep]->kind)
+        ++keep;
+
+    int relaid = 0;
+    for (size_t i = 0; i < keep; ++i) {
+        if (m_pieces[i] == pieces[i])
+            continue;
+        const Piece &oldPiece = *m_pieces[i];
+        const Piece &newPiece = *pieces[i];
+        if (oldPiece == newPiece) {
+            m_pieces[i] = pieces[i];
+            continue;
+        }
+        QList<int> roles;
+        if (oldPiece.fontScale != newPiece.fontScale)
+            roles << FontScaleRole;
+        if (oldPiece.lineSpacing != newPiece.lineSpacing)
+            roles << LineSpacingRole;
+        if (oldPiece.code != newPiece.code)
+            roles << CodeRole << DisplayCodeRole;
+        if (oldPiece.language != newPiece.language)
+            roles << LanguageRole << LanguageIconRole;
+        if (oldPiece.tex != newPiece.tex)
+            roles << TexRole;
+        m_pieces[i] = pieces[i];
+        const qreal gap = gapFor(i, newPiece);
+        if (gap != m_gaps[i]) {
+            m_gaps[i] = gap;
+            roles << GapRole;
+        }
+        derive(i, false, &roles);
+        if (roles.isEmpty())
+            continue;
+        ++relaid;
+        const QModelIndex idx = index(int(i));
+        emit dataChanged(idx, idx, roles);
+    }
+
+    if (keep < oldCount) {
+        beginRemoveRows({}, int(keep), int(oldCount) - 1);
+        for (size_t i = keep; i < oldCount; ++i) {
+            if (m_derived[i].table)
+                m_derived[i].table->deleteLater();
+        }
+        m_pieces.resize(keep);
+        m_derived.resize(keep);
+        m_gaps.resize(keep);
+        m_highlights->resize(int(keep));
+        endRemoveRows();
+    }
+    if (pieces.size() > keep) {
+        beginInsertRows({}, int(keep), int(pieces.size()) - 1);
+        for (size_t i = keep; i < pieces.size(); ++i) {
+            m_pieces.push_back(pieces[i]);
+            m_derived.emplace_back();
+            m_gaps.push_back(gapFor(i, *pieces[i]));
+            derive(i, true, nullptr);
+            ++relaid;
+        }
+        endInsertRows();
+    }
+    m_relaidRows += relaid;
+    return relaid;
+}
+
+void PiecesModel::setContext(const RunHtmlContext &context)
+{
+    const bool colours = context.textColor != m_context.textColor || context.red != m_context.red;
+    m_context = context;
+    if (!colours)
+        return;
+    for (size_t i = 0; i < m_pieces.size(); ++i) {
+        QList<int> roles;
+        derive(i, false, &roles);
+        roles.removeAll(HighlightedRole);
+        if (!roles.isEmpty()) {
+            const QModelIndex idx = index(int(i));
+            emit dataChanged(idx, idx, roles);
+        }
+    }
+}
+
+void PiecesModel::setCodeHighlighter(CodeHighlighter *highlighter)
+{
+    m_highlights->setHighlighter(highlighter);
+}
+
+void PiecesModel::setQuietDelay(int ms)
+{
+    m_highlights->setQuietDelay(ms);
+}
+
+void PiecesModel::refreshMath(const QString &key)
+{
+    for (size_t i = 0; i < m_pieces.size(); ++i) {
+        const Derived &d = m_derived[i];
+        const bool waiting = d.html.waitingMath.contains(key) || d.math.waitingKey == key
+            || (d.table && d.table->isWaitingForMath());
+        if (!waiting)
+            continue;
+        QList<int> roles;
+        derive(i, false, &roles);
+        if (!roles.isEmpty()) {
+            ++m_relaidRows;
+            const QModelIndex idx = index(int(i));
+            emit dataChanged(idx, idx, roles);
+        }
+    }
+}
+
+}  // namespace ploq::formatting

@@ -1,0 +1,92 @@
+#pragma once
+
+// The pieces of a formatted answer as a list model, one row per piece (text
+// segment, code block, table, display formula).
+//
+// Rows are identified by their position, as the answer view identifies its
+// children. A new render is compared with the shown one row by row: only rows
+// whose content changed emit dataChanged (with just the roles that changed),
+// and rows are inserted or removed only at the end. A row whose kind changes
+// is removed with everything after it and inserted anew, since its delegate
+// is of another kind. Finished pieces thus keep their delegates, their
+// layout, their highlighting and their copy feedback.
+
+#include "pieces.h"
+#include "runhtml.h"
+
+#include <QAbstractListModel>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+namespace ploq::formatting {
+
+class CodeHighlighter;
+class CodeHighlights;
+class TableContent;
+
+class PiecesModel : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by FormattedContentRenderer")
+public:
+    enum Role {
+        KindRole = Qt::UserRole + 1,  // QString: "text", "code", "table" or "math" (the delegate chooser's role)
+        GapRole,                      // qreal: space above the row (12 between pieces, none inside a run)
+        FontScaleRole,                // qreal: the walk's font scale
+        HtmlRole,                     // QString: rich text of a text segment
+        LineSpacingRole,              // qreal: extra space between the segment's lines (6 on the last run)
+        CodeRole,                     // QString: a code block's code, untrimmed (what copy puts on the clipboard)
+        DisplayCodeRole,              // QString: the code without leading and trailing white space
+        LanguageRole,                 // QString: the fence's language name, empty when none
+        LanguageIconRole,             // QUrl: icon for the language, empty when none
+        HighlightedRole,              // QString: rich text of the highlighted code, empty until it is ready
+        TableRole,                    // TableContent*: a table's rows and copy text
+        TexRole,                      // QString: a display formula's TeX source
+        MathUrlRole,                  // QString: image of the display formula, empty until typeset
+        MathSizeRole,                 // QSizeF: size of that image in points
+    };
+    Q_ENUM(Role)
+
+    explicit PiecesModel(QObject *parent = nullptr);
+    ~PiecesModel() override;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // Shows a new render. Returns the number of rows that changed or were added.
+    int setPieces(const Pieces &pieces);
+    const Pieces &pieces() const { return m_pieces; }
+
+    void setContext(const RunHtmlContext &context);
+    const RunHtmlContext &context() const { return m_context; }
+    void setCodeHighlighter(CodeHighlighter *highlighter);
+    void setQuietDelay(int ms);
+
+    // Formula images arrived: rows that waited for one are rebuilt.
+    void refreshMath(const QString &key);
+
+    // Rows changed or added since the model was made (benchmark figure).
+    qint64 relaidRows() const { return m_relaidRows; }
+
+private:
+    struct Derived
+    {
+        RunHtml html;
+        DisplayMath math;
+        QPointer<TableContent> table;
+    };
+
+    qreal gapFor(size_t row, const Piece &piece) const;
+    void derive(size_t row, bool fresh, QList<int> *changedRoles);
+
+    Pieces m_pieces;
+    std::vector<Derived> m_derived;
+    std::vector<qreal> m_gaps;
+    RunHtmlContext m_context;
+    CodeHighlights *m_highlights;
+    qint64 m_relaidRows = 0;
+};
+
+}  // namespace ploq::formatting

@@ -1,0 +1,75 @@
+import QtQuick
+import Qt.labs.qmlmodels
+import Ploq.Formatting
+
+// The formatted answer: its pieces stacked top to bottom, 12 points apart.
+// Inputs as in the chat row: the answer text, extractPreviews, the parse
+// options (33: block directives and math) and the font scale.
+Item {
+    id: root
+
+    property string text
+    property bool extractPreviews: false
+    property int options: 33
+    property real fontScale: 1.0
+    // Appearance, from the screen's theme.
+    property bool dark: false
+    property color textColor: dark ? "#F2F2F7" : "#1C1C1E"
+
+    readonly property FormattedContentRenderer renderer: renderer
+
+    implicitWidth: 600
+    implicitHeight: stack.height
+
+    FormattedContentRenderer {
+        id: renderer
+        text: root.text
+        extractPreviews: root.extractPreviews
+        options: root.options
+        fontScale: root.fontScale
+        textColor: root.textColor
+        dark: root.dark
+    }
+
+    Column {
+        id: stack
+        width: root.width
+
+        Repeater {
+            model: renderer.pieces
+            delegate: DelegateChooser {
+                role: "kind"
+                DelegateChoice {
+                    roleValue: "text"
+                    TextRunView {
+                        width: stack.width
+                        textColor: root.textColor
+                        renderer: root.renderer
+                    }
+                }
+                DelegateChoice {
+                    roleValue: "code"
+                    CodeBlockView {
+                        width: stack.width
+                        textColor: root.textColor
+                    }
+                }
+                DelegateChoice {
+                    roleValue: "table"
+                    AnswerTableView {
+                        width: stack.width
+                        textColor: root.textColor
+                        renderer: root.renderer
+                    }
+                }
+                DelegateChoice {
+                    roleValue: "math"
+                    MathView {
+                        width: stack.width
+                        textColor: root.textColor
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+// Rich text for the answer's text runs and table cells: the small HTML subset
+// that Qt's text views read. Every character of the answer is escaped; the
+// only tags are the ones written here (p, span, a with an http/https/mailto
+// href, br, and img pointing at the view's own image provider).
+
+#include "pieces.h"
+
+#include <QColor>
+#include <QSizeF>
+#include <QStringList>
+
+namespace ploq::formatting {
+
+class MathTypesetter;
+
+struct RunHtmlContext
+{
+    QColor textColor = QColor(0x1c, 0x1c, 0x1e);  // the view's text colour: tints formula images
+    QColor red = QColor(0xff, 0x3b, 0x30);         // inline code
+    MathTypesetter *math = nullptr;               // none: formulas show as their TeX source
+};
+
+struct RunHtml
+{
+    QString html;
+    QStringList waitingMath;  // formula keys still being typeset: the HTML changes when they arrive
+};
+
+RunHtml runToHtml(const RunItems &items, bool lineSpacing, const RunHtmlContext &context);
+
+// A display formula as the math view shows it.
+struct DisplayMath
+{
+    QString url;     // image:// URL, empty while typesetting or when it failed
+    QSizeF size;     // in points
+    QString waitingKey;
+};
+DisplayMath displayMath(const QString &tex, const RunHtmlContext &context);
+
+// The link colour of answers.
+QColor linkColor();
+
+}  // namespace ploq::formatting

@@ -1,0 +1,127 @@
+#include "tablecontent.h"
+
+namespace ploq::formatting {
+
+int TableRowsModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant TableRowsModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const Row &row = m_rows[size_t(index.row())];
+    switch (role) {
+    case CellsRole: return row.cells;
+    case HeaderRole: return row.header;
+    case LastRole: return row.last;
+    case DividerRole: return row.divider;
+    default: return {};
+    }
+}
+
+QHash<int, QByteArray> TableRowsModel::roleNames() const
+{
+    return {{CellsRole, "cells"}, {HeaderRole, "header"}, {LastRole, "last"}, {DividerRole, "divider"}};
+}
+
+bool TableRowsModel::setRows(std::vector<Row> rows)
+{
+    bool changed = false;
+    const size_t common = std::min(rows.size(), m_rows.size());
+    for (size_t i = 0; i < common; ++i) {
+        if (m_rows[i] == rows[i]) {
+            m_rows[i].waitingMath = rows[i].waitingMath;
+            continue;
+        }
+        QList<int> roles;
+        if (m_rows[i].cells != rows[i].cells)
+            roles << CellsRole;
+        if (m_rows[i].header != rows[i].header)
+            roles << HeaderRole;
+        if (m_rows[i].last != rows[i].last)
+            roles << LastRole;
+        if (m_rows[i].divider != rows[i].divider)
+            roles << DividerRole;
+        m_rows[i] = std::move(rows[i]);
+        const QModelIndex idx = index(int(i));
+        emit dataChanged(idx, idx, roles);
+        changed = true;
+    }
+    if (m_rows.size() > rows.size()) {
+        beginRemoveRows({}, int(rows.size()), int(m_rows.size()) - 1);
+        m_rows.resize(rows.size());
+        endRemoveRows();
+        changed = true;
+    } else if (rows.size() > m_rows.size()) {
+        beginInsertRows({}, int(m_rows.size()), int(rows.size()) - 1);
+        for (size_t i = m_rows.size(); i < rows.size(); ++i)
+            m_rows.push_back(std::move(rows[i]));
+        endInsertRows();
+        changed = true;
+    }
+    return changed;
+}
+
+TableContent::TableContent(QObject *parent) : QObject(parent), m_rows(this) {}
+
+int TableContent::columnCount() const
+{
+    if (!m_data)
+        return 0;
+    size_t n = m_data->head.size();
+    for (const auto &row : m_data->body)
+        n = std::max(n, row.size());
+    return int(n);
+}
+
+bool TableContent::update(std::shared_ptr<const TableData> data, const RunHtmlContext &context)
+{
+    const QString oldCopy = copyText();
+    const int oldColumns = columnCount();
+    m_data = std::move(data);
+    const bool changed = refresh(context);
+    if (copyText() != oldCopy)
+        emit copyTextChanged();
+    if (columnCount() != oldColumns)
+        emit columnCountChanged();
+    return changed;
+}
+
+bool TableContent::refresh(const RunHtmlContext &context)
+{
+    std::vector<TableRowsModel::Row> rows;
+    if (m_data) {
+        const auto makeRow = [&](const std::vector<RunItems> &cells, bool header) {
+            TableRowsModel::Row row;
+            row.header = header;
+            for (const RunItems &cell : cells) {
+                RunHtml html = runToHtml(cell, true, context);
+                row.cells << html.html;
+                row.waitingMath << html.waitingMath;
+            }
+            return row;
+        };
+        rows.push_back(makeRow(m_data->head, true));
+        rows.back().divider = true;
+        for (size_t i = 0; i < m_data->body.size(); ++i) {
+            rows.push_back(makeRow(m_data->body[i], false));
+            const bool last = i + 1 == m_data->body.size();
+            rows.back().last = last;
+            rows.back().divider = !last;
+        }
+    }
+    return m_rows.setRows(std::move(rows));
+}
+
+bool TableContent::isWaitingForMath() const
+{
+    for (const auto &row : m_rows.rows()) {
+        if (!row.waitingMath.isEmpty())
+            return true;
+    }
+    return false;
+}
+
+}  // namespace ploq::formatting

@@ -1,0 +1,86 @@
+#pragma once
+
+// One table of an answer as the table view shows it: the header row and the
+// body rows as a small list model of their own, so that a table that grows
+// while the answer streams only adds or changes its last rows.
+
+#include "pieces.h"
+#include "runhtml.h"
+
+#include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
+
+namespace ploq::formatting {
+
+class TableRowsModel : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+public:
+    enum Role {
+        CellsRole = Qt::UserRole + 1,  // QStringList: rich text of each cell
+        HeaderRole,                     // bool: the header row
+        LastRole,                       // bool: the last body row (carries the copy button)
+        DividerRole,                    // bool: a divider follows this row
+    };
+    Q_ENUM(Role)
+
+    struct Row
+    {
+        QStringList cells;
+        QStringList waitingMath;
+        bool header = false;
+        bool last = false;
+        bool divider = false;
+        friend bool operator==(const Row &a, const Row &b)
+        {
+            return a.cells == b.cells && a.header == b.header && a.last == b.last && a.divider == b.divider;
+        }
+    };
+
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // Replaces the rows: changed rows emit dataChanged, the rest is inserted
+    // or removed at the end. Returns whether anything changed.
+    bool setRows(std::vector<Row> rows);
+    const std::vector<Row> &rows() const { return m_rows; }
+
+private:
+    std::vector<Row> m_rows;
+};
+
+class TableContent : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the pieces model")
+    Q_PROPERTY(QAbstractListModel *rows READ rows CONSTANT)
+    Q_PROPERTY(QString copyText READ copyText NOTIFY copyTextChanged)
+    Q_PROPERTY(int columnCount READ columnCount NOTIFY columnCountChanged)
+public:
+    explicit TableContent(QObject *parent = nullptr);
+
+    QAbstractListModel *rows() { return &m_rows; }
+    QString copyText() const { return m_data ? m_data->copyText : QString(); }
+    int columnCount() const;
+
+    // Shows `data`; returns whether anything visible changed.
+    bool update(std::shared_ptr<const TableData> data, const RunHtmlContext &context);
+    // Rebuilds the cells after formula images arrived or the colours changed.
+    bool refresh(const RunHtmlContext &context);
+    bool isWaitingForMath() const;
+
+signals:
+    void copyTextChanged();
+    void columnCountChanged();
+
+private:
+    std::shared_ptr<const TableData> m_data;
+    TableRowsModel m_rows;
+};
+
+}  // namespace ploq::formatting

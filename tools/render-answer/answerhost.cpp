@@ -1,0 +1,147 @@
+#include "answerhost.h"
+
+#include "formatting/code/codehighlighter.h"
+#include "formatting/math/mathtypesetter.h"
+#include "formatting/views/formattedcontentrenderer.h"
+#include "formatting/views/formattingservices.h"
+
+#include <QAbstractItemModel>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QThread>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Ploq_FormattingPlugin)
+
+namespace ploq::formatting {
+
+namespace {
+
+const char *kHostQml = R"(
+import QtQuick
+import Ploq.Formatting
+
+Rectangle {
+    id: page
+    property bool dark: false
+    property int padding: 16
+    color: dark ? "#1C1C1E" : "#FFFFFF"
+    implicitHeight: answer.implicitHeight + 2 * padding
+
+    FormattingView {
+        id: answer
+        objectName: "answer"
+        x: page.padding
+        y: page.padding
+        width: page.width - 2 * page.padding
+        dark: page.dark
+    }
+}
+)";
+
+}  // namespace
+
+AnswerHost::AnswerHost(const Options &options) : m_options(options) {}
+
+AnswerHost::~AnswerHost()
+{
+    m_view.reset();
+    FormattingServices::install(nullptr, nullptr);
+}
+
+bool AnswerHost::load(QString *error)
+{
+    if (m_options.services) {
+        m_math = std::make_unique<MathTypesetter>();
+        m_code = std::make_unique<CodeHighlighter>();
+        FormattingServices::install(m_math.get(), m_code.get());
+    }
+    m_view = std::make_unique<QQuickView>();
+    m_view->engine()->addImportPath(QStringLiteral("qrc:/"));
+    m_view->setResizeMode(QQuickView::SizeViewToRootObject);
+    m_view->setColor(m_options.dark ? QColor(0x1c, 0x1c, 0x1e) : QColor(Qt::white));
+    QQmlComponent component(m_view->engine());
+    component.setData(kHostQml, QUrl(QStringLiteral("qrc:/ploq/answerhost/Host.qml")));
+    QObject *root = component.create();
+    if (!root) {
+        if (error)
+            *error = component.errorString();
+        return false;
+    }
+    auto *item = qobject_cast<QQuickItem *>(root);
+    item->setProperty("dark", m_options.dark);
+    item->setProperty("padding", m_options.padding);
+    item->setWidth(m_options.width);
+    m_view->setContent(QUrl(), nullptr, item);
+    m_answer = item->findChild<QQuickItem *>(QStringLiteral("answer"));
+    m_renderer = m_answer ? m_answer->property("renderer").value<FormattedContentRenderer *>() : nullptr;
+    if (!m_renderer) {
+        if (error)
+            *error = QStringLiteral("the answer view has no renderer");
+        return false;
+    }
+    if (!m_options.services)
+        m_renderer->setServicesEnabled(false);
+    m_view->resize(m_options.width, std::max(1, int(item->implicitHeight())));
+    m_view->show();
+    return true;
+}
+
+bool AnswerHost::waitForServices(int timeoutMs)
+{
+    if (!m_math || !m_code)
+        return true;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+        if (m_math->state() != MathTypesetter::State::Starting && m_code->state() != CodeHighlighter::State::Starting)
+            return m_math->state() == MathTypesetter::State::Ready && m_code->state() == CodeHighlighter::State::Ready;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return false;
+}
+
+void AnswerHost::setText(const QString &text)
+{
+    m_answer->setProperty("text", text);
+}
+
+FormattedContentRenderer *AnswerHost::renderer() const
+{
+    return m_renderer;
+}
+
+QQuickItem *AnswerHost::answerView() const
+{
+    return m_answer;
+}
+
+void AnswerHost::settle(int quietMs, int maxMs)
+{
+    QElapsedTimer clock, quiet;
+    clock.start();
+    quiet.start();
+    QAbstractItemModel *model = m_renderer->pieces();
+    QMetaObject::Connection c = QObject::connect(model, &QAbstractItemModel::dataChanged, [&] { quiet.restart(); });
+    m_renderer->flush();
+    while (clock.elapsed() < maxMs && quiet.elapsed() < quietMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    QObject::disconnect(c);
+}
+
+QImage AnswerHost::grab()
+{
+    auto *root = qobject_cast<QQuickItem *>(m_view->rootObject());
+    m_view->resize(m_options.width, std::max(1, int(std::ceil(root->implicitHeight()))));
+    QCoreApplication::processEvents();
+    return m_view->grabWindow();
+}
+
+}  // namespace ploq::formatting
