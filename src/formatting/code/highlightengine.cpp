@@ -15,7 +15,6 @@ HighlightEngine::HighlightEngine(const QString &scriptPath) : m_scriptPath(scrip
 HighlightEngine::~HighlightEngine()
 {
     m_highlight = QJSValue();
-    m_js.reset();
 }
 
 QString HighlightEngine::defaultScriptPath()
@@ -31,7 +30,6 @@ bool HighlightEngine::start(QString *error)
         *error = QStringLiteral("the xcode theme is not bundled with this build");
         return false;
     }
-    m_js = std::make_unique<QJSEngine>();
     const QString scripts[] = {m_scriptPath, QStringLiteral(":/ploq/highlightjs/bootstrap.js")};
     for (const QString &path : scripts) {
         QFile file(path);
@@ -39,13 +37,13 @@ bool HighlightEngine::start(QString *error)
             *error = QStringLiteral("cannot read %1").arg(path);
             return false;
         }
-        const QJSValue result = m_js->evaluate(QString::fromUtf8(file.readAll()), path);
+        const QJSValue result = js()->evaluate(QString::fromUtf8(file.readAll()), path);
         if (result.isError()) {
             *error = QStringLiteral("%1: %2").arg(path, result.toString());
             return false;
         }
     }
-    m_highlight = m_js->globalObject().property(QStringLiteral("ploqHighlight"));
+    m_highlight = js()->globalObject().property(QStringLiteral("ploqHighlight"));
     if (!m_highlight.isCallable() || languages().isEmpty()) {
         *error = QStringLiteral("highlight.js did not set up");
         return false;
@@ -55,9 +53,7 @@ bool HighlightEngine::start(QString *error)
 
 QStringList HighlightEngine::languages() const
 {
-    if (!m_js)
-        return {};
-    const QJSValue list = m_js->evaluate(QStringLiteral("hljs.listLanguages()"));
+    const QJSValue list = js()->evaluate(QStringLiteral("hljs.listLanguages()"));
     return list.isError() ? QStringList() : list.toVariant().toStringList();
 }
 

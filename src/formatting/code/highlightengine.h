@@ -12,8 +12,6 @@
 #include <memory>
 #include <optional>
 
-class QJSEngine;
-
 namespace ploq::formatting {
 
 class HighlightEngine final : public ScriptEngineBase
@@ -37,7 +35,6 @@ public:
 private:
     QString m_scriptPath;
     CodeTheme m_theme;
-    std::unique_ptr<QJSEngine> m_js;
     QJSValue m_highlight;
 };
 

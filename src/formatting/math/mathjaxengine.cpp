@@ -73,8 +73,6 @@ MathJaxEngine::MathJaxEngine() = default;
 MathJaxEngine::~MathJaxEngine()
 {
     m_typeset = QJSValue();
-    m_js.reset();
-    m_host.reset();
 }
 
 QString MathJaxEngine::resourceRoot()
@@ -85,9 +83,8 @@ QString MathJaxEngine::resourceRoot()
 bool MathJaxEngine::start(QString *error)
 {
     quietScriptCompiler();
-    m_js = std::make_unique<QJSEngine>();
-    m_host = std::make_unique<MathJaxHost>(m_js.get());
-    m_js->globalObject().setProperty(QStringLiteral("__host"), m_js->newQObject(m_host.get()));
+    m_host = std::make_unique<MathJaxHost>(js());
+    js()->globalObject().setProperty(QStringLiteral("__host"), js()->newQObject(m_host.get()));
     QJSEngine::setObjectOwnership(m_host.get(), QJSEngine::CppOwnership);
 
     QFile bootstrap(QStringLiteral(":/ploq/mathjax/bootstrap.js"));
@@ -95,7 +92,7 @@ bool MathJaxEngine::start(QString *error)
         *error = QStringLiteral("MathJax is not bundled with this build");
         return false;
     }
-    const QJSValue config = m_js->evaluate(QString::fromUtf8(bootstrap.readAll()),
+    const QJSValue config = js()->evaluate(QString::fromUtf8(bootstrap.readAll()),
                                            QStringLiteral("qrc:/ploq/mathjax/bootstrap.js"));
     if (config.isError()) {
         *error = config.toString();
@@ -128,7 +125,7 @@ bool MathJaxEngine::start(QString *error)
         *error = m_host->message();
         return false;
     }
-    m_typeset = m_js->globalObject().property(QStringLiteral("ploqTypeset"));
+    m_typeset = js()->globalObject().property(QStringLiteral("ploqTypeset"));
     if (!m_typeset.isCallable()) {
         *error = QStringLiteral("MathJax bootstrap has no typeset function");
         return false;

@@ -9,8 +9,6 @@
 
 #include <memory>
 
-class QJSEngine;
-
 namespace ploq::formatting {
 
 class MathJaxHost;
@@ -33,7 +31,6 @@ public:
     static QString resourceRoot();
 
 private:
-    std::unique_ptr<QJSEngine> m_js;
     std::unique_ptr<MathJaxHost> m_host;
     QJSValue m_typeset;
 };

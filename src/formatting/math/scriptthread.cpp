@@ -8,6 +8,15 @@
 
 namespace ploq::formatting {
 
+ScriptEngineBase::ScriptEngineBase() : m_js(std::make_unique<QJSEngine>()) {}
+
+ScriptEngineBase::~ScriptEngineBase() = default;
+
+void ScriptEngineBase::interrupt()
+{
+    m_js->setInterrupted(true);
+}
+
 ScriptThreadBase::ScriptThreadBase(const QString &name)
 {
     setObjectName(name);
@@ -24,6 +33,8 @@ void ScriptThreadBase::stop()
         QMutexLocker lock(&m_mutex);
         m_stopping = true;
         m_jobs.clear();
+        if (m_engine)
+            m_engine->interrupt();
         m_wake.wakeAll();
     }
     requestInterruption();
@@ -51,13 +62,16 @@ void ScriptThreadBase::run()
     QElapsedTimer clock;
     clock.start();
     std::unique_ptr<ScriptEngineBase> engine = makeEngine();
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_stopping)
+            engine->interrupt();
+        m_engine = engine.get();
+    }
     QString error;
     const bool ok = engine->start(&error) && !isInterruptionRequested();
-    if (!ok) {
-        engine.reset();
-        if (error.isEmpty())
-            error = QStringLiteral("start-up interrupted");
-    }
+    if (error.isEmpty() && !ok)
+        error = QStringLiteral("start-up interrupted");
     {
         QMutexLocker lock(&m_mutex);
         m_startupMs = clock.elapsed();
@@ -75,10 +89,14 @@ void ScriptThreadBase::run()
             job = std::move(m_jobs.front());
             m_jobs.pop_front();
         }
-        job(engine.get());
+        job(ok ? engine.get() : nullptr);
         // Script engines post small jobs (promise reactions, deferred deletes) to
         // their thread; there is no event loop here, so run them between jobs.
         QCoreApplication::sendPostedEvents();
+    }
+    {
+        QMutexLocker lock(&m_mutex);
+        m_engine = nullptr;
     }
     engine.reset(); // destroyed on the thread that made it
 }

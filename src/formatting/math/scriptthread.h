@@ -12,6 +12,7 @@
 // Used by the math typesetter and the code highlighter.
 
 #include <QElapsedTimer>
+#include <QJSEngine>
 #include <QMutex>
 #include <QString>
 #include <QThread>
@@ -23,14 +24,26 @@
 
 namespace ploq::formatting {
 
-// What an engine living on a ScriptThread must offer.
+// An engine living on a ScriptThread: owns the QJSEngine, made and
+// destroyed on the worker thread.
 class ScriptEngineBase
 {
 public:
-    virtual ~ScriptEngineBase() = default;
+    ScriptEngineBase();
+    virtual ~ScriptEngineBase();
     // Runs on the worker thread before any job. May run a local event loop;
     // it must return early when the thread is asked to stop.
     virtual bool start(QString *error) = 0;
+
+    // Any thread: makes the running script (and every later one) fail at
+    // once, so that shutting down never waits for a long job.
+    void interrupt();
+
+protected:
+    QJSEngine *js() const { return m_js.get(); }
+
+private:
+    std::unique_ptr<QJSEngine> m_js;
 };
 
 class ScriptThreadBase : public QThread
@@ -61,6 +74,7 @@ private:
     mutable QMutex m_mutex;
     QWaitCondition m_wake;
     std::deque<Job> m_jobs;
+    ScriptEngineBase *m_engine = nullptr; // while the thread runs one
     bool m_stopping = false;
     qint64 m_startupMs = -1;
 };

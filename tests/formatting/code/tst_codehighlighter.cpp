@@ -328,11 +328,21 @@ private slots:
 
     void destroyWhileBusy()
     {
-        auto other = std::make_unique<CodeHighlighter>();
-        other->request(bigCpp(2000), QString()); // slow auto-detection queued
-        other->request(QStringLiteral("x"), QStringLiteral("python"));
-        other.reset(); // joins without waiting for queued work
-        QVERIFY(true);
+        // Torn down while starting, with work queued.
+        auto starting = std::make_unique<CodeHighlighter>();
+        starting->request(bigCpp(2000), QString());
+        starting.reset();
+
+        // Torn down in the middle of a long job: the script is interrupted and
+        // the thread joined; no result arrives afterwards.
+        auto busy = std::make_unique<CodeHighlighter>();
+        QTRY_COMPARE_WITH_TIMEOUT(busy->state(), CodeHighlighter::State::Ready, 20000);
+        QSignalSpy spy(busy.get(), &CodeHighlighter::finished);
+        busy->request(bigCpp(3000), QString());
+        busy->request(QStringLiteral("x"), QStringLiteral("python"));
+        QTest::qWait(100);
+        busy.reset();
+        QCOMPARE(spy.count(), 0);
     }
 
     // Each build-time fix: the probe passes with all fixes and fails without that one.
