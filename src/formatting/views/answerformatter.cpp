@@ -152,28 +152,23 @@ void AnswerFormatter::scanLines(const QString &text)
     }
 }
 
-// The latest candidate that no top-level block of the parsed rest runs across.
-// A candidate's verdict never changes once its line is complete, so the ones
-// that fail are dropped.
-qsizetype AnswerFormatter::freezablePoint(const Document &tail)
+// The latest candidate at which a top-level block of `blocks` begins. The
+// candidates that fail never pass later (their line is complete), so all
+// are dropped.
+qsizetype AnswerFormatter::freezablePoint(const Document &blocks)
 {
     qsizetype point = -1;
     int pointLine = 0;
-    for (auto it = m_candidates.rbegin(); it != m_candidates.rend(); ++it) {
+    for (auto it = m_candidates.rbegin(); it != m_candidates.rend() && point < 0; ++it) {
         const int line = it->line - m_frozenLine + 1;
-        bool crossed = false;
-        for (const NodePtr &child : tail.children()) {
+        for (const NodePtr &child : blocks.children()) {
             const auto &range = child->range();
-            if (range && range->lowerBound.line < line && range->upperBound.line >= line) {
-                crossed = true;
-                break;
+            if (!range || range->lowerBound.line < line)
+                continue;
+            if (range->lowerBound.line == line) {
+                point = it->offset;
+                pointLine = it->line;
             }
-            if (range && range->lowerBound.line >= line)
-                break;
-        }
-        if (!crossed) {
-            point = it->offset;
-            pointLine = it->line;
             break;
         }
     }
@@ -223,15 +218,20 @@ FormattedContent AnswerFormatter::format(const QString &text, bool extractPrevie
 
     scanLines(text);
     const ParseOptions tailOptions = withSourcePositions(options);
-    auto tail = parse(QStringView(text).sliced(m_frozenEnd), tailOptions);
-    const qsizetype point = m_candidates.empty() ? -1 : freezablePoint(*tail);
+    qsizetype point = -1;
+    if (!m_candidates.empty()) {
+        // Where blocks begin, seen without the math pass: it keeps block
+        // structure but drops the source ranges of the paragraphs it splits.
+        const ParseOptions blockOptions{tailOptions.rawValue & ~ParseOptions::parseMath.rawValue};
+        point = freezablePoint(*parse(QStringView(text).sliced(m_frozenEnd), blockOptions));
+    }
     if (point > m_frozenEnd) {
         auto frozen = parse(QStringView(text).sliced(m_frozenEnd, point - m_frozenEnd), tailOptions);
         manager.walkBlocks(*frozen, m_checkpoint);
         appendLinks(m_frozenUrls, *frozen);
         m_frozenEnd = point;
-        tail = parse(QStringView(text).sliced(m_frozenEnd), tailOptions);
     }
+    auto tail = parse(QStringView(text).sliced(m_frozenEnd), tailOptions);
 
     FormattedContent content;
     FormattingManager::State state = m_checkpoint;

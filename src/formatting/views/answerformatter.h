@@ -10,7 +10,7 @@
 // that point. The result equals formatting the whole text at once.
 //
 // A candidate point is taken only when cmark-gfm's own parse of the rest shows
-// no top-level block running across it (a list going on, open code or HTML),
+// a top-level block beginning there (not a list going on, open code or HTML),
 // and when the line-based fence tracking of the math escaping and of the
 // block-directive parser is closed there, so that both start alike.
 
@@ -61,7 +61,7 @@ private:
     bool prefixUnchanged(const QString &text) const;
     void scanLines(const QString &text);
     bool updateUnsafe(const QString &text);
-    qsizetype freezablePoint(const md::Document &tail);
+    qsizetype freezablePoint(const md::Document &blocks);
 
     // Inputs of the kept state.
     bool m_valid = false;

@@ -2,6 +2,8 @@
 
 #include "formatting/code/codehighlighter.h"
 
+#include <QTextCharFormat>
+
 namespace ploq::formatting {
 
 CodeHighlights::CodeHighlights(QObject *parent) : QObject(parent) {}
@@ -34,10 +36,10 @@ bool CodeHighlights::setCode(int row, const QString &code, const std::optional<Q
     const QString lang = language.value_or(QString());
     if (!fresh && e.code == code && e.language == lang)
         return false;
-    const bool hadHtml = !e.html.isEmpty();
+    const bool hadHtml = e.highlighted.has_value();
     e.code = code;
     e.language = lang;
-    e.html.clear();
+    e.highlighted.reset();
     e.waitingKey.clear();
     if (fresh) {
         if (e.quiet)
@@ -58,7 +60,48 @@ bool CodeHighlights::setCode(int row, const QString &code, const std::optional<Q
 
 QString CodeHighlights::html(int row) const
 {
-    return row >= 0 && size_t(row) < m_entries.size() ? m_entries[size_t(row)].html : QString();
+    if (row < 0 || size_t(row) >= m_entries.size() || !m_entries[size_t(row)].highlighted)
+        return {};
+    return toHtml(*m_entries[size_t(row)].highlighted, m_dark);
+}
+
+void CodeHighlights::setDark(bool dark)
+{
+    if (dark == m_dark)
+        return;
+    m_dark = dark;
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        if (m_entries[i].highlighted)
+            emit highlightChanged(int(i));
+    }
+}
+
+QString CodeHighlights::toHtml(const HighlightedCode &code, bool dark)
+{
+    QString html = QStringLiteral("<div style=\"white-space:pre-wrap\">");
+    for (const auto &run : code.runs) {
+        QString style;
+        const QTextCharFormat &f = run.format;
+        if (f.hasProperty(QTextFormat::ForegroundBrush)) {
+            QColor color = f.foreground().color().toHsl();
+            if (dark && color.hslSaturationF() < 0.15 && color.lightnessF() < 0.3)
+                color = QColor();  // the theme's plain ink: the view's text colour
+            else if (dark && color.lightnessF() < 0.6)
+                color.setHslF(color.hslHueF(), color.hslSaturationF(), 0.68);
+            if (color.isValid())
+                style += QStringLiteral("color:%1;").arg(color.name());
+        }
+        if (!dark && f.hasProperty(QTextFormat::BackgroundBrush))
+            style += QStringLiteral("background-color:%1;").arg(f.background().color().name());
+        if (f.hasProperty(QTextFormat::FontWeight) && f.fontWeight() > QFont::Normal)
+            style += QStringLiteral("font-weight:%1;").arg(f.fontWeight());
+        if (f.hasProperty(QTextFormat::FontItalic) && f.fontItalic())
+            style += QStringLiteral("font-style:italic;");
+        const QString piece = code.text.mid(run.start, run.length).toHtmlEscaped();
+        html += style.isEmpty() ? piece : QStringLiteral("<span style=\"%1\">%2</span>").arg(style, piece);
+    }
+    html += QStringLiteral("</div>");
+    return html;
 }
 
 bool CodeHighlights::request(int row)
@@ -69,8 +112,8 @@ bool CodeHighlights::request(int row)
     const CodeHighlightResult result = m_highlighter->request(e.code, e.language);
     switch (result.status) {
     case CodeHighlightResult::Status::Ready:
-        e.html = result.code.toHtml();
-        return !e.html.isEmpty();
+        e.highlighted = result.code;
+        return true;
     case CodeHighlightResult::Status::Pending:
         e.waitingKey = result.key;
         return false;
@@ -90,7 +133,7 @@ void CodeHighlights::onFinished(const QString &key, const CodeHighlightResult &r
         // A block that changed while it was highlighted waits for its own turn.
         if (result.status != CodeHighlightResult::Status::Ready || result.code.text != e.code)
             continue;
-        e.html = result.code.toHtml();
+        e.highlighted = result.code;
         emit highlightChanged(int(i));
     }
 }

@@ -8,6 +8,8 @@
 // a short quiet delay, so a finished block never keeps a highlight made from
 // the part of its code that had arrived when it first appeared.
 
+#include "formatting/code/highlightedcode.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -32,6 +34,8 @@ public:
 
     void setHighlighter(CodeHighlighter *highlighter);
     void setQuietDelay(int ms) { m_quietMs = ms; }
+    // Dark appearance: the theme's near-black ink gives way to the view's text colour.
+    void setDark(bool dark);
 
     // The model's row count changed; rows past the end are forgotten.
     void resize(int rows);
@@ -42,6 +46,9 @@ public:
     // Rich text of the highlighted code, empty while the plain code shows.
     QString html(int row) const;
 
+    // Highlighted code as rich text: one pre-wrap block of styled spans.
+    static QString toHtml(const HighlightedCode &code, bool dark);
+
 signals:
     // A highlight arrived later for the row.
     void highlightChanged(int row);
@@ -51,7 +58,7 @@ private:
     {
         QString code;
         QString language;
-        QString html;
+        std::optional<HighlightedCode> highlighted;
         QString waitingKey;
         std::unique_ptr<QTimer> quiet;
     };
@@ -62,6 +69,7 @@ private:
     QPointer<CodeHighlighter> m_highlighter;
     std::vector<Entry> m_entries;
     int m_quietMs = kQuietMs;
+    bool m_dark = false;
 };
 
 }  // namespace ploq::formatting

@@ -92,6 +92,7 @@ void FormattedContentRenderer::updateContext()
     context.red = m_dark ? QColor(0xff, 0x45, 0x3a) : QColor(0xff, 0x3b, 0x30);
     context.math = m_servicesEnabled && m_servicesAttached ? FormattingServices::math() : nullptr;
     m_model.setContext(context);
+    m_model.setDark(m_dark);
 }
 
 void FormattedContentRenderer::attachServices()

@@ -231,6 +231,11 @@ void PiecesModel::setCodeHighlighter(CodeHighlighter *highlighter)
     m_highlights->setHighlighter(highlighter);
 }
 
+void PiecesModel::setDark(bool dark)
+{
+    m_highlights->setDark(dark);
+}
+
 void PiecesModel::setQuietDelay(int ms)
 {
     m_highlights->setQuietDelay(ms);

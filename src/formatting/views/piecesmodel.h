@@ -63,6 +63,7 @@ public:
     const RunHtmlContext &context() const { return m_context; }
     void setCodeHighlighter(CodeHighlighter *highlighter);
     void setQuietDelay(int ms);
+    void setDark(bool dark);
 
     // Formula images arrived: rows that waited for one are rebuilt.
     void refreshMath(const QString &key);

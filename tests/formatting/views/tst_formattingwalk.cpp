@@ -1,0 +1,301 @@
+// The walk from a parsed answer to pieces, their rich text, table copy text and
+// what a hostile answer turns into.
+
+#include "testmain.h"
+
+#include "formatting/markdown/markdown.h"
+#include "formatting/views/answerformatter.h"
+#include "formatting/views/formattingmanager.h"
+#include "formatting/views/linkpolicy.h"
+#include "formatting/views/runhtml.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace ploq::formatting;
+using namespace ploq::md;
+
+namespace {
+
+Pieces pieces(const QString &markdown, qreal fontScale = 1.0)
+{
+    return AnswerFormatter::formatWhole(markdown, false, chatAnswerParseOptions, fontScale).pieces;
+}
+
+QString describe(const QString &markdown)
+{
+    return describePieces(pieces(markdown));
+}
+
+QString fixture(const QString &name)
+{
+    QFile f(QStringLiteral(PLOQ_SOURCE_DIR "/tests/formatting/views/fixtures/") + name);
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", qPrintable(name));
+    return QString::fromUtf8(f.readAll());
+}
+
+const RunItem *findItem(const Pieces &ps, const QString &text)
+{
+    for (const PiecePtr &p : ps) {
+        for (const RunItem &item : p->items) {
+            if (item.text == text)
+                return &item;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+class TestFormattingWalk : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyKind();
+    void runsAndCuts_data();
+    void runsAndCuts();
+    void styles();
+    void fontScale();
+    void tableCopyText_data();
+    void tableCopyText();
+    void segmentsKeepLineBreaks();
+    void hostileAnswerIsInert();
+    void linkPolicy_data();
+    void linkPolicy();
+};
+
+void TestFormattingWalk::everyKind()
+{
+    const Pieces ps = pieces(fixture(QStringLiteral("allkinds.md")));
+    QStringList kinds;
+    for (const PiecePtr &p : ps) {
+        if (p->kind == Piece::Kind::Text && p->continuesRun)
+            continue;
+        kinds << QString::number(int(p->kind));
+    }
+    // text, math, text, code, text, table, text, code, last text
+    QCOMPARE(kinds.join(QLatin1Char(',')), QStringLiteral("0,3,0,1,0,2,0,1,0"));
+
+    const QString d = describePieces(ps);
+    QVERIFY2(d.contains(QStringLiteral("text \"Getting started\"")), qPrintable(d));
+    QVERIFY(d.contains(QStringLiteral("\\t\u2022 Nested bullet")));
+    QVERIFY(d.contains(QStringLiteral("\u2022 \u2705 Done task")));
+    QVERIFY(d.contains(QStringLiteral("\u2022 \u274C Open task")));
+    QVERIFY(d.contains(QStringLiteral("1. Step one")));
+    QVERIFY(d.contains(QStringLiteral("[divider]")));
+    QVERIFY(d.contains(QStringLiteral("math \"\\int_0^1 x^2\\,dx = \\frac{1}{3}\"")));
+    QVERIFY(d.contains(QStringLiteral("code python \"def greet(name):")));
+    QVERIFY(d.contains(QStringLiteral("table \"Name\\tRole\\tScore\\nAda\\tEngineer\\t10\\n")));
+    QVERIFY(d.contains(QStringLiteral("$E = mc^2$")));
+    // Only the last run (the segments after the last cut) carries the line spacing.
+    size_t lastCut = 0;
+    for (size_t i = 0; i < ps.size(); ++i) {
+        if (ps[i]->kind != Piece::Kind::Text)
+            lastCut = i;
+    }
+    for (size_t i = 0; i < ps.size(); ++i) {
+        if (ps[i]->kind == Piece::Kind::Text)
+            QCOMPARE(ps[i]->lineSpacing, i > lastCut);
+    }
+    QVERIFY(ps.back()->lineSpacing);
+}
+
+void TestFormattingWalk::runsAndCuts_data()
+{
+    QTest::addColumn<QString>("markdown");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("empty document: one empty spaced run") << "" << "text spaced \"\"\n";
+    QTest::newRow("starts with code: empty run first")
+        << "```\nx\n```\n" << "text \"\"\ncode - \"x\\n\"\ntext spaced \"\"\n";
+    QTest::newRow("two code blocks: empty run between")
+        << "```\na\n```\n```\nb\n```\n" << "text \"\"\ncode - \"a\\n\"\ntext \"\"\ncode - \"b\\n\"\ntext spaced \"\"\n";
+    QTest::newRow("heading at start has no leading newline")
+        << "# T" << "text spaced \"T\"\ntext+ spaced \"\"\n";
+    QTest::newRow("heading after a cut keeps its leading newline")
+        << "```\nx\n```\n# T" << "text \"\"\ncode - \"x\\n\"\ntext spaced \"\\nT\"\ntext+ spaced \"\"\n";
+    QTest::newRow("ordered list numbers by position")
+        << "3. a\n4. b" << "text spaced \"1. a\\n\"\ntext+ spaced \"2. b\"\ntext+ spaced \"\"\n";
+    QTest::newRow("paragraph ends the run with a newline") << "Hi" << "text spaced \"Hi\"\ntext+ spaced \"\"\n";
+    QTest::newRow("block quote shows a newline first")
+        << "> q" << "text spaced \"\\nq\"\ntext+ spaced \"\"\n";
+    QTest::newRow("HTML block shows as a newline only")
+        << "<div onclick=\"x()\">raw</div>" << "text spaced \"\"\ntext+ spaced \"\"\n";
+    QTest::newRow("strong keeps inline code backticks")
+        << "**a `b` c**" << "text spaced \"a `b` c\"\ntext+ spaced \"\"\n";
+    QTest::newRow("display math cuts the run")
+        << "a $$x$$ b" << "text \"a \"\ntext+ \"\"\nmath \"x\"\ntext spaced \" b\"\ntext+ spaced \"\"\n";
+}
+
+void TestFormattingWalk::runsAndCuts()
+{
+    QFETCH(QString, markdown);
+    QFETCH(QString, expected);
+    QCOMPARE(describe(markdown), expected);
+}
+
+void TestFormattingWalk::styles()
+{
+    const Pieces ps = pieces(QStringLiteral("# Head\n\nBody **bold** *em* `code` [l](https://x.org) $m$\n\n- [x] done"));
+    const RunItem *head = findItem(ps, QStringLiteral("Head"));
+    QVERIFY(head);
+    QCOMPARE(head->style.size, 20.0);
+    QCOMPARE(head->style.weight, 600);
+    const RunItem *body = findItem(ps, QStringLiteral("Body "));
+    QVERIFY(body);
+    QCOMPARE(body->style.size, 16.0);
+    const RunItem *bold = findItem(ps, QStringLiteral("bold"));
+    QCOMPARE(bold->style.weight, 600);
+    QCOMPARE(bold->style.size, 16.0);
+    const RunItem *em = findItem(ps, QStringLiteral("em"));
+    QVERIFY(em->style.italic && em->style.weight == 600);
+    const RunItem *code = findItem(ps, QStringLiteral("code"));
+    QCOMPARE(code->style.color, TextStyle::Color::Red);
+    const RunItem *link = findItem(ps, QStringLiteral("l"));
+    QCOMPARE(link->style.color, TextStyle::Color::Link);
+    QVERIFY(link->style.underline && link->style.italic);
+    QCOMPARE(link->style.href, QStringLiteral("https://x.org"));
+    const RunItem *math = findItem(ps, QStringLiteral("m"));
+    QCOMPARE(math->kind, RunItem::Kind::Math);
+    const RunItem *glyph = findItem(ps, QStringLiteral("\u2705 "));
+    QVERIFY(glyph);
+    QCOMPARE(glyph->style.size, 12.0);
+    QCOMPARE(glyph->style.weight, 600);
+    QCOMPARE(linkColor().name(), QStringLiteral("#0088ff"));
+}
+
+void TestFormattingWalk::fontScale()
+{
+    const Pieces ps = pieces(QStringLiteral("## H\n\ntext $x$"), 1.5);
+    QCOMPARE(findItem(ps, QStringLiteral("H"))->style.size, 19 * 1.5);
+    QCOMPARE(findItem(ps, QStringLiteral("text "))->style.size, 16 * 1.5);
+    for (const PiecePtr &p : ps)
+        QCOMPARE(p->fontScale, 1.5);
+}
+
+void TestFormattingWalk::tableCopyText_data()
+{
+    QTest::addColumn<QString>("markdown");
+    QTest::addColumn<QString>("copy");
+    QTest::addColumn<int>("bodyRows");
+
+    QTest::newRow("2x2") << "| a | b |\n|---|---|\n| c | d |" << "a\tb\nc\td\n" << 1;
+    QTest::newRow("code left out, spaces kept") << "| h |\n|---|\n| one `x` two |" << "h\none  two\n" << 1;
+    QTest::newRow("link text, not destination") << "| h |\n|---|\n| [site](https://e.org) |" << "h\nsite\n" << 1;
+    QTest::newRow("header only") << "| a | b |\n|---|---|" << "a\tb\n" << 0;
+    QTest::newRow("three body rows") << "|h|\n|-|\n|1|\n|2|\n|3|" << "h\n1\n2\n3\n" << 3;
+}
+
+void TestFormattingWalk::tableCopyText()
+{
+    QFETCH(QString, markdown);
+    QFETCH(QString, copy);
+    QFETCH(int, bodyRows);
+    const Pieces ps = pieces(markdown);
+    QCOMPARE(ps.size(), size_t(3));
+    QCOMPARE(ps[1]->kind, Piece::Kind::Table);
+    QCOMPARE(ps[1]->table->copyText, copy);
+    QCOMPARE(int(ps[1]->table->body.size()), bodyRows);
+    // Header cells semibold at 14, body cells at 14 with no weight.
+    QCOMPARE(ps[1]->table->head.front().front().style.weight, 600);
+    QCOMPARE(ps[1]->table->head.front().front().style.size, 14.0);
+    if (bodyRows > 0) {
+        QCOMPARE(ps[1]->table->body.front().front().front().style.size, 14.0);
+        QCOMPARE(ps[1]->table->body.front().front().front().style.weight, 0);
+    }
+}
+
+// A run split at a block boundary: the break becomes the boundary, an empty
+// last line is kept by a zero-width character in the break's style.
+void TestFormattingWalk::segmentsKeepLineBreaks()
+{
+    const Pieces ps = pieces(QStringLiteral("- a\n- b\n\nPara"));
+    QCOMPARE(ps.size(), size_t(4));
+    // Item a: its paragraph's break, then the small break between items.
+    QCOMPARE(runPlainText(ps[0]->items), QStringLiteral("\u2022 a\n"));
+    QCOMPARE(ps[0]->items.back().kind, RunItem::Kind::Spacer);
+    QCOMPARE(ps[0]->items.back().style.size, 4.0);
+    QCOMPARE(runPlainText(ps[1]->items), QStringLiteral("\u2022 b"));
+    QVERIFY(ps[1]->continuesRun);
+    QCOMPARE(runPlainText(ps[2]->items), QStringLiteral("Para"));
+
+    // The same run unsplit, as a table cell walk does it.
+    const auto doc = Document::parse(QStringLiteral("- a\n- b\n\nPara"), {}, chatAnswerParseOptions);
+    const Pieces whole = FormattingManager(1.0).formatText(*doc);
+    QCOMPARE(whole.size(), size_t(1));
+    QCOMPARE(runPlainText(whole[0]->items), QStringLiteral("\u2022 a\n\n\u2022 b\nPara\n"));
+}
+
+void TestFormattingWalk::hostileAnswerIsInert()
+{
+    const QString answer = QStringLiteral(
+        "<img src=\"file:///etc/passwd\">\n\n"
+        "Hi <img src=\"file:///etc/passwd\" onerror=\"alert(1)\"> <script>alert(1)</script>\n\n"
+        "[click](javascript:alert(1)) [file](file:///etc/passwd) [data](data:text/html,<b>x</b>)\n\n"
+        "![pic](file:///etc/passwd) <a href=\"javascript:alert(2)\">a</a> &lt;b&gt; <b>bold</b>\n\n"
+        "| <img src=x> | [j](javascript:x) |\n|---|---|\n| <i>i</i> | ok |\n");
+    const Pieces ps = pieces(answer);
+    RunHtmlContext context;
+    QString html;
+    for (const PiecePtr &p : ps) {
+        if (p->kind == Piece::Kind::Text)
+            html += runToHtml(p->items, p->lineSpacing, context).html;
+        if (p->kind == Piece::Kind::Table) {
+            for (const RunItems &cell : p->table->head)
+                html += runToHtml(cell, true, context).html;
+            for (const auto &row : p->table->body)
+                for (const RunItems &cell : row)
+                    html += runToHtml(cell, true, context).html;
+        }
+    }
+    QVERIFY(!html.contains(QStringLiteral("<img"), Qt::CaseInsensitive));
+    QVERIFY(!html.contains(QStringLiteral("<script"), Qt::CaseInsensitive));
+    QVERIFY(!html.contains(QStringLiteral("<b>"), Qt::CaseInsensitive));
+    QVERIFY(!html.contains(QStringLiteral("<i>"), Qt::CaseInsensitive));
+    QVERIFY(!html.contains(QStringLiteral("href=\"javascript"), Qt::CaseInsensitive));
+    QVERIFY(!html.contains(QStringLiteral("href=\"file"), Qt::CaseInsensitive));
+    QVERIFY(!html.contains(QStringLiteral("href=\"data"), Qt::CaseInsensitive));
+    QVERIFY(!html.contains(QStringLiteral("onerror"), Qt::CaseInsensitive));
+    // The visible text of links and the escaped entity stay, as text.
+    QVERIFY(html.contains(QStringLiteral(">click<")));
+    QVERIFY(html.contains(QStringLiteral("&lt;b&gt;")));
+    // Every tag is one the writer makes.
+    static const QRegularExpression tag(QStringLiteral("<(/?)([a-zA-Z]+)"));
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const QString name = it.next().captured(2).toLower();
+        QVERIFY2(QStringList({"p", "span", "br", "a"}).contains(name), qPrintable(name));
+    }
+}
+
+void TestFormattingWalk::linkPolicy_data()
+{
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<bool>("openable");
+
+    QTest::newRow("https") << "https://example.org/a?b=c" << true;
+    QTest::newRow("http") << "http://example.org" << true;
+    QTest::newRow("mailto") << "mailto:a@example.org" << true;
+    QTest::newRow("upper-case scheme") << "HTTPS://example.org" << true;
+    QTest::newRow("javascript") << "javascript:alert(1)" << false;
+    QTest::newRow("file") << "file:///etc/passwd" << false;
+    QTest::newRow("data") << "data:text/html,x" << false;
+    QTest::newRow("relative") << "notes.html" << false;
+    QTest::newRow("custom scheme") << "ploq://open" << false;
+    QTest::newRow("http without host") << "http:///path" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestFormattingWalk::linkPolicy()
+{
+    QFETCH(QString, destination);
+    QFETCH(bool, openable);
+    QCOMPARE(!LinkPolicy::openableHref(destination).isEmpty(), openable);
+    if (!openable)
+        QVERIFY(!LinkPolicy::open(destination));
+}
+
+PLOQ_TEST_MAIN(TestFormattingWalk)
+#include "tst_formattingwalk.moc"
