@@ -46,6 +46,78 @@ std::optional<qreal> viewBoxSize(const QString &tag, int index)
     return ok ? std::optional<qreal>(v) : std::nullopt;
 }
 
+QString attributeText(const QString &tag, const QString &name)
+{
+    const QRegularExpression re(QStringLiteral("\\s%1=\"([^\"]*)\"").arg(name));
+    const auto m = re.match(tag);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+// Qt's SVG renderer skips nested <svg> elements, which MathJax uses to place
+// (and clip) the extender pieces of stretched braces, arrows and accents.
+// Each is cut out, a marker group left in its place, and drawn on its own
+// into its viewport, clipped, with the marker's transform.
+struct NestedSvg
+{
+    QString id;
+    QRectF viewport;  // in the parent's user units
+    QByteArray document;
+};
+
+QString extractNestedSvg(const QString &svg, QList<NestedSvg> *nested)
+{
+    static const QRegularExpression tagRe(QStringLiteral("<svg\\b[^>]*>|</svg>"));
+    QString out;
+    out.reserve(svg.size());
+    qsizetype copied = 0;
+    int depth = 0;
+    QString openTag;
+    qsizetype contentStart = 0;
+    auto it = tagRe.globalMatch(svg);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        const bool closing = m.captured().startsWith(QLatin1String("</"));
+        if (!closing) {
+            ++depth;
+            if (depth == 2) {
+                openTag = m.captured();
+                contentStart = m.capturedEnd();
+                out += QStringView(svg).mid(copied, m.capturedStart() - copied);
+                copied = m.capturedEnd();
+            }
+            continue;
+        }
+        if (depth == 2) {
+            const QString content = svg.mid(contentStart, m.capturedStart() - contentStart);
+            copied = m.capturedEnd();
+            const QStringList vb =
+                attributeText(openTag, QStringLiteral("viewBox")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            const QString w = attributeText(openTag, QStringLiteral("width"));
+            const QString h = attributeText(openTag, QStringLiteral("height"));
+            if (vb.size() == 4 && !w.isEmpty() && !h.isEmpty() && !w.endsWith(QLatin1Char('%'))
+                && !h.endsWith(QLatin1Char('%'))) {
+                NestedSvg piece;
+                piece.id = QStringLiteral("ploq-nested-%1").arg(nested->size());
+                piece.viewport = QRectF(attributeText(openTag, QStringLiteral("x")).toDouble(),
+                                        attributeText(openTag, QStringLiteral("y")).toDouble(), w.toDouble(),
+                                        h.toDouble());
+                piece.document = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" "
+                                                "viewBox=\"%3\" preserveAspectRatio=\"none\">%4</svg>")
+                                     .arg(w, h, vb.join(QLatin1Char(' ')), content)
+                                     .toUtf8();
+                out += QStringLiteral("<g id=\"%1\"><rect width=\"0\" height=\"0\"/></g>").arg(piece.id);
+                nested->append(piece);
+            } else {
+                // Not a placed piece (a table's label layout): keep its content in place.
+                out += content;
+            }
+        }
+        --depth;
+    }
+    out += QStringView(svg).mid(copied);
+    return out;
+}
+
 } // namespace
 
 std::optional<MathSvgMetrics> mathSvgMetrics(const QString &svg)
@@ -106,6 +178,8 @@ std::optional<MathImage> renderMathSvg(const QString &svg, qreal exPoints, qreal
     newTag.replace(heightRe, QStringLiteral(" height=\"%1px\"").arg(ph));
     fixed.replace(svg.indexOf(tag), tag.size(), newTag);
     fixed.replace(QLatin1String("currentColor"), QLatin1String("#000000"));
+    QList<NestedSvg> nested;
+    fixed = extractNestedSvg(fixed, &nested);
 
     QSvgRenderer renderer(fixed.toUtf8());
     if (!renderer.isValid())
@@ -118,7 +192,25 @@ std::optional<MathImage> renderMathSvg(const QString &svg, qreal exPoints, qreal
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        renderer.render(&painter, QRectF(0, 0, out.size.width() * scale, out.size.height() * scale));
+        const QRectF target(0, 0, out.size.width() * scale, out.size.height() * scale);
+        renderer.render(&painter, target);
+        const QRectF viewBox = renderer.viewBoxF();
+        if (!nested.isEmpty() && viewBox.width() > 0 && viewBox.height() > 0) {
+            const QTransform rootMap = QTransform::fromTranslate(-viewBox.x(), -viewBox.y())
+                * QTransform::fromScale(target.width() / viewBox.width(), target.height() / viewBox.height());
+            for (const NestedSvg &piece : nested) {
+                if (!renderer.elementExists(piece.id))
+                    continue;
+                QSvgRenderer pieceRenderer(piece.document);
+                if (!pieceRenderer.isValid())
+                    continue;
+                painter.save();
+                painter.setTransform(renderer.transformForElement(piece.id) * rootMap);
+                painter.setClipRect(piece.viewport);
+                pieceRenderer.render(&painter, piece.viewport);
+                painter.restore();
+            }
+        }
     }
     image.setDevicePixelRatio(scale);
     out.image = image;

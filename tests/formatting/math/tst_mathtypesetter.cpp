@@ -2,6 +2,7 @@
 // placeholder-then-image protocol. One service (one MathJax start) serves all cases.
 
 #include "formatting/math/mathimagecache.h"
+#include "formatting/math/mathsvg.h"
 #include "formatting/math/mathtypesetter.h"
 #include "testmain.h"
 
@@ -116,6 +117,10 @@ private slots:
                                  << QSizeF(40, 30) << QSizeF(120, 80) << false;
         QTest::newRow("text") << QStringLiteral("\\text{area } = \\pi r^2") << false << QSizeF(60, 10) << QSizeF(200, 30) << false;
         QTest::newRow("greek") << QStringLiteral("\\alpha + \\beta = \\Gamma") << false << QSizeF(50, 10) << QSizeF(160, 30) << false;
+        QTest::newRow("stretched brace") << QStringLiteral("\\overbrace{a+b+c+d}^{n}") << true << QSizeF(50, 20)
+                                         << QSizeF(150, 60) << false;
+        QTest::newRow("tagged equation") << QStringLiteral("\\begin{equation} x^2 = 1 \\tag{1} \\end{equation}") << true
+                                         << QSizeF(50, 10) << QSizeF(200, 40) << false;
         QTest::newRow("undefined macro") << QStringLiteral("\\foo + 1") << false << QSizeF(30, 10) << QSizeF(160, 30) << true;
         QTest::newRow("syntax error") << QStringLiteral("\\frac{1}{") << false << QSizeF(40, 10) << QSizeF(300, 30) << true;
     }
@@ -149,6 +154,24 @@ private slots:
             QVERIFY2(ink.red > area / 50, "TeX errors show in MathJax's red");
         else
             QCOMPARE(ink.red + ink.other, 0); // plain formulas are pure template ink
+    }
+
+    void nestedSvgPiecesAreClippedToTheirViewport()
+    {
+        // MathJax places stretched pieces in nested <svg> viewports that clip them;
+        // here a wide bar must show only inside its 200-unit viewport.
+        const QString svg = QStringLiteral(
+            "<svg style=\"vertical-align: -1ex;\" xmlns=\"http://www.w3.org/2000/svg\" width=\"10ex\" height=\"10ex\" "
+            "viewBox=\"0 0 1000 1000\"><g fill=\"currentColor\"><svg width=\"200\" height=\"1000\" x=\"400\" y=\"0\" "
+            "viewBox=\"0 0 200 1000\"><rect x=\"-1000\" y=\"0\" width=\"3000\" height=\"1000\"/></svg></g></svg>");
+        const auto image = renderMathSvg(svg, 2.0, 1.0);
+        QVERIFY(image);
+        QCOMPARE(image->image.size(), QSize(20, 20));
+        QCOMPARE(image->descent, 2.0);
+        QCOMPARE(qAlpha(image->image.pixel(10, 10)), 255);
+        QCOMPARE(qAlpha(image->image.pixel(2, 10)), 0);
+        QCOMPARE(qAlpha(image->image.pixel(16, 10)), 0);
+        QVERIFY(!renderMathSvg(QStringLiteral("<p>not svg</p>"), 8.0, 2.0));
     }
 
     void inlineBaselineBelowText()

@@ -64,9 +64,19 @@ function ploqForgetDefinitions() {
     });
 }
 
+// Equation labels are placed against the page width, which a standalone image
+// does not have (MathJax makes such an SVG 100% wide): show them after the
+// formula instead.
+function ploqInlineTags(tex) {
+    return tex.replace(/\\tag(\*?)\s*\{((?:[^{}]|\{[^{}]*\})*)\}/g, function (match, star, label) {
+        return '\\qquad\\text{' + (star ? label : '(' + label + ')') + '}';
+    });
+}
+
 // One formula to SVG text (the <svg> element alone).
 function ploqTypeset(tex, display) {
     MathJax.texReset();
+    tex = ploqInlineTags(tex);
     try {
         var adaptor = MathJax.startup.adaptor;
         var container = MathJax.tex2svg(tex, { display: display });
