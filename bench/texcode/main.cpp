@@ -148,7 +148,6 @@ double guiBlockMax()
                 == CodeHighlightResult::Status::Pending;
         worst = std::max(worst, (clock.nsecsElapsed() - start) / 1e6);
     });
-    QTimer::singleShot(30, [&] { remaining += 0; });
     waitFor([&] { return math && code && remaining == 0; });
     probe.stop();
     code.reset();
