@@ -1,0 +1,281 @@
+// The pieces model and the renderer's memo: position identity, minimal change
+// signals while an answer streams, and the one-entry memo.
+
+#include "testmain.h"
+
+#include "formatting/markdown/markdown.h"
+#include "formatting/views/formattedcontentrenderer.h"
+#include "formatting/views/piecesmodel.h"
+#include "formatting/views/tablecontent.h"
+
+#include <QAbstractItemModelTester>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace ploq::formatting;
+using namespace ploq::md;
+
+namespace {
+
+QString fixture(const QString &name)
+{
+    QFile f(QStringLiteral(PLOQ_SOURCE_DIR "/tests/formatting/views/fixtures/") + name);
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", qPrintable(name));
+    return QString::fromUtf8(f.readAll());
+}
+
+PiecePtr textPiece(const QString &text)
+{
+    auto p = std::make_shared<Piece>();
+    p->items.push_back({RunItem::Kind::Text, text, {}});
+    return p;
+}
+
+PiecePtr codePiece(const QString &code)
+{
+    auto p = std::make_shared<Piece>();
+    p->kind = Piece::Kind::Code;
+    p->code = code;
+    return p;
+}
+
+PiecePtr tablePiece(const QString &copy)
+{
+    auto p = std::make_shared<Piece>();
+    p->kind = Piece::Kind::Table;
+    auto data = std::make_shared<TableData>();
+    data->copyText = copy;
+    data->head.push_back({{RunItem::Kind::Text, copy, {}}});
+    p->table = data;
+    return p;
+}
+
+// Counts the rows each change signal touches.
+struct ChangeLog
+{
+    explicit ChangeLog(QAbstractItemModel *model)
+    {
+        QObject::connect(model, &QAbstractItemModel::dataChanged, [this](const QModelIndex &a, const QModelIndex &b) {
+            for (int r = a.row(); r <= b.row(); ++r)
+                changedRows << r;
+        });
+        QObject::connect(model, &QAbstractItemModel::rowsRemoved, [this](const QModelIndex &, int first, int last) {
+            removed += last - first + 1;
+            firstRemoved = first;
+        });
+        QObject::connect(model, &QAbstractItemModel::rowsInserted,
+                         [this](const QModelIndex &, int first, int last) {
+                             inserted += last - first + 1;
+                             firstInserted = first;
+                         });
+        QObject::connect(model, &QAbstractItemModel::modelReset, [this] { ++resets; });
+        QObject::connect(model, &QAbstractItemModel::layoutChanged, [this] { ++resets; });
+    }
+    QList<int> changedRows;
+    int removed = 0;
+    int inserted = 0;
+    int firstInserted = -1;
+    int firstRemoved = -1;
+    int resets = 0;
+};
+
+}  // namespace
+
+class TestPiecesModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void positionIdentity();
+    void kindChangeReplacesTheTail();
+    void streamedAnswerChangesOnlyWhatChanged();
+    void memo();
+    void memoFirstCallAndEmptyText();
+    void coalescesToFrames();
+    void tableRowsGrowInPlace();
+};
+
+void TestPiecesModel::positionIdentity()
+{
+    PiecesModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.setPieces({textPiece("a"), codePiece("x")});
+    ChangeLog log(&model);
+
+    // The same content in new objects: nothing is signalled.
+    QCOMPARE(model.setPieces({textPiece("a"), codePiece("x")}), 0);
+    QVERIFY(log.changedRows.isEmpty());
+
+    // Only the changed row, only its roles.
+    QSignalSpy spy(&model, &QAbstractItemModel::dataChanged);
+    QCOMPARE(model.setPieces({textPiece("a"), codePiece("xy")}), 1);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toModelIndex().row(), 1);
+    const auto roles = spy.at(0).at(2).value<QList<int>>();
+    QVERIFY(roles.contains(PiecesModel::CodeRole));
+    QVERIFY(!roles.contains(PiecesModel::KindRole));
+    QVERIFY(!roles.contains(PiecesModel::HtmlRole));
+    QCOMPARE(model.data(model.index(1), PiecesModel::DisplayCodeRole).toString(), QStringLiteral("xy"));
+
+    // Growth and shrinking happen at the end only.
+    model.setPieces({textPiece("a"), codePiece("xy"), textPiece("b")});
+    QCOMPARE(log.inserted, 1);
+    QCOMPARE(log.firstInserted, 2);
+    model.setPieces({textPiece("a"), codePiece("xy")});
+    QCOMPARE(log.removed, 1);
+    QCOMPARE(log.resets, 0);
+    QCOMPARE(model.data(model.index(0), PiecesModel::KindRole).toString(), QStringLiteral("text"));
+    QCOMPARE(model.data(model.index(1), PiecesModel::GapRole).toReal(), 12.0);
+    QCOMPARE(model.data(model.index(0), PiecesModel::GapRole).toReal(), 0.0);
+}
+
+// A delegate cannot change its kind: the row and those after it are replaced.
+void TestPiecesModel::kindChangeReplacesTheTail()
+{
+    PiecesModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.setPieces({textPiece("a"), codePiece("x"), textPiece("b")});
+    ChangeLog log(&model);
+    model.setPieces({textPiece("a"), tablePiece("t"), textPiece("b")});
+    QCOMPARE(log.removed, 2);
+    QCOMPARE(log.inserted, 2);
+    QCOMPARE(log.firstInserted, 1);
+    QVERIFY(log.changedRows.isEmpty());
+    auto *table = qvariant_cast<TableContent *>(model.data(model.index(1), PiecesModel::TableRole));
+    QVERIFY(table);
+    QCOMPARE(table->copyText(), QStringLiteral("t"));
+}
+
+void TestPiecesModel::streamedAnswerChangesOnlyWhatChanged()
+{
+    const QString text = fixture(QStringLiteral("mixed.md")) + QStringLiteral("\n\n") + fixture(QStringLiteral("allkinds.md"));
+    FormattedContentRenderer renderer;
+    renderer.setServicesEnabled(false);
+    PiecesModel *model = renderer.pieces();
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    ChangeLog log(model);
+
+    int chunks = 0;
+    for (qsizetype n = 10; n < text.size() + 10; n += 10, ++chunks) {
+        const Pieces before = model->pieces();
+        log.changedRows.clear();
+        log.firstRemoved = -1;
+        renderer.setText(text.left(n));
+        renderer.flush();
+        const Pieces &after = model->pieces();
+        // A half-arrived fence or formula may turn the last piece into another
+        // kind: only the last rows are ever replaced.
+        if (log.firstRemoved >= 0)
+            QVERIFY2(log.firstRemoved >= int(before.size()) - 2, qPrintable(text.left(n).right(40)));
+        // Every signalled row really changed.
+        for (int row : std::as_const(log.changedRows)) {
+            QVERIFY(size_t(row) < before.size());
+            QVERIFY2(!samePiece(before[size_t(row)], after[size_t(row)]), qPrintable(QString::number(row)));
+        }
+        // And every row that changed was signalled.
+        for (size_t row = 0; row < std::min(before.size(), after.size()); ++row) {
+            if (!samePiece(before[row], after[row]) && before[row]->kind == after[row]->kind)
+                QVERIFY(log.changedRows.contains(int(row)));
+        }
+    }
+    QCOMPARE(log.resets, 0);
+    QVERIFY2(double(model->relaidRows()) / chunks <= 2.0, qPrintable(QString::number(model->relaidRows())));
+
+    const Pieces oneShot = AnswerFormatter::formatWhole(text, false, chatAnswerParseOptions, 1.0).pieces;
+    QVERIFY2(samePieces(model->pieces(), oneShot),
+             qPrintable(describePieces(model->pieces()) + QStringLiteral("\n---\n") + describePieces(oneShot)));
+
+    // A one-shot renderer's model shows the same rows with the same data.
+    FormattedContentRenderer fresh;
+    fresh.setServicesEnabled(false);
+    fresh.setText(text);
+    fresh.flush();
+    QCOMPARE(fresh.pieces()->rowCount(), model->rowCount());
+    for (int r = 0; r < model->rowCount(); ++r) {
+        for (int role : {int(PiecesModel::KindRole), int(PiecesModel::HtmlRole), int(PiecesModel::GapRole),
+                         int(PiecesModel::CodeRole), int(PiecesModel::LineSpacingRole)})
+            QCOMPARE(fresh.pieces()->data(fresh.pieces()->index(r), role), model->data(model->index(r), role));
+    }
+}
+
+void TestPiecesModel::memo()
+{
+    FormattedContentRenderer renderer;
+    const QString text = QStringLiteral("# A\n\ntext [l](https://x.org)\n\n- [b](https://b.org)\n");
+    const FormattedContent *first = &renderer.content(text, false, chatAnswerParseOptions, 1.0);
+    const int parses = renderer.formatter().parseCount();
+    const Pieces firstPieces = first->pieces;
+    const FormattedContent *second = &renderer.content(text, false, chatAnswerParseOptions, 1.0);
+    QCOMPARE(renderer.formatter().parseCount(), parses);
+    QCOMPARE(renderer.renderCount(), 1);
+    QCOMPARE(second, first);
+    QCOMPARE(second->pieces.front().get(), firstPieces.front().get());
+
+    // Any other input renders again, even with the same text.
+    renderer.content(text, false, chatAnswerParseOptions, 1.5);
+    QCOMPARE(renderer.renderCount(), 2);
+    renderer.content(text, false, ParseOptions::parseMath, 1.5);
+    QCOMPARE(renderer.renderCount(), 3);
+    const FormattedContent &previews = renderer.content(text, true, ParseOptions::parseMath, 1.5);
+    QCOMPARE(renderer.renderCount(), 4);
+    QCOMPARE(previews.previews.size(), size_t(1));
+    QCOMPARE(previews.urls.size(), size_t(2));
+    const FormattedContent &noPreviews = renderer.content(text, false, ParseOptions::parseMath, 1.5);
+    QVERIFY(noPreviews.previews.empty());
+    QCOMPARE(noPreviews.urls.size(), size_t(2));
+}
+
+void TestPiecesModel::memoFirstCallAndEmptyText()
+{
+    FormattedContentRenderer renderer;
+    // The renderer's initial values still render on the first call.
+    const FormattedContent &c = renderer.content(QString(), false, ParseOptions{}, 1.0);
+    QCOMPARE(renderer.renderCount(), 1);
+    QCOMPARE(c.pieces.size(), size_t(1));
+    QVERIFY(c.pieces.front()->items.empty());
+    QVERIFY(c.pieces.front()->lineSpacing);
+    QVERIFY(c.urls.empty());
+    QVERIFY(c.previews.empty());
+}
+
+void TestPiecesModel::coalescesToFrames()
+{
+    FormattedContentRenderer renderer;
+    renderer.setServicesEnabled(false);
+    renderer.setText(QStringLiteral("a"));  // nothing shown yet: applied at once
+    QCOMPARE(renderer.modelUpdateCount(), 1);
+    for (int i = 0; i < 50; ++i)
+        renderer.setText(renderer.text() + QStringLiteral(" b"));
+    QCOMPARE(renderer.modelUpdateCount(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(renderer.modelUpdateCount(), 2, 1000);
+    QCOMPARE(runPlainText(renderer.pieces()->pieces().front()->items), renderer.text());
+}
+
+void TestPiecesModel::tableRowsGrowInPlace()
+{
+    FormattedContentRenderer renderer;
+    renderer.setServicesEnabled(false);
+    renderer.setText(QStringLiteral("| a | b |\n|---|---|\n| 1 | 2 |\n"));
+    renderer.flush();
+    auto *table = qvariant_cast<TableContent *>(renderer.pieces()->data(renderer.pieces()->index(1), PiecesModel::TableRole));
+    QVERIFY(table);
+    QAbstractItemModelTester tester(table->rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    ChangeLog log(table->rows());
+    renderer.setText(QStringLiteral("| a | b |\n|---|---|\n| 1 | 2 |\n| 3 | 4 |\n"));
+    renderer.flush();
+    // Same table object; the old last row loses its copy button, a row is added.
+    QCOMPARE(qvariant_cast<TableContent *>(renderer.pieces()->data(renderer.pieces()->index(1), PiecesModel::TableRole)),
+             table);
+    QCOMPARE(log.inserted, 1);
+    QCOMPARE(log.changedRows, QList<int>{1});
+    QCOMPARE(table->copyText(), QStringLiteral("a\tb\n1\t2\n3\t4\n"));
+    const QModelIndex last = table->rows()->index(2);
+    QVERIFY(last.data(TableRowsModel::LastRole).toBool());
+    QVERIFY(!table->rows()->index(1).data(TableRowsModel::LastRole).toBool());
+    QVERIFY(table->rows()->index(0).data(TableRowsModel::HeaderRole).toBool());
+}
+
+PLOQ_TEST_MAIN(TestPiecesModel)
+#include "tst_piecesmodel.moc"
