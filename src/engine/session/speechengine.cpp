@@ -12,11 +12,14 @@ QtSpeechEngine::QtSpeechEngine(const QString &engineName, QObject *parent)
     : SpeechEngine(parent)
     , m_engineName(engineName)
 {
+    m_deferTimer.setSingleShot(true);
+    m_deferTimer.setInterval(1000);
+    connect(&m_deferTimer, &QTimer::timeout, this, &QtSpeechEngine::startDeferred);
 }
 
 QtSpeechEngine::~QtSpeechEngine()
 {
-    dropCurrent();
+    stop();
 }
 
 double QtSpeechEngine::toQtRate(float rate)
@@ -59,8 +62,12 @@ std::optional<QLocale> QtSpeechEngine::chooseLocale(const QString &languageCode,
     return exact(QStringLiteral("en-US"));
 }
 
-QTextToSpeech *QtSpeechEngine::createBackend() const
+bool QtSpeechEngine::ensureBackend()
 {
+    if (m_backendTried)
+        return m_tts != nullptr;
+    m_backendTried = true;
+
     QStringList candidates;
     if (!m_engineName.isEmpty()) {
         candidates << m_engineName;
@@ -75,100 +82,142 @@ QTextToSpeech *QtSpeechEngine::createBackend() const
         }
     }
     for (const QString &name : std::as_const(candidates)) {
-        auto *tts = new QTextToSpeech(name);
-        if (tts->state() != QTextToSpeech::Error)
-            return tts;
+        auto *tts = new QTextToSpeech(name, this);
+        if (tts->state() != QTextToSpeech::Error) {
+            m_tts = tts;
+            break;
+        }
         qCInfo(lcSpeech) << "speech engine" << name << "unusable:" << tts->errorString();
         delete tts;
     }
-    return nullptr;
+    if (!m_tts)
+        return false;
+
+    connect(m_tts, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) { onStateChanged(state); });
+    connect(m_tts, &QTextToSpeech::errorOccurred, this, [this](QTextToSpeech::ErrorReason, const QString &text) {
+        if (!m_utterance)
+            return;
+        if (m_deferred) {
+            // About the stopped utterance; the waiting one may start.
+            QMetaObject::invokeMethod(this, &QtSpeechEngine::startDeferred, Qt::QueuedConnection);
+            return;
+        }
+        // No audio device, a dead speech daemon, ...: reading aloud just ends.
+        qCInfo(lcSpeech) << "speech failed:" << text;
+        m_lastFailure = text;
+        endCurrent();
+    });
+    return true;
 }
 
 void QtSpeechEngine::speak(quint64 utterance, const SpeechUtterance &what)
 {
-    dropCurrent();
+    stop();
     m_utterance = utterance;
-    m_sawSpeaking = false;
+    m_awaitingStart = true;
+    m_lastFailure.clear();
 
-    QTextToSpeech *tts = createBackend();
-    if (!tts) {
-        // No engine at all: end quietly, after the caller has returned.
-        QMetaObject::invokeMethod(this, [this, utterance] { emit utteranceEnded(utterance); },
-                                  Qt::QueuedConnection);
+    if (!ensureBackend()) {
+        // No usable engine at all: end quietly, after the caller has returned.
+        m_lastFailure = QStringLiteral("no speech engine");
+        endCurrent();
         return;
     }
-    tts->setParent(this);
-    m_tts = tts;
+    const QTextToSpeech::State state = m_tts->state();
+    if (state == QTextToSpeech::Speaking || state == QTextToSpeech::Paused) {
+        // The stopped utterance is still winding down.
+        m_deferred = what;
+        m_deferTimer.start();
+        return;
+    }
+    start(what);
+}
 
-    if (const auto locale = chooseLocale(what.languageCode, tts->availableLocales()))
-        tts->setLocale(*locale);
-    tts->setRate(toQtRate(what.rate));
-    tts->setPitch(toQtPitch(what.pitchMultiplier));
+void QtSpeechEngine::start(const SpeechUtterance &what)
+{
+    // Settings change only when they differ, which is rare after the first
+    // utterance. (errorReason() is not consulted: in Qt 6.4 flite reports an
+    // initialization error while it works.)
+    if (const auto locale = chooseLocale(what.languageCode, m_tts->availableLocales());
+        locale && *locale != m_tts->locale()) {
+        m_tts->setLocale(*locale);
+    }
+    const double rate = toQtRate(what.rate);
+    if (!qFuzzyCompare(1.0 + m_tts->rate(), 1.0 + rate))
+        m_tts->setRate(rate);
+    const double pitch = toQtPitch(what.pitchMultiplier);
+    if (!qFuzzyCompare(1.0 + m_tts->pitch(), 1.0 + pitch))
+        m_tts->setPitch(pitch);
+    m_tts->say(what.text);
+}
 
-    connect(tts, &QTextToSpeech::stateChanged, this, [this, tts](QTextToSpeech::State state) {
-        if (tts != m_tts)
-            return;
-        switch (state) {
-        case QTextToSpeech::Speaking:
-            m_sawSpeaking = true;
-            break;
-        case QTextToSpeech::Ready:
-            if (m_sawSpeaking)
-                endCurrent();
-            break;
-        case QTextToSpeech::Error:
+void QtSpeechEngine::startDeferred()
+{
+    m_deferTimer.stop();
+    if (!m_deferred)
+        return;
+    const SpeechUtterance what = *m_deferred;
+    m_deferred.reset();
+    start(what);
+}
+
+void QtSpeechEngine::onStateChanged(int state)
+{
+    qCDebug(lcSpeech) << "state" << state << "utterance" << m_utterance << "awaiting start" << m_awaitingStart;
+    if (!m_utterance)
+        return;
+    if (m_deferred) {
+        // The stopped utterance has finished: the waiting one may start.
+        if (state == QTextToSpeech::Ready || state == QTextToSpeech::Error)
+            QMetaObject::invokeMethod(this, &QtSpeechEngine::startDeferred, Qt::QueuedConnection);
+        return;
+    }
+    switch (QTextToSpeech::State(state)) {
+    case QTextToSpeech::Speaking:
+        m_awaitingStart = false;
+        break;
+    case QTextToSpeech::Ready:
+        // Before the current utterance started, "ready" belongs to the stopped one.
+        if (!m_awaitingStart)
             endCurrent();
-            break;
-        case QTextToSpeech::Paused:
-            break;
-        }
-    });
-    connect(tts, &QTextToSpeech::errorOccurred, this,
-            [this, tts](QTextToSpeech::ErrorReason, const QString &text) {
-                if (tts != m_tts)
-                    return;
-                // No audio device, a dead speech daemon, ...: reading aloud just ends.
-                qCInfo(lcSpeech) << "speech failed:" << text;
-                endCurrent();
-            });
-    tts->say(what.text);
+        break;
+    case QTextToSpeech::Error:
+        m_lastFailure = m_tts->errorString();
+        endCurrent();
+        break;
+    case QTextToSpeech::Paused:
+        break;
+    }
 }
 
 void QtSpeechEngine::endCurrent()
 {
     const quint64 utterance = m_utterance;
-    if (m_tts) {
-        QTextToSpeech *tts = m_tts;
-        m_tts = nullptr;
-        // We may be inside one of its signals.
-        tts->disconnect(this);
-        tts->deleteLater();
-    }
+    m_utterance = 0;
+    m_awaitingStart = false;
+    m_deferred.reset();
+    m_deferTimer.stop();
     // Some engines report from inside say(): always report after the caller returned.
     QMetaObject::invokeMethod(this, [this, utterance] { emit utteranceEnded(utterance); },
                               Qt::QueuedConnection);
 }
 
-void QtSpeechEngine::dropCurrent()
-{
-    if (!m_tts)
-        return;
-    QTextToSpeech *tts = m_tts;
-    m_tts = nullptr;
-    tts->disconnect(this);
-    if (tts->state() != QTextToSpeech::Error)
-        tts->stop(QTextToSpeech::BoundaryHint::Immediate);
-    tts->deleteLater();
-}
-
 void QtSpeechEngine::stop()
 {
-    dropCurrent();
+    if (!m_utterance)
+        return;
+    m_utterance = 0;
+    m_awaitingStart = false;
+    const bool started = !m_deferred;
+    m_deferred.reset();
+    m_deferTimer.stop();
+    if (started && m_tts && m_tts->state() != QTextToSpeech::Error)
+        m_tts->stop(QTextToSpeech::BoundaryHint::Immediate);
 }
 
 bool QtSpeechEngine::isBusy() const
 {
     // From say() until its end: the state turns to Speaking only a moment
     // after say(), and a stop in between must still silence it.
-    return m_tts != nullptr;
+    return m_utterance != 0;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QLocale>
+#include <QTimer>
 
 #include <optional>
 
@@ -42,10 +42,14 @@ signals:
     void utteranceEnded(quint64 utterance);
 };
 
-// Qt TextToSpeech. One QTextToSpeech per utterance: Qt 6.4 has no utterance
-// identity, and a stopped utterance may still report "ready" after the next one
-// started. A fresh instance per utterance (about 4 ms) ties every state report
-// to exactly one utterance.
+// Qt TextToSpeech. Qt 6.4 has no utterance identity: state reports are tied
+// to the current utterance by order. After a stop, the old utterance may still
+// report "ready"; the new one counts as started only once the engine reports
+// speaking, so that report is not taken as the end of the new utterance.
+// One QTextToSpeech for the engine's whole life: the flite engine crashes when
+// two instances synthesize at once. A new utterance waits until the stopped one
+// has reported "ready" (at most a second): saying right after a stop can crash
+// Qt 6.4's flite audio output.
 class QtSpeechEngine : public SpeechEngine
 {
     Q_OBJECT
@@ -69,14 +73,22 @@ public:
     static std::optional<QLocale> chooseLocale(const QString &languageCode, const QList<QLocale> &available);
 
     QString engineName() const { return m_engineName; }
+    // Why the last utterance could not be spoken; empty when it was spoken.
+    QString lastFailure() const { return m_lastFailure; }
 
 private:
-    QTextToSpeech *createBackend() const;
+    bool ensureBackend();
+    void start(const SpeechUtterance &what);
+    void startDeferred();
+    void onStateChanged(int state);
     void endCurrent();
-    void dropCurrent();
 
     QString m_engineName;
-    QPointer<QTextToSpeech> m_tts;
-    quint64 m_utterance = 0;
-    bool m_sawSpeaking = false;
+    QTextToSpeech *m_tts = nullptr;
+    QString m_lastFailure;
+    bool m_backendTried = false;
+    quint64 m_utterance = 0;   // 0: nothing in flight
+    bool m_awaitingStart = false;
+    std::optional<SpeechUtterance> m_deferred; // the current utterance, waiting for the stop to finish
+    QTimer m_deferTimer;
 };

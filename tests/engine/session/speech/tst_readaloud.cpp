@@ -217,11 +217,25 @@ private slots:
         QVERIFY(r.isSpeaking(a));
         QTRY_VERIFY_WITH_TIMEOUT(!r.isSpeakingResponse(), 20000);
         checkInvariant(r);
+        const bool audible = engine->lastFailure().isEmpty();
+        qInfo() << (audible ? "spoken to an audio device" : "no audio device:") << engine->lastFailure();
 
-        // Replace one utterance with another, then stop: nothing late revives it.
-        r.toggleSpeech(a, QStringLiteral("One."), QStringLiteral("xx-YY"));
-        r.toggleSpeech(b, QStringLiteral("Two."), QStringLiteral("en-US"));
+        // Replace a running utterance: the stopped one's late "ready" must not
+        // end the new one.
+        r.toggleSpeech(a, QStringLiteral("This is a longer sentence that is still being read."),
+                       QStringLiteral("xx-YY"));
+        QTest::qWait(150);
+        r.toggleSpeech(b, QStringLiteral("Two, three, four, five, six."), QStringLiteral("en-US"));
         QVERIFY(r.isSpeaking(b));
+        if (audible) {
+            QTest::qWait(150);
+            QVERIFY(r.isSpeaking(b));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!r.isSpeakingResponse(), 20000);
+        checkInvariant(r);
+
+        // A stop silences at once; nothing late revives it.
+        r.toggleSpeech(a, QStringLiteral("One more sentence to stop."), QStringLiteral("en-US"));
         r.stopSpeaking();
         QVERIFY(!engine->isBusy());
         QTest::qWait(300);
