@@ -1,3 +1,4 @@
+#include "../support/consolecapture.h"
 #include "common/settings.h"
 #include "engine/session/attachments.h"
 #include "engine/session/filepanels.h"
@@ -8,8 +9,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -35,35 +34,6 @@ public:
 
     QList<Choice> answers;
     QList<Kind> kinds;
-};
-
-// Collects console lines of the test's own process.
-class ConsoleCapture
-{
-public:
-    ConsoleCapture()
-    {
-        s_lines.clear();
-        m_previous = qInstallMessageHandler(&ConsoleCapture::handler);
-    }
-    ~ConsoleCapture() { qInstallMessageHandler(m_previous); }
-    static QStringList lines()
-    {
-        QMutexLocker lock(&s_mutex);
-        return s_lines;
-    }
-
-private:
-    static void handler(QtMsgType, const QMessageLogContext &context, const QString &text)
-    {
-        if (QByteArray(context.category ? context.category : "").endsWith(".Console")) {
-            QMutexLocker lock(&s_mutex);
-            s_lines.append(text);
-        }
-    }
-    static inline QStringList s_lines;
-    static inline QMutex s_mutex;
-    QtMessageHandler m_previous;
 };
 
 QByteArray pngBytes(int side = 8)

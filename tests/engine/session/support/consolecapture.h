@@ -13,9 +13,9 @@ public:
     ConsoleCapture()
     {
         clear();
-        m_previous = qInstallMessageHandler(&ConsoleCapture::handler);
+        s_previous = qInstallMessageHandler(&ConsoleCapture::handler);
     }
-    ~ConsoleCapture() { qInstallMessageHandler(m_previous); }
+    ~ConsoleCapture() { qInstallMessageHandler(s_previous); }
     ConsoleCapture(const ConsoleCapture &) = delete;
     ConsoleCapture &operator=(const ConsoleCapture &) = delete;
 
@@ -31,14 +31,17 @@ public:
     }
 
 private:
-    static void handler(QtMsgType, const QMessageLogContext &context, const QString &text)
+    static void handler(QtMsgType type, const QMessageLogContext &context, const QString &text)
     {
         if (QByteArray(context.category ? context.category : "").endsWith(".Console")) {
             QMutexLocker lock(&s_mutex);
             s_lines.append(text);
+        } else if (s_previous) {
+            // Everything else goes on to the test framework.
+            s_previous(type, context, text);
         }
     }
     static inline QStringList s_lines;
     static inline QMutex s_mutex;
-    QtMessageHandler m_previous;
+    static inline QtMessageHandler s_previous = nullptr;
 };
