@@ -155,14 +155,16 @@ private slots:
         QCOMPARE(again->safeSummaryText(), QStringLiteral("Talked about Paris and Lyon."));
         QCOMPARE(again->safeLastSummarizedMessageID(), thirdId);
 
-        // The next summary starts from the stored one, after five more messages.
+        // The next summary starts from the stored one, after five more messages
+        // (a new run: the summarizer of the reopened store).
+        RollingSummarizer summarizer(&r->http, &r->settings, r->store.context());
         for (int i = 0; i < 2; ++i)
             r->store.addTurn(again, 3000 + i * 1000, QStringLiteral("More %1").arg(i), QStringLiteral("Yes %1").arg(i));
-        r->summarizer.summarizeIfNeeded(again);
-        QVERIFY(!r->summarizer.isPending(id));
+        summarizer.summarizeIfNeeded(again);
+        QVERIFY(!summarizer.isPending(id));
         r->store.addRecord(again, QStringLiteral("user"), 6000, QStringLiteral("Last"));
-        r->summarizer.summarizeIfNeeded(again);
-        settle(r->summarizer, id);
+        summarizer.summarizeIfNeeded(again);
+        settle(summarizer, id);
         QCOMPARE(summaryRequests().size(), 2);
         QVERIFY(summaryRequests().last().value(QStringLiteral("prompt")).toString().contains(
             QStringLiteral("Existing summary:\nTalked about Paris and Lyon.\n\nNew messages:\nUser: More 0")));
