@@ -4,7 +4,6 @@
 #include "historybuilder.h"
 #include "remotemodelcatalog.h"
 #include "requestsizeguard.h"
-#include "sessionrows.h"
 
 #include "common/appevents.h"
 #include "common/httpclient.h"
@@ -34,6 +33,7 @@ HomeScreenViewModel::HomeScreenViewModel(const Services &services, QObject *pare
     : QObject(parent)
     , m_services(services)
     , m_ending(*this)
+    , m_editor(services.context, this)
 {
     Q_ASSERT(services.context && services.http && services.settings && services.catalog);
     if (!m_services.filePanels) {
@@ -434,11 +434,57 @@ void HomeScreenViewModel::resetForNewChat()
 
 void HomeScreenViewModel::loadSessionMessages(ChatSession *chatSession)
 {
-    if (!chatSession || !chatSession->isUsable())
-        return;
-    m_generation.setGeneratingResponse(m_generation.isGenerating(chatSession));
-    setTitle(chatSession->firstTitle().value_or(QString()));
-    m_rows.setRows(SessionRows::rowsFor(chatSession));
+    m_editor.loadSessionMessages(chatSession);
+}
+
+void HomeScreenViewModel::renameUserSession(ChatSession *session, const QString &newName)
+{
+    m_editor.renameUserSession(session, newName);
+}
+
+void HomeScreenViewModel::deleteUserSession(ChatSession *session)
+{
+    m_editor.deleteUserSession(session);
+}
+
+void HomeScreenViewModel::deleteSessions(const QList<ChatSession *> &sessions)
+{
+    m_editor.deleteSessions(sessions);
+}
+
+void HomeScreenViewModel::deleteSessions(const QVariantList &sessions)
+{
+    QList<ChatSession *> list;
+    for (const QVariant &v : sessions) {
+        if (auto *session = qobject_cast<ChatSession *>(v.value<QObject *>()))
+            list.append(session);
+    }
+    deleteSessions(list);
+}
+
+void HomeScreenViewModel::deleteQueryAnswer(const QUuid &messageID)
+{
+    m_editor.deleteQueryAnswer(messageID);
+}
+
+void HomeScreenViewModel::deleteQueryAnswer(const QString &messageID)
+{
+    deleteQueryAnswer(QUuid::fromString(messageID));
+}
+
+void HomeScreenViewModel::renamePrompt(const QUuid &messageID, const QString &newPrompt)
+{
+    m_editor.renamePrompt(messageID, newPrompt);
+}
+
+void HomeScreenViewModel::renamePrompt(const QString &messageID, const QString &newPrompt)
+{
+    renamePrompt(QUuid::fromString(messageID), newPrompt);
+}
+
+void HomeScreenViewModel::setRowQuestion(const QUuid &id, const QString &question)
+{
+    m_rows.setQuestion(m_rows.indexOf(id), question);
 }
 
 void HomeScreenViewModel::reloadOpenChatAfterMerge()
@@ -475,7 +521,12 @@ bool HomeScreenViewModel::isSpeaking(const QString &rowId) const
 
 void HomeScreenViewModel::stopSpeechIfNeeded(const QString &rowId)
 {
-    m_readAloud->stopSpeechIfNeeded(QUuid::fromString(rowId));
+    stopSpeechIfNeeded(QUuid::fromString(rowId));
+}
+
+void HomeScreenViewModel::stopSpeechIfNeeded(const QUuid &rowId)
+{
+    m_readAloud->stopSpeechIfNeeded(rowId);
 }
 
 void HomeScreenViewModel::stopSpeaking()

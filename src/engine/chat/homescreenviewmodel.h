@@ -7,6 +7,7 @@
 #include "turnending.h"
 #include "turnhost.h"
 
+#include "engine/session/sessioneditor.h"
 #include "engine/store/chatsession.h"
 
 #include <QHash>
@@ -33,7 +34,7 @@ class SpeechEngine;
 // The app-wide chat engine: everything the chat pane shows and everything the
 // engine keeps between two user actions. A facade over the turn, its ending,
 // the generation state, the attachments and read-aloud. GUI thread only.
-class HomeScreenViewModel : public QObject, private TurnHost
+class HomeScreenViewModel : public QObject, private TurnHost, private SessionEditorHost
 {
     Q_OBJECT
     QML_ELEMENT
@@ -161,8 +162,9 @@ public:
 
     // --- Generation state ---
     Q_INVOKABLE bool isGenerating(ChatSession *session) const { return m_generation.isGenerating(session); }
+    bool isGenerating(const ChatSession *session) const override { return m_generation.isGenerating(session); }
     Q_INVOKABLE bool ownsActiveGeneration(ChatSession *session) const { return m_generation.ownsActiveGeneration(session); }
-    Q_INVOKABLE void stopGenerating(ChatSession *session);
+    Q_INVOKABLE void stopGenerating(ChatSession *session) override;
     Q_INVOKABLE void stopAnyGeneratingResponse();
     Q_INVOKABLE void resetForNewChat() override;
     void purgeInvalidGeneratingSession() { m_generation.purgeInvalidGeneratingSession(); }
@@ -170,6 +172,16 @@ public:
 
     // --- Stored sessions ---
     Q_INVOKABLE void loadSessionMessages(ChatSession *chatSession) override;
+    Q_INVOKABLE void renameUserSession(ChatSession *session, const QString &newName);
+    Q_INVOKABLE void deleteUserSession(ChatSession *session);
+    void deleteSessions(const QList<ChatSession *> &sessions);
+    // QML form: a list of sessions.
+    Q_INVOKABLE void deleteSessions(const QVariantList &sessions);
+    // The row's id is its stored question's id.
+    void deleteQueryAnswer(const QUuid &messageID);
+    Q_INVOKABLE void deleteQueryAnswer(const QString &messageID);
+    void renamePrompt(const QUuid &messageID, const QString &newPrompt);
+    Q_INVOKABLE void renamePrompt(const QString &messageID, const QString &newPrompt);
 
     // --- Attachments ---
     Q_INVOKABLE void clearFileAttachment();
@@ -184,6 +196,7 @@ public:
     Q_INVOKABLE void toggleSpeech(const QString &rowId, const QString &text, const QString &languageCode);
     Q_INVOKABLE bool isSpeaking(const QString &rowId) const;
     Q_INVOKABLE void stopSpeechIfNeeded(const QString &rowId);
+    void stopSpeechIfNeeded(const QUuid &rowId) override;
     Q_INVOKABLE void stopSpeaking();
 
 signals:
@@ -219,7 +232,17 @@ private:
     enum class TurnKind { Chat, Plant };
     void startTurn(const QueryAnswerModel &prompt, const QString &systemPrompt, TurnKind kind);
     PendingAttachment pendingAttachment() const;
-    void setTitle(const QString &title);
+
+    // SessionEditorHost
+    bool isPairedWithActiveGeneration(ChatRecord *question, ChatSession *session) const override
+    {
+        return m_generation.isPairedWithActiveGeneration(question, session);
+    }
+    void setIsGeneratingResponse(bool on) override { m_generation.setGeneratingResponse(on); }
+    void setTitle(const QString &title) override;
+    void setRows(const QList<QueryAnswerModel> &rows) override { m_rows.setRows(rows); }
+    void removeRows(const QUuid &id) override { m_rows.removeAll(id); }
+    void setRowQuestion(const QUuid &id, const QString &question) override;
     void reloadOpenChatAfterMerge();
     void connectAttachments();
 
@@ -243,6 +266,7 @@ private:
     GenerationState m_generation;
     QueryAnswerListModel m_rows;
     TurnEnding m_ending;
+    SessionEditor m_editor;
     Attachments *m_attachments = nullptr;
     ReadAloud *m_readAloud = nullptr;
     TitleGenerator *m_titles = nullptr;

@@ -108,6 +108,63 @@ private slots:
         QCOMPARE(recordops::sortedRecords(session).last()->safeResponse(), answer);
     }
 
+    // Editing stored chats through the engine, checked in a fresh store.
+    void editingRoundTrips()
+    {
+        HomeScreenViewModel &vm = h->vm();
+        QVERIFY(m_standIn->pushFault({{"answer", "first answer"}}));
+        vm.sendPromptAPIGemini(QStringLiteral("First"), SystemPrompt);
+        QVERIFY(h->waitIdle());
+        QVERIFY(m_standIn->pushFault({{"answer", "second answer"}}));
+        vm.sendPromptAPIGemini(QStringLiteral("Second"), SystemPrompt);
+        QVERIFY(h->waitIdle());
+        ChatSession *session = vm.currentChatSession();
+
+        vm.renameUserSession(session, QStringLiteral("Renamed"));
+        QCOMPARE(vm.title(), QStringLiteral("Renamed"));
+        vm.renamePrompt(vm.queryAnswer()->at(0).id.toString(), QStringLiteral("  First, edited \n"));
+        QCOMPARE(vm.queryAnswer()->at(0).question, QStringLiteral("First, edited"));
+        vm.deleteQueryAnswer(vm.queryAnswer()->at(1).id);
+        QCOMPARE(vm.queryAnswer()->count(), 1);
+
+        const auto stored = h->reloadStore();
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored[0].size(), 1);
+        QCOMPARE(stored[0][0].question, QStringLiteral("First, edited"));
+        QCOMPARE(stored[0][0].answer, QStringLiteral("first answer"));
+        {
+            PersistenceController fresh(h->storeFolder());
+            QCOMPARE(fresh.viewContext()->fetchSessionsNewestFirst().first()->firstTitleText(),
+                     QStringLiteral("Renamed"));
+        }
+
+        // Deleting the last question deletes the shown session and starts a new chat.
+        vm.setSelectesSession(session);
+        vm.deleteQueryAnswer(vm.queryAnswer()->at(0).id);
+        QCOMPARE(vm.currentChatSession(), nullptr);
+        QCOMPARE(vm.selectesSession(), nullptr);
+        QCOMPARE(vm.queryAnswer()->count(), 0);
+        QVERIFY(h->reloadStore().isEmpty());
+    }
+
+    // Deleting a question whose answer streams stops it first; nothing is kept.
+    void deletingAStreamingQuestionStopsIt()
+    {
+        HomeScreenViewModel &vm = h->vm();
+        QVERIFY(m_standIn->pushFault({{"answer", "a long streaming answer that is deleted"}, {"pieceSize", 3},
+                                      {"pieceDelay", 0.03}}));
+        vm.sendPromptAPIGemini(QStringLiteral("Delete me"), SystemPrompt);
+        ChatSession *session = vm.currentChatSession();
+        QTRY_VERIFY(!vm.queryAnswer()->at(0).response.value_or(QString()).isEmpty());
+
+        vm.deleteQueryAnswer(vm.queryAnswer()->at(0).id);
+        QVERIFY(!vm.isGenerating(session));
+        QCOMPARE(vm.queryAnswer()->count(), 0);
+        QVERIFY(h->waitIdle());
+        QTest::qWait(200);
+        QVERIFY(h->reloadStore().isEmpty());
+    }
+
     // The third completed turn asks for one summary; the next turn sends the
     // summary in place of the turns it covers.
     void rollingSummaryBetweenTurns()

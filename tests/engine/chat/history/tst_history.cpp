@@ -1,6 +1,5 @@
 #include "engine/chat/generationstate.h"
 #include "engine/chat/historybuilder.h"
-#include "engine/chat/sessionrows.h"
 #include "engine/store/chatrecord.h"
 #include "engine/store/chatsession.h"
 #include "engine/store/objectcontext.h"
@@ -120,27 +119,6 @@ private slots:
         ChatRecord *q = bare.add("user", QStringLiteral("q"));
         QCOMPARE(HistoryBuilder::resolveAttachment(text(""), none, bare.records(), q->id()),
                  (ResolvedAttachment{text(""), none}));
-    }
-
-    void rowsFromRecords()
-    {
-        Conversation c;
-        c.add("assistant", QStringLiteral("orphan answer"));
-        ChatRecord *a = c.add("user", QStringLiteral("A"));
-        ChatRecord *b = c.add("user", QStringLiteral("B"));
-        c.add(nullptr, QStringLiteral("ignored"));
-        c.add("assistant", QStringLiteral("b"));
-        ChatRecord *last = c.add("user", QStringLiteral("C"));
-        last->setPdfFileNamePDF(QStringLiteral("doc.pdf"));
-
-        const QList<QueryAnswerModel> rows = SessionRows::rowsFor(c.session);
-        QCOMPARE(rows.size(), 3);
-        QCOMPARE(rows[0].id, a->id());
-        QCOMPARE(rows[0].response, std::nullopt);
-        QCOMPARE(rows[1].id, b->id());
-        QCOMPARE(rows[1].response, std::optional<QString>(QStringLiteral("b")));
-        QCOMPARE(rows[2].question, QStringLiteral("C"));
-        QCOMPARE(rows[2].pdfFileName, std::optional<QString>(QStringLiteral("doc.pdf")));
     }
 
     void generationState()
