@@ -2,6 +2,10 @@
 #include "common/appevents.h"
 #include "common/httpclient.h"
 #include "common/settings.h"
+#include "engine/chat/homescreenviewmodel.h"
+#include "engine/chat/remotemodelcatalog.h"
+#include "engine/session/filepanels.h"
+#include "engine/session/speechengine.h"
 #include "engine/store/persistencecontroller.h"
 
 #include <QApplication>
@@ -24,6 +28,19 @@ int main(int argc, char *argv[])
     // and reports itself unavailable.
     PersistenceController store;
     PersistenceController::setShared(&store);
+
+    RemoteModelCatalog catalog(&http, &settings);
+    DialogFilePanels filePanels;
+    HomeScreenViewModel::Services engineServices;
+    engineServices.context = store.viewContext();
+    engineServices.http = &http;
+    engineServices.settings = &settings;
+    engineServices.events = &events;
+    engineServices.catalog = &catalog;
+    engineServices.filePanels = &filePanels;
+    engineServices.speech = new QtSpeechEngine(); // owned by the engine
+    // The one chat engine of the window; it starts loading the model list.
+    HomeScreenViewModel home(engineServices);
 
     QQmlApplicationEngine engine;
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
