@@ -19,34 +19,11 @@ const QString SystemPrompt = QStringLiteral("You are a helpful AI assistant.\n")
 
 // The engine object as a whole: its reaction to merges, New Chat while an
 // answer streams, and the rolling summary between turns.
-class TestEngine : public QObject
+class TestEngine : public ChatTestCase
 {
     Q_OBJECT
 
-    std::unique_ptr<StandIn> m_standIn;
-    std::unique_ptr<ChatHarness> h;
-
 private slots:
-    void initTestCase()
-    {
-        m_standIn = std::make_unique<StandIn>();
-        QVERIFY2(m_standIn->isRunning(), qPrintable(m_standIn->errorString()));
-    }
-
-    void init()
-    {
-        QVERIFY(m_standIn->reset());
-        h = std::make_unique<ChatHarness>(*m_standIn);
-        QVERIFY(h->start());
-    }
-
-    void cleanup()
-    {
-        if (h)
-            h->waitIdle(5000);
-        h.reset();
-    }
-
     void mergeReloadsOnlyAnIdleShownChat()
     {
         HomeScreenViewModel &vm = h->vm();

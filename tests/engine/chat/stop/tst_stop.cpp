@@ -30,34 +30,11 @@ ChatRecord *answerRecord(ChatSession *session)
 }
 }
 
-class TestStop : public QObject
+class TestStop : public ChatTestCase
 {
     Q_OBJECT
 
-    std::unique_ptr<StandIn> m_standIn;
-    std::unique_ptr<ChatHarness> h;
-
 private slots:
-    void initTestCase()
-    {
-        m_standIn = std::make_unique<StandIn>();
-        QVERIFY2(m_standIn->isRunning(), qPrintable(m_standIn->errorString()));
-    }
-
-    void init()
-    {
-        QVERIFY(m_standIn->reset());
-        h = std::make_unique<ChatHarness>(*m_standIn);
-        QVERIFY(h->start());
-    }
-
-    void cleanup()
-    {
-        if (h)
-            h->waitIdle(5000);
-        h.reset();
-    }
-
     // Nothing arrived yet: the only turn goes, and its new conversation with it.
     void stopBeforeAnyTextRemovesTheTurn()
     {

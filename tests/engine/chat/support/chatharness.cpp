@@ -5,55 +5,7 @@
 #include "engine/store/objectcontext.h"
 #include "engine/store/recordops.h"
 
-#include <QMutex>
 #include <QTest>
-
-namespace {
-QMutex g_mutex;
-QStringList g_lines;
-QtMessageHandler g_previous = nullptr;
-int g_captures = 0;
-
-void handler(QtMsgType type, const QMessageLogContext &ctx, const QString &msg)
-{
-    if (ctx.category && qstrcmp(ctx.category, PLOQ_APP_ID ".Console") == 0) {
-        QMutexLocker lock(&g_mutex);
-        g_lines.append(msg);
-    }
-    if (g_previous)
-        g_previous(type, ctx, msg);
-}
-}
-
-ConsoleCapture::ConsoleCapture()
-{
-    QMutexLocker lock(&g_mutex);
-    g_lines.clear();
-    if (g_captures++ == 0)
-        g_previous = qInstallMessageHandler(handler);
-}
-
-ConsoleCapture::~ConsoleCapture()
-{
-    QMutexLocker lock(&g_mutex);
-    if (--g_captures == 0)
-        qInstallMessageHandler(g_previous);
-}
-
-QStringList ConsoleCapture::lines() const
-{
-    QMutexLocker lock(&g_mutex);
-    return g_lines;
-}
-
-bool ConsoleCapture::hasLineStartingWith(const QString &prefix) const
-{
-    for (const QString &line : lines()) {
-        if (line.startsWith(prefix))
-            return true;
-    }
-    return false;
-}
 
 ChatHarness::ChatHarness(StandIn &s)
     : standIn(s)
@@ -126,4 +78,24 @@ QList<QList<ChatHarness::StoredTurn>> ChatHarness::reloadStore() const
         sessions.append(turns);
     }
     return sessions;
+}
+
+void ChatTestCase::initTestCase()
+{
+    m_standIn = std::make_unique<StandIn>();
+    QVERIFY2(m_standIn->isRunning(), qPrintable(m_standIn->errorString()));
+}
+
+void ChatTestCase::init()
+{
+    QVERIFY(m_standIn->reset());
+    h = std::make_unique<ChatHarness>(*m_standIn);
+    QVERIFY(h->start());
+}
+
+void ChatTestCase::cleanup()
+{
+    if (h)
+        h->waitIdle(5000);
+    h.reset();
 }

@@ -10,6 +10,7 @@
 #include "engine/session/filepanels.h"
 #include "engine/session/speechengine.h"
 #include "engine/store/persistencecontroller.h"
+#include "consolecapture.h"
 #include "standin.h"
 
 #include <QJsonObject>
@@ -31,17 +32,6 @@ public:
     void speak(quint64, const SpeechUtterance &) override {}
     void stop() override {}
     bool isBusy() const override { return false; }
-};
-
-// Collects the plain console lines while it lives.
-class ConsoleCapture
-{
-public:
-    ConsoleCapture();
-    ~ConsoleCapture();
-    QStringList lines() const;
-    bool contains(const QString &line) const { return lines().contains(line); }
-    bool hasLineStartingWith(const QString &prefix) const;
 };
 
 class ChatHarness
@@ -84,4 +74,20 @@ private:
     std::unique_ptr<PersistenceController> m_store;
     std::unique_ptr<RemoteModelCatalog> m_catalog;
     std::unique_ptr<HomeScreenViewModel> m_vm;
+};
+
+// Base of the engine test classes: one stand-in per executable, a fresh engine
+// and store for every test function.
+class ChatTestCase : public QObject
+{
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<StandIn> m_standIn;
+    std::unique_ptr<ChatHarness> h;
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
 };

@@ -42,34 +42,11 @@ QJsonArray historyItem(const QString &role, const QString &text)
 }
 }
 
-class TestChatTurn : public QObject
+class TestChatTurn : public ChatTestCase
 {
     Q_OBJECT
 
-    std::unique_ptr<StandIn> m_standIn;
-    std::unique_ptr<ChatHarness> h;
-
 private slots:
-    void initTestCase()
-    {
-        m_standIn = std::make_unique<StandIn>();
-        QVERIFY2(m_standIn->isRunning(), qPrintable(m_standIn->errorString()));
-    }
-
-    void init()
-    {
-        QVERIFY(m_standIn->reset());
-        h = std::make_unique<ChatHarness>(*m_standIn);
-        QVERIFY(h->start());
-    }
-
-    void cleanup()
-    {
-        if (h)
-            h->waitIdle(5000);
-        h.reset();
-    }
-
     // A first question in a new chat: stored, streamed, titled, and there after a restart.
     void firstTurnStreamsStoresAndReloads()
     {
