@@ -29,16 +29,27 @@ Rectangle {
     id: page
     property bool dark: false
     property int padding: 16
+    // While an answer streams the chat keeps its end in view.
+    property bool followEnd: true
     color: dark ? "#1C1C1E" : "#FFFFFF"
     implicitHeight: answer.implicitHeight + 2 * padding
 
-    FormattingView {
-        id: answer
-        objectName: "answer"
-        x: page.padding
-        y: page.padding
-        width: page.width - 2 * page.padding
-        dark: page.dark
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: page.implicitHeight
+        clip: true
+        onContentHeightChanged: if (page.followEnd) contentY = Math.max(0, contentHeight - height)
+
+        FormattingView {
+            id: answer
+            objectName: "answer"
+            x: page.padding
+            y: page.padding
+            width: page.width - 2 * page.padding
+            dark: page.dark
+        }
     }
 }
 )";
@@ -62,7 +73,7 @@ bool AnswerHost::load(QString *error)
     }
     m_view = std::make_unique<QQuickView>();
     m_view->engine()->addImportPath(QStringLiteral("qrc:/"));
-    m_view->setResizeMode(QQuickView::SizeViewToRootObject);
+    m_view->setResizeMode(QQuickView::SizeRootObjectToView);
     m_view->setColor(m_options.dark ? QColor(0x1c, 0x1c, 0x1e) : QColor(Qt::white));
     QQmlComponent component(m_view->engine());
     component.setData(kHostQml, QUrl(QStringLiteral("qrc:/ploq/answerhost/Host.qml")));
@@ -86,7 +97,7 @@ bool AnswerHost::load(QString *error)
     }
     if (!m_options.services)
         m_renderer->setServicesEnabled(false);
-    m_view->resize(m_options.width, std::max(1, int(item->implicitHeight())));
+    m_view->resize(m_options.width, m_options.viewportHeight);
     m_view->show();
     return true;
 }
@@ -139,9 +150,13 @@ void AnswerHost::settle(int quietMs, int maxMs)
 QImage AnswerHost::grab()
 {
     auto *root = qobject_cast<QQuickItem *>(m_view->rootObject());
+    root->setProperty("followEnd", false);
     m_view->resize(m_options.width, std::max(1, int(std::ceil(root->implicitHeight()))));
     QCoreApplication::processEvents();
-    return m_view->grabWindow();
+    const QImage image = m_view->grabWindow();
+    m_view->resize(m_options.width, m_options.viewportHeight);
+    root->setProperty("followEnd", true);
+    return image;
 }
 
 }  // namespace ploq::formatting

@@ -26,6 +26,7 @@ public:
         bool dark = false;
         int padding = 16;
         bool services = true;  // typeset math and highlight code
+        int viewportHeight = 900;  // the window; the answer scrolls inside it
     };
 
     explicit AnswerHost(const Options &options);
@@ -44,7 +45,7 @@ public:
     // Runs the event loop until the pieces model has been quiet for `quietMs`
     // (late formula images and highlights included), at most `maxMs`.
     void settle(int quietMs, int maxMs);
-    // Resizes the window to the content and renders it.
+    // Renders the whole answer (the window grows to it for the picture).
     QImage grab();
 
 private:

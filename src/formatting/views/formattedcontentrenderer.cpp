@@ -147,7 +147,10 @@ void FormattedContentRenderer::apply()
     m_pending = false;
     FormattingFonts::ensureLoaded();
     attachServices();
+    QElapsedTimer clock;
+    clock.start();
     const FormattedContent &c = content(m_text, m_extractPreviews, m_options, m_fontScale);
+    m_formattingNs += clock.nsecsElapsed();
     m_model.setPieces(c.pieces);
     ++m_updateCount;
     m_sinceUpdate.start();

@@ -73,6 +73,9 @@ public:
     // Figures for tests and the benchmark.
     int renderCount() const { return m_renderCount; }
     int modelUpdateCount() const { return m_updateCount; }
+    // Time spent formatting: parsing, walking and building the rows' rich
+    // text (not the views' layout), in ns.
+    qint64 formattingNs() const { return m_formattingNs + m_model.deriveNs(); }
     const AnswerFormatter &formatter() const { return m_formatter; }
 
     void classBegin() override;
@@ -118,6 +121,7 @@ private:
     bool m_servicesAttached = false;
     int m_renderCount = 0;
     int m_updateCount = 0;
+    qint64 m_formattingNs = 0;
 };
 
 }  // namespace ploq::formatting

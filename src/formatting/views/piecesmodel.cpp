@@ -5,6 +5,8 @@
 
 #include "formatting/code/languageicons.h"
 
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSizeF>
 #include <QUrl>
 
@@ -100,6 +102,11 @@ qreal PiecesModel::gapFor(size_t row, const Piece &piece) const
 // `changedRoles`, collects the roles whose value changed.
 void PiecesModel::derive(size_t row, bool fresh, QList<int> *changedRoles)
 {
+    // Only building counts as formatting time, not the views' reaction to
+    // the signals sent on the way (a table's rows).
+    QElapsedTimer clock;
+    clock.start();
+    const auto timed = qScopeGuard([&] { m_deriveNs += clock.nsecsElapsed(); });
     const Piece &p = *m_pieces[row];
     Derived &d = m_derived[row];
     const auto changed = [&](int role) {
@@ -122,7 +129,10 @@ void PiecesModel::derive(size_t row, bool fresh, QList<int> *changedRoles)
         if (!d.table)
             d.table = new TableContent(this);
         const QString oldCopy = d.table->copyText();
+        const qint64 builtBefore = d.table->buildNs();
+        const qint64 before = clock.nsecsElapsed();
         d.table->update(p.table, m_context);
+        m_deriveNs -= clock.nsecsElapsed() - before - (d.table->buildNs() - builtBefore);
         if (d.table->copyText() != oldCopy)
             changed(TableRole);
         break;

@@ -70,6 +70,8 @@ public:
 
     // Rows changed or added since the model was made (benchmark figure).
     qint64 relaidRows() const { return m_relaidRows; }
+    // Time spent building what rows show (rich text, formula images), in ns.
+    qint64 deriveNs() const { return m_deriveNs; }
 
 private:
     struct Derived
@@ -88,6 +90,7 @@ private:
     RunHtmlContext m_context;
     CodeHighlights *m_highlights;
     qint64 m_relaidRows = 0;
+    qint64 m_deriveNs = 0;
 };
 
 }  // namespace ploq::formatting

@@ -1,5 +1,7 @@
 #include "tablecontent.h"
 
+#include <QElapsedTimer>
+
 namespace ploq::formatting {
 
 int TableRowsModel::rowCount(const QModelIndex &parent) const
@@ -91,6 +93,8 @@ bool TableContent::update(std::shared_ptr<const TableData> data, const RunHtmlCo
 
 bool TableContent::refresh(const RunHtmlContext &context)
 {
+    QElapsedTimer clock;
+    clock.start();
     std::vector<TableRowsModel::Row> rows;
     if (m_data) {
         const auto makeRow = [&](const std::vector<RunItems> &cells, bool header) {
@@ -112,6 +116,7 @@ bool TableContent::refresh(const RunHtmlContext &context)
             rows.back().divider = !last;
         }
     }
+    m_buildNs += clock.nsecsElapsed();
     return m_rows.setRows(std::move(rows));
 }
 

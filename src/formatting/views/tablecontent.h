@@ -73,6 +73,8 @@ public:
     // Rebuilds the cells after formula images arrived or the colours changed.
     bool refresh(const RunHtmlContext &context);
     bool isWaitingForMath() const;
+    // Time spent building cell rich text (not the views' reaction), in ns.
+    qint64 buildNs() const { return m_buildNs; }
 
 signals:
     void copyTextChanged();
@@ -81,6 +83,7 @@ signals:
 private:
     std::shared_ptr<const TableData> m_data;
     TableRowsModel m_rows;
+    qint64 m_buildNs = 0;
 };
 
 }  // namespace ploq::formatting

@@ -8,10 +8,12 @@ import Ploq.Formatting
 Item {
     id: root
 
-    property string text
-    property bool extractPreviews: false
-    property int options: 33
-    property real fontScale: 1.0
+    // Aliases to the renderer's C++ properties: a long answer's text is
+    // handed over without a JavaScript copy on every streamed chunk.
+    property alias text: renderer.text
+    property alias extractPreviews: renderer.extractPreviews
+    property alias options: renderer.options
+    property alias fontScale: renderer.fontScale
     // Appearance, from the screen's theme.
     property bool dark: false
     property color textColor: dark ? "#F2F2F7" : "#1C1C1E"
@@ -23,17 +25,14 @@ Item {
 
     FormattedContentRenderer {
         id: renderer
-        text: root.text
-        extractPreviews: root.extractPreviews
-        options: root.options
-        fontScale: root.fontScale
         textColor: root.textColor
         dark: root.dark
     }
 
-    Column {
+    PieceStack {
         id: stack
         width: root.width
+        height: implicitHeight
 
         Repeater {
             model: renderer.pieces

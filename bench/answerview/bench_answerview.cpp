@@ -1,0 +1,170 @@
+// Replays a 57 KB mixed answer (text, lists, tables, code, math) in
+// 10-character chunks through the real answer view offscreen and prints:
+//   chunk_gui_ms_p50, chunk_gui_ms_p99  GUI-thread time per chunk (set the text,
+//                                       run the events it causes: formatting,
+//                                       model update, layout, frame)
+//   rows_relaid_per_chunk               rows changed or added per chunk (mean)
+//   stream_amplification                formatting time over the whole stream
+//                                       / formatting time of the final text once
+//   part_design_amplification           the same estimated for re-parsing and
+//                                       re-walking the whole text on every chunk
+//
+// bench_answerview [--interval-ms 2] [--chunk 10] [--kb 57]
+// Chunks arrive every --interval-ms (default 2 ms, a fast stream).
+
+#include "answerhost.h"
+
+#include "formatting/markdown/parseoptions.h"
+#include "formatting/views/answerformatter.h"
+#include "formatting/views/formattedcontentrenderer.h"
+#include "formatting/views/piecesmodel.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+
+using namespace ploq::formatting;
+
+namespace {
+
+QString readFixture(const char *name)
+{
+    QFile f(QStringLiteral(PLOQ_SOURCE_DIR "/tests/formatting/views/fixtures/") + QLatin1String(name));
+    if (!f.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "bench_answerview: missing fixture %s\n", name);
+        std::exit(1);
+    }
+    return QString::fromUtf8(f.readAll());
+}
+
+// Sections of the fixtures, numbered so that no two are alike, up to `bytes`.
+QString mixedAnswer(int bytes)
+{
+    const QString parts[] = {readFixture("mixed.md"), readFixture("allkinds.md")};
+    QString out;
+    for (int i = 0; out.toUtf8().size() < bytes; ++i) {
+        QString part = parts[i % 2];
+        part.replace(QStringLiteral("Python"), QStringLiteral("Python %1").arg(i));
+        part.replace(QStringLiteral("Ada"), QStringLiteral("Ada%1").arg(i));
+        part.replace(QStringLiteral("x^2"), QStringLiteral("x^{%1}").arg(i + 2));
+        out += part + QStringLiteral("\n\n");
+    }
+    return out;
+}
+
+double percentile(std::vector<double> v, double p)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
+}
+
+qint64 wholeFormatNs(const QString &text)
+{
+    QElapsedTimer t;
+    t.start();
+    AnswerFormatter::formatWhole(text, false, ploq::md::chatAnswerParseOptions, 1.0);
+    return t.nsecsElapsed();
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    int intervalMs = 2, chunk = 10, kb = 57;
+    const QStringList args = app.arguments();
+    for (int i = 1; i + 1 < args.size(); ++i) {
+        if (args[i] == QLatin1String("--interval-ms"))
+            intervalMs = args[i + 1].toInt();
+        else if (args[i] == QLatin1String("--chunk"))
+            chunk = std::max(1, args[i + 1].toInt());
+        else if (args[i] == QLatin1String("--kb"))
+            kb = std::max(1, args[i + 1].toInt());
+    }
+
+    const QString text = mixedAnswer(kb * 1024);
+    AnswerHost host({800, false, 16, true});
+    QString error;
+    if (!host.load(&error)) {
+        std::fprintf(stderr, "bench_answerview: %s\n", qPrintable(error));
+        return 1;
+    }
+    host.waitForServices(20000);
+    FormattedContentRenderer *renderer = host.renderer();
+    PiecesModel *model = renderer->pieces();
+
+    std::vector<double> chunkMs;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 due = 0;
+    const qint64 relaidBefore = model->relaidRows();
+    const qint64 formattingBefore = renderer->formattingNs();
+    for (qsizetype n = chunk; n < text.size() + chunk; n += chunk) {
+        while (clock.elapsed() < due)
+            QThread::usleep(100);
+        due += intervalMs;
+        QElapsedTimer t;
+        t.start();
+        host.setText(text.left(n));
+        QCoreApplication::processEvents();
+        chunkMs.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    QElapsedTimer t;
+    t.start();
+    renderer->flush();
+    QCoreApplication::processEvents();
+    chunkMs.push_back(double(t.nsecsElapsed()) / 1e6);
+    const qint64 streamNs = renderer->formattingNs() - formattingBefore;
+    const double relaid = double(model->relaidRows() - relaidBefore) / double(chunkMs.size());
+
+    // The final text formatted once by a fresh view, the same way.
+    AnswerHost once({800, false, 16, true});
+    once.load(&error);
+    once.setText(text);
+    once.renderer()->flush();
+    const qint64 oneShotNs = std::max<qint64>(1, once.renderer()->formattingNs());
+
+    // The whole text re-parsed and re-walked for each chunk, estimated from
+    // 40 evenly spaced prefixes.
+    double partNs = 0;
+    const int samples = 40;
+    const qsizetype chunks = (text.size() + chunk - 1) / chunk;
+    for (int i = 1; i <= samples; ++i)
+        partNs += double(wholeFormatNs(text.left(text.size() * i / samples)));
+    partNs = partNs / samples * double(chunks);
+
+    // The formatter alone (parse and walk, no rich text or views), chunk by chunk.
+    AnswerFormatter formatter;
+    QElapsedTimer ft;
+    qint64 formatterNs = 0;
+    for (qsizetype n = chunk; n < text.size() + chunk; n += chunk) {
+        const QString prefix = text.left(n);
+        ft.start();
+        formatter.format(prefix, false, ploq::md::chatAnswerParseOptions, 1.0);
+        formatterNs += ft.nsecsElapsed();
+    }
+
+    std::printf("answer_bytes %lld\n", qlonglong(text.toUtf8().size()));
+    std::printf("chunks %lld\n", qlonglong(chunkMs.size()));
+    std::printf("model_updates %d\n", renderer->modelUpdateCount());
+    std::printf("chunk_gui_ms_p50 %.3f\n", percentile(chunkMs, 0.50));
+    std::printf("chunk_gui_ms_p99 %.3f\n", percentile(chunkMs, 0.99));
+    std::printf("chunk_gui_ms_max %.3f\n", percentile(chunkMs, 1.0));
+    std::printf("rows_relaid_per_chunk %.3f\n", relaid);
+    std::printf("one_shot_formatting_ms %.3f\n", double(oneShotNs) / 1e6);
+    std::printf("stream_formatting_ms %.3f\n", double(streamNs) / 1e6);
+    std::printf("stream_amplification %.2f\n", double(streamNs) / double(oneShotNs));
+    const double wholeNs = double(wholeFormatNs(text));
+    std::printf("formatter_every_chunk_amplification %.2f\n", double(formatterNs) / wholeNs);
+    std::printf("formatter_parsed_chars_per_chunk %.0f\n", double(formatter.parsedChars()) / double(chunks));
+    std::printf("part_design_amplification %.0f\n", partNs / wholeNs);
+    return 0;
+}

@@ -1,0 +1,92 @@
+#include "piecestack.h"
+
+#include <QQuickWindow>
+
+namespace ploq::formatting {
+
+PieceStack::PieceStack(QQuickItem *parent) : QQuickItem(parent) {}
+
+void PieceStack::setCullMargin(qreal margin)
+{
+    if (margin == m_cullMargin)
+        return;
+    m_cullMargin = margin;
+    emit cullMarginChanged();
+    polish();
+}
+
+void PieceStack::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    switch (change) {
+    case ItemChildAddedChange:
+        watch(value.item);
+        polish();
+        break;
+    case ItemChildRemovedChange:
+        disconnect(value.item, nullptr, this, nullptr);
+        polish();
+        break;
+    case ItemSceneChange:
+        attachWindow(value.window);
+        break;
+    default:
+        break;
+    }
+    QQuickItem::itemChange(change, value);
+}
+
+void PieceStack::watch(QQuickItem *child)
+{
+    connect(child, &QQuickItem::heightChanged, this, &QQuickItem::polish);
+    // Without a window there is no polish pass: place at once.
+    if (!window())
+        layout();
+}
+
+void PieceStack::attachWindow(QQuickWindow *window)
+{
+    if (window == m_window)
+        return;
+    disconnect(m_frame);
+    m_window = window;
+    if (m_window)
+        m_frame = connect(m_window, &QQuickWindow::afterAnimating, this, &PieceStack::cull);
+    layout();
+}
+
+void PieceStack::updatePolish()
+{
+    layout();
+}
+
+void PieceStack::layout()
+{
+    qreal y = 0;
+    const QList<QQuickItem *> children = childItems();
+    for (QQuickItem *child : children) {
+        child->setPosition(QPointF(0, y));
+        y += child->height();
+    }
+    setImplicitHeight(y);
+    cull();
+}
+
+// Hides children far outside the window; they keep their place and size.
+void PieceStack::cull()
+{
+    const QList<QQuickItem *> children = childItems();
+    if (!m_window) {
+        for (QQuickItem *child : children)
+            child->setVisible(true);
+        return;
+    }
+    const QRectF area = mapRectFromScene(QRectF(0, 0, m_window->width(), m_window->height()))
+                            .adjusted(0, -m_cullMargin, 0, m_cullMargin);
+    for (QQuickItem *child : children) {
+        const bool inView = child->y() + child->height() >= area.top() && child->y() <= area.bottom();
+        if (child->isVisible() != inView)
+            child->setVisible(inView);
+    }
+}
+
+}  // namespace ploq::formatting

@@ -1,0 +1,47 @@
+#pragma once
+
+// The vertical stack of an answer's pieces. Like a Column, it places its
+// children top to bottom, each at the height it asks for; unlike a Column it
+// keeps placing children that are hidden, so that it can hide the pieces that
+// lie far outside the window. Once per frame every child learns whether it is
+// within the window plus a margin and is hidden otherwise: the scene graph
+// then holds only the pieces near the screen, however long the answer.
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+
+namespace ploq::formatting {
+
+class PieceStack : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(qreal cullMargin READ cullMargin WRITE setCullMargin NOTIFY cullMarginChanged)
+public:
+    explicit PieceStack(QQuickItem *parent = nullptr);
+
+    qreal cullMargin() const { return m_cullMargin; }
+    void setCullMargin(qreal margin);
+
+    // Places the children now (normally done before each frame).
+    Q_INVOKABLE void layout();
+
+signals:
+    void cullMarginChanged();
+
+protected:
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
+    void updatePolish() override;
+
+private:
+    void watch(QQuickItem *child);
+    void attachWindow(QQuickWindow *window);
+    void cull();
+
+    QPointer<QQuickWindow> m_window;
+    QMetaObject::Connection m_frame;
+    qreal m_cullMargin = 600;
+};
+
+}  // namespace ploq::formatting
