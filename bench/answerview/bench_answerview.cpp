@@ -25,6 +25,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <limits>
 #include <cstdio>
 
 using namespace ploq::formatting;
@@ -125,12 +126,17 @@ int main(int argc, char *argv[])
     const qint64 streamNs = renderer->formattingNs() - formattingBefore;
     const double relaid = double(model->relaidRows() - relaidBefore) / double(chunkMs.size());
 
-    // The final text formatted once by a fresh view, the same way.
-    AnswerHost once({800, false, 16, true});
-    once.load(&error);
-    once.setText(text);
-    once.renderer()->flush();
-    const qint64 oneShotNs = std::max<qint64>(1, once.renderer()->formattingNs());
+    // The final text formatted once by a fresh renderer, the same way (best
+    // of five; formula images and highlights are cached by then, as they are
+    // for the stream's last updates).
+    host.settle(1000, 30000);
+    qint64 oneShotNs = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < 5; ++i) {
+        FormattedContentRenderer once;
+        once.setText(text);
+        once.flush();
+        oneShotNs = std::min(oneShotNs, std::max<qint64>(1, once.formattingNs()));
+    }
 
     // The whole text re-parsed and re-walked for each chunk, estimated from
     // 40 evenly spaced prefixes.

@@ -152,30 +152,30 @@ void AnswerFormatter::scanLines(const QString &text)
     }
 }
 
-// The latest candidate at which a top-level block of `blocks` begins. The
-// candidates that fail never pass later (their line is complete), so all
-// are dropped.
-qsizetype AnswerFormatter::freezablePoint(const Document &blocks)
+// The latest candidate at which a top-level block of `tail` begins, and the
+// index of that block; {-1, -1} when there is none. A block that the math
+// pass rebuilt has no source range, so a candidate where one begins is not
+// recognised: that only loses a chance to keep the blocks before it. The
+// candidates that fail never pass later (their line is complete), so all are
+// dropped.
+std::pair<qsizetype, int> AnswerFormatter::freezablePoint(const Document &tail)
 {
-    qsizetype point = -1;
-    int pointLine = 0;
-    for (auto it = m_candidates.rbegin(); it != m_candidates.rend() && point < 0; ++it) {
+    std::pair<qsizetype, int> found{-1, -1};
+    for (auto it = m_candidates.rbegin(); it != m_candidates.rend() && found.first < 0; ++it) {
         const int line = it->line - m_frozenLine + 1;
-        for (const NodePtr &child : blocks.children()) {
-            const auto &range = child->range();
+        for (int i = 0; i < tail.childCount(); ++i) {
+            const auto &range = tail.child(i)->range();
             if (!range || range->lowerBound.line < line)
                 continue;
             if (range->lowerBound.line == line) {
-                point = it->offset;
-                pointLine = it->line;
+                found = {it->offset, i};
+                m_frozenLine = it->line;
             }
             break;
         }
     }
     m_candidates.clear();
-    if (point >= 0)
-        m_frozenLine = pointLine;
-    return point;
+    return found;
 }
 
 FormattedContent AnswerFormatter::format(const QString &text, bool extractPreviews, ParseOptions options,
@@ -217,21 +217,19 @@ FormattedContent AnswerFormatter::format(const QString &text, bool extractPrevie
     }
 
     scanLines(text);
-    const ParseOptions tailOptions = withSourcePositions(options);
-    qsizetype point = -1;
-    if (!m_candidates.empty()) {
-        // Where blocks begin, seen without the math pass: it keeps block
-        // structure but drops the source ranges of the paragraphs it splits.
-        const ParseOptions blockOptions{tailOptions.rawValue & ~ParseOptions::parseMath.rawValue};
-        point = freezablePoint(*parse(QStringView(text).sliced(m_frozenEnd), blockOptions));
-    }
-    if (point > m_frozenEnd) {
-        auto frozen = parse(QStringView(text).sliced(m_frozenEnd, point - m_frozenEnd), tailOptions);
-        manager.walkBlocks(*frozen, m_checkpoint);
-        appendLinks(m_frozenUrls, *frozen);
+    auto tail = parse(QStringView(text).sliced(m_frozenEnd), withSourcePositions(options));
+    const auto [point, index] = m_candidates.empty() ? std::pair<qsizetype, int>{-1, -1} : freezablePoint(*tail);
+    if (point > m_frozenEnd && index >= 0) {
+        // The blocks before the point are final: walk them into the kept
+        // state once; the rest is this update's tail.
+        std::vector<NodePtr> blocks = tail->takeChildren();
+        Document frozen;
+        frozen.setChildren({std::make_move_iterator(blocks.begin()), std::make_move_iterator(blocks.begin() + index)});
+        tail->setChildren({std::make_move_iterator(blocks.begin() + index), std::make_move_iterator(blocks.end())});
+        manager.walkBlocks(frozen, m_checkpoint);
+        appendLinks(m_frozenUrls, frozen);
         m_frozenEnd = point;
     }
-    auto tail = parse(QStringView(text).sliced(m_frozenEnd), tailOptions);
 
     FormattedContent content;
     FormattingManager::State state = m_checkpoint;

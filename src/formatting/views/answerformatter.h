@@ -10,9 +10,10 @@
 // that point. The result equals formatting the whole text at once.
 //
 // A candidate point is taken only when cmark-gfm's own parse of the rest shows
-// a top-level block beginning there (not a list going on, open code or HTML),
-// and when the line-based fence tracking of the math escaping and of the
-// block-directive parser is closed there, so that both start alike.
+// a top-level block beginning there (not a list going on, open code or HTML);
+// the blocks before it are then taken from that same parse. The line-based
+// fence tracking of the math escaping and of the block-directive parser must
+// also be closed there, so that both start alike.
 
 #include "formattingmanager.h"
 
@@ -21,6 +22,7 @@
 
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 namespace ploq::formatting {
@@ -61,7 +63,7 @@ private:
     bool prefixUnchanged(const QString &text) const;
     void scanLines(const QString &text);
     bool updateUnsafe(const QString &text);
-    qsizetype freezablePoint(const md::Document &blocks);
+    std::pair<qsizetype, int> freezablePoint(const md::Document &tail);
 
     // Inputs of the kept state.
     bool m_valid = false;

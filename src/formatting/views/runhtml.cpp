@@ -7,6 +7,7 @@
 #include "formatting/text/hexcolor.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 
 #include <cmath>
@@ -66,6 +67,18 @@ QString wrap(const TextStyle &s, const RunHtmlContext &c, const QString &inner)
     return open(s, c) + inner + close(s, c);
 }
 
+// The x-height of the text font (as Qt's layout measures it), remembered per
+// size, weight and slant.
+int xHeight(qreal size, int weight, bool italic)
+{
+    static QHash<QString, int> cache;
+    const QString key = QStringLiteral("%1/%2/%3").arg(qRound(size)).arg(weight).arg(italic);
+    auto it = cache.constFind(key);
+    if (it == cache.constEnd())
+        it = cache.insert(key, QFontMetrics(FormattingFonts::textFont(size, weight, italic)).xHeight());
+    return *it;
+}
+
 // A formula image placed in a line. Qt's rich text puts an image's bottom on
 // the baseline, or (vertical-align: middle) its middle a quarter of the
 // x-height above the baseline. A formula that reaches below its baseline is
@@ -97,8 +110,7 @@ QString inlineMathHtml(const RunItem &item, const RunHtmlContext &c, QStringList
     qreal top = 0, height = h;
     bool middle = false;
     if (descent > 0.5) {
-        const QFontMetrics metrics(FormattingFonts::textFont(fontSize, item.style.weight, item.style.italic));
-        const qreal quarterX = metrics.xHeight() / 4.0;
+        const qreal quarterX = xHeight(fontSize, item.style.weight, item.style.italic) / 4.0;
         if (ascent > quarterX) {
             middle = true;
             top = std::max<qreal>(0, descent - ascent + 2 * quarterX);

@@ -82,8 +82,9 @@ bool TableContent::update(std::shared_ptr<const TableData> data, const RunHtmlCo
 {
     const QString oldCopy = copyText();
     const int oldColumns = columnCount();
+    std::shared_ptr<const TableData> old = std::move(m_data);
     m_data = std::move(data);
-    const bool changed = refresh(context);
+    const bool changed = refresh(context, old.get());
     if (copyText() != oldCopy)
         emit copyTextChanged();
     if (columnCount() != oldColumns)
@@ -91,13 +92,31 @@ bool TableContent::update(std::shared_ptr<const TableData> data, const RunHtmlCo
     return changed;
 }
 
-bool TableContent::refresh(const RunHtmlContext &context)
+bool TableContent::refresh(const RunHtmlContext &context, const TableData *previous)
 {
     QElapsedTimer clock;
     clock.start();
     std::vector<TableRowsModel::Row> rows;
+    const auto &shown = m_rows.rows();
+    // A row whose cells are those of the shown row at the same place, and that
+    // waits for no formula, keeps its rich text.
+    const auto reusable = [&](size_t index, const std::vector<RunItems> *before, const std::vector<RunItems> &now) {
+        return previous && before && *before == now && index < shown.size() && shown[index].waitingMath.isEmpty();
+    };
     if (m_data) {
         const auto makeRow = [&](const std::vector<RunItems> &cells, bool header) {
+            const size_t index = rows.size();
+            const std::vector<RunItems> *before = nullptr;
+            if (previous)
+                before = index == 0 ? &previous->head
+                                    : (index - 1 < previous->body.size() ? &previous->body[index - 1] : nullptr);
+            if (reusable(index, before, cells)) {
+                TableRowsModel::Row row = shown[index];
+                row.header = header;
+                row.last = false;
+                row.divider = false;
+                return row;
+            }
             TableRowsModel::Row row;
             row.header = header;
             for (const RunItems &cell : cells) {

@@ -70,8 +70,10 @@ public:
 
     // Shows `data`; returns whether anything visible changed.
     bool update(std::shared_ptr<const TableData> data, const RunHtmlContext &context);
-    // Rebuilds the cells after formula images arrived or the colours changed.
-    bool refresh(const RunHtmlContext &context);
+    // Rebuilds the cells after formula images arrived or the colours changed;
+    // with `previous` (the data shown so far), rows it holds unchanged keep
+    // their rich text.
+    bool refresh(const RunHtmlContext &context, const TableData *previous = nullptr);
     bool isWaitingForMath() const;
     // Time spent building cell rich text (not the views' reaction), in ns.
     qint64 buildNs() const { return m_buildNs; }

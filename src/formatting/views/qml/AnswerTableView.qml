@@ -60,6 +60,9 @@ Item {
                             font.pixelSize: 13
                             text: modelData
                             onLinkActivated: link => { if (root.renderer) root.renderer.openLink(link) }
+                            HoverHandler {
+                                cursorShape: parent.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.IBeamCursor
+                            }
                         }
                     }
                 }

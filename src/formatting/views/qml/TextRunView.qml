@@ -35,5 +35,9 @@ Item {
         font.pixelSize: 13
         text: root.html
         onLinkActivated: link => { if (root.renderer) root.renderer.openLink(link) }
+
+        HoverHandler {
+            cursorShape: body.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.IBeamCursor
+        }
     }
 }
