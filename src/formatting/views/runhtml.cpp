@@ -173,7 +173,11 @@ RunHtml runToHtml(const RunItems &items, bool lineSpacing, const RunHtmlContext 
         case RunItem::Kind::Newline: {
             TextStyle s;
             s.size = item.style.size;
-            html += wrap(s, c, QStringLiteral("<br/>"));
+            // Qt sizes a line that holds nothing but its break by the
+            // paragraph's font; a zero-width character gives an empty line
+            // the height of the break that ends it, as the walk intends.
+            const bool emptyLine = i == 0 || items[i - 1].kind == RunItem::Kind::Newline;
+            html += wrap(s, c, emptyLine ? QStringLiteral("&#8203;<br/>") : QStringLiteral("<br/>"));
             break;
         }
         case RunItem::Kind::Spacer: {
