@@ -108,6 +108,58 @@ void FormattedContentRenderer::attachServices()
     updateContext();
 }
 
+void FormattedContentRenderer::setSourceModel(QAbstractItemModel *model)
+{
+    if (model == m_sourceModel)
+        return;
+    if (m_sourceModel)
+        disconnect(m_sourceModel, nullptr, this, nullptr);
+    m_sourceModel = model;
+    if (m_sourceModel) {
+        connect(m_sourceModel, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex &from, const QModelIndex &to, const QList<int> &roles) {
+                    if (m_sourceRow >= from.row() && m_sourceRow <= to.row()
+                        && (roles.isEmpty() || roles.contains(m_sourceRole)))
+                        readSource();
+                });
+        connect(m_sourceModel, &QAbstractItemModel::modelReset, this, &FormattedContentRenderer::readSource);
+        connect(m_sourceModel, &QAbstractItemModel::layoutChanged, this, &FormattedContentRenderer::readSource);
+        connect(m_sourceModel, &QAbstractItemModel::rowsInserted, this, &FormattedContentRenderer::readSource);
+        connect(m_sourceModel, &QAbstractItemModel::rowsRemoved, this, &FormattedContentRenderer::readSource);
+    }
+    emit sourceChanged();
+    readSource();
+}
+
+void FormattedContentRenderer::setSourceRow(int row)
+{
+    if (row == m_sourceRow)
+        return;
+    m_sourceRow = row;
+    emit sourceChanged();
+    readSource();
+}
+
+void FormattedContentRenderer::setSourceRole(const QString &role)
+{
+    if (role == m_sourceRoleName)
+        return;
+    m_sourceRoleName = role;
+    emit sourceChanged();
+    readSource();
+}
+
+void FormattedContentRenderer::readSource()
+{
+    if (!m_sourceModel)
+        return;
+    m_sourceRole = m_sourceModel->roleNames().key(m_sourceRoleName.toUtf8(), -1);
+    const QModelIndex index = m_sourceModel->index(m_sourceRow, 0);
+    if (m_sourceRole < 0 || !index.isValid())
+        return;
+    setText(index.data(m_sourceRole).toString());
+}
+
 const FormattedContent &FormattedContentRenderer::content(const QString &text, bool extractPreviews,
                                                           md::ParseOptions options, qreal fontScale)
 {

@@ -15,7 +15,9 @@
 
 #include <QColor>
 #include <QElapsedTimer>
+#include <QAbstractItemModel>
 #include <QObject>
+#include <QPointer>
 #include <QQmlParserStatus>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
@@ -36,6 +38,11 @@ class FormattedContentRenderer : public QObject, public QQmlParserStatus
     Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor NOTIFY textColorChanged)
     Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY darkChanged)
     Q_PROPERTY(PiecesModel *pieces READ pieces CONSTANT)
+    // Optional: take the text from a role of a list model row (the chat's rows)
+    // in C++, so that a streamed answer is never copied into JavaScript.
+    Q_PROPERTY(QAbstractItemModel *sourceModel READ sourceModel WRITE setSourceModel NOTIFY sourceChanged)
+    Q_PROPERTY(int sourceRow READ sourceRow WRITE setSourceRow NOTIFY sourceChanged)
+    Q_PROPERTY(QString sourceRole READ sourceRole WRITE setSourceRole NOTIFY sourceChanged)
 public:
     static constexpr int kFrameMs = 16;
 
@@ -56,6 +63,13 @@ public:
     void setDark(bool dark);
 
     PiecesModel *pieces() { return &m_model; }
+
+    QAbstractItemModel *sourceModel() const { return m_sourceModel; }
+    void setSourceModel(QAbstractItemModel *model);
+    int sourceRow() const { return m_sourceRow; }
+    void setSourceRow(int row);
+    QString sourceRole() const { return m_sourceRoleName; }
+    void setSourceRole(const QString &role);
 
     // The memo: returns the last render when the inputs are those of the
     // last render, otherwise renders and remembers.
@@ -88,6 +102,7 @@ signals:
     void fontScaleChanged();
     void textColorChanged();
     void darkChanged();
+    void sourceChanged();
     // The model shows a new render.
     void updated();
 
@@ -96,6 +111,7 @@ private:
     void apply();
     void attachServices();
     void updateContext();
+    void readSource();
 
     QString m_text;
     bool m_extractPreviews = false;
@@ -110,6 +126,11 @@ private:
     quint64 m_renderedOptions = 0;
     qreal m_renderedFontScale = 1.0;
     std::optional<FormattedContent> m_rendered;
+
+    QPointer<QAbstractItemModel> m_sourceModel;
+    int m_sourceRow = -1;
+    QString m_sourceRoleName = QStringLiteral("response");
+    int m_sourceRole = -1;
 
     AnswerFormatter m_formatter;
     PiecesModel m_model;

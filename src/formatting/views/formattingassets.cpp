@@ -32,4 +32,9 @@ QString FormattingAssets::linkColor() const
     return ploq::formatting::linkColor().name();
 }
 
+QFont FormattingAssets::productSans(const QString &name, qreal pixelSize) const
+{
+    return FormattingFonts::productSans(name, pixelSize);
+}
+
 }  // namespace ploq::formatting

@@ -2,6 +2,7 @@
 
 // Resources the answer views' QML needs by name.
 
+#include <QFont>
 #include <QObject>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
@@ -24,6 +25,9 @@ public:
     QString textFamily() const;
     QString codeFamily() const;
     QString linkColor() const;
+
+    // A "ProductSans-*" face (Light, Regular, Medium, Bold) as bundled Manrope.
+    Q_INVOKABLE QFont productSans(const QString &name, qreal pixelSize) const;
 };
 
 }  // namespace ploq::formatting

@@ -44,4 +44,16 @@ QFont FormattingFonts::textFont(qreal pixelSize, int weight, bool italic)
     return font;
 }
 
+QFont FormattingFonts::productSans(const QString &name, qreal pixelSize)
+{
+    int weight = 400;
+    if (name == QLatin1String("ProductSans-Light"))
+        weight = 300;
+    else if (name == QLatin1String("ProductSans-Medium"))
+        weight = 500;
+    else if (name == QLatin1String("ProductSans-Bold"))
+        weight = 700;
+    return textFont(pixelSize, weight);
+}
+
 }  // namespace ploq::formatting

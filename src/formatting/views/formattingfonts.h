@@ -20,6 +20,10 @@ public:
 
     // The text font at a pixel size and CSS weight (0: regular).
     static QFont textFont(qreal pixelSize, int weight = 0, bool italic = false);
+
+    // The app's named faces "ProductSans-Light", "-Regular", "-Medium" and
+    // "-Bold" as Manrope of that weight; any other name gives Regular.
+    static QFont productSans(const QString &name, qreal pixelSize);
 };
 
 }  // namespace ploq::formatting

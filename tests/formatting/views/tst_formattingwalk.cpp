@@ -5,11 +5,14 @@
 
 #include "formatting/markdown/markdown.h"
 #include "formatting/views/answerformatter.h"
+#include "formatting/views/formattingfonts.h"
 #include "formatting/views/formattingmanager.h"
 #include "formatting/views/linkpolicy.h"
 #include "formatting/views/runhtml.h"
 
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -65,6 +68,7 @@ private slots:
     void hostileAnswerIsInert();
     void linkPolicy_data();
     void linkPolicy();
+    void bundledFonts();
 };
 
 void TestFormattingWalk::everyKind()
@@ -295,6 +299,22 @@ void TestFormattingWalk::linkPolicy()
     QCOMPARE(!LinkPolicy::openableHref(destination).isEmpty(), openable);
     if (!openable)
         QVERIFY(!LinkPolicy::open(destination));
+}
+
+void TestFormattingWalk::bundledFonts()
+{
+    FormattingFonts::ensureLoaded();
+    const QStringList families = QFontDatabase::families();
+    QVERIFY(families.contains(FormattingFonts::textFamily()));
+    QVERIFY(families.contains(FormattingFonts::codeFamily()));
+    for (const auto &[name, weight] : std::initializer_list<std::pair<QString, int>>{
+             {"ProductSans-Light", 300}, {"ProductSans-Regular", 400}, {"ProductSans-Medium", 500},
+             {"ProductSans-Bold", 700}, {"Unknown", 400}}) {
+        const QFont font = FormattingFonts::productSans(name, 14);
+        QCOMPARE(QFontInfo(font).family(), FormattingFonts::textFamily());
+        QCOMPARE(font.weight(), QFont::Weight(weight));
+        QCOMPARE(QFontInfo(font).weight(), weight);
+    }
 }
 
 PLOQ_TEST_MAIN(TestFormattingWalk)

@@ -11,6 +11,7 @@
 #include <QAbstractItemModelTester>
 #include <QFile>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTest>
 
 using namespace ploq::formatting;
@@ -95,6 +96,7 @@ private slots:
     void memoFirstCallAndEmptyText();
     void coalescesToFrames();
     void tableRowsGrowInPlace();
+    void textFromASourceModelRow();
 };
 
 void TestPiecesModel::positionIdentity()
@@ -275,6 +277,35 @@ void TestPiecesModel::tableRowsGrowInPlace()
     QVERIFY(last.data(TableRowsModel::LastRole).toBool());
     QVERIFY(!table->rows()->index(1).data(TableRowsModel::LastRole).toBool());
     QVERIFY(table->rows()->index(0).data(TableRowsModel::HeaderRole).toBool());
+}
+
+void TestPiecesModel::textFromASourceModelRow()
+{
+    QStandardItemModel rows;
+    const int responseRole = Qt::UserRole + 3;
+    rows.setItemRoleNames({{Qt::UserRole + 1, "question"}, {responseRole, "response"}});
+    for (int i = 0; i < 3; ++i) {
+        auto *item = new QStandardItem;
+        item->setData(QStringLiteral("answer %1").arg(i), responseRole);
+        rows.appendRow(item);
+    }
+    FormattedContentRenderer renderer;
+    renderer.setServicesEnabled(false);
+    renderer.setSourceRow(1);
+    renderer.setSourceModel(&rows);
+    QCOMPARE(renderer.text(), QStringLiteral("answer 1"));
+    QSignalSpy spy(&renderer, &FormattedContentRenderer::textChanged);
+    rows.item(1)->setData(QStringLiteral("answer 1, longer"), responseRole);
+    QCOMPARE(renderer.text(), QStringLiteral("answer 1, longer"));
+    rows.item(0)->setData(QStringLiteral("other"), responseRole);
+    rows.item(1)->setData(QStringLiteral("a question"), Qt::UserRole + 1);
+    QCOMPARE(spy.count(), 1);
+    // A row inserted above moves the row the view shows; its binding follows.
+    rows.insertRow(0, new QStandardItem);
+    renderer.setSourceRow(2);
+    QCOMPARE(renderer.text(), QStringLiteral("answer 1, longer"));
+    renderer.setSourceRole(QStringLiteral("question"));
+    QCOMPARE(renderer.text(), QStringLiteral("a question"));
 }
 
 PLOQ_TEST_MAIN(TestPiecesModel)

@@ -14,6 +14,11 @@ Item {
     property alias extractPreviews: renderer.extractPreviews
     property alias options: renderer.options
     property alias fontScale: renderer.fontScale
+    // Or the text of one row of a list model, read in C++ as it changes:
+    // sourceModel: chatRows; sourceRow: index; sourceRole: "response"
+    property alias sourceModel: renderer.sourceModel
+    property alias sourceRow: renderer.sourceRow
+    property alias sourceRole: renderer.sourceRole
     // Appearance, from the screen's theme.
     property bool dark: false
     property color textColor: dark ? "#F2F2F7" : "#1C1C1E"
