@@ -79,7 +79,13 @@ void CodeHighlights::setDark(bool dark)
 QString CodeHighlights::toHtml(const HighlightedCode &code, bool dark)
 {
     QString html = QStringLiteral("<div style=\"white-space:pre-wrap\">");
+    // The block's final line feed ends its last line; shown, it would add an
+    // empty line that the plain code does not have.
+    const qsizetype shown = code.text.endsWith(QLatin1Char('\n')) ? code.text.size() - 1 : code.text.size();
     for (const auto &run : code.runs) {
+        const qsizetype length = std::min<qsizetype>(run.length, shown - run.start);
+        if (length <= 0)
+            continue;
         QString style;
         const QTextCharFormat &f = run.format;
         if (f.hasProperty(QTextFormat::ForegroundBrush)) {
@@ -97,7 +103,7 @@ QString CodeHighlights::toHtml(const HighlightedCode &code, bool dark)
             style += QStringLiteral("font-weight:%1;").arg(f.fontWeight());
         if (f.hasProperty(QTextFormat::FontItalic) && f.fontItalic())
             style += QStringLiteral("font-style:italic;");
-        const QString piece = code.text.mid(run.start, run.length).toHtmlEscaped();
+        const QString piece = code.text.mid(run.start, length).toHtmlEscaped();
         html += style.isEmpty() ? piece : QStringLiteral("<span style=\"%1\">%2</span>").arg(style, piece);
     }
     html += QStringLiteral("</div>");

@@ -5,6 +5,7 @@
 
 #include "formatting/markdown/markdown.h"
 #include "formatting/views/answerformatter.h"
+#include "formatting/views/codehighlights.h"
 #include "formatting/views/formattingfonts.h"
 #include "formatting/views/formattingmanager.h"
 #include "formatting/views/linkpolicy.h"
@@ -14,6 +15,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QRegularExpression>
+#include <QTextCharFormat>
 #include <QTest>
 
 using namespace ploq::formatting;
@@ -69,6 +71,7 @@ private slots:
     void linkPolicy_data();
     void linkPolicy();
     void bundledFonts();
+    void highlightedCodeHtml();
 };
 
 void TestFormattingWalk::everyKind()
@@ -315,6 +318,27 @@ void TestFormattingWalk::bundledFonts()
         QCOMPARE(font.weight(), QFont::Weight(weight));
         QCOMPARE(QFontInfo(font).weight(), weight);
     }
+}
+
+void TestFormattingWalk::highlightedCodeHtml()
+{
+    HighlightedCode code;
+    code.text = QStringLiteral("x <b>\n");
+    QTextCharFormat ink, keyword;
+    ink.setForeground(QColor(Qt::black));
+    keyword.setForeground(QColor(0x9b, 0x23, 0x93));
+    code.runs = {{0, 1, keyword}, {1, 6, ink}};
+    const QString light = CodeHighlights::toHtml(code, false);
+    QVERIFY2(light.contains(QStringLiteral("color:#9b2393")), qPrintable(light));
+    QVERIFY(light.contains(QStringLiteral("color:#000000")));
+    QVERIFY(light.contains(QStringLiteral("&lt;b&gt;")));
+    // The final line feed is not shown, so highlighting does not add a line.
+    QVERIFY(!light.contains(QLatin1Char('\n')));
+    // Dark: plain ink takes the view's colour, dark colours are lightened.
+    const QString dark = CodeHighlights::toHtml(code, true);
+    QVERIFY(!dark.contains(QStringLiteral("#000000")));
+    QVERIFY(!dark.contains(QStringLiteral("#9b2393")));
+    QVERIFY(dark.contains(QStringLiteral("color:#")));
 }
 
 PLOQ_TEST_MAIN(TestFormattingWalk)

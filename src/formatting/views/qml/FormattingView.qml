@@ -5,6 +5,16 @@ import Ploq.Formatting
 // The formatted answer: its pieces stacked top to bottom, 12 points apart.
 // Inputs as in the chat row: the answer text, extractPreviews, the parse
 // options (33: block directives and math) and the font scale.
+//
+//     FormattingView {
+//         width: parent.width
+//         sourceModel: chatRows; sourceRow: index   // or: text: someAnswer
+//         dark: theme.dark
+//     }
+//
+// The app installs its math typesetter and code highlighter with
+// FormattingServices::install() before loading QML (else the first view makes
+// its own). The view's height follows its content (implicitHeight).
 Item {
     id: root
 
