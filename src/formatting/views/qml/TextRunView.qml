@@ -2,8 +2,10 @@ import QtQuick
 import Ploq.Formatting
 
 // One segment of a styled text run: selectable rich text. Links open through
-// the renderer, which lets only http, https and mailto through.
-Item {
+// the renderer, which lets only http, https and mailto through. The space
+// above the row is the text's top padding; an empty segment is no taller
+// than that space.
+TextEdit {
     id: root
 
     required property string html
@@ -12,32 +14,24 @@ Item {
     property color textColor: "#1C1C1E"
     property FormattedContentRenderer renderer
 
-    implicitHeight: gap + (empty ? 0 : body.implicitHeight)
-    height: implicitHeight
-    readonly property bool empty: body.length === 0
+    topPadding: gap
+    height: length === 0 ? gap : implicitHeight
+    clip: true
+    readOnly: true
+    selectByMouse: true
+    persistentSelection: false
+    textFormat: TextEdit.RichText
+    wrapMode: TextEdit.Wrap
+    tabStopDistance: 28
+    color: textColor
+    selectionColor: "#B3D7FF"
+    selectedTextColor: textColor
+    font.family: "Manrope"
+    font.pixelSize: 13
+    text: html
+    onLinkActivated: link => { if (root.renderer) root.renderer.openLink(link) }
 
-    TextEdit {
-        id: body
-        y: root.gap
-        width: root.width
-        visible: !root.empty
-        clip: true
-        readOnly: true
-        selectByMouse: true
-        persistentSelection: false
-        textFormat: TextEdit.RichText
-        wrapMode: TextEdit.Wrap
-        tabStopDistance: 28
-        color: root.textColor
-        selectionColor: "#B3D7FF"
-        selectedTextColor: root.textColor
-        font.family: "Manrope"
-        font.pixelSize: 13
-        text: root.html
-        onLinkActivated: link => { if (root.renderer) root.renderer.openLink(link) }
-
-        HoverHandler {
-            cursorShape: body.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.IBeamCursor
-        }
+    HoverHandler {
+        cursorShape: root.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.IBeamCursor
     }
 }
