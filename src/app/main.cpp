@@ -7,10 +7,17 @@
 #include "engine/session/filepanels.h"
 #include "engine/session/speechengine.h"
 #include "engine/store/persistencecontroller.h"
+#include "formatting/code/codehighlighter.h"
+#include "formatting/math/mathtypesetter.h"
+#include "formatting/views/formattingfonts.h"
+#include "formatting/views/formattingservices.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Ploq_FormattingPlugin)
 
 int main(int argc, char *argv[])
 {
@@ -42,7 +49,16 @@ int main(int argc, char *argv[])
     // The one chat engine of the window; it starts loading the model list.
     HomeScreenViewModel home(engineServices);
 
+    // Answer formatting: fonts, and the TeX and code services, which start their
+    // script engines on worker threads now so the first answer does not wait.
+    // Declared before the QML engine so that they outlive every view.
+    ploq::formatting::FormattingFonts::ensureLoaded();
+    ploq::formatting::MathTypesetter math;
+    ploq::formatting::CodeHighlighter code;
+    ploq::formatting::FormattingServices::install(&math, &code);
+
     QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     engine.load(QUrl(QStringLiteral("qrc:/Ploq/App/Main.qml")));
