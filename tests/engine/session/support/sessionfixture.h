@@ -8,6 +8,7 @@
 #include "engine/store/chatsession.h"
 #include "engine/store/objectcontext.h"
 #include "engine/store/persistencecontroller.h"
+#include "../../store/storefixture.h"
 
 #include <QDateTime>
 #include <QTemporaryDir>
@@ -17,10 +18,7 @@
 
 namespace sessiontest {
 
-inline QDateTime at(qint64 msecs)
-{
-    return QDateTime::fromMSecsSinceEpoch(1'700'000'000'000 + msecs, Qt::UTC);
-}
+using storetest::at;
 
 class Store
 {
@@ -47,16 +45,7 @@ public:
     }
     ChatRecord *addRecord(ChatSession *session, const QString &sender, qint64 msecs, const QString &text = {})
     {
-        ChatRecord *r = context()->insertRecord();
-        r->setId(QUuid::createUuid());
-        r->setSenderType(sender);
-        r->setCreateAt(at(msecs));
-        if (sender == QLatin1String("assistant"))
-            r->setResponse(text);
-        else
-            r->setQuestion(text);
-        session->addToMessages(r);
-        return r;
+        return storetest::addRecord(session, sender, msecs, text);
     }
     // One question and its answer, 0.1 s apart; returns the answer.
     ChatRecord *addTurn(ChatSession *session, qint64 msecs, const QString &question, const QString &answer)
