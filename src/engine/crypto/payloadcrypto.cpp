@@ -12,6 +12,7 @@
 #include <openssl/rand.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 Q_LOGGING_CATEGORY(lcPayloadCrypto, PLOQ_APP_ID ".PayloadCrypto")
@@ -93,35 +94,53 @@ std::optional<QByteArray> decodeKeyText(const QString &text)
 }
 
 // The request's JSON stamped with the time and a fresh request id; both
-// overwrite members of the same name. JSON has no form for NaN or infinity:
-// such a request fails instead of carrying null.
-std::optional<QByteArray> buildInner(const std::function<QJsonObject()> &encode)
+// overwrite members of the same name (the writer drops the request's own).
+// JSON has no form for NaN or infinity: such a request fails instead of
+// carrying null.
+std::optional<QByteArray> buildInner(const std::function<void(ploq::json::ObjectWriter &)> &writeMembers)
 {
-    QJsonObject object = encode();
-    // Whole seconds, truncated toward zero.
-    object.insert(QStringLiteral("ts"), QJsonValue(qint64(QDateTime::currentMSecsSinceEpoch() / 1000)));
-    // QUuid prints lower case; the backend expects upper case.
-    object.insert(QStringLiteral("rid"), QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
+    const QLatin1StringView ts("ts");
+    const QLatin1StringView rid("rid");
     QByteArray inner;
-    if (!ploq::json::writeCompact(object, inner))
+    ploq::json::ObjectWriter writer(inner);
+    writer.setReservedKeys({ts, rid});
+    writeMembers(writer);
+    writer.setReservedKeys({});
+    // Whole seconds, truncated toward zero.
+    writer.integer(ts, QDateTime::currentMSecsSinceEpoch() / 1000);
+    // QUuid prints lower case; the backend expects upper case.
+    writer.string(rid, QString::fromLatin1(QUuid::createUuid().toByteArray(QUuid::WithoutBraces).toUpper()));
+    if (!writer.finish())
         return std::nullopt;
     return inner;
 }
 
-// Standard base64 with padding, no line breaks; OpenSSL's encoder is several
-// times faster than QByteArray::toBase64 on large bodies.
-QString base64Text(const QByteArray &bytes)
+// Turns `bytes` into standard base64 with padding, no line breaks, in the
+// same buffer: a second buffer as large as the body would cost as much again
+// in fresh pages. Slices are encoded from the back: slice i's text lands at
+// 4/3 of its offset, over bytes of later slices that are already encoded, and
+// its own bytes are copied aside first. OpenSSL's encoder is several times
+// faster than QByteArray::toBase64 on large bodies.
+void toBase64InPlace(QByteArray &bytes)
 {
-    constexpr qsizetype kSlice = 3 * 4 * 1024 * 1024; // whole 3-byte groups, fits an int
-    QByteArray out((bytes.size() + 2) / 3 * 4 + 1, Qt::Uninitialized);
-    qsizetype written = 0;
-    for (qsizetype done = 0; done < bytes.size(); done += kSlice) {
-        const int slice = int(std::min(kSlice, bytes.size() - done));
-        written += EVP_EncodeBlock(reinterpret_cast<unsigned char *>(out.data()) + written,
-                                   reinterpret_cast<const unsigned char *>(bytes.constData()) + done, slice);
+    constexpr qsizetype kSlice = 3 * 4096; // whole 3-byte groups
+    const qsizetype size = bytes.size();
+    const qsizetype slices = (size + kSlice - 1) / kSlice;
+    bytes.resize((size + 2) / 3 * 4 + 1); // EVP_EncodeBlock ends with a NUL
+    auto *data = reinterpret_cast<unsigned char *>(bytes.data());
+    unsigned char aside[kSlice];
+    for (qsizetype i = slices - 1; i >= 0; --i) {
+        const qsizetype from = i * kSlice;
+        const int length = int(std::min(kSlice, size - from));
+        std::memcpy(aside, data + from, size_t(length));
+        // The encoder's closing NUL falls on the first character of the next slice.
+        unsigned char *const next = data + (from + length) / 3 * 4;
+        const unsigned char kept = *next;
+        EVP_EncodeBlock(data + from / 3 * 4, aside, length);
+        if (i != slices - 1)
+            *next = kept;
     }
-    out.truncate(written);
-    return QString::fromLatin1(out);
+    bytes.truncate((size + 2) / 3 * 4);
 }
 
 Pkey backendKey(const QByteArray &raw)
@@ -155,33 +174,32 @@ bool hkdf(const SecretBytes &secret, SecretBytes &key)
         && EVP_PKEY_derive(ctx.get(), key.data(), &length) == 1 && length == size_t(kKeyBytes);
 }
 
-bool aesGcmSeal(const SecretBytes &key, const unsigned char *nonce, const QByteArray &plain, QByteArray &cipher,
-                unsigned char *tag)
+// Encrypts `text` in place: a second buffer as large as the request is not needed.
+bool aesGcmSeal(const SecretBytes &key, const unsigned char *nonce, QByteArray &text, unsigned char *tag)
 {
     CipherCtx ctx(EVP_CIPHER_CTX_new());
     if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
         || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceBytes, nullptr) != 1
         || EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, key.data(), nonce) != 1)
         return false;
-    cipher.resize(plain.size());
-    auto *out = reinterpret_cast<unsigned char *>(cipher.data());
-    const auto *in = reinterpret_cast<const unsigned char *>(plain.constData());
+    auto *bytes = reinterpret_cast<unsigned char *>(text.data());
     qsizetype done = 0;
-    while (done < plain.size()) {
-        const int slice = int(std::min(kSliceBytes, plain.size() - done));
+    while (done < text.size()) {
+        const int slice = int(std::min(kSliceBytes, text.size() - done));
         int written = 0;
-        if (EVP_EncryptUpdate(ctx.get(), out + done, &written, in + done, slice) != 1 || written != slice)
+        if (EVP_EncryptUpdate(ctx.get(), bytes + done, &written, bytes + done, slice) != 1 || written != slice)
             return false;
         done += slice;
     }
     int tail = 0;
-    return EVP_EncryptFinal_ex(ctx.get(), out + done, &tail) == 1 && tail == 0
+    return EVP_EncryptFinal_ex(ctx.get(), bytes + done, &tail) == 1 && tail == 0
         && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagBytes, tag) == 1;
 }
 
 } // namespace
 
-SealResult PayloadCrypto::seal(const QString &backendPublicKey, const std::function<QJsonObject()> &encode)
+SealResult PayloadCrypto::seal(const QString &backendPublicKey,
+                               const std::function<void(ploq::json::ObjectWriter &)> &writeMembers)
 {
     using Kind = PayloadCryptoError::Kind;
 
@@ -208,7 +226,7 @@ SealResult PayloadCrypto::seal(const QString &backendPublicKey, const std::funct
         return fail(Kind::KeyAgreement, QStringLiteral("key derivation failed"));
 
     // 6. The stamped request.
-    const std::optional<QByteArray> inner = buildInner(encode);
+    std::optional<QByteArray> inner = buildInner(writeMembers);
     if (!inner)
         return fail(Kind::Encoding, QStringLiteral("the request could not be encoded as JSON"));
 
@@ -217,9 +235,10 @@ SealResult PayloadCrypto::seal(const QString &backendPublicKey, const std::funct
     unsigned char tag[kTagBytes];
     if (RAND_bytes(nonce, kNonceBytes) != 1)
         return fail(Kind::Sealing, QStringLiteral("no random nonce available"));
-    QByteArray cipher;
-    if (!aesGcmSeal(key, nonce, *inner, cipher, tag))
+    if (!aesGcmSeal(key, nonce, *inner, tag))
         return fail(Kind::Sealing, QStringLiteral("AES-GCM sealing failed"));
+
+    toBase64InPlace(*inner); // the ciphertext, now as text
 
     unsigned char epk[kKeyBytes];
     size_t epkLength = sizeof epk;
@@ -230,6 +249,6 @@ SealResult PayloadCrypto::seal(const QString &backendPublicKey, const std::funct
         .epk = b64(epk, kKeyBytes),
         .iv = b64(nonce, kNonceBytes),
         .tag = b64(tag, kTagBytes),
-        .data = base64Text(cipher),
+        .data = std::move(*inner),
     };
 }

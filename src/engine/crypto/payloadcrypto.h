@@ -3,6 +3,7 @@
 // Seals a request for the backend: an ephemeral X25519 key agreement with the
 // backend's public key, HKDF-SHA256 and AES-256-GCM. No state between calls.
 #include "common/settings.h"
+#include "engine/formats/compactjson.h"
 #include "engine/formats/requestformats.h"
 
 #include <QJsonObject>
@@ -48,6 +49,13 @@ concept SealableRequest = requires(const T &request) {
     { request.toJson() } -> std::convertible_to<QJsonObject>;
 };
 
+// A request that can also write its members straight as compact JSON; it is
+// sealed that way, without a QJsonObject copy of its (possibly large) texts.
+template <typename T>
+concept DirectlyWrittenRequest = SealableRequest<T> && requires(const T &request, ploq::json::ObjectWriter &writer) {
+    request.writeJsonMembers(writer);
+};
+
 class PayloadCrypto
 {
 public:
@@ -58,7 +66,17 @@ public:
     template <SealableRequest Request>
     static SealResult encrypt(const Request &request, const QString &backendPublicKey)
     {
-        return seal(backendPublicKey, [&request] { return QJsonObject(request.toJson()); });
+        if constexpr (DirectlyWrittenRequest<Request>) {
+            return seal(backendPublicKey, [&request](ploq::json::ObjectWriter &writer) {
+                request.writeJsonMembers(writer);
+            });
+        } else {
+            return seal(backendPublicKey, [&request](ploq::json::ObjectWriter &writer) {
+                const QJsonObject object(request.toJson());
+                for (auto it = object.begin(); it != object.end(); ++it)
+                    writer.value(it.key(), it.value());
+            });
+        }
     }
 
     // Uses the `backendPublicKey` setting.
@@ -69,5 +87,7 @@ public:
     }
 
 private:
-    static SealResult seal(const QString &backendPublicKey, const std::function<QJsonObject()> &encode);
+    // `writeMembers` writes the request's members; the stamp is added after them.
+    static SealResult seal(const QString &backendPublicKey,
+                           const std::function<void(ploq::json::ObjectWriter &)> &writeMembers);
 };

@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace ploq::json {
 namespace {
 
@@ -14,7 +18,7 @@ bool needsEscape(char c)
     return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
 }
 
-void appendEscaped(QByteArray &out, const QByteArray &utf8)
+void appendEscaped(QByteArray &out, QByteArrayView utf8)
 {
     const char *begin = utf8.constData();
     const char *end = begin + utf8.size();
@@ -104,11 +108,16 @@ bool appendValue(QByteArray &out, const QJsonValue &value)
     return false;
 }
 
+// UTF-16 units copied as they are: ASCII that needs no escaping.
+inline bool plainAscii(char16_t c)
+{
+    return (c < 0x80) & (c >= 0x20) & (c != u'"') & (c != u'\\');
+}
+
 } // namespace
 
-void appendString(QByteArray &out, const QString &text)
+void appendUtf8String(QByteArray &out, QByteArrayView utf8)
 {
-    const QByteArray utf8 = text.toUtf8();
     // Room for the common case (nothing to escape) without regrowing a large buffer.
     if (out.capacity() < out.size() + utf8.size() + 2)
         out.reserve(std::max(out.size() + utf8.size() + 64, out.capacity() * 2));
@@ -117,10 +126,117 @@ void appendString(QByteArray &out, const QString &text)
     out.append('"');
 }
 
+void appendString(QByteArray &out, QStringView text)
+{
+    // Encoded straight from UTF-16: plain ASCII runs are narrowed in place,
+    // the rest (escapes, non-ASCII runs) goes through the byte escaper. The
+    // bytes equal escaping text.toUtf8(), without a UTF-8 copy of a large text.
+    if (out.capacity() < out.size() + text.size() + 2)
+        out.reserve(std::max(out.size() + text.size() + 64, out.capacity() * 2));
+    out.append('"');
+    const char16_t *p = text.utf16();
+    const char16_t *const end = p + text.size();
+    while (p != end) {
+        // Plain ASCII is narrowed in blocks the compiler can vectorise; the
+        // buffer was reserved above, so the resize below does not reallocate
+        // in the common case.
+        const qsizetype at = out.size();
+        out.resize(at + (end - p));
+        char *const first = out.data() + at;
+        char *dst = first;
+#if defined(__SSE2__)
+        // 16 units at a time: pack to bytes (saturating, so non-ASCII stays
+        // >= 0x80), then any byte that is negative as signed, a control
+        // character, a quote or a backslash ends the block.
+        while (end - p >= 16) {
+            const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+            const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 8));
+            const __m128i bytes = _mm_packus_epi16(lo, hi);
+            const __m128i bad = _mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20)),
+                                             _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')),
+                                                          _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))));
+            if (_mm_movemask_epi8(bad) != 0)
+                break;
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(dst), bytes);
+            p += 16;
+            dst += 16;
+        }
+#endif
+        while (p != end && plainAscii(*p))
+            *dst++ = char(*p++);
+        out.truncate(at + (dst - first));
+        if (p == end)
+            break;
+        // The next run that is not plain ASCII; surrogate pairs stay together.
+        const char16_t *next = std::find_if(p, end, plainAscii);
+        appendEscaped(out, QStringView(p, next - p).toUtf8());
+        p = next;
+    }
+    out.append('"');
+}
+
 bool writeCompact(const QJsonObject &object, QByteArray &out)
 {
     out.clear();
     return appendObject(out, object);
+}
+
+ObjectWriter::ObjectWriter(QByteArray &out) : m_out(out)
+{
+    m_out.append('{');
+}
+
+bool ObjectWriter::begin(QStringView key)
+{
+    for (const QLatin1StringView reserved : std::as_const(m_reserved)) {
+        if (key == reserved)
+            return false;
+    }
+    if (!m_first)
+        m_out.append(',');
+    m_first = false;
+    appendString(m_out, key);
+    m_out.append(':');
+    return true;
+}
+
+ObjectWriter &ObjectWriter::string(QLatin1StringView key, QStringView value)
+{
+    if (begin(QString(key)))
+        appendString(m_out, value);
+    return *this;
+}
+
+ObjectWriter &ObjectWriter::boolean(QLatin1StringView key, bool value)
+{
+    if (begin(QString(key)))
+        m_out.append(value ? "true" : "false");
+    return *this;
+}
+
+ObjectWriter &ObjectWriter::integer(QLatin1StringView key, qint64 value)
+{
+    if (begin(QString(key)))
+        m_out.append(QByteArray::number(value));
+    return *this;
+}
+
+ObjectWriter &ObjectWriter::number(QLatin1StringView key, double value)
+{
+    return this->value(QString(key), QJsonValue(value));
+}
+
+ObjectWriter &ObjectWriter::value(QStringView key, const QJsonValue &value)
+{
+    if (begin(key) && !appendValue(m_out, value))
+        m_ok = false;
+    return *this;
+}
+
+bool ObjectWriter::finish()
+{
+    m_out.append('}');
+    return m_ok;
 }
 
 } // namespace ploq::json

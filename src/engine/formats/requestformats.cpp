@@ -5,6 +5,8 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
+
 QJsonObject GeminiChatHistoryPart::toJson() const
 {
     return QJsonObject{{QStringLiteral("text"), text}};
@@ -35,6 +37,27 @@ QJsonObject PostRequestGemini::toJson() const
     return object;
 }
 
+void PostRequestGemini::writeJsonMembers(ploq::json::ObjectWriter &writer) const
+{
+    // The large texts plus room for keys, escapes and the history's frame.
+    qsizetype estimate = prompt.size() + systemPrompt.size() + model.size() + 1024;
+    for (const std::optional<QString> *attachment : {&image, &file})
+        estimate += *attachment ? (*attachment)->size() : 0;
+    writer.reserve(estimate);
+    writer.string(QLatin1StringView("prompt"), prompt)
+        .string(QLatin1StringView("systemPrompt"), systemPrompt)
+        .string(QLatin1StringView("model"), model)
+        .boolean(QLatin1StringView("isWebSearchEnabled"), isWebSearchEnabled);
+    QJsonArray history;
+    for (const GeminiChatHistoryItem &item : chatHistory)
+        history.append(item.toJson());
+    writer.value(u"chatHistory", history);
+    if (image)
+        writer.string(QLatin1StringView("image"), *image);
+    if (file)
+        writer.string(QLatin1StringView("file"), *file);
+}
+
 QJsonObject RunwareImageRequest::toJson() const
 {
     return QJsonObject{
@@ -53,7 +76,7 @@ QJsonObject EncryptedEnvelope::toJson() const
         {QStringLiteral("epk"), epk},
         {QStringLiteral("iv"), iv},
         {QStringLiteral("tag"), tag},
-        {QStringLiteral("data"), data},
+        {QStringLiteral("data"), QString::fromLatin1(data)},
     };
 }
 
@@ -69,7 +92,12 @@ QByteArray EncryptedEnvelope::toJsonBytes() const
     member("{\"epk\":", epk);
     member(",\"iv\":", iv);
     member(",\"tag\":", tag);
-    member(",\"data\":", data);
+    // Latin-1 like its QString form; base64 is ASCII and goes through as is.
+    out.append(",\"data\":");
+    if (std::all_of(data.cbegin(), data.cend(), [](char c) { return uchar(c) < 0x80; }))
+        ploq::json::appendUtf8String(out, data);
+    else
+        ploq::json::appendString(out, QString::fromLatin1(data));
     out.append('}');
     return out;
 }

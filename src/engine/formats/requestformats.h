@@ -7,6 +7,10 @@
 #include <QString>
 #include <optional>
 
+namespace ploq::json {
+class ObjectWriter;
+}
+
 // One part of a history entry.
 struct GeminiChatHistoryPart
 {
@@ -39,6 +43,9 @@ struct PostRequestGemini
     QList<GeminiChatHistoryItem> chatHistory{};
 
     QJsonObject toJson() const;
+    // The same members written straight as compact JSON: the attachments can
+    // be tens of MiB, and this spares the QJsonObject copy of them.
+    void writeJsonMembers(ploq::json::ObjectWriter &writer) const;
     bool operator==(const PostRequestGemini &) const = default;
 };
 
@@ -62,7 +69,9 @@ struct EncryptedEnvelope
     QString epk{};  // one-time X25519 public key, 44 characters
     QString iv{};   // 12-byte nonce, 16 characters
     QString tag{};  // 16-byte GCM tag, 24 characters
-    QString data{}; // ciphertext without the tag
+    // Base64 of the ciphertext without the tag. Kept as bytes (ASCII): it is
+    // as large as the request, and a QString would double it.
+    QByteArray data{};
 
     QJsonObject toJson() const;
     // The compact JSON body of the POST.

@@ -144,6 +144,60 @@ private slots:
                                         .toJson();
         QTest::newRow("literals") << QJsonObject{{"t", true}, {"f", false}, {"z", QJsonValue::Null}, {"e", QJsonObject{}},
                                                  {"a", QJsonArray{}}};
+        // Escapes and non-ASCII on either side of the writer's 16-character blocks.
+        QTest::newRow("block edges") << QJsonObject{{"t", QString(15, u'a') + u'"' + QString(16, u'b') + QStringLiteral("ü")
+                                                              + QString(14, u'c') + QStringLiteral("\n\x7f") + QString(16, u'd')
+                                                              + QStringLiteral("😀∑") + QString(31, u'e') + u'\\' + QString(40, u'f')}};
+    }
+
+    // Requests that write themselves straight as JSON say what their
+    // QJsonObject form says, byte for byte in length.
+    void directWriterMatchesJson_data()
+    {
+        QTest::addColumn<PostRequestGemini>("request");
+        QTest::newRow("empty") << PostRequestGemini{};
+        QTest::newRow("full") << PostRequestGemini{
+            .prompt = QStringLiteral("Line one\nline \"two\" ✓ 😀\t") + QString(70, u'x'),
+            .systemPrompt = QStringLiteral("You are \\ helpful"),
+            .model = QStringLiteral("gemini-2.5-flash"),
+            .image = QStringLiteral("iVBORw0KGgo="),
+            .file = QStringLiteral("JVBERi0x"),
+            .isWebSearchEnabled = true,
+            .chatHistory = {{"user", {{"Q ü"}, {""}}}, {"model", {}}}};
+        QTest::newRow("empty attachments") << PostRequestGemini{.prompt = "p", .image = QString(), .file = QString()};
+    }
+
+    void directWriterMatchesJson()
+    {
+        QFETCH(PostRequestGemini, request);
+        QByteArray written;
+        ploq::json::ObjectWriter writer(written);
+        request.writeJsonMembers(writer);
+        QVERIFY(writer.finish());
+        QJsonParseError error;
+        const QJsonDocument back = QJsonDocument::fromJson(written, &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(back.object(), request.toJson());
+        QCOMPARE(written.size(), compact(request.toJson()).size());
+    }
+
+    // Reserved members are dropped, so the caller's own value is the only one.
+    void objectWriterReservedKeys()
+    {
+        QByteArray written;
+        ploq::json::ObjectWriter writer(written);
+        writer.setReservedKeys({QLatin1StringView("ts"), QLatin1StringView("rid")});
+        writer.string(QLatin1StringView("ts"), u"yesterday").integer(QLatin1StringView("a"), 1);
+        writer.value(u"rid", QStringLiteral("mine")).boolean(QLatin1StringView("b"), false);
+        writer.setReservedKeys({});
+        writer.integer(QLatin1StringView("ts"), 1700000000).string(QLatin1StringView("rid"), u"R");
+        QVERIFY(writer.finish());
+        QCOMPARE(written, q("{'a':1,'b':false,'ts':1700000000,'rid':'R'}"));
+
+        QByteArray refused;
+        ploq::json::ObjectWriter nan(refused);
+        nan.number(QLatin1StringView("x"), std::nan(""));
+        QVERIFY(!nan.finish());
     }
 
     void compactWriter()

@@ -42,6 +42,23 @@ struct StampedRequest
     }
 };
 
+// The same, written straight as JSON: the writer must drop its "ts" and "rid".
+struct DirectStampedRequest
+{
+    QJsonObject toJson() const { return StampedRequest{}.toJson(); }
+    void writeJsonMembers(ploq::json::ObjectWriter &writer) const
+    {
+        writer.string(QLatin1StringView("ts"), u"yesterday");
+        PostRequestGemini{.prompt = QStringLiteral("hi"), .systemPrompt = QStringLiteral("title-generator"),
+                          .model = QStringLiteral("m")}
+            .writeJsonMembers(writer);
+        writer.string(QLatin1StringView("rid"), u"my-own-id");
+    }
+};
+static_assert(DirectlyWrittenRequest<DirectStampedRequest>);
+static_assert(DirectlyWrittenRequest<PostRequestGemini>);
+static_assert(!DirectlyWrittenRequest<StampedRequest>);
+
 QByteArray b64decode(const QString &text)
 {
     return QByteArray::fromBase64(text.toLatin1());
@@ -215,9 +232,18 @@ private slots:
         QVERIFY(m_standIn->requests().isEmpty());
     }
 
+    void stampOverwritesRequestMembers_data()
+    {
+        QTest::addColumn<bool>("direct");
+        QTest::newRow("through QJsonObject") << false;
+        QTest::newRow("written directly") << true;
+    }
+
     void stampOverwritesRequestMembers()
     {
-        const SealResult result = PayloadCrypto::encrypt(StampedRequest{}, m_standIn->publicKey());
+        QFETCH(bool, direct);
+        const SealResult result = direct ? PayloadCrypto::encrypt(DirectStampedRequest{}, m_standIn->publicKey())
+                                         : PayloadCrypto::encrypt(StampedRequest{}, m_standIn->publicKey());
         QVERIFY(result.ok());
         QCOMPARE(post(result.envelope().toJsonBytes()).status, 200);
         const QList<QJsonObject> opened = m_standIn->requests();
@@ -225,6 +251,9 @@ private slots:
         const QJsonObject inner = opened.first().value(QStringLiteral("request")).toObject();
         QVERIFY(inner.value(QStringLiteral("ts")).isDouble());
         QVERIFY(inner.value(QStringLiteral("rid")).toString() != QStringLiteral("my-own-id"));
+        // One member each: the inner JSON is as long as its parsed form written once.
+        QCOMPARE(opened.first().value(QStringLiteral("innerBytes")).toInt(),
+                 QJsonDocument(inner).toJson(QJsonDocument::Compact).size());
     }
 
     // Larger than one cipher slice, so the body is sealed in several pieces.
