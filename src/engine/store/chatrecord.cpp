@@ -20,11 +20,6 @@ constexpr AttributeSpec kRecordAttributes[] = {
 };
 static_assert(std::size(kRecordAttributes) == ChatRecord::AttributeCount);
 constexpr EntitySpec kRecordEntity{"ChatRecord", "records", kRecordAttributes};
-
-QDateTime toMillis(const QDateTime &time)
-{
-    return time.isValid() ? QDateTime::fromMSecsSinceEpoch(time.toMSecsSinceEpoch(), Qt::UTC) : QDateTime();
-}
 }
 
 const EntitySpec &ChatRecord::entitySpec()
@@ -38,11 +33,11 @@ ChatRecord::ChatRecord(ObjectContext *context)
 }
 
 QUuid ChatRecord::id() const { return value(Id).toUuid(); }
-void ChatRecord::setId(const QUuid &id) { setValue(Id, id.isNull() ? QVariant() : QVariant(id)); }
+void ChatRecord::setId(const QUuid &id) { setUuidValue(Id, id); }
 QDateTime ChatRecord::deletedAt() const { return value(DeletedAt).toDateTime(); }
-void ChatRecord::setDeletedAt(const QDateTime &t) { setValue(DeletedAt, t.isValid() ? QVariant(toMillis(t)) : QVariant()); }
+void ChatRecord::setDeletedAt(const QDateTime &t) { setTimeValue(DeletedAt, t); }
 QDateTime ChatRecord::createAt() const { return value(CreateAt).toDateTime(); }
-void ChatRecord::setCreateAt(const QDateTime &t) { setValue(CreateAt, t.isValid() ? QVariant(toMillis(t)) : QVariant()); }
+void ChatRecord::setCreateAt(const QDateTime &t) { setTimeValue(CreateAt, t); }
 
 ChatSession *ChatRecord::session() const
 {
@@ -51,12 +46,7 @@ ChatSession *ChatRecord::session() const
 
 std::optional<QUuid> ChatRecord::safeID() const
 {
-    if (!isUsable())
-        return std::nullopt;
-    const QVariant v = value(Id);
-    if (!v.isValid())
-        return std::nullopt;
-    return v.toUuid();
+    return isUsable() ? optionalUuid(Id) : std::nullopt;
 }
 
 QString ChatRecord::safeResponse() const

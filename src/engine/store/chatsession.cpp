@@ -29,13 +29,6 @@ constexpr AttributeSpec kSessionAttributes[] = {
 };
 static_assert(std::size(kSessionAttributes) == ChatSession::AttributeCount);
 constexpr EntitySpec kSessionEntity{"ChatSession", "sessions", kSessionAttributes};
-
-QDateTime toMillis(const QDateTime &time)
-{
-    // The store keeps milliseconds; so does memory, so that a value reads the
-    // same before and after a save.
-    return time.isValid() ? QDateTime::fromMSecsSinceEpoch(time.toMSecsSinceEpoch(), Qt::UTC) : QDateTime();
-}
 }
 
 const EntitySpec &ChatSession::entitySpec()
@@ -49,11 +42,11 @@ ChatSession::ChatSession(ObjectContext *context)
 }
 
 QUuid ChatSession::id() const { return value(Id).toUuid(); }
-void ChatSession::setId(const QUuid &id) { setValue(Id, id.isNull() ? QVariant() : QVariant(id)); }
+void ChatSession::setId(const QUuid &id) { setUuidValue(Id, id); }
 QDateTime ChatSession::deletedAt() const { return value(DeletedAt).toDateTime(); }
-void ChatSession::setDeletedAt(const QDateTime &t) { setValue(DeletedAt, t.isValid() ? QVariant(toMillis(t)) : QVariant()); }
+void ChatSession::setDeletedAt(const QDateTime &t) { setTimeValue(DeletedAt, t); }
 QDateTime ChatSession::createdAt() const { return value(CreatedAt).toDateTime(); }
-void ChatSession::setCreatedAt(const QDateTime &t) { setValue(CreatedAt, t.isValid() ? QVariant(toMillis(t)) : QVariant()); }
+void ChatSession::setCreatedAt(const QDateTime &t) { setTimeValue(CreatedAt, t); }
 
 std::optional<QByteArray> ChatSession::imageData() const
 {
@@ -79,15 +72,12 @@ bool ChatSession::hasImageData() const
 
 std::optional<QUuid> ChatSession::lastSummarizedMessageID() const
 {
-    const QVariant v = value(LastSummarizedMessageID);
-    if (!v.isValid())
-        return std::nullopt;
-    return v.toUuid();
+    return optionalUuid(LastSummarizedMessageID);
 }
 
 void ChatSession::setLastSummarizedMessageID(const std::optional<QUuid> &id)
 {
-    setValue(LastSummarizedMessageID, id && !id->isNull() ? QVariant(*id) : QVariant());
+    setUuidValue(LastSummarizedMessageID, id.value_or(QUuid()));
 }
 
 QList<ChatRecord *> ChatSession::messages() const
@@ -114,12 +104,7 @@ void ChatSession::addToMessages(ChatRecord *record)
 
 std::optional<QUuid> ChatSession::safeID() const
 {
-    if (!isUsable())
-        return std::nullopt;
-    const QVariant v = value(Id);
-    if (!v.isValid())
-        return std::nullopt;
-    return v.toUuid();
+    return isUsable() ? optionalUuid(Id) : std::nullopt;
 }
 
 QString ChatSession::safeSummaryText() const

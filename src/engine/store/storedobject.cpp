@@ -96,3 +96,22 @@ void StoredObject::setOptionalText(int attribute, const std::optional<QString> &
     // Keep "present but empty" apart from "absent".
     setValue(attribute, text->isNull() ? QString(QLatin1String("")) : *text);
 }
+
+std::optional<QUuid> StoredObject::optionalUuid(int attribute) const
+{
+    const QVariant v = value(attribute);
+    if (!v.isValid())
+        return std::nullopt;
+    return v.toUuid();
+}
+
+void StoredObject::setUuidValue(int attribute, const QUuid &id)
+{
+    setValue(attribute, id.isNull() ? QVariant() : QVariant(id));
+}
+
+void StoredObject::setTimeValue(int attribute, const QDateTime &time)
+{
+    setValue(attribute, time.isValid() ? QVariant(QDateTime::fromMSecsSinceEpoch(time.toMSecsSinceEpoch(), Qt::UTC))
+                                       : QVariant());
+}

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QObject>
 #include <QVariant>
+#include <QDateTime>
+#include <QUuid>
 #include <optional>
 #include <span>
 
@@ -84,6 +86,12 @@ protected:
     QString textValue(int attribute) const { return value(attribute).toString(); }
     std::optional<QString> optionalText(int attribute) const;
     void setOptionalText(int attribute, const std::optional<QString> &text);
+    std::optional<QUuid> optionalUuid(int attribute) const;
+    // A null UUID is stored as no value.
+    void setUuidValue(int attribute, const QUuid &id);
+    // Kept to the millisecond in UTC, as the store keeps it, so a value reads the
+    // same before and after a save; an invalid time is stored as no value.
+    void setTimeValue(int attribute, const QDateTime &time);
 
 private:
     friend class ObjectContext;
