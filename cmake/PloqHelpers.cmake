@@ -22,3 +22,52 @@ function(ploq_add_bench name)
     target_link_libraries(${name} PRIVATE ${B_LIBS})
     target_compile_definitions(${name} PRIVATE PLOQ_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 endfunction()
+
+# ploq_add_subsystem(<folder> URI <qml uri> [LIBS <public libs>...])
+# One static library ploq_<folder> from every .cpp/.h below src/<folder>, and
+# one QML module from every .qml file below it (placed at the module's root).
+# A QML file that says "pragma Singleton" is registered as a singleton. Parts
+# that need more (resources, extra links) add a part.cmake beside their sources.
+# Users link ploq_<folder> and ploq_<folder>plugin and import the plugin with
+# Q_IMPORT_QML_PLUGIN(<Uri_with_underscores>Plugin).
+function(ploq_add_subsystem sub)
+    cmake_parse_arguments(S "" "URI" "LIBS" ${ARGN})
+    set(lib ploq_${sub})
+    set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+    qt_add_library(${lib} STATIC ${srcs})
+    target_include_directories(${lib} PUBLIC ${dir}/..)
+    # The generated QML type registrations include QML_ELEMENT headers by file name.
+    set(header_dirs "")
+    foreach(src IN LISTS srcs)
+        if(src MATCHES "\\.h$")
+            get_filename_component(hdir ${src} DIRECTORY)
+            list(APPEND header_dirs ${hdir})
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES header_dirs)
+    target_include_directories(${lib} PRIVATE ${header_dirs})
+    target_link_libraries(${lib} PUBLIC ploq_common Qt6::Core Qt6::Gui Qt6::Qml Qt6::Quick Qt6::QuickControls2 ${S_LIBS})
+
+    file(GLOB_RECURSE qml_files CONFIGURE_DEPENDS ${dir}/*.qml)
+    foreach(qml IN LISTS qml_files)
+        get_filename_component(qml_name ${qml} NAME)
+        set_source_files_properties(${qml} PROPERTIES QT_RESOURCE_ALIAS ${qml_name})
+        file(STRINGS ${qml} singleton_line LIMIT_COUNT 1 REGEX "^pragma Singleton")
+        if(singleton_line)
+            set_source_files_properties(${qml} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+        endif()
+    endforeach()
+    string(REPLACE "." "/" uri_path ${S_URI})
+    qt_add_qml_module(${lib}
+        URI ${S_URI}
+        VERSION 1.0
+        RESOURCE_PREFIX /
+        QML_FILES ${qml_files}
+        OUTPUT_DIRECTORY ${PLOQ_QML_OUTPUT}/${uri_path})
+
+    file(GLOB parts CONFIGURE_DEPENDS ${dir}/*/part.cmake ${dir}/part.cmake)
+    foreach(part IN LISTS parts)
+        include(${part})
+    endforeach()
+endfunction()

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Ploq.Design
 
 ApplicationWindow {
     id: window
@@ -9,10 +10,13 @@ ApplicationWindow {
     minimumWidth: 1250
     minimumHeight: 700
     title: "Ploq"
+    color: Theme.customBackgroundColor
 
     Label {
         anchors.centerIn: parent
         text: "Ploq"
+        color: Theme.customLabelColor
+        font.family: Theme.fontBold
         font.pixelSize: 32
     }
 }

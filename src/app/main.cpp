@@ -2,6 +2,8 @@
 #include "common/appevents.h"
 #include "common/httpclient.h"
 #include "common/settings.h"
+#include "design/l10n/localizer.h"
+#include "design/theme/appthememanager.h"
 #include "engine/chat/homescreenviewmodel.h"
 #include "engine/chat/remotemodelcatalog.h"
 #include "engine/session/filepanels.h"
@@ -17,6 +19,7 @@
 #include <QQuickStyle>
 #include <QtQml/qqmlextensionplugin.h>
 
+Q_IMPORT_QML_PLUGIN(Ploq_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_FormattingPlugin)
 
 int main(int argc, char *argv[])
@@ -31,6 +34,10 @@ int main(int argc, char *argv[])
     Settings settings;
     HttpClient http;
     AppEvents events;
+    AppThemeManager theme(&settings);
+    AppThemeManager::setInstance(&theme);
+    Localizer localizer(&settings);
+    Localizer::setInstance(&localizer);
     // Opens the chat store at once; an unusable store leaves the file untouched
     // and reports itself unavailable.
     PersistenceController store;
@@ -61,6 +68,6 @@ int main(int argc, char *argv[])
     engine.addImportPath(QStringLiteral("qrc:/"));
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
-    engine.load(QUrl(QStringLiteral("qrc:/Ploq/App/Main.qml")));
+    engine.load(qEnvironmentVariableIsSet("PLOQ_ROOT_QML") ? QUrl::fromLocalFile(qEnvironmentVariable("PLOQ_ROOT_QML")) : QUrl(QStringLiteral("qrc:/Ploq/App/Main.qml")));
     return app.exec();
 }
