@@ -1,0 +1,187 @@
+#include "navigationstate.h"
+
+NavigationState::NavigationState(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QString NavigationState::rawValue(SideBarType type)
+{
+    switch (type) {
+    case SideBarType::AIImageGenerator: return QStringLiteral("AI Image Generator");
+    case SideBarType::AIDocGenerator: return QStringLiteral("AI Doc Generator");
+    case SideBarType::AIHumanizer: return QStringLiteral("AI Humanizer");
+    case SideBarType::PlantCare: return QStringLiteral("Plant Care");
+    case SideBarType::PasswordGenerator: return QStringLiteral("Password Generator");
+    case SideBarType::AIBusinessName: return QStringLiteral("AI Business Name");
+    case SideBarType::None: break;
+    }
+    return {};
+}
+
+std::optional<NavigationState::SideBarType> NavigationState::sideBarTypeFromRawValue(const QString &raw)
+{
+    for (SideBarType type : allSideBarTypes()) {
+        if (rawValue(type) == raw)
+            return type;
+    }
+    return std::nullopt;
+}
+
+QList<NavigationState::SideBarType> NavigationState::allSideBarTypes()
+{
+    return {SideBarType::AIImageGenerator, SideBarType::AIDocGenerator, SideBarType::AIHumanizer,
+            SideBarType::PlantCare, SideBarType::PasswordGenerator, SideBarType::AIBusinessName};
+}
+
+void NavigationState::setInternetLostAlert(bool value)
+{
+    if (m_internetLostAlert == value)
+        return;
+    m_internetLostAlert = value;
+    emit internetLostAlertChanged();
+}
+
+void NavigationState::setSelectedTab(SideBarType value)
+{
+    if (m_selectedTab == value)
+        return;
+    m_selectedTab = value;
+    emit selectedTabChanged();
+}
+
+void NavigationState::setSelectedImageSession(ChatSession * value)
+{
+    if (m_selectedImageSession == value)
+        return;
+    m_selectedImageSession = value;
+    emit selectedImageSessionChanged();
+}
+
+void NavigationState::setGeneratedResultSession(ChatSession * value)
+{
+    if (m_generatedResultSession == value)
+        return;
+    m_generatedResultSession = value;
+    emit generatedResultSessionChanged();
+}
+
+void NavigationState::setShouldDisplayHomeView(bool value)
+{
+    if (m_shouldDisplayHomeView == value)
+        return;
+    m_shouldDisplayHomeView = value;
+    emit shouldDisplayHomeViewChanged();
+}
+
+void NavigationState::setIsPresentPlantCareView(bool value)
+{
+    if (m_isPresentPlantCareView == value)
+        return;
+    m_isPresentPlantCareView = value;
+    emit isPresentPlantCareViewChanged();
+}
+
+void NavigationState::setIsShownMathTutor(bool value)
+{
+    if (m_isShownMathTutor == value)
+        return;
+    m_isShownMathTutor = value;
+    emit isShownMathTutorChanged();
+}
+
+void NavigationState::setOnExplorePloqs(bool value)
+{
+    if (m_onExplorePloqs == value)
+        return;
+    m_onExplorePloqs = value;
+    emit onExplorePloqsChanged();
+}
+
+void NavigationState::setShouldScrollToBottomExplore(bool value)
+{
+    if (m_shouldScrollToBottomExplore == value)
+        return;
+    m_shouldScrollToBottomExplore = value;
+    emit shouldScrollToBottomExploreChanged();
+}
+
+void NavigationState::setIsDeepResearchActive(bool value)
+{
+    if (m_isDeepResearchActive == value)
+        return;
+    m_isDeepResearchActive = value;
+    emit isDeepResearchActiveChanged();
+}
+
+void NavigationState::setIsActiveUploadFile(bool value)
+{
+    if (m_isActiveUploadFile == value)
+        return;
+    m_isActiveUploadFile = value;
+    emit isActiveUploadFileChanged();
+}
+
+void NavigationState::setIsShowingToolPromptView(bool value)
+{
+    if (m_isShowingToolPromptView == value)
+        return;
+    m_isShowingToolPromptView = value;
+    emit isShowingToolPromptViewChanged();
+}
+
+void NavigationState::setTrendingTools(bool value)
+{
+    if (m_trendingTools == value)
+        return;
+    m_trendingTools = value;
+    emit trendingToolsChanged();
+}
+
+void NavigationState::setTrendingReturnTab(SideBarType value)
+{
+    if (m_trendingReturnTab == value)
+        return;
+    m_trendingReturnTab = value;
+    emit trendingReturnTabChanged();
+}
+
+void NavigationState::setPreviousPanel(SidePanel value)
+{
+    if (m_previousPanel == value)
+        return;
+    m_previousPanel = value;
+    emit previousPanelChanged();
+}
+
+void NavigationState::setShowPDFFileAlert(bool value)
+{
+    if (m_showPDFFileAlert == value)
+        return;
+    m_showPDFFileAlert = value;
+    emit showPDFFileAlertChanged();
+}
+
+void NavigationState::setShowTXTFileAlert(bool value)
+{
+    if (m_showTXTFileAlert == value)
+        return;
+    m_showTXTFileAlert = value;
+    emit showTXTFileAlertChanged();
+}
+
+void NavigationState::setShowDocFileAlert(bool value)
+{
+    if (m_showDocFileAlert == value)
+        return;
+    m_showDocFileAlert = value;
+    emit showDocFileAlertChanged();
+}
+
+void NavigationState::setIsShownPopOver(bool value)
+{
+    if (m_isShownPopOver == value)
+        return;
+    m_isShownPopOver = value;
+    emit isShownPopOverChanged();
+}
