@@ -116,20 +116,20 @@ void HomeScreenViewModel::setInputFieldText(const QString &text)
     emit inputFieldTextChanged();
 }
 
-void HomeScreenViewModel::setExceesFileLimitErrorAlert(bool on)
+void HomeScreenViewModel::setExceedsFileLimitErrorAlert(bool on)
 {
-    if (m_exceesFileLimitErrorAlert == on)
+    if (m_exceedsFileLimitErrorAlert == on)
         return;
-    m_exceesFileLimitErrorAlert = on;
-    emit exceesFileLimitErrorAlertChanged();
+    m_exceedsFileLimitErrorAlert = on;
+    emit exceedsFileLimitErrorAlertChanged();
 }
 
-void HomeScreenViewModel::setIsActiveUplosdFile(bool on)
+void HomeScreenViewModel::setIsActiveUploadFile(bool on)
 {
-    if (m_isActiveUplosdFile == on)
+    if (m_isActiveUploadFile == on)
         return;
-    m_isActiveUplosdFile = on;
-    emit isActiveUplosdFileChanged();
+    m_isActiveUploadFile = on;
+    emit isActiveUploadFileChanged();
 }
 
 QUrl HomeScreenViewModel::selectedFileURL() const { return m_attachments->selectedFileURL(); }
@@ -155,12 +155,12 @@ void HomeScreenViewModel::setCurrentChatSession(ChatSession *session)
     emit currentChatSessionChanged();
 }
 
-void HomeScreenViewModel::setSelectesSession(ChatSession *session)
+void HomeScreenViewModel::setSelectedSession(ChatSession *session)
 {
-    if (m_selectesSession == session)
+    if (m_selectedSession == session)
         return;
-    m_selectesSession = session;
-    emit selectesSessionChanged();
+    m_selectedSession = session;
+    emit selectedSessionChanged();
 }
 
 void HomeScreenViewModel::setEditingSession(ChatSession *session)
@@ -310,8 +310,8 @@ void HomeScreenViewModel::startTurn(const QueryAnswerModel &prompt, const QStrin
     // than that after the previous one still goes after its answer.
     QDateTime now = QDateTime::currentDateTime();
     for (ChatRecord *record : session->messages()) {
-        if (record->createAt() >= now)
-            now = record->createAt().addMSecs(1);
+        if (record->createdAt() >= now)
+            now = record->createdAt().addMSecs(1);
     }
     ChatRecord *question = TurnBuilder::insertQuestionRecord(ctx, row, plant, now);
     ChatRecord *answer = TurnBuilder::insertAnswerRecord(ctx, now);

@@ -30,8 +30,8 @@ public:
 
     virtual ChatSession *currentChatSession() const = 0;
     virtual void setCurrentChatSession(ChatSession *session) = 0;
-    virtual ChatSession *selectesSession() const = 0;
-    virtual void setSelectesSession(ChatSession *session) = 0;
+    virtual ChatSession *selectedSession() const = 0;
+    virtual void setSelectedSession(ChatSession *session) = 0;
 
     virtual void resetForNewChat() = 0;
     virtual void loadSessionMessages(ChatSession *session) = 0;

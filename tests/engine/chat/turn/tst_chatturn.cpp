@@ -144,12 +144,12 @@ private slots:
         QVERIFY(m_standIn->pushFault({{"status", 500}, {"body", "boom"}}));
         vm.sendPromptAPIGemini(QStringLiteral("Hello"), SystemPrompt);
         QPointer<ChatSession> session = vm.currentChatSession();
-        vm.setSelectesSession(session);
+        vm.setSelectedSession(session);
         QVERIFY(h->waitIdle());
 
         QVERIFY(console.contains(QStringLiteral("HTTP 500: boom")));
         QCOMPARE(vm.currentChatSession(), nullptr);
-        QCOMPARE(vm.selectesSession(), nullptr);
+        QCOMPARE(vm.selectedSession(), nullptr);
         QCOMPARE(vm.queryAnswer()->count(), 0);
         QVERIFY(!session || !session->isUsable());
         QVERIFY(h->reloadStore().isEmpty());
@@ -234,13 +234,13 @@ private slots:
         QPointer<ChatSession> a = vm.currentChatSession();
         // The user opens B while A waits for its answer.
         vm.setCurrentChatSession(b);
-        vm.setSelectesSession(b);
+        vm.setSelectedSession(b);
         vm.loadSessionMessages(b);
         QVERIFY(h->waitIdle());
 
         QVERIFY(!a || !a->isUsable());
         QCOMPARE(vm.currentChatSession(), b);
-        QCOMPARE(vm.selectesSession(), b);
+        QCOMPARE(vm.selectedSession(), b);
         QCOMPARE(vm.queryAnswer()->count(), 1);
         QCOMPARE(vm.queryAnswer()->at(0).question, QStringLiteral("B"));
         QCOMPARE(vm.inputFieldText(), QString());
