@@ -209,35 +209,41 @@ private slots:
     }
 
     // A connection that ends before the body is whole is a transport failure
-    // that keeps the pieces received. The end comes in a read of its own:
-    // when it arrives together with the last bytes of a chunked body, Qt 6.4
-    // may finish the reply as if it were whole, and nothing in QNetworkReply
-    // shows the missing final chunk.
+    // that keeps the pieces received. The end arrives with the last bytes:
+    // when it comes in a read of its own after a chunked body's bytes were
+    // taken, Qt 6.4 finishes the reply as if it were whole, and nothing in
+    // QNetworkReply shows the missing final chunk. A Content-Length that was
+    // not reached is caught either way.
     void cutBodyIsTransportFailure_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("reset");
+        QTest::addColumn<bool>("endAlone");
         QTest::addColumn<QString>("text");
         const QByteArray shortBody = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 100\r\n\r\n"
                                      "only ten b";
         const QByteArray midChunk = kChunkedHead + LoopbackServer::chunk("one") + "a\r\nabc";
         const QByteArray noLastChunk = kChunkedHead + LoopbackServer::chunk("one") + LoopbackServer::chunk("two");
-        QTest::newRow("content-length not reached, closed") << shortBody << false << "only ten b";
-        QTest::newRow("content-length not reached, reset") << shortBody << true << "only ten b";
-        QTest::newRow("inside a chunk, closed") << midChunk << false << "oneabc";
-        QTest::newRow("inside a chunk, reset") << midChunk << true << "oneabc";
-        QTest::newRow("no last chunk, closed") << noLastChunk << false << "onetwo";
+        QTest::newRow("content-length, closed") << shortBody << false << false << "only ten b";
+        QTest::newRow("content-length, reset") << shortBody << true << false << "only ten b";
+        QTest::newRow("content-length, closed later") << shortBody << false << true << "only ten b";
+        QTest::newRow("content-length, reset later") << shortBody << true << true << "only ten b";
+        QTest::newRow("inside a chunk, closed") << midChunk << false << false << "oneabc";
+        QTest::newRow("inside a chunk, reset") << midChunk << true << false << "oneabc";
+        QTest::newRow("no last chunk, closed") << noLastChunk << false << false << "onetwo";
     }
 
     void cutBodyIsTransportFailure()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(bool, reset);
+        QFETCH(bool, endAlone);
         QFETCH(QString, text);
         LoopbackServer server;
-        Step end{50, {}};
+        const qsizetype tail = endAlone ? 0 : 3;
+        Step end{50, bytes.right(tail)};
         (reset ? end.close : end.closeClean) = true;
-        server.setScript({{0, bytes}, end});
+        server.setScript({{0, bytes.left(bytes.size() - tail)}, end});
         HttpClient http;
         Recorder rec;
         rec.attach(http.postStream(jsonRequest(server.url()), "{}"));

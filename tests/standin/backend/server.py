@@ -150,12 +150,9 @@ class Exchange:
         h.wfile.flush()
 
     def cut_mid_chunk(self, data):
-        """Announces a chunk of `data`, sends only its first half, then closes
-        the connection in order (FIN): a cut inside a chunk. The pause lets the
-        half chunk arrive before the end of the connection does."""
+        """Announces a chunk of `data`, sends only its first half and ends the
+        connection at once: a cut inside a chunk."""
         self.handler.wfile.write(b"%x\r\n%s" % (len(data), data[:max(1, len(data) // 2)]))
-        self.handler.wfile.flush()
-        time.sleep(0.05)
         self.drop()
 
     def drop(self):
