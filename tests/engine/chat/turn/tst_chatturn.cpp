@@ -174,6 +174,77 @@ private slots:
         QCOMPARE(stored[0][0].answer, QStringLiteral("abcdefghijklmno"));
     }
 
+    // A connection cut inside a chunk ends as a transport failure; the text
+    // that arrived stays as the answer.
+    void cutInsideAChunkKeepsThePartialAnswer()
+    {
+        ConsoleCapture console;
+        HomeScreenViewModel &vm = h->vm();
+        QJsonObject fault = answerFault(QStringLiteral("abcdefghijklmnopqrstuvwxyz"), 5, 0.01);
+        fault.insert("cutMidChunk", 3);
+        QVERIFY(m_standIn->pushFault(fault));
+        vm.sendPromptAPIGemini(QStringLiteral("Spell it"), SystemPrompt);
+        QVERIFY(h->waitIdle());
+
+        QVERIFY(console.hasLineStartingWith(QStringLiteral("Completion error: ")));
+        QCOMPARE(rowResponse(vm, 0), QStringLiteral("abcdefghijklmnopq"));
+        QVERIFY(!vm.isGeneratingResponse());
+        const auto stored = h->reloadStore();
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored[0][0].answer, QStringLiteral("abcdefghijklmnopq"));
+    }
+
+    // A good status without answer text is no answer: the turn goes like a
+    // failed one, and its question returns to the input.
+    void answerWithoutTextIsDropped_data()
+    {
+        QTest::addColumn<QJsonObject>("fault");
+        QTest::addColumn<bool>("earlierTurn");
+        const QJsonObject empty{{"empty", true}};
+        const QJsonObject blank = answerFault(QStringLiteral("  \n\t \n"), 2);
+        const QJsonObject onlyDone{{"answer", ""}, {"streamMode", "framed"}};
+        QTest::newRow("empty body, first turn") << empty << false;
+        QTest::newRow("white space, first turn") << blank << false;
+        QTest::newRow("framed, only [DONE]") << onlyDone << false;
+        QTest::newRow("empty body, later turn") << empty << true;
+        QTest::newRow("white space, later turn") << blank << true;
+    }
+
+    void answerWithoutTextIsDropped()
+    {
+        QFETCH(QJsonObject, fault);
+        QFETCH(bool, earlierTurn);
+        HomeScreenViewModel &vm = h->vm();
+        if (earlierTurn) {
+            QVERIFY(m_standIn->pushFault(answerFault(QStringLiteral("The first answer."))));
+            vm.sendPromptAPIGemini(QStringLiteral("First"), SystemPrompt);
+            QVERIFY(h->waitIdle());
+        }
+        QVERIFY(m_standIn->pushFault(fault));
+        vm.setInputFieldText(QStringLiteral("Anything?"));
+        vm.sendPromptAPIGemini(QStringLiteral("Anything?"), SystemPrompt);
+        QPointer<ChatSession> session = vm.currentChatSession();
+        QCOMPARE(vm.inputFieldText(), QString());
+        QVERIFY(h->waitIdle());
+
+        QCOMPARE(vm.inputFieldText(), QStringLiteral("Anything?"));
+        QVERIFY(!vm.isGeneratingResponse());
+        const auto stored = h->reloadStore();
+        if (earlierTurn) {
+            QCOMPARE(vm.currentChatSession(), session.data());
+            QCOMPARE(vm.queryAnswer()->count(), 1);
+            QCOMPARE(vm.queryAnswer()->at(0).question, QStringLiteral("First"));
+            QCOMPARE(stored.size(), 1);
+            QCOMPARE(stored[0].size(), 1);
+            QCOMPARE(stored[0][0].answer, QStringLiteral("The first answer."));
+        } else {
+            QCOMPARE(vm.currentChatSession(), nullptr);
+            QCOMPARE(vm.queryAnswer()->count(), 0);
+            QVERIFY(!session || !session->isUsable());
+            QVERIFY(stored.isEmpty());
+        }
+    }
+
     // A stream that goes silent ends as a transport failure, keeping its text.
     void silentStreamEndsAfterTheIdleLimit()
     {
