@@ -45,15 +45,20 @@ HomeScreenViewModel::HomeScreenViewModel(const Services &services, QObject *pare
     connectAttachments();
 
     // Titles and summaries ask with the model chosen when they are sent.
-    const auto modelId = [this] { return m_services.catalog->modelId(selectedPlanText()); };
+    const auto modelId = [this] { return currentModelId(); };
+    const auto waitForModels = [this](QObject *context, std::function<void()> then) {
+        whenModelsLoaded(context, std::move(then));
+    };
     m_titles = new TitleGenerator(m_services.http, m_services.settings, m_services.context, this);
     m_titles->setModelIdProvider(modelId);
+    m_titles->setModelListWait(waitForModels);
     connect(m_titles, &TitleGenerator::titleStored, this, [this](ChatSession *session, const QString &title) {
         if (session == m_currentChatSession)
             setTitle(title);
     });
     m_summarizer = new RollingSummarizer(m_services.http, m_services.settings, m_services.context, this);
     m_summarizer->setModelIdProvider(modelId);
+    m_summarizer->setModelListWait(waitForModels);
     connect(m_readAloud, &ReadAloud::speechActiveRowIDChanged, this, &HomeScreenViewModel::speechActiveRowIDChanged);
     connect(m_readAloud, &ReadAloud::isSpeakingResponseChanged, this, &HomeScreenViewModel::isSpeakingResponseChanged);
 
@@ -70,6 +75,7 @@ HomeScreenViewModel::HomeScreenViewModel(const Services &services, QObject *pare
     });
 
     RemoteModelCatalog *catalog = m_services.catalog;
+    catalog->watchNetwork();
     catalog->loadIfNeeded();
     if (!m_selectedPlan) {
         if (const auto first = catalog->defaultModel())
@@ -328,7 +334,7 @@ void HomeScreenViewModel::startTurn(const QueryAnswerModel &prompt, const QStrin
     PostRequestGemini request;
     request.prompt = prompt.question;
     request.systemPrompt = systemPrompt;
-    request.model = m_services.catalog->modelId(selectedPlanText());
+    request.model = currentModelId();
     request.isWebSearchEnabled = plant ? false : m_isWebSearchEnabled;
 
     const QList<ChatRecord *> sorted = recordops::sortedRecords(session);
@@ -346,6 +352,16 @@ void HomeScreenViewModel::startTurn(const QueryAnswerModel &prompt, const QStrin
     auto *turn = new ChatTurn(this, session, *sessionId, row.id, answer, std::move(request), this);
     m_turns.insert(*sessionId, turn);
     turn->start();
+}
+
+QString HomeScreenViewModel::currentModelId() const
+{
+    return m_services.catalog->modelId(selectedPlanText());
+}
+
+void HomeScreenViewModel::whenModelsLoaded(QObject *context, std::function<void()> then)
+{
+    m_services.catalog->whenLoaded(context, std::move(then));
 }
 
 void HomeScreenViewModel::regeneratePrompt(const QueryAnswerModel &old, const QString &systemPrompt)

@@ -253,6 +253,8 @@ private:
     GenerationState &generation() override { return m_generation; }
     QueryAnswerListModel &rows() override { return m_rows; }
     int streamIdleTimeoutMs() const override { return m_streamIdleTimeoutMs; }
+    QString currentModelId() const override;
+    void whenModelsLoaded(QObject *context, std::function<void()> then) override;
     void summarizeIfNeeded(ChatSession *session) override;
     void cancelTitleRequest() override;
     void cancelPendingTurn(const QUuid &sessionId) override;

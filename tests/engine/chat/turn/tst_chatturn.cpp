@@ -245,6 +245,39 @@ private slots:
         }
     }
 
+    // Offline at start: the model list is fetched before the next request
+    // leaves, so it names a model; when that fetch fails too, the request
+    // still goes, without a model.
+    void missingModelListIsFetchedBeforeASend_data()
+    {
+        QTest::addColumn<int>("failedFetches");
+        QTest::addColumn<QString>("model");
+        QTest::newRow("list comes back") << 1 << "gemini-2.5-flash";
+        QTest::newRow("still no list") << 2 << "";
+    }
+
+    void missingModelListIsFetchedBeforeASend()
+    {
+        QFETCH(int, failedFetches);
+        QFETCH(QString, model);
+        h.reset();
+        QVERIFY(m_standIn->reset());
+        QVERIFY(m_standIn->pushFault({{"status", 503}, {"body", "offline"}}, QStringLiteral("models"), failedFetches));
+        h = std::make_unique<ChatHarness>(*m_standIn);
+        QVERIFY(h->start(false));
+        QVERIFY(h->catalog().models().isEmpty());
+        HomeScreenViewModel &vm = h->vm();
+
+        QVERIFY(m_standIn->pushFault(answerFault(QStringLiteral("An answer."))));
+        vm.sendPromptAPIGemini(QStringLiteral("Which model?"), SystemPrompt);
+        QVERIFY(h->waitIdle(30000));
+        QCOMPARE(rowResponse(vm, 0), QStringLiteral("An answer."));
+        QCOMPARE(h->chatRequests().size(), 1);
+        QCOMPARE(h->chatRequests().first().value("model").toString(), model);
+        QTRY_COMPARE(h->requestsOf(QStringLiteral("title")).size(), 1);
+        QCOMPARE(h->requestsOf(QStringLiteral("title")).first().value("model").toString(), model);
+    }
+
     // A stream that goes silent ends as a transport failure, keeping its text.
     void silentStreamEndsAfterTheIdleLimit()
     {
