@@ -6,6 +6,8 @@
 #include <QLoggingCategory>
 #include <QWindow>
 
+#include <algorithm>
+
 Q_LOGGING_CATEGORY(lcQuit, PLOQ_APP_ID ".Quit")
 
 QuitController::QuitController(RatingCheck ratingCheck, QObject *parent)
@@ -37,6 +39,12 @@ void QuitController::quit()
 
     if (!wasShown)
         runRatingCheck();
+    // Closing the last window asks Qt to quit, but Qt drops that request when
+    // it arrives inside the prompt's own loop; with no window left, ask again.
+    const QWindowList left = QGuiApplication::topLevelWindows();
+    const bool anyVisible = std::any_of(left.begin(), left.end(), [](QWindow *w) { return w->isVisible(); });
+    if (!anyVisible && QGuiApplication::quitOnLastWindowClosed())
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 bool QuitController::eventFilter(QObject *watched, QEvent *event)

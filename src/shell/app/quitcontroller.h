@@ -23,8 +23,8 @@ public:
     explicit QuitController(RatingCheck ratingCheck, QObject *parent = nullptr);
     ~QuitController() override;
 
-    // The Quit command (Ctrl+Q): close all windows, then the rating check.
-    // Never asks the application to quit by itself: closing the last window does.
+    // The Quit command (Ctrl+Q): close all windows, then the rating check;
+    // the application then ends because no window is left.
     Q_INVOKABLE void quit();
 
     // The rating check has run (or is running) in this process.

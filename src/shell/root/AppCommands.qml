@@ -32,7 +32,6 @@ Item {
             Platform.MenuSeparator {}
             Platform.MenuItem {
                 text: "Quit Ploq"
-                shortcut: "Ctrl+Q"
                 onTriggered: commands.quitController.quit()
             }
         }
