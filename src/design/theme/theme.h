@@ -46,6 +46,9 @@ class Theme : public QObject
     Q_PROPERTY(QString fontRegular READ fontFamily CONSTANT)
     Q_PROPERTY(QString fontMedium READ fontFamily CONSTANT)
     Q_PROPERTY(QString fontBold READ fontFamily CONSTANT)
+    // The notice shown while the chat store cannot be used.
+    Q_PROPERTY(QColor storeNoticeBackground READ storeNoticeBackground NOTIFY changed)
+    Q_PROPERTY(QColor storeNoticeBorder READ storeNoticeBorder NOTIFY changed)
 
 public:
     explicit Theme(QObject *parent = nullptr);
@@ -77,6 +80,8 @@ public:
     QColor brandGradient5() const;
     QList<qreal> brandStopLocations() const;
     QString fontFamily() const;
+    QColor storeNoticeBackground() const;
+    QColor storeNoticeBorder() const;
 
 signals:
     void changed();
