@@ -117,14 +117,15 @@ QString inlineMathHtml(const RunItem &item, const RunHtmlContext &c, QStringList
             height = 2 * (top + ascent - quarterX);
         }
     }
-    const QString key = QStringLiteral("%1|%2|%3|%4").arg(result.key, c.textColor.name(QColor::HexArgb),
-                                                          number(top), number(height));
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5").arg(result.key, c.textColor.name(QColor::HexArgb),
+                                                             c.errorColor.name(QColor::HexArgb), number(top),
+                                                             number(height));
     QString url;
     auto &images = FormattingImages::instance();
     if (images.contains(key)) {
         url = images.urlFor(key);
     } else {
-        const QImage ink = math.tinted(c.textColor);
+        const QImage ink = math.tinted(c.textColor, c.errorColor);
         const qreal scale = ink.devicePixelRatio() > 0 ? ink.devicePixelRatio() : 1.0;
         QImage placed(int(std::ceil(w * scale)), int(std::ceil(height * scale)), QImage::Format_ARGB32_Premultiplied);
         placed.setDevicePixelRatio(scale);
@@ -212,9 +213,11 @@ DisplayMath displayMath(const QString &tex, const RunHtmlContext &c)
         out.waitingKey = result.key;
     if (result.status != MathResult::Status::Ready || result.image.image.isNull())
         return out;
-    const QString key = result.key + QLatin1Char('|') + c.textColor.name(QColor::HexArgb);
+    const QString key = result.key + QLatin1Char('|') + c.textColor.name(QColor::HexArgb) + QLatin1Char('|')
+        + c.errorColor.name(QColor::HexArgb);
     auto &images = FormattingImages::instance();
-    out.url = images.contains(key) ? images.urlFor(key) : images.put(key, result.image.tinted(c.textColor));
+    out.url = images.contains(key) ? images.urlFor(key)
+                                   : images.put(key, result.image.tinted(c.textColor, c.errorColor));
     out.size = result.image.size;
     return out;
 }
