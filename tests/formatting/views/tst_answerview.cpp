@@ -124,6 +124,8 @@ private slots:
     void nothingOverlapsInNarrowCode_data();
     void nothingOverlapsInNarrowCode();
     void tableColumnsFitTheirWords();
+    void inlineFormulaSitsOnTheBaseline_data();
+    void inlineFormulaSitsOnTheBaseline();
 };
 
 void TestAnswerView::initTestCase()
@@ -398,6 +400,73 @@ void TestAnswerView::tableColumnsFitTheirWords()
             QCOMPARE(r.width(), cells.front().width());
         }
     }
+}
+
+void TestAnswerView::inlineFormulaSitsOnTheBaseline_data()
+{
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("descender subscript") << QStringLiteral("H_g") << false;
+    QTest::newRow("deep subscript") << QStringLiteral("H_{pq}") << false;
+    QTest::newRow("no descent") << QStringLiteral("H") << false;
+    QTest::newRow("descender, dark") << QStringLiteral("H_y") << true;
+}
+
+// The formula's baseline is the text's: a capital H in the formula ends on
+// the row where the text's capital H ends, whatever hangs below it; and its
+// size follows the text's (its H is about as tall as the text's).
+void TestAnswerView::inlineFormulaSitsOnTheBaseline()
+{
+    QFETCH(QString, formula);
+    QFETCH(bool, dark);
+    AnswerHost host({400, dark, 16, true});
+    QString error;
+    QVERIFY2(host.load(&error), qPrintable(error));
+    QVERIFY(host.waitForServices(20000));
+    host.setText(QStringLiteral("H $%1$").arg(formula));
+    host.settle(500, 10000);
+    const QImage image = host.grabViewport().convertToFormat(QImage::Format_RGB32);
+    const int page = qGray(image.pixel(0, 0));
+    const auto ink = [&](int x, int y) { return std::abs(qGray(image.pixel(x, y)) - page) > 40; };
+    // Ink columns in the first text line: the text's H, a space, the formula.
+    const int top = 0, bottom = std::min(image.height(), 60);
+    QList<QPair<int, int>> clusters;
+    for (int x = 0; x < image.width(); ++x) {
+        bool any = false;
+        for (int y = top; y < bottom && !any; ++y)
+            any = ink(x, y);
+        if (!any)
+            continue;
+        if (!clusters.isEmpty() && x - clusters.back().second <= 2)
+            clusters.back().second = x;
+        else
+            clusters.append({x, x});
+    }
+    QVERIFY2(clusters.size() >= 2, qPrintable(QString::number(clusters.size())));
+    const auto extent = [&](int from, int to) {
+        int first = -1, last = -1;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = from; x <= to; ++x) {
+                if (ink(x, y)) {
+                    if (first < 0)
+                        first = y;
+                    last = y;
+                    break;
+                }
+            }
+        }
+        return qMakePair(first, last);
+    };
+    const auto textH = extent(clusters[0].first, clusters[0].second);
+    // The formula's H: the left part of the formula, before any subscript.
+    const int left = clusters[1].first;
+    const int hWidth = formula == QLatin1String("H") ? clusters.back().second - left : (clusters.back().second - left) / 2;
+    const auto mathH = extent(left, left + hWidth);
+    QVERIFY2(std::abs(mathH.second - textH.second) <= 1,
+             qPrintable(QStringLiteral("text H ends on row %1, the formula's on %2").arg(textH.second).arg(mathH.second)));
+    const int textHeight = textH.second - textH.first, mathHeight = mathH.second - mathH.first;
+    QVERIFY2(std::abs(mathHeight - textHeight) <= 2,
+             qPrintable(QStringLiteral("text H %1 rows, formula H %2 rows").arg(textHeight).arg(mathHeight)));
 }
 
 PLOQ_TEST_MAIN(TestAnswerView)

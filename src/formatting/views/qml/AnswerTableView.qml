@@ -53,6 +53,7 @@ Item {
                     Repeater {
                         model: tableRow.cells
                         delegate: TextEdit {
+                            id: cell
                             required property string modelData
                             required property int index
                             readonly property real columnWidth: root.table && index < root.table.columnWidths.length
@@ -73,8 +74,11 @@ Item {
                             font.pixelSize: 13
                             text: modelData
                             onLinkActivated: link => { if (root.renderer) root.renderer.openLink(link) }
+                            InlineImageAlignment {
+                                document: cell.textDocument
+                            }
                             HoverHandler {
-                                cursorShape: parent.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.IBeamCursor
+                                cursorShape: cell.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.IBeamCursor
                             }
                         }
                     }

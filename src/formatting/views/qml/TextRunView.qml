@@ -31,6 +31,9 @@ TextEdit {
     text: html
     onLinkActivated: link => { if (root.renderer) root.renderer.openLink(link) }
 
+    InlineImageAlignment {
+        document: root.textDocument
+    }
     HoverHandler {
         cursorShape: root.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.IBeamCursor
     }
