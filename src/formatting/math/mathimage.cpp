@@ -9,7 +9,8 @@ QImage MathImage::tinted(const QColor &color, const QColor &errorColor) const
     QImage out = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QRgb target = color.rgba();
     const int tr = qRed(target), tg = qGreen(target), tb = qBlue(target), ta = qAlpha(target);
-    const bool recolourError = hasError && errorColor.isValid();
+    // MathJax marks errors, and commands it does not know, in pure red.
+    const bool recolourError = errorColor.isValid();
     const QRgb err = errorColor.rgba();
     constexpr int kBoxAlpha = 38;  // the error box: about 15 % of the error colour
     for (int y = 0; y < out.height(); ++y) {
@@ -17,7 +18,8 @@ QImage MathImage::tinted(const QColor &color, const QColor &errorColor) const
         for (int x = 0; x < out.width(); ++x) {
             const QRgb p = line[x];
             const int a = qAlpha(p);
-            if (recolourError && a > 0 && qBlue(p) == 0 && qRed(p) * 255 >= 250 * a) {
+            if (recolourError && a > 0 && qBlue(p) == 0 && qRed(p) * 255 >= 250 * a
+                && (hasError || qGreen(p) == 0)) {
                 // Red text on its yellow box and the blends between them:
                 // green tells how much of the box shows.
                 const int box = qGreen(p) * 255 / a;

@@ -22,8 +22,9 @@ struct MathImage
     bool hasError = false; // MathJax reported a TeX error (shown in its own red)
 
     // The image with its black ink replaced by `color`; other colours stay.
-    // With a valid `errorColor`, an error's red text takes that colour and its
-    // yellow box a faint wash of it, so errors read in either appearance.
+    // With a valid `errorColor`, red ink (errors, unknown commands) takes that
+    // colour and an error's yellow box a faint wash of it, so errors read in
+    // either appearance.
     QImage tinted(const QColor &color, const QColor &errorColor = QColor()) const;
 };
 
