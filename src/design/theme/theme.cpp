@@ -183,6 +183,28 @@ QColor Theme::brandGradient5() const
     return pick({"#f76b15", "#f76b15"});
 }
 
+QColor Theme::answerLineColor() const
+{
+    // light: the answer's own "#E5E5E5"
+    return pick({"#e5e5e5", "#3a3a3a"});
+}
+
+QColor Theme::codeHeaderColor() const
+{
+    // light: black at 10 %, as the answer's code header has it
+    return pick({"#1a000000", "#313131"});
+}
+
+QColor Theme::copyButtonColor() const
+{
+    return pick({"#e5e5e5", "#2a2a2a"});
+}
+
+QColor Theme::textSelectionColor() const
+{
+    return pick({"#c2e5ff", "#104d87"});
+}
+
 QList<qreal> Theme::brandStopLocations() const
 {
     return {0, 0.524208, 0.781452, 0.888252, 1};
