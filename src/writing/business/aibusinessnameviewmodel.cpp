@@ -10,6 +10,7 @@ AIBusinessNameViewModel::AIBusinessNameViewModel(const ToolServices &services, Q
 {
     m_runner.setPlanProvider([this] { return m_selectedPlan; });
     connect(&m_runner, &ToolRunner::currentChatSessionChanged, this, &AIBusinessNameViewModel::currentChatSessionChanged);
+    connect(&m_runner, &ToolRunner::titleChanged, this, &AIBusinessNameViewModel::titleChanged);
     connect(&m_runner, &ToolRunner::answerUpdated, this, &AIBusinessNameViewModel::setGeneratedName);
     connect(&m_runner, &ToolRunner::runSucceeded, this, &AIBusinessNameViewModel::onSucceeded);
     connect(&m_runner, &ToolRunner::runFailed, this, [this] { setIsGenerating(false); });

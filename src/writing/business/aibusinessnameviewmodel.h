@@ -30,7 +30,7 @@ class AIBusinessNameViewModel : public QObject
     Q_PROPERTY(QString selectedPlan READ selectedPlanText WRITE setSelectedPlanText NOTIFY selectedPlanChanged)
     Q_PROPERTY(ChatSession *currentChatSession READ currentChatSession WRITE setCurrentChatSession NOTIFY currentChatSessionChanged)
     // Title of the shown session; the screen's back action clears it.
-    Q_PROPERTY(QString title READ title WRITE setTitle)
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
 
 public:
     static inline const QString DefaultLength = QStringLiteral("Short");
@@ -98,6 +98,7 @@ signals:
     void selectedTargetChanged();
     void selectedPlanChanged();
     void currentChatSessionChanged();
+    void titleChanged();
 
 private:
     void setIsGenerating(bool on);

@@ -27,6 +27,7 @@ AIDocGeneratorViewModel::AIDocGeneratorViewModel(const ToolServices &services, Q
         setShownRunStored(false);
         emit currentChatSessionChanged();
     });
+    connect(&m_runner, &ToolRunner::titleChanged, this, &AIDocGeneratorViewModel::titleChanged);
     connect(&m_runner, &ToolRunner::answerUpdated, this, [this](const QString &fullAnswer) {
         setIsGeneratingLoader(false);
         setGeneratedDoc(fullAnswer);

@@ -31,7 +31,7 @@ class AIDocGeneratorViewModel : public QObject
     Q_PROPERTY(bool isGeneratingLoader READ isGeneratingLoader NOTIFY isGeneratingLoaderChanged)
     Q_PROPERTY(ChatSession *currentChatSession READ currentChatSession WRITE setCurrentChatSession NOTIFY currentChatSessionChanged)
     // Title of the shown session; the screen's back action clears it.
-    Q_PROPERTY(QString title READ title WRITE setTitle)
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
     // The session the download buttons save: the shown session while the shown
     // document is its stored run; null while a run streams, after a failed run
     // and while nothing stored is shown.
@@ -86,6 +86,7 @@ signals:
     void isGeneratingChanged();
     void isGeneratingLoaderChanged();
     void currentChatSessionChanged();
+    void titleChanged();
     void downloadableSessionChanged();
     void generationStarted();
     void generationCompleted(ChatSession *session);

@@ -29,6 +29,7 @@ AIHumanizerViewModel::AIHumanizerViewModel(const ToolServices &services, QObject
 {
     m_runner.setPlanProvider([this] { return m_selectedPlan; });
     connect(&m_runner, &ToolRunner::currentChatSessionChanged, this, &AIHumanizerViewModel::currentChatSessionChanged);
+    connect(&m_runner, &ToolRunner::titleChanged, this, &AIHumanizerViewModel::titleChanged);
     connect(&m_runner, &ToolRunner::answerUpdated, this, [this](const QString &fullAnswer) {
         setIsGeneratingLoader(false);
         setHumanizedText(fullAnswer);

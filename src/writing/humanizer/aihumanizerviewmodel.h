@@ -28,7 +28,7 @@ class AIHumanizerViewModel : public QObject
     Q_PROPERTY(QString selectedPlan READ selectedPlanText WRITE setSelectedPlanText NOTIFY selectedPlanChanged)
     Q_PROPERTY(ChatSession *currentChatSession READ currentChatSession WRITE setCurrentChatSession NOTIFY currentChatSessionChanged)
     // Title of the shown session; the screen's back action clears it.
-    Q_PROPERTY(QString title READ title WRITE setTitle)
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
     Q_PROPERTY(QStringList humanizerExamplePrompts READ humanizerExamplePrompts CONSTANT)
 
 public:
@@ -73,6 +73,7 @@ signals:
     void isGeneratingLoaderChanged();
     void selectedPlanChanged();
     void currentChatSessionChanged();
+    void titleChanged();
     void generationStarted();
 
 private:

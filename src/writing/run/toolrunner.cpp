@@ -46,6 +46,14 @@ void ToolRunner::setCurrentChatSession(ChatSession *session)
     emit currentChatSessionChanged();
 }
 
+void ToolRunner::setTitle(const QString &title)
+{
+    if (m_title == title)
+        return;
+    m_title = title;
+    emit titleChanged();
+}
+
 bool ToolRunner::hasPendingTitleRequest() const
 {
     return m_titles->hasPendingRequest();
@@ -84,7 +92,7 @@ void ToolRunner::applyTitle(ChatSession *session, const QString &title)
 {
     if (!m_title.isEmpty() && m_title != NewChatTitle)
         return;
-    m_title = title;
+    setTitle(title);
     if (session)
         session->setFirstTitle(title); // ignored when the session was deleted meanwhile
     m_services.context->saveOrLog(m_profile.titleSaveLabel);

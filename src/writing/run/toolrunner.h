@@ -47,7 +47,7 @@ public:
     // The generated title of the shown session; "New Chat" after a failed title
     // request, empty before either.
     QString title() const { return m_title; }
-    void setTitle(const QString &title) { m_title = title; }
+    void setTitle(const QString &title);
     ChatSession *generatingChatSession() const { return m_generatingChatSession; }
     bool hasRunningRun() const { return m_run != nullptr; }
     bool hasPendingTitleRequest() const;
@@ -75,6 +75,7 @@ public:
 
 signals:
     void currentChatSessionChanged();
+    void titleChanged();
     // The running run's whole answer so far; only when it grew.
     void answerUpdated(const QString &fullAnswer);
     void runSucceeded(ChatSession *session, const QString &question, const QString &answer);

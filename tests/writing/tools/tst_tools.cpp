@@ -264,6 +264,22 @@ private slots:
         }
     }
 
+    // A 2xx reply without text is a finished run with an empty answer.
+    void emptyAnswerIsStored()
+    {
+        QVERIFY(m_standIn->pushFault(fault({{QStringLiteral("empty"), true}})));
+        auto t = tool(Kind::Documents);
+        t->setInput(Question);
+        t->start();
+        QVERIFY(t->waitIdle());
+        QVERIFY(!t->loader());
+        QVERIFY(t->result().isEmpty());
+        const QList<ChatRecord *> records = sortedRecords(t->session());
+        QCOMPARE(records.size(), 2);
+        QCOMPARE(records[1]->question(), QString());
+        QCOMPARE(m_rig->storedRecords(), 2);
+    }
+
     // A failed title request gives "New Chat"; the next run asks again.
     void failedTitleAskedAgain()
     {
@@ -349,7 +365,7 @@ private slots:
         t->start();
         QCOMPARE(started, 1);
         QVERIFY(t->waitIdle());
-        QTest::qWait(1200); // the superseded stream has ended by now
+        QTest::qWait(1500); // the superseded stream has ended by now
         QCOMPARE(completed, 0);
         const QList<ChatRecord *> records = sortedRecords(first);
         QCOMPARE(records.size(), 2);
@@ -411,6 +427,53 @@ private slots:
         QCOMPARE(m_rig->storedRecords(), 0);
         QCOMPARE(storetest::scalar(m_rig->storePath(), QStringLiteral("SELECT COUNT(*) FROM sessions")), 0);
         QVERIFY(!m_rig->context()->hasChanges());
+    }
+
+    // The screen shows the session a first run has just created: the form
+    // falls back to its defaults, yet the run stores the form it started with.
+    void businessRunKeepsItsForm()
+    {
+        queueSlowAnswer();
+        auto t = tool(Kind::Business);
+        AIBusinessNameViewModel *vm = t->business();
+        vm->setSelectedTone(QStringLiteral("Exciting"));
+        vm->setSelectedTextLength(QStringLiteral("Medium"));
+        vm->setSelectedTarget(QStringLiteral("Friends"));
+        vm->setKeywordsText(QStringLiteral("sea"));
+        t->setInput(Question);
+        t->start();
+        ChatSession *session = t->session();
+        vm->loadSessionMessages(session);
+        QCOMPARE(vm->selectedTone(), QStringLiteral("Professional"));
+        QCOMPARE(vm->selectedTextLength(), QStringLiteral("Short"));
+        QCOMPARE(vm->selectedTarget(), QStringLiteral("Families"));
+        QCOMPARE(vm->keywordsText(), QStringLiteral("sea"));
+        QVERIFY(t->busy());
+        QVERIFY(t->waitIdle());
+        QCOMPARE(session->messageCount(), 2);
+        QCOMPARE(session->businessToneText(), QStringLiteral("Exciting"));
+        QCOMPARE(session->nameLengthText(), QStringLiteral("Medium"));
+        QCOMPARE(session->targetAudienceText(), QStringLiteral("Friends"));
+        QCOMPARE(session->keywordsTextText(), QStringLiteral("sea"));
+        const QString instructions = m_rig->requestsOf(QStringLiteral("chat")).first().value(QStringLiteral("systemPrompt")).toString();
+        QVERIFY(instructions.contains(QStringLiteral("- Tone: Exciting\n- Name length preference: medium\n")));
+    }
+
+    // A stream that goes silent ends as a failed run and keeps its text.
+    void silentStreamFails()
+    {
+        ToolServices services = m_rig->services();
+        services.streamIdleTimeoutMs = 300;
+        QVERIFY(m_standIn->pushFault(fault({{QStringLiteral("answer"), QStringLiteral("abcdefgh")},
+                                            {QStringLiteral("pieceSize"), 4},
+                                            {QStringLiteral("pieceDelay"), 1.5}})));
+        Tool t(Kind::Documents, services);
+        t.setInput(Question);
+        t.start();
+        QVERIFY(t.waitIdle());
+        QCOMPARE(t.result(), QStringLiteral("abcd"));
+        QVERIFY(ConsoleCapture::hasLineStartingWith(QStringLiteral("Completion error: ")));
+        QCOMPARE(t.session()->messageCount(), 0);
     }
 
     // Reopening a stored run restores its request, its result and, for the
