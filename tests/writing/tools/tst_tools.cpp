@@ -305,6 +305,77 @@ private slots:
         QCOMPARE(m_rig->requestsOf(QStringLiteral("title")).size(), 2);
     }
 
+    // A run that ends before its title: business and documents store the
+    // (still empty) title with the run, the humanizer keeps its initial title;
+    // the late title then names the session.
+    void titleArrivingLate_data() { addKinds(); }
+    void titleArrivingLate()
+    {
+        QFETCH(Kind, kind);
+        QVERIFY(m_standIn->pushFault(fault({{QStringLiteral("answer"), QStringLiteral("Late Harbour Title")},
+                                            {QStringLiteral("headDelay"), 1.0}}),
+                                     QStringLiteral("title")));
+        auto t = tool(kind);
+        t->setInput(Question);
+        t->start();
+        ChatSession *session = t->session();
+        QTRY_VERIFY(!t->busy());
+        QVERIFY(t->runner().hasPendingTitleRequest());
+        QCOMPARE(session->messageCount(), 2);
+        QCOMPARE(session->firstTitleText(), kind == Kind::Humanizer ? QStringLiteral("AI Humanizer") : QString());
+        QTRY_COMPARE(session->firstTitleText(), QStringLiteral("Late Harbour Title"));
+        QVERIFY(!m_rig->context()->hasChanges());
+    }
+
+    // After a reset the next run makes a new session with its own title; the
+    // earlier session keeps its title.
+    void resetStartsNewSession()
+    {
+        QVERIFY(m_standIn->pushFault(fault({{QStringLiteral("answer"), QStringLiteral("First Title Here")}}),
+                                     QStringLiteral("title")));
+        auto t = tool(Kind::Humanizer);
+        t->setInput(Question);
+        t->start();
+        QVERIFY(t->waitIdle());
+        ChatSession *first = t->session();
+        QTRY_COMPARE(first->firstTitleText(), QStringLiteral("First Title Here"));
+
+        t->reset();
+        QVERIFY(m_standIn->pushFault(fault({{QStringLiteral("answer"), QStringLiteral("Second Title Here")}}),
+                                     QStringLiteral("title")));
+        t->setInput(QStringLiteral("another text"));
+        t->start();
+        QVERIFY(t->waitIdle());
+        ChatSession *second = t->session();
+        QVERIFY(second && second != first);
+        QTRY_COMPARE(second->firstTitleText(), QStringLiteral("Second Title Here"));
+        QCOMPARE(first->firstTitleText(), QStringLiteral("First Title Here"));
+        QCOMPARE(first->messageCount(), 2);
+        QCOMPARE(second->messageCount(), 2);
+    }
+
+    // The tool goes away while its run seals or streams: nothing reports into it.
+    void toolDestroyedMidRun_data() { addKinds(); }
+    void toolDestroyedMidRun()
+    {
+        QFETCH(Kind, kind);
+        queueSlowAnswer();
+        {
+            auto t = tool(kind);
+            t->setInput(Question);
+            t->start(); // still sealing when the tool goes
+        }
+        queueSlowAnswer();
+        {
+            auto t = tool(kind);
+            t->setInput(Question);
+            t->start();
+            QTRY_VERIFY(!t->result().isEmpty());
+        }
+        QTest::qWait(1500);
+        QCOMPARE(m_rig->storedRecords(), 0);
+    }
+
     // One run at a time: starting again while one streams changes nothing.
     void secondStartIgnored_data() { addKinds(); }
     void secondStartIgnored()
