@@ -3,7 +3,6 @@ import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import QtQuick.Layouts
 import Ploq.Design
-import Ploq.History
 
 // A modal confirmation of the sidebar: title, message, and either a
 // destructive "Delete" with "Cancel" or a single "OK".

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Ploq.Design
-import Ploq.History
 
 // An item of a history row's menu: icon and label, with the shared hover fill.
 Button {
@@ -16,17 +15,19 @@ Button {
     hoverEnabled: true
 
     contentItem: Row {
+        id: content
+
         spacing: 9
 
         Icon {
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: content.verticalCenter
             width: 14
             height: 14
             name: control.iconName
             color: control.textColor
         }
         Text {
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: content.verticalCenter
             text: control.text
             color: control.textColor
             font.family: Theme.fontRegular

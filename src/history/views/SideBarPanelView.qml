@@ -15,15 +15,15 @@ Item {
     required property HomeScreenViewModel homeScreenVM
     required property NavigationState navigation
     property SidebarToolHooks toolHooks: null
-    readonly property SideBarPanel panel: panel
+    readonly property SideBarPanel panel: sidebar
 
-    // The row asked for an export; answer with panel.exportFinished(written).
+    // The row asked for an export; answer with sidebar.exportFinished(written).
     signal exportRequested(ChatSession session)
 
     implicitWidth: 240
 
     SideBarPanel {
-        id: panel
+        id: sidebar
 
         homeScreenVM: root.homeScreenVM
         navigation: root.navigation
@@ -42,7 +42,7 @@ Item {
             Layout.fillWidth: true
             Layout.topMargin: 62
             text: Tr.t("New Chat")
-            onTriggered: panel.startNewChat()
+            onTriggered: sidebar.startNewChat()
         }
         SidebarDivider {
             Layout.topMargin: 11
@@ -57,8 +57,8 @@ Item {
                 Layout.fillWidth: true
                 iconName: "image"
                 text: Tr.t("Image Generator")
-                isSelected: panel.isImageGeneratorSelected
-                onClicked: panel.openImageGenerator()
+                isSelected: sidebar.isImageGeneratorSelected
+                onClicked: sidebar.openImageGenerator()
             }
             SidebarNavRow {
                 objectName: "sidebarExplore"
@@ -66,15 +66,15 @@ Item {
                 iconName: "compass"
                 text: Tr.t("Explore Ploqs")
                 isSelected: root.navigation ? root.navigation.onExplorePloqs : false
-                onClicked: panel.openExplorePloqs()
+                onClicked: sidebar.openExplorePloqs()
             }
             SidebarNavRow {
                 objectName: "sidebarTrending"
                 Layout.fillWidth: true
                 iconName: "trending-up"
                 text: Tr.t("Trending Tools")
-                isSelected: panel.isTrendingRowSelected
-                onClicked: panel.openMoreTools()
+                isSelected: sidebar.isTrendingRowSelected
+                onClicked: sidebar.openMoreTools()
             }
         }
         SidebarDivider {
@@ -102,7 +102,7 @@ Item {
             }
             IconButton {
                 objectName: "sidebarDeleteAll"
-                visible: panel.history.count > 0
+                visible: sidebar.history.count > 0
                 Layout.preferredWidth: 22
                 Layout.preferredHeight: 22
                 iconName: "trash"
@@ -111,17 +111,17 @@ Item {
                 ToolTip.visible: hovered
                 ToolTip.delay: 300
                 ToolTip.text: Tr.t("Delete All Chats?")
-                onClicked: panel.requestDeleteAll()
+                onClicked: sidebar.requestDeleteAll()
             }
         }
         SidebarSearchField {
             objectName: "sidebarSearch"
-            visible: panel.history.count > 0
+            visible: sidebar.history.count > 0
             Layout.fillWidth: true
             Layout.topMargin: 11
-            text: panel.searchText
+            text: sidebar.searchText
             placeholder: Tr.t("Search chats...")
-            onEdited: text => panel.searchText = text
+            onEdited: text => sidebar.searchText = text
         }
         Item {
             Layout.fillWidth: true
@@ -129,19 +129,21 @@ Item {
             Layout.topMargin: 10
 
             Column {
-                visible: panel.history.count === 0
+                id: emptyState
+
+                visible: sidebar.history.count === 0
                 anchors.centerIn: parent
                 spacing: 6
 
                 Icon {
-                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.horizontalCenter: emptyState.horizontalCenter
                     width: 40
                     height: 40
                     name: "messages-square"
                     color: Theme.tertiaryLabel
                 }
                 Text {
-                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.horizontalCenter: emptyState.horizontalCenter
                     text: Tr.t("No Conversation!")
                     color: Theme.secondaryLabel
                     font.family: Theme.fontMedium
@@ -150,7 +152,7 @@ Item {
                 }
             }
             Text {
-                visible: panel.history.count > 0 && panel.searchResults.count === 0
+                visible: sidebar.history.count > 0 && sidebar.searchResults.count === 0
                 anchors.centerIn: parent
                 text: Tr.t("No matching chats")
                 color: Theme.secondaryLabel
@@ -161,7 +163,7 @@ Item {
                 id: list
 
                 objectName: "sidebarHistoryList"
-                visible: panel.searchResults.count > 0
+                visible: sidebar.searchResults.count > 0
                 anchors.fill: parent
                 clip: true
                 spacing: 4
@@ -169,12 +171,14 @@ Item {
                 bottomMargin: 12
                 boundsBehavior: Flickable.StopAtBounds
                 reuseItems: true
-                model: panel.searchResults
+                model: sidebar.searchResults
                 delegate: SaveHistoryRowView {
-                    onClicked: panel.openSession(session)
-                    onRenameRequested: renameSheet.openFor(session)
-                    onExportRequested: panel.requestExport(session)
-                    onDeleteRequested: panel.requestDelete(session)
+                    id: historyRow
+
+                    onClicked: sidebar.openSession(historyRow.session)
+                    onRenameRequested: renameSheet.openFor(historyRow.session)
+                    onExportRequested: sidebar.requestExport(historyRow.session)
+                    onDeleteRequested: sidebar.requestDelete(historyRow.session)
                 }
             }
         }
@@ -184,30 +188,30 @@ Item {
         id: renameSheet
 
         objectName: "sidebarRenameSheet"
-        panel: panel
+        panel: sidebar
     }
     HistoryConfirmDialog {
         objectName: "sidebarDeleteConfirm"
         title: Tr.t("Delete Chat?")
         message: Tr.t("Are you sure you want to delete this chat? This action cannot be undone.")
-        visible: panel.isPresentDeleteAlert
-        onClosed: panel.isPresentDeleteAlert = false
-        onConfirmed: panel.confirmDelete()
+        visible: sidebar.isPresentDeleteAlert
+        onClosed: sidebar.isPresentDeleteAlert = false
+        onConfirmed: sidebar.confirmDelete()
     }
     HistoryConfirmDialog {
         objectName: "sidebarDeleteAllConfirm"
         title: Tr.t("Delete All Chats?")
         message: Tr.t("Are you sure you want to delete all chats? This action cannot be undone.")
-        visible: panel.isShowingClearConversationAlert
-        onClosed: panel.isShowingClearConversationAlert = false
-        onConfirmed: panel.confirmDeleteAll()
+        visible: sidebar.isShowingClearConversationAlert
+        onClosed: sidebar.isShowingClearConversationAlert = false
+        onConfirmed: sidebar.confirmDeleteAll()
     }
     HistoryConfirmDialog {
         objectName: "sidebarSavedAlert"
         destructive: false
         title: Tr.t("Chat Saved Successfully")
         message: Tr.t("Your chat has been saved. Feel free to revisit it whenever you need.")
-        visible: panel.showPDFFileSaveAlert
-        onClosed: panel.showPDFFileSaveAlert = false
+        visible: sidebar.showPDFFileSaveAlert
+        onClosed: sidebar.showPDFFileSaveAlert = false
     }
 }

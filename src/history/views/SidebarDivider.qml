@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Ploq.Design
-import Ploq.History
 
 // A one-point separator line, inset 3 points on each side.
 Rectangle {

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Ploq.Design
-import Ploq.History
 
 // One navigation row of the sidebar: icon, title, selection and hover fill.
 Button {
@@ -19,18 +18,20 @@ Button {
     focusPolicy: Qt.TabFocus
 
     contentItem: Row {
+        id: content
+
         spacing: 10.6
 
         Icon {
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: content.verticalCenter
             width: 15
             height: 15
             name: control.iconName
             color: Theme.customLabelColor
         }
         Text {
-            anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - 15 - parent.spacing
+            anchors.verticalCenter: content.verticalCenter
+            width: content.width - 15 - content.spacing
             text: control.text
             color: Theme.customLabelColor
             font.family: Theme.fontRegular

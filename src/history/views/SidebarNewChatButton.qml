@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Ploq.Design
-import Ploq.History
 
 // The accent New Chat button with its Ctrl+N shortcut and shortcut badge.
 Button {
@@ -22,15 +21,19 @@ Button {
     }
 
     contentItem: Row {
+        id: content
+
         spacing: 0
 
         Item {
+            id: plusBox
+
             width: 14.5 + 9
-            height: parent.height
+            height: content.height
 
             Icon {
                 x: 14.5
-                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenter: plusBox.verticalCenter
                 width: 11
                 height: 11
                 name: "plus"
@@ -57,7 +60,7 @@ Button {
         Rectangle {
             id: badge
 
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: content.verticalCenter
             width: badgeRow.implicitWidth + 2 * 4.25
             height: 19.5
             radius: 5.75
@@ -72,14 +75,14 @@ Button {
                 spacing: 4.36
 
                 Icon {
-                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.verticalCenter: badgeRow.verticalCenter
                     width: 9
                     height: 9
                     name: "command"
                     color: "white"
                 }
                 Text {
-                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.verticalCenter: badgeRow.verticalCenter
                     text: "N"
                     color: "white"
                     font.family: Theme.fontRegular

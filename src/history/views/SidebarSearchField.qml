@@ -1,16 +1,29 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Ploq.Design
-import Ploq.History
 
 // The history search: magnifying glass, plain field with a placeholder and,
 // while there is text, a clear button that keeps the field's focus.
 Rectangle {
     id: root
 
+    component SearchText: TextField {
+        placeholderTextColor: Theme.placeholderText
+        color: Theme.customLabelColor
+        selectionColor: Theme.customBlueColor
+        font.family: Theme.fontRegular
+        font.pixelSize: 13
+        leftPadding: 0
+        topPadding: 0
+        bottomPadding: 0
+        verticalAlignment: TextInput.AlignVCenter
+        background: null
+    }
+
     property string text
     property string placeholder
-    readonly property bool isFocused: loader.item ? loader.item.activeFocus : false
+    readonly property SearchText field: loader.item as SearchText
+    readonly property bool isFocused: root.field ? root.field.activeFocus : false
 
     signal edited(string text)
 
@@ -21,21 +34,34 @@ Rectangle {
         loader.active = false
         loader.active = true
         if (hadFocus)
-            Qt.callLater(() => loader.item.forceActiveFocus())
+            focusTimer.start()
     }
 
     implicitHeight: 32
     radius: 12
     color: Theme.sidebarSurfaceColor
 
+    // Gives the new field the focus on the next turn of the event loop.
+    Timer {
+        id: focusTimer
+
+        interval: 0
+        onTriggered: {
+            if (root.field)
+                root.field.forceActiveFocus()
+        }
+    }
+
     Row {
+        id: content
+
         anchors.fill: parent
         anchors.leftMargin: 11.5
         anchors.rightMargin: 10
         spacing: 10.6
 
         Icon {
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: content.verticalCenter
             width: 12.21
             height: 12.33
             name: "search"
@@ -44,24 +70,14 @@ Rectangle {
         Loader {
             id: loader
 
-            anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - 12.21 - parent.spacing - (clearButton.visible ? clearButton.width : 0)
-            height: parent.height
-            sourceComponent: TextField {
+            anchors.verticalCenter: content.verticalCenter
+            width: content.width - 12.21 - content.spacing - (clearButton.visible ? clearButton.width : 0)
+            height: content.height
+            sourceComponent: SearchText {
                 objectName: "sidebarSearchText"
                 text: root.text
                 placeholderText: root.placeholder
-                placeholderTextColor: Theme.placeholderText
-                color: Theme.customLabelColor
-                selectionColor: Theme.customBlueColor
-                font.family: Theme.fontRegular
-                font.pixelSize: 13
-                leftPadding: 0
-                topPadding: 0
-                bottomPadding: 0
                 rightPadding: root.text.length > 0 ? 18 : 0
-                verticalAlignment: TextInput.AlignVCenter
-                background: null
                 onTextEdited: root.edited(text)
             }
         }
@@ -69,12 +85,13 @@ Rectangle {
             id: clearButton
 
             visible: root.text.length > 0
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: content.verticalCenter
             width: 12
             height: 12
 
             Icon {
-                anchors.fill: parent
+                width: clearButton.width
+                height: clearButton.height
                 name: "circle-x"
                 color: Theme.secondaryLabel
             }
