@@ -94,7 +94,9 @@ QColor Theme::underPageBackground() const
 
 QColor Theme::sidebarSurfaceColor() const
 {
-    return pick({"#f9f9f9", "#191919"});
+    // selected and hovered sidebar rows, the search field: a component
+    // background that stands out from the window's
+    return pick({"#f0f0f0", "#222222"});
 }
 
 QColor Theme::exploreToolBackColor() const
