@@ -107,8 +107,9 @@ QColor Theme::underPageBackground() const
 
 QColor Theme::sidebarSurfaceColor() const
 {
-    // @radix-ui/colors: gray 2
-    return pick({"#f9f9f9", "#191919"});
+    // @radix-ui/colors: gray 3; selected and hovered sidebar rows and the
+    // search field stand out from the window's background
+    return pick({"#f0f0f0", "#222222"});
 }
 
 QColor Theme::exploreToolBackColor() const
