@@ -446,6 +446,13 @@ void HomeScreenViewModel::resetForNewChat()
     setTitle(QString());
 }
 
+void HomeScreenViewModel::clearShownChat()
+{
+    setCurrentChatSession(nullptr);
+    m_rows.clear();
+    setTitle(QString());
+}
+
 // --- Stored sessions ---
 
 void HomeScreenViewModel::loadSessionMessages(ChatSession *chatSession)

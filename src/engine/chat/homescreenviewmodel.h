@@ -167,6 +167,9 @@ public:
     Q_INVOKABLE void stopGenerating(ChatSession *session) override;
     Q_INVOKABLE void stopAnyGeneratingResponse();
     Q_INVOKABLE void resetForNewChat() override;
+    // Shows an empty chat: no current session, no rows, no title. Unlike
+    // resetForNewChat it lets a pending title request finish for its session.
+    Q_INVOKABLE void clearShownChat();
     void purgeInvalidGeneratingSession() { m_generation.purgeInvalidGeneratingSession(); }
     void pruneStaleGenerationState() { m_generation.pruneStaleGenerationState(); }
 
