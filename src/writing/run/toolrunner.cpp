@@ -62,7 +62,8 @@ bool ToolRunner::hasPendingTitleRequest() const
 ChatSession *ToolRunner::beginRun()
 {
     ChatSession *session = m_currentChatSession;
-    if (!session) {
+    // A shown session deleted meanwhile can hold no runs: start a new one.
+    if (!session || !session->isUsable()) {
         session = toolsessions::create(*m_services.context, m_profile);
         setCurrentChatSession(session);
     }

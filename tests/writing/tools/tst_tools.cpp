@@ -547,6 +547,28 @@ private slots:
         QCOMPARE(t.session()->messageCount(), 0);
     }
 
+    // The shown session is deleted from the history while the tool stays open
+    // (the humanizer is not reset then): the next run goes to a new session
+    // instead of being lost with the deleted one.
+    void runAfterShownSessionDeleted()
+    {
+        auto t = tool(Kind::Humanizer);
+        t->setInput(Question);
+        t->start();
+        QVERIFY(t->waitIdle());
+        ChatSession *deleted = t->session();
+        m_rig->context()->deleteObject(deleted);
+        QVERIFY(m_rig->context()->save());
+        QCOMPARE(t->session(), deleted);
+
+        t->start();
+        QVERIFY(t->waitIdle());
+        ChatSession *fresh = t->session();
+        QVERIFY(fresh && fresh != deleted && fresh->isUsable());
+        QCOMPARE(fresh->messageCount(), 2);
+        QCOMPARE(m_rig->storedRecords(), 2);
+    }
+
     // Reopening a stored run restores its request, its result and, for the
     // business tool, its form.
     void reopenStoredRun_data() { addKinds(); }
