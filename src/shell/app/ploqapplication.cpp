@@ -6,6 +6,7 @@
 #include "common/appevents.h"
 #include "common/httpclient.h"
 #include "common/settings.h"
+#include "design/l10n/languages.h"
 #include "design/l10n/localizer.h"
 #include "design/theme/appthememanager.h"
 #include "design/theme/desktopappearance.h"
@@ -18,6 +19,11 @@
 #include "formatting/views/formattingfonts.h"
 #include "formatting/views/formattingservices.h"
 #include "shell/root/mainappview.h"
+#include "shell/services/launchatloginmanager.h"
+#include "shell/services/networkmonitor.h"
+#include "shell/services/ratingprompt.h"
+#include "shell/services/sharedhelper.h"
+#include "shell/services/supportlinks.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -92,6 +98,8 @@ PloqApplication::~PloqApplication()
 void PloqApplication::build()
 {
     m_settings = std::make_unique<Settings>();
+    // The interface language, chosen once from the desktop's preferences.
+    ploq::l10n::seedPreferredLanguageIfNeeded(*m_settings);
     m_http = std::make_unique<HttpClient>();
     m_events = std::make_unique<AppEvents>();
 
@@ -116,6 +124,12 @@ void PloqApplication::build()
     m_code = std::make_unique<ploq::formatting::CodeHighlighter>();
     ploq::formatting::FormattingServices::install(m_math.get(), m_code.get());
 
+    m_network = std::make_unique<NetworkMonitor>();
+    m_helper = std::make_unique<SharedHelper>();
+    m_links = std::make_unique<SupportLinks>(m_settings.get(), m_helper.get());
+    m_launchAtLogin = std::make_unique<LaunchAtLoginManager>(m_settings.get());
+    m_launchAtLogin->configure();
+    m_rating = std::make_unique<RatingPrompt>(m_settings.get(), m_links.get());
     m_quit = std::make_unique<QuitController>([this] { showRatingAlert(); });
 
     if (m_options.singleInstance) {
@@ -134,6 +148,9 @@ void PloqApplication::build()
     view.engine.speech = new QtSpeechEngine(); // owned by the engine
     view.store = m_store.get();
     view.quit = m_quit.get();
+    view.network = m_network.get();
+    view.launchAtLogin = m_launchAtLogin.get();
+    view.links = m_links.get();
     // The one chat engine of the window; it starts loading the model list.
     m_mainView = std::make_unique<MainAppView>(view);
     m_mainView->setDocumentationAction([this] { openMailComposer(); });
@@ -174,12 +191,10 @@ void PloqApplication::presentMainWindow()
 
 void PloqApplication::showRatingAlert()
 {
-    // The one-time rating prompt of the shell services goes here.
-    qCDebug(lcApp) << "rating check";
+    m_rating->showRatingAlert();
 }
 
 void PloqApplication::openMailComposer()
 {
-    // The support mail of the shell services goes here.
-    qCDebug(lcApp) << "documentation requested";
+    m_links->openMailComposer();
 }

@@ -10,6 +10,11 @@ class AppThemeManager;
 class DesktopAppearance;
 class DialogFilePanels;
 class HttpClient;
+class LaunchAtLoginManager;
+class NetworkMonitor;
+class RatingPrompt;
+class SharedHelper;
+class SupportLinks;
 class Localizer;
 class MainAppView;
 class PersistenceController;
@@ -91,6 +96,11 @@ private:
     // on worker threads at once, so the first answer does not wait.
     std::unique_ptr<ploq::formatting::MathTypesetter> m_math;
     std::unique_ptr<ploq::formatting::CodeHighlighter> m_code;
+    std::unique_ptr<NetworkMonitor> m_network;
+    std::unique_ptr<SharedHelper> m_helper;
+    std::unique_ptr<SupportLinks> m_links;
+    std::unique_ptr<LaunchAtLoginManager> m_launchAtLogin;
+    std::unique_ptr<RatingPrompt> m_rating;
     std::unique_ptr<QuitController> m_quit;
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<MainAppView> m_mainView;

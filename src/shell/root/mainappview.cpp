@@ -1,8 +1,15 @@
 #include "mainappview.h"
 
 #include "engine/store/persistencecontroller.h"
+#include "shell/notice/disclaimerstate.h"
+#include "shell/routing/screenrouter.h"
+#include "shell/send/sendpath.h"
+#include "shell/services/launchatloginmanager.h"
+#include "shell/services/networkmonitor.h"
+#include "shell/services/supportlinks.h"
 
 #include <QLoggingCategory>
+#include <QPointer>
 
 Q_LOGGING_CATEGORY(lcMainView, PLOQ_APP_ID ".MainAppView")
 
@@ -12,7 +19,16 @@ MainAppView::MainAppView(const Services &services, QObject *parent)
     , m_home(new HomeScreenViewModel(services.engine, this))
     , m_store(services.store)
     , m_quit(services.quit)
+    , m_network(services.network)
+    , m_launchAtLogin(services.launchAtLogin)
+    , m_links(services.links)
 {
+    QPointer<NetworkMonitor> network = m_network;
+    // Without a monitor the app counts as connected.
+    m_sendPath = new SendPath(m_home, m_navigation, [network] { return !network || network->isConnected(); }, this);
+    m_router = new ScreenRouter(m_navigation, m_home, this);
+    m_disclaimer = new DisclaimerState(services.engine.settings, this);
+
     m_splashTimer.setSingleShot(true);
     m_splashTimer.setInterval(SplashDurationMs);
     connect(&m_splashTimer, &QTimer::timeout, this, &MainAppView::skipSplash);
@@ -52,6 +68,21 @@ void MainAppView::skipSplash()
     m_appeared = true;
     m_splashTimer.stop();
     m_navigation->setShouldDisplayHomeView(true);
+}
+
+void MainAppView::openMailComposer()
+{
+    if (m_links)
+        m_links->openMailComposer();
+}
+
+void MainAppView::setLaunchAtLogin(bool on)
+{
+    if (!m_launchAtLogin)
+        return;
+    m_launchAtLogin->apply(on);
+    // The desktop has no approval step for autostart entries: an entry that
+    // could not be written simply reads back as off.
 }
 
 void MainAppView::openDocumentation()

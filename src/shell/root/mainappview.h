@@ -8,6 +8,13 @@
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 
+#include "shell/notice/disclaimerstate.h"
+#include "shell/routing/screenrouter.h"
+#include "shell/send/sendpath.h"
+#include "shell/services/launchatloginmanager.h"
+#include "shell/services/networkmonitor.h"
+#include "shell/services/supportlinks.h"
+
 class PersistenceController;
 class QuitController;
 
@@ -23,6 +30,12 @@ class MainAppView : public QObject
     Q_PROPERTY(HomeScreenViewModel *homeScreenVM READ homeScreenVM CONSTANT)
     Q_PROPERTY(NavigationState *navigation READ navigation CONSTANT)
     Q_PROPERTY(QuitController *quitController READ quitController CONSTANT)
+    Q_PROPERTY(SendPath *sendPath READ sendPath CONSTANT)
+    Q_PROPERTY(ScreenRouter *router READ router CONSTANT)
+    Q_PROPERTY(DisclaimerState *disclaimer READ disclaimer CONSTANT)
+    Q_PROPERTY(NetworkMonitor *networkMonitor READ networkMonitor CONSTANT)
+    Q_PROPERTY(LaunchAtLoginManager *launchAtLogin READ launchAtLogin CONSTANT)
+    Q_PROPERTY(SupportLinks *supportLinks READ supportLinks CONSTANT)
     // The chat store could not be opened: the window says so, with the reason
     // and where the file is; the app keeps its chats in memory meanwhile.
     Q_PROPERTY(bool storeAvailable READ storeAvailable CONSTANT)
@@ -37,6 +50,9 @@ public:
         HomeScreenViewModel::Services engine;
         PersistenceController *store = nullptr;
         QuitController *quit = nullptr;
+        NetworkMonitor *network = nullptr;
+        LaunchAtLoginManager *launchAtLogin = nullptr;
+        SupportLinks *links = nullptr;
     };
 
     explicit MainAppView(const Services &services, QObject *parent = nullptr);
@@ -45,6 +61,12 @@ public:
     HomeScreenViewModel *homeScreenVM() const { return m_home; }
     NavigationState *navigation() const { return m_navigation; }
     QuitController *quitController() const { return m_quit; }
+    SendPath *sendPath() const { return m_sendPath; }
+    ScreenRouter *router() const { return m_router; }
+    DisclaimerState *disclaimer() const { return m_disclaimer; }
+    NetworkMonitor *networkMonitor() const { return m_network; }
+    LaunchAtLoginManager *launchAtLogin() const { return m_launchAtLogin; }
+    SupportLinks *supportLinks() const { return m_links; }
     bool storeAvailable() const;
     QString storeUnavailableReason() const;
     QString storePath() const;
@@ -54,6 +76,10 @@ public:
     Q_INVOKABLE void onAppear();
     // Ends the splash now (tools that drive the window into a state).
     void skipSplash();
+
+    // The settings panel's "Help & Support" and its launch-at-login switch.
+    Q_INVOKABLE void openMailComposer();
+    Q_INVOKABLE void setLaunchAtLogin(bool on);
 
     // Help > "Open Documentation".
     Q_INVOKABLE void openDocumentation();
@@ -67,6 +93,12 @@ private:
     HomeScreenViewModel *m_home = nullptr;
     PersistenceController *m_store = nullptr;
     QuitController *m_quit = nullptr;
+    NetworkMonitor *m_network = nullptr;
+    LaunchAtLoginManager *m_launchAtLogin = nullptr;
+    SupportLinks *m_links = nullptr;
+    SendPath *m_sendPath = nullptr;
+    ScreenRouter *m_router = nullptr;
+    DisclaimerState *m_disclaimer = nullptr;
     QTimer m_splashTimer;
     bool m_appeared = false;
     std::function<void()> m_documentationAction;
