@@ -107,8 +107,9 @@ QColor Theme::underPageBackground() const
 
 QColor Theme::sidebarSurfaceColor() const
 {
-    // @radix-ui/colors: gray 2
-    return pick({"#f9f9f9", "#191919"});
+    // @radix-ui/colors: gray 3; selected and hovered sidebar rows and the
+    // search field stand out from the window's background
+    return pick({"#f0f0f0", "#222222"});
 }
 
 QColor Theme::exploreToolBackColor() const
@@ -181,6 +182,28 @@ QColor Theme::brandGradient5() const
 {
     // @radix-ui/colors: orange 9
     return pick({"#f76b15", "#f76b15"});
+}
+
+QColor Theme::answerLineColor() const
+{
+    // light: the answer's own "#E5E5E5"
+    return pick({"#e5e5e5", "#3a3a3a"});
+}
+
+QColor Theme::codeHeaderColor() const
+{
+    // light: black at 10 %, as the answer's code header has it
+    return pick({"#1a000000", "#313131"});
+}
+
+QColor Theme::copyButtonColor() const
+{
+    return pick({"#e5e5e5", "#2a2a2a"});
+}
+
+QColor Theme::textSelectionColor() const
+{
+    return pick({"#c2e5ff", "#104d87"});
 }
 
 QList<qreal> Theme::brandStopLocations() const
