@@ -1,6 +1,7 @@
 #include "mainappview.h"
 
 #include "engine/store/persistencecontroller.h"
+#include "shell/send/sendpath.h"
 
 #include <QLoggingCategory>
 
@@ -12,7 +13,15 @@ MainAppView::MainAppView(const Services &services, QObject *parent)
     , m_home(new HomeScreenViewModel(services.engine, this))
     , m_store(services.store)
     , m_quit(services.quit)
+    , m_supportLinks(services.supportLinks)
+    , m_launchAtLogin(services.launchAtLogin)
+    , m_networkMonitor(new NetworkMonitor(this))
+    , m_router(new ScreenRouter(m_navigation, m_home, this))
+    , m_disclaimer(new DisclaimerState(services.engine.settings, this))
 {
+    m_sendPath = new SendPath(m_home, m_navigation,
+                              [monitor = m_networkMonitor] { return monitor->isConnected(); }, this);
+
     m_splashTimer.setSingleShot(true);
     m_splashTimer.setInterval(SplashDurationMs);
     connect(&m_splashTimer, &QTimer::timeout, this, &MainAppView::skipSplash);
@@ -52,6 +61,16 @@ void MainAppView::skipSplash()
     m_appeared = true;
     m_splashTimer.stop();
     m_navigation->setShouldDisplayHomeView(true);
+}
+
+void MainAppView::onSubmitEnterButton()
+{
+    m_sendPath->onSubmitEnterButton();
+}
+
+void MainAppView::handleExport(const QString &format)
+{
+    m_router->handleExport(format);
 }
 
 void MainAppView::openDocumentation()

@@ -11,6 +11,9 @@
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -222,16 +225,40 @@ void TestShellWindow::plantCareOpensTheSheetNotAScreen()
 
 void TestShellWindow::ctrlQClosesTheWindowAndChecksRating()
 {
-    auto app = makeApp(m_dir.filePath(QStringLiteral("quit")));
-    QVERIFY(app);
-    QQuickWindow *window = app->window();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    window->requestActivate();
-    QSignalSpy checks(app->quitController(), &QuitController::ratingCheckStarted);
-    QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
-    QTRY_VERIFY(!window->isVisible());
-    QCOMPARE(checks.count(), 1);
-    QVERIFY(app->quitController()->isRatingShown());
+    // Two runs of the app over one settings file: the first Ctrl+Q closes the
+    // window, then asks for a rating; the second run asks nothing.
+    for (int run = 0; run < 2; ++run) {
+        auto app = makeApp(m_dir.filePath(QStringLiteral("quit")));
+        QVERIFY(app);
+        QQuickWindow *window = app->window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->requestActivate();
+        QSignalSpy checks(app->quitController(), &QuitController::ratingCheckStarted);
+
+        // Answers the prompt (its first button) when it comes up.
+        int prompts = 0;
+        bool windowOpenUnderPrompt = false;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            ++prompts;
+            windowOpenUnderPrompt = window->isVisible();
+            QCOMPARE(box->text(), QStringLiteral("Help Us Grow - Enjoying the App? \u2764\uFE0F"));
+            box->buttons().isEmpty() ? box->reject() : box->defaultButton()->click();
+        });
+        answer.start(20);
+
+        QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+        QTRY_VERIFY(!window->isVisible());
+        QTRY_COMPARE(checks.count(), 1);
+        QVERIFY(app->quitController()->isRatingShown());
+        QCOMPARE(prompts, run == 0 ? 1 : 0);
+        QVERIFY(!windowOpenUnderPrompt);
+    }
+    Settings settings;
+    QVERIFY(settings.value(Settings::RatingPopupShown).toBool());
 }
 
 PLOQ_TEST_MAIN(TestShellWindow)
