@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
-import Qt5Compat.GraphicalEffects
 import Ploq.Design
 
 // The splash of the first 1.5 s: badge, logo, the product title in the brand
@@ -54,33 +52,17 @@ Item {
 
         Item { width: 1; height: 22 }
 
-        Item {
+        GradientText {
+            id: title
+            objectName: "launchTitle"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: title.implicitWidth
-            height: title.implicitHeight
-
-            Text {
-                id: title
-                objectName: "launchTitle"
-                text: Tr.t("Ploq: AI Chatbot")
-                font.family: Theme.fontBold
-                font.weight: Font.Bold
-                font.pixelSize: 40
-                visible: false
-            }
-            LinearGradient {
-                anchors.fill: parent
-                source: title
-                start: Qt.point(0, 0)
-                end: Qt.point(width, 0)
-                gradient: Gradient {
-                    GradientStop { position: Theme.brandStopLocations[0]; color: Theme.brandGradient1 }
-                    GradientStop { position: Theme.brandStopLocations[1]; color: Theme.brandGradient2 }
-                    GradientStop { position: Theme.brandStopLocations[2]; color: Theme.brandGradient3 }
-                    GradientStop { position: Theme.brandStopLocations[3]; color: Theme.brandGradient4 }
-                    GradientStop { position: Theme.brandStopLocations[4]; color: Theme.brandGradient5 }
-                }
-            }
+            text: Tr.t("Ploq: AI Chatbot")
+            font.family: Theme.fontBold
+            font.weight: Font.Bold
+            font.pixelSize: 40
+            colors: [Theme.brandGradient1, Theme.brandGradient2, Theme.brandGradient3, Theme.brandGradient4,
+                Theme.brandGradient5]
+            stops: Theme.brandStopLocations
         }
 
         Item { width: 1; height: 8 }
@@ -99,15 +81,11 @@ Item {
 
         Item { width: 1; height: launch.flexibleSpace }
 
-        BusyIndicator {
-            id: spinner
+        // The indeterminate progress indicator.
+        LaunchSpinner {
+            objectName: "launchSpinner"
             anchors.horizontalCenter: parent.horizontalCenter
-            implicitWidth: 32
-            implicitHeight: 32
             running: launch.visible
-            contentItem: LaunchSpinner {
-                running: spinner.running
-            }
         }
 
         Item { width: 1; height: launch.flexibleSpace }

@@ -21,7 +21,7 @@ Item {
             width: 5
             height: 5
             radius: 2.5
-            color: Theme.secondaryLabel
+            color: Theme.customLabelColor
             opacity: 0.25 + 0.75 * (index / 7)
         }
     }
