@@ -25,6 +25,7 @@
 #include "shell/services/supportlinks.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -49,6 +50,7 @@ void PloqApplication::configureProcess()
     QApplication::setApplicationDisplayName(QStringLiteral("Ploq"));
     QApplication::setApplicationVersion(QStringLiteral(PLOQ_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(PLOQ_APP_ID));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/ploq/brand/" PLOQ_APP_ID ".svg")));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
 }
 
