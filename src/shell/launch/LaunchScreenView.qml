@@ -14,7 +14,8 @@ Item {
         objectName: "splashBack"
         anchors.fill: parent
         source: Theme.dark ? "qrc:/ploq/brand/SplashBack-dark.svg" : "qrc:/ploq/brand/SplashBack.svg"
-        sourceSize: Qt.size(width, height)
+        sourceSize.width: width
+        sourceSize.height: height
         fillMode: Image.Stretch
     }
 
@@ -30,7 +31,8 @@ Item {
             height: 46
             width: height * 4
             source: Theme.dark ? "qrc:/ploq/brand/LaunchPowered-dark.svg" : "qrc:/ploq/brand/LaunchPowered.svg"
-            sourceSize: Qt.size(width * 2, height * 2)
+            sourceSize.width: width * 2
+            sourceSize.height: height * 2
             fillMode: Image.PreserveAspectFit
         }
 
@@ -46,7 +48,8 @@ Item {
             width: 82
             height: 82
             source: "qrc:/ploq/brand/LaunchLogo.svg"
-            sourceSize: Qt.size(164, 164)
+            sourceSize.width: 164
+            sourceSize.height: 164
             fillMode: Image.PreserveAspectFit
         }
 
@@ -109,7 +112,8 @@ Item {
                         width: 18
                         height: 18
                         source: "qrc:/ploq/brand/GeminiLogoSplash.svg"
-                        sourceSize: Qt.size(36, 36)
+                        sourceSize.width: 36
+                        sourceSize.height: 36
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter

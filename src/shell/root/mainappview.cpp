@@ -27,6 +27,7 @@ MainAppView::MainAppView(const Services &services, QObject *parent)
     connect(&m_splashTimer, &QTimer::timeout, this, &MainAppView::skipSplash);
 
     connect(m_navigation, &NavigationState::selectedTabChanged, this, &MainAppView::onSelectedTabChanged);
+    connect(m_navigation, &NavigationState::selectedImageSessionChanged, this, &MainAppView::showsImageResultChanged);
     connect(m_home, &HomeScreenViewModel::fileErrorAlertChanged, this, &MainAppView::onFileErrorAlertChanged);
 }
 
@@ -46,6 +47,11 @@ QString MainAppView::storeUnavailableReason() const
 QString MainAppView::storePath() const
 {
     return m_store ? m_store->storePath() : QString();
+}
+
+bool MainAppView::showsImageResult() const
+{
+    return m_navigation->selectedImageSession() != nullptr;
 }
 
 void MainAppView::onAppear()

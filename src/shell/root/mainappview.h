@@ -40,6 +40,8 @@ class MainAppView : public QObject
     Q_PROPERTY(bool storeAvailable READ storeAvailable CONSTANT)
     Q_PROPERTY(QString storeUnavailableReason READ storeUnavailableReason CONSTANT)
     Q_PROPERTY(QString storePath READ storePath CONSTANT)
+    // The image-result layer is shown (an image session is selected).
+    Q_PROPERTY(bool showsImageResult READ showsImageResult NOTIFY showsImageResultChanged)
 
 public:
     static constexpr int SplashDurationMs = 1500;
@@ -69,6 +71,7 @@ public:
     bool storeAvailable() const;
     QString storeUnavailableReason() const;
     QString storePath() const;
+    bool showsImageResult() const;
 
     // First appearance of the root view: the splash gives way to the split
     // view SplashDurationMs later. Later calls do nothing.
@@ -84,6 +87,9 @@ public:
     // Help > "Open Documentation".
     Q_INVOKABLE void openDocumentation();
     void setDocumentationAction(std::function<void()> action) { m_documentationAction = std::move(action); }
+
+signals:
+    void showsImageResultChanged();
 
 private:
     void onSelectedTabChanged();

@@ -93,3 +93,8 @@ QStringList SettingsPanelState::languagesByName()
     });
     return codes;
 }
+
+int SettingsPanelState::languageRow(const QString &code)
+{
+    return int(languagesByName().indexOf(code));
+}

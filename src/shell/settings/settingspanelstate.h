@@ -52,4 +52,6 @@ public:
     Q_INVOKABLE static QString displayName(const QString &code);
     // The supported codes ordered by display name.
     static QStringList languagesByName();
+    // The row of a code in that order; -1 when it is not there.
+    Q_INVOKABLE static int languageRow(const QString &code);
 };
