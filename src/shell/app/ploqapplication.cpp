@@ -76,7 +76,7 @@ int PloqApplication::run()
 }
 
 PloqApplication::PloqApplication(QObject *parent)
-    : PloqApplication(Options{}, parent)
+    : PloqApplication(Options {}, parent)
 {
 }
 

@@ -19,8 +19,8 @@ MainAppView::MainAppView(const Services &services, QObject *parent)
     , m_router(new ScreenRouter(m_navigation, m_home, this))
     , m_disclaimer(new DisclaimerState(services.engine.settings, this))
 {
-    m_sendPath = new SendPath(m_home, m_navigation,
-                              [monitor = m_networkMonitor] { return monitor->isConnected(); }, this);
+    m_sendPath = new SendPath(
+        m_home, m_navigation, [monitor = m_networkMonitor] { return monitor->isConnected(); }, this);
 
     m_splashTimer.setSingleShot(true);
     m_splashTimer.setInterval(SplashDurationMs);

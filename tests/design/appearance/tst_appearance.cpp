@@ -40,8 +40,8 @@ class FakePortal : public QObject, protected QDBusContext
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
 
 public:
-    std::atomic<uint> scheme{0};
-    std::atomic<bool> hasReadOne{true};
+    std::atomic<uint> scheme {0};
+    std::atomic<bool> hasReadOne {true};
 
 public slots:
     QDBusVariant ReadOne(const QString &ns, const QString &key)
@@ -91,7 +91,7 @@ private:
     QTemporaryDir m_dir;
     QThread m_portalThread;
     FakePortal *m_portal = nullptr;
-    QDBusConnection m_portalBus{QString()};
+    QDBusConnection m_portalBus {QString()};
     int m_settingsCount = 0;
 };
 
@@ -274,7 +274,7 @@ int main(int argc, char *argv[])
     // A private session bus for this run only.
     if (!qEnvironmentVariableIsSet("PLOQ_PRIVATE_BUS")) {
         qputenv("PLOQ_PRIVATE_BUS", "1");
-        std::vector<char *> args{const_cast<char *>("dbus-run-session"), const_cast<char *>("--")};
+        std::vector<char *> args {const_cast<char *>("dbus-run-session"), const_cast<char *>("--")};
         for (int i = 0; i < argc; ++i)
             args.push_back(argv[i]);
         args.push_back(nullptr);

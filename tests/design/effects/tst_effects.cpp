@@ -51,7 +51,7 @@ std::unique_ptr<QQuickWindow> TestEffects::load(QQmlEngine &engine, const QByteA
 
 void TestEffects::conicImage()
 {
-    const QList<QColor> four{QColor("#0090ff"), QColor("#30a46c"), QColor("#ffc53d"), QColor("#e54d2e")};
+    const QList<QColor> four {QColor("#0090ff"), QColor("#30a46c"), QColor("#ffc53d"), QColor("#e54d2e")};
     QVERIFY(ConicGradientImage::image({QColor(Qt::red)}).isNull());
     QVERIFY(ConicGradientImage::image({QColor(Qt::red), QColor()}).isNull());
     const QImage a = ConicGradientImage::image(four);
@@ -75,9 +75,10 @@ void TestEffects::glowPausesWhileHiddenAndGoesOn()
     QVERIFY(!loose.isRunning());
 
     QQmlEngine engine;
-    auto window = load(engine, "Window { width: 300; height: 200; visible: true\n"
-                               "  Rectangle { objectName: \"bar\"; x: 40; y: 60; width: 200; height: 50; radius: 12\n"
-                               "    AnimatedOuterGlow { objectName: \"glow\"; anchors.fill: parent; z: -1 } } }");
+    auto window = load(engine,
+                       "Window { width: 300; height: 200; visible: true\n"
+                       "  Rectangle { objectName: \"bar\"; x: 40; y: 60; width: 200; height: 50; radius: 12\n"
+                       "    AnimatedOuterGlow { objectName: \"glow\"; anchors.fill: parent; z: -1 } } }");
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     auto *ring = window->findChild<GlowRing *>();
@@ -115,9 +116,10 @@ void TestEffects::glowPausesWhileHiddenAndGoesOn()
 void TestEffects::glowWithoutWidthDrawsNothing()
 {
     QQmlEngine engine;
-    auto window = load(engine, "Window { width: 120; height: 120; visible: true; color: \"white\"\n"
-                               "  Item { x: 30; y: 30; width: 60; height: 60\n"
-                               "    AnimatedOuterGlow { anchors.fill: parent; radius: 0; lineWidth: 0; circle: true } } }");
+    auto window = load(engine,
+                       "Window { width: 120; height: 120; visible: true; color: \"white\"\n"
+                       "  Item { x: 30; y: 30; width: 60; height: 60\n"
+                       "    AnimatedOuterGlow { anchors.fill: parent; radius: 0; lineWidth: 0; circle: true } } }");
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     const QImage frame = window->grabWindow();
@@ -127,9 +129,10 @@ void TestEffects::glowWithoutWidthDrawsNothing()
     }
 
     // With the defaults, a ring shows on the circle's outline and not far inside.
-    auto lit = load(engine, "Window { width: 120; height: 120; visible: true; color: \"white\"\n"
-                            "  Item { x: 30; y: 30; width: 60; height: 60\n"
-                            "    AnimatedOuterGlow { anchors.fill: parent; circle: true } } }");
+    auto lit = load(engine,
+                    "Window { width: 120; height: 120; visible: true; color: \"white\"\n"
+                    "  Item { x: 30; y: 30; width: 60; height: 60\n"
+                    "    AnimatedOuterGlow { anchors.fill: parent; circle: true } } }");
     QVERIFY(QTest::qWaitForWindowExposed(lit.get()));
     QTRY_VERIFY(lit->grabWindow().pixelColor(60, 30) != QColor(Qt::white));
     QCOMPARE(lit->grabWindow().pixelColor(60, 60), QColor(Qt::white));
@@ -138,12 +141,13 @@ void TestEffects::glowWithoutWidthDrawsNothing()
 void TestEffects::hoverAndDidLoad()
 {
     QQmlEngine engine;
-    auto window = load(engine, "Window { width: 300; height: 200; visible: true\n"
-                               "  property int loads: 0\n"
-                               "  HoverEffect { objectName: \"row\"; x: 20; y: 20; width: 200\n"
-                               "    Text { text: \"Row\" } }\n"
-                               "  Item { objectName: \"view\"; visible: false\n"
-                               "    ViewDidLoad { onLoaded: loads++ } } }");
+    auto window = load(engine,
+                       "Window { width: 300; height: 200; visible: true\n"
+                       "  property int loads: 0\n"
+                       "  HoverEffect { objectName: \"row\"; x: 20; y: 20; width: 200\n"
+                       "    Text { text: \"Row\" } }\n"
+                       "  Item { objectName: \"view\"; visible: false\n"
+                       "    ViewDidLoad { onLoaded: loads++ } } }");
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     auto *row = window->findChild<QQuickItem *>(QStringLiteral("row"));

@@ -56,7 +56,8 @@ void TestDesktopFiles::desktopEntryValidates()
 void TestDesktopFiles::metainfoValidates()
 {
     const QString metainfo = kSource + QStringLiteral("/resources/desktop/") + kAppId + QStringLiteral(".metainfo.xml");
-    const Run r = run(QStringLiteral("appstreamcli"), {QStringLiteral("validate"), QStringLiteral("--no-net"), metainfo});
+    const Run r
+        = run(QStringLiteral("appstreamcli"), {QStringLiteral("validate"), QStringLiteral("--no-net"), metainfo});
     QVERIFY2(r.code == 0, qPrintable(r.output));
     QVERIFY2(!r.output.contains(QRegularExpression(QStringLiteral("^[EW]:"), QRegularExpression::MultilineOption)),
              qPrintable(r.output));
@@ -65,12 +66,12 @@ void TestDesktopFiles::metainfoValidates()
 void TestDesktopFiles::installPutsEverythingInPlace()
 {
     QTemporaryDir prefix;
-    const Run r = run(QStringLiteral("cmake"), {QStringLiteral("--install"), QStringLiteral(PLOQ_BINARY_DIR),
-                                                QStringLiteral("--component"), QStringLiteral("Unspecified"),
-                                                QStringLiteral("--prefix"), prefix.path()});
+    const Run r = run(QStringLiteral("cmake"),
+                      {QStringLiteral("--install"), QStringLiteral(PLOQ_BINARY_DIR), QStringLiteral("--component"),
+                       QStringLiteral("Unspecified"), QStringLiteral("--prefix"), prefix.path()});
     QVERIFY2(r.code == 0, qPrintable(r.output));
     const QDir root(prefix.path());
-    const QStringList expected{
+    const QStringList expected {
         QStringLiteral("bin/ploq"),
         QStringLiteral("share/applications/") + kAppId + QStringLiteral(".desktop"),
         QStringLiteral("share/icons/hicolor/scalable/apps/") + kAppId + QStringLiteral(".svg"),

@@ -60,7 +60,8 @@ void TestSingleInstance::staleSocketIsReplaced()
         QFile stale(next.socketPath());
         QVERIFY(stale.open(QIODevice::WriteOnly));
     }
-    QFuture<bool> probe = QtConcurrent::run([] { return SingleInstance(QStringLiteral("tst.stale")).raiseRunning(500); });
+    QFuture<bool> probe
+        = QtConcurrent::run([] { return SingleInstance(QStringLiteral("tst.stale")).raiseRunning(500); });
     QTRY_VERIFY(probe.isFinished());
     QVERIFY(!probe.result());
     QVERIFY(next.listen());

@@ -13,11 +13,11 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -127,7 +127,8 @@ void TestShellWindow::storeUnavailableNotice_data()
 void TestShellWindow::storeUnavailableNotice()
 {
     QFETCH(QByteArray, content);
-    const QString folder = m_dir.filePath(QStringLiteral("broken-") + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
+    const QString folder
+        = m_dir.filePath(QStringLiteral("broken-") + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
     QVERIFY(QDir().mkpath(folder));
     const QString file = QDir(folder).filePath(PersistenceController::storeFileName());
     {
@@ -168,8 +169,8 @@ void TestShellWindow::detailLayersFollowNavigation()
     NavigationState *nav = app->mainAppView()->navigation();
     QTRY_VERIFY(findItem(window, QStringLiteral("homeSlot")));
 
-    const QStringList layers{QStringLiteral("toolSlot"), QStringLiteral("trendingSlot"), QStringLiteral("exploreSlot"),
-                             QStringLiteral("toolPageSlot"), QStringLiteral("imageResultSlot")};
+    const QStringList layers {QStringLiteral("toolSlot"), QStringLiteral("trendingSlot"), QStringLiteral("exploreSlot"),
+                              QStringLiteral("toolPageSlot"), QStringLiteral("imageResultSlot")};
     auto shownLayers = [&] {
         QStringList out;
         for (const QString &name : layers) {
@@ -182,14 +183,15 @@ void TestShellWindow::detailLayersFollowNavigation()
 
     nav->setSelectedTab(NavigationState::SideBarType::AIHumanizer);
     nav->setTrendingTools(true);
-    QCOMPARE(shownLayers(), (QStringList{QStringLiteral("toolSlot"), QStringLiteral("trendingSlot")}));
+    QCOMPARE(shownLayers(), (QStringList {QStringLiteral("toolSlot"), QStringLiteral("trendingSlot")}));
     nav->setIsShowingToolPromptView(true);
     QVERIFY(shownLayers().contains(QStringLiteral("toolPageSlot")));
 
     // The home stays in the stack below every layer.
     QVERIFY(shown(findItem(window, QStringLiteral("homeSlot"))));
     // Layers are stacked in the table's order.
-    QVERIFY(findItem(window, QStringLiteral("toolPageSlot"))->z() > findItem(window, QStringLiteral("exploreSlot"))->z());
+    QVERIFY(findItem(window, QStringLiteral("toolPageSlot"))->z()
+            > findItem(window, QStringLiteral("exploreSlot"))->z());
 
     nav->setSelectedTab(NavigationState::SideBarType::None);
     nav->setTrendingTools(false);
