@@ -20,12 +20,12 @@
 #include "formatting/views/formattingservices.h"
 #include "shell/root/mainappview.h"
 #include "shell/services/launchatloginmanager.h"
-#include "shell/services/networkmonitor.h"
 #include "shell/services/ratingprompt.h"
 #include "shell/services/sharedhelper.h"
 #include "shell/services/supportlinks.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -50,6 +50,7 @@ void PloqApplication::configureProcess()
     QApplication::setApplicationDisplayName(QStringLiteral("Ploq"));
     QApplication::setApplicationVersion(QStringLiteral(PLOQ_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(PLOQ_APP_ID));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/ploq/brand/" PLOQ_APP_ID ".svg")));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
 }
 
@@ -75,7 +76,7 @@ int PloqApplication::run()
 }
 
 PloqApplication::PloqApplication(QObject *parent)
-    : PloqApplication(Options{}, parent)
+    : PloqApplication(Options {}, parent)
 {
 }
 
@@ -98,8 +99,6 @@ PloqApplication::~PloqApplication()
 void PloqApplication::build()
 {
     m_settings = std::make_unique<Settings>();
-    // The interface language, chosen once from the desktop's preferences.
-    ploq::l10n::seedPreferredLanguageIfNeeded(*m_settings);
     m_http = std::make_unique<HttpClient>();
     m_events = std::make_unique<AppEvents>();
 
@@ -115,6 +114,8 @@ void PloqApplication::build()
     m_store = m_options.storeFolder.isEmpty() ? std::make_unique<PersistenceController>()
                                               : std::make_unique<PersistenceController>(m_options.storeFolder);
     PersistenceController::setShared(m_store.get());
+    // A first language from the system's preferences, before any view exists.
+    ploq::l10n::seedPreferredLanguageIfNeeded(*m_settings);
 
     m_catalog = std::make_unique<RemoteModelCatalog>(m_http.get(), m_settings.get());
     m_filePanels = std::make_unique<DialogFilePanels>();
@@ -124,13 +125,12 @@ void PloqApplication::build()
     m_code = std::make_unique<ploq::formatting::CodeHighlighter>();
     ploq::formatting::FormattingServices::install(m_math.get(), m_code.get());
 
-    m_network = std::make_unique<NetworkMonitor>();
-    m_helper = std::make_unique<SharedHelper>();
-    m_links = std::make_unique<SupportLinks>(m_settings.get(), m_helper.get());
+    m_sharedHelper = std::make_unique<SharedHelper>();
+    m_supportLinks = std::make_unique<SupportLinks>(m_settings.get(), m_sharedHelper.get());
+    m_ratingPrompt = std::make_unique<RatingPrompt>(m_settings.get(), m_supportLinks.get());
     m_launchAtLogin = std::make_unique<LaunchAtLoginManager>(m_settings.get());
-    m_launchAtLogin->configure();
-    m_rating = std::make_unique<RatingPrompt>(m_settings.get(), m_links.get());
-    m_quit = std::make_unique<QuitController>([this] { showRatingAlert(); });
+
+    m_quit = std::make_unique<QuitController>([prompt = m_ratingPrompt.get()] { prompt->showRatingAlert(); });
 
     if (m_options.singleInstance) {
         m_instance = std::make_unique<SingleInstance>();
@@ -148,16 +148,18 @@ void PloqApplication::build()
     view.engine.speech = new QtSpeechEngine(); // owned by the engine
     view.store = m_store.get();
     view.quit = m_quit.get();
-    view.network = m_network.get();
+    view.supportLinks = m_supportLinks.get();
     view.launchAtLogin = m_launchAtLogin.get();
-    view.links = m_links.get();
     // The one chat engine of the window; it starts loading the model list.
     m_mainView = std::make_unique<MainAppView>(view);
-    m_mainView->setDocumentationAction([this] { openMailComposer(); });
+    m_mainView->setDocumentationAction([links = m_supportLinks.get()] { links->openMailComposer(); });
 }
 
 bool PloqApplication::start()
 {
+    // Launch: the login item's one-time default, then the window.
+    m_launchAtLogin->configure();
+
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/"));
     m_engine->setInitialProperties({{QStringLiteral("mainAppView"), QVariant::fromValue(m_mainView.get())}});
@@ -187,14 +189,4 @@ void PloqApplication::presentMainWindow()
         w->show();
     w->raise();
     w->requestActivate();
-}
-
-void PloqApplication::showRatingAlert()
-{
-    m_rating->showRatingAlert();
-}
-
-void PloqApplication::openMailComposer()
-{
-    m_links->openMailComposer();
 }

@@ -116,7 +116,7 @@ Item {
         DetailLayer {
             objectName: "imageResultSlot"
             z: 30
-            shown: root.navigation.selectedImageSession !== null
+            shown: root.mainAppView.showsImageResult
         }
     }
 

@@ -1,15 +1,9 @@
 #include "mainappview.h"
 
 #include "engine/store/persistencecontroller.h"
-#include "shell/notice/disclaimerstate.h"
-#include "shell/routing/screenrouter.h"
 #include "shell/send/sendpath.h"
-#include "shell/services/launchatloginmanager.h"
-#include "shell/services/networkmonitor.h"
-#include "shell/services/supportlinks.h"
 
 #include <QLoggingCategory>
-#include <QPointer>
 
 Q_LOGGING_CATEGORY(lcMainView, PLOQ_APP_ID ".MainAppView")
 
@@ -19,21 +13,21 @@ MainAppView::MainAppView(const Services &services, QObject *parent)
     , m_home(new HomeScreenViewModel(services.engine, this))
     , m_store(services.store)
     , m_quit(services.quit)
-    , m_network(services.network)
+    , m_supportLinks(services.supportLinks)
     , m_launchAtLogin(services.launchAtLogin)
-    , m_links(services.links)
+    , m_networkMonitor(new NetworkMonitor(this))
+    , m_router(new ScreenRouter(m_navigation, m_home, this))
+    , m_disclaimer(new DisclaimerState(services.engine.settings, this))
 {
-    QPointer<NetworkMonitor> network = m_network;
-    // Without a monitor the app counts as connected.
-    m_sendPath = new SendPath(m_home, m_navigation, [network] { return !network || network->isConnected(); }, this);
-    m_router = new ScreenRouter(m_navigation, m_home, this);
-    m_disclaimer = new DisclaimerState(services.engine.settings, this);
+    m_sendPath = new SendPath(
+        m_home, m_navigation, [monitor = m_networkMonitor] { return monitor->isConnected(); }, this);
 
     m_splashTimer.setSingleShot(true);
     m_splashTimer.setInterval(SplashDurationMs);
     connect(&m_splashTimer, &QTimer::timeout, this, &MainAppView::skipSplash);
 
     connect(m_navigation, &NavigationState::selectedTabChanged, this, &MainAppView::onSelectedTabChanged);
+    connect(m_navigation, &NavigationState::selectedImageSessionChanged, this, &MainAppView::showsImageResultChanged);
     connect(m_home, &HomeScreenViewModel::fileErrorAlertChanged, this, &MainAppView::onFileErrorAlertChanged);
 }
 
@@ -55,6 +49,11 @@ QString MainAppView::storePath() const
     return m_store ? m_store->storePath() : QString();
 }
 
+bool MainAppView::showsImageResult() const
+{
+    return m_navigation->selectedImageSession() != nullptr;
+}
+
 void MainAppView::onAppear()
 {
     if (m_appeared)
@@ -70,19 +69,28 @@ void MainAppView::skipSplash()
     m_navigation->setShouldDisplayHomeView(true);
 }
 
+void MainAppView::onSubmitEnterButton()
+{
+    m_sendPath->onSubmitEnterButton();
+}
+
+void MainAppView::handleExport(const QString &format)
+{
+    m_router->handleExport(format);
+}
+
 void MainAppView::openMailComposer()
 {
-    if (m_links)
-        m_links->openMailComposer();
+    if (m_supportLinks)
+        m_supportLinks->openMailComposer();
 }
 
 void MainAppView::setLaunchAtLogin(bool on)
 {
-    if (!m_launchAtLogin)
-        return;
-    m_launchAtLogin->apply(on);
     // The desktop has no approval step for autostart entries: an entry that
     // could not be written simply reads back as off.
+    if (m_launchAtLogin)
+        m_launchAtLogin->apply(on);
 }
 
 void MainAppView::openDocumentation()

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -362,30 +364,39 @@ Rectangle {
         padding: 0
         visible: languageToggle.open
         onClosed: languageToggle.open = false
-        onOpened: Qt.callLater(() => languageList.positionViewAtIndex(
-                                   panelState.languagesByName.indexOf(Localizer.language), ListView.Center))
+        onOpened: scrollToLanguage.start()
         background: Rectangle {
             color: Theme.customBackgroundColor
             radius: 10
             border.width: 1
             border.color: Theme.separator
         }
-        contentItem: ListView {
+        // Once the list is laid out.
+        Timer {
+            id: scrollToLanguage
+            interval: 0
+            onTriggered: languageList.positionViewAtIndex(panelState.languageRow(Localizer.language),
+                                                          ListView.Center)
+        }
+
+        ListView {
             id: languageList
+            anchors.fill: parent
             clip: true
             topMargin: 6
             bottomMargin: 6
             boundsBehavior: Flickable.StopAtBounds
             model: panelState.languagesByName
             delegate: SettingsListRow {
+                id: languageRow
                 required property string modelData
                 width: 212
                 x: 4
                 height: 30
-                text: panelState.displayName(modelData)
-                checked: Localizer.language === modelData
+                text: panelState.displayName(languageRow.modelData)
+                checked: Localizer.language === languageRow.modelData
                 onActivated: {
-                    Localizer.language = modelData
+                    Localizer.language = languageRow.modelData
                     languageToggle.open = false
                 }
             }

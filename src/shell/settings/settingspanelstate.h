@@ -55,4 +55,6 @@ public:
     // "Share with Friends": the desktop has no share picker, so the product
     // page's address goes to the clipboard for the user to pass on.
     Q_INVOKABLE void copyToClipboard(const QString &text) const;
+    // The row of a code in that order; -1 when it is not there.
+    Q_INVOKABLE static int languageRow(const QString &code);
 };
