@@ -110,6 +110,14 @@ and printing</source>
         <translation>اختر تنسيق الملف</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Code Block</source>
+        <translation>كتلة برمجية</translation>
+    </message>
+    <message>
         <source>Colleagues</source>
         <translation>الزملاء</translation>
     </message>
@@ -638,6 +646,10 @@ Caption Generator</source>
         <translation>الشروط والأحكام</translation>
     </message>
     <message>
+        <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
+        <translation>تعذّر فتح مخزن المحادثات، لذا تُحفَظ محادثات هذه الجلسة في الذاكرة فقط وستضيع عند إغلاق Ploq.</translation>
+    </message>
+    <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>يتجاوز الملف المحدد الحد المسموح به وهو 10 ميغابايت.</translation>
     </message>
@@ -722,6 +734,10 @@ instantly.</source>
     <message>
         <source>Your chat has been saved. Feel free to revisit it whenever you need.</source>
         <translation>تم حفظ محادثتك. يمكنك الرجوع إليها متى احتجت.</translation>
+    </message>
+    <message>
+        <source>Your chats can't be saved</source>
+        <translation>لا يمكن حفظ محادثاتك</translation>
     </message>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>

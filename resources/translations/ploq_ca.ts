@@ -110,6 +110,14 @@ i imprimir</translation>
         <translation>Tria el format del fitxer</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Tanca</translation>
+    </message>
+    <message>
+        <source>Code Block</source>
+        <translation>Bloc de codi</translation>
+    </message>
+    <message>
         <source>Colleagues</source>
         <translation>Companys de feina</translation>
     </message>
@@ -638,6 +646,10 @@ per a xarxes socials</translation>
         <translation>Termes i condicions</translation>
     </message>
     <message>
+        <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
+        <translation>No s’ha pogut obrir el magatzem de xats, de manera que els xats d’aquesta sessió només es guarden a la memòria i es perdran en sortir de Ploq.</translation>
+    </message>
+    <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>El fitxer seleccionat supera el límit de 10 MB.</translation>
     </message>
@@ -722,6 +734,10 @@ espectaculars a l’instant.</translation>
     <message>
         <source>Your chat has been saved. Feel free to revisit it whenever you need.</source>
         <translation>El teu xat s’ha desat. Pots tornar-hi sempre que vulguis.</translation>
+    </message>
+    <message>
+        <source>Your chats can't be saved</source>
+        <translation>No es poden desar els xats</translation>
     </message>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>

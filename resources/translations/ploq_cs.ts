@@ -110,6 +110,14 @@ a tisku</translation>
         <translation>Vyberte formát souboru</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Code Block</source>
+        <translation>Blok kódu</translation>
+    </message>
+    <message>
         <source>Colleagues</source>
         <translation>Kolegové</translation>
     </message>
@@ -638,6 +646,10 @@ pro sociální sítě</translation>
         <translation>Podmínky použití</translation>
     </message>
     <message>
+        <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
+        <translation>Úložiště chatů se nepodařilo otevřít, proto jsou chaty této relace uloženy jen v paměti a po ukončení Ploq se ztratí.</translation>
+    </message>
+    <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>Vybraný soubor překračuje limit 10 MB.</translation>
     </message>
@@ -722,6 +734,10 @@ obrázky během okamžiku.</translation>
     <message>
         <source>Your chat has been saved. Feel free to revisit it whenever you need.</source>
         <translation>Váš chat byl uložen. Můžete se k němu kdykoli vrátit.</translation>
+    </message>
+    <message>
+        <source>Your chats can't be saved</source>
+        <translation>Chaty nelze uložit</translation>
     </message>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>

@@ -110,6 +110,14 @@ og udskrivning</translation>
         <translation>Vælg filformat</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Code Block</source>
+        <translation>Kodeblok</translation>
+    </message>
+    <message>
         <source>Colleagues</source>
         <translation>Kolleger</translation>
     </message>
@@ -638,6 +646,10 @@ til sociale medier</translation>
         <translation>Vilkår og betingelser</translation>
     </message>
     <message>
+        <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
+        <translation>Chatlageret kunne ikke åbnes, så denne sessions chats findes kun i hukommelsen og går tabt, når Ploq lukkes.</translation>
+    </message>
+    <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>Den valgte fil overskrider grænsen på 10 MB.</translation>
     </message>
@@ -722,6 +734,10 @@ billeder på et øjeblik.</translation>
     <message>
         <source>Your chat has been saved. Feel free to revisit it whenever you need.</source>
         <translation>Din chat er gemt. Du kan altid vende tilbage til den.</translation>
+    </message>
+    <message>
+        <source>Your chats can't be saved</source>
+        <translation>Dine chats kan ikke gemmes</translation>
     </message>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>

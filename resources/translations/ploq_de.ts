@@ -110,6 +110,14 @@ und Drucken</translation>
         <translation>Dateiformat wählen</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Code Block</source>
+        <translation>Codeblock</translation>
+    </message>
+    <message>
         <source>Colleagues</source>
         <translation>Kollegen</translation>
     </message>
@@ -638,6 +646,10 @@ Bildunterschriften</translation>
         <translation>Nutzungsbedingungen</translation>
     </message>
     <message>
+        <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
+        <translation>Der Chat-Speicher konnte nicht geöffnet werden. Die Chats dieser Sitzung liegen nur im Arbeitsspeicher und gehen beim Beenden von Ploq verloren.</translation>
+    </message>
+    <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>Die ausgewählte Datei überschreitet das Limit von 10 MB.</translation>
     </message>
@@ -722,6 +734,10 @@ beeindruckende Bilder.</translation>
     <message>
         <source>Your chat has been saved. Feel free to revisit it whenever you need.</source>
         <translation>Dein Chat wurde gespeichert. Du kannst ihn jederzeit wieder aufrufen.</translation>
+    </message>
+    <message>
+        <source>Your chats can't be saved</source>
+        <translation>Deine Chats können nicht gespeichert werden</translation>
     </message>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>

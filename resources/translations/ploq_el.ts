@@ -110,6 +110,14 @@ and printing</source>
         <translation>Επιλέξτε μορφή αρχείου</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Code Block</source>
+        <translation>Μπλοκ κώδικα</translation>
+    </message>
+    <message>
         <source>Colleagues</source>
         <translation>Συνάδελφοι</translation>
     </message>
@@ -638,6 +646,10 @@ Caption Generator</source>
         <translation>Όροι &amp; προϋποθέσεις</translation>
     </message>
     <message>
+        <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
+        <translation>Δεν ήταν δυνατό να ανοίξει ο χώρος αποθήκευσης συνομιλιών, οπότε οι συνομιλίες αυτής της περιόδου κρατούνται μόνο στη μνήμη και θα χαθούν όταν κλείσει το Ploq.</translation>
+    </message>
+    <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>Το επιλεγμένο αρχείο υπερβαίνει το όριο των 10 MB.</translation>
     </message>
@@ -722,6 +734,10 @@ instantly.</source>
     <message>
         <source>Your chat has been saved. Feel free to revisit it whenever you need.</source>
         <translation>Η συνομιλία σας αποθηκεύτηκε. Μπορείτε να επιστρέψετε σε αυτήν όποτε θέλετε.</translation>
+    </message>
+    <message>
+        <source>Your chats can't be saved</source>
+        <translation>Δεν είναι δυνατή η αποθήκευση των συνομιλιών</translation>
     </message>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>

@@ -110,6 +110,14 @@ and printing</translation>
         <translation>Choose your file format</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Code Block</source>
+        <translation>Code Block</translation>
+    </message>
+    <message>
         <source>Colleagues</source>
         <translation>Colleagues</translation>
     </message>
@@ -638,6 +646,10 @@ Caption Generator</translation>
         <translation>Terms &amp; Conditions</translation>
     </message>
     <message>
+        <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
+        <translation>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</translation>
+    </message>
+    <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>The selected file exceeds the 10MB limit.</translation>
     </message>
@@ -722,6 +734,10 @@ instantly.</translation>
     <message>
         <source>Your chat has been saved. Feel free to revisit it whenever you need.</source>
         <translation>Your chat has been saved. Feel free to revisit it whenever you need.</translation>
+    </message>
+    <message>
+        <source>Your chats can't be saved</source>
+        <translation>Your chats can't be saved</translation>
     </message>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>

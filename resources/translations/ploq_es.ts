@@ -110,6 +110,14 @@ e imprimir</translation>
         <translation>Elige el formato de archivo</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Code Block</source>
+        <translation>Bloque de código</translation>
+    </message>
+    <message>
         <source>Colleagues</source>
         <translation>Compañeros</translation>
     </message>
@@ -638,6 +646,10 @@ para redes sociales</translation>
         <translation>Términos y condiciones</translation>
     </message>
     <message>
+        <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
+        <translation>No se pudo abrir el almacén de chats, así que los chats de esta sesión solo se guardan en memoria y se perderán al salir de Ploq.</translation>
+    </message>
+    <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>El archivo seleccionado supera el límite de 10 MB.</translation>
     </message>
@@ -722,6 +734,10 @@ impresionantes al instante.</translation>
     <message>
         <source>Your chat has been saved. Feel free to revisit it whenever you need.</source>
         <translation>Tu chat se ha guardado. Puedes volver a consultarlo cuando quieras.</translation>
+    </message>
+    <message>
+        <source>Your chats can't be saved</source>
+        <translation>No se pueden guardar tus chats</translation>
     </message>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>

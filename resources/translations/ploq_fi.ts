@@ -110,6 +110,14 @@ ja tulostamiseen</translation>
         <translation>Valitse tiedostomuoto</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+    <message>
+        <source>Code Block</source>
+        <translation>Koodilohko</translation>
+    </message>
+    <message>
         <source>Colleagues</source>
         <translation>Työkaverit</translation>
     </message>
@@ -638,6 +646,10 @@ ja kuvatekstit</translation>
         <translation>Käyttöehdot</translation>
     </message>
     <message>
+        <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
+        <translation>Chat-tallennusta ei voitu avata, joten tämän istunnon chatit ovat vain muistissa ja katoavat, kun Ploq suljetaan.</translation>
+    </message>
+    <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>Valittu tiedosto ylittää 10 Mt:n rajan.</translation>
     </message>
@@ -722,6 +734,10 @@ hetkessä.</translation>
     <message>
         <source>Your chat has been saved. Feel free to revisit it whenever you need.</source>
         <translation>Chat on tallennettu. Voit palata siihen milloin tahansa.</translation>
+    </message>
+    <message>
+        <source>Your chats can't be saved</source>
+        <translation>Chatteja ei voi tallentaa</translation>
     </message>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>

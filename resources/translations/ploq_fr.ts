@@ -110,6 +110,14 @@ et imprimer</translation>
         <translation>Choisissez le format</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Code Block</source>
+        <translation>Bloc de code</translation>
+    </message>
+    <message>
         <source>Colleagues</source>
         <translation>Collègues</translation>
     </message>
@@ -638,6 +646,10 @@ et légendes</translation>
         <translation>Conditions générales</translation>
     </message>
     <message>
+        <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
+        <translation>Le stockage des chats n’a pas pu être ouvert : les chats de cette session sont conservés en mémoire uniquement et seront perdus à la fermeture de Ploq.</translation>
+    </message>
+    <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>Le fichier sélectionné dépasse la limite de 10 Mo.</translation>
     </message>
@@ -722,6 +734,10 @@ saisissants, instantanément.</translation>
     <message>
         <source>Your chat has been saved. Feel free to revisit it whenever you need.</source>
         <translation>Votre chat a été enregistré. Vous pouvez le consulter à tout moment.</translation>
+    </message>
+    <message>
+        <source>Your chats can't be saved</source>
+        <translation>Impossible d’enregistrer vos chats</translation>
     </message>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>

@@ -110,6 +110,14 @@ and printing</source>
         <translation>בחירת פורמט קובץ</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>סגירה</translation>
+    </message>
+    <message>
+        <source>Code Block</source>
+        <translation>בלוק קוד</translation>
+    </message>
+    <message>
         <source>Colleagues</source>
         <translation>עמיתים</translation>
     </message>
@@ -638,6 +646,10 @@ Caption Generator</source>
         <translation>תנאים והגבלות</translation>
     </message>
     <message>
+        <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
+        <translation>לא ניתן היה לפתוח את מאגר הצ'אטים, ולכן הצ'אטים של הפעלה זו נשמרים בזיכרון בלבד ויאבדו עם סגירת Ploq.</translation>
+    </message>
+    <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>הקובץ שנבחר חורג מהמגבלה של 10MB.</translation>
     </message>
@@ -722,6 +734,10 @@ instantly.</source>
     <message>
         <source>Your chat has been saved. Feel free to revisit it whenever you need.</source>
         <translation>הצ'אט שלך נשמר. אפשר לחזור אליו מתי שרוצים.</translation>
+    </message>
+    <message>
+        <source>Your chats can't be saved</source>
+        <translation>לא ניתן לשמור את הצ'אטים</translation>
     </message>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>

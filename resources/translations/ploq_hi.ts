@@ -110,6 +110,14 @@ and printing</source>
         <translation>फ़ाइल फ़ॉर्मैट चुनें</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>Code Block</source>
+        <translation>कोड ब्लॉक</translation>
+    </message>
+    <message>
         <source>Colleagues</source>
         <translation>सहकर्मी</translation>
     </message>
@@ -638,6 +646,10 @@ Caption Generator</source>
         <translation>नियम और शर्तें</translation>
     </message>
     <message>
+        <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
+        <translation>चैट स्टोर खोला नहीं जा सका, इसलिए इस सत्र की चैट केवल मेमोरी में रखी गई हैं और Ploq बंद करने पर खो जाएँगी।</translation>
+    </message>
+    <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>चुनी गई फ़ाइल 10MB की सीमा से बड़ी है।</translation>
     </message>
@@ -722,6 +734,10 @@ instantly.</source>
     <message>
         <source>Your chat has been saved. Feel free to revisit it whenever you need.</source>
         <translation>आपकी चैट सेव हो गई है। आप जब चाहें इसे दोबारा देख सकते हैं।</translation>
+    </message>
+    <message>
+        <source>Your chats can't be saved</source>
+        <translation>आपकी चैट सेव नहीं हो सकतीं</translation>
     </message>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>

@@ -110,6 +110,14 @@ and printing</source>
         <translation>Válassz fájlformátumot</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>Code Block</source>
+        <translation>Kódblokk</translation>
+    </message>
+    <message>
         <source>Colleagues</source>
         <translation>Kollégák</translation>
     </message>
@@ -638,6 +646,10 @@ Caption Generator</source>
         <translation>Felhasználási feltételek</translation>
     </message>
     <message>
+        <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
+        <translation>A csevegéstárat nem sikerült megnyitni, ezért ennek a munkamenetnek a csevegései csak a memóriában vannak, és a Ploq bezárásakor elvesznek.</translation>
+    </message>
+    <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>A kiválasztott fájl meghaladja a 10 MB-os korlátot.</translation>
     </message>
@@ -722,6 +734,10 @@ képekké egy pillanat alatt.</translation>
     <message>
         <source>Your chat has been saved. Feel free to revisit it whenever you need.</source>
         <translation>A csevegésedet mentettük. Bármikor visszatérhetsz hozzá.</translation>
+    </message>
+    <message>
+        <source>Your chats can't be saved</source>
+        <translation>A csevegések nem menthetők</translation>
     </message>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>

@@ -110,6 +110,14 @@ dan mencetak</translation>
         <translation>Pilih format file Anda</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Code Block</source>
+        <translation>Blok Kode</translation>
+    </message>
+    <message>
         <source>Colleagues</source>
         <translation>Rekan kerja</translation>
     </message>
@@ -638,6 +646,10 @@ Media Sosial</translation>
         <translation>Syarat &amp; Ketentuan</translation>
     </message>
     <message>
+        <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
+        <translation>Penyimpanan chat tidak dapat dibuka, jadi chat sesi ini hanya disimpan di memori dan akan hilang saat Ploq ditutup.</translation>
+    </message>
+    <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>File yang dipilih melebihi batas 10 MB.</translation>
     </message>
@@ -722,6 +734,10 @@ memukau seketika.</translation>
     <message>
         <source>Your chat has been saved. Feel free to revisit it whenever you need.</source>
         <translation>Chat Anda telah disimpan. Silakan buka kembali kapan pun Anda perlukan.</translation>
+    </message>
+    <message>
+        <source>Your chats can't be saved</source>
+        <translation>Chat Anda tidak dapat disimpan</translation>
     </message>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>

@@ -110,6 +110,14 @@ e stampare</translation>
         <translation>Scegli il formato del file</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Code Block</source>
+        <translation>Blocco di codice</translation>
+    </message>
+    <message>
         <source>Colleagues</source>
         <translation>Colleghi</translation>
     </message>
@@ -638,6 +646,10 @@ per i social</translation>
         <translation>Termini e condizioni</translation>
     </message>
     <message>
+        <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
+        <translation>Non è stato possibile aprire l’archivio delle chat: le chat di questa sessione restano solo in memoria e andranno perse alla chiusura di Ploq.</translation>
+    </message>
+    <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>Il file selezionato supera il limite di 10 MB.</translation>
     </message>
@@ -722,6 +734,10 @@ straordinarie all’istante.</translation>
     <message>
         <source>Your chat has been saved. Feel free to revisit it whenever you need.</source>
         <translation>La tua chat è stata salvata. Puoi riaprirla quando vuoi.</translation>
+    </message>
+    <message>
+        <source>Your chats can't be saved</source>
+        <translation>Impossibile salvare le chat</translation>
     </message>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>

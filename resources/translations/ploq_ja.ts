@@ -110,6 +110,14 @@ and printing</source>
         <translation>ファイル形式を選択</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Code Block</source>
+        <translation>コードブロック</translation>
+    </message>
+    <message>
         <source>Colleagues</source>
         <translation>同僚</translation>
     </message>
@@ -638,6 +646,10 @@ Caption Generator</source>
         <translation>利用規約</translation>
     </message>
     <message>
+        <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
+        <translation>チャットの保存領域を開けなかったため、このセッションのチャットはメモリ上にのみ保持され、Ploqを終了すると失われます。</translation>
+    </message>
+    <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>選択したファイルは上限の10MBを超えています。</translation>
     </message>
@@ -722,6 +734,10 @@ instantly.</source>
     <message>
         <source>Your chat has been saved. Feel free to revisit it whenever you need.</source>
         <translation>チャットを保存しました。いつでも見返すことができます。</translation>
+    </message>
+    <message>
+        <source>Your chats can't be saved</source>
+        <translation>チャットを保存できません</translation>
     </message>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>

@@ -110,6 +110,14 @@ and printing</source>
         <translation>파일 형식 선택</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Code Block</source>
+        <translation>코드 블록</translation>
+    </message>
+    <message>
         <source>Colleagues</source>
         <translation>동료</translation>
     </message>
@@ -638,6 +646,10 @@ Caption Generator</source>
         <translation>이용약관</translation>
     </message>
     <message>
+        <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
+        <translation>채팅 저장소를 열 수 없어 이번 세션의 채팅은 메모리에만 보관되며 Ploq을 종료하면 사라집니다.</translation>
+    </message>
+    <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>선택한 파일이 10MB 한도를 초과합니다.</translation>
     </message>
@@ -722,6 +734,10 @@ instantly.</source>
     <message>
         <source>Your chat has been saved. Feel free to revisit it whenever you need.</source>
         <translation>채팅이 저장되었습니다. 필요할 때 언제든 다시 볼 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Your chats can't be saved</source>
+        <translation>채팅을 저장할 수 없습니다</translation>
     </message>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>

@@ -110,6 +110,14 @@ dan mencetak</translation>
         <translation>Pilih format fail anda</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Code Block</source>
+        <translation>Blok Kod</translation>
+    </message>
+    <message>
         <source>Colleagues</source>
         <translation>Rakan sekerja</translation>
     </message>
@@ -638,6 +646,10 @@ Media Sosial</translation>
         <translation>Terma &amp; Syarat</translation>
     </message>
     <message>
+        <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
+        <translation>Stor sembang tidak dapat dibuka, jadi sembang sesi ini hanya disimpan dalam memori dan akan hilang apabila Ploq ditutup.</translation>
+    </message>
+    <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>Fail yang dipilih melebihi had 10 MB.</translation>
     </message>
@@ -722,6 +734,10 @@ menakjubkan serta-merta.</translation>
     <message>
         <source>Your chat has been saved. Feel free to revisit it whenever you need.</source>
         <translation>Sembang anda telah disimpan. Anda boleh melihatnya semula bila-bila masa.</translation>
+    </message>
+    <message>
+        <source>Your chats can't be saved</source>
+        <translation>Sembang anda tidak dapat disimpan</translation>
     </message>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>

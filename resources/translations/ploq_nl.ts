@@ -110,6 +110,14 @@ en af te drukken</translation>
         <translation>Kies je bestandsformaat</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Code Block</source>
+        <translation>Codeblok</translation>
+    </message>
+    <message>
         <source>Colleagues</source>
         <translation>Collega's</translation>
     </message>
@@ -638,6 +646,10 @@ Caption Generator</source>
         <translation>Algemene voorwaarden</translation>
     </message>
     <message>
+        <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
+        <translation>De chatopslag kon niet worden geopend. De chats van deze sessie staan alleen in het geheugen en gaan verloren als je Ploq afsluit.</translation>
+    </message>
+    <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>Het gekozen bestand is groter dan de limiet van 10 MB.</translation>
     </message>
@@ -722,6 +734,10 @@ prachtige beelden.</translation>
     <message>
         <source>Your chat has been saved. Feel free to revisit it whenever you need.</source>
         <translation>Je chat is opgeslagen. Je kunt hem altijd weer openen.</translation>
+    </message>
+    <message>
+        <source>Your chats can't be saved</source>
+        <translation>Je chats kunnen niet worden opgeslagen</translation>
     </message>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>

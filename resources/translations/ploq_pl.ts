@@ -110,6 +110,14 @@ i drukowania</translation>
         <translation>Wybierz format pliku</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Code Block</source>
+        <translation>Blok kodu</translation>
+    </message>
+    <message>
         <source>Colleagues</source>
         <translation>Współpracownicy</translation>
     </message>
@@ -638,6 +646,10 @@ do mediów społecznościowych</translation>
         <translation>Regulamin</translation>
     </message>
     <message>
+        <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
+        <translation>Nie udało się otworzyć magazynu czatów, więc czaty z tej sesji są przechowywane tylko w pamięci i zostaną utracone po zamknięciu Ploq.</translation>
+    </message>
+    <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>Wybrany plik przekracza limit 10 MB.</translation>
     </message>
@@ -722,6 +734,10 @@ obrazy w mgnieniu oka.</translation>
     <message>
         <source>Your chat has been saved. Feel free to revisit it whenever you need.</source>
         <translation>Twój czat został zapisany. Możesz do niego wrócić w każdej chwili.</translation>
+    </message>
+    <message>
+        <source>Your chats can't be saved</source>
+        <translation>Nie można zapisać czatów</translation>
     </message>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>

@@ -110,6 +110,14 @@ e imprimir</translation>
         <translation>Escolha o formato do arquivo</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Code Block</source>
+        <translation>Bloco de código</translation>
+    </message>
+    <message>
         <source>Colleagues</source>
         <translation>Colegas</translation>
     </message>
@@ -638,6 +646,10 @@ para redes sociais</translation>
         <translation>Termos e condições</translation>
     </message>
     <message>
+        <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
+        <translation>Não foi possível abrir o armazenamento de conversas, então as conversas desta sessão ficam só na memória e serão perdidas ao fechar o Ploq.</translation>
+    </message>
+    <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>O arquivo selecionado excede o limite de 10 MB.</translation>
     </message>
@@ -722,6 +734,10 @@ incríveis na hora.</translation>
     <message>
         <source>Your chat has been saved. Feel free to revisit it whenever you need.</source>
         <translation>Sua conversa foi salva. Volte a ela sempre que precisar.</translation>
+    </message>
+    <message>
+        <source>Your chats can't be saved</source>
+        <translation>Não é possível salvar suas conversas</translation>
     </message>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>

@@ -110,6 +110,14 @@ and printing</source>
         <translation>Alege formatul fișierului</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Închide</translation>
+    </message>
+    <message>
+        <source>Code Block</source>
+        <translation>Bloc de cod</translation>
+    </message>
+    <message>
         <source>Colleagues</source>
         <translation>Colegi</translation>
     </message>
@@ -638,6 +646,10 @@ pentru social media</translation>
         <translation>Termeni și condiții</translation>
     </message>
     <message>
+        <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
+        <translation>Spațiul de stocare a chaturilor nu a putut fi deschis, așa că chaturile din această sesiune sunt păstrate doar în memorie și se pierd la închiderea Ploq.</translation>
+    </message>
+    <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>Fișierul selectat depășește limita de 10 MB.</translation>
     </message>
@@ -722,6 +734,10 @@ spectaculoase, instantaneu.</translation>
     <message>
         <source>Your chat has been saved. Feel free to revisit it whenever you need.</source>
         <translation>Chatul tău a fost salvat. Îl poți revedea oricând ai nevoie.</translation>
+    </message>
+    <message>
+        <source>Your chats can't be saved</source>
+        <translation>Chaturile nu pot fi salvate</translation>
     </message>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>

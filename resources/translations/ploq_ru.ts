@@ -110,6 +110,14 @@ and printing</source>
         <translation>Выберите формат файла</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Code Block</source>
+        <translation>Блок кода</translation>
+    </message>
+    <message>
         <source>Colleagues</source>
         <translation>Коллеги</translation>
     </message>
@@ -638,6 +646,10 @@ Caption Generator</source>
         <translation>Условия использования</translation>
     </message>
     <message>
+        <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
+        <translation>Не удалось открыть хранилище чатов, поэтому чаты этого сеанса хранятся только в памяти и будут потеряны после закрытия Ploq.</translation>
+    </message>
+    <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>Размер выбранного файла превышает лимит 10 МБ.</translation>
     </message>
@@ -722,6 +734,10 @@ instantly.</source>
     <message>
         <source>Your chat has been saved. Feel free to revisit it whenever you need.</source>
         <translation>Ваш чат сохранён. Вы можете вернуться к нему в любое время.</translation>
+    </message>
+    <message>
+        <source>Your chats can't be saved</source>
+        <translation>Не удаётся сохранить чаты</translation>
     </message>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>

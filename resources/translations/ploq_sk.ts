@@ -110,6 +110,14 @@ a tlač</translation>
         <translation>Vyberte formát súboru</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Zavrieť</translation>
+    </message>
+    <message>
+        <source>Code Block</source>
+        <translation>Blok kódu</translation>
+    </message>
+    <message>
         <source>Colleagues</source>
         <translation>Kolegovia</translation>
     </message>
@@ -638,6 +646,10 @@ pre sociálne siete</translation>
         <translation>Podmienky používania</translation>
     </message>
     <message>
+        <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
+        <translation>Úložisko chatov sa nepodarilo otvoriť, preto sú chaty tejto relácie uložené len v pamäti a po ukončení Ploq sa stratia.</translation>
+    </message>
+    <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>Vybraný súbor prekračuje limit 10 MB.</translation>
     </message>
@@ -722,6 +734,10 @@ obrázky v okamihu.</translation>
     <message>
         <source>Your chat has been saved. Feel free to revisit it whenever you need.</source>
         <translation>Váš chat bol uložený. Môžete sa k nemu kedykoľvek vrátiť.</translation>
+    </message>
+    <message>
+        <source>Your chats can't be saved</source>
+        <translation>Chaty sa nedajú uložiť</translation>
     </message>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>

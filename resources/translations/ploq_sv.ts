@@ -110,6 +110,14 @@ och skriva ut</translation>
         <translation>Välj filformat</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Code Block</source>
+        <translation>Kodblock</translation>
+    </message>
+    <message>
         <source>Colleagues</source>
         <translation>Kollegor</translation>
     </message>
@@ -638,6 +646,10 @@ för sociala medier</translation>
         <translation>Villkor</translation>
     </message>
     <message>
+        <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
+        <translation>Chattlagret kunde inte öppnas, så den här sessionens chattar finns bara i minnet och försvinner när Ploq avslutas.</translation>
+    </message>
+    <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>Den valda filen överskrider gränsen på 10 MB.</translation>
     </message>
@@ -722,6 +734,10 @@ bilder på direkten.</translation>
     <message>
         <source>Your chat has been saved. Feel free to revisit it whenever you need.</source>
         <translation>Din chatt har sparats. Du kan öppna den igen när du vill.</translation>
+    </message>
+    <message>
+        <source>Your chats can't be saved</source>
+        <translation>Dina chattar kan inte sparas</translation>
     </message>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>

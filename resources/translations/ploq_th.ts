@@ -110,6 +110,14 @@ and printing</source>
         <translation>เลือกรูปแบบไฟล์</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>Code Block</source>
+        <translation>บล็อกโค้ด</translation>
+    </message>
+    <message>
         <source>Colleagues</source>
         <translation>เพื่อนร่วมงาน</translation>
     </message>
@@ -638,6 +646,10 @@ Caption Generator</source>
         <translation>ข้อกำหนดและเงื่อนไข</translation>
     </message>
     <message>
+        <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
+        <translation>ไม่สามารถเปิดที่เก็บแชทได้ แชทในเซสชันนี้จึงถูกเก็บไว้ในหน่วยความจำเท่านั้น และจะหายไปเมื่อปิด Ploq</translation>
+    </message>
+    <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>ไฟล์ที่เลือกมีขนาดเกินขีดจำกัด 10MB</translation>
     </message>
@@ -722,6 +734,10 @@ instantly.</source>
     <message>
         <source>Your chat has been saved. Feel free to revisit it whenever you need.</source>
         <translation>บันทึกแชทของคุณแล้ว กลับมาดูได้ทุกเมื่อที่ต้องการ</translation>
+    </message>
+    <message>
+        <source>Your chats can't be saved</source>
+        <translation>ไม่สามารถบันทึกแชทของคุณได้</translation>
     </message>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>

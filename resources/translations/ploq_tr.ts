@@ -110,6 +110,14 @@ için ideal</translation>
         <translation>Dosya biçimini seçin</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Code Block</source>
+        <translation>Kod Bloğu</translation>
+    </message>
+    <message>
         <source>Colleagues</source>
         <translation>İş arkadaşları</translation>
     </message>
@@ -638,6 +646,10 @@ ve Açıklama Üretici</translation>
         <translation>Şartlar ve Koşullar</translation>
     </message>
     <message>
+        <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
+        <translation>Sohbet deposu açılamadı; bu oturumdaki sohbetler yalnızca bellekte tutuluyor ve Ploq kapatıldığında kaybolacak.</translation>
+    </message>
+    <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>Seçilen dosya 10 MB sınırını aşıyor.</translation>
     </message>
@@ -722,6 +734,10 @@ görsellere dönüştürün.</translation>
     <message>
         <source>Your chat has been saved. Feel free to revisit it whenever you need.</source>
         <translation>Sohbetiniz kaydedildi. İstediğiniz zaman yeniden açabilirsiniz.</translation>
+    </message>
+    <message>
+        <source>Your chats can't be saved</source>
+        <translation>Sohbetleriniz kaydedilemiyor</translation>
     </message>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>

@@ -110,6 +110,14 @@ and printing</source>
         <translation>Виберіть формат файлу</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Code Block</source>
+        <translation>Блок коду</translation>
+    </message>
+    <message>
         <source>Colleagues</source>
         <translation>Колеги</translation>
     </message>
@@ -638,6 +646,10 @@ Caption Generator</source>
         <translation>Умови використання</translation>
     </message>
     <message>
+        <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
+        <translation>Не вдалося відкрити сховище чатів, тому чати цього сеансу зберігаються лише в пам'яті й будуть втрачені після закриття Ploq.</translation>
+    </message>
+    <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>Розмір вибраного файлу перевищує ліміт 10 МБ.</translation>
     </message>
@@ -722,6 +734,10 @@ instantly.</source>
     <message>
         <source>Your chat has been saved. Feel free to revisit it whenever you need.</source>
         <translation>Ваш чат збережено. Ви можете повернутися до нього будь-коли.</translation>
+    </message>
+    <message>
+        <source>Your chats can't be saved</source>
+        <translation>Не вдається зберегти чати</translation>
     </message>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>

@@ -110,6 +110,14 @@ và in</translation>
         <translation>Chọn định dạng tệp</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Đóng</translation>
+    </message>
+    <message>
+        <source>Code Block</source>
+        <translation>Khối mã</translation>
+    </message>
+    <message>
         <source>Colleagues</source>
         <translation>Đồng nghiệp</translation>
     </message>
@@ -638,6 +646,10 @@ mạng xã hội</translation>
         <translation>Điều khoản &amp; Điều kiện</translation>
     </message>
     <message>
+        <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
+        <translation>Không thể mở kho lưu trữ trò chuyện, nên các cuộc trò chuyện trong phiên này chỉ được giữ trong bộ nhớ và sẽ mất khi thoát Ploq.</translation>
+    </message>
+    <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>Tệp đã chọn vượt quá giới hạn 10 MB.</translation>
     </message>
@@ -722,6 +734,10 @@ instantly.</source>
     <message>
         <source>Your chat has been saved. Feel free to revisit it whenever you need.</source>
         <translation>Cuộc trò chuyện của bạn đã được lưu. Bạn có thể xem lại bất cứ lúc nào.</translation>
+    </message>
+    <message>
+        <source>Your chats can't be saved</source>
+        <translation>Không thể lưu cuộc trò chuyện</translation>
     </message>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>

@@ -110,6 +110,14 @@ and printing</source>
         <translation>選擇檔案格式</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Code Block</source>
+        <translation>程式碼區塊</translation>
+    </message>
+    <message>
         <source>Colleagues</source>
         <translation>同事</translation>
     </message>
@@ -638,6 +646,10 @@ Caption Generator</source>
         <translation>條款及細則</translation>
     </message>
     <message>
+        <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
+        <translation>無法開啟對話儲存區，因此今次的對話只會保存在記憶體中，結束 Ploq 後便會遺失。</translation>
+    </message>
+    <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>所選檔案超出 10MB 上限。</translation>
     </message>
@@ -722,6 +734,10 @@ instantly.</source>
     <message>
         <source>Your chat has been saved. Feel free to revisit it whenever you need.</source>
         <translation>你的對話已儲存，可隨時回來查看。</translation>
+    </message>
+    <message>
+        <source>Your chats can't be saved</source>
+        <translation>無法儲存你的對話</translation>
     </message>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>

@@ -110,6 +110,14 @@ and printing</source>
         <translation>选择文件格式</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Code Block</source>
+        <translation>代码块</translation>
+    </message>
+    <message>
         <source>Colleagues</source>
         <translation>同事</translation>
     </message>
@@ -638,6 +646,10 @@ Caption Generator</source>
         <translation>条款和条件</translation>
     </message>
     <message>
+        <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
+        <translation>无法打开聊天存储，因此本次会话的聊天仅保存在内存中，退出 Ploq 后将会丢失。</translation>
+    </message>
+    <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>所选文件超过了 10MB 的限制。</translation>
     </message>
@@ -722,6 +734,10 @@ instantly.</source>
     <message>
         <source>Your chat has been saved. Feel free to revisit it whenever you need.</source>
         <translation>你的聊天已保存，可随时回来查看。</translation>
+    </message>
+    <message>
+        <source>Your chats can't be saved</source>
+        <translation>无法保存你的聊天</translation>
     </message>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>
