@@ -6,6 +6,7 @@
 #include "common/appevents.h"
 #include "common/httpclient.h"
 #include "common/settings.h"
+#include "design/l10n/languages.h"
 #include "design/l10n/localizer.h"
 #include "design/theme/appthememanager.h"
 #include "design/theme/desktopappearance.h"
@@ -18,6 +19,10 @@
 #include "formatting/views/formattingfonts.h"
 #include "formatting/views/formattingservices.h"
 #include "shell/root/mainappview.h"
+#include "shell/services/launchatloginmanager.h"
+#include "shell/services/ratingprompt.h"
+#include "shell/services/sharedhelper.h"
+#include "shell/services/supportlinks.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -92,6 +97,8 @@ PloqApplication::~PloqApplication()
 void PloqApplication::build()
 {
     m_settings = std::make_unique<Settings>();
+    // First start: the language that best matches the desktop's preferences.
+    ploq::l10n::seedPreferredLanguageIfNeeded(*m_settings);
     m_http = std::make_unique<HttpClient>();
     m_events = std::make_unique<AppEvents>();
 
@@ -116,6 +123,10 @@ void PloqApplication::build()
     m_code = std::make_unique<ploq::formatting::CodeHighlighter>();
     ploq::formatting::FormattingServices::install(m_math.get(), m_code.get());
 
+    m_helper = std::make_unique<SharedHelper>();
+    m_links = std::make_unique<SupportLinks>(m_settings.get(), m_helper.get());
+    m_rating = std::make_unique<RatingPrompt>(m_settings.get(), m_links.get());
+    m_launchAtLogin = std::make_unique<LaunchAtLoginManager>(m_settings.get());
     m_quit = std::make_unique<QuitController>([this] { showRatingAlert(); });
 
     if (m_options.singleInstance) {
@@ -149,6 +160,8 @@ bool PloqApplication::start()
         qCCritical(lcApp) << "the window could not be loaded";
         return false;
     }
+    // Launching finished: the once-per-installation login item default.
+    m_launchAtLogin->configure();
     return true;
 }
 
@@ -174,12 +187,10 @@ void PloqApplication::presentMainWindow()
 
 void PloqApplication::showRatingAlert()
 {
-    // The one-time rating prompt of the shell services goes here.
-    qCDebug(lcApp) << "rating check";
+    m_rating->showRatingAlert();
 }
 
 void PloqApplication::openMailComposer()
 {
-    // The support mail of the shell services goes here.
-    qCDebug(lcApp) << "documentation requested";
+    m_links->openMailComposer();
 }

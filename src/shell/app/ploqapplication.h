@@ -10,15 +10,19 @@ class AppThemeManager;
 class DesktopAppearance;
 class DialogFilePanels;
 class HttpClient;
+class LaunchAtLoginManager;
 class Localizer;
 class MainAppView;
 class PersistenceController;
 class QQmlApplicationEngine;
 class QQuickWindow;
 class QuitController;
+class RatingPrompt;
 class RemoteModelCatalog;
 class Settings;
+class SharedHelper;
 class SingleInstance;
+class SupportLinks;
 namespace ploq::formatting {
 class CodeHighlighter;
 class MathTypesetter;
@@ -67,6 +71,8 @@ public:
     // The main window once start() succeeded.
     QQuickWindow *window() const;
     SingleInstance *singleInstance() const { return m_instance.get(); }
+    LaunchAtLoginManager *launchAtLogin() const { return m_launchAtLogin.get(); }
+    SupportLinks *supportLinks() const { return m_links.get(); }
 
     // Brings the window to the front (a second launch, a desktop request).
     void presentMainWindow();
@@ -91,6 +97,11 @@ private:
     // on worker threads at once, so the first answer does not wait.
     std::unique_ptr<ploq::formatting::MathTypesetter> m_math;
     std::unique_ptr<ploq::formatting::CodeHighlighter> m_code;
+    // Support mail and links, the one-time rating question, the login item.
+    std::unique_ptr<SharedHelper> m_helper;
+    std::unique_ptr<SupportLinks> m_links;
+    std::unique_ptr<RatingPrompt> m_rating;
+    std::unique_ptr<LaunchAtLoginManager> m_launchAtLogin;
     std::unique_ptr<QuitController> m_quit;
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<MainAppView> m_mainView;

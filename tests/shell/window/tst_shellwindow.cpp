@@ -64,6 +64,8 @@ void TestShellWindow::initTestCase()
     Settings settings;
     settings.setValue(Settings::StorageHost, QStringLiteral("http://127.0.0.1:9"));
     settings.setValue(Settings::HasShownDisclaimer, true);
+    // The rating question is a blocking dialog with its own test.
+    settings.setValue(Settings::RatingPopupShown, true);
     settings.sync();
 }
 
