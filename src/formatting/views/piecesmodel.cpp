@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QSizeF>
+#include <QTimer>
 #include <QUrl>
 
 namespace ploq::formatting {
@@ -151,6 +152,13 @@ void PiecesModel::derive(size_t row, bool fresh, QList<int> *changedRoles)
 
 int PiecesModel::setPieces(const Pieces &pieces)
 {
+    m_target = pieces;
+    return sync();
+}
+
+int PiecesModel::sync()
+{
+    const Pieces &pieces = m_target;
     const size_t oldCount = m_pieces.size();
     const size_t common = std::min(oldCount, pieces.size());
     size_t keep = 0;
@@ -204,9 +212,10 @@ int PiecesModel::setPieces(const Pieces &pieces)
         m_highlights->resize(int(keep));
         endRemoveRows();
     }
-    if (pieces.size() > keep) {
-        beginInsertRows({}, int(keep), int(pieces.size()) - 1);
-        for (size_t i = keep; i < pieces.size(); ++i) {
+    const size_t end = std::min(pieces.size(), keep + kRowsPerTurn);
+    if (end > keep) {
+        beginInsertRows({}, int(keep), int(end) - 1);
+        for (size_t i = keep; i < end; ++i) {
             m_pieces.push_back(pieces[i]);
             m_derived.emplace_back();
             m_gaps.push_back(gapFor(i, *pieces[i]));
@@ -216,6 +225,14 @@ int PiecesModel::setPieces(const Pieces &pieces)
         endInsertRows();
     }
     m_relaidRows += relaid;
+    const bool more = end < pieces.size();
+    if (more && !m_catchUp) {
+        QTimer::singleShot(0, this, [this] {
+            m_catchUp = false;
+            sync();
+        });
+    }
+    m_catchUp = more;
     return relaid;
 }
 

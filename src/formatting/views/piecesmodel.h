@@ -55,8 +55,15 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // Shows a new render. Returns the number of rows that changed or were added.
+    // Rows added in one turn of the event loop at most: an answer of thousands
+    // of pieces joins the view over several turns, never in one long one.
+    static constexpr size_t kRowsPerTurn = 64;
+
+    // Shows a new render. Returns the number of rows that changed or were
+    // added now; rows beyond kRowsPerTurn follow in later turns.
     int setPieces(const Pieces &pieces);
+    // Whether rows of the last render are still to be added.
+    bool isCatchingUp() const { return m_catchUp; }
     const Pieces &pieces() const { return m_pieces; }
 
     void setContext(const RunHtmlContext &context);
@@ -82,9 +89,12 @@ private:
     };
 
     qreal gapFor(size_t row, const Piece &piece) const;
+    int sync();
     void derive(size_t row, bool fresh, QList<int> *changedRoles);
 
     Pieces m_pieces;
+    Pieces m_target;  // the last render; m_pieces shows a prefix of it while catching up
+    bool m_catchUp = false;
     std::vector<Derived> m_derived;
     std::vector<qreal> m_gaps;
     RunHtmlContext m_context;

@@ -97,6 +97,7 @@ private slots:
     void coalescesToFrames();
     void tableRowsGrowInPlace();
     void textFromASourceModelRow();
+    void manyPiecesJoinOverSeveralTurns();
 };
 
 void TestPiecesModel::positionIdentity()
@@ -306,6 +307,36 @@ void TestPiecesModel::textFromASourceModelRow()
     QCOMPARE(renderer.text(), QStringLiteral("answer 1, longer"));
     renderer.setSourceRole(QStringLiteral("question"));
     QCOMPARE(renderer.text(), QStringLiteral("a question"));
+}
+
+// Thousands of pieces are added a slice per turn of the event loop; a render
+// that arrives meanwhile is followed, and the model ends equal to it.
+void TestPiecesModel::manyPiecesJoinOverSeveralTurns()
+{
+    PiecesModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    Pieces many;
+    for (int i = 0; i < 1000; ++i)
+        many.push_back(i % 2 ? codePiece(QString::number(i)) : textPiece(QString::number(i)));
+    model.setPieces(many);
+    QCOMPARE(model.rowCount(), int(PiecesModel::kRowsPerTurn));
+    QVERIFY(model.isCatchingUp());
+    QCoreApplication::processEvents();
+    QVERIFY(model.rowCount() > int(PiecesModel::kRowsPerTurn));
+    // A longer render while catching up: its changed row shows at once.
+    Pieces more = many;
+    more[1] = codePiece(QStringLiteral("changed"));
+    more.push_back(textPiece(QStringLiteral("end")));
+    model.setPieces(more);
+    QCOMPARE(model.data(model.index(1), PiecesModel::CodeRole).toString(), QStringLiteral("changed"));
+    QTRY_VERIFY(!model.isCatchingUp());
+    QCOMPARE(model.rowCount(), 1001);
+    QVERIFY(samePieces(model.pieces(), more));
+    // A shorter render ends the catching up at once.
+    model.setPieces({textPiece(QStringLiteral("0"))});
+    QCOMPARE(model.rowCount(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(model.rowCount(), 1);
 }
 
 PLOQ_TEST_MAIN(TestPiecesModel)
