@@ -212,17 +212,19 @@ int PiecesModel::sync()
         m_highlights->resize(int(keep));
         endRemoveRows();
     }
-    const size_t end = std::min(pieces.size(), keep + kRowsPerTurn);
-    if (end > keep) {
-        beginInsertRows({}, int(keep), int(end) - 1);
-        for (size_t i = keep; i < end; ++i) {
-            m_pieces.push_back(pieces[i]);
-            m_derived.emplace_back();
-            m_gaps.push_back(gapFor(i, *pieces[i]));
-            derive(i, true, nullptr);
-            ++relaid;
-        }
+    // Row by row, so that the time the views take for each counts.
+    QElapsedTimer turn;
+    turn.start();
+    size_t end = keep;
+    while (end < pieces.size() && end < keep + kRowsPerTurn && (end == keep || turn.elapsed() < kTurnBudgetMs)) {
+        beginInsertRows({}, int(end), int(end));
+        m_pieces.push_back(pieces[end]);
+        m_derived.emplace_back();
+        m_gaps.push_back(gapFor(end, *pieces[end]));
+        derive(end, true, nullptr);
+        ++relaid;
         endInsertRows();
+        ++end;
     }
     m_relaidRows += relaid;
     const bool more = end < pieces.size();

@@ -55,12 +55,15 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // Rows added in one turn of the event loop at most: an answer of thousands
-    // of pieces joins the view over several turns, never in one long one.
+    // Rows added in one turn of the event loop at most, and the time one turn
+    // may spend adding them (the views make their delegates as rows arrive):
+    // an answer of thousands of pieces joins the view over several turns,
+    // never in one long one.
     static constexpr size_t kRowsPerTurn = 64;
+    static constexpr int kTurnBudgetMs = 6;
 
     // Shows a new render. Returns the number of rows that changed or were
-    // added now; rows beyond kRowsPerTurn follow in later turns.
+    // added now; the rest follow in later turns.
     int setPieces(const Pieces &pieces);
     // Whether rows of the last render are still to be added.
     bool isCatchingUp() const { return m_catchUp; }

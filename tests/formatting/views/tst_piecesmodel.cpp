@@ -69,7 +69,7 @@ struct ChangeLog
         QObject::connect(model, &QAbstractItemModel::rowsInserted,
                          [this](const QModelIndex &, int first, int last) {
                              inserted += last - first + 1;
-                             firstInserted = first;
+                             firstInserted = firstInserted < 0 ? first : std::min(firstInserted, first);
                          });
         QObject::connect(model, &QAbstractItemModel::modelReset, [this] { ++resets; });
         QObject::connect(model, &QAbstractItemModel::layoutChanged, [this] { ++resets; });
@@ -143,7 +143,7 @@ void TestPiecesModel::kindChangeReplacesTheTail()
     ChangeLog log(&model);
     model.setPieces({textPiece("a"), tablePiece("t"), textPiece("b")});
     QCOMPARE(log.removed, 2);
-    QCOMPARE(log.inserted, 2);
+    QTRY_COMPARE(log.inserted, 2);  // new rows may take more than one turn
     QCOMPARE(log.firstInserted, 1);
     QVERIFY(log.changedRows.isEmpty());
     auto *table = qvariant_cast<TableContent *>(model.data(model.index(1), PiecesModel::TableRole));
@@ -319,16 +319,17 @@ void TestPiecesModel::manyPiecesJoinOverSeveralTurns()
     for (int i = 0; i < 1000; ++i)
         many.push_back(i % 2 ? codePiece(QString::number(i)) : textPiece(QString::number(i)));
     model.setPieces(many);
-    QCOMPARE(model.rowCount(), int(PiecesModel::kRowsPerTurn));
+    const int first = model.rowCount();
+    QVERIFY(first >= 1 && first <= int(PiecesModel::kRowsPerTurn));
     QVERIFY(model.isCatchingUp());
     QCoreApplication::processEvents();
-    QVERIFY(model.rowCount() > int(PiecesModel::kRowsPerTurn));
+    QVERIFY(model.rowCount() > first);
     // A longer render while catching up: its changed row shows at once.
     Pieces more = many;
     more[1] = codePiece(QStringLiteral("changed"));
     more.push_back(textPiece(QStringLiteral("end")));
     model.setPieces(more);
-    QCOMPARE(model.data(model.index(1), PiecesModel::CodeRole).toString(), QStringLiteral("changed"));
+    QCOMPARE(model.data(model.index(1), PiecesModel::CodeRole).toString(), QStringLiteral("changed"));  // shown rows change at once
     QTRY_VERIFY(!model.isCatchingUp());
     QCOMPARE(model.rowCount(), 1001);
     QVERIFY(samePieces(model.pieces(), more));
