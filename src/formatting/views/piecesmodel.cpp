@@ -1,5 +1,6 @@
 #include "piecesmodel.h"
 
+#include "codechunks.h"
 #include "codehighlights.h"
 #include "tablecontent.h"
 
@@ -34,8 +35,9 @@ PiecesModel::PiecesModel(QObject *parent) : QAbstractListModel(parent), m_highli
         if (row < 0 || row >= rowCount())
             return;
         ++m_relaidRows;
+        showCode(size_t(row));
         const QModelIndex idx = index(row);
-        emit dataChanged(idx, idx, {HighlightedRole});
+        emit dataChanged(idx, idx, {HighlightedRole, HighlightReadyRole});
     });
 }
 
@@ -68,6 +70,8 @@ QVariant PiecesModel::data(const QModelIndex &index, int role) const
     case TexRole: return p.tex;
     case MathUrlRole: return d.math.url;
     case MathSizeRole: return d.math.size;
+    case ChunksRole: return QVariant::fromValue<QObject *>(d.chunks.data());
+    case HighlightReadyRole: return p.kind == Piece::Kind::Code && m_highlights->highlighted(index.row()) != nullptr;
     default: return {};
     }
 }
@@ -89,7 +93,18 @@ QHash<int, QByteArray> PiecesModel::roleNames() const
         {TexRole, "tex"},
         {MathUrlRole, "mathUrl"},
         {MathSizeRole, "mathSize"},
+        {ChunksRole, "chunks"},
+        {HighlightReadyRole, "highlighted"},
     };
+}
+
+// The code block's chunks follow its code and highlight.
+void PiecesModel::showCode(size_t row)
+{
+    if (row >= m_derived.size() || !m_derived[row].chunks)
+        return;
+    m_derived[row].chunks->show(m_pieces[row]->code.trimmed(), m_highlights->highlighted(int(row)),
+                                m_highlights->dark());
 }
 
 qreal PiecesModel::gapFor(size_t row, const Piece &piece) const
@@ -123,8 +138,13 @@ void PiecesModel::derive(size_t row, bool fresh, QList<int> *changedRoles)
         break;
     }
     case Piece::Kind::Code:
-        if (m_highlights->setCode(int(row), p.code, p.language, fresh))
+        if (m_highlights->setCode(int(row), p.code, p.language, fresh)) {
             changed(HighlightedRole);
+            changed(HighlightReadyRole);
+        }
+        if (!d.chunks)
+            d.chunks = new CodeChunks(this);
+        showCode(row);
         break;
     case Piece::Kind::Table: {
         if (!d.table)
@@ -205,6 +225,8 @@ int PiecesModel::sync()
         for (size_t i = keep; i < oldCount; ++i) {
             if (m_derived[i].table)
                 m_derived[i].table->deleteLater();
+            if (m_derived[i].chunks)
+                m_derived[i].chunks->deleteLater();
         }
         m_pieces.resize(keep);
         m_derived.resize(keep);

@@ -20,6 +20,7 @@
 
 namespace ploq::formatting {
 
+class CodeChunks;
 class CodeHighlighter;
 class CodeHighlights;
 class TableContent;
@@ -45,6 +46,8 @@ public:
         TexRole,                      // QString: a display formula's TeX source
         MathUrlRole,                  // QString: image of the display formula, empty until typeset
         MathSizeRole,                 // QSizeF: size of that image in points
+        ChunksRole,                   // CodeChunks*: a code block's code as the view shows it, in chunks
+        HighlightReadyRole,           // bool: the code block shows its highlighted code
     };
     Q_ENUM(Role)
 
@@ -89,11 +92,13 @@ private:
         RunHtml html;
         DisplayMath math;
         QPointer<TableContent> table;
+        QPointer<CodeChunks> chunks;
     };
 
     qreal gapFor(size_t row, const Piece &piece) const;
     int sync();
     void derive(size_t row, bool fresh, QList<int> *changedRoles);
+    void showCode(size_t row);
 
     Pieces m_pieces;
     Pieces m_target;  // the last render; m_pieces shows a prefix of it while catching up

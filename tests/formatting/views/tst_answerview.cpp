@@ -154,7 +154,7 @@ void TestAnswerView::everyKindOfPiece()
     // The display formula is typeset, code is highlighted, copy texts are right.
     QVERIFY(!maths.front()->property("mathUrl").toString().isEmpty());
     for (QQuickItem *block : code)
-        QVERIFY(!block->property("highlightedHtml").toString().isEmpty());
+        QVERIFY(block->property("highlighted").toBool());
     const auto copyButtons = delegatesOf(view, "CopyButton");
     QStringList copyTexts;
     for (QQuickItem *b : copyButtons) {

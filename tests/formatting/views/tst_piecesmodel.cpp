@@ -5,10 +5,12 @@
 
 #include "formatting/markdown/markdown.h"
 #include "formatting/views/formattedcontentrenderer.h"
+#include "formatting/views/codechunks.h"
 #include "formatting/views/piecesmodel.h"
 #include "formatting/views/tablecontent.h"
 
 #include <QAbstractItemModelTester>
+#include <QTextDocument>
 #include <QFile>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -98,6 +100,7 @@ private slots:
     void tableRowsGrowInPlace();
     void textFromASourceModelRow();
     void manyPiecesJoinOverSeveralTurns();
+    void longCodeShowsInChunks();
 };
 
 void TestPiecesModel::positionIdentity()
@@ -338,6 +341,57 @@ void TestPiecesModel::manyPiecesJoinOverSeveralTurns()
     QCOMPARE(model.rowCount(), 1);
     QCoreApplication::processEvents();
     QCOMPARE(model.rowCount(), 1);
+}
+
+// Long code is shown in chunks of lines that together are the code; its
+// highlight replaces them chunk by chunk, over turns when it is large.
+void TestPiecesModel::longCodeShowsInChunks()
+{
+    CodeChunks chunks;
+    QAbstractItemModelTester tester(&chunks, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QStringList lines;
+    for (int i = 0; i < 1000; ++i)
+        lines << QStringLiteral("line %1 <b>&amp;").arg(i);
+    const QString plain = lines.join(QLatin1Char('\n'));
+    chunks.show(plain, nullptr, false);
+    QTRY_VERIFY(!chunks.isCatchingUp());
+    const int expected = (1000 + CodeChunks::kLinesPerChunk - 1) / CodeChunks::kLinesPerChunk;
+    QCOMPARE(chunks.rowCount(), expected);
+    QStringList joined;
+    for (int r = 0; r < chunks.rowCount(); ++r) {
+        QVERIFY(!chunks.index(r).data(CodeChunks::RichRole).toBool());
+        joined << chunks.index(r).data(CodeChunks::TextRole).toString();
+    }
+    QCOMPARE(joined.join(QLatin1Char('\n')), plain);
+
+    // One run per line, alternating colours: each chunk's rich text holds
+    // exactly its own lines, escaped.
+    HighlightedCode code;
+    code.text = plain + QLatin1Char('\n');
+    qsizetype at = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        QTextLayout::FormatRange run;
+        run.start = at;
+        run.length = lines[i].size() + 1;
+        run.format.setForeground(i % 2 ? QColor(Qt::red) : QColor(Qt::blue));
+        code.runs << run;
+        at += run.length;
+    }
+    chunks.show(plain, &code, false);
+    QTRY_VERIFY(!chunks.isCatchingUp());
+    QCOMPARE(chunks.rowCount(), expected);
+    QTextDocument doc;
+    QStringList shown;
+    for (int r = 0; r < chunks.rowCount(); ++r) {
+        QVERIFY(chunks.index(r).data(CodeChunks::RichRole).toBool());
+        doc.setHtml(chunks.index(r).data(CodeChunks::TextRole).toString());
+        shown << doc.toPlainText();
+    }
+    QCOMPARE(shown.join(QLatin1Char('\n')), plain);
+
+    // Short code is one chunk.
+    chunks.show(QStringLiteral("x = 1"), nullptr, false);
+    QTRY_COMPARE(chunks.rowCount(), 1);
 }
 
 PLOQ_TEST_MAIN(TestPiecesModel)
