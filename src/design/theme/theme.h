@@ -52,6 +52,9 @@ class Theme : public QObject
     Q_PROPERTY(QString fontRegular READ fontFamily CONSTANT)
     Q_PROPERTY(QString fontMedium READ fontFamily CONSTANT)
     Q_PROPERTY(QString fontBold READ fontFamily CONSTANT)
+    // The notice shown while the chat store cannot be used.
+    Q_PROPERTY(QColor storeNoticeBackground READ storeNoticeBackground NOTIFY changed)
+    Q_PROPERTY(QColor storeNoticeBorder READ storeNoticeBorder NOTIFY changed)
 
 public:
     explicit Theme(QObject *parent = nullptr);
@@ -87,6 +90,8 @@ public:
     QColor textSelectionColor() const;
     QList<qreal> brandStopLocations() const;
     QString fontFamily() const;
+    QColor storeNoticeBackground() const;
+    QColor storeNoticeBorder() const;
 
 signals:
     void changed();
