@@ -16,7 +16,9 @@
 //                                       "*a _b ", a 1 MB code block and
 //                                       10,000 nested "> "
 //
-// bench_answerview [--interval-ms 2] [--chunk 10] [--kb 57]
+// bench_answerview [--interval-ms 2] [--chunk 10] [--kb 57] [--only NAME]
+// With --only, just one responsiveness figure: open_57k, paced_stream or a
+// hostile case (dollars_40k, emphasis_200k, code_1m, quotes_10k).
 // Chunks arrive every --interval-ms (default 2 ms, a fast stream).
 
 #include "answerhost.h"
@@ -124,6 +126,59 @@ double openTurnMs(const QString &text)
     }, 3000);
 }
 
+// Responsiveness, as the longest GUI turn; `only` picks one figure.
+int responsiveness(const QString &text, const QString &only)
+{
+    const auto wanted = [&](const char *name) { return only.isEmpty() || only == QLatin1String(name); };
+    if (wanted("open_57k")) {
+        std::printf("open_57k_gui_max_ms %.1f\n", openTurnMs(text));
+        std::fflush(stdout);
+    }
+    if (wanted("paced_stream")) {
+        AnswerHost paced({800, false, 16, true});
+        QString error;
+        paced.load(&error);
+        paced.waitForServices(20000);
+        const qsizetype piece = 400;  // what one network read brings, about
+        qsizetype shown = 0;
+        QTimer feed;
+        feed.setInterval(20);
+        const double worst = longestTurnMs([&](const std::function<void()> &done) {
+            QObject::connect(&feed, &QTimer::timeout, [&, done] {
+                shown = std::min(text.size(), shown + piece);
+                paced.setText(text.left(shown));
+                if (shown == text.size()) {
+                    feed.stop();
+                    done();
+                }
+            });
+            feed.start();
+        }, 2000);
+        std::printf("paced_stream_gui_max_ms %.1f\n", worst);
+        std::fflush(stdout);
+    }
+    const std::pair<const char *, QString> hostile[] = {
+        {"dollars_40k", QString(40 * 1024, QLatin1Char('$'))},
+        {"emphasis_200k", QStringLiteral("*a _b ").repeated(200 * 1024 / 6)},
+        {"code_1m", QStringLiteral("```python\n") + QStringLiteral("value = compute(x, y)  # step\n").repeated(1024 * 1024 / 31)
+                        + QStringLiteral("```\n")},
+        {"quotes_10k", QStringLiteral("> ").repeated(10000) + QStringLiteral("deep")},
+    };
+    double hostileWorst = 0;
+    for (const auto &[name, answer] : hostile) {
+        if (!wanted(name))
+            continue;
+        const double ms = openTurnMs(answer);
+        std::printf("hostile_%s_gui_max_ms %.1f\n", name, ms);
+        std::printf("hostile_%s_format_ms %.1f\n", name, double(wholeFormatNs(answer)) / 1e6);
+        std::fflush(stdout);
+        hostileWorst = std::max(hostileWorst, ms);
+    }
+    if (only.isEmpty())
+        std::printf("hostile_gui_max_ms %.1f\n", hostileWorst);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -132,8 +187,11 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     int intervalMs = 2, chunk = 10, kb = 57;
+    QString only;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); ++i) {
+        if (args[i] == QLatin1String("--only"))
+            only = args[i + 1];
         if (args[i] == QLatin1String("--interval-ms"))
             intervalMs = args[i + 1].toInt();
         else if (args[i] == QLatin1String("--chunk"))
@@ -143,6 +201,8 @@ int main(int argc, char *argv[])
     }
 
     const QString text = mixedAnswer(kb * 1024);
+    if (!only.isEmpty())
+        return responsiveness(text, only);
     AnswerHost host({800, false, 16, true});
     QString error;
     if (!host.load(&error)) {
@@ -228,46 +288,5 @@ int main(int argc, char *argv[])
     std::printf("part_design_amplification %.0f\n", partNs / wholeNs);
     std::fflush(stdout);
 
-    // Responsiveness, as the longest GUI turn.
-    std::printf("open_57k_gui_max_ms %.1f\n", openTurnMs(text));
-    std::fflush(stdout);
-    {
-        AnswerHost paced({800, false, 16, true});
-        QString error;
-        paced.load(&error);
-        paced.waitForServices(20000);
-        const qsizetype piece = 400;  // what one network read brings, about
-        qsizetype shown = 0;
-        QTimer feed;
-        feed.setInterval(20);
-        const double worst = longestTurnMs([&](const std::function<void()> &done) {
-            QObject::connect(&feed, &QTimer::timeout, [&, done] {
-                shown = std::min(text.size(), shown + piece);
-                paced.setText(text.left(shown));
-                if (shown == text.size()) {
-                    feed.stop();
-                    done();
-                }
-            });
-            feed.start();
-        }, 2000);
-        std::printf("paced_stream_gui_max_ms %.1f\n", worst);
-        std::fflush(stdout);
-    }
-    const std::pair<const char *, QString> hostile[] = {
-        {"dollars_40k", QString(40 * 1024, QLatin1Char('$'))},
-        {"emphasis_200k", QStringLiteral("*a _b ").repeated(200 * 1024 / 6)},
-        {"code_1m", QStringLiteral("```python\n") + QStringLiteral("value = compute(x, y)  # step\n").repeated(1024 * 1024 / 31)
-                        + QStringLiteral("```\n")},
-        {"quotes_10k", QStringLiteral("> ").repeated(10000) + QStringLiteral("deep")},
-    };
-    double hostileWorst = 0;
-    for (const auto &[name, answer] : hostile) {
-        const double ms = openTurnMs(answer);
-        std::printf("hostile_%s_gui_max_ms %.1f\n", name, ms);
-        std::fflush(stdout);
-        hostileWorst = std::max(hostileWorst, ms);
-    }
-    std::printf("hostile_gui_max_ms %.1f\n", hostileWorst);
-    return 0;
+    return responsiveness(text, QString());
 }

@@ -48,46 +48,76 @@ std::vector<std::pair<qsizetype, qsizetype>> CodeChunks::cut(const QString &text
 
 void CodeChunks::show(const QString &plain, const HighlightedCode *highlighted, bool dark)
 {
-    std::vector<Chunk> target;
     if (highlighted) {
-        const QString &code = highlighted->text;
-        const qsizetype shown = code.endsWith(QLatin1Char('\n')) ? code.size() - 1 : code.size();
-        for (const auto &[from, to] : cut(code, shown, kLinesPerChunk))
-            target.push_back({CodeHighlights::toHtml(*highlighted, dark, from, to), true});
+        const bool same = m_code && m_dark == dark && m_code->text == highlighted->text
+            && m_code->runs.size() == highlighted->runs.size() && m_code->language == highlighted->language;
+        if (!same) {
+            m_code = *highlighted;
+            m_dark = dark;
+            ++m_revision;
+        }
+        const QString &code = m_code->text;
+        m_ranges = cut(code, code.endsWith(QLatin1Char('\n')) ? code.size() - 1 : code.size(), kLinesPerChunk);
     } else {
-        for (const auto &[from, to] : cut(plain, plain.size(), kLinesPerChunk))
-            target.push_back({plain.mid(from, to - from), false});
+        m_code.reset();
+        m_plain = plain;
+        m_ranges = cut(plain, plain.size(), kLinesPerChunk);
     }
-    m_target = std::move(target);
     apply();
 }
 
-// Brings the shown chunks towards the target, row by row within the turn's
-// time budget (each change makes its text view lay the chunk out).
+// Whether row `row` shows what its range now holds.
+bool CodeChunks::shows(size_t row) const
+{
+    if (row >= m_rows.size())
+        return false;
+    const Chunk &c = m_rows[row];
+    const auto [from, to] = m_ranges[row];
+    if (m_code)
+        return c.rich && c.revision == m_revision && c.from == from && c.to == to;
+    return !c.rich && QStringView(c.text) == QStringView(m_plain).sliced(from, to - from);
+}
+
+// Brings the shown chunks towards what to show, a few rows per turn and
+// within the turn's time budget: each change makes a text view lay its chunk
+// out, and the view may only come to the rows after they were added.
 void CodeChunks::apply()
 {
     QElapsedTimer turn;
     turn.start();
     bool done = true;
-    for (size_t i = 0; i < m_target.size(); ++i) {
-        if (i < m_rows.size() && m_rows[i] == m_target[i])
+    int applied = 0;
+    for (size_t i = 0; i < m_ranges.size(); ++i) {
+        if (shows(i))
             continue;
-        if (turn.elapsed() >= kTurnBudgetMs) {
+        if (applied == kChunksPerTurn || (applied > 0 && turn.elapsed() >= kTurnBudgetMs)) {
             done = false;
             break;
         }
+        ++applied;
+        const auto [from, to] = m_ranges[i];
+        Chunk chunk;
+        chunk.from = from;
+        chunk.to = to;
+        if (m_code) {
+            chunk.text = CodeHighlights::toHtml(*m_code, m_dark, from, to);
+            chunk.rich = true;
+            chunk.revision = m_revision;
+        } else {
+            chunk.text = m_plain.mid(from, to - from);
+        }
         if (i < m_rows.size()) {
-            m_rows[i] = m_target[i];
+            m_rows[i] = std::move(chunk);
             emit dataChanged(index(int(i)), index(int(i)));
         } else {
             beginInsertRows({}, int(i), int(i));
-            m_rows.push_back(m_target[i]);
+            m_rows.push_back(std::move(chunk));
             endInsertRows();
         }
     }
-    if (done && m_rows.size() > m_target.size()) {
-        beginRemoveRows({}, int(m_target.size()), int(m_rows.size()) - 1);
-        m_rows.resize(m_target.size());
+    if (done && m_rows.size() > m_ranges.size()) {
+        beginRemoveRows({}, int(m_ranges.size()), int(m_rows.size()) - 1);
+        m_rows.resize(m_ranges.size());
         endRemoveRows();
     }
     if (!done && !m_pending)

@@ -9,6 +9,8 @@
 
 #include <QAbstractListModel>
 #include <QTimer>
+
+#include <optional>
 #include <QtQml/qqmlregistration.h>
 
 namespace ploq::formatting {
@@ -27,6 +29,7 @@ public:
 
     static constexpr int kLinesPerChunk = 120;
     static constexpr int kTurnBudgetMs = 6;
+    static constexpr int kChunksPerTurn = 2;
 
     explicit CodeChunks(QObject *parent = nullptr);
 
@@ -46,13 +49,23 @@ private:
     {
         QString text;
         bool rich = false;
-        friend bool operator==(const Chunk &, const Chunk &) = default;
+        quint64 revision = 0;  // of the highlighted code it was made from
+        qsizetype from = 0;
+        qsizetype to = 0;
     };
 
+    bool shows(size_t row) const;
     void apply();
 
-    std::vector<Chunk> m_rows;    // shown
-    std::vector<Chunk> m_target;  // to show
+    // What to show: the plain code, or the highlighted code (its rich text is
+    // made chunk by chunk as the chunks are applied).
+    QString m_plain;
+    std::optional<HighlightedCode> m_code;
+    bool m_dark = false;
+    quint64 m_revision = 0;
+    std::vector<std::pair<qsizetype, qsizetype>> m_ranges;
+
+    std::vector<Chunk> m_rows;  // shown
     bool m_pending = false;
 };
 
