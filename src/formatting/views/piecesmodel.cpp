@@ -234,19 +234,32 @@ int PiecesModel::sync()
         m_highlights->resize(int(keep));
         endRemoveRows();
     }
-    // Row by row, so that the time the views take for each counts.
+    // In batches sized by what the last rows cost the views (they make their
+    // delegates as rows arrive), so that a turn stays within its budget; the
+    // first batch of a turn is one row.
     QElapsedTimer turn;
     turn.start();
+    const qint64 budgetNs = qint64(kTurnBudgetMs) * 1000000;
+    const size_t limit = std::min(pieces.size(), keep + kRowsPerTurn);
     size_t end = keep;
-    while (end < pieces.size() && end < keep + kRowsPerTurn && (end == keep || turn.elapsed() < kTurnBudgetMs)) {
-        beginInsertRows({}, int(end), int(end));
-        m_pieces.push_back(pieces[end]);
-        m_derived.emplace_back();
-        m_gaps.push_back(gapFor(end, *pieces[end]));
-        derive(end, true, nullptr);
-        ++relaid;
+    while (end < limit) {
+        const qint64 spent = turn.nsecsElapsed();
+        if (end > keep && spent >= budgetNs)
+            break;
+        size_t batch = 1;
+        if (end > keep)
+            batch = std::clamp<size_t>(size_t((budgetNs - spent) / std::max<qint64>(m_rowCostNs, 1000)), 1, limit - end);
+        beginInsertRows({}, int(end), int(end + batch) - 1);
+        for (size_t i = end; i < end + batch; ++i) {
+            m_pieces.push_back(pieces[i]);
+            m_derived.emplace_back();
+            m_gaps.push_back(gapFor(i, *pieces[i]));
+            derive(i, true, nullptr);
+            ++relaid;
+        }
         endInsertRows();
-        ++end;
+        m_rowCostNs = (turn.nsecsElapsed() - spent) / qint64(batch);
+        end += batch;
     }
     m_relaidRows += relaid;
     const bool more = end < pieces.size();

@@ -103,6 +103,7 @@ private:
     Pieces m_pieces;
     Pieces m_target;  // the last render; m_pieces shows a prefix of it while catching up
     bool m_catchUp = false;
+    qint64 m_rowCostNs = 100000;  // what adding one row cost last, views included
     std::vector<Derived> m_derived;
     std::vector<qreal> m_gaps;
     RunHtmlContext m_context;
