@@ -261,8 +261,12 @@ bool ExportPdfDocument::draw(QIODevice *device, QString *error) const
         }
         painter.save();
         painter.translate(0, -p * page.height());
+        // A block that crosses a page break is drawn whole; the clip keeps
+        // each page to its own lines.
+        const QRectF pageRect(0, p * page.height(), page.width(), page.height());
+        painter.setClipRect(pageRect);
         QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = QRectF(0, p * page.height(), page.width(), page.height());
+        context.clip = pageRect;
         context.palette.setColor(QPalette::Text, Qt::black);
         doc.documentLayout()->draw(&painter, context);
         painter.restore();

@@ -484,6 +484,9 @@ private slots:
         QVERIFY(fullText.indexOf(QStringLiteral("User: Question 0")) < fullText.indexOf(QStringLiteral("System: Answer 0 with bold text.")));
         QVERIFY(fullText.indexOf(QStringLiteral("System: Answer 38")) < fullText.indexOf(QStringLiteral("User: Question 39")));
         QVERIFY(fullText.contains(QStringLiteral("System: Answer 39 with bold text.")));
+        // Lines near a page break are on one page only.
+        for (int turn = 0; turn < 40; ++turn)
+            QCOMPARE(fullText.count(QStringLiteral("User: Question %1\n").arg(turn)), 1);
 
         // An empty session still gives a valid one-page PDF.
         const QString empty = outPath(QStringLiteral("empty.pdf"));
