@@ -2,6 +2,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QTextLayout>
+#include <cmath>
 #include <QFontDatabase>
 #include <QIODevice>
 #include <QPageLayout>
@@ -253,23 +255,34 @@ bool ExportPdfDocument::draw(QIODevice *device, QString *error) const
         *error = QStringLiteral("The PDF could not be started.");
         return false;
     }
-    const int pages = doc.pageCount();
-    for (int p = 0; p < pages; ++p) {
+    // Lines are drawn one by one on the page the layout put them: a block
+    // that crosses a page break would otherwise be drawn whole on both pages,
+    // and its hidden lines would still be read as text there.
+    struct PlacedLine
+    {
+        QTextLayout *layout;
+        int line;
+    };
+    QList<QList<PlacedLine>> pages(1);
+    doc.pageCount(); // lays out the whole document; layout is lazy otherwise
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        QTextLayout *layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const qreal top = layout->position().y() + layout->lineAt(i).y();
+            const int p = qMax(0, int(std::floor((top + 1) / page.height())));
+            while (pages.size() <= p)
+                pages.append(QList<PlacedLine>());
+            pages[p].append({layout, i});
+        }
+    }
+    for (qsizetype p = 0; p < pages.size(); ++p) {
         if (p > 0 && !writer.newPage()) {
             *error = QStringLiteral("A new PDF page could not be started.");
             return false;
         }
-        painter.save();
-        painter.translate(0, -p * page.height());
-        // A block that crosses a page break is drawn whole; the clip keeps
-        // each page to its own lines.
-        const QRectF pageRect(0, p * page.height(), page.width(), page.height());
-        painter.setClipRect(pageRect);
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = pageRect;
-        context.palette.setColor(QPalette::Text, Qt::black);
-        doc.documentLayout()->draw(&painter, context);
-        painter.restore();
+        painter.setPen(Qt::black);
+        for (const PlacedLine &placed : pages[p])
+            placed.layout->lineAt(placed.line).draw(&painter, placed.layout->position() - QPointF(0, p * page.height()));
     }
     if (!painter.end()) {
         *error = QStringLiteral("The PDF could not be finished.");

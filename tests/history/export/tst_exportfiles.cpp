@@ -486,7 +486,7 @@ private slots:
         QVERIFY(fullText.contains(QStringLiteral("System: Answer 39 with bold text.")));
         // Lines near a page break are on one page only.
         for (int turn = 0; turn < 40; ++turn)
-            QCOMPARE(fullText.count(QStringLiteral("User: Question %1\n").arg(turn)), 1);
+            QVERIFY2(fullText.count(QStringLiteral("User: Question %1\n").arg(turn)) == 1, qPrintable(QString::number(turn) + u'\n' + fullText));
 
         // An empty session still gives a valid one-page PDF.
         const QString empty = outPath(QStringLiteral("empty.pdf"));
