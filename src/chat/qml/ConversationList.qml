@@ -20,6 +20,14 @@ ListView {
         list.pin.pinToBottom()
     }
 
+    // The bottom anchor in view, below the inset that keeps the last turn
+    // clear of the input bar.
+    function scrollToBottom(): void {
+        list.positionViewAtEnd()
+        list.contentY = Math.max(list.originY - list.topMargin,
+                                 list.originY + list.contentHeight + list.bottomMargin - list.height)
+    }
+
     function userScroll(dy: real): void {
         reader.beginUserScroll()
         const top = list.originY - list.topMargin
@@ -65,7 +73,7 @@ ListView {
     Connections {
         target: list.pin
         function onScrollToBottomRequested(): void {
-            list.positionViewAtEnd()
+            list.scrollToBottom()
         }
     }
 
@@ -99,7 +107,8 @@ ListView {
     Connections {
         target: list.model
         function onDataChanged(): void {
-            list.pin.contentGrew()
+            if (!reader.isUserScrolling)
+                list.pin.contentGrew()
         }
     }
 

@@ -30,6 +30,14 @@ private:
                                         + l->property("bottomMargin").toReal() - l->height());
         return maxY - l->property("contentY").toReal();
     }
+    QQuickItem *visible(const QString &name) const
+    {
+        for (QQuickItem *item : w->findAll(name)) {
+            if (item->isVisible())
+                return item;
+        }
+        return nullptr;
+    }
     QQuickItem *editorArea() const { return w->find(QStringLiteral("promptTextArea")); }
     void focusEditor()
     {
@@ -198,9 +206,6 @@ private slots:
         w->click(w->find(QStringLiteral("sendButton")));
         QTRY_VERIFY(h->vm().isGenerating(h->vm().currentChatSession()));
         h->vm().setInputFieldText(QStringLiteral("draft"));
-        auto *actions = w->home()->findChild<QObject *>(QString(), Qt::FindChildrenRecursively);
-        Q_UNUSED(actions);
-        QMetaObject::invokeMethod(w->find(QStringLiteral("chatView")), "focusEditor");
         QObject *conversation = nullptr;
         for (QObject *o : w->home()->findChildren<QObject *>()) {
             if (QByteArray(o->metaObject()->className()) == "ConversationActions")
@@ -236,11 +241,16 @@ private slots:
         askAndWait(QStringLiteral("hello one"));
         askAndWait(QStringLiteral("hello two"));
         QTRY_COMPARE(w->findAll(QStringLiteral("deleteAnswerButton")).size(), 2);
-        QQuickItem *del = w->findAll(QStringLiteral("deleteAnswerButton")).first();
+        QQuickItem *del = nullptr;
+        for (QQuickItem *row : w->findAll(QStringLiteral("responseRow"))) {
+            if (row->property("rowIndex").toInt() == 0)
+                del = row->findChild<QQuickItem *>(QStringLiteral("deleteAnswerButton"));
+        }
+        QVERIFY(del);
         QTRY_VERIFY(del->isVisible());
         w->click(del);
         QQuickItem *confirm = nullptr;
-        QTRY_VERIFY((confirm = w->find(QStringLiteral("alertDestructiveButton"))) && confirm->isVisible());
+        QTRY_VERIFY((confirm = visible(QStringLiteral("alertDestructiveButton"))));
         w->click(confirm);
         QTRY_COMPARE(h->vm().queryAnswer()->count(), 1);
         QCOMPARE(h->vm().queryAnswer()->at(0).question, QStringLiteral("hello two"));
