@@ -1,0 +1,229 @@
+// Prints, one per line:
+//   sidebar_ready_ms          open a store of 10,000 sessions and show the sidebar
+//                             until its list's first frame (median of cold opens)
+//   search_keystroke_ms_p99   type a query one character at a time; each step is
+//                             the search plus the frame that shows it (p99)
+//   delete_one_ms             confirm the deletion of the selected session, save,
+//                             select its neighbour and draw the frame (median)
+// The fixture store is built once per run in a temporary folder.
+#include "chat/navigation/navigationstate.h"
+#include "common/appevents.h"
+#include "common/httpclient.h"
+#include "common/settings.h"
+#include "engine/chat/homescreenviewmodel.h"
+#include "engine/chat/remotemodelcatalog.h"
+#include "engine/session/filepanels.h"
+#include "engine/session/speechengine.h"
+#include "engine/store/chatrecord.h"
+#include "engine/store/chatsession.h"
+#include "engine/store/objectcontext.h"
+#include "engine/store/persistencecontroller.h"
+#include "history/list/historylistmodel.h"
+#include "history/list/historysearchmodel.h"
+#include "history/panel/sidebarpanel.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(Ploq_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Ploq_FormattingPlugin)
+Q_IMPORT_QML_PLUGIN(Ploq_ChatPlugin)
+Q_IMPORT_QML_PLUGIN(Ploq_HistoryPlugin)
+
+namespace {
+constexpr int kSessions = 10'000;
+
+class NoPanels : public FilePanels
+{
+public:
+    Choice openFile(Kind) override { return {}; }
+};
+
+class NoSpeech : public SpeechEngine
+{
+public:
+    void speak(quint64, const SpeechUtterance &) override {}
+    void stop() override {}
+    bool isBusy() const override { return false; }
+};
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double percentile(std::vector<double> v, double p)
+{
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
+}
+
+void buildFixture(const QString &folder)
+{
+    static const char *words[] = {"Garden", "plans", "Trip", "to", "Lisbon", "Python", "help", "Recipe", "ideas",
+                                  "Quarterly", "report", "Café", "names", "Résumé", "wording", "SQL", "query"};
+    PersistenceController store(folder);
+    ObjectContext *context = store.viewContext();
+    const QDateTime start = QDateTime::currentDateTimeUtc().addDays(-400);
+    for (int s = 0; s < kSessions; ++s) {
+        ChatSession *session = context->insertSession();
+        session->setId(QUuid::createUuid());
+        session->setCreatedAt(start.addSecs(s * 60));
+        session->setFirstTitle(QStringLiteral("%1 %2 %3 %4")
+                                   .arg(QString::fromUtf8(words[s % 17]), QString::fromUtf8(words[(s / 17) % 17]),
+                                        QString::fromUtf8(words[(s / 289) % 17]))
+                                   .arg(s));
+        for (const char *sender : {"user", "assistant"}) {
+            ChatRecord *record = context->insertRecord();
+            record->setId(QUuid::createUuid());
+            record->setCreateAt(session->createdAt());
+            record->setSenderType(QString::fromLatin1(sender));
+            record->setQuestion(QStringLiteral("A question"));
+            session->addToMessages(record);
+        }
+        if (s % 1000 == 999 && !context->save()) {
+            std::fprintf(stderr, "fixture save failed\n");
+            std::exit(1);
+        }
+    }
+}
+
+// One window with the sidebar over a freshly opened store.
+struct Shown
+{
+    std::unique_ptr<PersistenceController> store;
+    std::unique_ptr<HomeScreenViewModel> vm;
+    NavigationState nav;
+    std::unique_ptr<QObject> window;
+    SideBarPanel *panel = nullptr;
+    QQuickWindow *quickWindow = nullptr;
+};
+
+// Renders one frame synchronously (the offscreen platform draws on request).
+void frame(QQuickWindow *window)
+{
+    QCoreApplication::sendPostedEvents();
+    window->grabWindow();
+}
+
+std::unique_ptr<Shown> show(QQmlEngine &engine, const QString &folder, const HomeScreenViewModel::Services &base)
+{
+    auto shown = std::make_unique<Shown>();
+    shown->store = std::make_unique<PersistenceController>(folder);
+    HomeScreenViewModel::Services services = base;
+    services.context = shown->store->viewContext();
+    services.speech = new NoSpeech;
+    shown->vm = std::make_unique<HomeScreenViewModel>(services);
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Ploq.History\nWindow { width: 240; height: 700; visible: true\n"
+                      " property alias view: view\n"
+                      " SideBarPanelView { id: view; anchors.fill: parent; homeScreenVM: null; navigation: null } }",
+                      QUrl());
+    shown->window.reset(component.create());
+    if (!shown->window) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        std::exit(1);
+    }
+    auto *view = shown->window->property("view").value<QQuickItem *>();
+    view->setProperty("homeScreenVM", QVariant::fromValue(shown->vm.get()));
+    view->setProperty("navigation", QVariant::fromValue(&shown->nav));
+    shown->panel = view->property("panel").value<SideBarPanel *>();
+    shown->quickWindow = qobject_cast<QQuickWindow *>(shown->window.get());
+    frame(shown->quickWindow);
+    return shown;
+}
+}
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+    qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
+    qputenv("XDG_CACHE_HOME", home.filePath("cache").toUtf8());
+    qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
+    QApplication app(argc, argv);
+
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("store"));
+    buildFixture(folder);
+
+    // Nothing here talks to a server: the hosts point at a closed local port.
+    Settings settings(dir.filePath(QStringLiteral("settings.ini")));
+    settings.setValue(Settings::BackendBaseURL, QStringLiteral("http://127.0.0.1:9"));
+    settings.setValue(Settings::StorageHost, QStringLiteral("http://127.0.0.1:9"));
+    HttpClient http;
+    AppEvents events;
+    NoPanels panels;
+    RemoteModelCatalog catalog(&http, &settings);
+    HomeScreenViewModel::Services services;
+    services.http = &http;
+    services.settings = &settings;
+    services.events = &events;
+    services.catalog = &catalog;
+    services.filePanels = &panels;
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+
+    std::vector<double> ready;
+    for (int run = 0; run < 5; ++run) {
+        QElapsedTimer t;
+        t.start();
+        auto shown = show(engine, folder, services);
+        ready.push_back(double(t.nsecsElapsed()) / 1e6);
+        if (shown->panel->history()->count() != kSessions) {
+            std::fprintf(stderr, "listed %d sessions\n", shown->panel->history()->count());
+            return 1;
+        }
+    }
+
+    auto shown = show(engine, folder, services);
+    std::vector<double> keystrokes;
+    for (const QString &query : {QStringLiteral("garden plans 12"), QStringLiteral("café"), QStringLiteral("résumé wording")}) {
+        for (qsizetype i = 1; i <= query.size(); ++i) {
+            QElapsedTimer t;
+            t.start();
+            shown->panel->setSearchText(query.left(i));
+            frame(shown->quickWindow);
+            keystrokes.push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+        shown->panel->setSearchText(QString());
+        frame(shown->quickWindow);
+    }
+
+    std::vector<double> deletes;
+    for (int i = 0; i < 20; ++i) {
+        ChatSession *session = shown->panel->history()->sessionAt(100 + i * 37);
+        shown->panel->openSession(session);
+        frame(shown->quickWindow);
+        QElapsedTimer t;
+        t.start();
+        shown->panel->requestDelete(session);
+        shown->panel->confirmDelete();
+        shown->panel->flushPendingChange();
+        frame(shown->quickWindow);
+        deletes.push_back(double(t.nsecsElapsed()) / 1e6);
+        if (shown->vm->selectesSession() == session || !shown->vm->selectesSession()) {
+            std::fprintf(stderr, "no neighbour selected\n");
+            return 1;
+        }
+    }
+
+    std::printf("sidebar_ready_ms %.1f\n", median(ready));
+    std::printf("search_keystroke_ms_p99 %.2f\n", percentile(keystrokes, 0.99));
+    std::printf("delete_one_ms %.2f\n", median(deletes));
+    return 0;
+}

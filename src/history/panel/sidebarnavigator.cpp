@@ -1,0 +1,207 @@
+#include "sidebarnavigator.h"
+
+#include "sidebartoolhooks.h"
+
+#include "chat/navigation/navigationstate.h"
+#include "engine/chat/homescreenviewmodel.h"
+#include "engine/store/chatsession.h"
+
+using Tab = NavigationState::SideBarType;
+using Panel = NavigationState::SidePanel;
+using Tool = SidebarToolHooks::Tool;
+
+namespace {
+SidebarToolHooks *noTools()
+{
+    static SidebarToolHooks none;
+    return &none;
+}
+
+constexpr Tool AllTools[] = {Tool::Humanizer, Tool::BusinessName, Tool::DocGenerator};
+}
+
+ChatSession *SidebarTargets::selectedSession() const
+{
+    return home ? home->selectesSession() : nullptr;
+}
+
+void SidebarTargets::setSelectedSession(ChatSession *session) const
+{
+    if (home)
+        home->setSelectesSession(session);
+}
+
+SidebarToolHooks *SidebarNavigator::tools() const
+{
+    return m_t->tools ? m_t->tools.data() : noTools();
+}
+
+void SidebarNavigator::startNewChat()
+{
+    if (!m_t->isComplete())
+        return;
+    HomeScreenViewModel *home = m_t->home;
+    NavigationState *nav = m_t->navigation;
+    home->stopSpeaking();
+    home->clearShownChat();
+    m_t->setSelectedSession(nullptr);
+    nav->setSelectedImageSession(nullptr);
+    for (Tool tool : AllTools) {
+        tools()->setCurrentChatSession(tool, nullptr);
+        tools()->resetData(tool);
+    }
+    nav->setPreviousPanel(Panel::None);
+    nav->setIsShownMathTutor(false);
+    nav->setOnExplorePloqs(false);
+    nav->setTrendingTools(false);
+    nav->setIsShowingToolPromptView(false);
+    // The plant-photo sheet is not a screen of its own and stays selected.
+    if (nav->selectedTab() != Tab::PlantCare)
+        nav->setSelectedTab(Tab::None);
+    m_t->setSelectedSession(nullptr);
+    nav->setIsShownPopOver(false);
+}
+
+void SidebarNavigator::resetSelectedHistoryChat()
+{
+    if (m_t->selectedSession()) {
+        m_t->home->resetForNewChat();
+        m_t->setSelectedSession(nullptr);
+    }
+}
+
+void SidebarNavigator::openImageGenerator()
+{
+    if (!m_t->isComplete())
+        return;
+    NavigationState *nav = m_t->navigation;
+    nav->setPreviousPanel(Panel::None);
+    nav->setSelectedImageSession(nullptr);
+    nav->setIsShowingToolPromptView(false);
+    nav->setOnExplorePloqs(false);
+    nav->setTrendingTools(false);
+    nav->setIsShownMathTutor(false);
+    tools()->clearSelectedTool();
+    resetSelectedHistoryChat();
+    nav->setSelectedTab(Tab::AIImageGenerator);
+    nav->setIsShownPopOver(false);
+}
+
+void SidebarNavigator::openExplorePloqs()
+{
+    if (!m_t->isComplete())
+        return;
+    NavigationState *nav = m_t->navigation;
+    if (!nav->onExplorePloqs())
+        nav->setPreviousPanel(nav->trendingTools() ? Panel::TrendingTools : Panel::None);
+    nav->setSelectedImageSession(nullptr);
+    nav->setIsShowingToolPromptView(false);
+    nav->setSelectedTab(Tab::None);
+    nav->setTrendingTools(false);
+    resetSelectedHistoryChat();
+    nav->setOnExplorePloqs(true);
+    nav->setShouldScrollToBottomExplore(false);
+    nav->setIsShownPopOver(false);
+}
+
+void SidebarNavigator::openMoreTools()
+{
+    if (!m_t->isComplete())
+        return;
+    NavigationState *nav = m_t->navigation;
+    if (!nav->trendingTools())
+        nav->setPreviousPanel(nav->onExplorePloqs() ? Panel::ExplorePloqs : Panel::None);
+    nav->setSelectedImageSession(nullptr);
+    tools()->clearSelectedTool();
+    nav->setSelectedTab(Tab::None);
+    nav->setOnExplorePloqs(false);
+    resetSelectedHistoryChat();
+    nav->setTrendingTools(true);
+    nav->setIsShownPopOver(false);
+}
+
+void SidebarNavigator::resetPreviousTabs()
+{
+    NavigationState *nav = m_t->navigation;
+    m_t->home->stopSpeaking();
+    nav->setPreviousPanel(Panel::None);
+    nav->setSelectedImageSession(nullptr);
+    m_t->setSelectedSession(nullptr);
+    nav->setIsShownPopOver(false);
+    if (nav->isShowingToolPromptView() || nav->onExplorePloqs() || nav->trendingTools() || nav->isShownMathTutor()) {
+        nav->setIsShowingToolPromptView(false);
+        nav->setOnExplorePloqs(false);
+        nav->setTrendingTools(false);
+        nav->setIsShownMathTutor(false);
+    }
+    for (Tool tool : AllTools)
+        tools()->setCurrentChatSession(tool, nullptr);
+    nav->setSelectedTab(Tab::None);
+}
+
+void SidebarNavigator::openSession(ChatSession *session)
+{
+    if (!m_t->isComplete() || !session || !session->isUsable())
+        return;
+    HomeScreenViewModel *home = m_t->home;
+    NavigationState *nav = m_t->navigation;
+    resetPreviousTabs();
+    if (session->hasImageData()) {
+        // The chat keeps its conversation behind the image.
+        nav->setSelectedImageSession(session);
+        return;
+    }
+    const QString kind = session->queryType().value_or(QString());
+    if (kind == QLatin1String("humanizer")) {
+        tools()->loadSessionMessages(Tool::Humanizer, session);
+        nav->setSelectedTab(Tab::AIHumanizer);
+    } else if (kind == QLatin1String("business")) {
+        tools()->setCurrentChatSession(Tool::BusinessName, session);
+        tools()->loadSessionMessages(Tool::BusinessName, session);
+        nav->setSelectedTab(Tab::AIBusinessName);
+    } else if (kind == QLatin1String("AIDoc")) {
+        tools()->setCurrentChatSession(Tool::DocGenerator, session);
+        tools()->loadSessionMessages(Tool::DocGenerator, session);
+        nav->setSelectedTab(Tab::AIDocGenerator);
+    } else {
+        home->setCurrentChatSession(session);
+        home->loadSessionMessages(session);
+    }
+    m_t->setSelectedSession(session);
+}
+
+void SidebarNavigator::applySelection(ChatSession *session)
+{
+    if (!m_t->isComplete() || !session)
+        return;
+    HomeScreenViewModel *home = m_t->home;
+    NavigationState *nav = m_t->navigation;
+    home->stopSpeaking();
+    if (session->hasImageData()) {
+        m_t->setSelectedSession(nullptr);
+        home->resetForNewChat();
+        nav->setSelectedTab(Tab::None);
+        nav->setSelectedImageSession(session);
+        return;
+    }
+    nav->setSelectedImageSession(nullptr);
+    m_t->setSelectedSession(session);
+    const QString kind = session->queryType().value_or(QString());
+    if (kind == QLatin1String("humanizer")) {
+        tools()->setCurrentChatSession(Tool::Humanizer, session);
+        tools()->loadSessionMessages(Tool::Humanizer, session);
+        nav->setSelectedTab(Tab::AIHumanizer);
+    } else if (kind == QLatin1String("business")) {
+        tools()->setCurrentChatSession(Tool::BusinessName, session);
+        tools()->loadSessionMessages(Tool::BusinessName, session);
+        nav->setSelectedTab(Tab::AIBusinessName);
+    } else if (kind == QLatin1String("AIDoc")) {
+        tools()->setCurrentChatSession(Tool::DocGenerator, session);
+        tools()->loadSessionMessages(Tool::DocGenerator, session);
+        nav->setSelectedTab(Tab::AIDocGenerator);
+    } else {
+        home->setCurrentChatSession(session);
+        home->loadSessionMessages(session);
+        nav->setSelectedTab(Tab::None);
+    }
+}

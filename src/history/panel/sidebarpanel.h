@@ -1,0 +1,128 @@
+#pragma once
+
+#include "selectionkeeper.h"
+#include "sidebarnavigator.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+class ChatSession;
+class HistoryListModel;
+class HistorySearchModel;
+class HomeScreenViewModel;
+class NavigationState;
+class SidebarToolHooks;
+
+// The sidebar's state and actions behind SideBarPanelView: the history list
+// and its search, the delete confirmations, rename and export of a row, and
+// the navigation actions. The window hands it the chat engine, the navigation
+// state and (once they exist) the tool screens.
+class SideBarPanel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(HomeScreenViewModel *homeScreenVM READ homeScreenVM WRITE setHomeScreenVM NOTIFY homeScreenVMChanged)
+    Q_PROPERTY(NavigationState *navigation READ navigation WRITE setNavigation NOTIFY navigationChanged)
+    Q_PROPERTY(SidebarToolHooks *toolHooks READ toolHooks WRITE setToolHooks NOTIFY toolHooksChanged)
+    // Every listed session, newest first.
+    Q_PROPERTY(HistoryListModel *history READ history CONSTANT)
+    // The listed sessions the search text keeps; what the list shows.
+    Q_PROPERTY(HistorySearchModel *searchResults READ searchResults CONSTANT)
+    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
+    Q_PROPERTY(ChatSession *sessionToDelete READ sessionToDelete NOTIFY sessionToDeleteChanged)
+    Q_PROPERTY(bool isPresentDeleteAlert READ isPresentDeleteAlert WRITE setIsPresentDeleteAlert NOTIFY isPresentDeleteAlertChanged)
+    Q_PROPERTY(bool isShowingClearConversationAlert READ isShowingClearConversationAlert WRITE setIsShowingClearConversationAlert NOTIFY isShowingClearConversationAlertChanged)
+    Q_PROPERTY(bool showPDFFileSaveAlert READ showPDFFileSaveAlert WRITE setShowPDFFileSaveAlert NOTIFY showPDFFileSaveAlertChanged)
+    // "Trending Tools" is highlighted: the list is open, or a tool opened from
+    // it shows (unless that tool is the image generator).
+    Q_PROPERTY(bool isTrendingRowSelected READ isTrendingRowSelected NOTIFY navigationStateChanged)
+    Q_PROPERTY(bool isImageGeneratorSelected READ isImageGeneratorSelected NOTIFY navigationStateChanged)
+    Q_PROPERTY(int titleCharacterLimit READ titleCharacterLimit CONSTANT)
+
+public:
+    explicit SideBarPanel(QObject *parent = nullptr);
+    ~SideBarPanel() override;
+
+    HomeScreenViewModel *homeScreenVM() const { return m_targets.home; }
+    void setHomeScreenVM(HomeScreenViewModel *vm);
+    NavigationState *navigation() const { return m_targets.navigation; }
+    void setNavigation(NavigationState *navigation);
+    SidebarToolHooks *toolHooks() const { return m_targets.tools; }
+    void setToolHooks(SidebarToolHooks *hooks);
+
+    HistoryListModel *history() const { return m_history; }
+    HistorySearchModel *searchResults() const { return m_search; }
+    QString searchText() const;
+    void setSearchText(const QString &text);
+    ChatSession *sessionToDelete() const { return m_sessionToDelete; }
+    bool isPresentDeleteAlert() const { return m_isPresentDeleteAlert; }
+    void setIsPresentDeleteAlert(bool on);
+    bool isShowingClearConversationAlert() const { return m_isShowingClearConversationAlert; }
+    void setIsShowingClearConversationAlert(bool on);
+    bool showPDFFileSaveAlert() const { return m_showPDFFileSaveAlert; }
+    void setShowPDFFileSaveAlert(bool on);
+    bool isTrendingRowSelected() const;
+    bool isImageGeneratorSelected() const;
+    int titleCharacterLimit() const;
+
+    // Navigation.
+    Q_INVOKABLE void startNewChat();
+    Q_INVOKABLE void openImageGenerator();
+    Q_INVOKABLE void openExplorePloqs();
+    Q_INVOKABLE void openMoreTools();
+    Q_INVOKABLE void openSession(ChatSession *session);
+
+    // Row actions.
+    Q_INVOKABLE void requestDelete(ChatSession *session);
+    Q_INVOKABLE void confirmDelete();
+    Q_INVOKABLE void requestDeleteAll();
+    // Runs the deletion after the alert's action has returned.
+    Q_INVOKABLE void confirmDeleteAll();
+    Q_INVOKABLE void requestExport(ChatSession *session);
+    // The exporter's answer: true once the file was written.
+    Q_INVOKABLE void exportFinished(bool written);
+    // Stores a new title; an empty one (after trimming) renames nothing.
+    Q_INVOKABLE void renameSession(ChatSession *session, const QString &title);
+    Q_INVOKABLE QString renameStartText(ChatSession *session) const;
+    // The rename text held to the title limit; beeps when it had to cut.
+    Q_INVOKABLE QString limitTitle(const QString &text) const;
+    Q_INVOKABLE bool isGenerating(ChatSession *session) const;
+
+    // Runs the pending selection upkeep now (tests; normally queued).
+    void flushPendingChange();
+
+signals:
+    void homeScreenVMChanged();
+    void navigationChanged();
+    void toolHooksChanged();
+    void searchTextChanged();
+    void sessionToDeleteChanged();
+    void isPresentDeleteAlertChanged();
+    void isShowingClearConversationAlertChanged();
+    void showPDFFileSaveAlertChanged();
+    void navigationStateChanged();
+    // The row asked for an export; the window hands the session to the exporter
+    // and reports back through exportFinished().
+    void exportRequested(ChatSession *session);
+
+private:
+    void attach();
+    void scheduleChange();
+    void runChange();
+    void updateHighlight();
+    void updateGenerating();
+
+    SidebarTargets m_targets;
+    SidebarNavigator m_navigator;
+    SelectionKeeper m_keeper;
+    HistoryListModel *m_history;
+    HistorySearchModel *m_search;
+    QPointer<ChatSession> m_sessionToDelete;
+    bool m_isPresentDeleteAlert = false;
+    bool m_isShowingClearConversationAlert = false;
+    bool m_showPDFFileSaveAlert = false;
+    bool m_changePending = false;
+    QMetaObject::Connection m_homeConnections[2];
+    QList<QMetaObject::Connection> m_navConnections;
+};

@@ -1,0 +1,217 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Ploq.Design
+import Ploq.History
+import Ploq.Chat
+
+// The sidebar column: New Chat, the three navigation rows, the history heading
+// with delete-all, the search field and the history list. It reads and writes
+// the window's navigation state through `panel`; the window decides what the
+// detail column shows.
+Item {
+    id: root
+
+    required property HomeScreenViewModel homeScreenVM
+    required property NavigationState navigation
+    property SidebarToolHooks toolHooks: null
+    readonly property SideBarPanel panel: sidebar
+
+    // The row asked for an export; answer with sidebar.exportFinished(written).
+    signal exportRequested(ChatSession session)
+
+    implicitWidth: 240
+
+    SideBarPanel {
+        id: sidebar
+
+        homeScreenVM: root.homeScreenVM
+        navigation: root.navigation
+        toolHooks: root.toolHooks
+        onExportRequested: session => root.exportRequested(session)
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 10
+        anchors.rightMargin: 10
+        spacing: 0
+
+        SidebarNewChatButton {
+            objectName: "sidebarNewChat"
+            Layout.fillWidth: true
+            Layout.topMargin: 62
+            text: Tr.t("New Chat")
+            onTriggered: sidebar.startNewChat()
+        }
+        SidebarDivider {
+            Layout.topMargin: 11
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.topMargin: 13
+            spacing: 2
+
+            SidebarNavRow {
+                objectName: "sidebarImageGenerator"
+                Layout.fillWidth: true
+                iconName: "image"
+                text: Tr.t("Image Generator")
+                isSelected: sidebar.isImageGeneratorSelected
+                onClicked: sidebar.openImageGenerator()
+            }
+            SidebarNavRow {
+                objectName: "sidebarExplore"
+                Layout.fillWidth: true
+                iconName: "compass"
+                text: Tr.t("Explore Ploqs")
+                isSelected: root.navigation ? root.navigation.onExplorePloqs : false
+                onClicked: sidebar.openExplorePloqs()
+            }
+            SidebarNavRow {
+                objectName: "sidebarTrending"
+                Layout.fillWidth: true
+                iconName: "trending-up"
+                text: Tr.t("Trending Tools")
+                isSelected: sidebar.isTrendingRowSelected
+                onClicked: sidebar.openMoreTools()
+            }
+        }
+        SidebarDivider {
+            Layout.topMargin: 9
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.topMargin: 12
+            Layout.leftMargin: 8.5
+            Layout.rightMargin: 6
+            Layout.preferredHeight: 18
+            spacing: 0
+
+            Text {
+                Layout.fillWidth: true
+                text: Tr.t("Chat History")
+                color: Theme.customLabelColor
+                font.family: Theme.fontMedium
+                font.weight: Font.Medium
+                font.pixelSize: 14
+                elide: Text.ElideRight
+            }
+            Item {
+                Layout.preferredWidth: 8
+            }
+            IconButton {
+                objectName: "sidebarDeleteAll"
+                visible: sidebar.history.count > 0
+                Layout.preferredWidth: 22
+                Layout.preferredHeight: 22
+                iconName: "trash"
+                iconSize: 15
+                iconColor: Theme.secondaryLabel
+                ToolTip.visible: hovered
+                ToolTip.delay: 300
+                ToolTip.text: Tr.t("Delete All Chats?")
+                onClicked: sidebar.requestDeleteAll()
+            }
+        }
+        SidebarSearchField {
+            objectName: "sidebarSearch"
+            visible: sidebar.history.count > 0
+            Layout.fillWidth: true
+            Layout.topMargin: 11
+            text: sidebar.searchText
+            placeholder: Tr.t("Search chats...")
+            onEdited: text => sidebar.searchText = text
+        }
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.topMargin: 10
+
+            Column {
+                id: emptyState
+
+                visible: sidebar.history.count === 0
+                anchors.centerIn: parent
+                spacing: 6
+
+                Icon {
+                    anchors.horizontalCenter: emptyState.horizontalCenter
+                    width: 40
+                    height: 40
+                    name: "messages-square"
+                    color: Theme.tertiaryLabel
+                }
+                Text {
+                    anchors.horizontalCenter: emptyState.horizontalCenter
+                    text: Tr.t("No Conversation!")
+                    color: Theme.secondaryLabel
+                    font.family: Theme.fontMedium
+                    font.weight: Font.Medium
+                    font.pixelSize: 14
+                }
+            }
+            Text {
+                visible: sidebar.history.count > 0 && sidebar.searchResults.count === 0
+                anchors.centerIn: parent
+                text: Tr.t("No matching chats")
+                color: Theme.secondaryLabel
+                font.family: Theme.fontRegular
+                font.pixelSize: 13
+            }
+            ListView {
+                id: list
+
+                objectName: "sidebarHistoryList"
+                visible: sidebar.searchResults.count > 0
+                anchors.fill: parent
+                clip: true
+                spacing: 4
+                topMargin: 2
+                bottomMargin: 12
+                boundsBehavior: Flickable.StopAtBounds
+                reuseItems: true
+                model: sidebar.searchResults
+                delegate: SaveHistoryRowView {
+                    id: historyRow
+
+                    onClicked: sidebar.openSession(historyRow.session)
+                    onRenameRequested: renameSheet.openFor(historyRow.session)
+                    onExportRequested: sidebar.requestExport(historyRow.session)
+                    onDeleteRequested: sidebar.requestDelete(historyRow.session)
+                }
+            }
+        }
+    }
+
+    HistoryRenameSheet {
+        id: renameSheet
+
+        objectName: "sidebarRenameSheet"
+        panel: sidebar
+    }
+    HistoryConfirmDialog {
+        objectName: "sidebarDeleteConfirm"
+        title: Tr.t("Delete Chat?")
+        message: Tr.t("Are you sure you want to delete this chat? This action cannot be undone.")
+        visible: sidebar.isPresentDeleteAlert
+        onClosed: sidebar.isPresentDeleteAlert = false
+        onConfirmed: sidebar.confirmDelete()
+    }
+    HistoryConfirmDialog {
+        objectName: "sidebarDeleteAllConfirm"
+        title: Tr.t("Delete All Chats?")
+        message: Tr.t("Are you sure you want to delete all chats? This action cannot be undone.")
+        visible: sidebar.isShowingClearConversationAlert
+        onClosed: sidebar.isShowingClearConversationAlert = false
+        onConfirmed: sidebar.confirmDeleteAll()
+    }
+    HistoryConfirmDialog {
+        objectName: "sidebarSavedAlert"
+        destructive: false
+        title: Tr.t("Chat Saved Successfully")
+        message: Tr.t("Your chat has been saved. Feel free to revisit it whenever you need.")
+        visible: sidebar.showPDFFileSaveAlert
+        onClosed: sidebar.showPDFFileSaveAlert = false
+    }
+}

@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Ploq.Design
+
+// One navigation row of the sidebar: icon, title, selection and hover fill.
+Button {
+    id: control
+
+    property string iconName
+    property bool isSelected: false
+
+    implicitHeight: 36
+    leftPadding: 11.5
+    rightPadding: 10
+    topPadding: 0
+    bottomPadding: 0
+    hoverEnabled: true
+    focusPolicy: Qt.TabFocus
+
+    contentItem: Row {
+        id: content
+
+        spacing: 10.6
+
+        Icon {
+            anchors.verticalCenter: content.verticalCenter
+            width: 15
+            height: 15
+            name: control.iconName
+            color: Theme.customLabelColor
+        }
+        Text {
+            anchors.verticalCenter: content.verticalCenter
+            width: content.width - 15 - content.spacing
+            text: control.text
+            color: Theme.customLabelColor
+            font.family: Theme.fontRegular
+            font.pixelSize: 15
+            elide: Text.ElideRight
+            maximumLineCount: 1
+        }
+    }
+    background: Rectangle {
+        radius: 12
+        color: Theme.sidebarSurfaceColor
+        opacity: control.isSelected ? 1 : control.hovered ? 0.55 : 0
+        border.width: control.visualFocus ? 2 : 0
+        border.color: Theme.customBlueColor
+
+        Behavior on opacity {
+            NumberAnimation {
+                duration: 150
+                easing.type: Easing.OutCubic
+            }
+        }
+    }
+
+    HoverHandler {
+        cursorShape: Qt.PointingHandCursor
+    }
+}

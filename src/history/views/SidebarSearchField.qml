@@ -1,0 +1,107 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Ploq.Design
+
+// The history search: magnifying glass, plain field with a placeholder and,
+// while there is text, a clear button that keeps the field's focus.
+Rectangle {
+    id: root
+
+    component SearchText: TextField {
+        placeholderTextColor: Theme.placeholderText
+        color: Theme.customLabelColor
+        selectionColor: Theme.customBlueColor
+        font.family: Theme.fontRegular
+        font.pixelSize: 13
+        leftPadding: 0
+        topPadding: 0
+        bottomPadding: 0
+        verticalAlignment: TextInput.AlignVCenter
+        background: null
+    }
+
+    property string text
+    property string placeholder
+    readonly property SearchText field: loader.item as SearchText
+    readonly property bool isFocused: root.field ? root.field.activeFocus : false
+
+    signal edited(string text)
+
+    function clear() {
+        const hadFocus = root.isFocused
+        root.edited("")
+        // A new field drops the old one's selection and undo history.
+        loader.active = false
+        loader.active = true
+        if (hadFocus)
+            focusTimer.start()
+    }
+
+    implicitHeight: 32
+    radius: 12
+    color: Theme.sidebarSurfaceColor
+
+    // Gives the new field the focus on the next turn of the event loop.
+    Timer {
+        id: focusTimer
+
+        interval: 0
+        onTriggered: {
+            if (root.field)
+                root.field.forceActiveFocus()
+        }
+    }
+
+    Row {
+        id: content
+
+        anchors.fill: parent
+        anchors.leftMargin: 11.5
+        anchors.rightMargin: 10
+        spacing: 10.6
+
+        Icon {
+            anchors.verticalCenter: content.verticalCenter
+            width: 12.21
+            height: 12.33
+            name: "search"
+            color: Theme.secondaryLabel
+        }
+        Loader {
+            id: loader
+
+            anchors.verticalCenter: content.verticalCenter
+            width: content.width - 12.21 - content.spacing - (clearButton.visible ? clearButton.width : 0)
+            height: content.height
+            sourceComponent: SearchText {
+                objectName: "sidebarSearchText"
+                text: root.text
+                placeholderText: root.placeholder
+                rightPadding: root.text.length > 0 ? 18 : 0
+                onTextEdited: root.edited(text)
+            }
+        }
+        Item {
+            id: clearButton
+
+            visible: root.text.length > 0
+            anchors.verticalCenter: content.verticalCenter
+            width: 12
+            height: 12
+
+            Icon {
+                width: clearButton.width
+                height: clearButton.height
+                name: "circle-x"
+                color: Theme.secondaryLabel
+            }
+            TapHandler {
+                objectName: "sidebarSearchClear"
+                onTapped: root.clear()
+            }
+            HoverHandler {
+                cursorShape: Qt.PointingHandCursor
+            }
+        }
+    }
+}

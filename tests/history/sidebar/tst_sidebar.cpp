@@ -1,0 +1,594 @@
+#include "sidebarfixture.h"
+#include "testmain.h"
+
+#include "engine/chat/queryanswerlistmodel.h"
+#include "engine/store/persistencecontroller.h"
+#include "history/list/historytitles.h"
+#include "history/panel/selectionkeeper.h"
+
+#include <QAbstractItemModelTester>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Ploq_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Ploq_FormattingPlugin)
+Q_IMPORT_QML_PLUGIN(Ploq_ChatPlugin)
+Q_IMPORT_QML_PLUGIN(Ploq_HistoryPlugin)
+
+using Tab = NavigationState::SideBarType;
+using Panel = NavigationState::SidePanel;
+using Tool = SidebarToolHooks::Tool;
+
+namespace {
+const QString SystemPrompt = QStringLiteral("You are a helpful AI assistant.\n");
+
+QJsonObject slowAnswer()
+{
+    return {{"answer", QStringLiteral("A long answer that keeps arriving piece by piece for a while. ").repeated(4)},
+            {"pieceSize", 4},
+            {"pieceDelay", 0.05}};
+}
+
+QStringList titlesOf(const QAbstractItemModel &model)
+{
+    QStringList out;
+    for (int i = 0; i < model.rowCount(); ++i)
+        out << model.index(i, 0).data(HistoryListModel::TitleRole).toString();
+    return out;
+}
+}
+
+class TestSidebar : public ChatTestCase
+{
+    Q_OBJECT
+
+private slots:
+    // --- Tool screen kinds ---
+
+    void sideBarTypeFromText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("expected"); // -2: none
+        QTest::newRow("exact") << "AI Humanizer" << int(Tab::AIHumanizer);
+        QTest::newRow("plant") << "Plant Care" << int(Tab::PlantCare);
+        QTest::newRow("lower case") << "ai humanizer" << -2;
+        QTest::newRow("trailing space") << "AI Humanizer " << -2;
+        QTest::newRow("empty") << "" << -2;
+    }
+    void sideBarTypeFromText()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, expected);
+        const auto type = NavigationState::sideBarTypeFromRawValue(text);
+        QCOMPARE(type ? int(*type) : -2, expected);
+        if (type)
+            QCOMPARE(NavigationState::rawValue(*type), text);
+    }
+    void sideBarTypeCases()
+    {
+        const QList<Tab> all = NavigationState::allSideBarTypes();
+        QCOMPARE(all.size(), 6);
+        QCOMPARE(all.first(), Tab::AIImageGenerator);
+        QCOMPARE(all.last(), Tab::AIBusinessName);
+        QCOMPARE(NavigationState::rawValue(Tab::AIDocGenerator), QStringLiteral("AI Doc Generator"));
+    }
+
+    // --- The list and its search ---
+
+    // Inserts, first messages, renames and deletions arrive row by row.
+    void listFollowsTheStore()
+    {
+        SidebarWorld w(*h);
+        HistoryListModel *model = w.panel.history();
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester searchTester(w.panel.searchResults(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy titles(model, &QAbstractItemModel::dataChanged);
+
+        ChatSession *older = w.addChat(QStringLiteral("Older"), 1);
+        ChatSession *newer = w.addChat(QStringLiteral("Newer"), 5);
+        ChatSession *middle = w.addChat(QStringLiteral("Middle"), 3);
+        QCOMPARE(titlesOf(*model), (QStringList{"Newer", "Middle", "Older"}));
+
+        // No message and no image: never listed, until the first message.
+        ChatSession *bare = w.context()->insertSession();
+        bare->setId(QUuid::createUuid());
+        bare->setCreatedAt(QDateTime::fromSecsSinceEpoch(1'700'000'000 + 4 * 60, Qt::UTC));
+        bare->setFirstTitle(QStringLiteral("Bare"));
+        QCOMPARE(model->count(), 3);
+        ChatRecord *first = w.context()->insertRecord();
+        first->setId(QUuid::createUuid());
+        first->setCreateAt(bare->createdAt());
+        bare->addToMessages(first);
+        QCOMPARE(titlesOf(*model), (QStringList{"Newer", "Bare", "Middle", "Older"}));
+
+        titles.clear();
+        middle->setFirstTitle(QStringLiteral("Renamed"));
+        QCOMPARE(titles.size(), 1);
+        QCOMPARE(titles.first().at(0).toModelIndex().row(), 2);
+
+        w.context()->deleteObject(newer);
+        w.context()->deleteObject(older);
+        QCOMPARE(titlesOf(*model), (QStringList{"Bare", "Renamed"}));
+        QCOMPARE(resets.size(), 0);
+        QVERIFY(inserted.size() >= 4);
+    }
+
+    void search_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("expected");
+        // Stored titles, newest first: "Trip to Café", "cafe notes", none, "", "ＣＡＦＥ wide"
+        QTest::newRow("empty") << "" << QStringList{"Trip to Café", "cafe notes", "Chat", "Chat", "ＣＡＦＥ wide"};
+        QTest::newRow("spaces only") << "   " << QStringList{"Trip to Café", "cafe notes", "Chat", "Chat", "ＣＡＦＥ wide"};
+        QTest::newRow("case, trimmed") << "  CAFE " << QStringList{"cafe notes"};
+        QTest::newRow("accent significant") << "café" << QStringList{"Trip to Café"};
+        QTest::newRow("anywhere") << "to c" << QStringList{"Trip to Café"};
+        QTest::newRow("never the fallback title") << "chat" << QStringList{};
+        QTest::newRow("width significant") << "cafe w" << QStringList{};
+        QTest::newRow("wide letters, any case") << "ｃａｆｅ" << QStringList{"ＣＡＦＥ wide"};
+        QTest::newRow("no match") << "zebra" << QStringList{};
+    }
+    void search()
+    {
+        QFETCH(QString, query);
+        QFETCH(QStringList, expected);
+        SidebarWorld w(*h);
+        QAbstractItemModelTester tester(w.panel.searchResults(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        w.addChat(QStringLiteral("ＣＡＦＥ wide"), 1);
+        w.addChat(QStringLiteral(""), 2);
+        w.addChat(std::nullopt, 3);
+        w.addChat(QStringLiteral("cafe notes"), 4);
+        w.addChat(QStringLiteral("Trip to Café"), 5);
+        QSignalSpy resets(w.panel.searchResults(), &QAbstractItemModel::modelReset);
+
+        for (qsizetype i = 1; i <= query.size(); ++i) // typed one character at a time
+            w.panel.setSearchText(query.left(i));
+        QCOMPARE(titlesOf(*w.panel.searchResults()), expected);
+        QCOMPARE(w.panel.searchResults()->count(), expected.size());
+        QCOMPARE(w.panel.history()->count(), 5);
+        QCOMPARE(resets.size(), 0);
+    }
+
+    // The last session going clears the search; a search matching nothing keeps it.
+    void searchClearedWhenTheListEmpties()
+    {
+        SidebarWorld w(*h);
+        ChatSession *a = w.addChat(QStringLiteral("Alpha"), 1);
+        ChatSession *b = w.addChat(QStringLiteral("Beta"), 2);
+        w.settle();
+        w.panel.setSearchText(QStringLiteral("zzz"));
+        QCOMPARE(w.panel.searchResults()->count(), 0);
+        QCOMPARE(w.panel.history()->count(), 2); // "No matching chats", field stays
+
+        w.panel.requestDelete(a);
+        w.panel.confirmDelete();
+        w.settle();
+        QCOMPARE(w.panel.searchText(), QStringLiteral("zzz"));
+        w.panel.requestDelete(b);
+        w.panel.confirmDelete();
+        w.settle();
+        QCOMPARE(w.panel.history()->count(), 0);
+        QCOMPARE(w.panel.searchText(), QString());
+    }
+
+    // --- Deleting and the neighbour rule ---
+
+    void neighbourRule_data()
+    {
+        QTest::addColumn<QString>("deleted");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("expected"); // "" = new chat
+        // List, newest first: A B C D
+        QTest::newRow("first") << "A" << "A" << "" << "B";
+        QTest::newRow("middle") << "B" << "B" << "" << "C";
+        QTest::newRow("last") << "D" << "D" << "" << "C";
+        QTest::newRow("not the selected one") << "A" << "C" << "" << "C";
+        QTest::newRow("neighbour hidden by the search") << "B" << "B" << "B" << "C";
+    }
+    void neighbourRule()
+    {
+        QFETCH(QString, deleted);
+        QFETCH(QString, selected);
+        QFETCH(QString, search);
+        QFETCH(QString, expected);
+        SidebarWorld w(*h);
+        QHash<QString, ChatSession *> s;
+        int minute = 10;
+        for (const char *name : {"A", "B", "C", "D"})
+            s[QString::fromLatin1(name)] = w.addChat(QString::fromLatin1(name), minute--);
+        w.settle();
+        w.panel.openSession(s[selected]);
+        QCOMPARE(h->vm().currentChatSession(), s[selected]);
+        w.panel.setSearchText(search);
+
+        w.panel.requestDelete(s[deleted]);
+        QVERIFY(w.panel.isPresentDeleteAlert());
+        w.panel.confirmDelete();
+        w.settle();
+
+        QVERIFY(!s[deleted]->isUsable());
+        QCOMPARE(h->vm().selectesSession(), s[expected]);
+        QCOMPARE(h->vm().currentChatSession(), s[expected]);
+        QCOMPARE(w.panel.history()->selectedSession(), s[expected]);
+        QCOMPARE(w.panel.sessionToDelete(), nullptr);
+    }
+
+    void onlySessionDeleted()
+    {
+        SidebarWorld w(*h);
+        ChatSession *only = w.addChat(QStringLiteral("Only"), 1);
+        w.settle();
+        w.panel.openSession(only);
+        w.nav.setSelectedTab(Tab::AIHumanizer);
+        w.panel.requestDelete(only);
+        w.panel.confirmDelete();
+        w.settle();
+        QCOMPARE(h->vm().selectesSession(), nullptr);
+        QCOMPARE(h->vm().currentChatSession(), nullptr);
+        QCOMPARE(h->vm().queryAnswer()->count(), 0);
+        QCOMPARE(w.nav.selectedTab(), Tab::None);
+        QCOMPARE(w.panel.history()->count(), 0);
+    }
+
+    void replacementWalk_data()
+    {
+        QTest::addColumn<QString>("previous");
+        QTest::addColumn<QString>("present");
+        QTest::addColumn<QString>("removed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("below first") << "ABCD" << "ACD" << "B" << "C";
+        QTest::newRow("several gone, skips them") << "ABCDE" << "AE" << "B" << "E";
+        QTest::newRow("above when nothing below") << "ABCD" << "AB" << "C" << "B";
+        QTest::newRow("not in the previous list") << "ABC" << "ABC" << "X" << "";
+        QTest::newRow("nothing left") << "AB" << "" << "A" << "";
+    }
+    void replacementWalk()
+    {
+        QFETCH(QString, previous);
+        QFETCH(QString, present);
+        QFETCH(QString, removed);
+        QFETCH(QString, expected);
+        SidebarWorld w(*h);
+        QHash<QChar, ChatSession *> s;
+        for (QChar c : QStringLiteral("ABCDEX"))
+            s[c] = w.addChat(QString(c), 0);
+        auto list = [&](const QString &names) {
+            QList<ChatSession *> out;
+            for (QChar c : names)
+                out << s[c];
+            return out;
+        };
+        ChatSession *got = SelectionKeeper::sessionReplacing(s[removed.at(0)], list(previous), list(present));
+        QCOMPARE(got, expected.isEmpty() ? nullptr : s[expected.at(0)]);
+    }
+
+    // Deleting a shown image session opens its neighbour before it goes.
+    void deletingTheShownImage()
+    {
+        SidebarWorld w(*h);
+        ChatSession *chat = w.addChat(QStringLiteral("Chat below"), 1);
+        ChatSession *image = w.addImage(2);
+        w.settle();
+        w.panel.openSession(image);
+        QCOMPARE(w.nav.selectedImageSession(), image);
+        QCOMPARE(w.panel.history()->selectedSession(), image);
+
+        w.panel.requestDelete(image);
+        w.panel.confirmDelete();
+        w.settle();
+        QCOMPARE(w.nav.selectedImageSession(), nullptr);
+        QCOMPARE(h->vm().selectesSession(), chat);
+        QCOMPARE(h->vm().currentChatSession(), chat);
+    }
+
+    // The run a tool shows: business output cleared, humanizer texts kept.
+    void deletingToolRuns()
+    {
+        SidebarWorld w(*h);
+        ChatSession *business = w.addChat(QStringLiteral("Names"), 1, QStringLiteral("business"));
+        ChatSession *humanizer = w.addChat(QStringLiteral("Human"), 2, QStringLiteral("humanizer"));
+        w.settle();
+        w.tools.current[Tool::BusinessName] = business;
+        w.tools.current[Tool::Humanizer] = humanizer;
+        w.panel.requestDelete(humanizer);
+        w.panel.confirmDelete();
+        QCOMPARE(w.tools.current.value(Tool::Humanizer), nullptr);
+        QVERIFY(!w.tools.calls.contains(QStringLiteral("reset %1").arg(int(Tool::Humanizer))));
+        w.panel.requestDelete(business);
+        w.panel.confirmDelete();
+        QCOMPARE(w.tools.current.value(Tool::BusinessName), nullptr);
+        QVERIFY(w.tools.calls.contains(QStringLiteral("reset %1").arg(int(Tool::BusinessName))));
+        QVERIFY(w.tools.calls.contains(QStringLiteral("clear %1").arg(int(Tool::BusinessName))));
+        QVERIFY(w.tools.stopped.contains(business));
+    }
+
+    // An open tool screen closes on any delete, unless the image generator is generating.
+    void toolScreenOnDelete()
+    {
+        SidebarWorld w(*h);
+        ChatSession *a = w.addChat(QStringLiteral("A"), 1);
+        ChatSession *b = w.addChat(QStringLiteral("B"), 2);
+        w.settle();
+        w.nav.setSelectedTab(Tab::AIImageGenerator);
+        w.tools.imageGenerating = true;
+        w.panel.requestDelete(a);
+        w.panel.confirmDelete();
+        QCOMPARE(w.nav.selectedTab(), Tab::AIImageGenerator);
+        w.tools.imageGenerating = false;
+        w.panel.requestDelete(b);
+        w.panel.confirmDelete();
+        QCOMPARE(w.nav.selectedTab(), Tab::None);
+    }
+
+    // Deleting the session an answer streams into stops the stream first;
+    // nothing is written into it afterwards.
+    void deleteWhileStreaming()
+    {
+        SidebarWorld w(*h);
+        HomeScreenViewModel &vm = h->vm();
+        QVERIFY(m_standIn->pushFault(slowAnswer()));
+        vm.sendPromptAPIGemini(QStringLiteral("Tell me a story"), SystemPrompt);
+        QPointer<ChatSession> session = vm.currentChatSession();
+        QTRY_VERIFY(vm.queryAnswer()->count() == 1 && vm.queryAnswer()->at(0).response.value_or(QString()).size() > 8);
+        w.settle();
+        QCOMPARE(vm.selectesSession(), session.data()); // the new chat became the selection
+        QVERIFY(w.panel.history()->index(0).data(HistoryListModel::GeneratingRole).toBool());
+
+        w.panel.requestDelete(session);
+        w.panel.confirmDelete();
+        QVERIFY(!vm.isGenerating(session));
+        QVERIFY(!session->isUsable());
+        QVERIFY(h->waitIdle());
+        w.settle();
+        QCOMPARE(vm.selectesSession(), nullptr);
+        QTest::qWait(400); // pieces that were on their way
+        QCOMPARE(w.panel.history()->count(), 0);
+        QVERIFY(h->reloadStore().isEmpty());
+    }
+
+    // Two conversations streaming at once: delete-all stops both.
+    void deleteAllWhileStreaming()
+    {
+        SidebarWorld w(*h);
+        HomeScreenViewModel &vm = h->vm();
+        ChatSession *kept = w.context()->insertSession(); // unlisted: no message, no image
+        kept->setId(QUuid::createUuid());
+        kept->setCreatedAt(QDateTime::currentDateTimeUtc());
+        w.context()->save();
+        QVERIFY(m_standIn->pushFault(slowAnswer(), QStringLiteral("chat"), 2));
+        vm.sendPromptAPIGemini(QStringLiteral("First"), SystemPrompt);
+        QPointer<ChatSession> first = vm.currentChatSession();
+        QTRY_VERIFY(vm.isGenerating(first));
+        w.panel.startNewChat();
+        vm.sendPromptAPIGemini(QStringLiteral("Second"), SystemPrompt);
+        QPointer<ChatSession> second = vm.currentChatSession();
+        QTRY_VERIFY(vm.isGenerating(second));
+        QVERIFY(first != second);
+        w.tools.streamingInto = second;
+
+        w.panel.requestDeleteAll();
+        QVERIFY(w.panel.isShowingClearConversationAlert());
+        w.panel.confirmDeleteAll();
+        QVERIFY(vm.isAnyResponseGenerating()); // runs after the alert's action returned
+        QTRY_VERIFY(!w.panel.isShowingClearConversationAlert());
+        QVERIFY(!vm.isGenerating(first) && !vm.isGenerating(second));
+        QVERIFY(h->waitIdle());
+        QVERIFY(!first->isUsable() && !second->isUsable());
+        QVERIFY(w.tools.calls.contains(QStringLiteral("cancelBusiness")));
+        QTest::qWait(400);
+        w.settle();
+        QCOMPARE(w.panel.history()->count(), 0);
+        QCOMPARE(vm.currentChatSession(), nullptr);
+        PersistenceController fresh(h->storeFolder());
+        QCOMPARE(fresh.viewContext()->fetchSessionsNewestFirst().size(), 1); // the unlisted one stays
+    }
+
+    // --- Navigation and opening a session ---
+
+    void openingRoutesByKind_data()
+    {
+        QTest::addColumn<QString>("queryType");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("inChat");
+        QTest::newRow("chat") << "" << int(Tab::None) << true;
+        QTest::newRow("humanizer") << "humanizer" << int(Tab::AIHumanizer) << false;
+        QTest::newRow("business") << "business" << int(Tab::AIBusinessName) << false;
+        QTest::newRow("document") << "AIDoc" << int(Tab::AIDocGenerator) << false;
+        QTest::newRow("letter case differs") << "Humanizer" << int(Tab::None) << true;
+    }
+    void openingRoutesByKind()
+    {
+        QFETCH(QString, queryType);
+        QFETCH(int, tab);
+        QFETCH(bool, inChat);
+        SidebarWorld w(*h);
+        ChatSession *s = w.addChat(QStringLiteral("Run"), 1, queryType);
+        w.nav.setTrendingTools(true);
+        w.nav.setIsShownPopOver(true);
+        w.panel.openSession(s);
+        QCOMPARE(int(w.nav.selectedTab()), tab);
+        QCOMPARE(h->vm().selectesSession(), s);
+        QCOMPARE(h->vm().currentChatSession(), inChat ? s : nullptr);
+        QCOMPARE(w.panel.history()->selectedSession(), s);
+        QVERIFY(!w.nav.trendingTools() && !w.nav.isShownPopOver());
+        if (!inChat)
+            QVERIFY(w.tools.calls.contains(QStringLiteral("load %1").arg(int(w.tools.current.key(s)))));
+    }
+
+    // Opening an image keeps the chat behind it; only the image row is highlighted.
+    void openingAnImage()
+    {
+        SidebarWorld w(*h);
+        ChatSession *chat = w.addChat(QStringLiteral("Chat"), 1);
+        ChatSession *image = w.addImage(2);
+        w.panel.openSession(chat);
+        w.panel.openSession(image);
+        QCOMPARE(w.nav.selectedImageSession(), image);
+        QCOMPARE(h->vm().currentChatSession(), chat);
+        QCOMPARE(h->vm().selectesSession(), nullptr);
+        QCOMPARE(w.panel.history()->selectedSession(), image);
+    }
+
+    void newChat_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("after");
+        QTest::newRow("plant photo stays") << int(Tab::PlantCare) << int(Tab::PlantCare);
+        QTest::newRow("tool closes") << int(Tab::AIDocGenerator) << int(Tab::None);
+        QTest::newRow("chat") << int(Tab::None) << int(Tab::None);
+    }
+    void newChat()
+    {
+        QFETCH(int, tab);
+        QFETCH(int, after);
+        SidebarWorld w(*h);
+        ChatSession *s = w.addChat(QStringLiteral("Old"), 1);
+        w.panel.openSession(s);
+        w.nav.setSelectedTab(Tab(tab));
+        w.nav.setOnExplorePloqs(true);
+        w.nav.setIsShownMathTutor(true);
+        w.nav.setPreviousPanel(Panel::TrendingTools);
+        w.nav.setIsShownPopOver(true);
+        w.panel.startNewChat();
+        QCOMPARE(int(w.nav.selectedTab()), after);
+        QCOMPARE(h->vm().currentChatSession(), nullptr);
+        QCOMPARE(h->vm().selectesSession(), nullptr);
+        QCOMPARE(h->vm().queryAnswer()->count(), 0);
+        QCOMPARE(h->vm().title(), QString());
+        QVERIFY(!w.nav.onExplorePloqs() && !w.nav.isShownMathTutor() && !w.nav.isShownPopOver());
+        QCOMPARE(w.nav.previousPanel(), Panel::None);
+        for (Tool t : {Tool::Humanizer, Tool::BusinessName, Tool::DocGenerator})
+            QVERIFY(w.tools.calls.contains(QStringLiteral("reset %1").arg(int(t))));
+        QCOMPARE(w.panel.history()->selectedSession(), nullptr);
+    }
+
+    void navigationRows()
+    {
+        SidebarWorld w(*h);
+        ChatSession *s = w.addChat(QStringLiteral("Chat"), 1);
+        // Explore while the trending list is open remembers it.
+        w.panel.openMoreTools();
+        QVERIFY(w.nav.trendingTools());
+        QVERIFY(w.panel.isTrendingRowSelected());
+        w.panel.openExplorePloqs();
+        QCOMPARE(w.nav.previousPanel(), Panel::TrendingTools);
+        QVERIFY(!w.nav.trendingTools() && w.nav.onExplorePloqs());
+        w.panel.openExplorePloqs(); // again: unchanged
+        QCOMPARE(w.nav.previousPanel(), Panel::TrendingTools);
+        w.panel.openMoreTools();
+        QCOMPARE(w.nav.previousPanel(), Panel::ExplorePloqs);
+
+        // Image Generator with a history selection resets the chat.
+        w.panel.openSession(s);
+        w.panel.openImageGenerator();
+        QCOMPARE(w.nav.selectedTab(), Tab::AIImageGenerator);
+        QVERIFY(w.panel.isImageGeneratorSelected());
+        QCOMPARE(h->vm().selectesSession(), nullptr);
+        QCOMPARE(h->vm().currentChatSession(), nullptr);
+        // A tool opened from the trending list highlights that row, unless it is the image generator.
+        w.nav.setTrendingReturnTab(Tab::AIImageGenerator);
+        QVERIFY(!w.panel.isTrendingRowSelected());
+        w.nav.setSelectedTab(Tab::AIHumanizer);
+        QVERIFY(w.panel.isTrendingRowSelected());
+    }
+
+    // --- Rename ---
+
+    void titleLimit_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        const QString thirty = QStringLiteral("a").repeated(30);
+        QTest::newRow("30 fits") << thirty << thirty;
+        QTest::newRow("31st cut") << thirty + "b" << thirty;
+        const QString family = QStringLiteral("👨‍👩‍👧"); // one character, several code points
+        QTest::newRow("emoji count once") << family.repeated(31) << family.repeated(30);
+        const QString accented = QStringLiteral("e\u0301");
+        QTest::newRow("combining marks") << accented.repeated(32) << accented.repeated(30);
+    }
+    void titleLimit()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(historytitles::limitedToCharacters(text, historytitles::TitleCharacterLimit), expected);
+    }
+
+    void renaming()
+    {
+        SidebarWorld w(*h);
+        ChatSession *s = w.addChat(std::nullopt, 1);
+        ChatSession *empty = w.addChat(QStringLiteral(""), 2);
+        QCOMPARE(w.panel.renameStartText(s), QStringLiteral("Chat"));
+        QCOMPARE(w.panel.renameStartText(empty), QString());
+        QCOMPARE(historytitles::displayTitle(empty), QStringLiteral("Chat"));
+
+        w.panel.renameSession(s, QStringLiteral("  \n"));
+        QVERIFY(!s->firstTitle());
+        w.panel.renameSession(s, QStringLiteral("  Trip plans\n"));
+        QCOMPARE(s->firstTitle(), std::optional<QString>(QStringLiteral("Trip plans")));
+        QVERIFY(!w.context()->hasChanges());
+        PersistenceController fresh(h->storeFolder());
+        QCOMPARE(fresh.viewContext()->fetchSession(s->id())->firstTitle(), std::optional<QString>(QStringLiteral("Trip plans")));
+
+        w.context()->deleteObject(s);
+        QCOMPARE(historytitles::displayTitle(s), QStringLiteral("Chat"));
+    }
+
+    // --- The view ---
+
+    // Ctrl+N, the rename sheet's limit and the list's rows in a real window.
+    void viewKeysAndSheet()
+    {
+        SidebarWorld w(*h);
+        for (int i = 0; i < 3; ++i)
+            w.addChat(QStringLiteral("Session %1").arg(i), i);
+        ChatSession *newest = w.panel.history()->sessionAt(0);
+
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Ploq.History\nWindow { width: 240; height: 700; visible: true\n"
+                          " property alias view: view\n"
+                          " SideBarPanelView { id: view; anchors.fill: parent; homeScreenVM: null; navigation: null } }",
+                          QUrl());
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto *window = qobject_cast<QQuickWindow *>(root.get());
+        auto *view = root->property("view").value<QQuickItem *>();
+        view->setProperty("homeScreenVM", QVariant::fromValue(&h->vm()));
+        view->setProperty("navigation", QVariant::fromValue(&w.nav));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto *panel = view->property("panel").value<SideBarPanel *>();
+        QVERIFY(panel);
+        QTRY_COMPARE(panel->searchResults()->count(), 3);
+
+        panel->openSession(newest);
+        w.nav.setOnExplorePloqs(true);
+        QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(h->vm().selectesSession(), nullptr);
+        QVERIFY(!w.nav.onExplorePloqs());
+
+        auto *sheet = view->findChild<QObject *>(QStringLiteral("sidebarRenameSheet"));
+        QVERIFY(sheet);
+        QMetaObject::invokeMethod(sheet, "openFor", Q_ARG(ChatSession *, newest));
+        QTRY_VERIFY(sheet->property("opened").toBool());
+        QCOMPARE(sheet->property("editedText").toString(), QStringLiteral("Session 2"));
+        sheet->setProperty("editedText", QStringLiteral("x").repeated(31));
+        QCOMPARE(sheet->property("editedText").toString(), QStringLiteral("x").repeated(30));
+        QMetaObject::invokeMethod(sheet, "save");
+        QCOMPARE(newest->firstTitle(), std::optional<QString>(QStringLiteral("x").repeated(30)));
+    }
+};
+
+PLOQ_TEST_MAIN(TestSidebar)
+#include "tst_sidebar.moc"
