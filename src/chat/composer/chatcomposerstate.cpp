@@ -28,7 +28,7 @@ void ChatComposerState::setHomeScreenVM(HomeScreenViewModel *vm)
                         << connect(vm, &HomeScreenViewModel::selectedPlantFileURLChanged, this, ch)
                         << connect(vm, &HomeScreenViewModel::isWebSearchEnabledChanged, this, ch)
                         << connect(vm, &HomeScreenViewModel::selectedCapabilitiesChanged, this, ch)
-                        << connect(vm, &HomeScreenViewModel::isActiveUplosdFileChanged, this, ch);
+                        << connect(vm, &HomeScreenViewModel::isActiveUploadFileChanged, this, ch);
     }
     emit homeScreenVMChanged();
     emit changed();
@@ -143,13 +143,13 @@ QString ChatComposerState::sendToolTipText() const
 
 bool ChatComposerState::isActiveUploadFile() const
 {
-    return m_vm && m_vm->isActiveUplosdFile();
+    return m_vm && m_vm->isActiveUploadFile();
 }
 
 void ChatComposerState::setIsActiveUploadFile(bool on)
 {
     if (m_vm)
-        m_vm->setIsActiveUplosdFile(on);
+        m_vm->setIsActiveUploadFile(on);
 }
 
 void ChatComposerState::submit()

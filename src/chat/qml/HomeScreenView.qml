@@ -12,6 +12,8 @@ Rectangle {
 
     property HomeScreenViewModel homeScreenVM
     property NavigationState navigation
+    // The model list; a missing model choice is filled from it.
+    property RemoteModelCatalog catalog
     property bool networkConnected: true
     property bool isShowingImageResult: false
     // Places for the surfaces and toolbar pieces built elsewhere.
@@ -20,6 +22,7 @@ Rectangle {
     property Component mathTutor
     property Component modelButton: defaultModelButton
     property Component exportButton: defaultExportButton
+    property Component settingsItem: defaultSettingsItem
 
     readonly property ChatView chatView: chat
     readonly property bool showsChatToolbar: !!home.navigation && !home.navigation.isShownPopOver
@@ -53,6 +56,11 @@ Rectangle {
     onVisibleChanged: {
         if (home.visible)
             chat.focusEditor()
+    }
+
+    ModelChoiceRules {
+        homeScreenVM: home.homeScreenVM
+        catalog: home.catalog
     }
 
     DropArea {
@@ -98,14 +106,9 @@ Rectangle {
 
             Item { Layout.fillWidth: true }
 
-            IconButton {
-                objectName: "settingsButton"
+            Loader {
                 visible: home.showsSettingsItem
-                iconName: "settings"
-                onClicked: {
-                    if (home.navigation)
-                        home.navigation.isShownPopOver = true
-                }
+                sourceComponent: home.settingsItem
             }
             Loader {
                 visible: !home.showsSettingsItem
@@ -145,6 +148,18 @@ Rectangle {
         AppButton {
             objectName: "modelButton"
             text: home.homeScreenVM ? home.homeScreenVM.selectedPlan : ""
+        }
+    }
+
+    Component {
+        id: defaultSettingsItem
+        IconButton {
+            objectName: "settingsButton"
+            iconName: "settings"
+            onClicked: {
+                if (home.navigation)
+                    home.navigation.isShownPopOver = true
+            }
         }
     }
 

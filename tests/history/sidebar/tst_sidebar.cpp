@@ -216,7 +216,7 @@ private slots:
         w.settle();
 
         QVERIFY(!s[deleted]->isUsable());
-        QCOMPARE(h->vm().selectesSession(), s[expected]);
+        QCOMPARE(h->vm().selectedSession(), s[expected]);
         QCOMPARE(h->vm().currentChatSession(), s[expected]);
         QCOMPARE(w.panel.history()->selectedSession(), s[expected]);
         QCOMPARE(w.panel.sessionToDelete(), nullptr);
@@ -232,7 +232,7 @@ private slots:
         w.panel.requestDelete(only);
         w.panel.confirmDelete();
         w.settle();
-        QCOMPARE(h->vm().selectesSession(), nullptr);
+        QCOMPARE(h->vm().selectedSession(), nullptr);
         QCOMPARE(h->vm().currentChatSession(), nullptr);
         QCOMPARE(h->vm().queryAnswer()->count(), 0);
         QCOMPARE(w.nav.selectedTab(), Tab::None);
@@ -286,7 +286,7 @@ private slots:
         w.panel.confirmDelete();
         w.settle();
         QCOMPARE(w.nav.selectedImageSession(), nullptr);
-        QCOMPARE(h->vm().selectesSession(), chat);
+        QCOMPARE(h->vm().selectedSession(), chat);
         QCOMPARE(h->vm().currentChatSession(), chat);
     }
 
@@ -340,7 +340,7 @@ private slots:
         QPointer<ChatSession> session = vm.currentChatSession();
         QTRY_VERIFY(vm.queryAnswer()->count() == 1 && vm.queryAnswer()->at(0).response.value_or(QString()).size() > 8);
         w.settle();
-        QCOMPARE(vm.selectesSession(), session.data()); // the new chat became the selection
+        QCOMPARE(vm.selectedSession(), session.data()); // the new chat became the selection
         QVERIFY(w.panel.history()->index(0).data(HistoryListModel::GeneratingRole).toBool());
 
         w.panel.requestDelete(session);
@@ -349,7 +349,7 @@ private slots:
         QVERIFY(!session->isUsable());
         QVERIFY(h->waitIdle());
         w.settle();
-        QCOMPARE(vm.selectesSession(), nullptr);
+        QCOMPARE(vm.selectedSession(), nullptr);
         QTest::qWait(400); // pieces that were on their way
         QCOMPARE(w.panel.history()->count(), 0);
         QVERIFY(h->reloadStore().isEmpty());
@@ -416,7 +416,7 @@ private slots:
         w.nav.setIsShownPopOver(true);
         w.panel.openSession(s);
         QCOMPARE(int(w.nav.selectedTab()), tab);
-        QCOMPARE(h->vm().selectesSession(), s);
+        QCOMPARE(h->vm().selectedSession(), s);
         QCOMPARE(h->vm().currentChatSession(), inChat ? s : nullptr);
         QCOMPARE(w.panel.history()->selectedSession(), s);
         QVERIFY(!w.nav.trendingTools() && !w.nav.isShownPopOver());
@@ -434,7 +434,7 @@ private slots:
         w.panel.openSession(image);
         QCOMPARE(w.nav.selectedImageSession(), image);
         QCOMPARE(h->vm().currentChatSession(), chat);
-        QCOMPARE(h->vm().selectesSession(), nullptr);
+        QCOMPARE(h->vm().selectedSession(), nullptr);
         QCOMPARE(w.panel.history()->selectedSession(), image);
     }
 
@@ -461,7 +461,7 @@ private slots:
         w.panel.startNewChat();
         QCOMPARE(int(w.nav.selectedTab()), after);
         QCOMPARE(h->vm().currentChatSession(), nullptr);
-        QCOMPARE(h->vm().selectesSession(), nullptr);
+        QCOMPARE(h->vm().selectedSession(), nullptr);
         QCOMPARE(h->vm().queryAnswer()->count(), 0);
         QCOMPARE(h->vm().title(), QString());
         QVERIFY(!w.nav.onExplorePloqs() && !w.nav.isShownMathTutor() && !w.nav.isShownPopOver());
@@ -492,7 +492,7 @@ private slots:
         w.panel.openImageGenerator();
         QCOMPARE(w.nav.selectedTab(), Tab::AIImageGenerator);
         QVERIFY(w.panel.isImageGeneratorSelected());
-        QCOMPARE(h->vm().selectesSession(), nullptr);
+        QCOMPARE(h->vm().selectedSession(), nullptr);
         QCOMPARE(h->vm().currentChatSession(), nullptr);
         // A tool opened from the trending list highlights that row, unless it is the image generator.
         w.nav.setTrendingReturnTab(Tab::AIImageGenerator);
@@ -575,7 +575,7 @@ private slots:
         panel->openSession(newest);
         w.nav.setOnExplorePloqs(true);
         QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier);
-        QCOMPARE(h->vm().selectesSession(), nullptr);
+        QCOMPARE(h->vm().selectedSession(), nullptr);
         QVERIFY(!w.nav.onExplorePloqs());
 
         auto *sheet = view->findChild<QObject *>(QStringLiteral("sidebarRenameSheet"));
