@@ -198,7 +198,7 @@ void ConversationActions::toggleSpeech(const QString &rowId, const QString &resp
     m_vm->toggleSpeech(rowId, text, speechLanguageCode(language));
 }
 
-bool ConversationActions::isCurrentlyGenerating(const QString &rowId, const QString &response, bool hasResponse) const
+bool ConversationActions::isCurrentlyGenerating(const QString &rowId, bool responseEmpty, bool hasResponse) const
 {
     if (!m_vm || !m_vm->isAnyResponseGenerating())
         return false;
@@ -209,7 +209,7 @@ bool ConversationActions::isCurrentlyGenerating(const QString &rowId, const QStr
     const bool isLast = lastMessageID() == rowId;
     const std::optional<QUuid> active = m_vm->activeGeneratingSessionID();
     if (active && *active == *sessionId)
-        return isLast || (hasResponse && response.isEmpty());
+        return isLast || (hasResponse && responseEmpty);
     return m_vm->isGeneratingResponse() && isLast;
 }
 

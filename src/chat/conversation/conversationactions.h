@@ -51,7 +51,7 @@ public:
     // Reads the answer aloud in the voice of `language`, or stops it.
     Q_INVOKABLE void toggleSpeech(const QString &rowId, const QString &response, const QString &language);
     // Whether the row counts as being answered now (glow and shimmer).
-    Q_INVOKABLE bool isCurrentlyGenerating(const QString &rowId, const QString &response, bool hasResponse) const;
+    Q_INVOKABLE bool isCurrentlyGenerating(const QString &rowId, bool responseEmpty, bool hasResponse) const;
     // Proposed file name of an answer's export: the chat's title, else "Chat".
     Q_INVOKABLE QString exportFileName() const;
 

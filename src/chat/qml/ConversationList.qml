@@ -126,7 +126,6 @@ ListView {
         required property int index
         required property string rowId
         required property string question
-        required property string response
         required property bool hasResponse
         required property string imageName
         required property string imageBase64
@@ -180,7 +179,6 @@ ListView {
             actions: list.actions
             rowId: turn.rowId
             question: turn.question
-            response: turn.response
             hasResponse: turn.hasResponse
             rowIndex: turn.index
             showRegenerate: turn.index === list.count - 1

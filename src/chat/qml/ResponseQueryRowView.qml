@@ -13,7 +13,6 @@ Item {
     property ConversationActions actions
     property string rowId
     property string question
-    property string response
     property bool hasResponse
     // The row's index in the engine's list: the answer view reads its text
     // from there as it grows.
@@ -25,9 +24,9 @@ Item {
 
     readonly property bool isCurrentlyGenerating: {
         void row.actions.revision
-        return row.actions ? row.actions.isCurrentlyGenerating(row.rowId, row.response, row.hasResponse) : false
+        return row.actions ? row.actions.isCurrentlyGenerating(row.rowId, !probe.hasText, row.hasResponse) : false
     }
-    readonly property bool showsActions: row.response.length > 0
+    readonly property bool showsActions: probe.hasText
                                          && !(row.homeScreenVM && row.homeScreenVM.isGeneratingResponse
                                               && row.isCurrentlyGenerating)
     readonly property bool isSpeaking: {
@@ -38,6 +37,12 @@ Item {
     signal exportRequested(string question, string answer, string fileName)
 
     implicitHeight: column.implicitHeight
+
+    ResponseProbe {
+        id: probe
+        sourceModel: row.homeScreenVM ? row.homeScreenVM.queryAnswer : null
+        sourceRow: row.rowIndex
+    }
 
     Connections {
         target: row.homeScreenVM
@@ -94,7 +99,7 @@ Item {
 
             Item {
                 Layout.fillWidth: true
-                Layout.preferredHeight: row.response.length > 0 ? answer.implicitHeight + 12 : 55
+                Layout.preferredHeight: probe.hasText ? answer.implicitHeight + 12 : 55
 
                 FormattingView {
                     id: answer
@@ -113,7 +118,7 @@ Item {
 
                 ShimmerBlock {
                     objectName: "answerPlaceholder"
-                    visible: row.response.length === 0
+                    visible: !probe.hasText
                     active: row.isCurrentlyGenerating
                     x: 12
                 }
@@ -154,7 +159,7 @@ Item {
                 dwell: rowDwell
                 iconName: row.isSpeaking ? "volume-x" : "volume-2"
                 tooltip: row.isSpeaking ? Tr.t("Stop") : Tr.t("Speak")
-                onClicked: row.actions.toggleSpeech(row.rowId, row.response, Localizer.language)
+                onClicked: row.actions.toggleSpeech(row.rowId, probe.text(), Localizer.language)
             }
             HoverButton {
                 objectName: "exportAnswerButton"
@@ -162,7 +167,7 @@ Item {
                 dwell: rowDwell
                 iconName: "file-down"
                 tooltip: Tr.t("Export")
-                onClicked: row.exportRequested(row.question, row.response, row.actions.exportFileName())
+                onClicked: row.exportRequested(row.question, probe.text(), row.actions.exportFileName())
             }
             HoverButton {
                 objectName: "deleteAnswerButton"
