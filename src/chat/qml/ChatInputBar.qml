@@ -118,7 +118,7 @@ Rectangle {
                     width: parent.width - 8
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideMiddle
-                    text: bar.homeScreenVM ? bar.homeScreenVM.selectedFileURL.toString().split("/").pop() : ""
+                    text: bar.homeScreenVM ? decodeURIComponent(bar.homeScreenVM.selectedFileURL.toString().split("/").pop()) : ""
                     font.family: Theme.fontRegular
                     font.pixelSize: 10
                     color: Theme.secondaryLabel

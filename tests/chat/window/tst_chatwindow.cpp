@@ -4,7 +4,10 @@
 #include "testmain.h"
 
 #include "engine/store/chatsession.h"
+#include "chat/composer/chatcomposerstate.h"
+#include "chat/navigation/navigationstate.h"
 #include "chat/scroll/chatscrollpin.h"
+#include "engine/session/attachments.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -197,6 +200,43 @@ private slots:
         QCOMPARE(h->vm().inputFieldText(), QStringLiteral("my unsent draft"));
     }
 
+    void editAndResendSendsTheTurnsPdfAndKeepsThePendingImage()
+    {
+        QVERIFY(m_standIn->setOptions({{"pieceDelay", 0.0}, {"pieceSize", 200}}));
+        h->vm().setSelectedPlan(QStringLiteral("Gemini 2.0 Flash Lite"));
+        const QString pdf = QString::fromLatin1(QByteArray("%PDF-1.4 a small document").toBase64());
+        h->vm().attachments()->setSelectedFileBase64(pdf);
+        h->vm().attachments()->setSelectedFileURL(QUrl::fromLocalFile(QStringLiteral("/tmp/report.pdf")));
+        askAndWait(QStringLiteral("hello with a file"));
+        QCOMPARE(h->chatRequests().last().value("file").toString(), pdf);
+        QVERIFY(h->vm().selectedFileURL().isEmpty());
+
+        // The user starts the next question with an image of their own.
+        const QString png = QString::fromLatin1(QByteArray("\x89PNG draft").toBase64());
+        h->vm().attachments()->setSelectedImageBase64(png);
+        h->vm().attachments()->setSelectedFileURL(QUrl::fromLocalFile(QStringLiteral("/tmp/draft.png")));
+        h->vm().setInputFieldText(QStringLiteral("draft text"));
+
+        QObject *conversation = nullptr;
+        for (QObject *o : w->home()->findChildren<QObject *>()) {
+            if (QByteArray(o->metaObject()->className()) == "ConversationActions")
+                conversation = o;
+        }
+        QVERIFY(conversation);
+        const QString firstId = h->vm().queryAnswer()->at(0).id.toString(QUuid::WithoutBraces);
+        QMetaObject::invokeMethod(conversation, "editAndResend", Q_ARG(QString, firstId),
+                                  Q_ARG(QString, QStringLiteral("hello again")));
+        QCOMPARE(h->vm().queryAnswer()->count(), 2);
+        QCOMPARE(h->vm().queryAnswer()->at(1).pdfBase64.value_or(QString()), pdf);
+        QVERIFY(h->waitIdle(30000));
+        QCOMPARE(h->chatRequests().last().value("file").toString(), pdf);
+        QVERIFY(!h->chatRequests().last().contains("image"));
+        QCOMPARE(h->vm().inputFieldText(), QStringLiteral("draft text"));
+        QCOMPARE(h->vm().selectedImageBase64(), png);
+        QCOMPARE(h->vm().selectedFileURL(), QUrl::fromLocalFile(QStringLiteral("/tmp/draft.png")));
+        QVERIFY(h->vm().selectedFileBase64().isEmpty());
+    }
+
     void editAndResendWhileGeneratingDoesNothing()
     {
         QVERIFY(m_standIn->setOptions({{"pieceDelay", 0.0}, {"pieceSize", 200}}));
@@ -259,6 +299,61 @@ private slots:
         QCOMPARE(stored.first().size(), 1);
         QCOMPARE(stored.first().first().question, QStringLiteral("hello two"));
         QVERIFY(!stored.first().first().answer.isEmpty());
+    }
+
+    void composerRules_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("explore");
+        QTest::addColumn<bool>("locked");
+        using T = NavigationState::SideBarType;
+        QTest::newRow("chat") << int(T::None) << false << false;
+        QTest::newRow("image generator") << int(T::AIImageGenerator) << false << true;
+        QTest::newRow("business name") << int(T::AIBusinessName) << false << true;
+        QTest::newRow("password") << int(T::PasswordGenerator) << false << true;
+        QTest::newRow("doc generator") << int(T::AIDocGenerator) << false << false;
+        QTest::newRow("humanizer") << int(T::AIHumanizer) << false << false;
+        QTest::newRow("explore") << int(T::None) << true << true;
+    }
+    void composerRules()
+    {
+        QFETCH(int, tab);
+        QFETCH(bool, explore);
+        QFETCH(bool, locked);
+        auto *composer = w->home()->findChild<ChatComposerState *>();
+        QVERIFY(composer);
+        w->navigation()->setSelectedTab(NavigationState::SideBarType(tab));
+        w->navigation()->setOnExplorePloqs(explore);
+        QCOMPARE(composer->editorLocked(), locked);
+        QCOMPARE(editorArea()->property("readOnly").toBool(), locked);
+        QCOMPARE(composer->isChatSurfaceFrontmost(), tab == int(NavigationState::SideBarType::None) && !explore);
+
+        // A model without web search says so.
+        w->navigation()->setSelectedTab(NavigationState::SideBarType::None);
+        w->navigation()->setOnExplorePloqs(false);
+        h->vm().setSelectedPlan(QStringLiteral("Gemini 2.5 Flash"));
+        QVERIFY(composer->webSearchDisabled());
+        QCOMPARE(composer->webSearchToolTipText(), QStringLiteral("Web search is unavailable for this model"));
+
+        // Web search and attachments exclude each other, and say why.
+        h->vm().setSelectedPlan(QStringLiteral("Gemini 2.0 Flash Lite"));
+        QCOMPARE(composer->attachmentToolTipText(), QStringLiteral("Add Photos and Files"));
+        w->click(w->find(QStringLiteral("webSearchButton")));
+        QVERIFY(h->vm().isWebSearchEnabled());
+        QVERIFY(composer->attachDisabled());
+        QVERIFY(!w->find(QStringLiteral("attachButton"))->isEnabled());
+        QCOMPARE(composer->attachmentToolTipText(), QStringLiteral("Remove web search to enable attachment"));
+        w->click(w->find(QStringLiteral("webSearchButton")));
+        QVERIFY(!h->vm().isWebSearchEnabled());
+        h->vm().attachments()->setSelectedFileBase64(QStringLiteral("JVBERi0xLjQK"));
+        h->vm().attachments()->setSelectedFileURL(QUrl::fromLocalFile(QStringLiteral("/tmp/a.pdf")));
+        QVERIFY(composer->webSearchDisabled());
+        QCOMPARE(composer->webSearchToolTipText(), QStringLiteral("Remove attachment to enable web search"));
+        QTRY_VERIFY(w->find(QStringLiteral("fileChip"))->isVisible());
+        QTest::qWait(100); // the bar lays itself out again
+        w->click(w->find(QStringLiteral("removeFileButton")));
+        QTRY_VERIFY(h->vm().selectedFileURL().isEmpty());
+        QCOMPARE(composer->webSearchToolTipText(), QStringLiteral("Search the web"));
     }
 
     void blankTextSendsNothing()
