@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import Ploq.Design
 import Ploq.Chat
@@ -23,6 +24,10 @@ Rectangle {
     property Component modelButton: defaultModelButton
     property Component exportButton: defaultExportButton
     property Component settingsItem: defaultSettingsItem
+    // The first-launch data-use notice: its content (which emits
+    // `acknowledged()`) and whether it was acknowledged before.
+    property Component disclaimer
+    property bool hasShownDisclaimer: true
 
     readonly property ChatView chatView: chat
     readonly property bool showsChatToolbar: !!home.navigation && !home.navigation.isShownPopOver
@@ -49,6 +54,9 @@ Rectangle {
     signal sendRequested()
     signal exportRequested(string format)
     signal exportAnswerRequested(string question, string answer, string fileName)
+    // The notice has been acknowledged (now or in an earlier run): the
+    // remote-configuration follow-ups may run.
+    signal remoteFollowUpsRequested()
 
     objectName: "homeScreenView"
     color: Theme.customBackgroundColor
@@ -61,6 +69,43 @@ Rectangle {
     ModelChoiceRules {
         homeScreenVM: home.homeScreenVM
         catalog: home.catalog
+    }
+
+    // 1.5 s after the pane is first shown: the notice, or the follow-ups.
+    Timer {
+        id: firstLoad
+        interval: 1500
+        running: true
+        onTriggered: {
+            if (home.hasShownDisclaimer || !home.disclaimer)
+                home.remoteFollowUpsRequested()
+            else
+                disclaimerSheet.open()
+        }
+    }
+
+    Popup {
+        id: disclaimerSheet
+        objectName: "disclaimerSheet"
+        parent: T.Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        dim: true
+        padding: 0
+        // Only the notice's own button closes it.
+        closePolicy: Popup.NoAutoClose
+        onClosed: home.remoteFollowUpsRequested()
+        contentItem: Loader {
+            active: disclaimerSheet.opened || disclaimerSheet.visible
+            sourceComponent: home.disclaimer
+        }
+        Connections {
+            target: disclaimerSheet.contentItem.item
+            ignoreUnknownSignals: true
+            function onAcknowledged(): void {
+                disclaimerSheet.close()
+            }
+        }
     }
 
     DropArea {
