@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(model->count(), 3);
         ChatRecord *first = w.context()->insertRecord();
         first->setId(QUuid::createUuid());
-        first->setCreateAt(bare->createdAt());
+        first->setCreatedAt(bare->createdAt());
         bare->addToMessages(first);
         QCOMPARE(titlesOf(*model), (QStringList{"Newer", "Bare", "Middle", "Older"}));
 
