@@ -77,9 +77,14 @@ Item {
             background: null
             onClicked: menu.opened ? menu.close() : menu.open()
 
+            HistoryKeyMonitor {
+                active: menu.opened
+                onKeyPressed: menu.close()
+            }
             Popup {
                 id: menu
 
+                objectName: "historyRowMenu"
                 // Opens beside the button, towards the list.
                 x: parent.width - width
                 y: parent.height + 4
@@ -89,7 +94,7 @@ Item {
                 bottomPadding: 7
                 leftPadding: 1
                 rightPadding: 1
-                closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+                closePolicy: Popup.CloseOnPressOutside
                 background: Rectangle {
                     radius: 10
                     color: Theme.customBackgroundColor

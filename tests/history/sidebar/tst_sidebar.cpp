@@ -35,6 +35,18 @@ QJsonObject slowAnswer()
             {"pieceDelay", 0.05}};
 }
 
+// Delegates of a view are items of its content, not QObject children.
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 QStringList titlesOf(const QAbstractItemModel &model)
 {
     QStringList out;
@@ -577,6 +589,19 @@ private slots:
         QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(h->vm().selectesSession(), nullptr);
         QVERIFY(!w.nav.onExplorePloqs());
+
+        // The row menu closes on any key, which still reaches its target.
+        QQuickItem *menuButton = nullptr;
+        QTRY_VERIFY((menuButton = findItem(view, QStringLiteral("historyRowMenuButton"))));
+        auto *menu = menuButton->findChild<QObject *>(QStringLiteral("historyRowMenu"));
+        QVERIFY(menu);
+        QMetaObject::invokeMethod(menuButton, "clicked");
+        QTRY_VERIFY(menu->property("opened").toBool());
+        auto *search = view->findChild<QQuickItem *>(QStringLiteral("sidebarSearchText"));
+        search->forceActiveFocus();
+        QTest::keyClick(window, Qt::Key_Q);
+        QTRY_VERIFY(!menu->property("visible").toBool());
+        QCOMPARE(panel->searchText(), QStringLiteral("q"));
 
         auto *sheet = view->findChild<QObject *>(QStringLiteral("sidebarRenameSheet"));
         QVERIFY(sheet);
