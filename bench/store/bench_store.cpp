@@ -41,7 +41,7 @@ void buildFixture(const QString &folder)
         for (int r = 0; r < kRecords; ++r) {
             ChatRecord *record = context->insertRecord();
             record->setId(QUuid::createUuid());
-            record->setCreateAt(start.addSecs(s * 60).addMSecs(r * 100));
+            record->setCreatedAt(start.addSecs(s * 60).addMSecs(r * 100));
             if (r % 2 == 0) {
                 record->setSenderType(QStringLiteral("user"));
                 record->setQuestion(QStringLiteral("How do I do thing number %1 well?").arg(r));
@@ -94,7 +94,7 @@ int main(int argc, char *argv[])
             timer.start();
             ChatRecord *record = context->insertRecord();
             record->setId(QUuid::createUuid());
-            record->setCreateAt(QDateTime::currentDateTimeUtc());
+            record->setCreatedAt(QDateTime::currentDateTimeUtc());
             record->setSenderType(QStringLiteral("user"));
             record->setQuestion(QStringLiteral("One more question"));
             shown->addToMessages(record);

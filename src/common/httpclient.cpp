@@ -68,6 +68,18 @@ void HttpCall::emitHeadOnce()
     emit head(m_status, headers);
 }
 
+bool HttpCall::bodyCutShort(int status) const
+{
+    if (!m_reply || status == 204 || status == 304 || (status >= 100 && status < 200))
+        return false;
+    // Qt inflates compressed bodies; the header then counts other bytes.
+    if (m_reply->hasRawHeader("Content-Encoding"))
+        return false;
+    bool ok = false;
+    const qint64 expected = m_reply->rawHeader("Content-Length").trimmed().toLongLong(&ok);
+    return ok && m_received < expected;
+}
+
 void HttpCall::onMetaData()
 {
     if (m_done)
@@ -86,6 +98,7 @@ void HttpCall::onReadyRead()
     const QByteArray bytes = m_reply->readAll();
     if (bytes.isEmpty())
         return;
+    m_received += bytes.size();
     if (m_mode == Mode::Whole) {
         m_body += bytes;
         return;
@@ -132,6 +145,9 @@ void HttpCall::onFinished()
     } else if (m_timedOut) {
         result.failure = HttpResult::Failure::Timeout;
         result.errorString = QStringLiteral("The request timed out.");
+    } else if (err == QNetworkReply::NoError && bodyCutShort(result.status)) {
+        result.failure = HttpResult::Failure::Transport;
+        result.errorString = QStringLiteral("The connection closed before the whole reply arrived.");
     } else if (err == QNetworkReply::NoError) {
         result.failure = HttpResult::Failure::None;
     } else if (result.status >= 400 && err >= QNetworkReply::ContentAccessDenied
@@ -158,8 +174,9 @@ HttpClient::HttpClient(QObject *parent)
     : QObject(parent)
     , m_nam(new QNetworkAccessManager(this))
 {
-    // Replies come from our own backend; never follow to another host silently.
-    m_nam->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    // Sealed bodies and the model list go only where they were sent: a
+    // redirect is followed only within the same scheme, host and port.
+    m_nam->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
 }
 
 HttpCall *HttpClient::postStream(QNetworkRequest request, const QByteArray &body, int idleTimeoutMs)

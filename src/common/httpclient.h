@@ -33,6 +33,11 @@ struct HttpResult
 
 // One running request. Emits `head` at most once, `piece` in arrival order and
 // `finished` exactly once, also after cancel(). Deletes itself after `finished`.
+//
+// A connection that closes before the body is whole ends as a Transport
+// failure. Qt reports most such cuts itself; we also check a Content-Length
+// that was not reached. Qt hides the chunk framing: a chunked body cut in the
+// same read as the connection's end can still look complete (Qt 6.4).
 class HttpCall : public QObject
 {
     Q_OBJECT
@@ -61,11 +66,13 @@ private:
     void onFinished();
     void onTimeout();
     void emitHeadOnce();
+    bool bodyCutShort(int status) const;
 
     QPointer<QNetworkReply> m_reply;
     Mode m_mode;
     QStringDecoder m_decoder{QStringDecoder::Utf8};
     QByteArray m_body;
+    qint64 m_received = 0; // body bytes as they came off the wire
     QTimer m_timer;      // whole-request limit
     QTimer m_idleTimer;  // time without a byte
     int m_status = 0;

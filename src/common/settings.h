@@ -24,6 +24,14 @@ public:
     static inline const QString RatingPopupShown = QStringLiteral("RatingPopupShown");
     static inline const QString LaunchAtLoginDidApplyDefault = QStringLiteral("LaunchAtLogin.didApplyDefault.v2");
     static inline const QString PromotionalPopupVersion = QStringLiteral("PromotionalPopupVersion");
+    // Support and web addresses of the deployment.
+    static inline const QString SupportEmailAddress = QStringLiteral("supportEmailAddress");
+    static inline const QString ContactPageURL = QStringLiteral("contactPageURL");
+    static inline const QString PrivacyPolicyURL = QStringLiteral("privacyPolicyURL");
+    static inline const QString TermsOfServiceURL = QStringLiteral("termsOfServiceURL");
+    static inline const QString ProductPageURL = QStringLiteral("productPageURL");
+    // Scheme and host of the store pages of promoted apps.
+    static inline const QString StoreHost = QStringLiteral("storeHost");
 
     // Uses the user's settings file ($XDG_CONFIG_HOME/Ploq/Ploq.ini).
     explicit Settings(QObject *parent = nullptr);

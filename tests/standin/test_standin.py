@@ -3,6 +3,7 @@
 import http.client
 import json
 import os
+import socket
 import sys
 import tempfile
 import threading
@@ -131,6 +132,32 @@ class StandInTest(unittest.TestCase):
         self.assertGreaterEqual(time.time() - started, 0.3)
         status, body = self.call("POST", TEXT, self.sealed(request("#standin:long=50000")))
         self.assertEqual(len(body.decode()), 50000)
+
+    def test_cut_mid_chunk_and_redirect(self):
+        # Raw bytes, so the cut shows: two whole chunks, then a chunk whose
+        # announced size is larger than what follows, then the end.
+        self.call("POST", "/control/fault", json.dumps({"answer": "abcdefghij", "pieceSize": 4,
+                                                        "cutMidChunk": 2}).encode())
+        body = self.sealed(request())
+        sock = socket.create_connection(("127.0.0.1", self.port), timeout=10)
+        sock.sendall(b"POST %s HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n"
+                     b"Content-Length: %d\r\n\r\n%s" % (TEXT.encode(), len(body), body))
+        received = b""
+        while True:
+            data = sock.recv(65536)
+            if not data:
+                break
+            received += data
+        sock.close()
+        self.assertTrue(received.endswith(b"\r\n\r\n4\r\nabcd\r\n4\r\nefgh\r\n2\r\ni"), received)
+
+        self.call("POST", "/control/fault", json.dumps({"route": "models", "redirect": "/elsewhere"}).encode())
+        conn = http.client.HTTPConnection("127.0.0.1", self.port, timeout=10)
+        conn.request("GET", storage.MODELS_PATH)
+        response = conn.getresponse()
+        response.read()
+        self.assertEqual((response.status, response.getheader("Location")), (307, "/elsewhere"))
+        conn.close()
 
     def test_demo_answers_are_rich_markdown(self):
         tour = answers.answer_for("anything at all")

@@ -1,5 +1,6 @@
 #include "answerhost.h"
 
+#include "design/theme/appthememanager.h"
 #include "formatting/code/codehighlighter.h"
 #include "formatting/math/mathtypesetter.h"
 #include "formatting/views/formattedcontentrenderer.h"
@@ -15,6 +16,7 @@
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
+Q_IMPORT_QML_PLUGIN(Ploq_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_FormattingPlugin)
 
 namespace ploq::formatting {
@@ -23,19 +25,20 @@ namespace {
 
 const char *kHostQml = R"(
 import QtQuick
+import Ploq.Design
 import Ploq.Formatting
 
 Rectangle {
     id: page
-    property bool dark: false
     property int padding: 16
     // While an answer streams the chat keeps its end in view.
     property bool followEnd: true
-    color: dark ? "#1C1C1E" : "#FFFFFF"
+    color: Theme.customBackgroundColor
     implicitHeight: answer.implicitHeight + 2 * padding
 
     Flickable {
         id: flick
+        objectName: "flick"
         anchors.fill: parent
         contentWidth: width
         contentHeight: page.implicitHeight
@@ -48,7 +51,6 @@ Rectangle {
             x: page.padding
             y: page.padding
             width: page.width - 2 * page.padding
-            dark: page.dark
         }
     }
 }
@@ -61,6 +63,8 @@ AnswerHost::AnswerHost(const Options &options) : m_options(options) {}
 AnswerHost::~AnswerHost()
 {
     m_view.reset();
+    if (m_theme)
+        AppThemeManager::setInstance(nullptr);
     FormattingServices::install(nullptr, nullptr);
 }
 
@@ -71,10 +75,16 @@ bool AnswerHost::load(QString *error)
         m_code = std::make_unique<CodeHighlighter>();
         FormattingServices::install(m_math.get(), m_code.get());
     }
+    // The appearance, as the application's theme manager gives it to the window.
+    if (!AppThemeManager::instance()) {
+        m_theme = std::make_unique<AppThemeManager>(nullptr);
+        AppThemeManager::setInstance(m_theme.get());
+    }
+    AppThemeManager::instance()->setSystemDark(m_options.dark);
     m_view = std::make_unique<QQuickView>();
     m_view->engine()->addImportPath(QStringLiteral("qrc:/"));
     m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-    m_view->setColor(m_options.dark ? QColor(0x1c, 0x1c, 0x1e) : QColor(Qt::white));
+    m_view->setColor(m_options.dark ? QColor(0x11, 0x11, 0x11) : QColor(0xfc, 0xfc, 0xfc));
     QQmlComponent component(m_view->engine());
     component.setData(kHostQml, QUrl(QStringLiteral("qrc:/ploq/answerhost/Host.qml")));
     QObject *root = component.create();
@@ -84,7 +94,6 @@ bool AnswerHost::load(QString *error)
         return false;
     }
     auto *item = qobject_cast<QQuickItem *>(root);
-    item->setProperty("dark", m_options.dark);
     item->setProperty("padding", m_options.padding);
     item->setWidth(m_options.width);
     m_view->setContent(QUrl(), nullptr, item);
@@ -157,6 +166,25 @@ QImage AnswerHost::grab()
     m_view->resize(m_options.width, m_options.viewportHeight);
     root->setProperty("followEnd", true);
     return image;
+}
+
+}  // namespace ploq::formatting
+
+namespace ploq::formatting {
+
+void AnswerHost::scrollTo(qreal y)
+{
+    auto *root = qobject_cast<QQuickItem *>(m_view->rootObject());
+    root->setProperty("followEnd", false);
+    if (QObject *flick = root->findChild<QObject *>(QStringLiteral("flick")))
+        flick->setProperty("contentY", y);
+    QCoreApplication::processEvents();
+}
+
+QImage AnswerHost::grabViewport()
+{
+    QCoreApplication::processEvents();
+    return m_view->grabWindow();
 }
 
 }  // namespace ploq::formatting

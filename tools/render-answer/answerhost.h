@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class AppThemeManager;
 class QQuickItem;
 class QQuickView;
 
@@ -47,9 +48,14 @@ public:
     void settle(int quietMs, int maxMs);
     // Renders the whole answer (the window grows to it for the picture).
     QImage grab();
+    // Scrolls the answer so that its point `y` is at the window's top (the
+    // end is no longer followed), and renders the window as it is.
+    void scrollTo(qreal y);
+    QImage grabViewport();
 
 private:
     Options m_options;
+    std::unique_ptr<AppThemeManager> m_theme;
     std::unique_ptr<MathTypesetter> m_math;
     std::unique_ptr<CodeHighlighter> m_code;
     std::unique_ptr<QQuickView> m_view;

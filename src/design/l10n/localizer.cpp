@@ -1,6 +1,8 @@
 #include "localizer.h"
 
 #include "common/localization.h"
+#include "languages.h"
+#include "translationcatalog.h"
 #include "common/settings.h"
 
 #include <QCoreApplication>
@@ -12,6 +14,7 @@ Localizer::Localizer(Settings *settings, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
 {
+    ploq::l10n::TranslationCatalog::install();
     if (m_settings) {
         connect(m_settings, &Settings::valueChanged, this, [this](const QString &key) {
             if (key == Settings::SelectedLanguage)
@@ -55,4 +58,14 @@ void Localizer::setLanguage(const QString &language)
 QString Localizer::lookup(const QString &key, const QString &language) const
 {
     return ploq::localized(key, language);
+}
+
+QStringList Localizer::supportedLanguages() const
+{
+    return ploq::l10n::supportedLanguages();
+}
+
+QString Localizer::languageName(const QString &code) const
+{
+    return ploq::l10n::languageName(code);
 }

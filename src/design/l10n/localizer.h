@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 class Settings;
@@ -10,7 +11,8 @@ class QJSEngine;
 
 // The language every visible text is shown in ("selectedLanguage") and the
 // lookup of a text in it. QML calls Tr.t(key), which depends on `language`,
-// so every text re-evaluates when the language changes.
+// so every text re-evaluates when the language changes. Constructing one also
+// makes the C++ side's ploq::localized() read the same tables.
 class Localizer : public QObject
 {
     Q_OBJECT
@@ -29,6 +31,10 @@ public:
     void setLanguage(const QString &language);
 
     Q_INVOKABLE QString lookup(const QString &key, const QString &language) const;
+
+    // The 32 codes in list order, and the English name each is listed under.
+    Q_INVOKABLE QStringList supportedLanguages() const;
+    Q_INVOKABLE QString languageName(const QString &code) const;
 
 signals:
     void languageChanged();

@@ -5,6 +5,10 @@
 #include <QCoreApplication>
 #include <QQmlEngine>
 
+// Light and dark values are steps of the @radix-ui/colors scales (pinned in
+// package.json): 1-2 app backgrounds, 3-5 component backgrounds and hover,
+// 6-8 borders, 9-10 solid accents, 11-12 text. Each getter names its step.
+
 namespace {
 struct Pair
 {
@@ -42,121 +46,164 @@ bool Theme::dark() const
 QColor Theme::customBackgroundColor() const
 {
     // screens and popovers
+    // @radix-ui/colors: gray 1
     return pick({"#fcfcfc", "#111111"});
 }
 
 QColor Theme::customLabelColor() const
 {
     // primary text and template icons
+    // @radix-ui/colors: gray 12
     return pick({"#202020", "#eeeeee"});
 }
 
 QColor Theme::secondaryLabel() const
 {
+    // @radix-ui/colors: gray 11
     return pick({"#646464", "#b4b4b4"});
 }
 
 QColor Theme::tertiaryLabel() const
 {
+    // @radix-ui/colors: gray 9, dark gray 10 (step 9 is too faint on dark)
     return pick({"#8d8d8d", "#7b7b7b"});
 }
 
 QColor Theme::quaternaryLabel() const
 {
+    // @radix-ui/colors: gray 8
     return pick({"#bbbbbb", "#606060"});
 }
 
 QColor Theme::placeholderText() const
 {
+    // @radix-ui/colors: gray 9, dark gray 10
     return pick({"#8d8d8d", "#7b7b7b"});
 }
 
 QColor Theme::separator() const
 {
+    // @radix-ui/colors: gray 6
     return pick({"#d9d9d9", "#3a3a3a"});
 }
 
 QColor Theme::controlBackground() const
 {
+    // @radix-ui/colors: gray 3
     return pick({"#f0f0f0", "#222222"});
 }
 
 QColor Theme::chatToolHoverBackColor() const
 {
-    return pick({"#f9f9f9", "#191919"});
+    // @radix-ui/colors: gray 4 (hover)
+    return pick({"#e8e8e8", "#2a2a2a"});
 }
 
 QColor Theme::underPageBackground() const
 {
-    // same as ChatToolHoverBackColor
-    return pick({"#f9f9f9", "#191919"});
+    // @radix-ui/colors: gray 4, the same asset as ChatToolHoverBackColor
+    return pick({"#e8e8e8", "#2a2a2a"});
 }
 
 QColor Theme::sidebarSurfaceColor() const
 {
-    // selected and hovered sidebar rows, the search field: a component
-    // background that stands out from the window's
+    // @radix-ui/colors: gray 3; selected and hovered sidebar rows and the
+    // search field stand out from the window's background
     return pick({"#f0f0f0", "#222222"});
 }
 
 QColor Theme::exploreToolBackColor() const
 {
+    // @radix-ui/colors: gray 3
     return pick({"#f0f0f0", "#222222"});
 }
 
 QColor Theme::customBlueColor() const
 {
+    // @radix-ui/colors: blue 11
     return pick({"#0d74ce", "#70b8ff"});
 }
 
 QColor Theme::olympicBlueColor() const
 {
-    return pick({"#0090ff", "#3b9eff"});
+    // @radix-ui/colors: blue 9, glow
+    return pick({"#0090ff", "#0090ff"});
 }
 
 QColor Theme::cascaraColor() const
 {
-    return pick({"#d13415", "#ec6142"});
+    // @radix-ui/colors: tomato 9, glow
+    return pick({"#e54d2e", "#e54d2e"});
 }
 
 QColor Theme::mattGreenColor() const
 {
-    return pick({"#218358", "#3dd68c"});
+    // @radix-ui/colors: green 9, glow
+    return pick({"#30a46c", "#30a46c"});
 }
 
 QColor Theme::marigoldColor() const
 {
-    return pick({"#ab6400", "#ffca16"});
+    // @radix-ui/colors: amber 9, glow
+    return pick({"#ffc53d", "#ffc53d"});
 }
 
 QColor Theme::errorColor() const
 {
+    // @radix-ui/colors: red 11
     return pick({"#ce2c31", "#ff9592"});
 }
 
 QColor Theme::brandGradient1() const
 {
+    // @radix-ui/colors: blue 9
     return pick({"#0090ff", "#0090ff"});
 }
 
 QColor Theme::brandGradient2() const
 {
+    // @radix-ui/colors: purple 9
     return pick({"#8e4ec6", "#8e4ec6"});
 }
 
 QColor Theme::brandGradient3() const
 {
+    // @radix-ui/colors: pink 9
     return pick({"#d6409f", "#d6409f"});
 }
 
 QColor Theme::brandGradient4() const
 {
+    // @radix-ui/colors: red 9
     return pick({"#e5484d", "#e5484d"});
 }
 
 QColor Theme::brandGradient5() const
 {
+    // @radix-ui/colors: orange 9
     return pick({"#f76b15", "#f76b15"});
+}
+
+QColor Theme::answerLineColor() const
+{
+    // light: the answer's own "#E5E5E5"
+    return pick({"#e5e5e5", "#3a3a3a"});
+}
+
+QColor Theme::codeHeaderColor() const
+{
+    // light: black at 10 %, as the answer's code header has it
+    return pick({"#1a000000", "#313131"});
+}
+
+QColor Theme::copyButtonColor() const
+{
+    return pick({"#e5e5e5", "#2a2a2a"});
+}
+
+QColor Theme::textSelectionColor() const
+{
+    return pick({"#c2e5ff", "#104d87"});
 }
 
 QList<qreal> Theme::brandStopLocations() const
@@ -167,4 +214,16 @@ QList<qreal> Theme::brandStopLocations() const
 QString Theme::fontFamily() const
 {
     return QStringLiteral("Manrope");
+}
+
+QColor Theme::storeNoticeBackground() const
+{
+    // @radix-ui/colors: amber 3
+    return pick({"#fff7c2", "#302008"});
+}
+
+QColor Theme::storeNoticeBorder() const
+{
+    // @radix-ui/colors: amber 6
+    return pick({"#f3d673", "#5c3d05"});
 }

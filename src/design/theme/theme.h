@@ -39,6 +39,12 @@ class Theme : public QObject
     Q_PROPERTY(QColor brandGradient3 READ brandGradient3 NOTIFY changed)
     Q_PROPERTY(QColor brandGradient4 READ brandGradient4 NOTIFY changed)
     Q_PROPERTY(QColor brandGradient5 READ brandGradient5 NOTIFY changed)
+    // Answers: outlines and dividers of code and tables, the code header bar,
+    // copy buttons and selected text.
+    Q_PROPERTY(QColor answerLineColor READ answerLineColor NOTIFY changed)
+    Q_PROPERTY(QColor codeHeaderColor READ codeHeaderColor NOTIFY changed)
+    Q_PROPERTY(QColor copyButtonColor READ copyButtonColor NOTIFY changed)
+    Q_PROPERTY(QColor textSelectionColor READ textSelectionColor NOTIFY changed)
     // The brand gradient's stop locations, used exactly as written.
     Q_PROPERTY(QList<qreal> brandStopLocations READ brandStopLocations CONSTANT)
     // The four "ProductSans-*" roles.
@@ -46,6 +52,9 @@ class Theme : public QObject
     Q_PROPERTY(QString fontRegular READ fontFamily CONSTANT)
     Q_PROPERTY(QString fontMedium READ fontFamily CONSTANT)
     Q_PROPERTY(QString fontBold READ fontFamily CONSTANT)
+    // The notice shown while the chat store cannot be used.
+    Q_PROPERTY(QColor storeNoticeBackground READ storeNoticeBackground NOTIFY changed)
+    Q_PROPERTY(QColor storeNoticeBorder READ storeNoticeBorder NOTIFY changed)
 
 public:
     explicit Theme(QObject *parent = nullptr);
@@ -75,8 +84,14 @@ public:
     QColor brandGradient3() const;
     QColor brandGradient4() const;
     QColor brandGradient5() const;
+    QColor answerLineColor() const;
+    QColor codeHeaderColor() const;
+    QColor copyButtonColor() const;
+    QColor textSelectionColor() const;
     QList<qreal> brandStopLocations() const;
     QString fontFamily() const;
+    QColor storeNoticeBackground() const;
+    QColor storeNoticeBorder() const;
 
 signals:
     void changed();

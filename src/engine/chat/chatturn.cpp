@@ -38,6 +38,15 @@ void ChatTurn::send()
         deleteLater();
         return;
     }
+    // Without a model list the request would name no model: fetch it first.
+    if (m_request.model.isEmpty() && !m_waitedForModels) {
+        m_waitedForModels = true;
+        m_host->whenModelsLoaded(this, [this] {
+            m_request.model = m_host->currentModelId();
+            send();
+        });
+        return;
+    }
     const SealResult sealed = PayloadCrypto::encrypt(m_request, *m_host->settings());
     m_request = {}; // the attachment may be large; the sealed copy is all that is needed now
     if (!sealed) {

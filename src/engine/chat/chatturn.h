@@ -50,4 +50,5 @@ private:
     bool m_cancelled = false;
     bool m_posted = false;
     bool m_registered = false;
+    bool m_waitedForModels = false;
 };

@@ -45,15 +45,20 @@ HomeScreenViewModel::HomeScreenViewModel(const Services &services, QObject *pare
     connectAttachments();
 
     // Titles and summaries ask with the model chosen when they are sent.
-    const auto modelId = [this] { return m_services.catalog->modelId(selectedPlanText()); };
+    const auto modelId = [this] { return currentModelId(); };
+    const auto waitForModels = [this](QObject *context, std::function<void()> then) {
+        whenModelsLoaded(context, std::move(then));
+    };
     m_titles = new TitleGenerator(m_services.http, m_services.settings, m_services.context, this);
     m_titles->setModelIdProvider(modelId);
+    m_titles->setModelListWait(waitForModels);
     connect(m_titles, &TitleGenerator::titleStored, this, [this](ChatSession *session, const QString &title) {
         if (session == m_currentChatSession)
             setTitle(title);
     });
     m_summarizer = new RollingSummarizer(m_services.http, m_services.settings, m_services.context, this);
     m_summarizer->setModelIdProvider(modelId);
+    m_summarizer->setModelListWait(waitForModels);
     connect(m_readAloud, &ReadAloud::speechActiveRowIDChanged, this, &HomeScreenViewModel::speechActiveRowIDChanged);
     connect(m_readAloud, &ReadAloud::isSpeakingResponseChanged, this, &HomeScreenViewModel::isSpeakingResponseChanged);
 
@@ -70,6 +75,7 @@ HomeScreenViewModel::HomeScreenViewModel(const Services &services, QObject *pare
     });
 
     RemoteModelCatalog *catalog = m_services.catalog;
+    catalog->watchNetwork();
     catalog->loadIfNeeded();
     if (!m_selectedPlan) {
         if (const auto first = catalog->defaultModel())
@@ -116,20 +122,20 @@ void HomeScreenViewModel::setInputFieldText(const QString &text)
     emit inputFieldTextChanged();
 }
 
-void HomeScreenViewModel::setExceesFileLimitErrorAlert(bool on)
+void HomeScreenViewModel::setExceedsFileLimitErrorAlert(bool on)
 {
-    if (m_exceesFileLimitErrorAlert == on)
+    if (m_exceedsFileLimitErrorAlert == on)
         return;
-    m_exceesFileLimitErrorAlert = on;
-    emit exceesFileLimitErrorAlertChanged();
+    m_exceedsFileLimitErrorAlert = on;
+    emit exceedsFileLimitErrorAlertChanged();
 }
 
-void HomeScreenViewModel::setIsActiveUplosdFile(bool on)
+void HomeScreenViewModel::setIsActiveUploadFile(bool on)
 {
-    if (m_isActiveUplosdFile == on)
+    if (m_isActiveUploadFile == on)
         return;
-    m_isActiveUplosdFile = on;
-    emit isActiveUplosdFileChanged();
+    m_isActiveUploadFile = on;
+    emit isActiveUploadFileChanged();
 }
 
 QUrl HomeScreenViewModel::selectedFileURL() const { return m_attachments->selectedFileURL(); }
@@ -155,12 +161,12 @@ void HomeScreenViewModel::setCurrentChatSession(ChatSession *session)
     emit currentChatSessionChanged();
 }
 
-void HomeScreenViewModel::setSelectesSession(ChatSession *session)
+void HomeScreenViewModel::setSelectedSession(ChatSession *session)
 {
-    if (m_selectesSession == session)
+    if (m_selectedSession == session)
         return;
-    m_selectesSession = session;
-    emit selectesSessionChanged();
+    m_selectedSession = session;
+    emit selectedSessionChanged();
 }
 
 void HomeScreenViewModel::setEditingSession(ChatSession *session)
@@ -310,8 +316,8 @@ void HomeScreenViewModel::startTurn(const QueryAnswerModel &prompt, const QStrin
     // than that after the previous one still goes after its answer.
     QDateTime now = QDateTime::currentDateTime();
     for (ChatRecord *record : session->messages()) {
-        if (record->createAt() >= now)
-            now = record->createAt().addMSecs(1);
+        if (record->createdAt() >= now)
+            now = record->createdAt().addMSecs(1);
     }
     ChatRecord *question = TurnBuilder::insertQuestionRecord(ctx, row, plant, now);
     ChatRecord *answer = TurnBuilder::insertAnswerRecord(ctx, now);
@@ -328,7 +334,7 @@ void HomeScreenViewModel::startTurn(const QueryAnswerModel &prompt, const QStrin
     PostRequestGemini request;
     request.prompt = prompt.question;
     request.systemPrompt = systemPrompt;
-    request.model = m_services.catalog->modelId(selectedPlanText());
+    request.model = currentModelId();
     request.isWebSearchEnabled = plant ? false : m_isWebSearchEnabled;
 
     const QList<ChatRecord *> sorted = recordops::sortedRecords(session);
@@ -346,6 +352,16 @@ void HomeScreenViewModel::startTurn(const QueryAnswerModel &prompt, const QStrin
     auto *turn = new ChatTurn(this, session, *sessionId, row.id, answer, std::move(request), this);
     m_turns.insert(*sessionId, turn);
     turn->start();
+}
+
+QString HomeScreenViewModel::currentModelId() const
+{
+    return m_services.catalog->modelId(selectedPlanText());
+}
+
+void HomeScreenViewModel::whenModelsLoaded(QObject *context, std::function<void()> then)
+{
+    m_services.catalog->whenLoaded(context, std::move(then));
 }
 
 void HomeScreenViewModel::regeneratePrompt(const QueryAnswerModel &old, const QString &systemPrompt)

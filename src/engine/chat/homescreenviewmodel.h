@@ -43,11 +43,11 @@ class HomeScreenViewModel : public QObject, private TurnHost, private SessionEdi
     Q_PROPERTY(QString inputFieldText READ inputFieldText WRITE setInputFieldText NOTIFY inputFieldTextChanged)
     Q_PROPERTY(bool isGeneratingResponse READ isGeneratingResponse NOTIFY isGeneratingResponseChanged)
     Q_PROPERTY(QString exceedLimitErrorMessage READ exceedLimitErrorMessage CONSTANT)
-    Q_PROPERTY(bool exceesFileLimitErrorAlert READ exceesFileLimitErrorAlert WRITE setExceesFileLimitErrorAlert NOTIFY exceesFileLimitErrorAlertChanged)
+    Q_PROPERTY(bool exceedsFileLimitErrorAlert READ exceedsFileLimitErrorAlert WRITE setExceedsFileLimitErrorAlert NOTIFY exceedsFileLimitErrorAlertChanged)
     Q_PROPERTY(QUrl selectedFileURL READ selectedFileURL NOTIFY selectedFileURLChanged)
     Q_PROPERTY(QString selectedImageBase64 READ selectedImageBase64 NOTIFY selectedImageBase64Changed)
     Q_PROPERTY(QString selectedFileBase64 READ selectedFileBase64 NOTIFY selectedFileBase64Changed)
-    Q_PROPERTY(bool isActiveUplosdFile READ isActiveUplosdFile WRITE setIsActiveUplosdFile NOTIFY isActiveUplosdFileChanged)
+    Q_PROPERTY(bool isActiveUploadFile READ isActiveUploadFile WRITE setIsActiveUploadFile NOTIFY isActiveUploadFileChanged)
     Q_PROPERTY(QUrl selectedPlantFileURL READ selectedPlantFileURL NOTIFY selectedPlantFileURLChanged)
     Q_PROPERTY(QString selectedPlantImageBase64 READ selectedPlantImageBase64 NOTIFY selectedPlantImageBase64Changed)
     Q_PROPERTY(bool didSelectImage READ didSelectImage WRITE setDidSelectImage NOTIFY didSelectImageChanged)
@@ -56,7 +56,7 @@ class HomeScreenViewModel : public QObject, private TurnHost, private SessionEdi
     Q_PROPERTY(bool invalidPlantImageTypeError READ invalidPlantImageTypeError NOTIFY invalidPlantImageTypeErrorChanged)
     Q_PROPERTY(QueryAnswerListModel *queryAnswer READ queryAnswer CONSTANT)
     Q_PROPERTY(ChatSession *currentChatSession READ currentChatSession WRITE setCurrentChatSession NOTIFY currentChatSessionChanged)
-    Q_PROPERTY(ChatSession *selectesSession READ selectesSession WRITE setSelectesSession NOTIFY selectesSessionChanged)
+    Q_PROPERTY(ChatSession *selectedSession READ selectedSession WRITE setSelectedSession NOTIFY selectedSessionChanged)
     Q_PROPERTY(ChatSession *editingSession READ editingSession WRITE setEditingSession NOTIFY editingSessionChanged)
     Q_PROPERTY(bool isWebSearchEnabled READ isWebSearchEnabled WRITE setWebSearchEnabled NOTIFY isWebSearchEnabledChanged)
     Q_PROPERTY(bool fileErrorAlert READ fileErrorAlert WRITE setFileErrorAlert NOTIFY fileErrorAlertChanged)
@@ -97,13 +97,13 @@ public:
     void setInputFieldText(const QString &text);
     bool isGeneratingResponse() const { return m_generation.isGeneratingResponse(); }
     QString exceedLimitErrorMessage() const { return m_exceedLimitErrorMessage; }
-    bool exceesFileLimitErrorAlert() const { return m_exceesFileLimitErrorAlert; }
-    void setExceesFileLimitErrorAlert(bool on);
+    bool exceedsFileLimitErrorAlert() const { return m_exceedsFileLimitErrorAlert; }
+    void setExceedsFileLimitErrorAlert(bool on);
     QUrl selectedFileURL() const;
     QString selectedImageBase64() const;
     QString selectedFileBase64() const;
-    bool isActiveUplosdFile() const { return m_isActiveUplosdFile; }
-    void setIsActiveUplosdFile(bool on);
+    bool isActiveUploadFile() const { return m_isActiveUploadFile; }
+    void setIsActiveUploadFile(bool on);
     QUrl selectedPlantFileURL() const;
     QString selectedPlantImageBase64() const;
     bool didSelectImage() const;
@@ -114,8 +114,8 @@ public:
     QueryAnswerListModel *queryAnswer() { return &m_rows; }
     ChatSession *currentChatSession() const override { return m_currentChatSession; }
     void setCurrentChatSession(ChatSession *session) override;
-    ChatSession *selectesSession() const override { return m_selectesSession; }
-    void setSelectesSession(ChatSession *session) override;
+    ChatSession *selectedSession() const override { return m_selectedSession; }
+    void setSelectedSession(ChatSession *session) override;
     ChatSession *editingSession() const { return m_editingSession; }
     void setEditingSession(ChatSession *session);
     bool isWebSearchEnabled() const { return m_isWebSearchEnabled; }
@@ -205,18 +205,18 @@ public:
 signals:
     void inputFieldTextChanged();
     void isGeneratingResponseChanged();
-    void exceesFileLimitErrorAlertChanged();
+    void exceedsFileLimitErrorAlertChanged();
     void selectedFileURLChanged();
     void selectedImageBase64Changed();
     void selectedFileBase64Changed();
-    void isActiveUplosdFileChanged();
+    void isActiveUploadFileChanged();
     void selectedPlantFileURLChanged();
     void selectedPlantImageBase64Changed();
     void didSelectImageChanged();
     void droppedImageChanged();
     void invalidPlantImageTypeErrorChanged();
     void currentChatSessionChanged();
-    void selectesSessionChanged();
+    void selectedSessionChanged();
     void editingSessionChanged();
     void isWebSearchEnabledChanged();
     void fileErrorAlertChanged();
@@ -256,6 +256,8 @@ private:
     GenerationState &generation() override { return m_generation; }
     QueryAnswerListModel &rows() override { return m_rows; }
     int streamIdleTimeoutMs() const override { return m_streamIdleTimeoutMs; }
+    QString currentModelId() const override;
+    void whenModelsLoaded(QObject *context, std::function<void()> then) override;
     void summarizeIfNeeded(ChatSession *session) override;
     void cancelTitleRequest() override;
     void cancelPendingTurn(const QUuid &sessionId) override;
@@ -277,10 +279,10 @@ private:
 
     QString m_inputFieldText;
     const QString m_exceedLimitErrorMessage = QStringLiteral("The selected file exceeds the 10MB limit.");
-    bool m_exceesFileLimitErrorAlert = false;
-    bool m_isActiveUplosdFile = false;
+    bool m_exceedsFileLimitErrorAlert = false;
+    bool m_isActiveUploadFile = false;
     QPointer<ChatSession> m_currentChatSession;
-    QPointer<ChatSession> m_selectesSession;
+    QPointer<ChatSession> m_selectedSession;
     QPointer<ChatSession> m_editingSession;
     bool m_isWebSearchEnabled = false;
     std::optional<QString> m_selectedPlan;

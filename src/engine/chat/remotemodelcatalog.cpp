@@ -97,6 +97,34 @@ void RemoteModelCatalog::onFetched(const QByteArray &body, bool transportFailed,
         m_models = std::move(fetched);
         emit modelsChanged();
     }
+    emit fetchEnded();
+}
+
+void RemoteModelCatalog::whenLoaded(QObject *context, std::function<void()> then)
+{
+    loadIfNeeded();
+    if (!m_isLoading) {
+        then(); // loaded, or nothing can be fetched
+        return;
+    }
+    connect(this, &RemoteModelCatalog::fetchEnded, context, std::move(then), Qt::SingleShotConnection);
+}
+
+void RemoteModelCatalog::watchNetwork()
+{
+    if (!QNetworkInformation::instance()
+        && !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
+        qCInfo(lcModelCatalog) << "No reachability information on this system; the model list is fetched on demand.";
+        return;
+    }
+    connect(QNetworkInformation::instance(), &QNetworkInformation::reachabilityChanged, this,
+            &RemoteModelCatalog::onReachabilityChanged, Qt::UniqueConnection);
+}
+
+void RemoteModelCatalog::onReachabilityChanged(QNetworkInformation::Reachability reachability)
+{
+    if (reachability == QNetworkInformation::Reachability::Online)
+        loadIfNeeded();
 }
 
 void RemoteModelCatalog::setLoading(bool loading)

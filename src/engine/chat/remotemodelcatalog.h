@@ -2,19 +2,23 @@
 
 #include "remotemodelitem.h"
 
+#include <QNetworkInformation>
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 #include <optional>
 
 class HttpClient;
 class HttpCall;
 class Settings;
 
-// The chat models the user can pick, fetched once per run from the storage
-// host. Built once in main() and shared by every view model that needs model ids.
+// The chat models the user can pick, fetched from the storage host until one
+// fetch has brought a list. Built once in main() and shared by every view
+// model that needs model ids. A list that could not be had at start is
+// fetched again when the network comes back and before a request is sent.
 class RemoteModelCatalog : public QObject
 {
     Q_OBJECT
@@ -45,8 +49,21 @@ public:
     // default model's id, else "".
     Q_INVOKABLE QString modelId(const QString &displayName) const;
 
+    // Runs `then` once a list is there: at once when it is loaded, else after
+    // a fetch (started now or already running) has ended, loaded or not. It
+    // is dropped when `context` goes first.
+    void whenLoaded(QObject *context, std::function<void()> then);
+
+    // Starts watching the system's reachability, when a backend offers it.
+    void watchNetwork();
+    // A change of reachability: a connection that comes back refetches an
+    // empty list.
+    void onReachabilityChanged(QNetworkInformation::Reachability reachability);
+
 signals:
     void modelsChanged();
+    // A fetch ended, whatever its outcome.
+    void fetchEnded();
 
 private:
     void onFetched(const QByteArray &body, bool transportFailed, const QString &errorText);

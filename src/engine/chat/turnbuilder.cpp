@@ -69,7 +69,7 @@ ChatRecord *insertQuestionRecord(ObjectContext *context, const QueryAnswerModel 
     ChatRecord *q = context->insertRecord();
     q->setId(row.id);
     q->setQuestion(row.question);
-    q->setCreateAt(now);
+    q->setCreatedAt(now);
     if (!plantTurn) {
         q->setImageName(row.imageName.value_or(QString()));
         q->setImageBase64(row.imageBase64.value_or(QString()));
@@ -87,7 +87,7 @@ ChatRecord *insertAnswerRecord(ObjectContext *context, const QDateTime &question
     ChatRecord *a = context->insertRecord();
     a->setId(QUuid::createUuid());
     a->setResponse(QString(""));
-    a->setCreateAt(std::max(QDateTime::currentDateTime(), questionTime).addMSecs(100));
+    a->setCreatedAt(std::max(QDateTime::currentDateTime(), questionTime).addMSecs(100));
     a->setSenderType(QStringLiteral("assistant"));
     return a;
 }

@@ -37,7 +37,7 @@ void TurnEnding::refreshShownGeneratingFlag()
 
 void TurnEnding::removeEmptiedSession(ChatSession *session)
 {
-    const bool onScreen = session == m_host.currentChatSession() || session == m_host.selectesSession();
+    const bool onScreen = session == m_host.currentChatSession() || session == m_host.selectedSession();
     recordops::deleteEmptySession(session);
     if (!onScreen) {
         refreshShownGeneratingFlag(); // another conversation is on screen: leave it alone
@@ -46,7 +46,7 @@ void TurnEnding::removeEmptiedSession(ChatSession *session)
     m_host.resetForNewChat();
     m_host.generation().setGeneratingResponse(false);
     m_host.setCurrentChatSession(nullptr);
-    m_host.setSelectesSession(nullptr);
+    m_host.setSelectedSession(nullptr);
 }
 
 void TurnEnding::finishCompletedResponse(ChatSession *session, const QUuid &, ChatRecord *answer,

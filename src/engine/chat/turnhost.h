@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QUuid>
+#include <functional>
 
 class ChatRecord;
 class ChatSession;
@@ -27,11 +28,15 @@ public:
     virtual QueryAnswerListModel &rows() = 0;
     // Time without a byte after which a streamed answer ends as failed.
     virtual int streamIdleTimeoutMs() const = 0;
+    // The model id to send now, and a wait for the model list (see
+    // RemoteModelCatalog::whenLoaded) for a request that has none.
+    virtual QString currentModelId() const = 0;
+    virtual void whenModelsLoaded(QObject *context, std::function<void()> then) = 0;
 
     virtual ChatSession *currentChatSession() const = 0;
     virtual void setCurrentChatSession(ChatSession *session) = 0;
-    virtual ChatSession *selectesSession() const = 0;
-    virtual void setSelectesSession(ChatSession *session) = 0;
+    virtual ChatSession *selectedSession() const = 0;
+    virtual void setSelectedSession(ChatSession *session) = 0;
 
     virtual void resetForNewChat() = 0;
     virtual void loadSessionMessages(ChatSession *session) = 0;

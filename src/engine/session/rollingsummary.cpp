@@ -47,6 +47,7 @@ struct RollingSummarizer::Job
     PostRequestGemini request;
     std::function<void(const QString &)> completion;
     QPointer<HttpCall> call;
+    bool waitedForModels = false;
 };
 
 RollingSummarizer::RollingSummarizer(HttpClient *http, const Settings *settings, ObjectContext *context,
@@ -162,6 +163,15 @@ void RollingSummarizer::generateSummary(const QString &existingSummary, const QS
 
 void RollingSummarizer::send(const std::shared_ptr<Job> &job)
 {
+    if (job->request.model.isEmpty() && m_modelListWait && !job->waitedForModels) {
+        job->waitedForModels = true;
+        m_modelListWait(this, [this, job] {
+            if (m_modelId)
+                job->request.model = m_modelId();
+            send(job);
+        });
+        return;
+    }
     const textpath::Posted posted = textpath::postSealed(*m_http, *m_settings, job->request);
     if (!posted.call) {
         ploq::consoleLine(QStringLiteral("Summary Request Setup Error: ") + posted.setupError);

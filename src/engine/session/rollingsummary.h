@@ -1,5 +1,7 @@
 #pragma once
 
+#include "textpath.h"
+
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -36,6 +38,8 @@ public:
 
     // The model id to ask with, read each time a request is built.
     void setModelIdProvider(std::function<QString()> provider);
+    // How a request without a model id waits for the model list.
+    void setModelListWait(textpath::ModelListWait wait) { m_modelListWait = std::move(wait); }
 
     // Run once per completed answer, after it was saved. May post one request;
     // its reply stores the new summary and marker.
@@ -64,5 +68,6 @@ private:
     const Settings *m_settings;
     ObjectContext *m_context;
     std::function<QString()> m_modelId;
+    textpath::ModelListWait m_modelListWait;
     QHash<QUuid, std::shared_ptr<Job>> m_pending;
 };

@@ -145,7 +145,7 @@ void SessionEditor::deleteQueryAnswer(const QUuid &messageID)
 
     if (!session->hasMessages() && !m_host->isGenerating(session)) {
         deleteUserSession(session);
-        m_host->setSelectesSession(nullptr);
+        m_host->setSelectedSession(nullptr);
     } else if (m_host->currentChatSession() == session) {
         loadSessionMessages(session);
     }

@@ -25,7 +25,7 @@ public:
     virtual void resetForNewChat() = 0;
     virtual void stopSpeechIfNeeded(const QUuid &rowId) = 0;
 
-    virtual void setSelectesSession(ChatSession *session) = 0;
+    virtual void setSelectedSession(ChatSession *session) = 0;
     virtual void setIsGeneratingResponse(bool on) = 0;
     virtual void setTitle(const QString &title) = 0;
     // Replaces the shown rows in one change.

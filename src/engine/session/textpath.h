@@ -2,8 +2,10 @@
 
 #include <QPointer>
 #include <QString>
+#include <functional>
 
 class HttpCall;
+class QObject;
 class HttpClient;
 class Settings;
 struct HttpResult;
@@ -14,6 +16,10 @@ struct PostRequestGemini;
 namespace textpath {
 
 inline constexpr const char *Path = "/api/gemini/ourlocaldeveoplomenturl";
+
+// Runs `then` once the model list is there or could not be had; dropped when
+// `context` goes first. A request that would carry no model id waits on it.
+using ModelListWait = std::function<void(QObject *context, std::function<void()> then)>;
 
 // A posted request, or the sealing error's description when nothing was posted.
 struct Posted

@@ -33,6 +33,7 @@ struct TitleGenerator::Job
     PostRequestGemini request;
     std::function<void(const QString &)> completion;
     QPointer<HttpCall> call;
+    bool waitedForModels = false;
     bool cancelled = false;
 };
 
@@ -128,6 +129,15 @@ void TitleGenerator::send(const std::shared_ptr<Job> &job)
     // Cancelled before it left: nothing is posted.
     if (job->cancelled)
         return;
+    if (job->request.model.isEmpty() && m_modelListWait && !job->waitedForModels) {
+        job->waitedForModels = true;
+        m_modelListWait(this, [this, job] {
+            if (m_modelId)
+                job->request.model = m_modelId();
+            send(job);
+        });
+        return;
+    }
     const textpath::Posted posted = textpath::postSealed(*m_http, *m_settings, job->request);
     if (!posted.call) {
         ploq::consoleLine(QStringLiteral("Title Request Setup Error: ") + posted.setupError);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "textpath.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -34,6 +36,8 @@ public:
     // The model id to ask with, read each time a request is built (the chosen
     // model's id, or the default one's). Empty when unset.
     void setModelIdProvider(std::function<QString()> provider);
+    // How a request without a model id waits for the model list.
+    void setModelListWait(textpath::ModelListWait wait) { m_modelListWait = std::move(wait); }
 
     // True while the conversation is usable and its title, trimmed, is empty or
     // exactly "New Chat".
@@ -71,5 +75,6 @@ private:
     const Settings *m_settings;
     ObjectContext *m_context;
     std::function<QString()> m_modelId;
+    textpath::ModelListWait m_modelListWait;
     std::shared_ptr<Job> m_pending; // the one pending request, posted or about to be
 };

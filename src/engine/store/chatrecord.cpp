@@ -9,7 +9,7 @@ constexpr AttributeSpec kRecordAttributes[] = {
     {"deletedAt", AttributeKind::Date},
     {"question", AttributeKind::Text},
     {"response", AttributeKind::Text},
-    {"createAt", AttributeKind::Date},
+    {"createAt", AttributeKind::Date}, // the stored column keeps its original name
     {"imageName", AttributeKind::Text},
     {"imageBase64", AttributeKind::Text},
     {"pdfBase64", AttributeKind::Text},
@@ -36,8 +36,8 @@ QUuid ChatRecord::id() const { return value(Id).toUuid(); }
 void ChatRecord::setId(const QUuid &id) { setUuidValue(Id, id); }
 QDateTime ChatRecord::deletedAt() const { return value(DeletedAt).toDateTime(); }
 void ChatRecord::setDeletedAt(const QDateTime &t) { setTimeValue(DeletedAt, t); }
-QDateTime ChatRecord::createAt() const { return value(CreateAt).toDateTime(); }
-void ChatRecord::setCreateAt(const QDateTime &t) { setTimeValue(CreateAt, t); }
+QDateTime ChatRecord::createdAt() const { return value(CreatedAt).toDateTime(); }
+void ChatRecord::setCreatedAt(const QDateTime &t) { setTimeValue(CreatedAt, t); }
 
 ChatSession *ChatRecord::session() const
 {

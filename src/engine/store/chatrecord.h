@@ -16,7 +16,7 @@ class ChatRecord : public StoredObject
     Q_PROPERTY(QDateTime deletedAt READ deletedAt WRITE setDeletedAt NOTIFY attributesChanged)
     Q_PROPERTY(QString question READ question WRITE setQuestion NOTIFY attributesChanged)
     Q_PROPERTY(QString response READ safeResponse WRITE setResponse NOTIFY attributesChanged)
-    Q_PROPERTY(QDateTime createAt READ createAt WRITE setCreateAt NOTIFY attributesChanged)
+    Q_PROPERTY(QDateTime createdAt READ createdAt WRITE setCreatedAt NOTIFY attributesChanged)
     Q_PROPERTY(QString imageName READ imageNameText NOTIFY attributesChanged)
     Q_PROPERTY(QString imageBase64 READ imageBase64Text NOTIFY attributesChanged)
     Q_PROPERTY(QString pdfBase64 READ pdfBase64Text NOTIFY attributesChanged)
@@ -27,7 +27,7 @@ class ChatRecord : public StoredObject
     Q_PROPERTY(ChatSession *session READ session NOTIFY sessionChanged)
 public:
     enum Attribute {
-        Id, DeletedAt, Question, Response, CreateAt, ImageName, ImageBase64, PdfBase64,
+        Id, DeletedAt, Question, Response, CreatedAt, ImageName, ImageBase64, PdfBase64,
         PdfFileNamePDF, PlantImageBase64, PlantImageName, SenderType,
         AttributeCount
     };
@@ -42,8 +42,8 @@ public:
     // Null text when the record never had an answer; see safeResponse().
     QString response() const { return textValue(Response); }
     void setResponse(const QString &text) { setValue(Response, text); }
-    QDateTime createAt() const;
-    void setCreateAt(const QDateTime &time);
+    QDateTime createdAt() const;
+    void setCreatedAt(const QDateTime &time);
     std::optional<QString> imageName() const { return optionalText(ImageName); }
     void setImageName(const std::optional<QString> &t) { setOptionalText(ImageName, t); }
     std::optional<QString> imageBase64() const { return optionalText(ImageBase64); }

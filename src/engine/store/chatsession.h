@@ -95,7 +95,7 @@ public:
     void setLastSummarizedMessageID(const std::optional<QUuid> &id);
 
     // The to-many relationship: the session's records, unordered (readers sort
-    // by createAt). Includes unsaved additions; never holds deleted records.
+    // by createdAt). Includes unsaved additions; never holds deleted records.
     QList<ChatRecord *> messages() const;
     int messageCount() const;
     bool hasMessages() const { return messageCount() > 0; }

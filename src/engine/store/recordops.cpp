@@ -15,7 +15,7 @@ QList<ChatRecord *> sortedRecords(const ChatSession *session)
         return {};
     QList<ChatRecord *> records = session->messages();
     std::stable_sort(records.begin(), records.end(), [](const ChatRecord *a, const ChatRecord *b) {
-        return a->createAt() < b->createAt();
+        return a->createdAt() < b->createdAt();
     });
     return records;
 }

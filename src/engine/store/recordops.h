@@ -7,7 +7,7 @@ class ChatSession;
 
 // Operations on a session's records that the chat engine uses everywhere.
 namespace recordops {
-// The session's records by createAt, earliest first (stable).
+// The session's records by createdAt, earliest first (stable).
 QList<ChatRecord *> sortedRecords(const ChatSession *session);
 // The records after the one the rolling summary ends with; all records when
 // there is no marker or the marked record is gone.

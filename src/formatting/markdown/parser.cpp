@@ -77,11 +77,84 @@ bool isFlattenable(NodeKind kind)
     }
 }
 
+// The literals of the code spans and code blocks of a parse, in document order.
+struct CodeLiteral
+{
+    cmark_node_type type;
+    QString text;
+};
+
+std::vector<CodeLiteral> codeLiterals(cmark_node *root)
+{
+    std::vector<CodeLiteral> out;
+    cmark_iter *iter = cmark_iter_new(root);
+    for (cmark_event_type ev = cmark_iter_next(iter); ev != CMARK_EVENT_DONE; ev = cmark_iter_next(iter)) {
+        if (ev != CMARK_EVENT_ENTER)
+            continue;
+        cmark_node *n = cmark_iter_get_node(iter);
+        const cmark_node_type type = cmark_node_get_type(n);
+        if (type == CMARK_NODE_CODE || type == CMARK_NODE_CODE_BLOCK)
+            out.push_back({type, literalOf(n)});
+    }
+    cmark_iter_free(iter);
+    return out;
+}
+
+cmark_node *cmarkParse(QByteArrayView input, int options)
+{
+    const Extensions &ext = extensions();
+    cmark_parser *parser = cmark_parser_new(options);
+    for (cmark_syntax_extension *e : {ext.table, ext.strikethrough, ext.tasklist}) {
+        if (e)
+            cmark_parser_attach_syntax_extension(parser, e);
+    }
+    // cmark-gfm takes a size_t; feed in slices so any length is safe.
+    constexpr qsizetype kSlice = qsizetype(INT_MAX / 2);
+    for (qsizetype pos = 0; pos < input.size(); pos += kSlice)
+        cmark_parser_feed(parser, input.data() + pos, size_t(std::min(kSlice, input.size() - pos)));
+    cmark_node *root = cmark_parser_finish(parser);
+    cmark_parser_free(parser);
+    return root;
+}
+
+// Whether the text may hold a code span or a fenced or indented code block.
+bool mayHoldCode(QByteArrayView utf8)
+{
+    return utf8.contains('`') || utf8.contains('~') || utf8.contains('\t') || utf8.startsWith("    ")
+        || utf8.contains("\n    ");
+}
+
+// Code resolves no escapes, so the backslashes that the math escaping added
+// would show inside it. When the escaped text holds code, the code of a parse
+// of the untouched text is taken instead: that is the code as the answer had
+// it. Escaping never changes where code begins or ends; should the two parses
+// still disagree on the code they found, the escaped parse's code stays.
+std::vector<QString> originalCode(QByteArrayView original, cmark_node *escapedRoot, int options)
+{
+    std::vector<CodeLiteral> escapedCode = codeLiterals(escapedRoot);
+    if (escapedCode.empty())
+        return {};
+    cmark_node *raw = cmarkParse(original, options & ~CMARK_OPT_SOURCEPOS);
+    std::vector<CodeLiteral> rawCode = codeLiterals(raw);
+    cmark_node_free(raw);
+    if (rawCode.size() != escapedCode.size())
+        return {};
+    std::vector<QString> out;
+    out.reserve(rawCode.size());
+    for (size_t i = 0; i < rawCode.size(); ++i) {
+        if (rawCode[i].type != escapedCode[i].type)
+            return {};
+        out.push_back(std::move(rawCode[i].text));
+    }
+    return out;
+}
+
 class Converter
 {
 public:
-    Converter(bool withRanges, int lineOffset, int columnOffset)
-        : m_withRanges(withRanges), m_lineOffset(lineOffset), m_columnOffset(columnOffset) {}
+    Converter(bool withRanges, int lineOffset, int columnOffset, std::vector<QString> code = {})
+        : m_withRanges(withRanges), m_lineOffset(lineOffset), m_columnOffset(columnOffset),
+          m_code(std::move(code)) {}
 
     // Walks cmark-gfm's tree without recursion (its depth is unbounded).
     std::unique_ptr<Document> convert(cmark_node *root)
@@ -139,7 +212,14 @@ private:
         return r;
     }
 
-    NodePtr make(cmark_node *n) const
+    QString codeOf(cmark_node *n)
+    {
+        if (m_nextCode < m_code.size())
+            return std::move(m_code[m_nextCode++]);
+        return literalOf(n);
+    }
+
+    NodePtr make(cmark_node *n)
     {
         const cmark_node_type type = cmark_node_get_type(n);
         switch (type) {
@@ -157,7 +237,7 @@ private:
             return item;
         }
         case CMARK_NODE_CODE_BLOCK:
-            return std::make_unique<CodeBlock>(literalOf(n), optionalText(cmark_node_get_fence_info(n)));
+            return std::make_unique<CodeBlock>(codeOf(n), optionalText(cmark_node_get_fence_info(n)));
         case CMARK_NODE_HTML_BLOCK:
             return std::make_unique<HTMLBlock>(literalOf(n));
         case CMARK_NODE_PARAGRAPH:
@@ -173,7 +253,7 @@ private:
         case CMARK_NODE_LINEBREAK:
             return std::make_unique<LineBreak>();
         case CMARK_NODE_CODE:
-            return std::make_unique<InlineCode>(literalOf(n));
+            return std::make_unique<InlineCode>(codeOf(n));
         case CMARK_NODE_HTML_INLINE:
             return std::make_unique<InlineHTML>(literalOf(n));
         case CMARK_NODE_CUSTOM_INLINE:
@@ -263,6 +343,8 @@ private:
     bool m_withRanges;
     int m_lineOffset;
     int m_columnOffset;
+    std::vector<QString> m_code;  // code literals to use in place of the parse's, in order
+    size_t m_nextCode = 0;
 };
 
 }  // namespace
@@ -287,7 +369,6 @@ std::unique_ptr<Document> MarkupParser::parseUtf8(QByteArrayView utf8, const QUr
                                                   ParseOptions options, int lineOffset,
                                                   int columnOffset)
 {
-    const Extensions &ext = extensions();
     QByteArray escaped;
     QByteArrayView input = utf8;
     if (options.contains(ParseOptions::parseMath)) {
@@ -295,22 +376,16 @@ std::unique_ptr<Document> MarkupParser::parseUtf8(QByteArrayView utf8, const QUr
         input = escaped;
     }
 
-    cmark_parser *parser = cmark_parser_new(cmarkOptions(options));
-    for (cmark_syntax_extension *e : {ext.table, ext.strikethrough, ext.tasklist}) {
-        if (e)
-            cmark_parser_attach_syntax_extension(parser, e);
-    }
-    // cmark-gfm takes a size_t; feed in slices so any length is safe.
-    constexpr qsizetype kSlice = qsizetype(INT_MAX / 2);
-    for (qsizetype pos = 0; pos < input.size(); pos += kSlice)
-        cmark_parser_feed(parser, input.data() + pos, size_t(std::min(kSlice, input.size() - pos)));
-    cmark_node *root = cmark_parser_finish(parser);
+    const int cmarkWord = cmarkOptions(options);
+    cmark_node *root = cmarkParse(input, cmarkWord);
+    std::vector<QString> code;
+    if (escaped.size() != utf8.size() && mayHoldCode(utf8))
+        code = originalCode(utf8, root, cmarkWord);
 
     Converter converter(!options.contains(ParseOptions::disableSourcePosOpts), lineOffset,
-                        columnOffset);
+                        columnOffset, std::move(code));
     std::unique_ptr<Document> doc = converter.convert(root);
     cmark_node_free(root);
-    cmark_parser_free(parser);
 
     doc->source = source;
     if (options.contains(ParseOptions::parseMath)) {

@@ -22,7 +22,10 @@ struct MathImage
     bool hasError = false; // MathJax reported a TeX error (shown in its own red)
 
     // The image with its black ink replaced by `color`; other colours stay.
-    QImage tinted(const QColor &color) const;
+    // With a valid `errorColor`, red ink (errors, unknown commands) takes that
+    // colour and an error's yellow box a faint wash of it, so errors read in
+    // either appearance.
+    QImage tinted(const QColor &color, const QColor &errorColor = QColor()) const;
 };
 
 // What to typeset.

@@ -1,5 +1,7 @@
 #include "markdowntext.h"
 
+#include "linearrules.h"
+
 #include <QRegularExpression>
 
 #include <functional>
@@ -57,32 +59,63 @@ void applyRegex(const QString &pattern, StyledText &text, const Transform &trans
     replaceMatches(compile(pattern), text, false, transform);
 }
 
-void parseMath(const QString &pattern, StyledText &text, bool multiLine)
+// The same for a rule whose matches a linear matcher finds; the content is
+// group 1 when `contentIsGroup1`, else the whole match.
+using Matcher = std::vector<linearrules::Match> (*)(QStringView);
+void applyMatches(const std::vector<linearrules::Match> &matches, const QString &snapshot, StyledText &text,
+                  bool contentIsGroup1, const Transform &transform)
+{
+    std::vector<TextReplacement> replacements;
+    replacements.reserve(matches.size());
+    for (const linearrules::Match &m : matches) {
+        const QString content = contentIsGroup1 ? snapshot.sliced(m.groupStart, m.groupEnd - m.groupStart)
+                                                : snapshot.sliced(m.start, m.end - m.start);
+        replacements.push_back({m.start, m.end, transform(content)});
+    }
+    text.replaceRanges(replacements);
+}
+
+void applyRule(Matcher matcher, StyledText &text, bool contentIsGroup1, const Transform &transform)
+{
+    const QString snapshot = text.plainText();
+    applyMatches(matcher(snapshot), snapshot, text, contentIsGroup1, transform);
+}
+
+StyledText mathText(const QString &content)
 {
     static const TextFont mathFont{std::nullopt, false, TextFont::Design::Monospaced};
-    replaceMatches(compile(pattern, multiLine), text, true, [](const QString &content) {
-        return StyledText(formatMath(content), mathFont);
-    });
+    return StyledText(formatMath(content), mathFont);
+}
+
+void parseMath(const QString &pattern, StyledText &text, bool multiLine)
+{
+    replaceMatches(compile(pattern, multiLine), text, true, mathText);
+}
+
+// Math between two delimiters, found in linear time.
+void parseDelimitedMath(QStringView opener, QStringView closer, StyledText &text, bool multiLine)
+{
+    const QString snapshot = text.plainText();
+    applyMatches(linearrules::delimited(snapshot, opener, closer, multiLine), snapshot, text, true, mathText);
 }
 
 // Replaces each match by transform(group 1, group 2), group 2 "" when absent.
-QString replace(const QString &pattern, const QString &text,
+QString replace(const std::vector<linearrules::Match> &matches, const QString &text,
                 const std::function<QString(const QString &, const QString &)> &transform)
 {
-    const QRegularExpression &re = compile(pattern);
-    if (!re.isValid())
+    if (matches.empty())
         return text;
     QString result;
     qsizetype copied = 0;
-    QRegularExpressionMatchIterator it = re.globalMatch(text);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        const QString g2 = re.captureCount() >= 2 ? m.captured(2) : QString();
-        result += QStringView(text).mid(copied, m.capturedStart() - copied);
-        result += transform(m.captured(1), g2);
-        copied = m.capturedEnd();
+    const auto group = [&](qsizetype from, qsizetype to) {
+        return from < 0 ? QString() : text.sliced(from, to - from);
+    };
+    for (const linearrules::Match &m : matches) {
+        result += QStringView(text).sliced(copied, m.start - copied);
+        result += transform(group(m.groupStart, m.groupEnd), group(m.group2Start, m.group2End));
+        copied = m.end;
     }
-    result += QStringView(text).mid(copied);
+    result += QStringView(text).sliced(copied);
     return result;
 }
 
@@ -101,11 +134,12 @@ QString formatMath(const QString &tex)
     s.replace(QLatin1String("\\implies"), QStringLiteral("⇒"));
     s.replace(QLatin1String("\\neq"), QStringLiteral("≠"));
     s.replace(QLatin1String("\\Delta"), QStringLiteral("Δ"));
-    s = replace(QStringLiteral(R"(\\text\{(.+?)\})"), s,
+    // "\\text\{(.+?)\}", "\\frac\{(.+?)\}\{(.+?)\}" and "\\sqrt\{(.+?)\}".
+    s = replace(linearrules::delimited(s, u"\\text{", u"}", false), s,
                 [](const QString &g1, const QString &) { return g1; });
-    s = replace(QStringLiteral(R"(\\frac\{(.+?)\}\{(.+?)\})"), s,
+    s = replace(linearrules::fractions(s), s,
                 [](const QString &g1, const QString &g2) { return g1 + QLatin1Char('/') + g2; });
-    s = replace(QStringLiteral(R"(\\sqrt\{(.+?)\})"), s, [](const QString &g1, const QString &) {
+    s = replace(linearrules::delimited(s, u"\\sqrt{", u"}", false), s, [](const QString &g1, const QString &) {
         return QStringLiteral("√(") + g1 + QLatin1Char(')');
     });
     s.replace(QLatin1String("\\left("), QStringLiteral("("));
@@ -123,16 +157,20 @@ StyledText parseMarkdown(const QString &text)
     applyRegex(QStringLiteral(R"((?m)^#{2}\s+(.*?)$)"), out, withFont(18));
     applyRegex(QStringLiteral(R"((?m)^#{3}\s+(.*?)$)"), out, withFont(16));
     applyRegex(QStringLiteral(R"(\*\*(.*?)\*\*)"), out, withFont(16));
-    applyRegex(QStringLiteral(R"((?<!\*)\*(?!\s)(.*?)(?<!\s)\*(?!\*))"), out,
-               [](const QString &content) { return StyledText(content); });
-    applyRegex(QStringLiteral(R"((?m)^\s*[-*]\s+)"), out,
-               [](const QString &) { return StyledText(QStringLiteral("• ")); });
-    applyRegex(QStringLiteral(R"((?m)^\|\s*:?-{3,}:?\s*(\|\s*:?-{3,}:?\s*)+\|$)"), out,
-               [](const QString &) { return StyledText(); });
+    // The next rules backtrack on hostile lines as expressions; linear
+    // matchers give the same matches:
+    // "(?<!\*)\*(?!\s)(.*?)(?<!\s)\*(?!\*)"
+    applyRule(linearrules::emphasis, out, true, [](const QString &content) { return StyledText(content); });
+    // "(?m)^\s*[-*]\s+"
+    applyRule(linearrules::bullets, out, false,
+              [](const QString &) { return StyledText(QStringLiteral("• ")); });
+    // "(?m)^\|\s*:?-{3,}:?\s*(\|\s*:?-{3,}:?\s*)+\|$"
+    applyRule(linearrules::tableSeparators, out, true, [](const QString &) { return StyledText(); });
     parseMath(QStringLiteral(R"(\$(.+?)\$)"), out, false);
     parseMath(QStringLiteral(R"(\$\$(.+?)\$\$)"), out, true);
-    parseMath(QStringLiteral(R"(\\\((.+?)\\\))"), out, false);
-    parseMath(QStringLiteral(R"(\\\[(.+?)\\\])"), out, true);
+    // "\\\((.+?)\\\)" and "\\\[(.+?)\\\]"
+    parseDelimitedMath(u"\\(", u"\\)", out, false);
+    parseDelimitedMath(u"\\[", u"\\]", out, true);
     return out;
 }
 

@@ -74,6 +74,15 @@ void FormattedContentRenderer::setDark(bool dark)
     updateContext();
 }
 
+void FormattedContentRenderer::setErrorColor(const QColor &color)
+{
+    if (color == m_errorColor)
+        return;
+    m_errorColor = color;
+    emit errorColorChanged();
+    updateContext();
+}
+
 void FormattedContentRenderer::setServicesEnabled(bool enabled)
 {
     m_servicesEnabled = enabled;
@@ -90,6 +99,7 @@ void FormattedContentRenderer::updateContext()
     context.textColor = m_textColor;
     // The system red of the light and dark appearances.
     context.red = m_dark ? QColor(0xff, 0x45, 0x3a) : QColor(0xff, 0x3b, 0x30);
+    context.errorColor = m_errorColor;
     context.math = m_servicesEnabled && m_servicesAttached ? FormattingServices::math() : nullptr;
     m_model.setContext(context);
     m_model.setDark(m_dark);

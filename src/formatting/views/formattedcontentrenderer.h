@@ -37,6 +37,8 @@ class FormattedContentRenderer : public QObject, public QQmlParserStatus
     Q_PROPERTY(qreal fontScale READ fontScale WRITE setFontScale NOTIFY fontScaleChanged)
     Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor NOTIFY textColorChanged)
     Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY darkChanged)
+    // Colour of a formula's TeX error (invalid: MathJax's own red).
+    Q_PROPERTY(QColor errorColor READ errorColor WRITE setErrorColor NOTIFY errorColorChanged)
     Q_PROPERTY(PiecesModel *pieces READ pieces CONSTANT)
     // Optional: take the text from a role of a list model row (the chat's rows)
     // in C++, so that a streamed answer is never copied into JavaScript.
@@ -61,6 +63,8 @@ public:
     void setTextColor(const QColor &color);
     bool dark() const { return m_dark; }
     void setDark(bool dark);
+    QColor errorColor() const { return m_errorColor; }
+    void setErrorColor(const QColor &color);
 
     PiecesModel *pieces() { return &m_model; }
 
@@ -102,6 +106,7 @@ signals:
     void fontScaleChanged();
     void textColorChanged();
     void darkChanged();
+    void errorColorChanged();
     void sourceChanged();
     // The model shows a new render.
     void updated();
@@ -119,6 +124,7 @@ private:
     qreal m_fontScale = 1.0;
     QColor m_textColor = QColor(0x1c, 0x1c, 0x1e);
     bool m_dark = false;
+    QColor m_errorColor;
 
     // The memo of the last render.
     std::optional<QString> m_renderedText;

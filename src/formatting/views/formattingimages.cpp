@@ -45,14 +45,26 @@ bool FormattingImages::contains(const QString &key) const
     return m_images.contains(QStringLiteral("m/") + idFor(key));
 }
 
-QImage FormattingImages::image(const QString &id) const
+QImage FormattingImages::image(const QString &requested) const
 {
+    // A query (an alignment marker for the text view) is not part of the id.
+    const QString id = requested.section(QLatin1Char('?'), 0, 0);
+    if (id == QLatin1String("spacer")) {
+        QImage spacer(1, 1, QImage::Format_ARGB32_Premultiplied);
+        spacer.fill(Qt::transparent);
+        return spacer;
+    }
     if (id.startsWith(QLatin1String("divider")))
         return dividerImage(qGuiApp && qGuiApp->primaryScreen() ? qGuiApp->primaryScreen()->devicePixelRatio() : 2.0);
     QMutexLocker lock(&m_mutex);
     if (const QImage *img = m_images.object(id))
         return *img;
     return {};
+}
+
+QString FormattingImages::spacerUrl()
+{
+    return QStringLiteral("image://%1/spacer").arg(QLatin1String(kProviderName));
 }
 
 QString FormattingImages::dividerUrl()

@@ -33,6 +33,8 @@ public:
     // The divider: 800 x 34 points, transparent, a 1-point line in #E5E5E5
     // across the middle (y 16.5 to 17.5).
     static QString dividerUrl();
+    // A transparent image of any size.
+    static QString spacerUrl();
     static QImage dividerImage(qreal scale);
 
     // Adds the image provider to an engine once.

@@ -221,7 +221,8 @@ int PiecesModel::setPieces(const Pieces &pieces)
 
 void PiecesModel::setContext(const RunHtmlContext &context)
 {
-    const bool colours = context.textColor != m_context.textColor || context.red != m_context.red;
+    const bool colours = context.textColor != m_context.textColor || context.red != m_context.red
+        || context.errorColor != m_context.errorColor;
     m_context = context;
     if (!colours)
         return;

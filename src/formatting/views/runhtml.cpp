@@ -2,6 +2,7 @@
 
 #include "formattingfonts.h"
 #include "formattingimages.h"
+#include "inlineimagealignment.h"
 
 #include "formatting/math/mathtypesetter.h"
 #include "formatting/text/hexcolor.h"
@@ -67,30 +68,43 @@ QString wrap(const TextStyle &s, const RunHtmlContext &c, const QString &inner)
     return open(s, c) + inner + close(s, c);
 }
 
-// The x-height of the text font (as Qt's layout measures it), remembered per
-// size, weight and slant.
-int xHeight(qreal size, int weight, bool italic)
+// What the text font at a size, weight and slant gives a formula beside it:
+// its x-height (a formula's ex) and its descent (where a bottom-aligned image
+// of the line ends below the baseline). Remembered per font.
+struct TextMetrics
 {
-    static QHash<QString, int> cache;
-    const QString key = QStringLiteral("%1/%2/%3").arg(qRound(size)).arg(weight).arg(italic);
+    qreal xHeight;
+    qreal descent;
+};
+
+TextMetrics textMetrics(qreal size, int weight, bool italic)
+{
+    static QHash<QString, TextMetrics> cache;
+    const QString key = QStringLiteral("%1/%2/%3").arg(size).arg(weight).arg(italic);
     auto it = cache.constFind(key);
-    if (it == cache.constEnd())
-        it = cache.insert(key, QFontMetrics(FormattingFonts::textFont(size, weight, italic)).xHeight());
+    if (it == cache.constEnd()) {
+        const QFontMetricsF m(FormattingFonts::textFont(size, weight, italic));
+        it = cache.insert(key, {m.xHeight(), m.descent()});
+    }
     return *it;
 }
 
-// A formula image placed in a line. Qt's rich text puts an image's bottom on
-// the baseline, or (vertical-align: middle) its middle a quarter of the
-// x-height above the baseline. A formula that reaches below its baseline is
-// padded and placed with "middle" so that its own baseline lands on the text's.
+// A formula image placed in a line. Its ex is the text's x-height, so it
+// grows and shrinks with the text around it. Qt's rich text stands an image
+// on the baseline; a formula that reaches below its baseline is padded below
+// to the text's descent and bottom-aligned (InlineImageAlignment), so that
+// its own baseline lands on the text's.
 QString inlineMathHtml(const RunItem &item, const RunHtmlContext &c, QStringList &waiting)
 {
+    const qreal fontSize = item.style.size > 0 ? item.style.size : kDefaultSize;
+    const TextMetrics text = textMetrics(fontSize, item.style.weight, item.style.italic);
     MathResult result;
     if (c.math) {
         MathRequest request;
         request.tex = item.text;
         request.display = false;
         request.scale = MathTypesetter::screenScale();
+        request.fontSize = std::round(2 * text.xHeight * 100) / 100;
         result = c.math->request(request);
     } else {
         result.status = MathResult::Status::Failed;
@@ -103,44 +117,45 @@ QString inlineMathHtml(const RunItem &item, const RunHtmlContext &c, QStringList
     if (math.image.isNull())
         return {};
 
-    const qreal fontSize = item.style.size > 0 ? item.style.size : kDefaultSize;
     const qreal h = math.size.height(), w = math.size.width();
     const qreal descent = std::clamp<qreal>(math.descent, 0, h);
-    const qreal ascent = h - descent;
-    qreal top = 0, height = h;
-    bool middle = false;
-    if (descent > 0.5) {
-        const qreal quarterX = xHeight(fontSize, item.style.weight, item.style.italic) / 4.0;
-        if (ascent > quarterX) {
-            middle = true;
-            top = std::max<qreal>(0, descent - ascent + 2 * quarterX);
-            height = 2 * (top + ascent - quarterX);
-        }
+    const bool bottom = descent > 0.5;
+    // A formula deeper than the text's descent deepens its line with an
+    // invisible middle-aligned image (half of it, less a quarter x-height,
+    // lies below the baseline), so that its bottom meets the line's.
+    const qreal lineDescent = std::round(text.descent);
+    const qreal height = bottom ? h + std::max<qreal>(0, lineDescent - descent) : h;
+    QString spacer;
+    if (bottom && descent > lineDescent) {
+        spacer = QStringLiteral("<img src=\"%1%2\" width=\"1\" height=\"%3\"/>")
+                     .arg(FormattingImages::spacerUrl(), QLatin1String(InlineImageAlignment::kMiddleMarker),
+                          number(2 * descent + text.xHeight / 2));
     }
     const QString key = QStringLiteral("%1|%2|%3|%4").arg(result.key, c.textColor.name(QColor::HexArgb),
-                                                          number(top), number(height));
+                                                          c.errorColor.name(QColor::HexArgb), number(height));
     QString url;
     auto &images = FormattingImages::instance();
     if (images.contains(key)) {
         url = images.urlFor(key);
     } else {
-        const QImage ink = math.tinted(c.textColor);
+        const QImage ink = math.tinted(c.textColor, c.errorColor);
         const qreal scale = ink.devicePixelRatio() > 0 ? ink.devicePixelRatio() : 1.0;
         QImage placed(int(std::ceil(w * scale)), int(std::ceil(height * scale)), QImage::Format_ARGB32_Premultiplied);
         placed.setDevicePixelRatio(scale);
         placed.fill(Qt::transparent);
         QPainter painter(&placed);
-        painter.drawImage(QRectF(0, top, w, h), ink);
+        painter.drawImage(QRectF(0, 0, w, h), ink);
         painter.end();
         url = images.put(key, placed);
     }
+    if (bottom)
+        url += QLatin1String(InlineImageAlignment::kBottomMarker);
     TextStyle font;
     font.size = fontSize;
     font.weight = item.style.weight;
     font.italic = item.style.italic;
-    return QStringLiteral("<span style=\"font-family:'%1';%2\"><img src=\"%3\" width=\"%4\" height=\"%5\"%6/></span>")
-        .arg(FormattingFonts::textFamily(), css(font, c), url, number(w), number(height),
-             middle ? QStringLiteral(" style=\"vertical-align:middle\"") : QString());
+    return QStringLiteral("<span style=\"font-family:'%1';%2\">%3<img src=\"%4\" width=\"%5\" height=\"%6\"/></span>")
+        .arg(FormattingFonts::textFamily(), css(font, c), spacer, url, number(w), number(height));
 }
 
 }  // namespace
@@ -212,9 +227,11 @@ DisplayMath displayMath(const QString &tex, const RunHtmlContext &c)
         out.waitingKey = result.key;
     if (result.status != MathResult::Status::Ready || result.image.image.isNull())
         return out;
-    const QString key = result.key + QLatin1Char('|') + c.textColor.name(QColor::HexArgb);
+    const QString key = result.key + QLatin1Char('|') + c.textColor.name(QColor::HexArgb) + QLatin1Char('|')
+        + c.errorColor.name(QColor::HexArgb);
     auto &images = FormattingImages::instance();
-    out.url = images.contains(key) ? images.urlFor(key) : images.put(key, result.image.tinted(c.textColor));
+    out.url = images.contains(key) ? images.urlFor(key)
+                                   : images.put(key, result.image.tinted(c.textColor, c.errorColor));
     out.size = result.image.size;
     return out;
 }

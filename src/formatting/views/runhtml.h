@@ -19,6 +19,7 @@ struct RunHtmlContext
 {
     QColor textColor = QColor(0x1c, 0x1c, 0x1e);  // the view's text colour: tints formula images
     QColor red = QColor(0xff, 0x3b, 0x30);         // inline code
+    QColor errorColor;                            // a formula's TeX error (none: MathJax's own red)
     MathTypesetter *math = nullptr;               // none: formulas show as their TeX source
 };
 

@@ -136,7 +136,44 @@ bool TableContent::refresh(const RunHtmlContext &context, const TableData *previ
         }
     }
     m_buildNs += clock.nsecsElapsed();
-    return m_rows.setRows(std::move(rows));
+    const bool changed = m_rows.setRows(std::move(rows));
+    if (changed)
+        updateColumns();
+    return changed;
+}
+
+void TableContent::setAvailableWidth(qreal width)
+{
+    if (qFuzzyCompare(width + 1, m_availableWidth + 1))
+        return;
+    m_availableWidth = width;
+    updateColumns();
+}
+
+void TableContent::updateColumns()
+{
+    const int columns = columnCount();
+    std::vector<ColumnNeed> needs(static_cast<size_t>(columns));
+    QHash<QString, ColumnNeed> measured;
+    for (const auto &row : m_rows.rows()) {
+        for (int c = 0; c < row.cells.size() && c < columns; ++c) {
+            const QString &html = row.cells[c];
+            auto it = measured.constFind(html);
+            if (it == measured.constEnd()) {
+                auto old = m_measured.constFind(html);
+                it = measured.insert(html, old != m_measured.constEnd() ? *old : measureCell(html));
+            }
+            needs[size_t(c)].natural = std::max(needs[size_t(c)].natural, it->natural + 2 * kCellPadding);
+            needs[size_t(c)].minimum = std::max(needs[size_t(c)].minimum, it->minimum + 2 * kCellPadding);
+        }
+    }
+    m_measured = std::move(measured);
+    const std::vector<qreal> widths = shareColumnWidths(needs, m_availableWidth);
+    const QList<qreal> list(widths.begin(), widths.end());
+    if (list == m_columnWidths)
+        return;
+    m_columnWidths = list;
+    emit columnWidthsChanged();
 }
 
 bool TableContent::isWaitingForMath() const

@@ -6,6 +6,9 @@
 
 #include "pieces.h"
 #include "runhtml.h"
+#include "tablecolumns.h"
+
+#include <QHash>
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
@@ -61,12 +64,21 @@ class TableContent : public QObject
     Q_PROPERTY(QAbstractListModel *rows READ rows CONSTANT)
     Q_PROPERTY(QString copyText READ copyText NOTIFY copyTextChanged)
     Q_PROPERTY(int columnCount READ columnCount NOTIFY columnCountChanged)
+    // The width the cells share (the row without its copy-button gutter), and
+    // the width of each column in it, padding included.
+    Q_PROPERTY(qreal availableWidth READ availableWidth WRITE setAvailableWidth NOTIFY columnWidthsChanged)
+    Q_PROPERTY(QList<qreal> columnWidths READ columnWidths NOTIFY columnWidthsChanged)
 public:
+    static constexpr qreal kCellPadding = 16;
+
     explicit TableContent(QObject *parent = nullptr);
 
     QAbstractListModel *rows() { return &m_rows; }
     QString copyText() const { return m_data ? m_data->copyText : QString(); }
     int columnCount() const;
+    qreal availableWidth() const { return m_availableWidth; }
+    void setAvailableWidth(qreal width);
+    QList<qreal> columnWidths() const { return m_columnWidths; }
 
     // Shows `data`; returns whether anything visible changed.
     bool update(std::shared_ptr<const TableData> data, const RunHtmlContext &context);
@@ -81,11 +93,17 @@ public:
 signals:
     void copyTextChanged();
     void columnCountChanged();
+    void columnWidthsChanged();
 
 private:
+    void updateColumns();
+
     std::shared_ptr<const TableData> m_data;
     TableRowsModel m_rows;
     qint64 m_buildNs = 0;
+    qreal m_availableWidth = 0;
+    QList<qreal> m_columnWidths;
+    QHash<QString, ColumnNeed> m_measured;  // by cell rich text
 };
 
 }  // namespace ploq::formatting

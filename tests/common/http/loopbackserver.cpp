@@ -62,6 +62,10 @@ void LoopbackServer::runStep(int index)
             m_socket->abort();
             return;
         }
+        if (step.closeClean) {
+            m_socket->disconnectFromHost();
+            return;
+        }
         if (index + 1 < m_script.size())
             runStep(index + 1);
     });

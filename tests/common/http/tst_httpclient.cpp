@@ -175,9 +175,8 @@ private slots:
 
     // A body that breaks after a good head is a failure, never a success: Qt
     // reports a body it cannot inflate as ProtocolFailure, a code that for
-    // error statuses only restates the status. (A connection cut inside a
-    // chunked body is not checked here: Qt 6.4 reports it as
-    // RemoteHostClosedError or, racily, as a clean end.)
+    // error statuses only restates the status. (Cut bodies: see
+    // cutBodyIsTransportFailure.)
     void corruptBodyAfterGoodHead()
     {
         LoopbackServer server;
@@ -209,6 +208,97 @@ private slots:
         QCOMPARE(rec.results.size(), 1);
     }
 
+    // A connection that ends before the body is whole is a transport failure
+    // that keeps the pieces received. The end arrives with the last bytes:
+    // when it comes in a read of its own after a chunked body's bytes were
+    // taken, Qt 6.4 finishes the reply as if it were whole, and nothing in
+    // QNetworkReply shows the missing final chunk. A Content-Length that was
+    // not reached is caught either way.
+    void cutBodyIsTransportFailure_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("reset");
+        QTest::addColumn<bool>("endAlone");
+        QTest::addColumn<QString>("text");
+        const QByteArray shortBody = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 100\r\n\r\n"
+                                     "only ten b";
+        const QByteArray midChunk = kChunkedHead + LoopbackServer::chunk("one") + "a\r\nabc";
+        const QByteArray noLastChunk = kChunkedHead + LoopbackServer::chunk("one") + LoopbackServer::chunk("two");
+        QTest::newRow("content-length, closed") << shortBody << false << false << "only ten b";
+        QTest::newRow("content-length, reset") << shortBody << true << false << "only ten b";
+        QTest::newRow("content-length, closed later") << shortBody << false << true << "only ten b";
+        QTest::newRow("content-length, reset later") << shortBody << true << true << "only ten b";
+        QTest::newRow("inside a chunk, closed") << midChunk << false << false << "oneabc";
+        QTest::newRow("inside a chunk, reset") << midChunk << true << false << "oneabc";
+        QTest::newRow("no last chunk, closed") << noLastChunk << false << false << "onetwo";
+    }
+
+    void cutBodyIsTransportFailure()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, reset);
+        QFETCH(bool, endAlone);
+        QFETCH(QString, text);
+        LoopbackServer server;
+        const qsizetype tail = endAlone ? 0 : 3;
+        Step end{50, bytes.right(tail)};
+        (reset ? end.close : end.closeClean) = true;
+        server.setScript({{0, bytes.left(bytes.size() - tail)}, end});
+        HttpClient http;
+        Recorder rec;
+        rec.attach(http.postStream(jsonRequest(server.url()), "{}"));
+        QVERIFY(rec.waitFinished());
+        QCOMPARE(rec.results.size(), 1);
+        const HttpResult &r = rec.results.first();
+        QCOMPARE(r.status, 200);
+        QCOMPARE(r.failure, HttpResult::Failure::Transport);
+        QVERIFY(!r.errorString.isEmpty());
+        QCOMPARE(rec.pieces.join(QString()), text);
+    }
+
+    // Sealed bodies and the model list never follow a redirect to another
+    // origin; a redirect within the same origin is followed.
+    void redirectsStayWithinTheOrigin()
+    {
+        LoopbackServer elsewhere;
+        elsewhere.setScript({{0, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"}});
+        LoopbackServer first;
+        first.setScript({{0, "HTTP/1.1 307 Temporary Redirect\r\nLocation: " + elsewhere.url("/taken").toUtf8()
+                                 + "\r\nContent-Length: 0\r\n\r\n"}});
+        HttpClient http;
+        Recorder post;
+        post.attach(http.postStream(jsonRequest(first.url()), "{\"sealed\":1}"));
+        QVERIFY(post.waitFinished());
+        QCOMPARE(post.results.first().status, 307);
+        QVERIFY(!post.results.first().isSuccess());
+
+        StandIn standIn;
+        QVERIFY2(standIn.isRunning(), qPrintable(standIn.errorString()));
+        const QString models = QStringLiteral("/storage/Jsons/ChatModels.json");
+        QVERIFY(standIn.pushFault({{"redirect", elsewhere.url("/taken")}}, QStringLiteral("models")));
+        Recorder away;
+        away.attach(http.get(QNetworkRequest(standIn.url(models)), 5000));
+        QVERIFY(away.waitFinished());
+        QVERIFY(!away.results.first().isSuccess());
+        QVERIFY(away.results.first().body.isEmpty());
+
+        QVERIFY(standIn.pushFault({{"redirect", models + QStringLiteral("?variant=missing-optional")}},
+                                  QStringLiteral("models")));
+        Recorder same;
+        same.attach(http.get(QNetworkRequest(standIn.url(models)), 5000));
+        QVERIFY(same.waitFinished());
+        QCOMPARE(same.results.first().status, 200);
+        QVERIFY(same.results.first().isSuccess());
+        QVERIFY(same.results.first().body.contains("\"models\""));
+        const QList<QJsonObject> access = standIn.access();
+        QCOMPARE(std::count_if(access.begin(), access.end(),
+                               [&](const QJsonObject &e) { return e.value("path").toString() == models; }),
+                 3);
+
+        QTest::qWait(100);
+        QVERIFY(elsewhere.request().isEmpty()); // nothing ever reached the other origin
+    }
+
     // The stand-in's fault modes as the client sees them.
     void standInFaults_data()
     {
@@ -222,6 +312,8 @@ private slots:
         // The failure kind of a cut chunked body is Qt's race (see above): not checked.
         QTest::newRow("drop after 2") << QJsonObject{{"dropAfter", 2}, {"answer", "abcdefgh"}, {"pieceSize", 3}} << 0
                                       << 200 << -1 << "abcdef";
+        QTest::newRow("cut inside a chunk") << QJsonObject{{"cutMidChunk", 2}, {"answer", "abcdefgh"}, {"pieceSize", 3}}
+                                            << 0 << 200 << int(HttpResult::Failure::Transport) << "abcdefg";
         QTest::newRow("empty 200") << QJsonObject{{"empty", true}} << 0 << 200 << none << "";
         QTest::newRow("framed") << QJsonObject{{"streamMode", "framed"}, {"answer", "Hi"}, {"pieceSize", 2}} << 0 << 200
                                 << none << "data: Hi\n\ndata: [DONE]\n\n";

@@ -36,7 +36,7 @@ ChatRecord *addRecord(ObjectContext *context, ChatSession *session, int index)
     r->setQuestion(QStringLiteral("question %1").arg(index));
     r->setResponse(responseFor(r->id()));
     r->setSenderType(index % 2 ? QStringLiteral("assistant") : QStringLiteral("user"));
-    r->setCreateAt(QDateTime::currentDateTimeUtc().addMSecs(index * 100));
+    r->setCreatedAt(QDateTime::currentDateTimeUtc().addMSecs(index * 100));
     session->addToMessages(r);
     return r;
 }

@@ -49,7 +49,7 @@ inline ChatRecord *addRecord(ChatSession *session, const QString &sender, qint64
     ChatRecord *r = session->context()->insertRecord();
     r->setId(QUuid::createUuid());
     r->setSenderType(sender);
-    r->setCreateAt(at(msecs));
+    r->setCreatedAt(at(msecs));
     if (sender == QLatin1String("assistant"))
         r->setResponse(text);
     else

@@ -62,7 +62,7 @@ private slots:
             ChatRecord *r = context()->insertRecord();
             r->setId(rid);
             r->setQuestion(QStringLiteral("line1\nline2"));
-            r->setCreateAt(created.addMSecs(100));
+            r->setCreatedAt(created.addMSecs(100));
             r->setImageName(QStringLiteral(""));
             r->setPdfBase64(QStringLiteral("JVBERi0="));
             r->setSenderType(QStringLiteral("user"));
@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(r->id(), rid);
         QCOMPARE(r->session(), s);
         QCOMPARE(r->question(), QStringLiteral("line1\nline2"));
-        QCOMPARE(r->createAt(), created.addMSecs(100));
+        QCOMPARE(r->createdAt(), created.addMSecs(100));
         QCOMPARE(r->imageName(), std::optional<QString>(QString()));
         QVERIFY(r->imageName().has_value());
         QVERIFY(!r->imageBase64().has_value());

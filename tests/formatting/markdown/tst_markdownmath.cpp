@@ -197,9 +197,19 @@ void TestMarkdownMath::mathInParse_data()
     QTest::newRow("math inside emphasis untouched") << "*see $x$*" << R"(Paragraph[Emphasis[Text "see $x$"]])";
     QTest::newRow("inline code keeps math") << "`$x$` and $y$"
                                             << R"(Paragraph[InlineCode "$x$", Text " and ", InlineMath "y"])";
-    QTest::newRow("code span keeps added backslash") << "`\\(`" << R"(Paragraph[InlineCode "\\\\("])";
-    QTest::newRow("fence keeps added backslash and no math")
-        << "```\n\\( $x$ $$y$$\n```" << R"(CodeBlock "\\\\( $x$ $$y$$\n")";
+    QTest::newRow("code span as written") << "`\\(`" << R"(Paragraph[InlineCode "\\("])";
+    QTest::newRow("code span with delimiters as written")
+        << "`\\( \\] \\$ \\\\( \\\\]` and more"
+        << R"(Paragraph[InlineCode "\\( \\] \\$ \\\\( \\\\]", Text " and more"])";
+    QTest::newRow("fence as written and no math")
+        << "```\n\\( $x$ $$y$$ \\]\n```" << R"(CodeBlock "\\( $x$ $$y$$ \\]\n")";
+    QTest::newRow("tilde fence as written") << "~~~sh\necho \\$HOME \\[x\\]\n~~~"
+                                            << R"(CodeBlock(sh) "echo \\$HOME \\[x\\]\n")";
+    QTest::newRow("indented code as written")
+        << "Run:\n\n    printf \"\\\\n $HOME \\\\t $USER \\(\"\n\nafter \\(y\\)"
+        << R"(Paragraph[Text "Run:"]; CodeBlock "printf \"\\\\n $HOME \\\\t $USER \\(\"\n"; Paragraph[Text "after ", InlineMath "y"])";
+    QTest::newRow("code in a list item as written") << "- `\\$5` costs \\$5"
+                                                    << R"(UnorderedList[ListItem[Paragraph[InlineCode "\\$5", Text " costs \\$5"]]])";
     QTest::newRow("escaped backslash before paren") << "\\\\(" << R"(Paragraph[Text "\\("])";
     QTest::newRow("row separator survives in display")
         << "$$\n\\begin{matrix} a & b \\\\ c & d \\end{matrix}\n$$"

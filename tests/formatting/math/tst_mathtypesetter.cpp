@@ -274,6 +274,36 @@ private slots:
         QCOMPARE(after.red, before.red);
     }
 
+    // In an appearance with its own error colour, red error ink takes it and
+    // no pure red is left; black ink still takes the text colour.
+    void errorsTakeTheErrorColour_data()
+    {
+        QTest::addColumn<QString>("tex");
+        QTest::newRow("unknown command") << QStringLiteral("x + \\undefinedthing");
+        QTest::newRow("parse error") << QStringLiteral("\\frac{1}{");
+    }
+
+    void errorsTakeTheErrorColour()
+    {
+        QFETCH(QString, tex);
+        const MathResult r = typeset({tex, false, 2.0});
+        QVERIFY(inkOf(r.image.image).red > 0);
+        const QColor error(0xff, 0x95, 0x92);
+        const QImage out = r.image.tinted(Qt::white, error);
+        int pureRed = 0, errorInk = 0;
+        for (int y = 0; y < out.height(); ++y) {
+            for (int x = 0; x < out.width(); ++x) {
+                const QColor c = QColor::fromRgba(out.pixel(x, y));
+                if (c.alpha() == 255 && c.red() == 255 && c.green() == 0 && c.blue() == 0)
+                    ++pureRed;
+                if (c.alpha() == 255 && c.rgb() == error.rgb())
+                    ++errorInk;
+            }
+        }
+        QCOMPARE(pureRed, 0);
+        QVERIFY(errorInk > 0);
+    }
+
     void definitionsDoNotLeakBetweenFormulas()
     {
         const MathResult defining = typeset({QStringLiteral("\\def\\ploqmacro{XYZ}\\ploqmacro"), false, 2.0});

@@ -3,7 +3,12 @@
 
 #include "testmain.h"
 
+#include "formatting/text/linearrules.h"
 #include "formatting/text/markdowntext.h"
+
+#include <QRandomGenerator>
+#include <functional>
+#include <QRegularExpression>
 
 #include <QTest>
 #include <QTextBlock>
@@ -35,6 +40,68 @@ QString describe(const StyledText &text)
     return out;
 }
 
+// The matches of a global match of `pattern` as the formatter compiles it.
+QString regexMatches(const QString &pattern, bool dotAll, const QString &text)
+{
+    QRegularExpression::PatternOptions options = QRegularExpression::UseUnicodePropertiesOption;
+    if (dotAll)
+        options |= QRegularExpression::DotMatchesEverythingOption;
+    const QRegularExpression re(QStringLiteral("(*ANY)") + pattern, options);
+    QString out;
+    auto it = re.globalMatch(text);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        out += QStringLiteral("[%1,%2)").arg(m.capturedStart()).arg(m.capturedEnd());
+        for (int g = 1; g <= re.captureCount(); ++g)
+            out += QStringLiteral("g%1[%2,%3)").arg(g).arg(m.capturedStart(g)).arg(m.capturedEnd(g));
+        out += QLatin1Char(' ');
+    }
+    return out;
+}
+
+QString linearMatches(const std::vector<linearrules::Match> &matches, int groups)
+{
+    QString out;
+    for (const auto &m : matches) {
+        out += QStringLiteral("[%1,%2)").arg(m.start).arg(m.end);
+        if (groups >= 1)
+            out += QStringLiteral("g1[%1,%2)").arg(m.groupStart).arg(m.groupEnd);
+        if (groups >= 2)
+            out += QStringLiteral("g2[%1,%2)").arg(m.group2Start).arg(m.group2End);
+        out += QLatin1Char(' ');
+    }
+    return out;
+}
+
+struct Rule
+{
+    const char *name;
+    QString pattern;
+    bool dotAll;
+    int groups;
+    std::function<std::vector<linearrules::Match>(QStringView)> linear;
+};
+
+std::vector<Rule> linearRules()
+{
+    using namespace linearrules;
+    return {
+        {"emphasis", QStringLiteral(R"((?<!\*)\*(?!\s)(.*?)(?<!\s)\*(?!\*))"), false, 1, emphasis},
+        {"bullets", QStringLiteral(R"((?m)^\s*[-*]\s+)"), false, 0, bullets},
+        {"table separator", QStringLiteral(R"((?m)^\|\s*:?-{3,}:?\s*(\|\s*:?-{3,}:?\s*)+\|$)"), false, 1,
+         tableSeparators},
+        {"inline paren math", QStringLiteral(R"(\\\((.+?)\\\))"), false, 1,
+         [](QStringView s) { return delimited(s, u"\\(", u"\\)", false); }},
+        {"display bracket math", QStringLiteral(R"(\\\[(.+?)\\\])"), true, 1,
+         [](QStringView s) { return delimited(s, u"\\[", u"\\]", true); }},
+        {"text command", QStringLiteral(R"(\\text\{(.+?)\})"), false, 1,
+         [](QStringView s) { return delimited(s, u"\\text{", u"}", false); }},
+        {"sqrt command", QStringLiteral(R"(\\sqrt\{(.+?)\})"), false, 1,
+         [](QStringView s) { return delimited(s, u"\\sqrt{", u"}", false); }},
+        {"frac command", QStringLiteral(R"(\\frac\{(.+?)\}\{(.+?)\})"), false, 2, fractions},
+    };
+}
+
 }  // namespace
 
 class TestMarkdownText : public QObject
@@ -49,6 +116,9 @@ private slots:
     void richTextIsInert_data();
     void richTextIsInert();
     void richTextKeepsStyles();
+    void linearMatchersEqualExpressions_data();
+    void linearMatchersEqualExpressions();
+    void linearMatchersEqualExpressionsOnRandomText();
 };
 
 void TestMarkdownText::rules_data()
@@ -159,6 +229,57 @@ void TestMarkdownText::richTextKeepsStyles()
     }
     QVERIFY(sawBig);
     QVERIFY(sawMono);
+}
+
+void TestMarkdownText::linearMatchersEqualExpressions_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("emphasis") << "*a* **b** * c * *d *e* x*y* *\n*  *f*\u2028g*";
+    QTest::newRow("emphasis hostile") << QStringLiteral("*a ").repeated(50);
+    QTest::newRow("bullets") << "- a\n\n  * b\r\n-c\n \n\t- \n- \u00a0x\n*\n";
+    QTest::newRow("blank lines") << QStringLiteral("\n").repeated(40) + QStringLiteral(" - x");
+    QTest::newRow("table") << "| a | b |\n|---|:---:|\n| c | d |\n|---|---|x\n| --- |---|\n|---\n|---|\n";
+    QTest::newRow("table chain") << QStringLiteral("|---\n").repeated(20) + QStringLiteral("|");
+    QTest::newRow("table crlf") << "|---|---|\r\n|---|---|\r\n";
+    QTest::newRow("math") << "\\(a\\) \\(\\) \\(b\n\\) \\[x\ny\\] \\[\\]\\]";
+    QTest::newRow("commands") << "\\text{a} \\text{} \\sqrt{x}} \\frac{a}{b} \\frac{a}{b \\frac{a}b}{c}{d} \\frac{}{}}";
+    QTest::newRow("surrogates") << QStringLiteral("*\U0001F600* \\(\U0001F600\\) - \U0001F600");
+}
+
+void TestMarkdownText::linearMatchersEqualExpressions()
+{
+    QFETCH(QString, text);
+    for (const Rule &rule : linearRules())
+        QVERIFY2(regexMatches(rule.pattern, rule.dotAll, text) == linearMatches(rule.linear(text), rule.groups),
+                 rule.name);
+}
+
+// Random text over the characters the rules care about: the matchers and the
+// expressions must find the very same matches and groups.
+void TestMarkdownText::linearMatchersEqualExpressionsOnRandomText()
+{
+    const QString alphabet = QStringLiteral("*-|:\\(){}[]$ \t\n\raxtfrcsqt\u2028\u00a0");
+    const QStringList words = {QStringLiteral("\\text{"), QStringLiteral("\\frac{"), QStringLiteral("\\sqrt{"),
+                               QStringLiteral("}{"), QStringLiteral("---"), QStringLiteral("\\("),
+                               QStringLiteral("\\)"), QStringLiteral("\\["), QStringLiteral("\\]")};
+    QRandomGenerator random(20240611);
+    for (int round = 0; round < 3000; ++round) {
+        QString text;
+        const int length = int(random.bounded(40));
+        for (int i = 0; i < length; ++i) {
+            if (random.bounded(5) == 0)
+                text += words[int(random.bounded(qsizetype(words.size())))];
+            else
+                text += alphabet[int(random.bounded(qsizetype(alphabet.size())))];
+        }
+        for (const Rule &rule : linearRules()) {
+            const QString expected = regexMatches(rule.pattern, rule.dotAll, text);
+            const QString actual = linearMatches(rule.linear(text), rule.groups);
+            if (expected != actual)
+                QFAIL(qPrintable(QStringLiteral("%1 on \"%2\": expected %3, got %4")
+                                     .arg(QLatin1String(rule.name), text, expected, actual)));
+        }
+    }
 }
 
 PLOQ_TEST_MAIN(TestMarkdownText)

@@ -10,6 +10,8 @@
 #include "formatting/views/copyfeedback.h"
 #include "formatting/views/formattedcontentrenderer.h"
 #include "formatting/views/piecesmodel.h"
+#include "formatting/views/tablecolumns.h"
+#include "formatting/views/tablecontent.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -67,6 +69,43 @@ void stream(AnswerHost &host, const QString &text, int chunk, qsizetype from = 0
     }
 }
 
+// Rows of the picture between `top` and `bottom` that hold ink: pixels far
+// from the page colour at the top-left corner.
+int inkRows(const QImage &image, int top, int bottom)
+{
+    const QImage img = image.convertToFormat(QImage::Format_RGB32);
+    const QRgb page = img.pixel(0, 0);
+    int rows = 0;
+    for (int y = std::max(0, top); y < std::min(img.height(), bottom); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb p = img.pixel(x, y);
+            if (std::abs(qGray(p) - qGray(page)) > 80) {
+                ++rows;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+QRectF sceneRect(QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// The first item below `root` in the visual tree with that object name.
+QQuickItem *named(QQuickItem *root, const QString &name)
+{
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *item : children) {
+        if (item->objectName() == name)
+            return item;
+        if (QQuickItem *found = named(item, name))
+            return found;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 class TestAnswerView : public QObject
@@ -80,6 +119,13 @@ private slots:
     void growingCodeIsHighlightedWhenQuiet();
     void copyFeedback();
     void hostileAnswerIsInert();
+    void longParagraphDrawsWhereverScrolled();
+    void codeCopiedAsWritten();
+    void nothingOverlapsInNarrowCode_data();
+    void nothingOverlapsInNarrowCode();
+    void tableColumnsFitTheirWords();
+    void inlineFormulaSitsOnTheBaseline_data();
+    void inlineFormulaSitsOnTheBaseline();
 };
 
 void TestAnswerView::initTestCase()
@@ -220,6 +266,207 @@ void TestAnswerView::hostileAnswerIsInert()
     QVERIFY(!host.renderer()->openLink(QStringLiteral("javascript:alert(1)")));
     QVERIFY(!host.renderer()->openLink(QStringLiteral("file:///etc/passwd")));
     QVERIFY(!host.grab().isNull());
+}
+
+// A paragraph far longer than a text view lays out at once is drawn wherever
+// the window shows it, not only where it was when first laid out.
+void TestAnswerView::longParagraphDrawsWhereverScrolled()
+{
+    AnswerHost host({600, false, 16, false});
+    QString error;
+    QVERIFY2(host.load(&error), qPrintable(error));
+    QString paragraph;
+    for (int i = 0; paragraph.size() < 40000; ++i)
+        paragraph += QStringLiteral("Sentence %1 of one very long paragraph that keeps going. ").arg(i);
+    host.setText(paragraph);
+    host.settle(200, 5000);
+    const qreal height = host.answerView()->implicitHeight();
+    QVERIFY2(height > 5000, qPrintable(QString::number(height)));
+    for (const qreal y : {qreal(0), height / 3, height / 2, height - 900}) {
+        host.scrollTo(y);
+        const QImage image = host.grabViewport();
+        // Text lines fill the window: about half its pixel rows hold ink.
+        const int rows = inkRows(image, 0, image.height());
+        QVERIFY2(rows > image.height() / 4, qPrintable(QStringLiteral("at %1: %2 rows").arg(y).arg(rows)));
+    }
+}
+
+// Escapes are never added inside code: the copy button copies each code block
+// as the answer wrote it, and the view shows it so.
+void TestAnswerView::codeCopiedAsWritten()
+{
+    AnswerHost host({700, false, 16, false});
+    QString error;
+    QVERIFY2(host.load(&error), qPrintable(error));
+    const QString fenced = QStringLiteral("printf(\"\\\\(x\\\\) \\\\[y\\\\] \\$HOME\\n\");\nrow \\\\\\\\ next \\] \\)\n");
+    const QString indented = QStringLiteral("a = \"\\\\\\\\\" $x\\\\y$ \\(z\\)\n");
+    QString text = QStringLiteral("Math \\(a\\) first.\n\n```c\n") + fenced + QStringLiteral("```\n\nThen:\n\n");
+    for (const QString &line : indented.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        text += QStringLiteral("    ") + line + QLatin1Char('\n');
+    text += QStringLiteral("\nInline `\\(q\\) \\$ \\]` here.\n");
+    host.setText(text);
+    host.settle(200, 5000);
+    const auto code = delegatesOf(host.answerView(), "CodeBlockView");
+    QCOMPARE(code.size(), 2);
+    QCOMPARE(code[0]->property("code").toString(), fenced);
+    QCOMPARE(code[1]->property("code").toString(), indented);
+    const auto buttons = delegatesOf(code[0], "CopyButton");
+    QCOMPARE(buttons.size(), 1);
+    QCOMPARE(buttons.front()->property("textToCopy").toString(), fenced);
+    bool inlineShown = false;
+    for (QQuickItem *run : delegatesOf(host.answerView(), "TextRunView")) {
+        const QString html = run->property("html").toString();
+        inlineShown = inlineShown || html.contains(QStringLiteral("\\(q\\) \\$ \\]"));
+    }
+    QVERIFY(inlineShown);
+}
+
+void TestAnswerView::nothingOverlapsInNarrowCode_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("one line, 360") << 360 << QStringLiteral("```javascript\nlet x = 1;\n```\n");
+    QTest::newRow("one long line, 360")
+        << 360 << QStringLiteral("```json\n{\"key\": \"a value that is long enough to reach the copy button\"}\n```\n");
+    QTest::newRow("long language name, 360")
+        << 360 << QStringLiteral("```a-language-name-far-too-long-for-the-header-bar\nx\n```\n");
+    QTest::newRow("no language, 480") << 480 << QStringLiteral("```\nsingle\n```\n");
+    QTest::newRow("several lines, 800") << 800 << QStringLiteral("```yaml\na: 1\nb: 2\nc: 3\n```\n");
+}
+
+// The copy button lies below the header bar and beside the code, never over
+// the language label or the code, from 360 px up.
+void TestAnswerView::nothingOverlapsInNarrowCode()
+{
+    QFETCH(int, width);
+    QFETCH(QString, answer);
+    AnswerHost host({width, false, 16, false});
+    QString error;
+    QVERIFY2(host.load(&error), qPrintable(error));
+    host.setText(answer);
+    host.settle(200, 5000);
+    QQuickItem *view = host.answerView();
+    QQuickItem *button = named(view, QStringLiteral("codeCopyButton"));
+    QQuickItem *header = named(view, QStringLiteral("codeHeader"));
+    QQuickItem *code = named(view, QStringLiteral("codeText"));
+    QQuickItem *panel = named(view, QStringLiteral("codePanel"));
+    QQuickItem *language = named(view, QStringLiteral("codeLanguage"));
+    QVERIFY(button && header && code && panel && language);
+    const QRectF b = sceneRect(button), h = sceneRect(header), c = sceneRect(code), p = sceneRect(panel);
+    QVERIFY2(b.top() >= h.bottom(), qPrintable(QStringLiteral("button %1 header bottom %2").arg(b.top()).arg(h.bottom())));
+    QVERIFY2(c.right() <= b.left(), qPrintable(QStringLiteral("code right %1 button left %2").arg(c.right()).arg(b.left())));
+    QVERIFY(p.contains(b));
+    QVERIFY(c.left() >= p.left() && c.bottom() <= p.bottom());
+    // The header's label and language stay inside the bar and apart.
+    if (language->isVisible()) {
+        const QRectF l = language->mapRectToScene(language->childrenRect());
+        QVERIFY2(l.right() <= h.right() && l.left() >= h.left(), qPrintable(QString::number(l.right())));
+        QVERIFY(!l.intersects(sceneRect(named(view, QStringLiteral("codeTitle")))));
+    }
+}
+
+// Columns share the width by need: the short column keeps its words whole,
+// and every row has the same column widths.
+void TestAnswerView::tableColumnsFitTheirWords()
+{
+    AnswerHost host({360, false, 16, false});
+    QString error;
+    QVERIFY2(host.load(&error), qPrintable(error));
+    host.setText(QStringLiteral("| Language | Description |\n|---|---|\n"
+                                "| Python | A general purpose language with a large standard library and many users |\n"
+                                "| Go | Compiled, with goroutines |\n"));
+    host.settle(200, 5000);
+    const auto tables = delegatesOf(host.answerView(), "AnswerTableView");
+    QCOMPARE(tables.size(), 1);
+    auto *table = tables.front()->property("table").value<TableContent *>();
+    QVERIFY(table);
+    const QList<qreal> widths = table->columnWidths();
+    QCOMPARE(widths.size(), 2);
+    const ColumnNeed language = measureCell(table->rows()->index(0).data(TableRowsModel::CellsRole).toStringList().at(0));
+    QVERIFY2(widths[0] >= language.natural + 32 - 0.5, qPrintable(QString::number(widths[0])));
+    QVERIFY(widths[1] > widths[0]);
+    QVERIFY(std::abs(widths[0] + widths[1] - (tables.front()->width() - 32)) < 1);
+    // Cells of one column start at the same x in every row and are as wide.
+    QMap<int, QList<QRectF>> byColumn;
+    for (QQuickItem *cell : delegatesOf(tables.front(), "QQuickTextEdit")) {
+        const int column = cell->property("index").toInt();
+        byColumn[column] << sceneRect(cell);
+    }
+    QCOMPARE(byColumn.size(), 2);
+    for (const QList<QRectF> &cells : byColumn) {
+        QCOMPARE(cells.size(), 3);
+        for (const QRectF &r : cells) {
+            QCOMPARE(r.left(), cells.front().left());
+            QCOMPARE(r.width(), cells.front().width());
+        }
+    }
+}
+
+void TestAnswerView::inlineFormulaSitsOnTheBaseline_data()
+{
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("descender subscript") << QStringLiteral("H_g") << false;
+    QTest::newRow("deep subscript") << QStringLiteral("H_{pq}") << false;
+    QTest::newRow("no descent") << QStringLiteral("H") << false;
+    QTest::newRow("descender, dark") << QStringLiteral("H_y") << true;
+}
+
+// The formula's baseline is the text's: a capital H in the formula ends on
+// the row where the text's capital H ends, whatever hangs below it; and its
+// size follows the text's (its H is about as tall as the text's).
+void TestAnswerView::inlineFormulaSitsOnTheBaseline()
+{
+    QFETCH(QString, formula);
+    QFETCH(bool, dark);
+    AnswerHost host({400, dark, 16, true});
+    QString error;
+    QVERIFY2(host.load(&error), qPrintable(error));
+    QVERIFY(host.waitForServices(20000));
+    host.setText(QStringLiteral("H $%1$").arg(formula));
+    host.settle(500, 10000);
+    const QImage image = host.grabViewport().convertToFormat(QImage::Format_RGB32);
+    const int page = qGray(image.pixel(0, 0));
+    const auto ink = [&](int x, int y) { return std::abs(qGray(image.pixel(x, y)) - page) > 40; };
+    // Ink columns in the first text line: the text's H, a space, the formula.
+    const int top = 0, bottom = std::min(image.height(), 60);
+    QList<QPair<int, int>> clusters;
+    for (int x = 0; x < image.width(); ++x) {
+        bool any = false;
+        for (int y = top; y < bottom && !any; ++y)
+            any = ink(x, y);
+        if (!any)
+            continue;
+        if (!clusters.isEmpty() && x - clusters.back().second <= 2)
+            clusters.back().second = x;
+        else
+            clusters.append({x, x});
+    }
+    QVERIFY2(clusters.size() >= 2, qPrintable(QString::number(clusters.size())));
+    const auto extent = [&](int from, int to) {
+        int first = -1, last = -1;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = from; x <= to; ++x) {
+                if (ink(x, y)) {
+                    if (first < 0)
+                        first = y;
+                    last = y;
+                    break;
+                }
+            }
+        }
+        return qMakePair(first, last);
+    };
+    const auto textH = extent(clusters[0].first, clusters[0].second);
+    // The formula's H: the left part of the formula, before any subscript.
+    const int left = clusters[1].first;
+    const int hWidth = formula == QLatin1String("H") ? clusters.back().second - left : (clusters.back().second - left) / 2;
+    const auto mathH = extent(left, left + hWidth);
+    QVERIFY2(std::abs(mathH.second - textH.second) <= 1,
+             qPrintable(QStringLiteral("text H ends on row %1, the formula's on %2").arg(textH.second).arg(mathH.second)));
+    const int textHeight = textH.second - textH.first, mathHeight = mathH.second - mathH.first;
+    QVERIFY2(std::abs(mathHeight - textHeight) <= 2,
+             qPrintable(QStringLiteral("text H %1 rows, formula H %2 rows").arg(textHeight).arg(mathHeight)));
 }
 
 PLOQ_TEST_MAIN(TestAnswerView)

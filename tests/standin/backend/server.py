@@ -139,6 +139,22 @@ class Exchange:
         self.handler.wfile.write(b"0\r\n\r\n")
         self.handler.wfile.flush()
 
+    def redirect(self, location, status=307):
+        """Points the client elsewhere; 307 keeps the method and the body."""
+        self.status = status
+        h = self.handler
+        h.send_response(status)
+        h.send_header("Location", location)
+        h.send_header("Content-Length", "0")
+        h.end_headers()
+        h.wfile.flush()
+
+    def cut_mid_chunk(self, data):
+        """Announces a chunk of `data`, sends only its first half and ends the
+        connection at once: a cut inside a chunk."""
+        self.handler.wfile.write(b"%x\r\n%s" % (len(data), data[:max(1, len(data) // 2)]))
+        self.drop()
+
     def drop(self):
         """Ends the connection abruptly, as a failing network would."""
         self.handler.close_connection = True

@@ -2,7 +2,7 @@
 
 The variant comes from ?variant=NAME, else from the "modelsVariant" option
 (POST /control/options), else "valid". Faults queued for the route "models"
-(status, body, headDelay, empty) take precedence.
+(status, body, headDelay, empty, redirect) take precedence.
 """
 import json
 
@@ -47,6 +47,9 @@ VARIANTS = ("valid", "missing-optional", "missing-modelId", "empty", "malformed"
 def chat_models(ex):
     fault = ex.state.take_fault("models")
     head_delay = fault.get("headDelay", 0)
+    if "redirect" in fault:
+        ex.redirect(fault["redirect"])
+        return
     if "status" in fault:
         ex.send_whole(int(fault["status"]), fault.get("body", "boom"), head_delay=head_delay)
         return

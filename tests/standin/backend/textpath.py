@@ -65,6 +65,8 @@ def parse_markers(prompt):
             fault["body"] = value
         elif name == "drop":
             fault["dropAfter"] = int(value or 0)
+        elif name == "cut":
+            fault["cutMidChunk"] = int(value or 0)
         elif name == "slowhead":
             fault["headDelay"] = float(value or 2)
         elif name == "empty":
@@ -100,15 +102,20 @@ def stream(ex, text, fault):
     size = fault.get("pieceSize") or state.option("pieceSize")
     delay = fault.get("pieceDelay", state.option("pieceDelay"))
     drop_after = fault.get("dropAfter")
+    cut_after = fault.get("cutMidChunk")
     ex.start_chunked(200, "text/event-stream; charset=utf-8" if mode == "framed" else "text/plain; charset=utf-8")
     for index, piece in enumerate(split_pieces(text, mode, size)):
+        data = frame(piece) if mode == "framed" else piece
         if drop_after is not None and index >= drop_after:
             ex.drop()
             return
-        ex.write_chunk(frame(piece) if mode == "framed" else piece)
+        if cut_after is not None and index >= cut_after:
+            ex.cut_mid_chunk(data)
+            return
+        ex.write_chunk(data)
         if delay:
             time.sleep(delay)
-    if drop_after is not None:
+    if drop_after is not None or cut_after is not None:
         ex.drop()
         return
     if mode == "framed":
@@ -118,6 +125,9 @@ def stream(ex, text, fault):
 
 def reply(ex, kind, inner, fault):
     head_delay = fault.get("headDelay", 0)
+    if "redirect" in fault:
+        ex.redirect(fault["redirect"])
+        return
     if "status" in fault:
         ex.send_whole(int(fault["status"]), fault.get("body", "boom"), head_delay=head_delay)
         return

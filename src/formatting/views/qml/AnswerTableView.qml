@@ -1,21 +1,31 @@
 import QtQuick
 import QtQuick.Layouts
+import Ploq.Design
 import Ploq.Formatting
 
 // A table of the answer: the header row, a divider, the body rows with
-// dividers between them, cells at 14 points sharing their row's width, and
-// the copy button (tab-separated text) at the end of the last row.
+// dividers between them, cells at 14 points, and the copy button
+// (tab-separated text) at the end of the last row. The columns share the
+// row's width as the table content decides (narrow columns at their natural
+// width, words unbroken), the same for every row.
 Item {
     id: root
 
     required property real gap
     required property real fontScale
-    required property QtObject table
-    property color textColor: "#1C1C1E"
+    required property TableContent table
+    property color textColor: Theme.customLabelColor
     property FormattedContentRenderer renderer
 
     implicitHeight: gap + rows.height
     height: implicitHeight
+
+    Binding {
+        target: root.table
+        property: "availableWidth"
+        value: root.width - 32
+        when: root.table !== null
+    }
 
     Column {
         id: rows
@@ -43,10 +53,14 @@ Item {
                     Repeater {
                         model: tableRow.cells
                         delegate: TextEdit {
+                            id: cell
                             required property string modelData
-                            Layout.fillWidth: true
-                            Layout.preferredWidth: 1
-                            Layout.minimumWidth: 0
+                            required property int index
+                            readonly property real columnWidth: root.table && index < root.table.columnWidths.length
+                                                                ? root.table.columnWidths[index] : 0
+                            Layout.preferredWidth: columnWidth
+                            Layout.minimumWidth: columnWidth
+                            Layout.maximumWidth: columnWidth
                             Layout.alignment: Qt.AlignVCenter
                             padding: 16
                             readOnly: true
@@ -54,14 +68,17 @@ Item {
                             textFormat: TextEdit.RichText
                             wrapMode: TextEdit.Wrap
                             color: root.textColor
-                            selectionColor: "#B3D7FF"
+                            selectionColor: Theme.textSelectionColor
                             selectedTextColor: root.textColor
                             font.family: FormattingAssets.textFamily
                             font.pixelSize: 13
                             text: modelData
                             onLinkActivated: link => { if (root.renderer) root.renderer.openLink(link) }
+                            InlineImageAlignment {
+                                document: cell.textDocument
+                            }
                             HoverHandler {
-                                cursorShape: parent.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.IBeamCursor
+                                cursorShape: cell.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.IBeamCursor
                             }
                         }
                     }
@@ -80,7 +97,7 @@ Item {
                     anchors.bottom: parent.bottom
                     width: parent.width
                     height: 1
-                    color: Qt.rgba(root.textColor.r, root.textColor.g, root.textColor.b, 0.15)
+                    color: Theme.separator
                 }
             }
         }

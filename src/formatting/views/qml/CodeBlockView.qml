@@ -1,9 +1,12 @@
 import QtQuick
+import Ploq.Design
 import Ploq.Formatting
 
-// A code block: rounded panel outlined in #E5E5E5, a header bar with
-// "Code Block", the language name and its icon, the code (plain until its
-// highlighting is ready) and the copy button at the bottom-trailing corner.
+// A code block: rounded outlined panel, a header bar with "Code Block", the
+// language name and its icon, the code (plain until its highlighting is
+// ready) and the copy button at the bottom-trailing corner. The code keeps
+// clear of the button's column and the panel is tall enough for the button
+// to sit below the header bar, so nothing overlaps at any width.
 Item {
     id: root
 
@@ -14,104 +17,122 @@ Item {
     required property string language
     required property url languageIcon
     required property string highlightedHtml
-    property color textColor: "#1C1C1E"
+    property color textColor: Theme.customLabelColor
 
     readonly property bool highlighted: highlightedHtml.length > 0
+    readonly property real headerHeight: 33
+    readonly property real padding: 16
+    // The copy button's column beside the code: its width and a gap.
+    readonly property real buttonGutter: copyButton.width + 8
 
     implicitHeight: gap + panel.height
     height: implicitHeight
 
     Rectangle {
         id: panel
+        objectName: "codePanel"
         y: root.gap
         width: root.width
-        height: body.implicitHeight + 36 + 16
+        height: Math.max(body.implicitHeight + root.headerHeight + 3 + root.padding,
+                         root.headerHeight + 8 + copyButton.height + root.padding)
         radius: 10
         color: "transparent"
-        border.color: "#E5E5E5"
+        border.color: Theme.answerLineColor
         border.width: 1
 
         TextEdit {
             id: body
-            x: 16
-            y: 36
-            width: panel.width - 32
+            objectName: "codeText"
+            x: root.padding
+            y: root.headerHeight + 3
+            width: Math.max(0, panel.width - 2 * root.padding - root.buttonGutter)
             readOnly: true
             selectByMouse: true
             wrapMode: TextEdit.Wrap
             textFormat: root.highlighted ? TextEdit.RichText : TextEdit.PlainText
             text: root.highlighted ? root.highlightedHtml : root.displayCode
             color: root.textColor
-            selectionColor: "#B3D7FF"
+            selectionColor: Theme.textSelectionColor
             selectedTextColor: root.textColor
             font.family: FormattingAssets.codeFamily
             font.pixelSize: Math.round(12 * root.fontScale)
             tabStopDistance: 4 * fontMetrics.averageCharacterWidth
-            FontMetrics { id: fontMetrics; font: body.font }
+            FontMetrics {
+                id: fontMetrics
+                font: body.font
+            }
         }
 
         CopyButton {
+            id: copyButton
+            objectName: "codeCopyButton"
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            anchors.margins: 16
+            anchors.margins: root.padding
             textToCopy: root.code
         }
     }
 
     // Header bar over the panel's top edge: its two top corners rounded (8).
     Item {
+        id: header
+        objectName: "codeHeader"
         y: root.gap
         width: root.width
-        height: 33
+        height: root.headerHeight
         clip: true
 
         Rectangle {
             width: parent.width
             height: parent.height + 8
             radius: 8
-            color: Qt.rgba(0, 0, 0, 0.1)
+            color: Theme.codeHeaderColor
+        }
+
+        Text {
+            id: title
+            objectName: "codeTitle"
+            x: root.padding
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, parent.width - 2 * root.padding)
+            elide: Text.ElideRight
+            text: Tr.t("Code Block")
+            color: root.textColor
+            font.family: FormattingAssets.textFamily
+            font.pixelSize: Math.round(13 * root.fontScale)
+            font.weight: Font.Medium
         }
 
         Row {
-            x: 16
-            width: parent.width - 32
-            height: parent.height
+            id: languageRow
+            objectName: "codeLanguage"
+            anchors.right: parent.right
+            anchors.rightMargin: root.padding
+            anchors.verticalCenter: parent.verticalCenter
             spacing: 8
+            visible: root.language.length > 0
 
             Text {
-                id: title
                 anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Code Block")
+                // Long names give way before they would reach the title.
+                width: Math.max(0, Math.min(implicitWidth,
+                                            header.width - 2 * root.padding - title.width - 16
+                                            - (icon.visible ? icon.width + languageRow.spacing : 0)))
+                elide: Text.ElideRight
+                text: root.language
+                textFormat: Text.PlainText
                 color: root.textColor
                 font.family: FormattingAssets.textFamily
                 font.pixelSize: Math.round(13 * root.fontScale)
-                font.weight: Font.Medium
             }
-            Item {
-                width: Math.max(0, parent.width - title.width - languageRow.width - 2 * parent.spacing)
-                height: 1
-            }
-            Row {
-                id: languageRow
+            Image {
+                id: icon
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 8
-                visible: root.language.length > 0
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: root.language
-                    textFormat: Text.PlainText
-                    color: root.textColor
-                    font.family: FormattingAssets.textFamily
-                    font.pixelSize: Math.round(13 * root.fontScale)
-                }
-                Image {
-                    anchors.verticalCenter: parent.verticalCenter
-                    visible: root.languageIcon.toString().length > 0
-                    width: 16
-                    height: 16
-                    sourceSize: Qt.size(32, 32)
-                    source: root.languageIcon
-                }
+                visible: root.languageIcon.toString().length > 0
+                width: 16
+                height: 16
+                sourceSize: Qt.size(32, 32)
+                source: root.languageIcon
             }
         }
     }

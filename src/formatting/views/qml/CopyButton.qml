@@ -1,9 +1,10 @@
 import QtQuick
 import QtQuick.Shapes
+import Ploq.Design
 import Ploq.Formatting
 
-// 32 x 32 copy button on #E5E5E5, corner radius 8: copies `textToCopy` and
-// shows a green check mark for 3.0 s.
+// 32 x 32 copy button, corner radius 8: copies `textToCopy` and shows a green
+// check mark for 3.0 s. Its colours follow the appearance.
 Rectangle {
     id: root
 
@@ -13,16 +14,16 @@ Rectangle {
     width: 32
     height: 32
     radius: 8
-    color: "#E5E5E5"
+    color: Theme.copyButtonColor
 
     CopyFeedback { id: feedback }
 
-    Image {
+    Icon {
         anchors.centerIn: parent
         width: 16
         height: 16
-        sourceSize: Qt.size(32, 32)
         source: FormattingAssets.copyIcon
+        color: Theme.customLabelColor
         opacity: root.copied ? 0 : 1
         scale: root.copied ? 0.4 : 1
         Behavior on opacity { NumberAnimation { duration: 300; easing.type: Easing.OutBack } }
@@ -41,7 +42,7 @@ Rectangle {
         layer.enabled: true
         layer.samples: 4
         ShapePath {
-            strokeColor: "#34C759"
+            strokeColor: Theme.mattGreenColor
             strokeWidth: 2
             fillColor: "transparent"
             capStyle: ShapePath.RoundCap

@@ -1,5 +1,6 @@
 import QtQuick
 import Qt.labs.qmlmodels
+import Ploq.Design
 import Ploq.Formatting
 
 // The formatted answer: its pieces stacked top to bottom, 12 points apart.
@@ -30,8 +31,8 @@ Item {
     property alias sourceRow: renderer.sourceRow
     property alias sourceRole: renderer.sourceRole
     // Appearance, from the screen's theme.
-    property bool dark: false
-    property color textColor: dark ? "#F2F2F7" : "#1C1C1E"
+    property bool dark: Theme.dark
+    property color textColor: Theme.customLabelColor
 
     readonly property FormattedContentRenderer renderer: renderer
 
@@ -42,6 +43,7 @@ Item {
         id: renderer
         textColor: root.textColor
         dark: root.dark
+        errorColor: Theme.errorColor
     }
 
     PieceStack {

@@ -1,4 +1,5 @@
 import QtQuick
+import Ploq.Design
 import Ploq.Formatting
 
 // A display formula: its typeset image in the text colour, scaled down when
@@ -10,7 +11,7 @@ Item {
     required property string tex
     required property string mathUrl
     required property size mathSize
-    property color textColor: "#1C1C1E"
+    property color textColor: Theme.customLabelColor
 
     readonly property bool ready: mathUrl.length > 0
     readonly property real fit: ready && mathSize.width > width && width > 0 ? width / mathSize.width : 1

@@ -1,4 +1,5 @@
 import QtQuick
+import Ploq.Design
 import Ploq.Formatting
 
 // One segment of a styled text run: selectable rich text. Links open through
@@ -11,12 +12,11 @@ TextEdit {
     required property string html
     required property real gap
     required property real lineSpacing
-    property color textColor: "#1C1C1E"
+    property color textColor: Theme.customLabelColor
     property FormattedContentRenderer renderer
 
     topPadding: gap
     height: length === 0 ? gap : implicitHeight
-    clip: true
     readOnly: true
     selectByMouse: true
     persistentSelection: false
@@ -24,13 +24,16 @@ TextEdit {
     wrapMode: TextEdit.Wrap
     tabStopDistance: 28
     color: textColor
-    selectionColor: "#B3D7FF"
+    selectionColor: Theme.textSelectionColor
     selectedTextColor: textColor
     font.family: "Manrope"
     font.pixelSize: 13
     text: html
     onLinkActivated: link => { if (root.renderer) root.renderer.openLink(link) }
 
+    InlineImageAlignment {
+        document: root.textDocument
+    }
     HoverHandler {
         cursorShape: root.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.IBeamCursor
     }

@@ -144,6 +144,48 @@ private slots:
         QCOMPARE(modelListRequests(), 2);
     }
 
+    // A list that could not be had is fetched again when the network comes
+    // back; a loaded list is never fetched again.
+    void networkComingBackRefetchesAnEmptyList()
+    {
+        ConsoleCapture console;
+        QVERIFY(m_standIn->pushFault({{"status", 500}, {"body", "boom"}}, QStringLiteral("models")));
+        auto catalog = makeCatalog(QStringLiteral("valid"));
+        catalog->loadIfNeeded();
+        QVERIFY(waitLoaded(*catalog));
+        QVERIFY(catalog->models().isEmpty());
+        QVERIFY(console.hasLineStartingWith(QStringLiteral("Failed to decode remote models: ")));
+
+        catalog->onReachabilityChanged(QNetworkInformation::Reachability::Disconnected);
+        catalog->onReachabilityChanged(QNetworkInformation::Reachability::Local);
+        QVERIFY(!catalog->isLoading());
+        QCOMPARE(modelListRequests(), 1);
+
+        catalog->onReachabilityChanged(QNetworkInformation::Reachability::Online);
+        QVERIFY(catalog->isLoading());
+        QVERIFY(waitLoaded(*catalog));
+        QCOMPARE(catalog->models().size(), 3);
+
+        catalog->onReachabilityChanged(QNetworkInformation::Reachability::Online);
+        QVERIFY(!catalog->isLoading());
+        QCOMPARE(modelListRequests(), 2);
+    }
+
+    // whenLoaded runs at once with a list, else after the fetch it starts.
+    void whenLoadedWaitsForAFetch()
+    {
+        QVERIFY(m_standIn->pushFault({{"headDelay", 0.2}}, QStringLiteral("models")));
+        auto catalog = makeCatalog(QStringLiteral("valid"));
+        QStringList seen;
+        catalog->whenLoaded(catalog.get(), [&] { seen << QString::number(catalog->models().size()); });
+        QVERIFY(seen.isEmpty());
+        QVERIFY(catalog->isLoading());
+        QTRY_COMPARE(seen, QStringList{"3"});
+        catalog->whenLoaded(catalog.get(), [&] { seen << QStringLiteral("at once"); });
+        QCOMPARE(seen, (QStringList{"3", "at once"}));
+        QCOMPARE(modelListRequests(), 1);
+    }
+
     void unreachableHostIsAFetchFailure()
     {
         ConsoleCapture console;

@@ -116,10 +116,10 @@ private slots:
         }
 
         // Deleting the last question deletes the shown session and starts a new chat.
-        vm.setSelectesSession(session);
+        vm.setSelectedSession(session);
         vm.deleteQueryAnswer(vm.queryAnswer()->at(0).id);
         QCOMPARE(vm.currentChatSession(), nullptr);
-        QCOMPARE(vm.selectesSession(), nullptr);
+        QCOMPARE(vm.selectedSession(), nullptr);
         QCOMPARE(vm.queryAnswer()->count(), 0);
         QVERIFY(h->reloadStore().isEmpty());
     }

@@ -27,7 +27,7 @@ struct Conversation
     {
         ChatRecord *r = context.insertRecord();
         r->setId(QUuid::createUuid());
-        r->setCreateAt(clock = clock.addSecs(1));
+        r->setCreatedAt(clock = clock.addSecs(1));
         if (sender)
             r->setSenderType(QString::fromLatin1(sender));
         if (qstrcmp(sender, "assistant") == 0)
@@ -40,7 +40,7 @@ struct Conversation
     QList<ChatRecord *> records() const
     {
         QList<ChatRecord *> list = session->messages();
-        std::sort(list.begin(), list.end(), [](ChatRecord *a, ChatRecord *b) { return a->createAt() < b->createAt(); });
+        std::sort(list.begin(), list.end(), [](ChatRecord *a, ChatRecord *b) { return a->createdAt() < b->createdAt(); });
         return list;
     }
 };

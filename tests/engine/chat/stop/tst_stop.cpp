@@ -42,13 +42,13 @@ private slots:
         QVERIFY(m_standIn->pushFault({{"headDelay", 0.5}, {"answer", "too late"}}));
         vm.sendPromptAPIGemini(QStringLiteral("Hello?"), SystemPrompt);
         QPointer<ChatSession> session = vm.currentChatSession();
-        vm.setSelectesSession(session);
+        vm.setSelectedSession(session);
         QTRY_VERIFY(vm.isGenerating(session));
 
         vm.stopGenerating(session);
         QVERIFY(!session->isUsable());
         QCOMPARE(vm.currentChatSession(), nullptr);
-        QCOMPARE(vm.selectesSession(), nullptr);
+        QCOMPARE(vm.selectedSession(), nullptr);
         QCOMPARE(vm.queryAnswer()->count(), 0);
         QVERIFY(!vm.isGeneratingResponse());
 

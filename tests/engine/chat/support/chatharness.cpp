@@ -21,10 +21,12 @@ ChatHarness::~ChatHarness()
     m_vm.reset();
 }
 
-bool ChatHarness::start()
+bool ChatHarness::start(bool needModels)
 {
     m_catalog->loadIfNeeded();
-    if (!QTest::qWaitFor([this] { return !m_catalog->models().isEmpty(); }, 10000))
+    if (!QTest::qWaitFor([this] { return !m_catalog->isLoading(); }, 25000))
+        return false;
+    if (needModels && m_catalog->models().isEmpty())
         return false;
     HomeScreenViewModel::Services services;
     services.context = m_store->viewContext();

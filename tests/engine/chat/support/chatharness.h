@@ -40,8 +40,9 @@ public:
     explicit ChatHarness(StandIn &standIn);
     ~ChatHarness();
 
-    // Builds the engine once the model list is loaded (false when it did not load).
-    bool start();
+    // Builds the engine once the model list is loaded (false when it did not
+    // load). With `needModels` false, once the first fetch has ended either way.
+    bool start(bool needModels = true);
 
     HomeScreenViewModel &vm() { return *m_vm; }
     RemoteModelCatalog &catalog() { return *m_catalog; }

@@ -144,12 +144,12 @@ private slots:
         QVERIFY(m_standIn->pushFault({{"status", 500}, {"body", "boom"}}));
         vm.sendPromptAPIGemini(QStringLiteral("Hello"), SystemPrompt);
         QPointer<ChatSession> session = vm.currentChatSession();
-        vm.setSelectesSession(session);
+        vm.setSelectedSession(session);
         QVERIFY(h->waitIdle());
 
         QVERIFY(console.contains(QStringLiteral("HTTP 500: boom")));
         QCOMPARE(vm.currentChatSession(), nullptr);
-        QCOMPARE(vm.selectesSession(), nullptr);
+        QCOMPARE(vm.selectedSession(), nullptr);
         QCOMPARE(vm.queryAnswer()->count(), 0);
         QVERIFY(!session || !session->isUsable());
         QVERIFY(h->reloadStore().isEmpty());
@@ -172,6 +172,110 @@ private slots:
         const auto stored = h->reloadStore();
         QCOMPARE(stored.size(), 1);
         QCOMPARE(stored[0][0].answer, QStringLiteral("abcdefghijklmno"));
+    }
+
+    // A connection cut inside a chunk ends as a transport failure; the text
+    // that arrived stays as the answer.
+    void cutInsideAChunkKeepsThePartialAnswer()
+    {
+        ConsoleCapture console;
+        HomeScreenViewModel &vm = h->vm();
+        QJsonObject fault = answerFault(QStringLiteral("abcdefghijklmnopqrstuvwxyz"), 5, 0.01);
+        fault.insert("cutMidChunk", 3);
+        QVERIFY(m_standIn->pushFault(fault));
+        vm.sendPromptAPIGemini(QStringLiteral("Spell it"), SystemPrompt);
+        QVERIFY(h->waitIdle());
+
+        QVERIFY(console.hasLineStartingWith(QStringLiteral("Completion error: ")));
+        QCOMPARE(rowResponse(vm, 0), QStringLiteral("abcdefghijklmnopq"));
+        QVERIFY(!vm.isGeneratingResponse());
+        const auto stored = h->reloadStore();
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored[0][0].answer, QStringLiteral("abcdefghijklmnopq"));
+    }
+
+    // A good status without answer text is no answer: the turn goes like a
+    // failed one, and its question returns to the input.
+    void answerWithoutTextIsDropped_data()
+    {
+        QTest::addColumn<QJsonObject>("fault");
+        QTest::addColumn<bool>("earlierTurn");
+        const QJsonObject empty{{"empty", true}};
+        const QJsonObject blank = answerFault(QStringLiteral("  \n\t \n"), 2);
+        const QJsonObject onlyDone{{"answer", ""}, {"streamMode", "framed"}};
+        QTest::newRow("empty body, first turn") << empty << false;
+        QTest::newRow("white space, first turn") << blank << false;
+        QTest::newRow("framed, only [DONE]") << onlyDone << false;
+        QTest::newRow("empty body, later turn") << empty << true;
+        QTest::newRow("white space, later turn") << blank << true;
+    }
+
+    void answerWithoutTextIsDropped()
+    {
+        QFETCH(QJsonObject, fault);
+        QFETCH(bool, earlierTurn);
+        HomeScreenViewModel &vm = h->vm();
+        if (earlierTurn) {
+            QVERIFY(m_standIn->pushFault(answerFault(QStringLiteral("The first answer."))));
+            vm.sendPromptAPIGemini(QStringLiteral("First"), SystemPrompt);
+            QVERIFY(h->waitIdle());
+        }
+        QVERIFY(m_standIn->pushFault(fault));
+        vm.setInputFieldText(QStringLiteral("Anything?"));
+        vm.sendPromptAPIGemini(QStringLiteral("Anything?"), SystemPrompt);
+        QPointer<ChatSession> session = vm.currentChatSession();
+        QCOMPARE(vm.inputFieldText(), QString());
+        QVERIFY(h->waitIdle());
+
+        QCOMPARE(vm.inputFieldText(), QStringLiteral("Anything?"));
+        QVERIFY(!vm.isGeneratingResponse());
+        const auto stored = h->reloadStore();
+        if (earlierTurn) {
+            QCOMPARE(vm.currentChatSession(), session.data());
+            QCOMPARE(vm.queryAnswer()->count(), 1);
+            QCOMPARE(vm.queryAnswer()->at(0).question, QStringLiteral("First"));
+            QCOMPARE(stored.size(), 1);
+            QCOMPARE(stored[0].size(), 1);
+            QCOMPARE(stored[0][0].answer, QStringLiteral("The first answer."));
+        } else {
+            QCOMPARE(vm.currentChatSession(), nullptr);
+            QCOMPARE(vm.queryAnswer()->count(), 0);
+            QVERIFY(!session || !session->isUsable());
+            QVERIFY(stored.isEmpty());
+        }
+    }
+
+    // Offline at start: the model list is fetched before the next request
+    // leaves, so it names a model; when that fetch fails too, the request
+    // still goes, without a model.
+    void missingModelListIsFetchedBeforeASend_data()
+    {
+        QTest::addColumn<int>("failedFetches");
+        QTest::addColumn<QString>("model");
+        QTest::newRow("list comes back") << 1 << "gemini-2.5-flash";
+        QTest::newRow("still no list") << 2 << "";
+    }
+
+    void missingModelListIsFetchedBeforeASend()
+    {
+        QFETCH(int, failedFetches);
+        QFETCH(QString, model);
+        h.reset();
+        QVERIFY(m_standIn->reset());
+        QVERIFY(m_standIn->pushFault({{"status", 503}, {"body", "offline"}}, QStringLiteral("models"), failedFetches));
+        h = std::make_unique<ChatHarness>(*m_standIn);
+        QVERIFY(h->start(false));
+        QVERIFY(h->catalog().models().isEmpty());
+        HomeScreenViewModel &vm = h->vm();
+
+        QVERIFY(m_standIn->pushFault(answerFault(QStringLiteral("An answer."))));
+        vm.sendPromptAPIGemini(QStringLiteral("Which model?"), SystemPrompt);
+        QVERIFY(h->waitIdle(30000));
+        QCOMPARE(rowResponse(vm, 0), QStringLiteral("An answer."));
+        QCOMPARE(h->chatRequests().size(), 1);
+        QCOMPARE(h->chatRequests().first().value("model").toString(), model);
+        QTRY_COMPARE(h->requestsOf(QStringLiteral("title")).size(), 1);
+        QCOMPARE(h->requestsOf(QStringLiteral("title")).first().value("model").toString(), model);
     }
 
     // A stream that goes silent ends as a transport failure, keeping its text.
@@ -234,13 +338,13 @@ private slots:
         QPointer<ChatSession> a = vm.currentChatSession();
         // The user opens B while A waits for its answer.
         vm.setCurrentChatSession(b);
-        vm.setSelectesSession(b);
+        vm.setSelectedSession(b);
         vm.loadSessionMessages(b);
         QVERIFY(h->waitIdle());
 
         QVERIFY(!a || !a->isUsable());
         QCOMPARE(vm.currentChatSession(), b);
-        QCOMPARE(vm.selectesSession(), b);
+        QCOMPARE(vm.selectedSession(), b);
         QCOMPARE(vm.queryAnswer()->count(), 1);
         QCOMPARE(vm.queryAnswer()->at(0).question, QStringLiteral("B"));
         QCOMPARE(vm.inputFieldText(), QString());

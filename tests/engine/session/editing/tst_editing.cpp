@@ -50,7 +50,7 @@ public:
         title.clear();
     }
     void stopSpeechIfNeeded(const QUuid &rowId) override { speechStops.append(rowId); }
-    void setSelectesSession(ChatSession *session) override { selectes = session; }
+    void setSelectedSession(ChatSession *session) override { selected = session; }
     void setIsGeneratingResponse(bool on) override { isGeneratingResponse = on; }
     void setTitle(const QString &text) override { title = text; }
     void setRows(const QList<QueryAnswerModel> &list) override
@@ -73,7 +73,7 @@ public:
     }
 
     ChatSession *current = nullptr;
-    ChatSession *selectes = nullptr;
+    ChatSession *selected = nullptr;
     QList<const ChatSession *> generating;
     ChatRecord *streamingAnswer = nullptr;
     QList<ChatSession *> stops;
@@ -169,7 +169,7 @@ private slots:
             if (kind == QLatin1String("-")) {
                 ChatRecord *r = rig.store.context()->insertRecord();
                 r->setId(QUuid::createUuid());
-                r->setCreateAt(sessiontest::at(t));
+                r->setCreatedAt(sessiontest::at(t));
                 r->setQuestion(text);
                 s->addToMessages(r);
             } else {
@@ -337,7 +337,7 @@ private slots:
         QCOMPARE(rig.host.speechStops, QList<QUuid>{second});
         QCOMPARE(questions(rig.host.rows), (QStringList{QStringLiteral("First|1"), QStringLiteral("Third|3")}));
         QCOMPARE(rig.host.rowLoads, 2);
-        QVERIFY(!rig.host.selectes);
+        QVERIFY(!rig.host.selected);
 
         rig.store.reopen();
         QCOMPARE(questions(SessionEditor::rows(rig.store.find(id))),
@@ -354,12 +354,12 @@ private slots:
         QVERIFY(rig.store.context()->save());
         const QUuid id = *s->safeID();
         rig.host.current = s;
-        rig.host.selectes = s;
+        rig.host.selected = s;
         rig.editor.loadSessionMessages(s);
 
         rig.editor.deleteQueryAnswer(rig.host.rows.first().id);
         QCOMPARE(rig.host.resets, 1);
-        QVERIFY(!rig.host.selectes);
+        QVERIFY(!rig.host.selected);
         QVERIFY(rig.host.rows.isEmpty());
         rig.store.reopen();
         QVERIFY(!rig.store.find(id));

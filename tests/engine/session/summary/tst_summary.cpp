@@ -80,7 +80,7 @@ private slots:
         store.addRecord(s, QStringLiteral("AIDoc"), 200, QStringLiteral("tool output"));      // other kind
         ChatRecord *noType = store.context()->insertRecord();
         noType->setId(QUuid::createUuid());
-        noType->setCreateAt(sessiontest::at(300));
+        noType->setCreatedAt(sessiontest::at(300));
         noType->setQuestion(QStringLiteral("no sender"));
         s->addToMessages(noType);
         store.addRecord(s, QStringLiteral("user"), 400, QString());                          // missing text

@@ -1,0 +1,185 @@
+#include "ploqapplication.h"
+
+#include "quitcontroller.h"
+#include "singleinstance.h"
+
+#include "common/appevents.h"
+#include "common/httpclient.h"
+#include "common/settings.h"
+#include "design/l10n/localizer.h"
+#include "design/theme/appthememanager.h"
+#include "design/theme/desktopappearance.h"
+#include "engine/chat/remotemodelcatalog.h"
+#include "engine/session/filepanels.h"
+#include "engine/session/speechengine.h"
+#include "engine/store/persistencecontroller.h"
+#include "formatting/code/codehighlighter.h"
+#include "formatting/math/mathtypesetter.h"
+#include "formatting/views/formattingfonts.h"
+#include "formatting/views/formattingservices.h"
+#include "shell/root/mainappview.h"
+
+#include <QApplication>
+#include <QLoggingCategory>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Ploq_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Ploq_FormattingPlugin)
+Q_IMPORT_QML_PLUGIN(Ploq_ChatPlugin)
+Q_IMPORT_QML_PLUGIN(Ploq_ShellPlugin)
+
+Q_LOGGING_CATEGORY(lcApp, PLOQ_APP_ID ".Application")
+
+namespace {
+const QUrl kRootQml(QStringLiteral("qrc:/Ploq/Shell/MainAppWindow.qml"));
+}
+
+void PloqApplication::configureProcess()
+{
+    QApplication::setOrganizationName(QStringLiteral("Ploq"));
+    QApplication::setApplicationName(QStringLiteral("Ploq"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Ploq"));
+    QApplication::setApplicationVersion(QStringLiteral(PLOQ_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral(PLOQ_APP_ID));
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+}
+
+int PloqApplication::run()
+{
+    configureProcess();
+    {
+        // The Linux form of reopening from the Dock: a second launch brings
+        // the running window to the front and ends.
+        SingleInstance probe;
+        if (probe.raiseRunning()) {
+            qCInfo(lcApp) << "raised the running window";
+            return 0;
+        }
+    }
+    Options options;
+    if (qEnvironmentVariableIsSet("PLOQ_ROOT_QML"))
+        options.rootQml = QUrl::fromLocalFile(qEnvironmentVariable("PLOQ_ROOT_QML"));
+    PloqApplication app(options);
+    if (!app.start())
+        return 1;
+    return QCoreApplication::exec();
+}
+
+PloqApplication::PloqApplication(QObject *parent)
+    : PloqApplication(Options{}, parent)
+{
+}
+
+PloqApplication::PloqApplication(const Options &options, QObject *parent)
+    : QObject(parent)
+    , m_options(options)
+{
+    build();
+}
+
+PloqApplication::~PloqApplication()
+{
+    // The window and its views go first; then the services they use.
+    m_engine.reset();
+    m_mainView.reset();
+    if (PersistenceController::shared() == m_store.get())
+        PersistenceController::setShared(nullptr);
+}
+
+void PloqApplication::build()
+{
+    m_settings = std::make_unique<Settings>();
+    m_http = std::make_unique<HttpClient>();
+    m_events = std::make_unique<AppEvents>();
+
+    // The appearance first, so the first frame already has the chosen theme.
+    m_theme = std::make_unique<AppThemeManager>(m_settings.get());
+    AppThemeManager::setInstance(m_theme.get());
+    m_appearance = std::make_unique<DesktopAppearance>(m_theme.get());
+    m_localizer = std::make_unique<Localizer>(m_settings.get());
+    Localizer::setInstance(m_localizer.get());
+
+    // Opens the chat store at once; an unusable store is left untouched and
+    // reports itself unavailable, and the chats then live in memory.
+    m_store = m_options.storeFolder.isEmpty() ? std::make_unique<PersistenceController>()
+                                              : std::make_unique<PersistenceController>(m_options.storeFolder);
+    PersistenceController::setShared(m_store.get());
+
+    m_catalog = std::make_unique<RemoteModelCatalog>(m_http.get(), m_settings.get());
+    m_filePanels = std::make_unique<DialogFilePanels>();
+
+    ploq::formatting::FormattingFonts::ensureLoaded();
+    m_math = std::make_unique<ploq::formatting::MathTypesetter>();
+    m_code = std::make_unique<ploq::formatting::CodeHighlighter>();
+    ploq::formatting::FormattingServices::install(m_math.get(), m_code.get());
+
+    m_quit = std::make_unique<QuitController>([this] { showRatingAlert(); });
+
+    if (m_options.singleInstance) {
+        m_instance = std::make_unique<SingleInstance>();
+        if (m_instance->listen())
+            connect(m_instance.get(), &SingleInstance::raiseRequested, this, &PloqApplication::presentMainWindow);
+    }
+
+    MainAppView::Services view;
+    view.engine.context = m_store->viewContext();
+    view.engine.http = m_http.get();
+    view.engine.settings = m_settings.get();
+    view.engine.events = m_events.get();
+    view.engine.catalog = m_catalog.get();
+    view.engine.filePanels = m_filePanels.get();
+    view.engine.speech = new QtSpeechEngine(); // owned by the engine
+    view.store = m_store.get();
+    view.quit = m_quit.get();
+    // The one chat engine of the window; it starts loading the model list.
+    m_mainView = std::make_unique<MainAppView>(view);
+    m_mainView->setDocumentationAction([this] { openMailComposer(); });
+}
+
+bool PloqApplication::start()
+{
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine->addImportPath(QStringLiteral("qrc:/"));
+    m_engine->setInitialProperties({{QStringLiteral("mainAppView"), QVariant::fromValue(m_mainView.get())}});
+    m_engine->load(m_options.rootQml.isEmpty() ? kRootQml : m_options.rootQml);
+    if (m_engine->rootObjects().isEmpty()) {
+        qCCritical(lcApp) << "the window could not be loaded";
+        return false;
+    }
+    return true;
+}
+
+QQuickWindow *PloqApplication::window() const
+{
+    if (!m_engine || m_engine->rootObjects().isEmpty())
+        return nullptr;
+    return qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
+}
+
+void PloqApplication::presentMainWindow()
+{
+    QQuickWindow *w = window();
+    if (!w)
+        return;
+    if (w->windowState() & Qt::WindowMinimized)
+        w->showNormal();
+    else
+        w->show();
+    w->raise();
+    w->requestActivate();
+}
+
+void PloqApplication::showRatingAlert()
+{
+    // The one-time rating prompt of the shell services goes here.
+    qCDebug(lcApp) << "rating check";
+}
+
+void PloqApplication::openMailComposer()
+{
+    // The support mail of the shell services goes here.
+    qCDebug(lcApp) << "documentation requested";
+}

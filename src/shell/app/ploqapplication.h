@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <memory>
+
+class AppEvents;
+class AppThemeManager;
+class DesktopAppearance;
+class DialogFilePanels;
+class HttpClient;
+class Localizer;
+class MainAppView;
+class PersistenceController;
+class QQmlApplicationEngine;
+class QQuickWindow;
+class QuitController;
+class RemoteModelCatalog;
+class Settings;
+class SingleInstance;
+namespace ploq::formatting {
+class CodeHighlighter;
+class MathTypesetter;
+}
+
+// The application object: builds every service of the process once, owns
+// them, hands them to the root view and loads the window. Later subsystems add
+// their services here (in build()), in the order they depend on each other;
+// members are destroyed in reverse, so the window goes first.
+class PloqApplication : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Options
+    {
+        // Folder of the chat store; empty means the user's data location.
+        QString storeFolder;
+        // Another root QML file (developer override); empty means the window.
+        QUrl rootQml;
+        // Listen for later launches and raise the window for them.
+        bool singleInstance = true;
+    };
+
+    // Names, identity and style of the process; call once after the
+    // QApplication exists and before anything else.
+    static void configureProcess();
+
+    // The whole program: a second launch raises the running window and ends,
+    // else the services are built and the window shown. Returns the exit code.
+    static int run();
+
+    explicit PloqApplication(const Options &options, QObject *parent = nullptr);
+    explicit PloqApplication(QObject *parent = nullptr);
+    ~PloqApplication() override;
+
+    // Loads the root QML; false when it failed to load.
+    bool start();
+
+    Settings *settings() const { return m_settings.get(); }
+    AppThemeManager *themeManager() const { return m_theme.get(); }
+    PersistenceController *store() const { return m_store.get(); }
+    QuitController *quitController() const { return m_quit.get(); }
+    MainAppView *mainAppView() const { return m_mainView.get(); }
+    QQmlApplicationEngine *engine() const { return m_engine.get(); }
+    // The main window once start() succeeded.
+    QQuickWindow *window() const;
+    SingleInstance *singleInstance() const { return m_instance.get(); }
+
+    // Brings the window to the front (a second launch, a desktop request).
+    void presentMainWindow();
+
+private:
+    void build();
+    // Hooks filled by the shell services (rating prompt, support mail).
+    void showRatingAlert();
+    void openMailComposer();
+
+    Options m_options;
+    std::unique_ptr<Settings> m_settings;
+    std::unique_ptr<HttpClient> m_http;
+    std::unique_ptr<AppEvents> m_events;
+    std::unique_ptr<AppThemeManager> m_theme;
+    std::unique_ptr<DesktopAppearance> m_appearance;
+    std::unique_ptr<Localizer> m_localizer;
+    std::unique_ptr<PersistenceController> m_store;
+    std::unique_ptr<RemoteModelCatalog> m_catalog;
+    std::unique_ptr<DialogFilePanels> m_filePanels;
+    // Answer formatting: the TeX and code services start their script engines
+    // on worker threads at once, so the first answer does not wait.
+    std::unique_ptr<ploq::formatting::MathTypesetter> m_math;
+    std::unique_ptr<ploq::formatting::CodeHighlighter> m_code;
+    std::unique_ptr<QuitController> m_quit;
+    std::unique_ptr<SingleInstance> m_instance;
+    std::unique_ptr<MainAppView> m_mainView;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+};

@@ -1,0 +1,153 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Qt5Compat.GraphicalEffects
+import Ploq.Design
+
+// The splash of the first 1.5 s: badge, logo, the product title in the brand
+// gradient, the subtitle, a spinner and the row of model names, over the
+// splash background. No controls, no actions.
+Item {
+    id: launch
+
+    readonly property list<string> models: ["Gemini 2.5 Flash Lite", "Gemini 3.1 Flash Lite",
+        "Gemini 3.5 Flash Lite", "Gemini 3.5 Flash", "Gemini 3.6 Flash"]
+
+    Image {
+        objectName: "splashBack"
+        anchors.fill: parent
+        source: Theme.dark ? "qrc:/ploq/brand/SplashBack-dark.svg" : "qrc:/ploq/brand/SplashBack.svg"
+        sourceSize: Qt.size(width, height)
+        fillMode: Image.Stretch
+    }
+
+    Column {
+        id: column
+        anchors.fill: parent
+        spacing: 0
+
+        Item { width: 1; height: 26 }
+
+        Image {
+            anchors.horizontalCenter: parent.horizontalCenter
+            height: 46
+            width: height * 4
+            source: Theme.dark ? "qrc:/ploq/brand/LaunchPowered-dark.svg" : "qrc:/ploq/brand/LaunchPowered.svg"
+            sourceSize: Qt.size(width * 2, height * 2)
+            fillMode: Image.PreserveAspectFit
+        }
+
+        // The flexible spacers share what the fixed pieces leave.
+        Item {
+            id: flexTop
+            width: 1
+            height: launch.flexibleSpace
+        }
+
+        Image {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 82
+            height: 82
+            source: "qrc:/ploq/brand/LaunchLogo.svg"
+            sourceSize: Qt.size(164, 164)
+            fillMode: Image.PreserveAspectFit
+        }
+
+        Item { width: 1; height: 22 }
+
+        Item {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: title.implicitWidth
+            height: title.implicitHeight
+
+            Text {
+                id: title
+                objectName: "launchTitle"
+                text: Tr.t("Ploq: AI Chatbot")
+                font.family: Theme.fontBold
+                font.weight: Font.Bold
+                font.pixelSize: 40
+                visible: false
+            }
+            LinearGradient {
+                anchors.fill: parent
+                source: title
+                start: Qt.point(0, 0)
+                end: Qt.point(width, 0)
+                gradient: Gradient {
+                    GradientStop { position: Theme.brandStopLocations[0]; color: Theme.brandGradient1 }
+                    GradientStop { position: Theme.brandStopLocations[1]; color: Theme.brandGradient2 }
+                    GradientStop { position: Theme.brandStopLocations[2]; color: Theme.brandGradient3 }
+                    GradientStop { position: Theme.brandStopLocations[3]; color: Theme.brandGradient4 }
+                    GradientStop { position: Theme.brandStopLocations[4]; color: Theme.brandGradient5 }
+                }
+            }
+        }
+
+        Item { width: 1; height: 8 }
+
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(implicitWidth, launch.width - 48)
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: Tr.t("Your Smart AI Companion For Search, Analysis & More.")
+            font.family: Theme.fontMedium
+            font.weight: Font.Medium
+            font.pixelSize: 15
+            color: Theme.customLabelColor
+        }
+
+        Item { width: 1; height: launch.flexibleSpace }
+
+        BusyIndicator {
+            id: spinner
+            anchors.horizontalCenter: parent.horizontalCenter
+            implicitWidth: 32
+            implicitHeight: 32
+            running: launch.visible
+            contentItem: LaunchSpinner {
+                running: spinner.running
+            }
+        }
+
+        Item { width: 1; height: launch.flexibleSpace }
+
+        Row {
+            id: modelRow
+            objectName: "launchModelRow"
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 26
+
+            Repeater {
+                model: launch.models
+
+                Row {
+                    id: modelItem
+                    required property string modelData
+                    spacing: 7
+
+                    Image {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 18
+                        height: 18
+                        source: "qrc:/ploq/brand/GeminiLogoSplash.svg"
+                        sourceSize: Qt.size(36, 36)
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: Tr.t(modelItem.modelData)
+                        font.family: Theme.fontRegular
+                        font.pixelSize: 16
+                        color: Theme.customLabelColor
+                    }
+                }
+            }
+        }
+
+        Item { width: 1; height: 22 }
+    }
+
+    // Height of each of the three flexible spacers.
+    readonly property real flexibleSpace: Math.max(0, (height - 26 - 46 - 82 - 22 - title.implicitHeight - 8
+                                                       - 20 - 32 - modelRow.height - 22) / 3)
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+class Settings;
+
+// The first-launch data-use notice: whether it is still due
+// ("HasShownDisclaimer") and the split of its heading around the product word.
+class DisclaimerState : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the application")
+    Q_PROPERTY(bool hasShownDisclaimer READ hasShownDisclaimer NOTIFY hasShownDisclaimerChanged)
+
+public:
+    explicit DisclaimerState(Settings *settings, QObject *parent = nullptr);
+
+    bool hasShownDisclaimer() const;
+    // Stores the acknowledgement at once, before the sheet closes.
+    Q_INVOKABLE void acknowledge();
+
+    // [before, "Ploq", after] around the first "Ploq" in `heading`, or an
+    // empty list when the word is not there.
+    Q_INVOKABLE static QStringList splitHeading(const QString &heading);
+
+signals:
+    void hasShownDisclaimerChanged();
+
+private:
+    QPointer<Settings> m_settings;
+};

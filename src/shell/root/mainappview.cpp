@@ -1,0 +1,89 @@
+#include "mainappview.h"
+
+#include "engine/store/persistencecontroller.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcMainView, PLOQ_APP_ID ".MainAppView")
+
+MainAppView::MainAppView(const Services &services, QObject *parent)
+    : QObject(parent)
+    , m_navigation(new NavigationState(this))
+    , m_home(new HomeScreenViewModel(services.engine, this))
+    , m_store(services.store)
+    , m_quit(services.quit)
+{
+    m_splashTimer.setSingleShot(true);
+    m_splashTimer.setInterval(SplashDurationMs);
+    connect(&m_splashTimer, &QTimer::timeout, this, &MainAppView::skipSplash);
+
+    connect(m_navigation, &NavigationState::selectedTabChanged, this, &MainAppView::onSelectedTabChanged);
+    connect(m_home, &HomeScreenViewModel::fileErrorAlertChanged, this, &MainAppView::onFileErrorAlertChanged);
+}
+
+MainAppView::~MainAppView() = default;
+
+bool MainAppView::storeAvailable() const
+{
+    // Without a store object (tools that show screens only) nothing is lost.
+    return !m_store || m_store->isAvailable();
+}
+
+QString MainAppView::storeUnavailableReason() const
+{
+    return m_store ? m_store->unavailableReason() : QString();
+}
+
+QString MainAppView::storePath() const
+{
+    return m_store ? m_store->storePath() : QString();
+}
+
+void MainAppView::onAppear()
+{
+    if (m_appeared)
+        return;
+    m_appeared = true;
+    m_splashTimer.start();
+}
+
+void MainAppView::skipSplash()
+{
+    m_appeared = true;
+    m_splashTimer.stop();
+    m_navigation->setShouldDisplayHomeView(true);
+}
+
+void MainAppView::openDocumentation()
+{
+    if (m_documentationAction)
+        m_documentationAction();
+    else
+        qCDebug(lcMainView) << "no documentation action installed";
+}
+
+void MainAppView::onSelectedTabChanged()
+{
+    using Tab = NavigationState::SideBarType;
+    const Tab tab = m_navigation->selectedTab();
+    if (tab != Tab::None) {
+        // A tool reached from the trending list keeps its way back only while
+        // it stays the shown tool.
+        if (m_navigation->trendingReturnTab() != tab)
+            m_navigation->setTrendingReturnTab(Tab::None);
+        if (tab == Tab::PlantCare) {
+            // Plant Care is a sheet, never a screen behind it.
+            m_navigation->setIsPresentPlantCareView(true);
+            m_navigation->setSelectedTab(Tab::None);
+        }
+    } else if (m_navigation->trendingReturnTab() != Tab::None) {
+        m_navigation->setTrendingReturnTab(Tab::None);
+    }
+}
+
+void MainAppView::onFileErrorAlertChanged()
+{
+    // The plant sheet closes before the home screen shows the file error.
+    if (m_home->fileErrorAlert())
+        m_navigation->setIsPresentPlantCareView(false);
+}

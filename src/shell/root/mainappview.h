@@ -1,0 +1,73 @@
+#pragma once
+
+#include "chat/navigation/navigationstate.h"
+#include "engine/chat/homescreenviewmodel.h"
+
+#include <QObject>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+
+class PersistenceController;
+class QuitController;
+
+// The root view of the window: owns the screens' view models and the one
+// NavigationState for the life of the window, and alone decides from them
+// what the window shows (launch splash, then the sidebar and the detail stack
+// with the chat home at the bottom). The QML root binds to it.
+class MainAppView : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the application object")
+    Q_PROPERTY(HomeScreenViewModel *homeScreenVM READ homeScreenVM CONSTANT)
+    Q_PROPERTY(NavigationState *navigation READ navigation CONSTANT)
+    Q_PROPERTY(QuitController *quitController READ quitController CONSTANT)
+    // The chat store could not be opened: the window says so, with the reason
+    // and where the file is; the app keeps its chats in memory meanwhile.
+    Q_PROPERTY(bool storeAvailable READ storeAvailable CONSTANT)
+    Q_PROPERTY(QString storeUnavailableReason READ storeUnavailableReason CONSTANT)
+    Q_PROPERTY(QString storePath READ storePath CONSTANT)
+
+public:
+    static constexpr int SplashDurationMs = 1500;
+
+    struct Services
+    {
+        HomeScreenViewModel::Services engine;
+        PersistenceController *store = nullptr;
+        QuitController *quit = nullptr;
+    };
+
+    explicit MainAppView(const Services &services, QObject *parent = nullptr);
+    ~MainAppView() override;
+
+    HomeScreenViewModel *homeScreenVM() const { return m_home; }
+    NavigationState *navigation() const { return m_navigation; }
+    QuitController *quitController() const { return m_quit; }
+    bool storeAvailable() const;
+    QString storeUnavailableReason() const;
+    QString storePath() const;
+
+    // First appearance of the root view: the splash gives way to the split
+    // view SplashDurationMs later. Later calls do nothing.
+    Q_INVOKABLE void onAppear();
+    // Ends the splash now (tools that drive the window into a state).
+    void skipSplash();
+
+    // Help > "Open Documentation".
+    Q_INVOKABLE void openDocumentation();
+    void setDocumentationAction(std::function<void()> action) { m_documentationAction = std::move(action); }
+
+private:
+    void onSelectedTabChanged();
+    void onFileErrorAlertChanged();
+
+    NavigationState *m_navigation = nullptr;
+    HomeScreenViewModel *m_home = nullptr;
+    PersistenceController *m_store = nullptr;
+    QuitController *m_quit = nullptr;
+    QTimer m_splashTimer;
+    bool m_appeared = false;
+    std::function<void()> m_documentationAction;
+};

@@ -1,0 +1,2 @@
+# The rating question is a blocking QMessageBox.
+target_link_libraries(${lib} PUBLIC Qt6::Widgets)

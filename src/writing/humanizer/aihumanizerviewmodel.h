@@ -1,0 +1,92 @@
+#pragma once
+
+#include "writing/run/toolrunner.h"
+
+#include "engine/store/chatsession.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+#include <optional>
+
+// The humanizer: rewrites the user's text to sound natural, with fixed
+// instructions. Each successful run is stored in a humanizer session. GUI thread only.
+class AIHumanizerViewModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Created by the application shell")
+
+    Q_PROPERTY(QString inputTextHumanizer READ inputTextHumanizer WRITE setInputTextHumanizer NOTIFY inputTextHumanizerChanged)
+    Q_PROPERTY(QString humanizedText READ humanizedText NOTIFY humanizedTextChanged)
+    Q_PROPERTY(bool isGeneratingResponse READ isGeneratingResponse NOTIFY isGeneratingResponseChanged)
+    // A run waits for its first text.
+    Q_PROPERTY(bool isGeneratingLoader READ isGeneratingLoader NOTIFY isGeneratingLoaderChanged)
+    // Display name of the chosen model; "" while none is chosen.
+    Q_PROPERTY(QString selectedPlan READ selectedPlanText WRITE setSelectedPlanText NOTIFY selectedPlanChanged)
+    Q_PROPERTY(ChatSession *currentChatSession READ currentChatSession WRITE setCurrentChatSession NOTIFY currentChatSessionChanged)
+    // Title of the shown session; the screen's back action clears it.
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
+    Q_PROPERTY(QStringList humanizerExamplePrompts READ humanizerExamplePrompts CONSTANT)
+
+public:
+    static const QString Instructions;
+    static const QStringList ExamplePrompts;
+
+    explicit AIHumanizerViewModel(const ToolServices &services, QObject *parent = nullptr);
+
+    QString inputTextHumanizer() const { return m_inputTextHumanizer; }
+    void setInputTextHumanizer(const QString &text);
+    QString humanizedText() const { return m_humanizedText; }
+    bool isGeneratingResponse() const { return m_isGeneratingResponse; }
+    bool isGeneratingLoader() const { return m_isGeneratingLoader; }
+    std::optional<QString> selectedPlan() const { return m_selectedPlan; }
+    void setSelectedPlan(const std::optional<QString> &plan);
+    QString selectedPlanText() const { return m_selectedPlan.value_or(QString()); }
+    void setSelectedPlanText(const QString &plan) { setSelectedPlan(plan.isEmpty() ? std::nullopt : std::optional(plan)); }
+    ChatSession *currentChatSession() const { return m_runner.currentChatSession(); }
+    void setCurrentChatSession(ChatSession *session) { m_runner.setCurrentChatSession(session); }
+    QString title() const { return m_runner.title(); }
+    void setTitle(const QString &title) { m_runner.setTitle(title); }
+    QStringList humanizerExamplePrompts() const { return ExamplePrompts; }
+
+    const ToolRunner &runner() const { return m_runner; }
+
+    // Called when a run starts, until the next reset.
+    void setOnGenerationStarted(std::function<void()> callback) { m_onGenerationStarted = std::move(callback); }
+    // For screens: installs a start callback that emits generationStarted().
+    Q_INVOKABLE void installGenerationCallbacks();
+
+    Q_INVOKABLE void resetHumanizeData();
+    // Starts a run, unless one is running or the input is blank.
+    Q_INVOKABLE void sendHumanizerPrompt();
+    // Shows a stored humanizer session again; the input and the result follow
+    // one event-loop turn later.
+    Q_INVOKABLE void loadSessionMessages(ChatSession *chatSession);
+
+signals:
+    void inputTextHumanizerChanged();
+    void humanizedTextChanged();
+    void isGeneratingResponseChanged();
+    void isGeneratingLoaderChanged();
+    void selectedPlanChanged();
+    void currentChatSessionChanged();
+    void titleChanged();
+    void generationStarted();
+
+private:
+    void setHumanizedText(const QString &text);
+    void setIsGeneratingResponse(bool on);
+    void setIsGeneratingLoader(bool on);
+    void onSucceeded(ChatSession *session, const QString &question, const QString &answer);
+
+    ToolRunner m_runner;
+    QString m_inputTextHumanizer;
+    QString m_humanizedText;
+    bool m_isGeneratingResponse = false;
+    bool m_isGeneratingLoader = false;
+    std::optional<QString> m_selectedPlan;
+    std::function<void()> m_onGenerationStarted;
+};

@@ -1,0 +1,245 @@
+// The settings panel and the data-use notice in real Qt Quick windows.
+#include "common/settings.h"
+#include "design/l10n/localizer.h"
+#include "design/theme/appthememanager.h"
+#include "shell/notice/disclaimerstate.h"
+#include "shell/settings/settingspanelstate.h"
+#include "testmain.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Ploq_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Ploq_ShellPlugin)
+
+class TestSettingsPanel : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<Settings> m_settings;
+    std::unique_ptr<AppThemeManager> m_theme;
+    std::unique_ptr<Localizer> m_localizer;
+    std::unique_ptr<QQmlEngine> m_engine;
+
+    QQuickItem *show(const QByteArray &qml, QQuickWindow *window, const QVariantMap &properties = {})
+    {
+        QQmlComponent component(m_engine.get());
+        component.setData(qml, QUrl(QStringLiteral("qrc:/test.qml")));
+        if (!QTest::qWaitFor([&] { return component.status() != QQmlComponent::Loading; }, 5000))
+            return nullptr;
+        if (component.isError()) {
+            qWarning() << component.errors();
+            return nullptr;
+        }
+        QObject *object = component.createWithInitialProperties(properties);
+        if (!object) {
+            qWarning() << component.errors();
+            return nullptr;
+        }
+        auto *item = qobject_cast<QQuickItem *>(object);
+        item->setParentItem(window->contentItem());
+        item->setSize(window->size());
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window))
+            return nullptr;
+        return item;
+    }
+
+    // Delegates are child items, not child objects.
+    static QList<QQuickItem *> descendants(QQuickItem *item)
+    {
+        QList<QQuickItem *> out;
+        for (QQuickItem *child : item->childItems()) {
+            out << child;
+            out << descendants(child);
+        }
+        return out;
+    }
+
+    static void click(QQuickWindow *window, QQuickItem *item)
+    {
+        QVERIFY(item);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+    }
+
+private slots:
+    void init()
+    {
+        m_settings = std::make_unique<Settings>(m_dir.filePath(QStringLiteral("%1.ini").arg(QTest::currentTestFunction())));
+        m_theme = std::make_unique<AppThemeManager>(m_settings.get());
+        AppThemeManager::setInstance(m_theme.get());
+        m_localizer = std::make_unique<Localizer>(m_settings.get());
+        Localizer::setInstance(m_localizer.get());
+        m_engine = std::make_unique<QQmlEngine>();
+        m_engine->addImportPath(QStringLiteral("qrc:/"));
+    }
+
+    void cleanup()
+    {
+        m_engine.reset();
+    }
+
+    void popoverReopenGuard_data()
+    {
+        QTest::addColumn<qint64>("sinceDismissal");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("at once") << qint64(0) << false;
+        QTest::newRow("at 0.25 s") << qint64(250) << false;
+        QTest::newRow("after 0.25 s") << qint64(251) << true;
+        QTest::newRow("much later") << qint64(5000) << true;
+    }
+    void popoverReopenGuard()
+    {
+        QFETCH(qint64, sinceDismissal);
+        QFETCH(bool, opens);
+        qint64 now = 1000;
+        PopoverToggle toggle;
+        toggle.setClock([&now] { return now; });
+        toggle.click();
+        QVERIFY(toggle.isOpen());
+        toggle.setOpen(false); // closed by a click outside
+        now += sinceDismissal;
+        toggle.click();
+        QCOMPARE(toggle.isOpen(), opens);
+        if (opens) {
+            toggle.click(); // a click on the open card closes it
+            QVERIFY(!toggle.isOpen());
+        }
+    }
+
+    void languagesAreListedByEnglishName()
+    {
+        const QStringList names = [] {
+            QStringList out;
+            for (const QString &code : SettingsPanelState::languagesByName())
+                out << SettingsPanelState::displayName(code);
+            return out;
+        }();
+        const QStringList expected = QStringLiteral(
+            "Arabic|Catalan|Chinese (Simplified)|Czech|Danish|Dutch|English|Finnish|French|German|Greek|Hebrew|"
+            "Hindi|Hong kong|Hungarian|Indonesian|Italian|Japanese|Korean|Malay|Polish|Portuguese|"
+            "Portuguese (Brazil)|Romanian|Russian|Slovak|Spanish (Spain)|Swedish|Thai|Turkish|Ukrainian|Vietnamese")
+                                         .split(u'|');
+        QCOMPARE(names, expected);
+        QCOMPARE(SettingsPanelState::displayName(QStringLiteral("xx")), QStringLiteral("xx"));
+        QCOMPARE(SettingsPanelState::displayName(QStringLiteral("pt-BR")), QStringLiteral("Portuguese (Brazil)"));
+    }
+
+    void themePickRecoloursTheWindow()
+    {
+        QQuickWindow window;
+        window.resize(1000, 600);
+        QQuickItem *panel = show("import Ploq.Shell\nYourSettingsView {}", &window);
+        QVERIFY(panel);
+        QCOMPARE(m_theme->currentTheme(), QStringLiteral("System"));
+        const QColor before = panel->property("color").value<QColor>();
+
+        click(&window, panel->findChild<QQuickItem *>(QStringLiteral("themeCard")));
+        QObject *popover = panel->findChild<QObject *>(QStringLiteral("themePopover"));
+        QVERIFY(popover);
+        QTRY_VERIFY(popover->property("opened").toBool());
+
+        // The "Dark" row is the second of three.
+        auto *content = qvariant_cast<QQuickItem *>(popover->property("contentItem"));
+        QVERIFY(content);
+        QList<QQuickItem *> rows;
+        for (QQuickItem *child : content->childItems()) {
+            if (child->property("checked").isValid())
+                rows << child;
+        }
+        QCOMPARE(rows.size(), 3);
+        click(&window, rows.at(1));
+        QTRY_VERIFY(m_theme->dark());
+        QCOMPARE(m_settings->value(Settings::AppTheme).toString(), QStringLiteral("Dark"));
+        QTRY_VERIFY(!popover->property("visible").toBool());
+        QVERIFY(panel->property("color").value<QColor>() != before);
+    }
+
+    void languagePickChangesTheSetting()
+    {
+        QQuickWindow window;
+        window.resize(1000, 700);
+        QQuickItem *panel = show("import Ploq.Shell\nYourSettingsView {}", &window);
+        QVERIFY(panel);
+        click(&window, panel->findChild<QQuickItem *>(QStringLiteral("languageCard")));
+        QObject *popover = panel->findChild<QObject *>(QStringLiteral("languagePopover"));
+        QTRY_VERIFY(popover->property("opened").toBool());
+        auto *list = qvariant_cast<QQuickItem *>(popover->property("contentItem"));
+        QVERIFY(list);
+        QQuickItem *german = nullptr;
+
+
+        QTRY_VERIFY((german = [&]() -> QQuickItem * {
+            const auto rows = descendants(list);
+            for (QQuickItem *row : rows) {
+                if (row->property("text").toString() == u"German" && row->isVisible())
+                    return row;
+            }
+            return nullptr;
+        }()));
+        QSignalSpy changed(m_localizer.get(), &Localizer::languageChanged);
+        click(&window, german);
+        QTRY_COMPARE(m_localizer->language(), QStringLiteral("de"));
+        QVERIFY(changed.count() >= 1);
+        QTRY_VERIFY(!popover->property("visible").toBool());
+    }
+
+    void headingSplit_data()
+    {
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QStringList>("parts");
+        QTest::newRow("english") << "Welcome to Ploq Chatbot"
+                                 << QStringList{QStringLiteral("Welcome to "), QStringLiteral("Ploq"), QStringLiteral(" Chatbot")};
+        QTest::newRow("word first") << "Ploq heißt dich willkommen"
+                                    << QStringList{QString(), QStringLiteral("Ploq"), QStringLiteral(" heißt dich willkommen")};
+        QTest::newRow("first of two") << "Ploq Ploq" << QStringList{QString(), QStringLiteral("Ploq"), QStringLiteral(" Ploq")};
+        QTest::newRow("other case is not the word") << "Welcome to PLOQ" << QStringList{};
+        QTest::newRow("no word") << "ようこそ" << QStringList{};
+    }
+    void headingSplit()
+    {
+        QFETCH(QString, heading);
+        QFETCH(QStringList, parts);
+        QCOMPARE(DisclaimerState::splitHeading(heading), parts);
+    }
+
+    void acknowledgingStoresBeforeClosing()
+    {
+        DisclaimerState state(m_settings.get());
+        QVERIFY(!state.hasShownDisclaimer());
+        QQuickWindow window;
+        window.resize(385, 541);
+        QQuickItem *notice = show("import Ploq.Shell\nDisclaimerView {}", &window,
+                                  {{QStringLiteral("disclaimer"), QVariant::fromValue(&state)}});
+        QVERIFY(notice);
+
+        // The section starts collapsed and opens on its header.
+        QQuickItem *message = notice->findChild<QQuickItem *>(QStringLiteral("dataUseMessage"));
+        QVERIFY(message);
+        QCOMPARE(message->height(), 0.0);
+        click(&window, notice->findChild<QQuickItem *>(QStringLiteral("dataUseHeader")));
+        QTRY_VERIFY(message->height() > 20);
+
+        QSignalSpy acknowledged(notice, SIGNAL(acknowledged()));
+        bool storedWhenClosing = false;
+        QMetaObject::Connection c = connect(&state, &DisclaimerState::hasShownDisclaimerChanged, this,
+                                            [&] { storedWhenClosing = acknowledged.isEmpty(); });
+        click(&window, notice->findChild<QQuickItem *>(QStringLiteral("acknowledgeButton")));
+        QCOMPARE(acknowledged.count(), 1);
+        QVERIFY(storedWhenClosing);
+        QVERIFY(state.hasShownDisclaimer());
+        QVERIFY(Settings(m_settings->fileName()).value(Settings::HasShownDisclaimer).toBool());
+        disconnect(c);
+    }
+};
+
+PLOQ_TEST_MAIN(TestSettingsPanel)
+#include "tst_settingspanel.moc"

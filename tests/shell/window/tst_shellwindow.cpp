@@ -1,0 +1,238 @@
+// The real window, offscreen: the launch splash for 1.5 s, then the sidebar
+// column and the detail stack; the notice of an unusable chat store; the
+// root view's reactions to navigation; Ctrl+Q.
+#include "common/settings.h"
+#include "engine/store/persistencecontroller.h"
+#include "shell/app/ploqapplication.h"
+#include "shell/app/quitcontroller.h"
+#include "shell/root/mainappview.h"
+#include "testmain.h"
+
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace {
+QQuickItem *findItem(QQuickWindow *window, const QString &name)
+{
+    if (auto *item = window->findChild<QQuickItem *>(name))
+        return item;
+    return window->contentItem()->findChild<QQuickItem *>(name);
+}
+
+// An item is on screen when it and all its ancestors are visible.
+bool shown(QQuickItem *item)
+{
+    return item && item->isVisible() && item->opacity() > 0;
+}
+
+QByteArray hashOf(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+}
+
+class TestShellWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void splashThenSplitView();
+    void storeUnavailableNotice_data();
+    void storeUnavailableNotice();
+    void detailLayersFollowNavigation();
+    void plantCareOpensTheSheetNotAScreen();
+    void ctrlQClosesTheWindowAndChecksRating();
+
+private:
+    std::unique_ptr<PloqApplication> makeApp(const QString &storeFolder);
+    QTemporaryDir m_dir;
+};
+
+void TestShellWindow::initTestCase()
+{
+    // No network for the model list: nothing listens there.
+    Settings settings;
+    settings.setValue(Settings::StorageHost, QStringLiteral("http://127.0.0.1:9"));
+    settings.setValue(Settings::HasShownDisclaimer, true);
+    settings.sync();
+}
+
+std::unique_ptr<PloqApplication> TestShellWindow::makeApp(const QString &storeFolder)
+{
+    PloqApplication::Options options;
+    options.storeFolder = storeFolder;
+    options.singleInstance = false;
+    auto app = std::make_unique<PloqApplication>(options);
+    if (!app->start())
+        return nullptr;
+    return app;
+}
+
+void TestShellWindow::splashThenSplitView()
+{
+    QElapsedTimer clock;
+    clock.start();
+    auto app = makeApp(m_dir.filePath(QStringLiteral("splash")));
+    QVERIFY(app);
+    QQuickWindow *window = app->window();
+    QVERIFY(window);
+    QCOMPARE(window->minimumSize(), QSize(1250, 700));
+    QVERIFY(window->width() >= 1250 && window->height() >= 700);
+
+    NavigationState *nav = app->mainAppView()->navigation();
+    QVERIFY(!nav->shouldDisplayHomeView());
+    QVERIFY(shown(findItem(window, QStringLiteral("launchScreen"))));
+    QVERIFY(!findItem(window, QStringLiteral("homeSlot")));
+
+    QTRY_VERIFY_WITH_TIMEOUT(nav->shouldDisplayHomeView(), 5000);
+    QVERIFY2(clock.elapsed() >= MainAppView::SplashDurationMs, qPrintable(QString::number(clock.elapsed())));
+
+    QQuickItem *sidebar = findItem(window, QStringLiteral("sidebarSlot"));
+    QQuickItem *column = findItem(window, QStringLiteral("sidebarColumn"));
+    QQuickItem *home = findItem(window, QStringLiteral("homeSlot"));
+    QVERIFY(sidebar && column && home);
+    QCOMPARE(column->width(), 240.0);
+    QCOMPARE(sidebar->width(), 240.0);
+    QVERIFY(shown(home));
+    // The home fills the detail column beside the sidebar.
+    const QPointF homeLeft = home->mapToScene(QPointF(0, 0));
+    QVERIFY(homeLeft.x() >= 240);
+    QCOMPARE(homeLeft.x() + home->width(), qreal(window->width()));
+    // The splash fades out and is gone.
+    QTRY_VERIFY(!findItem(window, QStringLiteral("launchScreen"))->isVisible());
+    // A healthy store shows no notice.
+    QVERIFY(!shown(findItem(window, QStringLiteral("storeUnavailableNotice"))));
+}
+
+void TestShellWindow::storeUnavailableNotice_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("not a database") << QByteArray("just some text, not SQLite\n");
+    QTest::newRow("damaged header") << QByteArray("SQLite format 3\0garbage", 24) + QByteArray(4000, '\x7f');
+}
+
+void TestShellWindow::storeUnavailableNotice()
+{
+    QFETCH(QByteArray, content);
+    const QString folder = m_dir.filePath(QStringLiteral("broken-") + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = QDir(folder).filePath(PersistenceController::storeFileName());
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    const QByteArray before = hashOf(file);
+
+    auto app = makeApp(folder);
+    QVERIFY(app);
+    MainAppView *view = app->mainAppView();
+    QVERIFY(!view->storeAvailable());
+    view->skipSplash();
+    QQuickWindow *window = app->window();
+    QTRY_VERIFY(shown(findItem(window, QStringLiteral("storeUnavailableNotice"))));
+
+    auto *reason = findItem(window, QStringLiteral("storeUnavailableReason"));
+    auto *path = findItem(window, QStringLiteral("storeUnavailablePath"));
+    QVERIFY(reason && path);
+    QVERIFY(!reason->property("text").toString().isEmpty());
+    QCOMPARE(reason->property("text").toString(), view->storeUnavailableReason());
+    QCOMPARE(path->property("text").toString(), file);
+
+    // The app keeps running in memory: the engine is there and the home too.
+    QVERIFY(view->homeScreenVM());
+    QVERIFY(shown(findItem(window, QStringLiteral("homeSlot"))));
+    app.reset();
+    QCOMPARE(hashOf(file), before);
+}
+
+void TestShellWindow::detailLayersFollowNavigation()
+{
+    auto app = makeApp(m_dir.filePath(QStringLiteral("layers")));
+    QVERIFY(app);
+    app->mainAppView()->skipSplash();
+    QQuickWindow *window = app->window();
+    NavigationState *nav = app->mainAppView()->navigation();
+    QTRY_VERIFY(findItem(window, QStringLiteral("homeSlot")));
+
+    const QStringList layers{QStringLiteral("toolSlot"), QStringLiteral("trendingSlot"), QStringLiteral("exploreSlot"),
+                             QStringLiteral("toolPageSlot"), QStringLiteral("imageResultSlot")};
+    auto shownLayers = [&] {
+        QStringList out;
+        for (const QString &name : layers) {
+            if (shown(findItem(window, name)))
+                out << name;
+        }
+        return out;
+    };
+    QCOMPARE(shownLayers(), QStringList());
+
+    nav->setSelectedTab(NavigationState::SideBarType::AIHumanizer);
+    nav->setTrendingTools(true);
+    QCOMPARE(shownLayers(), (QStringList{QStringLiteral("toolSlot"), QStringLiteral("trendingSlot")}));
+    nav->setIsShowingToolPromptView(true);
+    QVERIFY(shownLayers().contains(QStringLiteral("toolPageSlot")));
+
+    // The home stays in the stack below every layer.
+    QVERIFY(shown(findItem(window, QStringLiteral("homeSlot"))));
+    // Layers are stacked in the table's order.
+    QVERIFY(findItem(window, QStringLiteral("toolPageSlot"))->z() > findItem(window, QStringLiteral("exploreSlot"))->z());
+
+    nav->setSelectedTab(NavigationState::SideBarType::None);
+    nav->setTrendingTools(false);
+    nav->setIsShowingToolPromptView(false);
+    QCOMPARE(shownLayers(), QStringList());
+}
+
+void TestShellWindow::plantCareOpensTheSheetNotAScreen()
+{
+    auto app = makeApp(m_dir.filePath(QStringLiteral("plant")));
+    QVERIFY(app);
+    NavigationState *nav = app->mainAppView()->navigation();
+    using Tab = NavigationState::SideBarType;
+
+    nav->setSelectedTab(Tab::PlantCare);
+    QCOMPARE(nav->selectedTab(), Tab::None);
+    QVERIFY(nav->isPresentPlantCareView());
+
+    // A tool opened from the trending list keeps its way back only while shown.
+    nav->setSelectedTab(Tab::AIHumanizer);
+    nav->setTrendingReturnTab(Tab::AIHumanizer);
+    nav->setSelectedTab(Tab::AIDocGenerator);
+    QCOMPARE(nav->trendingReturnTab(), Tab::None);
+    nav->setTrendingReturnTab(Tab::AIDocGenerator);
+    nav->setSelectedTab(Tab::None);
+    QCOMPARE(nav->trendingReturnTab(), Tab::None);
+
+    // A file error closes the plant sheet first.
+    QVERIFY(nav->isPresentPlantCareView());
+    app->mainAppView()->homeScreenVM()->setFileErrorAlert(true);
+    QVERIFY(!nav->isPresentPlantCareView());
+}
+
+void TestShellWindow::ctrlQClosesTheWindowAndChecksRating()
+{
+    auto app = makeApp(m_dir.filePath(QStringLiteral("quit")));
+    QVERIFY(app);
+    QQuickWindow *window = app->window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->requestActivate();
+    QSignalSpy checks(app->quitController(), &QuitController::ratingCheckStarted);
+    QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+    QTRY_VERIFY(!window->isVisible());
+    QCOMPARE(checks.count(), 1);
+    QVERIFY(app->quitController()->isRatingShown());
+}
+
+PLOQ_TEST_MAIN(TestShellWindow)
+#include "tst_shellwindow.moc"
