@@ -87,7 +87,7 @@ void buildFixture(const QString &folder)
         for (const char *sender : {"user", "assistant"}) {
             ChatRecord *record = context->insertRecord();
             record->setId(QUuid::createUuid());
-            record->setCreateAt(session->createdAt());
+            record->setCreatedAt(session->createdAt());
             record->setSenderType(QString::fromLatin1(sender));
             record->setQuestion(QStringLiteral("A question"));
             session->addToMessages(record);
@@ -216,7 +216,7 @@ int main(int argc, char *argv[])
         shown->panel->flushPendingChange();
         frame(shown->quickWindow);
         deletes.push_back(double(t.nsecsElapsed()) / 1e6);
-        if (shown->vm->selectesSession() == session || !shown->vm->selectesSession()) {
+        if (shown->vm->selectedSession() == session || !shown->vm->selectedSession()) {
             std::fprintf(stderr, "no neighbour selected\n");
             return 1;
         }

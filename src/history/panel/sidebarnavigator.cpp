@@ -22,13 +22,13 @@ constexpr Tool AllTools[] = {Tool::Humanizer, Tool::BusinessName, Tool::DocGener
 
 ChatSession *SidebarTargets::selectedSession() const
 {
-    return home ? home->selectesSession() : nullptr;
+    return home ? home->selectedSession() : nullptr;
 }
 
 void SidebarTargets::setSelectedSession(ChatSession *session) const
 {
     if (home)
-        home->setSelectesSession(session);
+        home->setSelectedSession(session);
 }
 
 SidebarToolHooks *SidebarNavigator::tools() const

@@ -37,7 +37,7 @@ void SideBarPanel::setHomeScreenVM(HomeScreenViewModel *vm)
         disconnect(c);
     m_targets.home = vm;
     if (vm) {
-        m_homeConnections[0] = connect(vm, &HomeScreenViewModel::selectesSessionChanged, this, &SideBarPanel::updateHighlight);
+        m_homeConnections[0] = connect(vm, &HomeScreenViewModel::selectedSessionChanged, this, &SideBarPanel::updateHighlight);
         m_homeConnections[1] = connect(vm, &HomeScreenViewModel::ongoingTasksChanged, this, &SideBarPanel::updateGenerating);
     }
     attach();

@@ -66,9 +66,9 @@ void ScreenRouter::handleToolSelection(const QString &title)
     m_navigation->setOnExplorePloqs(false);
     m_navigation->setIsShownMathTutor(false);
     m_navigation->setIsShowingToolPromptView(false);
-    if (m_engine && m_engine->selectesSession()) {
+    if (m_engine && m_engine->selectedSession()) {
         m_engine->resetForNewChat();
-        m_engine->setSelectesSession(nullptr);
+        m_engine->setSelectedSession(nullptr);
     }
     if (const auto tab = NavigationState::sideBarTypeFromRawValue(title)) {
         m_navigation->setTrendingReturnTab(*tab);
@@ -100,7 +100,7 @@ void ScreenRouter::handleExport(const QString &format)
     // The conversation the user sees; the history selection only when nothing is shown.
     ChatSession *session = m_engine->currentChatSession();
     if (!session)
-        session = m_engine->selectesSession();
+        session = m_engine->selectedSession();
     if (!session)
         return;
     QPointer<NavigationState> navigation = m_navigation;

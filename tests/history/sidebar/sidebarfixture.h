@@ -72,7 +72,7 @@ struct SidebarWorld
         for (const char *sender : {"user", "assistant"}) {
             ChatRecord *r = context()->insertRecord();
             r->setId(QUuid::createUuid());
-            r->setCreateAt(s->createdAt());
+            r->setCreatedAt(s->createdAt());
             r->setSenderType(QString::fromLatin1(sender));
             r->setQuestion(QStringLiteral("q"));
             s->addToMessages(r);

@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(model->count(), 3);
         ChatRecord *first = w.context()->insertRecord();
         first->setId(QUuid::createUuid());
-        first->setCreateAt(bare->createdAt());
+        first->setCreatedAt(bare->createdAt());
         bare->addToMessages(first);
         QCOMPARE(titlesOf(*model), (QStringList{"Newer", "Bare", "Middle", "Older"}));
 
@@ -228,7 +228,7 @@ private slots:
         w.settle();
 
         QVERIFY(!s[deleted]->isUsable());
-        QCOMPARE(h->vm().selectesSession(), s[expected]);
+        QCOMPARE(h->vm().selectedSession(), s[expected]);
         QCOMPARE(h->vm().currentChatSession(), s[expected]);
         QCOMPARE(w.panel.history()->selectedSession(), s[expected]);
         QCOMPARE(w.panel.sessionToDelete(), nullptr);
@@ -244,7 +244,7 @@ private slots:
         w.panel.requestDelete(only);
         w.panel.confirmDelete();
         w.settle();
-        QCOMPARE(h->vm().selectesSession(), nullptr);
+        QCOMPARE(h->vm().selectedSession(), nullptr);
         QCOMPARE(h->vm().currentChatSession(), nullptr);
         QCOMPARE(h->vm().queryAnswer()->count(), 0);
         QCOMPARE(w.nav.selectedTab(), Tab::None);
@@ -298,7 +298,7 @@ private slots:
         w.panel.confirmDelete();
         w.settle();
         QCOMPARE(w.nav.selectedImageSession(), nullptr);
-        QCOMPARE(h->vm().selectesSession(), chat);
+        QCOMPARE(h->vm().selectedSession(), chat);
         QCOMPARE(h->vm().currentChatSession(), chat);
     }
 
@@ -352,7 +352,7 @@ private slots:
         QPointer<ChatSession> session = vm.currentChatSession();
         QTRY_VERIFY(vm.queryAnswer()->count() == 1 && vm.queryAnswer()->at(0).response.value_or(QString()).size() > 8);
         w.settle();
-        QCOMPARE(vm.selectesSession(), session.data()); // the new chat became the selection
+        QCOMPARE(vm.selectedSession(), session.data()); // the new chat became the selection
         QVERIFY(w.panel.history()->index(0).data(HistoryListModel::GeneratingRole).toBool());
 
         w.panel.requestDelete(session);
@@ -361,7 +361,7 @@ private slots:
         QVERIFY(!session->isUsable());
         QVERIFY(h->waitIdle());
         w.settle();
-        QCOMPARE(vm.selectesSession(), nullptr);
+        QCOMPARE(vm.selectedSession(), nullptr);
         QTest::qWait(400); // pieces that were on their way
         QCOMPARE(w.panel.history()->count(), 0);
         QVERIFY(h->reloadStore().isEmpty());
@@ -428,7 +428,7 @@ private slots:
         w.nav.setIsShownPopOver(true);
         w.panel.openSession(s);
         QCOMPARE(int(w.nav.selectedTab()), tab);
-        QCOMPARE(h->vm().selectesSession(), s);
+        QCOMPARE(h->vm().selectedSession(), s);
         QCOMPARE(h->vm().currentChatSession(), inChat ? s : nullptr);
         QCOMPARE(w.panel.history()->selectedSession(), s);
         QVERIFY(!w.nav.trendingTools() && !w.nav.isShownPopOver());
@@ -446,7 +446,7 @@ private slots:
         w.panel.openSession(image);
         QCOMPARE(w.nav.selectedImageSession(), image);
         QCOMPARE(h->vm().currentChatSession(), chat);
-        QCOMPARE(h->vm().selectesSession(), nullptr);
+        QCOMPARE(h->vm().selectedSession(), nullptr);
         QCOMPARE(w.panel.history()->selectedSession(), image);
     }
 
@@ -473,7 +473,7 @@ private slots:
         w.panel.startNewChat();
         QCOMPARE(int(w.nav.selectedTab()), after);
         QCOMPARE(h->vm().currentChatSession(), nullptr);
-        QCOMPARE(h->vm().selectesSession(), nullptr);
+        QCOMPARE(h->vm().selectedSession(), nullptr);
         QCOMPARE(h->vm().queryAnswer()->count(), 0);
         QCOMPARE(h->vm().title(), QString());
         QVERIFY(!w.nav.onExplorePloqs() && !w.nav.isShownMathTutor() && !w.nav.isShownPopOver());
@@ -504,7 +504,7 @@ private slots:
         w.panel.openImageGenerator();
         QCOMPARE(w.nav.selectedTab(), Tab::AIImageGenerator);
         QVERIFY(w.panel.isImageGeneratorSelected());
-        QCOMPARE(h->vm().selectesSession(), nullptr);
+        QCOMPARE(h->vm().selectedSession(), nullptr);
         QCOMPARE(h->vm().currentChatSession(), nullptr);
         // A tool opened from the trending list highlights that row, unless it is the image generator.
         w.nav.setTrendingReturnTab(Tab::AIImageGenerator);
@@ -587,7 +587,7 @@ private slots:
         panel->openSession(newest);
         w.nav.setOnExplorePloqs(true);
         QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier);
-        QCOMPARE(h->vm().selectesSession(), nullptr);
+        QCOMPARE(h->vm().selectedSession(), nullptr);
         QVERIFY(!w.nav.onExplorePloqs());
 
         // The row menu closes on any key, which still reaches its target.

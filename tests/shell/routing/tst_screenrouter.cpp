@@ -134,14 +134,14 @@ private slots:
     {
         ChatSession *session = storedSession(QStringLiteral("Old talk"));
         m_vm->loadSessionMessages(session);
-        m_vm->setSelectesSession(session);
+        m_vm->setSelectedSession(session);
         m_nav->setOnExplorePloqs(true);
         m_nav->setIsShownMathTutor(true);
         m_nav->setIsShowingToolPromptView(true);
         m_nav->setTrendingTools(true);
 
         m_router->handleToolSelection(QStringLiteral("Password Generator"));
-        QCOMPARE(m_vm->selectesSession(), nullptr);
+        QCOMPARE(m_vm->selectedSession(), nullptr);
         QCOMPARE(m_vm->currentChatSession(), nullptr);
         QVERIFY(!m_nav->onExplorePloqs());
         QVERIFY(!m_nav->isShownMathTutor());
@@ -213,7 +213,7 @@ private slots:
     {
         ChatSession *selected = storedSession(QStringLiteral("Selected"));
         ChatSession *shown = storedSession(QStringLiteral("Shown"));
-        m_vm->setSelectesSession(selected);
+        m_vm->setSelectedSession(selected);
         m_vm->setCurrentChatSession(shown);
         m_vm->loadSessionMessages(shown);
         QCOMPARE(m_vm->currentChatSession(), shown);
@@ -225,7 +225,7 @@ private slots:
 
         // After New Chat nothing is shown: the history selection is exported.
         m_vm->resetForNewChat();
-        m_vm->setSelectesSession(selected);
+        m_vm->setSelectedSession(selected);
         m_router->handleExport(QStringLiteral("pdf"));
         QCOMPARE(m_exports.size(), 2);
         QCOMPARE(m_exports.last().first, selected);
