@@ -603,6 +603,17 @@ private slots:
         QTRY_VERIFY(!menu->property("visible").toBool());
         QCOMPARE(panel->searchText(), QStringLiteral("q"));
 
+        // Clearing the search keeps the focus in the (new) field.
+        QQuickItem *clear = nullptr;
+        QTRY_VERIFY((clear = findItem(view, QStringLiteral("sidebarSearchClearButton"))) && clear->isVisible());
+        QVERIFY(search->hasActiveFocus());
+        QTest::mouseClick(window, Qt::LeftButton, {}, clear->mapToScene(QPointF(6, 6)).toPoint());
+        QCOMPARE(panel->searchText(), QString());
+        QTRY_VERIFY(!clear->isVisible());
+        QQuickItem *fresh = nullptr;
+        QTRY_VERIFY((fresh = findItem(view, QStringLiteral("sidebarSearchText"))) && fresh->hasActiveFocus());
+        QVERIFY(fresh != search);
+
         auto *sheet = view->findChild<QObject *>(QStringLiteral("sidebarRenameSheet"));
         QVERIFY(sheet);
         QMetaObject::invokeMethod(sheet, "openFor", Q_ARG(ChatSession *, newest));
