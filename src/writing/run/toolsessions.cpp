@@ -41,13 +41,13 @@ bool storeRun(ObjectContext &context, const ToolProfile &profile, ChatSession *s
     ChatRecord *asked = context.insertRecord();
     asked->setId(QUuid::createUuid());
     asked->setQuestion(question);
-    asked->setCreateAt(QDateTime::currentDateTimeUtc());
+    asked->setCreatedAt(QDateTime::currentDateTimeUtc());
     asked->setSenderType(UserSender);
 
     ChatRecord *answered = context.insertRecord();
     answered->setId(QUuid::createUuid());
     answered->setQuestion(answer);
-    answered->setCreateAt(QDateTime::currentDateTimeUtc().addMSecs(AnswerDelayMs));
+    answered->setCreatedAt(QDateTime::currentDateTimeUtc().addMSecs(AnswerDelayMs));
     answered->setSenderType(profile.answerSenderType);
 
     session->addToMessages(asked);
@@ -66,7 +66,7 @@ LastRun lastRun(const ChatSession *session, const ToolProfile &profile)
         return last;
     QList<ChatRecord *> records = session->messages();
     std::stable_sort(records.begin(), records.end(), [](const ChatRecord *a, const ChatRecord *b) {
-        return a->createAt() < b->createAt();
+        return a->createdAt() < b->createdAt();
     });
     for (const ChatRecord *record : std::as_const(records)) {
         const std::optional<QString> sender = record->senderType();

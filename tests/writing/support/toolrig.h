@@ -249,7 +249,7 @@ inline QList<ChatRecord *> sortedRecords(const ChatSession *session)
 {
     QList<ChatRecord *> records = session->messages();
     std::stable_sort(records.begin(), records.end(),
-                     [](const ChatRecord *a, const ChatRecord *b) { return a->createAt() < b->createAt(); });
+                     [](const ChatRecord *a, const ChatRecord *b) { return a->createdAt() < b->createdAt(); });
     return records;
 }
 

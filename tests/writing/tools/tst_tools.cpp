@@ -195,7 +195,7 @@ private slots:
         QCOMPARE(records[0]->question(), Question);
         QCOMPARE(records[1]->question(), QStringLiteral("Harbour Brew"));
         QVERIFY(records[1]->response().isNull());
-        QVERIFY(records[0]->createAt().msecsTo(records[1]->createAt()) >= 100);
+        QVERIFY(records[0]->createdAt().msecsTo(records[1]->createdAt()) >= 100);
         const QString answerSender = kind == Kind::Business    ? QStringLiteral("business_generator")
                                      : kind == Kind::Documents ? QStringLiteral("AIDoc")
                                                                : QStringLiteral("humanizer");
