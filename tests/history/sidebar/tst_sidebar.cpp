@@ -593,9 +593,9 @@ private slots:
         // The row menu closes on any key, which still reaches its target.
         QQuickItem *menuButton = nullptr;
         QTRY_VERIFY((menuButton = findItem(view, QStringLiteral("historyRowMenuButton"))));
-        auto *menu = menuButton->findChild<QObject *>(QStringLiteral("historyRowMenu"));
-        QVERIFY(menu);
         QMetaObject::invokeMethod(menuButton, "clicked");
+        auto *menu = menuButton->property("menu").value<QObject *>();
+        QVERIFY(menu);
         QTRY_VERIFY(menu->property("opened").toBool());
         auto *search = view->findChild<QQuickItem *>(QStringLiteral("sidebarSearchText"));
         search->forceActiveFocus();

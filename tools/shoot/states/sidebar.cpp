@@ -44,6 +44,18 @@ void writeStore(const ShootSetup &setup, int count)
     context->save();
 }
 
+// Delegates of a list are items of its content, not QObject children.
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 SideBarPanel *panelOf(Shoot &shoot)
 {
     QQuickItem *view = nullptr;
@@ -108,4 +120,22 @@ PLOQ_SHOOT_STATE(deleteConfirm, "delete-confirm", "The confirmation before a cha
         panel->requestDelete(panel->history()->sessionAt(0));
         shoot.wait(400);
         return panel->isPresentDeleteAlert();
+    });
+
+PLOQ_SHOOT_STATE(sidebarRowMenu, "sidebar-row-menu", "The menu of the selected history row",
+    [](ShootSetup &setup) { writeStore(setup, 6); },
+    [](Shoot &shoot) {
+        SideBarPanel *panel = panelOf(shoot);
+        if (!panel)
+            return false;
+        panel->openSession(panel->history()->sessionAt(0));
+        QQuickItem *button = nullptr;
+        if (!shoot.waitFor([&] {
+                return (button = findItem(shoot.window()->contentItem(), QStringLiteral("historyRowMenuButton"))) != nullptr;
+            }))
+            return false;
+        QMetaObject::invokeMethod(button, "clicked");
+        shoot.wait(300);
+        auto *menu = button->property("menu").value<QObject *>();
+        return menu && menu->property("opened").toBool();
     });
