@@ -251,6 +251,25 @@ private slots:
         QCOMPARE(w.panel.history()->count(), 0);
     }
 
+    // A selection that goes without the sidebar (the engine removed it) is replaced too.
+    void selectionDeletedElsewhere()
+    {
+        SidebarWorld w(*h);
+        ChatSession *a = w.addChat(QStringLiteral("A"), 3);
+        ChatSession *b = w.addChat(QStringLiteral("B"), 2);
+        ChatSession *c = w.addChat(QStringLiteral("C"), 1);
+        w.settle();
+        w.panel.openSession(b);
+        w.nav.setOnExplorePloqs(true);
+        w.nav.setPreviousPanel(Panel::TrendingTools);
+        w.context()->deleteObject(b);
+        w.context()->deleteObject(c);
+        w.settle();
+        QCOMPARE(h->vm().selectedSession(), a); // nothing left below: the one above
+        QVERIFY(!w.nav.onExplorePloqs());
+        QCOMPARE(w.nav.previousPanel(), Panel::None);
+    }
+
     void replacementWalk_data()
     {
         QTest::addColumn<QString>("previous");
@@ -348,11 +367,13 @@ private slots:
         SidebarWorld w(*h);
         HomeScreenViewModel &vm = h->vm();
         QVERIFY(m_standIn->pushFault(slowAnswer()));
+        w.nav.setTrendingTools(true);
         vm.sendPromptAPIGemini(QStringLiteral("Tell me a story"), SystemPrompt);
         QPointer<ChatSession> session = vm.currentChatSession();
         QTRY_VERIFY(vm.queryAnswer()->count() == 1 && vm.queryAnswer()->at(0).response.value_or(QString()).size() > 8);
         w.settle();
         QCOMPARE(vm.selectedSession(), session.data()); // the new chat became the selection
+        QVERIFY(!w.nav.trendingTools());
         QVERIFY(w.panel.history()->index(0).data(HistoryListModel::GeneratingRole).toBool());
 
         w.panel.requestDelete(session);
