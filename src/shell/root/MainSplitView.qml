@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import Ploq.Design
 import Ploq.Chat
 import Ploq.Shell
@@ -82,6 +83,21 @@ Item {
             objectName: "homeSlot"
             anchors.fill: parent
         }
+        // The home screen's settings panel, in place of its content.
+        Loader {
+            objectName: "homeSettingsPanel"
+            anchors.fill: parent
+            active: root.navigation.isShownPopOver
+            sourceComponent: YourSettingsView {
+                launchAtLoginEnabled: root.mainAppView.launchAtLogin ? root.mainAppView.launchAtLogin.isEnabled : false
+                privacyPolicyURL: root.mainAppView.supportLinks ? root.mainAppView.supportLinks.privacyPolicyURL : ""
+                termsOfServiceURL: root.mainAppView.supportLinks ? root.mainAppView.supportLinks.termsOfServiceURL : ""
+                productPageURL: root.mainAppView.supportLinks ? root.mainAppView.supportLinks.productPageURL : ""
+                onBackRequested: root.navigation.isShownPopOver = false
+                onHelpRequested: root.mainAppView.openMailComposer()
+                onLaunchAtLoginToggled: on => root.mainAppView.setLaunchAtLogin(on)
+            }
+        }
         // 2: the selected tool screen (Plant Care is a sheet, never a layer).
         DetailLayer {
             objectName: "toolSlot"
@@ -108,7 +124,35 @@ Item {
         DetailLayer {
             objectName: "imageResultSlot"
             z: 30
-            shown: root.navigation.selectedImageSession !== null
+            shown: root.mainAppView.showsImageResult
+        }
+    }
+
+    // The data-use notice, 1.5 s after the home screen first shows, until the
+    // user acknowledges it. Escape and clicks outside do not close it.
+    Timer {
+        id: noticeDelay
+        interval: 1500
+        running: true
+        onTriggered: {
+            if (!root.mainAppView.disclaimer.hasShownDisclaimer)
+                notice.open()
+        }
+    }
+    Popup {
+        id: notice
+        objectName: "dataUseNotice"
+        x: (root.width - width) / 2
+        y: (root.height - height) / 2
+        modal: true
+        closePolicy: Popup.NoAutoClose
+        padding: 0
+        background: null
+        contentItem: DisclaimerView {
+            disclaimer: root.mainAppView.disclaimer
+            privacyPolicyURL: root.mainAppView.supportLinks ? root.mainAppView.supportLinks.privacyPolicyURL : ""
+            termsOfServiceURL: root.mainAppView.supportLinks ? root.mainAppView.supportLinks.termsOfServiceURL : ""
+            onAcknowledged: notice.close()
         }
     }
 }
