@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic
 import Ploq.Design
 import Ploq.Chat
 import Ploq.Shell
+import Ploq.History
 
 // The two columns after the splash: the sidebar, 240 wide, and the detail
 // stack. Screens plug into the slots by objectName (see the README).
@@ -19,7 +20,7 @@ Item {
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         width: 240
-        color: Theme.sidebarSurfaceColor
+        color: Theme.sidebarBackgroundColor
 
         WindowMenuBar {
             id: menuStrip
@@ -30,13 +31,20 @@ Item {
             onDocumentationRequested: root.mainAppView.openDocumentation()
         }
 
-        // The history sidebar goes here.
         Item {
             objectName: "sidebarSlot"
             anchors.top: menuStrip.bottom
             anchors.bottom: parent.bottom
             anchors.left: parent.left
             anchors.right: parent.right
+
+            SideBarPanelView {
+                objectName: "sideBarPanelView"
+                anchors.fill: parent
+                homeScreenVM: root.mainAppView.homeScreenVM
+                navigation: root.navigation
+                topInset: Math.max(0, 62 - menuStrip.height)
+            }
         }
     }
 
