@@ -90,7 +90,7 @@ Item {
                 homeScreenVM: root.mainAppView.homeScreenVM
                 navigation: root.navigation
                 networkConnected: homeNetwork.isConnected
-                isShowingImageResult: root.navigation.selectedImageSession !== null
+                isShowingImageResult: root.mainAppView.showsImageResult
                 settingsItem: Component {
                     SettingView {
                         onToggleRequested: root.navigation.isShownPopOver = !root.navigation.isShownPopOver
