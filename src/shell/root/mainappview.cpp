@@ -104,6 +104,20 @@ void MainAppView::handleExport(const QString &format)
     router()->handleExport(format);
 }
 
+void MainAppView::openMailComposer()
+{
+    if (m_supportLinks)
+        m_supportLinks->openMailComposer();
+}
+
+void MainAppView::setLaunchAtLogin(bool on)
+{
+    // The desktop has no approval step for autostart entries: an entry that
+    // could not be written simply reads back as off.
+    if (m_launchAtLogin)
+        m_launchAtLogin->apply(on);
+}
+
 void MainAppView::openDocumentation()
 {
     if (m_documentationAction)

@@ -88,6 +88,10 @@ public:
     // The home screen's "Export Chat" with "pdf", "txt" or "doc".
     Q_INVOKABLE void handleExport(const QString &format);
 
+    // The settings panel's "Help & Support" and its launch-at-login switch.
+    Q_INVOKABLE void openMailComposer();
+    Q_INVOKABLE void setLaunchAtLogin(bool on);
+
     // Help > "Open Documentation".
     Q_INVOKABLE void openDocumentation();
     void setDocumentationAction(std::function<void()> action) { m_documentationAction = std::move(action); }

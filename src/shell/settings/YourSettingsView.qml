@@ -20,7 +20,7 @@ Rectangle {
     signal backRequested()
     signal launchAtLoginToggled(bool on)
     signal helpRequested()
-    signal shareRequested()
+    property bool shareCopied: false
 
     color: Theme.customBackgroundColor
 
@@ -235,7 +235,11 @@ Rectangle {
                         id: loginSwitch
                         objectName: "launchAtLoginSwitch"
                         checked: root.launchAtLoginEnabled
-                        onToggled: root.launchAtLoginToggled(checked)
+                        onToggled: {
+                            root.launchAtLoginToggled(checked)
+                            // Show what the manager now reports, also after a failed write.
+                            checked = Qt.binding(() => root.launchAtLoginEnabled)
+                        }
                     }
                 }
             }
@@ -279,8 +283,17 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 100
                 iconName: "share-2"
-                title: Tr.t("Share with Friends")
-                onActivated: root.shareRequested()
+                title: root.shareCopied ? Tr.t("Copied") : Tr.t("Share with Friends")
+                onActivated: {
+                    panelState.copyToClipboard(root.productPageURL.toString())
+                    root.shareCopied = true
+                    shareFeedback.restart()
+                }
+                Timer {
+                    id: shareFeedback
+                    interval: 1500
+                    onTriggered: root.shareCopied = false
+                }
             }
             Item { Layout.preferredWidth: 7 }
         }
