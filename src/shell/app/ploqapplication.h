@@ -71,17 +71,12 @@ public:
     // The main window once start() succeeded.
     QQuickWindow *window() const;
     SingleInstance *singleInstance() const { return m_instance.get(); }
-    LaunchAtLoginManager *launchAtLogin() const { return m_launchAtLogin.get(); }
-    SupportLinks *supportLinks() const { return m_links.get(); }
 
     // Brings the window to the front (a second launch, a desktop request).
     void presentMainWindow();
 
 private:
     void build();
-    // Hooks filled by the shell services (rating prompt, support mail).
-    void showRatingAlert();
-    void openMailComposer();
 
     Options m_options;
     std::unique_ptr<Settings> m_settings;
@@ -93,15 +88,14 @@ private:
     std::unique_ptr<PersistenceController> m_store;
     std::unique_ptr<RemoteModelCatalog> m_catalog;
     std::unique_ptr<DialogFilePanels> m_filePanels;
+    std::unique_ptr<SharedHelper> m_sharedHelper;
+    std::unique_ptr<SupportLinks> m_supportLinks;
+    std::unique_ptr<RatingPrompt> m_ratingPrompt;
+    std::unique_ptr<LaunchAtLoginManager> m_launchAtLogin;
     // Answer formatting: the TeX and code services start their script engines
     // on worker threads at once, so the first answer does not wait.
     std::unique_ptr<ploq::formatting::MathTypesetter> m_math;
     std::unique_ptr<ploq::formatting::CodeHighlighter> m_code;
-    // Support mail and links, the one-time rating question, the login item.
-    std::unique_ptr<SharedHelper> m_helper;
-    std::unique_ptr<SupportLinks> m_links;
-    std::unique_ptr<RatingPrompt> m_rating;
-    std::unique_ptr<LaunchAtLoginManager> m_launchAtLogin;
     std::unique_ptr<QuitController> m_quit;
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<MainAppView> m_mainView;
