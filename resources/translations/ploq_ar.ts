@@ -4,6 +4,10 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>Code Block</source>
+        <translation>كتلة برمجية</translation>
+    </message>
+    <message>
         <source>I Acknowledge</source>
         <translation>أُقرّ بذلك</translation>
     </message>

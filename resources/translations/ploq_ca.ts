@@ -4,6 +4,10 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>Code Block</source>
+        <translation>Bloc de codi</translation>
+    </message>
+    <message>
         <source>I Acknowledge</source>
         <translation>Ho entenc</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>Code Block</source>
+        <translation>Kodeblok</translation>
+    </message>
+    <message>
         <source>I Acknowledge</source>
         <translation>Jeg forstår</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>Code Block</source>
+        <translation>Μπλοκ κώδικα</translation>
+    </message>
+    <message>
         <source>I Acknowledge</source>
         <translation>Κατανοώ</translation>
     </message>

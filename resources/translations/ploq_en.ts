@@ -4,6 +4,10 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>Code Block</source>
+        <translation>Code Block</translation>
+    </message>
+    <message>
         <source>I Acknowledge</source>
         <translation>I Acknowledge</translation>
     </message>

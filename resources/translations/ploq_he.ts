@@ -4,6 +4,10 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>Code Block</source>
+        <translation>בלוק קוד</translation>
+    </message>
+    <message>
         <source>I Acknowledge</source>
         <translation>אני מאשר/ת</translation>
     </message>

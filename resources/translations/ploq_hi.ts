@@ -4,6 +4,10 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>Code Block</source>
+        <translation>कोड ब्लॉक</translation>
+    </message>
+    <message>
         <source>I Acknowledge</source>
         <translation>मैं स्वीकार करता/करती हूँ</translation>
     </message>

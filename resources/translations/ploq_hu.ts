@@ -4,6 +4,10 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>Code Block</source>
+        <translation>Kódblokk</translation>
+    </message>
+    <message>
         <source>I Acknowledge</source>
         <translation>Tudomásul veszem</translation>
     </message>

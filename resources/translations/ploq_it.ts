@@ -4,6 +4,10 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>Code Block</source>
+        <translation>Blocco di codice</translation>
+    </message>
+    <message>
         <source>I Acknowledge</source>
         <translation>Ho capito</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>Code Block</source>
+        <translation>コードブロック</translation>
+    </message>
+    <message>
         <source>I Acknowledge</source>
         <translation>了解しました</translation>
     </message>

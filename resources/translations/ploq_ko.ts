@@ -4,6 +4,10 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>Code Block</source>
+        <translation>코드 블록</translation>
+    </message>
+    <message>
         <source>I Acknowledge</source>
         <translation>확인했습니다</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>Code Block</source>
+        <translation>Blok Kod</translation>
+    </message>
+    <message>
         <source>I Acknowledge</source>
         <translation>Saya Faham</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>Code Block</source>
+        <translation>Codeblok</translation>
+    </message>
+    <message>
         <source>I Acknowledge</source>
         <translation>Ik begrijp het</translation>
     </message>

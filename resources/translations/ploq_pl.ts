@@ -4,6 +4,10 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>Code Block</source>
+        <translation>Blok kodu</translation>
+    </message>
+    <message>
         <source>I Acknowledge</source>
         <translation>Rozumiem</translation>
     </message>

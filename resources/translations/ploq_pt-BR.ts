@@ -4,6 +4,10 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>Code Block</source>
+        <translation>Bloco de código</translation>
+    </message>
+    <message>
         <source>I Acknowledge</source>
         <translation>Estou ciente</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>Code Block</source>
+        <translation>Bloc de cod</translation>
+    </message>
+    <message>
         <source>I Acknowledge</source>
         <translation>Am înțeles</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>Code Block</source>
+        <translation>Блок кода</translation>
+    </message>
+    <message>
         <source>I Acknowledge</source>
         <translation>Понятно</translation>
     </message>

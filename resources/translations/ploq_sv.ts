@@ -4,6 +4,10 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>Code Block</source>
+        <translation>Kodblock</translation>
+    </message>
+    <message>
         <source>I Acknowledge</source>
         <translation>Jag förstår</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>Code Block</source>
+        <translation>บล็อกโค้ด</translation>
+    </message>
+    <message>
         <source>I Acknowledge</source>
         <translation>รับทราบ</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>Code Block</source>
+        <translation>Блок коду</translation>
+    </message>
+    <message>
         <source>I Acknowledge</source>
         <translation>Зрозуміло</translation>
     </message>

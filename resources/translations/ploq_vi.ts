@@ -4,6 +4,10 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>Code Block</source>
+        <translation>Khối mã</translation>
+    </message>
+    <message>
         <source>I Acknowledge</source>
         <translation>Tôi đã hiểu</translation>
     </message>

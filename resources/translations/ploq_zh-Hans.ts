@@ -4,6 +4,10 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>Code Block</source>
+        <translation>代码块</translation>
+    </message>
+    <message>
         <source>I Acknowledge</source>
         <translation>我已知悉</translation>
     </message>
