@@ -139,10 +139,11 @@ Item {
             Image {
                 id: icon
                 anchors.verticalCenter: parent.verticalCenter
-                visible: root.languageIcon.toString().length > 0
+                visible: String(root.languageIcon).length > 0
                 width: 16
                 height: 16
-                sourceSize: Qt.size(32, 32)
+                sourceSize.width: 32
+                sourceSize.height: 32
                 source: root.languageIcon
             }
         }
