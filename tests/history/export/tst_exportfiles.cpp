@@ -193,7 +193,7 @@ private:
     ChatSession *twoTurnChat()
     {
         ChatSession *s = m_store->session(QStringLiteral("Trip plans"));
-        // Inserted out of order: every export sorts by createAt.
+        // Inserted out of order: every export sorts by creation time.
         m_store->record(s, QStringLiteral("user"), 2000, QStringLiteral("And in winter?"));
         m_store->record(s, QStringLiteral("assistant"), 1000, QStringLiteral("Try **Lisbon**.\n- trams\n- tiles"));
         m_store->record(s, QStringLiteral("user"), 0, QStringLiteral("Where should I go?"));
