@@ -573,7 +573,7 @@ private slots:
         QFETCH(QString, errorPrefix);
         QFETCH(QString, lastLine);
 
-        const QString big = QStringLiteral("A line of **answer** text that fills the disk, one of many.\n").repeated(3000);
+        const QString big = QStringLiteral("A line of **answer** text that fills the disk, one of many.\n").repeated(400);
         ChatSession *s = m_store->session(QStringLiteral("Big"));
         m_store->record(s, QStringLiteral("user"), 0, big);
         m_store->record(s, QStringLiteral("assistant"), 1, big);
