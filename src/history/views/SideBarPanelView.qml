@@ -15,6 +15,10 @@ Item {
     required property HomeScreenViewModel homeScreenVM
     required property NavigationState navigation
     property SidebarToolHooks toolHooks: null
+    // Space above New Chat. The column reaches up to the window's top edge;
+    // a window that puts its own bar above the sidebar takes that bar's
+    // height off.
+    property real topInset: 62
     readonly property SideBarPanel panel: sidebar
 
     implicitWidth: 240
@@ -38,7 +42,7 @@ Item {
         SidebarNewChatButton {
             objectName: "sidebarNewChat"
             Layout.fillWidth: true
-            Layout.topMargin: 62
+            Layout.topMargin: root.topInset
             text: Tr.t("New Chat")
             onTriggered: sidebar.startNewChat()
         }

@@ -6,6 +6,7 @@
 #include "common/appevents.h"
 #include "common/httpclient.h"
 #include "common/settings.h"
+#include "design/l10n/languages.h"
 #include "design/l10n/localizer.h"
 #include "design/theme/appthememanager.h"
 #include "design/theme/desktopappearance.h"
@@ -18,8 +19,13 @@
 #include "formatting/views/formattingfonts.h"
 #include "formatting/views/formattingservices.h"
 #include "shell/root/mainappview.h"
+#include "shell/services/launchatloginmanager.h"
+#include "shell/services/ratingprompt.h"
+#include "shell/services/sharedhelper.h"
+#include "shell/services/supportlinks.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -29,6 +35,7 @@
 Q_IMPORT_QML_PLUGIN(Ploq_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_FormattingPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_ChatPlugin)
+Q_IMPORT_QML_PLUGIN(Ploq_HistoryPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_ShellPlugin)
 
 Q_LOGGING_CATEGORY(lcApp, PLOQ_APP_ID ".Application")
@@ -44,6 +51,7 @@ void PloqApplication::configureProcess()
     QApplication::setApplicationDisplayName(QStringLiteral("Ploq"));
     QApplication::setApplicationVersion(QStringLiteral(PLOQ_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(PLOQ_APP_ID));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/ploq/brand/" PLOQ_APP_ID ".svg")));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
 }
 
@@ -69,7 +77,7 @@ int PloqApplication::run()
 }
 
 PloqApplication::PloqApplication(QObject *parent)
-    : PloqApplication(Options{}, parent)
+    : PloqApplication(Options {}, parent)
 {
 }
 
@@ -107,6 +115,8 @@ void PloqApplication::build()
     m_store = m_options.storeFolder.isEmpty() ? std::make_unique<PersistenceController>()
                                               : std::make_unique<PersistenceController>(m_options.storeFolder);
     PersistenceController::setShared(m_store.get());
+    // A first language from the system's preferences, before any view exists.
+    ploq::l10n::seedPreferredLanguageIfNeeded(*m_settings);
 
     m_catalog = std::make_unique<RemoteModelCatalog>(m_http.get(), m_settings.get());
     m_filePanels = std::make_unique<DialogFilePanels>();
@@ -116,7 +126,12 @@ void PloqApplication::build()
     m_code = std::make_unique<ploq::formatting::CodeHighlighter>();
     ploq::formatting::FormattingServices::install(m_math.get(), m_code.get());
 
-    m_quit = std::make_unique<QuitController>([this] { showRatingAlert(); });
+    m_sharedHelper = std::make_unique<SharedHelper>();
+    m_supportLinks = std::make_unique<SupportLinks>(m_settings.get(), m_sharedHelper.get());
+    m_ratingPrompt = std::make_unique<RatingPrompt>(m_settings.get(), m_supportLinks.get());
+    m_launchAtLogin = std::make_unique<LaunchAtLoginManager>(m_settings.get());
+
+    m_quit = std::make_unique<QuitController>([prompt = m_ratingPrompt.get()] { prompt->showRatingAlert(); });
 
     if (m_options.singleInstance) {
         m_instance = std::make_unique<SingleInstance>();
@@ -134,13 +149,18 @@ void PloqApplication::build()
     view.engine.speech = new QtSpeechEngine(); // owned by the engine
     view.store = m_store.get();
     view.quit = m_quit.get();
+    view.supportLinks = m_supportLinks.get();
+    view.launchAtLogin = m_launchAtLogin.get();
     // The one chat engine of the window; it starts loading the model list.
     m_mainView = std::make_unique<MainAppView>(view);
-    m_mainView->setDocumentationAction([this] { openMailComposer(); });
+    m_mainView->setDocumentationAction([links = m_supportLinks.get()] { links->openMailComposer(); });
 }
 
 bool PloqApplication::start()
 {
+    // Launch: the login item's one-time default, then the window.
+    m_launchAtLogin->configure();
+
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/"));
     m_engine->setInitialProperties({{QStringLiteral("mainAppView"), QVariant::fromValue(m_mainView.get())}});
@@ -170,16 +190,4 @@ void PloqApplication::presentMainWindow()
         w->show();
     w->raise();
     w->requestActivate();
-}
-
-void PloqApplication::showRatingAlert()
-{
-    // The one-time rating prompt of the shell services goes here.
-    qCDebug(lcApp) << "rating check";
-}
-
-void PloqApplication::openMailComposer()
-{
-    // The support mail of the shell services goes here.
-    qCDebug(lcApp) << "documentation requested";
 }

@@ -1,6 +1,7 @@
 #include "mainappview.h"
 
 #include "engine/store/persistencecontroller.h"
+#include "shell/send/sendpath.h"
 
 #include <QLoggingCategory>
 
@@ -12,12 +13,21 @@ MainAppView::MainAppView(const Services &services, QObject *parent)
     , m_home(new HomeScreenViewModel(services.engine, this))
     , m_store(services.store)
     , m_quit(services.quit)
+    , m_supportLinks(services.supportLinks)
+    , m_launchAtLogin(services.launchAtLogin)
+    , m_networkMonitor(new NetworkMonitor(this))
+    , m_router(new ScreenRouter(m_navigation, m_home, this))
+    , m_disclaimer(new DisclaimerState(services.engine.settings, this))
 {
+    m_sendPath = new SendPath(
+        m_home, m_navigation, [monitor = m_networkMonitor] { return monitor->isConnected(); }, this);
+
     m_splashTimer.setSingleShot(true);
     m_splashTimer.setInterval(SplashDurationMs);
     connect(&m_splashTimer, &QTimer::timeout, this, &MainAppView::skipSplash);
 
     connect(m_navigation, &NavigationState::selectedTabChanged, this, &MainAppView::onSelectedTabChanged);
+    connect(m_navigation, &NavigationState::selectedImageSessionChanged, this, &MainAppView::showsImageResultChanged);
     connect(m_home, &HomeScreenViewModel::fileErrorAlertChanged, this, &MainAppView::onFileErrorAlertChanged);
 }
 
@@ -39,6 +49,11 @@ QString MainAppView::storePath() const
     return m_store ? m_store->storePath() : QString();
 }
 
+bool MainAppView::showsImageResult() const
+{
+    return m_navigation->selectedImageSession() != nullptr;
+}
+
 void MainAppView::onAppear()
 {
     if (m_appeared)
@@ -52,6 +67,30 @@ void MainAppView::skipSplash()
     m_appeared = true;
     m_splashTimer.stop();
     m_navigation->setShouldDisplayHomeView(true);
+}
+
+void MainAppView::onSubmitEnterButton()
+{
+    m_sendPath->onSubmitEnterButton();
+}
+
+void MainAppView::handleExport(const QString &format)
+{
+    m_router->handleExport(format);
+}
+
+void MainAppView::openMailComposer()
+{
+    if (m_supportLinks)
+        m_supportLinks->openMailComposer();
+}
+
+void MainAppView::setLaunchAtLogin(bool on)
+{
+    // The desktop has no approval step for autostart entries: an entry that
+    // could not be written simply reads back as off.
+    if (m_launchAtLogin)
+        m_launchAtLogin->apply(on);
 }
 
 void MainAppView::openDocumentation()

@@ -2,6 +2,11 @@
 
 #include "chat/navigation/navigationstate.h"
 #include "engine/chat/homescreenviewmodel.h"
+#include "shell/notice/disclaimerstate.h"
+#include "shell/routing/screenrouter.h"
+#include "shell/services/launchatloginmanager.h"
+#include "shell/services/networkmonitor.h"
+#include "shell/services/supportlinks.h"
 
 #include <QObject>
 #include <QTimer>
@@ -10,6 +15,8 @@
 
 class PersistenceController;
 class QuitController;
+class SendPath;
+class Settings;
 
 // The root view of the window: owns the screens' view models and the one
 // NavigationState for the life of the window, and alone decides from them
@@ -23,11 +30,18 @@ class MainAppView : public QObject
     Q_PROPERTY(HomeScreenViewModel *homeScreenVM READ homeScreenVM CONSTANT)
     Q_PROPERTY(NavigationState *navigation READ navigation CONSTANT)
     Q_PROPERTY(QuitController *quitController READ quitController CONSTANT)
+    Q_PROPERTY(ScreenRouter *router READ router CONSTANT)
+    Q_PROPERTY(NetworkMonitor *networkMonitor READ networkMonitor CONSTANT)
+    Q_PROPERTY(DisclaimerState *disclaimer READ disclaimer CONSTANT)
+    Q_PROPERTY(SupportLinks *supportLinks READ supportLinks CONSTANT)
+    Q_PROPERTY(LaunchAtLoginManager *launchAtLogin READ launchAtLogin CONSTANT)
     // The chat store could not be opened: the window says so, with the reason
     // and where the file is; the app keeps its chats in memory meanwhile.
     Q_PROPERTY(bool storeAvailable READ storeAvailable CONSTANT)
     Q_PROPERTY(QString storeUnavailableReason READ storeUnavailableReason CONSTANT)
     Q_PROPERTY(QString storePath READ storePath CONSTANT)
+    // The image-result layer is shown (an image session is selected).
+    Q_PROPERTY(bool showsImageResult READ showsImageResult NOTIFY showsImageResultChanged)
 
 public:
     static constexpr int SplashDurationMs = 1500;
@@ -37,6 +51,9 @@ public:
         HomeScreenViewModel::Services engine;
         PersistenceController *store = nullptr;
         QuitController *quit = nullptr;
+        // Process-wide services the screens are handed.
+        SupportLinks *supportLinks = nullptr;
+        LaunchAtLoginManager *launchAtLogin = nullptr;
     };
 
     explicit MainAppView(const Services &services, QObject *parent = nullptr);
@@ -45,9 +62,16 @@ public:
     HomeScreenViewModel *homeScreenVM() const { return m_home; }
     NavigationState *navigation() const { return m_navigation; }
     QuitController *quitController() const { return m_quit; }
+    ScreenRouter *router() const { return m_router; }
+    NetworkMonitor *networkMonitor() const { return m_networkMonitor; }
+    DisclaimerState *disclaimer() const { return m_disclaimer; }
+    SupportLinks *supportLinks() const { return m_supportLinks; }
+    LaunchAtLoginManager *launchAtLogin() const { return m_launchAtLogin; }
+    SendPath *sendPath() const { return m_sendPath; }
     bool storeAvailable() const;
     QString storeUnavailableReason() const;
     QString storePath() const;
+    bool showsImageResult() const;
 
     // First appearance of the root view: the splash gives way to the split
     // view SplashDurationMs later. Later calls do nothing.
@@ -55,9 +79,21 @@ public:
     // Ends the splash now (tools that drive the window into a state).
     void skipSplash();
 
+    // Every send of the chat composers (home screen, tool page).
+    Q_INVOKABLE void onSubmitEnterButton();
+    // The home screen's "Export Chat" with "pdf", "txt" or "doc".
+    Q_INVOKABLE void handleExport(const QString &format);
+
+    // The settings panel's "Help & Support" and its launch-at-login switch.
+    Q_INVOKABLE void openMailComposer();
+    Q_INVOKABLE void setLaunchAtLogin(bool on);
+
     // Help > "Open Documentation".
     Q_INVOKABLE void openDocumentation();
     void setDocumentationAction(std::function<void()> action) { m_documentationAction = std::move(action); }
+
+signals:
+    void showsImageResultChanged();
 
 private:
     void onSelectedTabChanged();
@@ -67,6 +103,12 @@ private:
     HomeScreenViewModel *m_home = nullptr;
     PersistenceController *m_store = nullptr;
     QuitController *m_quit = nullptr;
+    SupportLinks *m_supportLinks = nullptr;
+    LaunchAtLoginManager *m_launchAtLogin = nullptr;
+    NetworkMonitor *m_networkMonitor = nullptr;
+    SendPath *m_sendPath = nullptr;
+    ScreenRouter *m_router = nullptr;
+    DisclaimerState *m_disclaimer = nullptr;
     QTimer m_splashTimer;
     bool m_appeared = false;
     std::function<void()> m_documentationAction;

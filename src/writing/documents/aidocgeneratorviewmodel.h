@@ -23,7 +23,7 @@ class AIDocGeneratorViewModel : public QObject
 
     Q_PROPERTY(DocPromptCatalogModel *categories READ categoryModel CONSTANT)
     Q_PROPERTY(QString inputGenerateDocPrompt READ inputGenerateDocPrompt WRITE setInputGenerateDocPrompt NOTIFY inputGenerateDocPromptChanged)
-    Q_PROPERTY(QString generatedDoc READ generatedDoc NOTIFY generatedDocChanged)
+    Q_PROPERTY(QString generatedDoc READ generatedDoc WRITE setGeneratedDoc NOTIFY generatedDocChanged)
     // Display name of the chosen model; "" while none is chosen. The chat's model picker writes it too.
     Q_PROPERTY(QString selectedPlan READ selectedPlanText WRITE setSelectedPlanText NOTIFY selectedPlanChanged)
     Q_PROPERTY(bool isGenerating READ isGenerating NOTIFY isGeneratingChanged)
@@ -50,6 +50,8 @@ public:
     QString inputGenerateDocPrompt() const { return m_inputGenerateDocPrompt; }
     void setInputGenerateDocPrompt(const QString &text);
     QString generatedDoc() const { return m_generatedDoc; }
+    // The history empties it when it drops the shown session.
+    void setGeneratedDoc(const QString &text);
     std::optional<QString> selectedPlan() const { return m_selectedPlan; }
     void setSelectedPlan(const std::optional<QString> &plan);
     QString selectedPlanText() const { return m_selectedPlan.value_or(QString()); }
@@ -92,7 +94,6 @@ signals:
     void generationCompleted(ChatSession *session);
 
 private:
-    void setGeneratedDoc(const QString &text);
     void setIsGenerating(bool on);
     void setIsGeneratingLoader(bool on);
     void setShownRunStored(bool stored);

@@ -20,7 +20,7 @@ class AIHumanizerViewModel : public QObject
     QML_UNCREATABLE("Created by the application shell")
 
     Q_PROPERTY(QString inputTextHumanizer READ inputTextHumanizer WRITE setInputTextHumanizer NOTIFY inputTextHumanizerChanged)
-    Q_PROPERTY(QString humanizedText READ humanizedText NOTIFY humanizedTextChanged)
+    Q_PROPERTY(QString humanizedText READ humanizedText WRITE setHumanizedText NOTIFY humanizedTextChanged)
     Q_PROPERTY(bool isGeneratingResponse READ isGeneratingResponse NOTIFY isGeneratingResponseChanged)
     // A run waits for its first text.
     Q_PROPERTY(bool isGeneratingLoader READ isGeneratingLoader NOTIFY isGeneratingLoaderChanged)
@@ -40,6 +40,8 @@ public:
     QString inputTextHumanizer() const { return m_inputTextHumanizer; }
     void setInputTextHumanizer(const QString &text);
     QString humanizedText() const { return m_humanizedText; }
+    // The history empties it when it drops the shown session.
+    void setHumanizedText(const QString &text);
     bool isGeneratingResponse() const { return m_isGeneratingResponse; }
     bool isGeneratingLoader() const { return m_isGeneratingLoader; }
     std::optional<QString> selectedPlan() const { return m_selectedPlan; }
@@ -77,7 +79,6 @@ signals:
     void generationStarted();
 
 private:
-    void setHumanizedText(const QString &text);
     void setIsGeneratingResponse(bool on);
     void setIsGeneratingLoader(bool on);
     void onSucceeded(ChatSession *session, const QString &question, const QString &answer);

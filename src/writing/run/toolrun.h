@@ -30,6 +30,9 @@ public:
 
     // Starts sealing; the request is posted when the sealed body is back.
     void start();
+    // The model id, when it was resolved after the run was built.
+    void setModel(const QString &modelId) { m_request.model = modelId; }
+    bool hasModel() const { return !m_request.model.isEmpty(); }
     // Stops the run silently: no console line, no further signal.
     void cancel();
 

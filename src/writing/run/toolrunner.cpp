@@ -16,6 +16,11 @@ ToolRunner::ToolRunner(const ToolServices &services, const ToolProfile &profile,
     , m_titles(new TitleGenerator(services.http, services.settings, services.context, this))
 {
     m_titles->setModelIdProvider([this] { return modelId(); });
+    if (RemoteModelCatalog *catalog = services.catalog) {
+        m_titles->setModelListWait([catalog](QObject *context, std::function<void()> then) {
+            catalog->whenLoaded(context, std::move(then));
+        });
+    }
 }
 
 ToolRunner::~ToolRunner()
@@ -62,7 +67,8 @@ bool ToolRunner::hasPendingTitleRequest() const
 ChatSession *ToolRunner::beginRun()
 {
     ChatSession *session = m_currentChatSession;
-    if (!session) {
+    // A shown session deleted meanwhile can hold no runs: start a new one.
+    if (!session || !session->isUsable()) {
         session = toolsessions::create(*m_services.context, m_profile);
         setCurrentChatSession(session);
     }
@@ -130,6 +136,18 @@ void ToolRunner::send(const QString &question, const QString &systemPrompt, Chat
         m_run = nullptr;
         emit runFailed();
     });
+    // A model list that could not be had at start is fetched again first, so
+    // that the request names a model.
+    if (!run->hasModel() && m_services.catalog) {
+        QPointer<ToolRun> guard(run);
+        m_services.catalog->whenLoaded(run, [this, guard] {
+            if (!guard)
+                return;
+            guard->setModel(modelId());
+            guard->start();
+        });
+        return;
+    }
     run->start();
 }
 

@@ -52,8 +52,8 @@ public:
     bool hasRunningRun() const { return m_run != nullptr; }
     bool hasPendingTitleRequest() const;
 
-    // The shown session, a new tool session when none is shown; it becomes the
-    // session of the run about to start.
+    // The shown session, or a new tool session when none is shown or the shown
+    // one was deleted; it becomes the session of the run about to start.
     ChatSession *beginRun();
     // Asks for a title for `query` when `title` is empty or "New Chat"; the
     // answer titles `session` unless a title arrived meanwhile.

@@ -264,20 +264,44 @@ private slots:
         }
     }
 
-    // A 2xx reply without text is a finished run with an empty answer.
-    void emptyAnswerIsStored()
+    // A 2xx reply without text is no answer: the run fails, nothing is stored
+    // and the previous document stays.
+    void emptyAnswerFails()
     {
-        QVERIFY(m_standIn->pushFault(fault({{QStringLiteral("empty"), true}})));
         auto t = tool(Kind::Documents);
+        QVERIFY(m_standIn->pushFault(fault({{QStringLiteral("answer"), QStringLiteral("Kept document")}})));
         t->setInput(Question);
         t->start();
         QVERIFY(t->waitIdle());
+        QVERIFY(m_standIn->pushFault(fault({{QStringLiteral("empty"), true}})));
+        t->start();
+        QVERIFY(t->waitIdle());
         QVERIFY(!t->loader());
-        QVERIFY(t->result().isEmpty());
-        const QList<ChatRecord *> records = sortedRecords(t->session());
-        QCOMPARE(records.size(), 2);
-        QCOMPARE(records[1]->question(), QString());
+        QCOMPARE(t->result(), QStringLiteral("Kept document"));
+        QCOMPARE(t->session()->messageCount(), 2);
         QCOMPARE(m_rig->storedRecords(), 2);
+        QVERIFY(!t->documents()->downloadableSession());
+    }
+
+    // The model list could not be had at start: the run waits for a fetch and
+    // names the model it brings.
+    void runWaitsForModelList()
+    {
+        QVERIFY(m_standIn->pushFault(fault({{QStringLiteral("variant"), QStringLiteral("html404")}}), QStringLiteral("models")));
+        Rig fresh(*m_standIn);
+        fresh.catalog().loadIfNeeded();
+        QTRY_VERIFY(!fresh.catalog().isLoading());
+        QVERIFY(fresh.catalog().models().isEmpty());
+        Tool t(Kind::Humanizer, fresh.services());
+        QVERIFY(t.humanizer()->selectedPlanText().isEmpty());
+        t.setInput(Question);
+        t.start();
+        QVERIFY(t.waitIdle());
+        const QList<QJsonObject> runs = fresh.requestsOf(QStringLiteral("chat"));
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs.first().value(QStringLiteral("model")).toString(), QStringLiteral("gemini-2.5-flash"));
+        QCOMPARE(fresh.requestsOf(QStringLiteral("title")).first().value(QStringLiteral("model")).toString(),
+                 QStringLiteral("gemini-2.5-flash"));
     }
 
     // A failed title request gives "New Chat"; the next run asks again.
@@ -545,6 +569,28 @@ private slots:
         QCOMPARE(t.result(), QStringLiteral("abcd"));
         QVERIFY(ConsoleCapture::hasLineStartingWith(QStringLiteral("Completion error: ")));
         QCOMPARE(t.session()->messageCount(), 0);
+    }
+
+    // The shown session is deleted from the history while the tool stays open
+    // (the humanizer is not reset then): the next run goes to a new session
+    // instead of being lost with the deleted one.
+    void runAfterShownSessionDeleted()
+    {
+        auto t = tool(Kind::Humanizer);
+        t->setInput(Question);
+        t->start();
+        QVERIFY(t->waitIdle());
+        ChatSession *deleted = t->session();
+        m_rig->context()->deleteObject(deleted);
+        QVERIFY(m_rig->context()->save());
+        QCOMPARE(t->session(), deleted);
+
+        t->start();
+        QVERIFY(t->waitIdle());
+        ChatSession *fresh = t->session();
+        QVERIFY(fresh && fresh != deleted && fresh->isUsable());
+        QCOMPARE(fresh->messageCount(), 2);
+        QCOMPARE(m_rig->storedRecords(), 2);
     }
 
     // Reopening a stored run restores its request, its result and, for the
