@@ -102,7 +102,7 @@ signals:
     void isShowingClearConversationAlertChanged();
     void showPDFFileSaveAlertChanged();
     void navigationStateChanged();
-    // The row asked for an export; the window hands the session to the exporter
+    // The row asked for an export; the view hands the session to the exporter
     // and reports back through exportFinished().
     void exportRequested(ChatSession *session);
 
