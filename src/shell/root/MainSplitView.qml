@@ -82,6 +82,36 @@ Item {
         Item {
             objectName: "homeSlot"
             anchors.fill: parent
+
+            NetworkMonitor { id: homeNetwork }
+
+            HomeScreenView {
+                anchors.fill: parent
+                homeScreenVM: root.mainAppView.homeScreenVM
+                navigation: root.navigation
+                networkConnected: homeNetwork.isConnected
+                isShowingImageResult: root.navigation.selectedImageSession !== null
+                settingsItem: Component {
+                    SettingView {
+                        onToggleRequested: root.navigation.isShownPopOver = !root.navigation.isShownPopOver
+                    }
+                }
+                settingsPanel: Component {
+                    YourSettingsView {
+                        onBackRequested: root.navigation.isShownPopOver = false
+                    }
+                }
+                // Until the window's send path is wired here: trim, skip an
+                // empty text or a busy chat, send with the plain chat prompt.
+                onSendRequested: {
+                    const vm = root.mainAppView.homeScreenVM
+                    const text = vm.inputFieldText.trim()
+                    if (text.length === 0 || vm.isGenerating(vm.currentChatSession))
+                        return
+                    vm.inputFieldText = text
+                    vm.sendPromptAPIGemini(text, "You are a helpful AI assistant.\n")
+                }
+            }
         }
         // The home screen's settings panel, in place of its content.
         Loader {
