@@ -246,6 +246,7 @@ Rectangle {
             SettingRowView {
                 objectName: "helpRow"
                 Layout.fillWidth: true
+                Layout.fillHeight: true
                 Layout.preferredWidth: 100
                 iconName: "life-buoy"
                 title: Tr.t("Help & Support")
