@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
 import Ploq.Design
@@ -90,7 +92,7 @@ Item {
                 homeScreenVM: root.mainAppView.homeScreenVM
                 navigation: root.navigation
                 networkConnected: homeNetwork.isConnected
-                isShowingImageResult: root.navigation.selectedImageSession !== null
+                isShowingImageResult: root.mainAppView.showsImageResult
                 settingsItem: Component {
                     SettingView {
                         onToggleRequested: root.navigation.isShownPopOver = !root.navigation.isShownPopOver
@@ -101,16 +103,9 @@ Item {
                         onBackRequested: root.navigation.isShownPopOver = false
                     }
                 }
-                // Until the window's send path is wired here: trim, skip an
-                // empty text or a busy chat, send with the plain chat prompt.
-                onSendRequested: {
-                    const vm = root.mainAppView.homeScreenVM
-                    const text = vm.inputFieldText.trim()
-                    if (text.length === 0 || vm.isGenerating(vm.currentChatSession))
-                        return
-                    vm.inputFieldText = text
-                    vm.sendPromptAPIGemini(text, "You are a helpful AI assistant.\n")
-                }
+                // Every send goes through the window's send path: network
+                // test, trimming, busy test, prompt by attachment.
+                onSendRequested: root.mainAppView.onSubmitEnterButton()
             }
         }
         // The home screen's settings panel, in place of its content.
