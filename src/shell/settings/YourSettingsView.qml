@@ -285,7 +285,7 @@ Rectangle {
                 iconName: "share-2"
                 title: root.shareCopied ? Tr.t("Copied") : Tr.t("Share with Friends")
                 onActivated: {
-                    panelState.copyToClipboard(root.productPageURL.toString())
+                    panelState.copyToClipboard(String(root.productPageURL))
                     root.shareCopied = true
                     shareFeedback.restart()
                 }
