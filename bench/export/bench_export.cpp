@@ -104,12 +104,12 @@ int main(int argc, char *argv[])
             ChatRecord *user = context->insertRecord();
             user->setId(QUuid::createUuid());
             user->setSenderType(QStringLiteral("user"));
-            user->setCreateAt(start.addSecs(turn * 10));
+            user->setCreatedAt(start.addSecs(turn * 10));
             user->setQuestion(question);
             session->addToMessages(user);
             ChatRecord *reply = context->insertRecord();
             reply->setId(QUuid::createUuid());
-            reply->setCreateAt(start.addSecs(turn * 10 + 1));
+            reply->setCreatedAt(start.addSecs(turn * 10 + 1));
             if (session == chat) {
                 reply->setSenderType(QStringLiteral("assistant"));
                 reply->setResponse(answer(turn));

@@ -68,7 +68,7 @@ public:
         ChatRecord *r = context()->insertRecord();
         r->setId(QUuid::createUuid());
         r->setSenderType(sender);
-        r->setCreateAt(at(msecs));
+        r->setCreatedAt(at(msecs));
         if (sender == QLatin1String("assistant"))
             r->setResponse(text);
         else
