@@ -91,6 +91,8 @@ Item {
                 navigation: root.navigation
                 networkConnected: homeNetwork.isConnected
                 isShowingImageResult: root.navigation.selectedImageSession !== null
+                onExportRequested: format => root.mainAppView.handleExport(format)
+                onExportAnswerRequested: (question, answer, fileName) => FileExporter.exportAsPDF(question, answer, fileName)
                 settingsItem: Component {
                     SettingView {
                         onToggleRequested: root.navigation.isShownPopOver = !root.navigation.isShownPopOver

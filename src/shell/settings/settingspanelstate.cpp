@@ -100,6 +100,8 @@ void SettingsPanelState::copyToClipboard(const QString &text) const
 {
     if (QClipboard *clipboard = QGuiApplication::clipboard())
         clipboard->setText(text);
+}
+
 int SettingsPanelState::languageRow(const QString &code)
 {
     return int(languagesByName().indexOf(code));
