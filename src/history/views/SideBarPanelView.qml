@@ -29,8 +29,6 @@ Item {
         homeScreenVM: root.homeScreenVM
         navigation: root.navigation
         toolHooks: root.toolHooks
-        // A row's export writes the whole session as PDF through a save panel.
-        onExportRequested: session => sidebar.exportFinished(FileExporter.exportAsPDFFullSession(session))
     }
 
     ColumnLayout {

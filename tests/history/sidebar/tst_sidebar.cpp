@@ -3,10 +3,14 @@
 
 #include "engine/chat/queryanswerlistmodel.h"
 #include "engine/store/persistencecontroller.h"
+#include "history/export/exportnotice.h"
+#include "history/export/fileexporter.h"
 #include "history/list/historytitles.h"
 #include "history/panel/selectionkeeper.h"
 
 #include <QAbstractItemModelTester>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -532,6 +536,44 @@ private slots:
         QVERIFY(!w.panel.isTrendingRowSelected());
         w.nav.setSelectedTab(Tab::AIHumanizer);
         QVERIFY(w.panel.isTrendingRowSelected());
+    }
+
+    // --- Export ---
+
+    // A written PDF brings the saved alert; a cancelled panel shows nothing.
+    void exportingARow()
+    {
+        struct Panels : FilePanels
+        {
+            Choice openFile(Kind) override { return {}; }
+            Choice saveFile(const SaveRequest &request) override
+            {
+                types << request.type;
+                return path.isEmpty() ? Choice{} : Choice{true, QUrl::fromLocalFile(path)};
+            }
+            QString path;
+            QList<SaveType> types;
+        } panels;
+        struct Notice : ExportNotice
+        {
+            void showExportFailed(const QString &detail) override { shown << detail; }
+            QStringList shown;
+        } notice;
+        FileExporter exporter(&panels, &notice);
+        FileExporter::setInstance(&exporter);
+        QTemporaryDir dir;
+
+        SidebarWorld w(*h);
+        ChatSession *s = w.addChat(QStringLiteral("Trip"), 1);
+        w.panel.requestExport(s);
+        QVERIFY(!w.panel.showPDFFileSaveAlert());
+        panels.path = dir.filePath(QStringLiteral("trip.pdf"));
+        w.panel.requestExport(s);
+        QTRY_VERIFY(w.panel.showPDFFileSaveAlert());
+        QVERIFY(QFileInfo(panels.path).size() > 0);
+        QCOMPARE(panels.types, (QList<FilePanels::SaveType>{FilePanels::SaveType::Pdf, FilePanels::SaveType::Pdf}));
+        QVERIFY(notice.shown.isEmpty());
+        FileExporter::setInstance(nullptr);
     }
 
     // --- Rename ---
