@@ -91,7 +91,6 @@ Item {
                 navigation: root.navigation
                 networkConnected: homeNetwork.isConnected
                 isShowingImageResult: root.mainAppView.showsImageResult
-                onExportRequested: format => root.mainAppView.handleExport(format)
                 onExportAnswerRequested: (question, answer, fileName) => FileExporter.exportAsPDF(question, answer, fileName)
                 settingsItem: Component {
                     SettingView {
