@@ -18,7 +18,10 @@
 #include "formatting/math/mathtypesetter.h"
 #include "formatting/views/formattingfonts.h"
 #include "formatting/views/formattingservices.h"
+#include "history/export/exportnotice.h"
+#include "history/export/fileexporter.h"
 #include "shell/root/mainappview.h"
+#include "shell/routing/screenrouter.h"
 #include "shell/services/launchatloginmanager.h"
 #include "shell/services/ratingprompt.h"
 #include "shell/services/sharedhelper.h"
@@ -132,6 +135,11 @@ void PloqApplication::build()
 
     m_catalog = std::make_unique<RemoteModelCatalog>(m_http.get(), m_settings.get());
     m_filePanels = std::make_unique<DialogFilePanels>();
+    // Exports share the save panels; QML reaches the exporter as the
+    // FileExporter singleton.
+    m_exportNotice = std::make_unique<MessageBoxExportNotice>();
+    m_exporter = std::make_unique<FileExporter>(m_filePanels.get(), m_exportNotice.get());
+    FileExporter::setInstance(m_exporter.get());
 
     ploq::formatting::FormattingFonts::ensureLoaded();
     m_math = std::make_unique<ploq::formatting::MathTypesetter>();
@@ -169,6 +177,16 @@ void PloqApplication::build()
     view.launchAtLogin = m_launchAtLogin.get();
     m_mainView = std::make_unique<MainAppView>(view);
     m_mainView->setDocumentationAction([links = m_supportLinks.get()] { links->openMailComposer(); });
+    // The chat's "Export Chat": the whole session in the chosen format.
+    m_mainView->router()->setExporter([exporter = m_exporter.get()](ChatSession *session, const QString &format,
+                                                                    std::function<void(bool)> done) {
+        if (format == u"pdf")
+            exporter->exportAsPDFFullSession(session, done);
+        else if (format == u"txt")
+            exporter->exportAsTxtFullSession(session, done);
+        else if (format == u"doc")
+            exporter->exportAsDocFullSession(session, done);
+    });
 }
 
 bool PloqApplication::start()

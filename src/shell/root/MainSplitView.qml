@@ -93,6 +93,7 @@ Item {
                 navigation: root.navigation
                 networkConnected: homeNetwork.isConnected
                 isShowingImageResult: root.mainAppView.showsImageResult
+                onExportAnswerRequested: (question, answer, fileName) => FileExporter.exportAsPDF(question, answer, fileName)
                 settingsItem: Component {
                     SettingView {
                         onToggleRequested: root.navigation.isShownPopOver = !root.navigation.isShownPopOver
