@@ -72,6 +72,9 @@ void AnswerStreamReader::onFinished(const HttpResult &result)
         ploq::consoleLine(QStringLiteral("HTTP ") + QString::number(*status) + QStringLiteral(": ") + m_rawBody);
     } else if (result.failure != HttpResult::Failure::None) {
         ploq::consoleLine(QStringLiteral("Completion error: ") + result.errorString);
+    } else if (m_answer.trimmed().isEmpty()) {
+        // A reply without answer text is no answer: it ends as a failure.
+        qCWarning(lcHttp) << "The answer stream ended without text.";
     } else {
         ok = true;
     }

@@ -29,8 +29,8 @@ public:
 signals:
     // The whole answer so far; queued, and coalesced while one is pending.
     void answerUpdated(const QString &fullAnswer);
-    // Queued after the last update: `completed` for a whole answer (possibly
-    // empty), `failed` for a bad status or a transport failure.
+    // Queued after the last update: `completed` for a whole answer with text,
+    // `failed` for a bad status, a transport failure or no text at all.
     void completed(const QString &fullAnswer);
     void failed();
 

@@ -17,8 +17,6 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <memory>
 
-Q_DECLARE_LOGGING_CATEGORY(lcChatEngine)
-
 ChatTurn::ChatTurn(TurnHost *host, ChatSession *session, const QUuid &sessionId, const QUuid &promptId,
                    ChatRecord *answer, PostRequestGemini request, QObject *parent)
     : QObject(parent)
@@ -93,14 +91,7 @@ void ChatTurn::post(const SealResult &sealed)
     m_reader->attach(call);
     connect(m_reader, &AnswerStreamReader::answerUpdated, this, &ChatTurn::showAnswer);
     connect(m_reader, &AnswerStreamReader::completed, this, [this](const QString &fullAnswer) {
-        if (fullAnswer.trimmed().isEmpty()) {
-            // A reply without answer text is no answer: the turn ends as a
-            // failed one, and its question goes back to the user.
-            qCWarning(lcChatEngine) << "The answer stream ended without text.";
-            m_host->cleanupFailedResponse(m_session, m_promptId, m_answer);
-        } else {
-            m_host->finishCompletedResponse(m_session, m_promptId, m_answer, fullAnswer);
-        }
+        m_host->finishCompletedResponse(m_session, m_promptId, m_answer, fullAnswer);
         deleteLater();
     });
     connect(m_reader, &AnswerStreamReader::failed, this, [this] {

@@ -30,7 +30,12 @@
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 Q_IMPORT_QML_PLUGIN(Ploq_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_FormattingPlugin)
@@ -41,6 +46,13 @@ Q_IMPORT_QML_PLUGIN(Ploq_ShellPlugin)
 Q_LOGGING_CATEGORY(lcApp, PLOQ_APP_ID ".Application")
 
 namespace {
+void releaseFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 const QUrl kRootQml(QStringLiteral("qrc:/Ploq/Shell/MainAppWindow.qml"));
 }
 
@@ -125,6 +137,10 @@ void PloqApplication::build()
     m_math = std::make_unique<ploq::formatting::MathTypesetter>();
     m_code = std::make_unique<ploq::formatting::CodeHighlighter>();
     ploq::formatting::FormattingServices::install(m_math.get(), m_code.get());
+    // Starting MathJax leaves much freed heap behind; give it back once the
+    // start-up work is over.
+    connect(m_math.get(), &ploq::formatting::MathTypesetter::stateChanged, this,
+            [this] { QTimer::singleShot(2000, this, [] { releaseFreedMemory(); }); });
 
     m_sharedHelper = std::make_unique<SharedHelper>();
     m_supportLinks = std::make_unique<SupportLinks>(m_settings.get(), m_sharedHelper.get());
@@ -151,7 +167,6 @@ void PloqApplication::build()
     view.quit = m_quit.get();
     view.supportLinks = m_supportLinks.get();
     view.launchAtLogin = m_launchAtLogin.get();
-    // The one chat engine of the window; it starts loading the model list.
     m_mainView = std::make_unique<MainAppView>(view);
     m_mainView->setDocumentationAction([links = m_supportLinks.get()] { links->openMailComposer(); });
 }
@@ -168,6 +183,17 @@ bool PloqApplication::start()
     if (m_engine->rootObjects().isEmpty()) {
         qCCritical(lcApp) << "the window could not be loaded";
         return false;
+    }
+    // The chat engine and the other view models once the splash is on screen.
+    if (QQuickWindow *w = window()) {
+        connect(
+            w, &QQuickWindow::frameSwapped, m_mainView.get(),
+            [view = m_mainView.get()] {
+                QMetaObject::invokeMethod(view, &MainAppView::makeScreenModels, Qt::QueuedConnection);
+            },
+            Qt::SingleShotConnection);
+    } else {
+        m_mainView->makeScreenModels();
     }
     return true;
 }

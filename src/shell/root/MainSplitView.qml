@@ -90,7 +90,7 @@ Item {
                 homeScreenVM: root.mainAppView.homeScreenVM
                 navigation: root.navigation
                 networkConnected: homeNetwork.isConnected
-                isShowingImageResult: root.navigation.selectedImageSession !== null
+                isShowingImageResult: root.mainAppView.showsImageResult
                 settingsItem: Component {
                     SettingView {
                         onToggleRequested: root.navigation.isShownPopOver = !root.navigation.isShownPopOver
@@ -98,34 +98,18 @@ Item {
                 }
                 settingsPanel: Component {
                     YourSettingsView {
+                        objectName: "homeSettingsPanel"
+                        launchAtLoginEnabled: root.mainAppView.launchAtLogin ? root.mainAppView.launchAtLogin.isEnabled : false
+                        privacyPolicyURL: root.mainAppView.supportLinks ? root.mainAppView.supportLinks.privacyPolicyURL : ""
+                        termsOfServiceURL: root.mainAppView.supportLinks ? root.mainAppView.supportLinks.termsOfServiceURL : ""
+                        productPageURL: root.mainAppView.supportLinks ? root.mainAppView.supportLinks.productPageURL : ""
                         onBackRequested: root.navigation.isShownPopOver = false
+                        onHelpRequested: root.mainAppView.openMailComposer()
+                        onLaunchAtLoginToggled: on => root.mainAppView.setLaunchAtLogin(on)
                     }
                 }
-                // Until the window's send path is wired here: trim, skip an
-                // empty text or a busy chat, send with the plain chat prompt.
-                onSendRequested: {
-                    const vm = root.mainAppView.homeScreenVM
-                    const text = vm.inputFieldText.trim()
-                    if (text.length === 0 || vm.isGenerating(vm.currentChatSession))
-                        return
-                    vm.inputFieldText = text
-                    vm.sendPromptAPIGemini(text, "You are a helpful AI assistant.\n")
-                }
-            }
-        }
-        // The home screen's settings panel, in place of its content.
-        Loader {
-            objectName: "homeSettingsPanel"
-            anchors.fill: parent
-            active: root.navigation.isShownPopOver
-            sourceComponent: YourSettingsView {
-                launchAtLoginEnabled: root.mainAppView.launchAtLogin ? root.mainAppView.launchAtLogin.isEnabled : false
-                privacyPolicyURL: root.mainAppView.supportLinks ? root.mainAppView.supportLinks.privacyPolicyURL : ""
-                termsOfServiceURL: root.mainAppView.supportLinks ? root.mainAppView.supportLinks.termsOfServiceURL : ""
-                productPageURL: root.mainAppView.supportLinks ? root.mainAppView.supportLinks.productPageURL : ""
-                onBackRequested: root.navigation.isShownPopOver = false
-                onHelpRequested: root.mainAppView.openMailComposer()
-                onLaunchAtLoginToggled: on => root.mainAppView.setLaunchAtLogin(on)
+                onSendRequested: root.mainAppView.onSubmitEnterButton()
+                onExportRequested: format => root.mainAppView.handleExport(format)
             }
         }
         // 2: the selected tool screen (Plant Care is a sheet, never a layer).

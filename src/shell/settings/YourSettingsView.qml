@@ -211,7 +211,6 @@ Rectangle {
                 Layout.preferredWidth: 100
                 verticalPadding: 14
                 tilts: false
-                onClicked: loginSwitch.toggle()
                 RowLayout {
                     width: parent.width
                     spacing: 0

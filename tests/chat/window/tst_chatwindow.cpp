@@ -104,8 +104,9 @@ private slots:
         QTRY_VERIFY(distanceFromBottom() < 2);
         QVERIFY(h->waitIdle(30000));
         QTRY_VERIFY(distanceFromBottom() < 2);
-        QVERIFY2(list()->property("contentHeight").toReal() > list()->height(),
-                 qPrintable(QString::number(list()->property("contentHeight").toReal())));
+        // The answer's pieces are laid out a moment after the last one arrives.
+        QTRY_VERIFY_WITH_TIMEOUT(list()->property("contentHeight").toReal() > list()->height(), 10000);
+        QTRY_VERIFY(distanceFromBottom() < 2);
         QVERIFY(!w->find(QStringLiteral("answerView"))->property("text").toString().isNull());
         const auto stored = h->reloadStore();
         QCOMPARE(stored.size(), 1);

@@ -7,6 +7,8 @@
 #include "testmain.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -114,7 +116,10 @@ private slots:
         QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
         QTRY_VERIFY(!login->isEnabled());
         QVERIFY(!QFile::exists(login->entryPath()));
-        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+        // A second click right away would be a double click.
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+        const QPointF again = toggle->mapToScene(QPointF(toggle->width() / 2, toggle->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, again.toPoint());
         QTRY_VERIFY(login->isEnabled());
         QVERIFY(QFile::exists(login->entryPath()));
 

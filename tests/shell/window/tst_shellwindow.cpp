@@ -67,8 +67,6 @@ void TestShellWindow::initTestCase()
     Settings settings;
     settings.setValue(Settings::StorageHost, QStringLiteral("http://127.0.0.1:9"));
     settings.setValue(Settings::HasShownDisclaimer, true);
-    // The rating question is a modal dialog of its own, tested apart.
-    settings.setValue(Settings::RatingPopupShown, true);
     settings.sync();
 }
 
