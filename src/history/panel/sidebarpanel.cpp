@@ -12,7 +12,6 @@
 #include "history/list/historytitles.h"
 #include "history/export/fileexporter.h"
 
-#include <QApplication>
 
 Q_LOGGING_CATEGORY(lcSidebar, PLOQ_APP_ID ".Sidebar")
 
@@ -291,14 +290,6 @@ void SideBarPanel::renameSession(ChatSession *session, const QString &title)
 QString SideBarPanel::renameStartText(ChatSession *session) const
 {
     return historytitles::renameStartText(session);
-}
-
-QString SideBarPanel::limitTitle(const QString &text) const
-{
-    const QString cut = historytitles::limitedToCharacters(text, historytitles::TitleCharacterLimit);
-    if (cut != text)
-        QApplication::beep();
-    return cut;
 }
 
 bool SideBarPanel::isGenerating(ChatSession *session) const

@@ -86,8 +86,6 @@ public:
     // Stores a new title; an empty one (after trimming) renames nothing.
     Q_INVOKABLE void renameSession(ChatSession *session, const QString &title);
     Q_INVOKABLE QString renameStartText(ChatSession *session) const;
-    // The rename text held to the title limit; beeps when it had to cut.
-    Q_INVOKABLE QString limitTitle(const QString &text) const;
     Q_INVOKABLE bool isGenerating(ChatSession *session) const;
 
     // Runs the pending selection upkeep now (tests; normally queued).

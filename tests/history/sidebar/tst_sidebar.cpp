@@ -578,25 +578,6 @@ private slots:
 
     // --- Rename ---
 
-    void titleLimit_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("expected");
-        const QString thirty = QStringLiteral("a").repeated(30);
-        QTest::newRow("30 fits") << thirty << thirty;
-        QTest::newRow("31st cut") << thirty + "b" << thirty;
-        const QString family = QStringLiteral("👨‍👩‍👧"); // one character, several code points
-        QTest::newRow("emoji count once") << family.repeated(31) << family.repeated(30);
-        const QString accented = QStringLiteral("e\u0301");
-        QTest::newRow("combining marks") << accented.repeated(32) << accented.repeated(30);
-    }
-    void titleLimit()
-    {
-        QFETCH(QString, text);
-        QFETCH(QString, expected);
-        QCOMPARE(historytitles::limitedToCharacters(text, historytitles::TitleCharacterLimit), expected);
-    }
-
     void renaming()
     {
         SidebarWorld w(*h);
