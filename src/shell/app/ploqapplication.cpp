@@ -18,6 +18,10 @@
 #include "formatting/views/formattingfonts.h"
 #include "formatting/views/formattingservices.h"
 #include "shell/root/mainappview.h"
+#include "writing/business/aibusinessnameviewmodel.h"
+#include "writing/documents/aidocgeneratorviewmodel.h"
+#include "writing/humanizer/aihumanizerviewmodel.h"
+#include "writing/screens/writingexports.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -29,6 +33,7 @@
 Q_IMPORT_QML_PLUGIN(Ploq_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_FormattingPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_ChatPlugin)
+Q_IMPORT_QML_PLUGIN(Ploq_WritingPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_ShellPlugin)
 
 Q_LOGGING_CATEGORY(lcApp, PLOQ_APP_ID ".Application")
@@ -116,6 +121,16 @@ void PloqApplication::build()
     m_code = std::make_unique<ploq::formatting::CodeHighlighter>();
     ploq::formatting::FormattingServices::install(m_math.get(), m_code.get());
 
+    ToolServices tools;
+    tools.context = m_store->viewContext();
+    tools.http = m_http.get();
+    tools.settings = m_settings.get();
+    tools.catalog = m_catalog.get();
+    m_businessName = std::make_unique<AIBusinessNameViewModel>(tools);
+    m_docGenerator = std::make_unique<AIDocGeneratorViewModel>(tools);
+    m_humanizer = std::make_unique<AIHumanizerViewModel>(tools);
+    m_writingExports = std::make_unique<WritingExports>();
+
     m_quit = std::make_unique<QuitController>([this] { showRatingAlert(); });
 
     if (m_options.singleInstance) {
@@ -134,6 +149,10 @@ void PloqApplication::build()
     view.engine.speech = new QtSpeechEngine(); // owned by the engine
     view.store = m_store.get();
     view.quit = m_quit.get();
+    view.businessName = m_businessName.get();
+    view.docGenerator = m_docGenerator.get();
+    view.humanizer = m_humanizer.get();
+    view.writingExports = m_writingExports.get();
     // The one chat engine of the window; it starts loading the model list.
     m_mainView = std::make_unique<MainAppView>(view);
     m_mainView->setDocumentationAction([this] { openMailComposer(); });

@@ -1,6 +1,11 @@
 #include "mainappview.h"
 
 #include "engine/store/persistencecontroller.h"
+#include "shell/routing/screenrouter.h"
+#include "writing/business/aibusinessnameviewmodel.h"
+#include "writing/documents/aidocgeneratorviewmodel.h"
+#include "writing/humanizer/aihumanizerviewmodel.h"
+#include "writing/screens/writingexports.h"
 
 #include <QLoggingCategory>
 
@@ -12,7 +17,28 @@ MainAppView::MainAppView(const Services &services, QObject *parent)
     , m_home(new HomeScreenViewModel(services.engine, this))
     , m_store(services.store)
     , m_quit(services.quit)
+    , m_router(new ScreenRouter(m_navigation, m_home, this))
+    , m_businessName(services.businessName)
+    , m_docGenerator(services.docGenerator)
+    , m_humanizer(services.humanizer)
+    , m_writingExports(services.writingExports)
 {
+    // Back from a writing tool: its screen has cleared its session; the
+    // router closes the tool, then the tool and the chat start afresh.
+    using Tab = NavigationState::SideBarType;
+    if (m_businessName)
+        m_router->setBackReset(Tab::AIBusinessName, [this] { m_businessName->resetBusinessData(); });
+    if (m_docGenerator)
+        m_router->setBackReset(Tab::AIDocGenerator, [this] {
+            m_docGenerator->resetDocGeneratedData();
+            m_home->resetForNewChat();
+        });
+    if (m_humanizer)
+        m_router->setBackReset(Tab::AIHumanizer, [this] {
+            m_humanizer->resetHumanizeData();
+            m_home->resetForNewChat();
+        });
+
     m_splashTimer.setSingleShot(true);
     m_splashTimer.setInterval(SplashDurationMs);
     connect(&m_splashTimer, &QTimer::timeout, this, &MainAppView::skipSplash);

@@ -2,6 +2,11 @@
 
 #include "chat/navigation/navigationstate.h"
 #include "engine/chat/homescreenviewmodel.h"
+#include "shell/routing/screenrouter.h"
+#include "writing/business/aibusinessnameviewmodel.h"
+#include "writing/documents/aidocgeneratorviewmodel.h"
+#include "writing/humanizer/aihumanizerviewmodel.h"
+#include "writing/screens/writingexports.h"
 
 #include <QObject>
 #include <QTimer>
@@ -23,6 +28,12 @@ class MainAppView : public QObject
     Q_PROPERTY(HomeScreenViewModel *homeScreenVM READ homeScreenVM CONSTANT)
     Q_PROPERTY(NavigationState *navigation READ navigation CONSTANT)
     Q_PROPERTY(QuitController *quitController READ quitController CONSTANT)
+    Q_PROPERTY(ScreenRouter *router READ router CONSTANT)
+    // The writing tools, built by the application object.
+    Q_PROPERTY(AIBusinessNameViewModel *aiBusinessNameVM READ aiBusinessNameVM CONSTANT)
+    Q_PROPERTY(AIDocGeneratorViewModel *aiDocGeneratorVM READ aiDocGeneratorVM CONSTANT)
+    Q_PROPERTY(AIHumanizerViewModel *aiHumanizerVM READ aiHumanizerVM CONSTANT)
+    Q_PROPERTY(WritingExports *writingExports READ writingExports CONSTANT)
     // The chat store could not be opened: the window says so, with the reason
     // and where the file is; the app keeps its chats in memory meanwhile.
     Q_PROPERTY(bool storeAvailable READ storeAvailable CONSTANT)
@@ -37,6 +48,10 @@ public:
         HomeScreenViewModel::Services engine;
         PersistenceController *store = nullptr;
         QuitController *quit = nullptr;
+        AIBusinessNameViewModel *businessName = nullptr;
+        AIDocGeneratorViewModel *docGenerator = nullptr;
+        AIHumanizerViewModel *humanizer = nullptr;
+        WritingExports *writingExports = nullptr;
     };
 
     explicit MainAppView(const Services &services, QObject *parent = nullptr);
@@ -45,6 +60,11 @@ public:
     HomeScreenViewModel *homeScreenVM() const { return m_home; }
     NavigationState *navigation() const { return m_navigation; }
     QuitController *quitController() const { return m_quit; }
+    ScreenRouter *router() const { return m_router; }
+    AIBusinessNameViewModel *aiBusinessNameVM() const { return m_businessName; }
+    AIDocGeneratorViewModel *aiDocGeneratorVM() const { return m_docGenerator; }
+    AIHumanizerViewModel *aiHumanizerVM() const { return m_humanizer; }
+    WritingExports *writingExports() const { return m_writingExports; }
     bool storeAvailable() const;
     QString storeUnavailableReason() const;
     QString storePath() const;
@@ -67,6 +87,11 @@ private:
     HomeScreenViewModel *m_home = nullptr;
     PersistenceController *m_store = nullptr;
     QuitController *m_quit = nullptr;
+    ScreenRouter *m_router = nullptr;
+    AIBusinessNameViewModel *m_businessName = nullptr;
+    AIDocGeneratorViewModel *m_docGenerator = nullptr;
+    AIHumanizerViewModel *m_humanizer = nullptr;
+    WritingExports *m_writingExports = nullptr;
     QTimer m_splashTimer;
     bool m_appeared = false;
     std::function<void()> m_documentationAction;

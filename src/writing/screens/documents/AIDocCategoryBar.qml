@@ -1,0 +1,88 @@
+import QtQuick
+import Ploq.Design
+import Ploq.Writing
+
+// One chip per catalogue category; the selected chip is kept in the middle.
+ListView {
+    id: root
+
+    property int selectedIndex: -1
+
+    signal chipSelected(int index)
+
+    implicitHeight: 44
+    orientation: ListView.Horizontal
+    spacing: 10
+    leftMargin: 16
+    rightMargin: 16
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    highlightRangeMode: ListView.NoHighlightRange
+    onSelectedIndexChanged: centreSelected()
+
+    function centreSelected() {
+        if (root.selectedIndex < 0 || root.selectedIndex >= root.count)
+            return;
+        const item = root.itemAtIndex(root.selectedIndex);
+        if (!item)
+            return;
+        const target = item.x + item.width / 2 - root.width / 2;
+        const lowest = root.originX - root.leftMargin;
+        const highest = root.originX + root.contentWidth + root.rightMargin - root.width;
+        glide.to = Math.max(lowest, Math.min(target, Math.max(lowest, highest)));
+        glide.restart();
+    }
+
+    NumberAnimation {
+        id: glide
+        target: root
+        property: "contentX"
+        duration: 300
+        easing.type: Easing.InOutQuad
+    }
+
+    delegate: Rectangle {
+        id: chip
+
+        required property int index
+        required property string heading
+        readonly property bool isSelected: chip.index === root.selectedIndex
+        readonly property string icon: DocHeadingText.emojiPrefix(chip.heading)
+
+        objectName: "categoryChip" + chip.index
+        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+        width: chipRow.implicitWidth + 32
+        height: chipRow.implicitHeight + 20
+        radius: height / 2
+        color: chip.isSelected ? Qt.rgba(Theme.olympicBlueColor.r, Theme.olympicBlueColor.g, Theme.olympicBlueColor.b, 0.1)
+                               : chipHover.hovered ? Theme.chatToolHoverBackColor : "transparent"
+        border.width: 1
+        border.color: chip.isSelected ? Theme.olympicBlueColor : Theme.separator
+
+        Row {
+            id: chipRow
+            anchors.centerIn: parent
+            spacing: 7
+            Text {
+                visible: chip.icon.length > 0
+                text: chip.icon
+                font.pixelSize: 14
+            }
+            Text {
+                text: DocHeadingText.strippedOfLeadingEmoji(Tr.t(chip.heading))
+                maximumLineCount: 1
+                font.family: Theme.fontMedium
+                font.weight: Font.Medium
+                font.pixelSize: 14
+                color: chip.isSelected ? Theme.olympicBlueColor : Theme.customLabelColor
+            }
+        }
+        HoverHandler {
+            id: chipHover
+            cursorShape: Qt.PointingHandCursor
+        }
+        TapHandler {
+            onTapped: root.chipSelected(chip.index)
+        }
+    }
+}

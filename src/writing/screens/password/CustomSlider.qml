@@ -1,0 +1,60 @@
+import QtQuick
+import Ploq.Design
+import Ploq.Writing
+
+// An integer slider that snaps to even values; only the thumb drags.
+Item {
+    id: root
+
+    property int value: 8
+    property int from: 8
+    property int to: 16
+    readonly property real fraction: (root.value - root.from) / (root.to - root.from)
+
+    signal moved(int value)
+
+    implicitHeight: 20
+
+    Rectangle {
+        anchors.verticalCenter: parent.verticalCenter
+        width: parent.width
+        height: 6
+        radius: 3
+        color: Qt.rgba(0.5, 0.5, 0.5, 0.2)
+    }
+    Rectangle {
+        anchors.verticalCenter: parent.verticalCenter
+        width: root.fraction * root.width
+        height: 6
+        radius: 3
+        color: Theme.customBlueColor
+    }
+    Rectangle {
+        id: thumb
+        objectName: "sliderThumb"
+        anchors.verticalCenter: parent.verticalCenter
+        x: root.fraction * root.width - 11
+        width: 22
+        height: 22
+        radius: 11
+        color: "white"
+        border.width: 1
+        border.color: Theme.separator
+
+        DragHandler {
+            target: null
+            xAxis.enabled: true
+            yAxis.enabled: false
+            dragThreshold: 10
+            onCentroidChanged: {
+                if (!active)
+                    return;
+                const x = thumb.mapToItem(root, centroid.position.x, 0).x;
+                const f = Math.max(0, Math.min(1, x / root.width));
+                const v = PasswordGenerator.evenValueAt(f, root.from, root.to);
+                root.moved(v);
+            }
+        }
+        HoverHandler { cursorShape: Qt.PointingHandCursor }
+    }
+}
