@@ -24,6 +24,15 @@ using Tab = NavigationState::SideBarType;
 namespace {
 bool shown(QQuickItem *item)
 {
+    if (qEnvironmentVariableIsSet("WS_DEBUG")) {
+        for (QQuickItem *i = item; i; i = i->parentItem())
+            qDebug() << i << i->isVisible() << i->opacity();
+        if (!item) {
+            qDebug() << "null";
+            QQuickItem *slot = QGuiApplication::focusWindow() ? nullptr : nullptr;
+            Q_UNUSED(slot);
+        }
+    }
     for (QQuickItem *i = item; i; i = i->parentItem()) {
         if (!i->isVisible() || i->opacity() <= 0)
             return false;
@@ -31,10 +40,10 @@ bool shown(QQuickItem *item)
     return item != nullptr;
 }
 
-void typeText(const QString &text)
+void typeText(QQuickWindow *window, const QString &text)
 {
     for (const QChar c : text)
-        QTest::keyClick(qobject_cast<QQuickWindow *>(QGuiApplication::focusWindow()), c.toLatin1());
+        QTest::keyClick(window, c.toLatin1());
 }
 }
 
@@ -91,6 +100,8 @@ void TestWritingScreens::cleanup()
 
 QQuickItem *TestWritingScreens::find(const QString &name) const
 {
+    if (auto *item = m_app->window()->findChild<QQuickItem *>(name))
+        return item;
     return m_app->window()->contentItem()->findChild<QQuickItem *>(name);
 }
 
@@ -105,6 +116,12 @@ void TestWritingScreens::click(QQuickItem *item, QPointF at)
 void TestWritingScreens::open(Tab tab)
 {
     m_app->mainAppView()->navigation()->setSelectedTab(tab);
+    if (qEnvironmentVariableIsSet("WS_DEBUG")) {
+        QQuickItem *slot = find(QStringLiteral("toolSlot"));
+        qDebug() << "slot" << slot << (slot ? slot->childItems() : QList<QQuickItem *>());
+        if (slot && !slot->childItems().isEmpty())
+            for (auto *c : slot->childItems()) qDebug() << c << c->childItems();
+    }
 }
 
 void TestWritingScreens::documentFromCardToStoredResultAndDownload()
@@ -204,7 +221,7 @@ void TestWritingScreens::humanizerInputOutputCopyAndPdf()
     QQuickItem *area = find(QStringLiteral("humanizerInputArea"));
     QVERIFY(area);
     area->forceActiveFocus();
-    typeText(QStringLiteral("This text was written by a machine."));
+    typeText(m_app->window(), QStringLiteral("This text was written by a machine."));
     QCOMPARE(humanizer->inputTextHumanizer(), QStringLiteral("This text was written by a machine."));
     QTRY_VERIFY(shown(find(QStringLiteral("sendHumanizerButton"))));
     QVERIFY(!shown(find(QStringLiteral("tryExampleButton"))));
@@ -247,7 +264,7 @@ void TestWritingScreens::businessFormRestoredFromStoredRun()
 
     QQuickItem *industry = find(QStringLiteral("industryEditorArea"));
     industry->forceActiveFocus();
-    typeText(QStringLiteral("Bakery"));
+    typeText(m_app->window(), QStringLiteral("Bakery"));
     QCOMPARE(business->businessType(), QStringLiteral("Bakery"));
     business->setSelectedTone(QStringLiteral("Exciting"));
     business->setSelectedTarget(QStringLiteral("Colleagues"));

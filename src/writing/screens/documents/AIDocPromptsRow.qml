@@ -93,7 +93,8 @@ Item {
 
                     required property int index
                     required property string heading
-                    required property list<docPromptItem> prompts
+                    // A list of docPromptItem; typed lists of value types do not convert from the role here.
+                    required property var prompts
                     readonly property string icon: DocHeadingText.emojiPrefix(section.heading)
 
                     objectName: "promptSection" + section.index
