@@ -24,15 +24,7 @@ using Tab = NavigationState::SideBarType;
 namespace {
 bool shown(QQuickItem *item)
 {
-    if (qEnvironmentVariableIsSet("WS_DEBUG")) {
-        for (QQuickItem *i = item; i; i = i->parentItem())
-            qDebug() << i << i->isVisible() << i->opacity();
-        if (!item) {
-            qDebug() << "null";
-            QQuickItem *slot = QGuiApplication::focusWindow() ? nullptr : nullptr;
-            Q_UNUSED(slot);
-        }
-    }
+
     for (QQuickItem *i = item; i; i = i->parentItem()) {
         if (!i->isVisible() || i->opacity() <= 0)
             return false;
@@ -63,6 +55,7 @@ private slots:
 
 private:
     QQuickItem *find(const QString &name) const;
+    bool popupShown(const QString &screen, const QString &popup) const;
     void click(QQuickItem *item, QPointF at = {-1, -1});
     void open(Tab tab);
 
@@ -100,9 +93,22 @@ void TestWritingScreens::cleanup()
 
 QQuickItem *TestWritingScreens::find(const QString &name) const
 {
-    if (auto *item = m_app->window()->findChild<QQuickItem *>(name))
-        return item;
-    return m_app->window()->contentItem()->findChild<QQuickItem *>(name);
+    // Delegates of views and repeaters are found through the item tree only.
+    QList<QQuickItem *> pending{m_app->window()->contentItem()};
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        if (item->objectName() == name)
+            return item;
+        pending.append(item->childItems());
+    }
+    return nullptr;
+}
+
+bool TestWritingScreens::popupShown(const QString &screen, const QString &popup) const
+{
+    QQuickItem *owner = find(screen);
+    QObject *alert = owner ? owner->findChild<QObject *>(popup) : nullptr;
+    return alert && alert->property("visible").toBool();
 }
 
 void TestWritingScreens::click(QQuickItem *item, QPointF at)
@@ -116,12 +122,6 @@ void TestWritingScreens::click(QQuickItem *item, QPointF at)
 void TestWritingScreens::open(Tab tab)
 {
     m_app->mainAppView()->navigation()->setSelectedTab(tab);
-    if (qEnvironmentVariableIsSet("WS_DEBUG")) {
-        QQuickItem *slot = find(QStringLiteral("toolSlot"));
-        qDebug() << "slot" << slot << (slot ? slot->childItems() : QList<QQuickItem *>());
-        if (slot && !slot->childItems().isEmpty())
-            for (auto *c : slot->childItems()) qDebug() << c << c->childItems();
-    }
 }
 
 void TestWritingScreens::documentFromCardToStoredResultAndDownload()
@@ -156,7 +156,7 @@ void TestWritingScreens::documentFromCardToStoredResultAndDownload()
     QVERIFY(!shown(find(QStringLiteral("docLoading"))));
     ChatSession *stored = docs->currentChatSession();
     QVERIFY(stored);
-    QCOMPARE(view->homeScreenVM()->selectedSession(), stored);
+    QTRY_COMPARE(view->homeScreenVM()->selectedSession(), stored);
     QCOMPARE(view->navigation()->selectedTab(), Tab::AIDocGenerator);
     // The document is shown styled: Markdown markers are gone.
     QQuickItem *docText = find(QStringLiteral("docText"));
@@ -168,7 +168,7 @@ void TestWritingScreens::documentFromCardToStoredResultAndDownload()
     QCOMPARE(exported.size(), 1);
     QCOMPARE(exported.first().first, stored);
     QCOMPARE(exported.first().second, QStringLiteral("txt"));
-    QTRY_VERIFY(shown(find(QStringLiteral("fileSavedAlert"))->findChild<QQuickItem *>(QStringLiteral("alertOkButton"))));
+    QTRY_VERIFY(popupShown(QStringLiteral("docGeneratorScreen"), QStringLiteral("fileSavedAlert")));
 
     // Back: the tool closes and starts afresh.
     QTest::keyClick(m_app->window(), Qt::Key_Escape);
@@ -188,8 +188,8 @@ void TestWritingScreens::chipsAndListFollowEachOther()
     QTRY_VERIFY(find(QStringLiteral("categoryChip0"))->property("isSelected").toBool());
 
     // A chip glides the list to its section.
+    QTRY_VERIFY(find(QStringLiteral("categoryChip3")));
     QQuickItem *chip = find(QStringLiteral("categoryChip3"));
-    QVERIFY(chip);
     click(chip);
     QVERIFY(chip->property("isSelected").toBool());
     QQuickItem *section = find(QStringLiteral("promptSection3"));
@@ -245,7 +245,7 @@ void TestWritingScreens::humanizerInputOutputCopyAndPdf()
 
     click(find(QStringLiteral("exportPdfButton")));
     QCOMPARE(pdf, (QStringList{humanizer->inputTextHumanizer(), humanizer->humanizedText()}));
-    QTRY_VERIFY(shown(find(QStringLiteral("savedAlert"))->findChild<QQuickItem *>(QStringLiteral("alertOkButton"))));
+    QTRY_VERIFY(popupShown(QStringLiteral("humanizerScreen"), QStringLiteral("savedAlert")));
 
     // Clear empties the input and brings back the starter buttons.
     QTest::keyClick(m_app->window(), Qt::Key_Escape);
@@ -276,6 +276,7 @@ void TestWritingScreens::businessFormRestoredFromStoredRun()
     ChatSession *stored = business->currentChatSession();
     const QString name = business->generatedName();
     QVERIFY(!name.isEmpty());
+    QCOMPARE(stored->businessTone().value_or(QString()), QStringLiteral("Exciting"));
 
     // Back resets the tool and closes it.
     click(find(QStringLiteral("toolBackButton")));

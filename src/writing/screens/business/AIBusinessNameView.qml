@@ -63,7 +63,10 @@ Rectangle {
     Connections {
         target: root.aiBusinessNameVM
         function onCurrentChatSessionChanged() {
-            root.applySession();
+            // A run that starts makes its new, empty session current: loading
+            // it would put the form back to its defaults under the run.
+            if (!root.aiBusinessNameVM.isGenerating)
+                root.applySession();
         }
     }
 
@@ -270,7 +273,7 @@ Rectangle {
                     id: nameText
                     objectName: "generatedNameText"
                     anchors.centerIn: parent
-                    width: Math.min(implicitWidth, parent.width - 48)
+                    width: parent.width - 48
                     readOnly: true
                     selectByMouse: true
                     wrapMode: TextEdit.Wrap

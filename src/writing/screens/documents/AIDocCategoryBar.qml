@@ -17,29 +17,15 @@ ListView {
     rightMargin: 16
     clip: true
     boundsBehavior: Flickable.StopAtBounds
-    highlightRangeMode: ListView.NoHighlightRange
-    onSelectedIndexChanged: centreSelected()
-
-    function centreSelected() {
-        if (root.selectedIndex < 0 || root.selectedIndex >= root.count)
-            return;
-        const item = root.itemAtIndex(root.selectedIndex);
-        if (!item)
-            return;
-        const target = item.x + item.width / 2 - root.width / 2;
-        const lowest = root.originX - root.leftMargin;
-        const highest = root.originX + root.contentWidth + root.rightMargin - root.width;
-        glide.to = Math.max(lowest, Math.min(target, Math.max(lowest, highest)));
-        glide.restart();
-    }
-
-    NumberAnimation {
-        id: glide
-        target: root
-        property: "contentX"
-        duration: 300
-        easing.type: Easing.InOutQuad
-    }
+    // The selected chip glides to the middle of the bar.
+    currentIndex: root.selectedIndex
+    highlightRangeMode: ListView.ApplyRange
+    preferredHighlightBegin: width / 2 - 40
+    preferredHighlightEnd: width / 2 + 40
+    highlightFollowsCurrentItem: true
+    highlightMoveDuration: 300
+    highlightMoveVelocity: -1
+    highlight: Item {}
 
     delegate: Rectangle {
         id: chip
@@ -50,7 +36,7 @@ ListView {
         readonly property string icon: DocHeadingText.emojiPrefix(chip.heading)
 
         objectName: "categoryChip" + chip.index
-        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+        y: (root.height - height) / 2
         width: chipRow.implicitWidth + 32
         height: chipRow.implicitHeight + 20
         radius: height / 2

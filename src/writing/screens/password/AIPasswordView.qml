@@ -159,7 +159,7 @@ Rectangle {
                             from: root.generator.minimumLength
                             to: root.generator.maximumLength
                             value: root.generator.selectedLength
-                            onMoved: v => root.generator.selectedLength = v
+                            onDragged: f => root.generator.selectedLength = root.generator.evenValueAt(f, from, to)
                         }
                         Rectangle {
                             anchors.verticalCenter: parent.verticalCenter

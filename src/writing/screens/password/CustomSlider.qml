@@ -1,6 +1,5 @@
 import QtQuick
 import Ploq.Design
-import Ploq.Writing
 
 // An integer slider that snaps to even values; only the thumb drags.
 Item {
@@ -11,7 +10,8 @@ Item {
     property int to: 16
     readonly property real fraction: (root.value - root.from) / (root.to - root.from)
 
-    signal moved(int value)
+    // The thumb was dragged to this fraction (0..1) of the width.
+    signal dragged(real fraction)
 
     implicitHeight: 20
 
@@ -50,9 +50,7 @@ Item {
                 if (!active)
                     return;
                 const x = thumb.mapToItem(root, centroid.position.x, 0).x;
-                const f = Math.max(0, Math.min(1, x / root.width));
-                const v = PasswordGenerator.evenValueAt(f, root.from, root.to);
-                root.moved(v);
+                root.dragged(Math.max(0, Math.min(1, x / root.width)));
             }
         }
         HoverHandler { cursorShape: Qt.PointingHandCursor }
