@@ -59,10 +59,23 @@ function(ploq_add_subsystem sub)
         endif()
     endforeach()
     string(REPLACE "." "/" uri_path ${S_URI})
+    set_property(GLOBAL PROPERTY PLOQ_QML_URI_${lib} ${S_URI})
+    # Our C++ types derive from Qt Quick's and name types of the modules this
+    # one links; qmllint needs those modules to check the bindings.
+    set(qml_deps QtQuick)
+    foreach(dep IN LISTS S_LIBS)
+        if(dep MATCHES "^(ploq_.*)plugin$")
+            get_property(dep_uri GLOBAL PROPERTY PLOQ_QML_URI_${CMAKE_MATCH_1})
+            if(dep_uri)
+                list(APPEND qml_deps ${dep_uri})
+            endif()
+        endif()
+    endforeach()
     qt_add_qml_module(${lib}
         URI ${S_URI}
         VERSION 1.0
         RESOURCE_PREFIX /
+        DEPENDENCIES ${qml_deps}
         QML_FILES ${qml_files}
         OUTPUT_DIRECTORY ${PLOQ_QML_OUTPUT}/${uri_path})
 

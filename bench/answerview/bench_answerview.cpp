@@ -8,8 +8,17 @@
 //                                       / formatting time of the final text once
 //   part_design_amplification           the same estimated for re-parsing and
 //                                       re-walking the whole text on every chunk
+// and, each as the longest single GUI-thread turn (a 1 ms probe timer's
+// longest gap) while the event loop runs as in the app:
+//   open_57k_gui_max_ms                 showing a stored 57 KB answer at once
+//   paced_stream_gui_max_ms             57 KB streamed at one chunk per 20 ms
+//   hostile_gui_max_ms                  the worst of 40 KB of "$", 200 KB of
+//                                       "*a _b ", a 1 MB code block and
+//                                       10,000 nested "> "
 //
-// bench_answerview [--interval-ms 2] [--chunk 10] [--kb 57]
+// bench_answerview [--interval-ms 2] [--chunk 10] [--kb 57] [--only NAME]
+// With --only, just one responsiveness figure: open_57k, paced_stream or a
+// hostile case (dollars_40k, emphasis_200k, code_1m, quotes_10k).
 // Chunks arrive every --interval-ms (default 2 ms, a fast stream).
 
 #include "answerhost.h"
@@ -20,11 +29,14 @@
 #include "formatting/views/piecesmodel.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QThread>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <cstdio>
 
@@ -73,6 +85,100 @@ qint64 wholeFormatNs(const QString &text)
     return t.nsecsElapsed();
 }
 
+// The longest single turn of the GUI thread while `drive` runs in the event
+// loop: a precise 1 ms timer notes the gaps between its ticks. `drive` gets
+// a function to call when it is done; the loop then runs `settleMs` more.
+double longestTurnMs(const std::function<void(const std::function<void()> &)> &drive, int settleMs)
+{
+    QEventLoop loop;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = clock.nsecsElapsed();
+    double worst = 0;
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    probe.setInterval(1);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        worst = std::max(worst, double(now - last) / 1e6 - 1.0);
+        last = now;
+    });
+    probe.start();
+    QTimer::singleShot(0, [&] {
+        drive([&] { QTimer::singleShot(settleMs, &loop, &QEventLoop::quit); });
+    });
+    loop.exec();
+    return std::max(0.0, worst);
+}
+
+// A fresh answer view given `text` at once.
+double openTurnMs(const QString &text)
+{
+    AnswerHost host({800, false, 16, true});
+    QString error;
+    if (!host.load(&error))
+        return -1;
+    host.waitForServices(20000);
+    host.settle(300, 2000);
+    return longestTurnMs([&](const std::function<void()> &done) {
+        host.setText(text);
+        done();
+    }, 3000);
+}
+
+// Responsiveness, as the longest GUI turn; `only` picks one figure.
+int responsiveness(const QString &text, const QString &only)
+{
+    const auto wanted = [&](const char *name) { return only.isEmpty() || only == QLatin1String(name); };
+    if (wanted("open_57k")) {
+        std::printf("open_57k_gui_max_ms %.1f\n", openTurnMs(text));
+        std::fflush(stdout);
+    }
+    if (wanted("paced_stream")) {
+        AnswerHost paced({800, false, 16, true});
+        QString error;
+        paced.load(&error);
+        paced.waitForServices(20000);
+        const qsizetype piece = 400;  // what one network read brings, about
+        qsizetype shown = 0;
+        QTimer feed;
+        feed.setInterval(20);
+        const double worst = longestTurnMs([&](const std::function<void()> &done) {
+            QObject::connect(&feed, &QTimer::timeout, [&, done] {
+                shown = std::min(text.size(), shown + piece);
+                paced.setText(text.left(shown));
+                if (shown == text.size()) {
+                    feed.stop();
+                    done();
+                }
+            });
+            feed.start();
+        }, 2000);
+        std::printf("paced_stream_gui_max_ms %.1f\n", worst);
+        std::fflush(stdout);
+    }
+    const std::pair<const char *, QString> hostile[] = {
+        {"dollars_40k", QString(40 * 1024, QLatin1Char('$'))},
+        {"emphasis_200k", QStringLiteral("*a _b ").repeated(200 * 1024 / 6)},
+        {"code_1m", QStringLiteral("```python\n") + QStringLiteral("value = compute(x, y)  # step\n").repeated(1024 * 1024 / 31)
+                        + QStringLiteral("```\n")},
+        {"quotes_10k", QStringLiteral("> ").repeated(10000) + QStringLiteral("deep")},
+    };
+    double hostileWorst = 0;
+    for (const auto &[name, answer] : hostile) {
+        if (!wanted(name))
+            continue;
+        const double ms = openTurnMs(answer);
+        std::printf("hostile_%s_gui_max_ms %.1f\n", name, ms);
+        std::printf("hostile_%s_format_ms %.1f\n", name, double(wholeFormatNs(answer)) / 1e6);
+        std::fflush(stdout);
+        hostileWorst = std::max(hostileWorst, ms);
+    }
+    if (only.isEmpty())
+        std::printf("hostile_gui_max_ms %.1f\n", hostileWorst);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -81,8 +187,11 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     int intervalMs = 2, chunk = 10, kb = 57;
+    QString only;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); ++i) {
+        if (args[i] == QLatin1String("--only"))
+            only = args[i + 1];
         if (args[i] == QLatin1String("--interval-ms"))
             intervalMs = args[i + 1].toInt();
         else if (args[i] == QLatin1String("--chunk"))
@@ -92,6 +201,8 @@ int main(int argc, char *argv[])
     }
 
     const QString text = mixedAnswer(kb * 1024);
+    if (!only.isEmpty())
+        return responsiveness(text, only);
     AnswerHost host({800, false, 16, true});
     QString error;
     if (!host.load(&error)) {
@@ -108,6 +219,7 @@ int main(int argc, char *argv[])
     qint64 due = 0;
     const qint64 relaidBefore = model->relaidRows();
     const qint64 formattingBefore = renderer->formattingNs();
+    const qint64 deriveBefore = model->deriveNs();
     for (qsizetype n = chunk; n < text.size() + chunk; n += chunk) {
         while (clock.elapsed() < due)
             QThread::usleep(100);
@@ -124,6 +236,7 @@ int main(int argc, char *argv[])
     QCoreApplication::processEvents();
     chunkMs.push_back(double(t.nsecsElapsed()) / 1e6);
     const qint64 streamNs = renderer->formattingNs() - formattingBefore;
+    const qint64 streamDeriveNs = model->deriveNs() - deriveBefore;
     const double relaid = double(model->relaidRows() - relaidBefore) / double(chunkMs.size());
 
     // The final text formatted once by a fresh renderer, the same way (best
@@ -168,9 +281,12 @@ int main(int argc, char *argv[])
     std::printf("one_shot_formatting_ms %.3f\n", double(oneShotNs) / 1e6);
     std::printf("stream_formatting_ms %.3f\n", double(streamNs) / 1e6);
     std::printf("stream_amplification %.2f\n", double(streamNs) / double(oneShotNs));
+    std::printf("stream_rich_text_ms %.3f\n", double(streamDeriveNs) / 1e6);
     const double wholeNs = double(wholeFormatNs(text));
     std::printf("formatter_every_chunk_amplification %.2f\n", double(formatterNs) / wholeNs);
     std::printf("formatter_parsed_chars_per_chunk %.0f\n", double(formatter.parsedChars()) / double(chunks));
     std::printf("part_design_amplification %.0f\n", partNs / wholeNs);
-    return 0;
+    std::fflush(stdout);
+
+    return responsiveness(text, QString());
 }

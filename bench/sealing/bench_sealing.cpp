@@ -16,7 +16,7 @@
 
 namespace {
 constexpr qsizetype kBytes = 30 * 1024 * 1024;
-constexpr int kRounds = 7;
+constexpr int kRounds = 15; // medians over enough rounds to stay steady on a busy machine
 
 double median(std::vector<double> v)
 {

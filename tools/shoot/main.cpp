@@ -57,10 +57,13 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(QStringLiteral("Writes a PNG of the Ploq window in a named state."));
     parser.addHelpOption();
     const QCommandLineOption list(QStringLiteral("list"), QStringLiteral("List the states."));
-    const QCommandLineOption state(QStringLiteral("state"), QStringLiteral("The state to shoot."), QStringLiteral("NAME"));
+    const QCommandLineOption state(QStringLiteral("state"), QStringLiteral("The state to shoot."),
+                                   QStringLiteral("NAME"));
     const QCommandLineOption dark(QStringLiteral("dark"), QStringLiteral("Dark appearance."));
-    const QCommandLineOption language(QStringLiteral("language"), QStringLiteral("Language code, e.g. de."), QStringLiteral("CODE"));
-    const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Window size, e.g. 1400x800."), QStringLiteral("WxH"));
+    const QCommandLineOption language(QStringLiteral("language"), QStringLiteral("Language code, e.g. de."),
+                                      QStringLiteral("CODE"));
+    const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Window size, e.g. 1400x800."),
+                                  QStringLiteral("WxH"));
     const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("PNG file to write."), QStringLiteral("FILE"));
     parser.addOptions({list, state, dark, language, size, out});
     parser.process(qapp);

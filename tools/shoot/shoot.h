@@ -28,7 +28,7 @@ struct ShootSetup
 {
     Settings *settings = nullptr;
     StandIn *standIn = nullptr;
-    QString storeFolder;   // where the chat store file will be opened
+    QString storeFolder; // where the chat store file will be opened
     QString homeFolder;
 };
 
@@ -64,5 +64,6 @@ struct ShootStateRegistrar
     explicit ShootStateRegistrar(ShootState state) { shootStates().push_back(std::move(state)); }
 };
 
-#define PLOQ_SHOOT_STATE(id, name, description, prepare, drive) \
-    static const ShootStateRegistrar shootState_##id({QStringLiteral(name), QStringLiteral(description), prepare, drive})
+#define PLOQ_SHOOT_STATE(id, name, description, prepare, drive)                                                        \
+    static const ShootStateRegistrar shootState_##id(                                                                  \
+        {QStringLiteral(name), QStringLiteral(description), prepare, drive})

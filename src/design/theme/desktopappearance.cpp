@@ -60,7 +60,7 @@ DesktopAppearance::DesktopAppearance(AppThemeManager *theme, const QDBusConnecti
 {
     if (m_bus.isConnected()) {
         m_bus.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
-                      SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+                      SLOT(onSettingChanged(QDBusMessage)));
         readPortal();
     }
     if (QCoreApplication *app = QCoreApplication::instance())
@@ -107,12 +107,15 @@ void DesktopAppearance::readPortal()
     m_scheme = schemeFrom(reply.arguments().constFirst());
 }
 
-void DesktopAppearance::onSettingChanged(const QString &ns, const QString &key, const QDBusVariant &value)
+void DesktopAppearance::onSettingChanged(const QDBusMessage &message)
 {
-    if (ns != kNamespace || key != kKey)
+    // Taken as a whole message: QtDBus refuses slots with a QDBusVariant
+    // parameter until that type is first used.
+    const QList<QVariant> args = message.arguments();
+    if (args.size() != 3 || args.at(0).toString() != kNamespace || args.at(1).toString() != kKey)
         return;
     m_portalAvailable = true;
-    setScheme(schemeFrom(value.variant()));
+    setScheme(schemeFrom(args.at(2)));
 }
 
 void DesktopAppearance::setScheme(ColorScheme scheme)

@@ -227,3 +227,9 @@ QColor Theme::storeNoticeBorder() const
     // @radix-ui/colors: amber 6
     return pick({"#f3d673", "#5c3d05"});
 }
+
+QColor Theme::sidebarBackgroundColor() const
+{
+    // @radix-ui/colors: gray 2; the sidebar column, under its gray 3 rows
+    return pick({"#f9f9f9", "#191919"});
+}

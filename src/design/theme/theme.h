@@ -55,6 +55,7 @@ class Theme : public QObject
     // The notice shown while the chat store cannot be used.
     Q_PROPERTY(QColor storeNoticeBackground READ storeNoticeBackground NOTIFY changed)
     Q_PROPERTY(QColor storeNoticeBorder READ storeNoticeBorder NOTIFY changed)
+    Q_PROPERTY(QColor sidebarBackgroundColor READ sidebarBackgroundColor NOTIFY changed)
 
 public:
     explicit Theme(QObject *parent = nullptr);
@@ -92,6 +93,7 @@ public:
     QString fontFamily() const;
     QColor storeNoticeBackground() const;
     QColor storeNoticeBorder() const;
+    QColor sidebarBackgroundColor() const;
 
 signals:
     void changed();

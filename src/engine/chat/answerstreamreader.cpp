@@ -3,8 +3,6 @@
 #include "common/httpclient.h"
 #include "common/logging.h"
 
-Q_DECLARE_LOGGING_CATEGORY(lcChatEngine)
-
 AnswerStreamReader::AnswerStreamReader(QObject *parent)
     : QObject(parent)
 {
@@ -75,9 +73,8 @@ void AnswerStreamReader::onFinished(const HttpResult &result)
     } else if (result.failure != HttpResult::Failure::None) {
         ploq::consoleLine(QStringLiteral("Completion error: ") + result.errorString);
     } else if (m_answer.trimmed().isEmpty()) {
-        // A reply without answer text is no answer: the turn ends as failed
-        // and its question goes back to the user.
-        qCWarning(lcChatEngine) << "The answer stream ended without text.";
+        // A reply without answer text is no answer: it ends as a failure.
+        qCWarning(lcHttp) << "The answer stream ended without text.";
     } else {
         ok = true;
     }

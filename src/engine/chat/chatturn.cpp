@@ -12,7 +12,10 @@
 #include "engine/store/chatrecord.h"
 #include "engine/store/chatsession.h"
 
+#include <QFutureWatcher>
 #include <QNetworkRequest>
+#include <QtConcurrent/QtConcurrentRun>
+#include <memory>
 
 ChatTurn::ChatTurn(TurnHost *host, ChatSession *session, const QUuid &sessionId, const QUuid &promptId,
                    ChatRecord *answer, PostRequestGemini request, QObject *parent)
@@ -47,8 +50,28 @@ void ChatTurn::send()
         });
         return;
     }
-    const SealResult sealed = PayloadCrypto::encrypt(m_request, *m_host->settings());
-    m_request = {}; // the attachment may be large; the sealed copy is all that is needed now
+    // Sealing a large request takes tens of milliseconds: it runs on the
+    // thread pool, and the request leaves when the envelope is back.
+    auto *watcher = new QFutureWatcher<std::shared_ptr<SealResult>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        const std::shared_ptr<SealResult> sealed = watcher->result();
+        watcher->deleteLater();
+        post(*sealed);
+    });
+    // The attachment may be large: the sealing task takes the only copy.
+    watcher->setFuture(QtConcurrent::run(
+        [request = std::exchange(m_request, {}), key = m_host->settings()->backendPublicKey()] {
+            return std::make_shared<SealResult>(PayloadCrypto::encrypt(request, key));
+        }));
+}
+
+void ChatTurn::post(const SealResult &sealed)
+{
+    if (m_cancelled) {
+        // Stopped while it was sealed: the stop already cleaned up.
+        deleteLater();
+        return;
+    }
     if (!sealed) {
         ploq::consoleLine(QStringLiteral("Request setup error: ") + sealed.error().message);
         QMetaObject::invokeMethod(this, [this] {

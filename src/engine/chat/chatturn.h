@@ -7,6 +7,7 @@
 #include <QUuid>
 
 class AnswerStreamReader;
+class SealResult;
 class ChatRecord;
 class ChatSession;
 class HttpCall;
@@ -24,7 +25,8 @@ public:
     ChatTurn(TurnHost *host, ChatSession *session, const QUuid &sessionId, const QUuid &promptId,
              ChatRecord *answer, PostRequestGemini request, QObject *parent = nullptr);
 
-    // Queues the send task.
+    // Queues the send task: the request is sealed on the thread pool and
+    // posted when sealed.
     void start();
     // A stop before the request was registered for stopping: nothing is
     // posted, or the posted request is cancelled instead of registered.
@@ -38,6 +40,7 @@ public:
 
 private:
     void send();
+    void post(const SealResult &sealed);
     void showAnswer(const QString &fullAnswer);
 
     TurnHost *m_host;

@@ -1,8 +1,10 @@
 #include "payloadcrypto.h"
 
+#include "base64inplace.h"
 #include "engine/formats/compactjson.h"
 
 #include <QDateTime>
+#include <QtGlobal>
 #include <QLoggingCategory>
 #include <QUuid>
 
@@ -14,6 +16,10 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+
+#if defined(Q_OS_LINUX)
+#include <sys/mman.h>
+#endif
 
 Q_LOGGING_CATEGORY(lcPayloadCrypto, PLOQ_APP_ID ".PayloadCrypto")
 
@@ -97,11 +103,33 @@ std::optional<QByteArray> decodeKeyText(const QString &text)
 // overwrite members of the same name (the writer drops the request's own).
 // JSON has no form for NaN or infinity: such a request fails instead of
 // carrying null.
-std::optional<QByteArray> buildInner(const std::function<void(ploq::json::ObjectWriter &)> &writeMembers)
+// A buffer for a large body: room for its base64 text, so that nothing is
+// moved when the ciphertext turns into text, and backed by huge pages where
+// the system offers them on request: a fresh 4 KiB page per 4 KiB written
+// costs more than the encryption itself.
+QByteArray bodyBuffer(qsizetype sizeHint)
+{
+    QByteArray buffer;
+    if (sizeHint <= 0)
+        return buffer;
+    buffer.reserve((sizeHint + 64 + 2) / 3 * 4);
+#if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
+    constexpr quintptr kHugePage = 2 * 1024 * 1024;
+    const auto begin = reinterpret_cast<quintptr>(buffer.data());
+    const quintptr first = (begin + kHugePage - 1) & ~(kHugePage - 1);
+    const quintptr last = (begin + quintptr(buffer.capacity())) & ~(kHugePage - 1);
+    if (last > first)
+        madvise(reinterpret_cast<void *>(first), last - first, MADV_HUGEPAGE); // a hint; failure is harmless
+#endif
+    return buffer;
+}
+
+std::optional<QByteArray> buildInner(qsizetype sizeHint,
+                                     const std::function<void(ploq::json::ObjectWriter &)> &writeMembers)
 {
     const QLatin1StringView ts("ts");
     const QLatin1StringView rid("rid");
-    QByteArray inner;
+    QByteArray inner = bodyBuffer(sizeHint);
     ploq::json::ObjectWriter writer(inner);
     writer.setReservedKeys({ts, rid});
     writeMembers(writer);
@@ -113,34 +141,6 @@ std::optional<QByteArray> buildInner(const std::function<void(ploq::json::Object
     if (!writer.finish())
         return std::nullopt;
     return inner;
-}
-
-// Turns `bytes` into standard base64 with padding, no line breaks, in the
-// same buffer: a second buffer as large as the body would cost as much again
-// in fresh pages. Slices are encoded from the back: slice i's text lands at
-// 4/3 of its offset, over bytes of later slices that are already encoded, and
-// its own bytes are copied aside first. OpenSSL's encoder is several times
-// faster than QByteArray::toBase64 on large bodies.
-void toBase64InPlace(QByteArray &bytes)
-{
-    constexpr qsizetype kSlice = 3 * 4096; // whole 3-byte groups
-    const qsizetype size = bytes.size();
-    const qsizetype slices = (size + kSlice - 1) / kSlice;
-    bytes.resize((size + 2) / 3 * 4 + 1); // EVP_EncodeBlock ends with a NUL
-    auto *data = reinterpret_cast<unsigned char *>(bytes.data());
-    unsigned char aside[kSlice];
-    for (qsizetype i = slices - 1; i >= 0; --i) {
-        const qsizetype from = i * kSlice;
-        const int length = int(std::min(kSlice, size - from));
-        std::memcpy(aside, data + from, size_t(length));
-        // The encoder's closing NUL falls on the first character of the next slice.
-        unsigned char *const next = data + (from + length) / 3 * 4;
-        const unsigned char kept = *next;
-        EVP_EncodeBlock(data + from / 3 * 4, aside, length);
-        if (i != slices - 1)
-            *next = kept;
-    }
-    bytes.truncate((size + 2) / 3 * 4);
 }
 
 Pkey backendKey(const QByteArray &raw)
@@ -198,7 +198,7 @@ bool aesGcmSeal(const SecretBytes &key, const unsigned char *nonce, QByteArray &
 
 } // namespace
 
-SealResult PayloadCrypto::seal(const QString &backendPublicKey,
+SealResult PayloadCrypto::seal(const QString &backendPublicKey, qsizetype sizeHint,
                                const std::function<void(ploq::json::ObjectWriter &)> &writeMembers)
 {
     using Kind = PayloadCryptoError::Kind;
@@ -226,7 +226,7 @@ SealResult PayloadCrypto::seal(const QString &backendPublicKey,
         return fail(Kind::KeyAgreement, QStringLiteral("key derivation failed"));
 
     // 6. The stamped request.
-    std::optional<QByteArray> inner = buildInner(writeMembers);
+    std::optional<QByteArray> inner = buildInner(sizeHint, writeMembers);
     if (!inner)
         return fail(Kind::Encoding, QStringLiteral("the request could not be encoded as JSON"));
 
@@ -238,7 +238,7 @@ SealResult PayloadCrypto::seal(const QString &backendPublicKey,
     if (!aesGcmSeal(key, nonce, *inner, tag))
         return fail(Kind::Sealing, QStringLiteral("AES-GCM sealing failed"));
 
-    toBase64InPlace(*inner); // the ciphertext, now as text
+    ploq::toBase64InPlace(*inner); // the ciphertext, now as text
 
     unsigned char epk[kKeyBytes];
     size_t epkLength = sizeof epk;

@@ -56,6 +56,13 @@ concept DirectlyWrittenRequest = SealableRequest<T> && requires(const T &request
     request.writeJsonMembers(writer);
 };
 
+// A request that can say about how large its JSON will be; the sealer then
+// takes one buffer for the JSON, its ciphertext and the base64 text.
+template <typename T>
+concept SizedRequest = requires(const T &request) {
+    { request.estimatedJsonBytes() } -> std::convertible_to<qsizetype>;
+};
+
 class PayloadCrypto
 {
 public:
@@ -66,12 +73,15 @@ public:
     template <SealableRequest Request>
     static SealResult encrypt(const Request &request, const QString &backendPublicKey)
     {
+        qsizetype sizeHint = 0;
+        if constexpr (SizedRequest<Request>)
+            sizeHint = request.estimatedJsonBytes();
         if constexpr (DirectlyWrittenRequest<Request>) {
-            return seal(backendPublicKey, [&request](ploq::json::ObjectWriter &writer) {
+            return seal(backendPublicKey, sizeHint, [&request](ploq::json::ObjectWriter &writer) {
                 request.writeJsonMembers(writer);
             });
         } else {
-            return seal(backendPublicKey, [&request](ploq::json::ObjectWriter &writer) {
+            return seal(backendPublicKey, sizeHint, [&request](ploq::json::ObjectWriter &writer) {
                 const QJsonObject object(request.toJson());
                 for (auto it = object.begin(); it != object.end(); ++it)
                     writer.value(it.key(), it.value());
@@ -88,6 +98,7 @@ public:
 
 private:
     // `writeMembers` writes the request's members; the stamp is added after them.
-    static SealResult seal(const QString &backendPublicKey,
+    // `sizeHint`: about the size of that JSON, 0 when unknown.
+    static SealResult seal(const QString &backendPublicKey, qsizetype sizeHint,
                            const std::function<void(ploq::json::ObjectWriter &)> &writeMembers);
 };

@@ -9,6 +9,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace ploq::json {
 namespace {
@@ -114,6 +117,38 @@ inline bool plainAscii(char16_t c)
     return (c < 0x80) & (c >= 0x20) & (c != u'"') & (c != u'\\');
 }
 
+#if defined(__x86_64__)
+bool hasAvx2()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+// The SSE2 loop below with 32 units a step; returns where plain ASCII ends
+// (or fewer than 32 units are left).
+__attribute__((target("avx2"))) const char16_t *narrowPlainAvx2(const char16_t *p, const char16_t *end, char *&dst)
+{
+    const __m256i space = _mm256_set1_epi8(0x20);
+    const __m256i quote = _mm256_set1_epi8('"');
+    const __m256i backslash = _mm256_set1_epi8('\\');
+    while (end - p >= 32) {
+        const __m256i lo = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p));
+        const __m256i hi = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + 16));
+        // Packing works per 128-bit lane; the permute puts the bytes back in order.
+        const __m256i bytes = _mm256_permute4x64_epi64(_mm256_packus_epi16(lo, hi), 0xD8);
+        const __m256i bad = _mm256_or_si256(_mm256_cmpgt_epi8(space, bytes),
+                                            _mm256_or_si256(_mm256_cmpeq_epi8(bytes, quote),
+                                                            _mm256_cmpeq_epi8(bytes, backslash)));
+        if (_mm256_movemask_epi8(bad) != 0)
+            break;
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(dst), bytes);
+        p += 32;
+        dst += 32;
+    }
+    return p;
+}
+#endif
+
 } // namespace
 
 void appendUtf8String(QByteArray &out, QByteArrayView utf8)
@@ -144,6 +179,10 @@ void appendString(QByteArray &out, QStringView text)
         out.resize(at + (end - p));
         char *const first = out.data() + at;
         char *dst = first;
+#if defined(__x86_64__)
+        if (hasAvx2())
+            p = narrowPlainAvx2(p, end, dst);
+#endif
 #if defined(__SSE2__)
         // 16 units at a time: pack to bytes (saturating, so non-ASCII stays
         // >= 0x80), then any byte that is negative as signed, a control

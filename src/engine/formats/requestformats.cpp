@@ -37,13 +37,17 @@ QJsonObject PostRequestGemini::toJson() const
     return object;
 }
 
-void PostRequestGemini::writeJsonMembers(ploq::json::ObjectWriter &writer) const
+qsizetype PostRequestGemini::estimatedJsonBytes() const
 {
-    // The large texts plus room for keys, escapes and the history's frame.
     qsizetype estimate = prompt.size() + systemPrompt.size() + model.size() + 1024;
     for (const std::optional<QString> *attachment : {&image, &file})
         estimate += *attachment ? (*attachment)->size() : 0;
-    writer.reserve(estimate);
+    return estimate;
+}
+
+void PostRequestGemini::writeJsonMembers(ploq::json::ObjectWriter &writer) const
+{
+    writer.reserve(estimatedJsonBytes());
     writer.string(QLatin1StringView("prompt"), prompt)
         .string(QLatin1StringView("systemPrompt"), systemPrompt)
         .string(QLatin1StringView("model"), model)

@@ -46,6 +46,9 @@ struct PostRequestGemini
     // The same members written straight as compact JSON: the attachments can
     // be tens of MiB, and this spares the QJsonObject copy of them.
     void writeJsonMembers(ploq::json::ObjectWriter &writer) const;
+    // About the size of that JSON: the large texts plus room for keys,
+    // escapes and the history's frame.
+    qsizetype estimatedJsonBytes() const;
     bool operator==(const PostRequestGemini &) const = default;
 };
 

@@ -111,7 +111,12 @@ void SessionEditor::deleteQueryAnswer(const QUuid &messageID)
 {
     m_host->stopSpeechIfNeeded(messageID);
 
-    const QList<ChatRecord *> found = m_context->fetchRecords(messageID, 1);
+    QString fetchError;
+    const QList<ChatRecord *> found = m_context->fetchRecords(messageID, 1, &fetchError);
+    if (!fetchError.isEmpty()) {
+        ploq::consoleLine(QStringLiteral("Failed to delete response row: ") + fetchError);
+        return;
+    }
     if (found.isEmpty()) {
         // A row that never reached the store: only the row goes.
         m_host->removeRows(messageID);

@@ -314,7 +314,7 @@ ChatSession *ObjectContext::fetchSession(const QUuid &id)
     return best;
 }
 
-QList<ChatRecord *> ObjectContext::fetchRecords(const QUuid &id, int limit)
+QList<ChatRecord *> ObjectContext::fetchRecords(const QUuid &id, int limit, QString *errorDescription)
 {
     if (id.isNull())
         return {};
@@ -330,6 +330,8 @@ QList<ChatRecord *> ObjectContext::fetchRecords(const QUuid &id, int limit)
                 materializeRecord(query, nullptr, query.value(sessionColumn).toLongLong());
         } else {
             qCWarning(lcPersistence).noquote() << "Could not read a record:" << StoreRows::describe(query);
+            if (errorDescription)
+                *errorDescription = StoreRows::describe(query);
         }
     }
     QList<ChatRecord *> found;

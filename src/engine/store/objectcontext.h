@@ -50,7 +50,9 @@ public:
     QList<ChatSession *> fetchSessionsNewestFirst();
     // The first session / the records whose id is `id`; `limit` 0 = all.
     ChatSession *fetchSession(const QUuid &id);
-    QList<ChatRecord *> fetchRecords(const QUuid &id, int limit = 0);
+    // When the store cannot be read, `errorDescription` (if given) gets the
+    // reason and only the objects in memory are searched.
+    QList<ChatRecord *> fetchRecords(const QUuid &id, int limit = 0, QString *errorDescription = nullptr);
 
     bool hasChanges() const;
     // Pending objects, for callers that report or test what a save will write.

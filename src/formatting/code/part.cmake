@@ -31,13 +31,10 @@ qt_add_resources(ploq_formatting "ploq_highlightjs_bootstrap"
     BASE "${CMAKE_CURRENT_LIST_DIR}/js"
     FILES "${CMAKE_CURRENT_LIST_DIR}/js/bootstrap.js")
 
-# The code block's language icons and copy icon.
-set(PLOQ_CODE_ICONS angular css html http javascript json node npm rails react typescript vue yaml copyIcon)
-set(PLOQ_CODE_ICON_FILES "")
-foreach(icon IN LISTS PLOQ_CODE_ICONS)
-    list(APPEND PLOQ_CODE_ICON_FILES "${PROJECT_SOURCE_DIR}/resources/icons/${icon}.svg")
-endforeach()
+# The code block's language icons (devicon logos) and copy icon.
+include(${PROJECT_SOURCE_DIR}/cmake/PloqIcons.cmake)
+ploq_code_icons(PLOQ_CODE_ICON_FILES)
 qt_add_resources(ploq_formatting "ploq_formatting_icons"
     PREFIX "/ploq/formatting/icons"
-    BASE "${PROJECT_SOURCE_DIR}/resources/icons"
+    BASE "${PLOQ_CODE_ICON_FILES_DIR}"
     FILES ${PLOQ_CODE_ICON_FILES})

@@ -4,6 +4,8 @@
 
 #include <QTextCharFormat>
 
+#include <algorithm>
+
 namespace ploq::formatting {
 
 CodeHighlights::CodeHighlights(QObject *parent) : QObject(parent) {}
@@ -76,14 +78,31 @@ void CodeHighlights::setDark(bool dark)
     }
 }
 
+const HighlightedCode *CodeHighlights::highlighted(int row) const
+{
+    if (row < 0 || size_t(row) >= m_entries.size() || !m_entries[size_t(row)].highlighted)
+        return nullptr;
+    return &*m_entries[size_t(row)].highlighted;
+}
+
 QString CodeHighlights::toHtml(const HighlightedCode &code, bool dark)
 {
-    QString html = QStringLiteral("<div style=\"white-space:pre-wrap\">");
     // The block's final line feed ends its last line; shown, it would add an
     // empty line that the plain code does not have.
     const qsizetype shown = code.text.endsWith(QLatin1Char('\n')) ? code.text.size() - 1 : code.text.size();
-    for (const auto &run : code.runs) {
-        const qsizetype length = std::min<qsizetype>(run.length, shown - run.start);
+    return toHtml(code, dark, 0, shown);
+}
+
+QString CodeHighlights::toHtml(const HighlightedCode &code, bool dark, qsizetype from, qsizetype to)
+{
+    QString html = QStringLiteral("<div style=\"white-space:pre-wrap\">");
+    // Runs are in order: find the first that reaches `from`.
+    auto first = std::lower_bound(code.runs.begin(), code.runs.end(), from,
+                                  [](const QTextLayout::FormatRange &r, qsizetype at) { return r.start + r.length <= at; });
+    for (auto it = first; it != code.runs.end() && it->start < to; ++it) {
+        const auto &run = *it;
+        const qsizetype start = std::max<qsizetype>(run.start, from);
+        const qsizetype length = std::min<qsizetype>(run.start + run.length, to) - start;
         if (length <= 0)
             continue;
         QString style;
@@ -103,7 +122,7 @@ QString CodeHighlights::toHtml(const HighlightedCode &code, bool dark)
             style += QStringLiteral("font-weight:%1;").arg(f.fontWeight());
         if (f.hasProperty(QTextFormat::FontItalic) && f.fontItalic())
             style += QStringLiteral("font-style:italic;");
-        const QString piece = code.text.mid(run.start, length).toHtmlEscaped();
+        const QString piece = code.text.mid(start, length).toHtmlEscaped();
         html += style.isEmpty() ? piece : QStringLiteral("<span style=\"%1\">%2</span>").arg(style, piece);
     }
     html += QStringLiteral("</div>");

@@ -45,9 +45,14 @@ public:
     bool setCode(int row, const QString &code, const std::optional<QString> &language, bool fresh);
     // Rich text of the highlighted code, empty while the plain code shows.
     QString html(int row) const;
+    // The highlighted code of a row, none while the plain code shows.
+    const HighlightedCode *highlighted(int row) const;
+    bool dark() const { return m_dark; }
 
-    // Highlighted code as rich text: one pre-wrap block of styled spans.
+    // Highlighted code as rich text: one pre-wrap block of styled spans; with
+    // a range, only the characters [from, to) of the code.
     static QString toHtml(const HighlightedCode &code, bool dark);
+    static QString toHtml(const HighlightedCode &code, bool dark, qsizetype from, qsizetype to);
 
 signals:
     // A highlight arrived later for the row.

@@ -39,7 +39,7 @@ class FormattedContentRenderer : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY darkChanged)
     // Colour of a formula's TeX error (invalid: MathJax's own red).
     Q_PROPERTY(QColor errorColor READ errorColor WRITE setErrorColor NOTIFY errorColorChanged)
-    Q_PROPERTY(PiecesModel *pieces READ pieces CONSTANT)
+    Q_PROPERTY(ploq::formatting::PiecesModel *pieces READ pieces CONSTANT)
     // Optional: take the text from a role of a list model row (the chat's rows)
     // in C++, so that a streamed answer is never copied into JavaScript.
     Q_PROPERTY(QAbstractItemModel *sourceModel READ sourceModel WRITE setSourceModel NOTIFY sourceChanged)

@@ -1,5 +1,6 @@
 #include "piecesmodel.h"
 
+#include "codechunks.h"
 #include "codehighlights.h"
 #include "tablecontent.h"
 
@@ -8,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QSizeF>
+#include <QTimer>
 #include <QUrl>
 
 namespace ploq::formatting {
@@ -33,8 +35,9 @@ PiecesModel::PiecesModel(QObject *parent) : QAbstractListModel(parent), m_highli
         if (row < 0 || row >= rowCount())
             return;
         ++m_relaidRows;
+        showCode(size_t(row));
         const QModelIndex idx = index(row);
-        emit dataChanged(idx, idx, {HighlightedRole});
+        emit dataChanged(idx, idx, {HighlightedRole, HighlightReadyRole});
     });
 }
 
@@ -67,6 +70,8 @@ QVariant PiecesModel::data(const QModelIndex &index, int role) const
     case TexRole: return p.tex;
     case MathUrlRole: return d.math.url;
     case MathSizeRole: return d.math.size;
+    case ChunksRole: return QVariant::fromValue<QObject *>(d.chunks.data());
+    case HighlightReadyRole: return p.kind == Piece::Kind::Code && m_highlights->highlighted(index.row()) != nullptr;
     default: return {};
     }
 }
@@ -88,7 +93,18 @@ QHash<int, QByteArray> PiecesModel::roleNames() const
         {TexRole, "tex"},
         {MathUrlRole, "mathUrl"},
         {MathSizeRole, "mathSize"},
+        {ChunksRole, "chunks"},
+        {HighlightReadyRole, "highlighted"},
     };
+}
+
+// The code block's chunks follow its code and highlight.
+void PiecesModel::showCode(size_t row)
+{
+    if (row >= m_derived.size() || !m_derived[row].chunks)
+        return;
+    m_derived[row].chunks->show(m_pieces[row]->code.trimmed(), m_highlights->highlighted(int(row)),
+                                m_highlights->dark());
 }
 
 qreal PiecesModel::gapFor(size_t row, const Piece &piece) const
@@ -122,8 +138,13 @@ void PiecesModel::derive(size_t row, bool fresh, QList<int> *changedRoles)
         break;
     }
     case Piece::Kind::Code:
-        if (m_highlights->setCode(int(row), p.code, p.language, fresh))
+        if (m_highlights->setCode(int(row), p.code, p.language, fresh)) {
             changed(HighlightedRole);
+            changed(HighlightReadyRole);
+        }
+        if (!d.chunks)
+            d.chunks = new CodeChunks(this);
+        showCode(row);
         break;
     case Piece::Kind::Table: {
         if (!d.table)
@@ -151,6 +172,13 @@ void PiecesModel::derive(size_t row, bool fresh, QList<int> *changedRoles)
 
 int PiecesModel::setPieces(const Pieces &pieces)
 {
+    m_target = pieces;
+    return sync();
+}
+
+int PiecesModel::sync()
+{
+    const Pieces &pieces = m_target;
     const size_t oldCount = m_pieces.size();
     const size_t common = std::min(oldCount, pieces.size());
     size_t keep = 0;
@@ -197,6 +225,8 @@ int PiecesModel::setPieces(const Pieces &pieces)
         for (size_t i = keep; i < oldCount; ++i) {
             if (m_derived[i].table)
                 m_derived[i].table->deleteLater();
+            if (m_derived[i].chunks)
+                m_derived[i].chunks->deleteLater();
         }
         m_pieces.resize(keep);
         m_derived.resize(keep);
@@ -204,9 +234,23 @@ int PiecesModel::setPieces(const Pieces &pieces)
         m_highlights->resize(int(keep));
         endRemoveRows();
     }
-    if (pieces.size() > keep) {
-        beginInsertRows({}, int(keep), int(pieces.size()) - 1);
-        for (size_t i = keep; i < pieces.size(); ++i) {
+    // In batches sized by what the last rows cost the views (they make their
+    // delegates as rows arrive), so that a turn stays within its budget; the
+    // first batch of a turn is one row.
+    QElapsedTimer turn;
+    turn.start();
+    const qint64 budgetNs = qint64(kTurnBudgetMs) * 1000000;
+    const size_t limit = std::min(pieces.size(), keep + kRowsPerTurn);
+    size_t end = keep;
+    while (end < limit) {
+        const qint64 spent = turn.nsecsElapsed();
+        if (end > keep && spent >= budgetNs)
+            break;
+        size_t batch = 1;
+        if (end > keep)
+            batch = std::clamp<size_t>(size_t((budgetNs - spent) / std::max<qint64>(m_rowCostNs, 1000)), 1, limit - end);
+        beginInsertRows({}, int(end), int(end + batch) - 1);
+        for (size_t i = end; i < end + batch; ++i) {
             m_pieces.push_back(pieces[i]);
             m_derived.emplace_back();
             m_gaps.push_back(gapFor(i, *pieces[i]));
@@ -214,8 +258,18 @@ int PiecesModel::setPieces(const Pieces &pieces)
             ++relaid;
         }
         endInsertRows();
+        m_rowCostNs = (turn.nsecsElapsed() - spent) / qint64(batch);
+        end += batch;
     }
     m_relaidRows += relaid;
+    const bool more = end < pieces.size();
+    if (more && !m_catchUp) {
+        QTimer::singleShot(0, this, [this] {
+            m_catchUp = false;
+            sync();
+        });
+    }
+    m_catchUp = more;
     return relaid;
 }
 

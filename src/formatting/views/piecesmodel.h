@@ -20,6 +20,7 @@
 
 namespace ploq::formatting {
 
+class CodeChunks;
 class CodeHighlighter;
 class CodeHighlights;
 class TableContent;
@@ -45,6 +46,8 @@ public:
         TexRole,                      // QString: a display formula's TeX source
         MathUrlRole,                  // QString: image of the display formula, empty until typeset
         MathSizeRole,                 // QSizeF: size of that image in points
+        ChunksRole,                   // CodeChunks*: a code block's code as the view shows it, in chunks
+        HighlightReadyRole,           // bool: the code block shows its highlighted code
     };
     Q_ENUM(Role)
 
@@ -55,8 +58,18 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // Shows a new render. Returns the number of rows that changed or were added.
+    // Rows added in one turn of the event loop at most, and the time one turn
+    // may spend adding them (the views make their delegates as rows arrive):
+    // an answer of thousands of pieces joins the view over several turns,
+    // never in one long one.
+    static constexpr size_t kRowsPerTurn = 64;
+    static constexpr int kTurnBudgetMs = 6;
+
+    // Shows a new render. Returns the number of rows that changed or were
+    // added now; the rest follow in later turns.
     int setPieces(const Pieces &pieces);
+    // Whether rows of the last render are still to be added.
+    bool isCatchingUp() const { return m_catchUp; }
     const Pieces &pieces() const { return m_pieces; }
 
     void setContext(const RunHtmlContext &context);
@@ -79,12 +92,18 @@ private:
         RunHtml html;
         DisplayMath math;
         QPointer<TableContent> table;
+        QPointer<CodeChunks> chunks;
     };
 
     qreal gapFor(size_t row, const Piece &piece) const;
+    int sync();
     void derive(size_t row, bool fresh, QList<int> *changedRoles);
+    void showCode(size_t row);
 
     Pieces m_pieces;
+    Pieces m_target;  // the last render; m_pieces shows a prefix of it while catching up
+    bool m_catchUp = false;
+    qint64 m_rowCostNs = 100000;  // what adding one row cost last, views included
     std::vector<Derived> m_derived;
     std::vector<qreal> m_gaps;
     RunHtmlContext m_context;

@@ -20,11 +20,11 @@ void PieceStack::itemChange(ItemChange change, const ItemChangeData &value)
     switch (change) {
     case ItemChildAddedChange:
         watch(value.item);
-        polish();
+        requestLayout();
         break;
     case ItemChildRemovedChange:
         disconnect(value.item, nullptr, this, nullptr);
-        polish();
+        requestLayout();
         break;
     case ItemSceneChange:
         attachWindow(value.window);
@@ -37,10 +37,30 @@ void PieceStack::itemChange(ItemChange change, const ItemChangeData &value)
 
 void PieceStack::watch(QQuickItem *child)
 {
-    connect(child, &QQuickItem::heightChanged, this, &QQuickItem::polish);
-    // Without a window there is no polish pass: place at once.
-    if (!window())
+    connect(child, &QQuickItem::heightChanged, this, &PieceStack::requestLayout);
+}
+
+// Places the children before the next frame. A polish alone is not enough:
+// one asked for while a list delegate is built outside a window is never
+// run, and the view would stay unplaced. So a queued placement backs it up;
+// both batch any number of changes into one pass.
+void PieceStack::requestLayout()
+{
+    if (!window()) {
         layout();
+        return;
+    }
+    polish();
+    if (m_layoutQueued)
+        return;
+    m_layoutQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_layoutQueued = false;
+            layout();
+        },
+        Qt::QueuedConnection);
 }
 
 void PieceStack::attachWindow(QQuickWindow *window)

@@ -36,12 +36,14 @@ protected:
 
 private:
     void watch(QQuickItem *child);
+    void requestLayout();
     void attachWindow(QQuickWindow *window);
     void cull();
 
     QPointer<QQuickWindow> m_window;
     QMetaObject::Connection m_frame;
     qreal m_cullMargin = 600;
+    bool m_layoutQueued = false;
 };
 
 }  // namespace ploq::formatting

@@ -10,6 +10,7 @@
 #include "history/list/historylistmodel.h"
 #include "history/list/historysearchmodel.h"
 #include "history/list/historytitles.h"
+#include "history/export/fileexporter.h"
 
 #include <QApplication>
 
@@ -255,8 +256,15 @@ void SideBarPanel::confirmDeleteAll()
 
 void SideBarPanel::requestExport(ChatSession *session)
 {
-    if (session && session->isUsable())
-        emit exportRequested(session);
+    if (!session || !session->isUsable())
+        return;
+    FileExporter *exporter = FileExporter::instance() ? FileExporter::instance() : FileExporter::create(nullptr, nullptr);
+    // The save panel is modal; the answer comes only when a file was written.
+    QPointer<SideBarPanel> self(this);
+    exporter->exportAsPDFFullSession(session, [self](bool written) {
+        if (self)
+            self->exportFinished(written);
+    });
 }
 
 void SideBarPanel::exportFinished(bool written)

@@ -59,14 +59,20 @@ Popup {
                 text: Tr.t("Cancel")
                 onClicked: dialog.close()
             }
-            AppButton {
+            HistoryDestructiveButton {
                 objectName: "historyConfirmButton"
-                accent: true
-                text: dialog.destructive ? Tr.t("Delete") : Tr.t("OK")
+                visible: dialog.destructive
+                text: Tr.t("Delete")
                 onClicked: {
                     dialog.confirmed()
                     dialog.close()
                 }
+            }
+            AppButton {
+                visible: !dialog.destructive
+                accent: true
+                text: Tr.t("OK")
+                onClicked: dialog.close()
             }
         }
     }

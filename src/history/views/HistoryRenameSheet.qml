@@ -11,7 +11,7 @@ Popup {
     id: sheet
 
     required property SideBarPanel panel
-    property ChatSession session: null
+    property ChatSession session
     property alias editedText: field.text
 
     function openFor(target: ChatSession) {

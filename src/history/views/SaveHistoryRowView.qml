@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Ploq.Design
 import Ploq.History
 
@@ -53,8 +52,8 @@ Item {
         anchors.rightMargin: 8
 
         Text {
-            anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - menuButton.width
+            anchors.verticalCenter: row.verticalCenter
+            width: row.width - menuButton.width
             text: root.titleMarkup
             textFormat: Text.StyledText
             color: Theme.customLabelColor
@@ -66,67 +65,40 @@ Item {
         IconButton {
             id: menuButton
 
+            // Made on the first click: rows are built while the list scrolls.
+            property HistoryRowMenu menu: null
+
             objectName: "historyRowMenuButton"
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: row.verticalCenter
             width: 20
             height: 20
             iconName: "ellipsis-vertical"
             iconSize: 16
             enabled: !root.generating
-            opacity: hover.hovered || root.selected || menu.opened ? 1 : 0
+            opacity: hover.hovered || root.selected || (menuButton.menu && menuButton.menu.opened) ? 1 : 0
             background: null
-            onClicked: menu.opened ? menu.close() : menu.open()
+            onClicked: {
+                menuLoader.active = true
+                if (menuButton.menu.opened)
+                    menuButton.menu.close()
+                else
+                    menuButton.menu.open()
+            }
 
-            Popup {
-                id: menu
+            Loader {
+                id: menuLoader
 
-                // Opens beside the button, towards the list.
-                x: parent.width - width
-                y: parent.height + 4
-                width: 116
-                padding: 0
-                topPadding: 7
-                bottomPadding: 7
-                leftPadding: 1
-                rightPadding: 1
-                closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-                background: Rectangle {
-                    radius: 10
-                    color: Theme.customBackgroundColor
-                    border.width: 1
-                    border.color: Theme.separator
+                active: false
+                sourceComponent: HistoryRowMenu {
+                    // Opens below the button, towards the list.
+                    x: menuButton.width - width
+                    y: menuButton.height + 4
+                    generating: root.generating
+                    onRenameChosen: root.renameRequested()
+                    onExportChosen: root.exportRequested()
+                    onDeleteChosen: root.deleteRequested()
                 }
-                contentItem: Column {
-                    HistoryRowMenuItem {
-                        objectName: "historyRowRename"
-                        iconName: "pencil"
-                        text: Tr.t("Rename")
-                        onClicked: {
-                            menu.close()
-                            root.renameRequested()
-                        }
-                    }
-                    HistoryRowMenuItem {
-                        objectName: "historyRowExport"
-                        iconName: "upload"
-                        text: Tr.t("Export")
-                        enabled: !root.generating
-                        onClicked: {
-                            root.exportRequested()
-                            menu.close()
-                        }
-                    }
-                    HistoryRowMenuItem {
-                        objectName: "historyRowDelete"
-                        iconName: "trash-2"
-                        text: Tr.t("Delete")
-                        textColor: Theme.errorColor
-                        onClicked: {
-                            root.deleteRequested()
-                            menu.close()
-                        }
-                    }
-                }
+                onLoaded: menuButton.menu = menuLoader.item as HistoryRowMenu
             }
         }
     }

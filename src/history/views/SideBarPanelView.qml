@@ -15,10 +15,11 @@ Item {
     required property HomeScreenViewModel homeScreenVM
     required property NavigationState navigation
     property SidebarToolHooks toolHooks: null
+    // Space above New Chat. The column reaches up to the window's top edge;
+    // a window that puts its own bar above the sidebar takes that bar's
+    // height off.
+    property real topInset: 62
     readonly property SideBarPanel panel: sidebar
-
-    // The row asked for an export; answer with sidebar.exportFinished(written).
-    signal exportRequested(ChatSession session)
 
     implicitWidth: 240
 
@@ -28,7 +29,6 @@ Item {
         homeScreenVM: root.homeScreenVM
         navigation: root.navigation
         toolHooks: root.toolHooks
-        onExportRequested: session => root.exportRequested(session)
     }
 
     ColumnLayout {
@@ -40,7 +40,7 @@ Item {
         SidebarNewChatButton {
             objectName: "sidebarNewChat"
             Layout.fillWidth: true
-            Layout.topMargin: 62
+            Layout.topMargin: root.topInset
             text: Tr.t("New Chat")
             onTriggered: sidebar.startNewChat()
         }

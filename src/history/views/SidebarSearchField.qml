@@ -22,7 +22,7 @@ Rectangle {
 
     property string text
     property string placeholder
-    readonly property SearchText field: loader.item as SearchText
+    readonly property TextField field: loader.item as TextField
     readonly property bool isFocused: root.field ? root.field.activeFocus : false
 
     signal edited(string text)
@@ -84,6 +84,7 @@ Rectangle {
         Item {
             id: clearButton
 
+            objectName: "sidebarSearchClearButton"
             visible: root.text.length > 0
             anchors.verticalCenter: content.verticalCenter
             width: 12

@@ -6,6 +6,7 @@
 #include "common/appevents.h"
 #include "common/httpclient.h"
 #include "common/settings.h"
+#include "design/l10n/languages.h"
 #include "design/l10n/localizer.h"
 #include "design/theme/appthememanager.h"
 #include "design/theme/desktopappearance.h"
@@ -22,23 +23,41 @@
 #include "writing/documents/aidocgeneratorviewmodel.h"
 #include "writing/humanizer/aihumanizerviewmodel.h"
 #include "writing/screens/writingexports.h"
+#include "shell/services/launchatloginmanager.h"
+#include "shell/services/ratingprompt.h"
+#include "shell/services/sharedhelper.h"
+#include "shell/services/supportlinks.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 Q_IMPORT_QML_PLUGIN(Ploq_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_FormattingPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_ChatPlugin)
+Q_IMPORT_QML_PLUGIN(Ploq_HistoryPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_WritingPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_ShellPlugin)
 
 Q_LOGGING_CATEGORY(lcApp, PLOQ_APP_ID ".Application")
 
 namespace {
+void releaseFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 const QUrl kRootQml(QStringLiteral("qrc:/Ploq/Shell/MainAppWindow.qml"));
 }
 
@@ -49,6 +68,7 @@ void PloqApplication::configureProcess()
     QApplication::setApplicationDisplayName(QStringLiteral("Ploq"));
     QApplication::setApplicationVersion(QStringLiteral(PLOQ_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(PLOQ_APP_ID));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/ploq/brand/" PLOQ_APP_ID ".svg")));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
 }
 
@@ -74,7 +94,7 @@ int PloqApplication::run()
 }
 
 PloqApplication::PloqApplication(QObject *parent)
-    : PloqApplication(Options{}, parent)
+    : PloqApplication(Options {}, parent)
 {
 }
 
@@ -112,6 +132,8 @@ void PloqApplication::build()
     m_store = m_options.storeFolder.isEmpty() ? std::make_unique<PersistenceController>()
                                               : std::make_unique<PersistenceController>(m_options.storeFolder);
     PersistenceController::setShared(m_store.get());
+    // A first language from the system's preferences, before any view exists.
+    ploq::l10n::seedPreferredLanguageIfNeeded(*m_settings);
 
     m_catalog = std::make_unique<RemoteModelCatalog>(m_http.get(), m_settings.get());
     m_filePanels = std::make_unique<DialogFilePanels>();
@@ -120,6 +142,15 @@ void PloqApplication::build()
     m_math = std::make_unique<ploq::formatting::MathTypesetter>();
     m_code = std::make_unique<ploq::formatting::CodeHighlighter>();
     ploq::formatting::FormattingServices::install(m_math.get(), m_code.get());
+    // Starting MathJax leaves much freed heap behind; give it back once the
+    // start-up work is over.
+    connect(m_math.get(), &ploq::formatting::MathTypesetter::stateChanged, this,
+            [this] { QTimer::singleShot(2000, this, [] { releaseFreedMemory(); }); });
+
+    m_sharedHelper = std::make_unique<SharedHelper>();
+    m_supportLinks = std::make_unique<SupportLinks>(m_settings.get(), m_sharedHelper.get());
+    m_ratingPrompt = std::make_unique<RatingPrompt>(m_settings.get(), m_supportLinks.get());
+    m_launchAtLogin = std::make_unique<LaunchAtLoginManager>(m_settings.get());
 
     ToolServices tools;
     tools.context = m_store->viewContext();
@@ -131,7 +162,7 @@ void PloqApplication::build()
     m_humanizer = std::make_unique<AIHumanizerViewModel>(tools);
     m_writingExports = std::make_unique<WritingExports>();
 
-    m_quit = std::make_unique<QuitController>([this] { showRatingAlert(); });
+    m_quit = std::make_unique<QuitController>([prompt = m_ratingPrompt.get()] { prompt->showRatingAlert(); });
 
     if (m_options.singleInstance) {
         m_instance = std::make_unique<SingleInstance>();
@@ -149,17 +180,21 @@ void PloqApplication::build()
     view.engine.speech = new QtSpeechEngine(); // owned by the engine
     view.store = m_store.get();
     view.quit = m_quit.get();
+    view.supportLinks = m_supportLinks.get();
+    view.launchAtLogin = m_launchAtLogin.get();
     view.businessName = m_businessName.get();
     view.docGenerator = m_docGenerator.get();
     view.humanizer = m_humanizer.get();
     view.writingExports = m_writingExports.get();
-    // The one chat engine of the window; it starts loading the model list.
     m_mainView = std::make_unique<MainAppView>(view);
-    m_mainView->setDocumentationAction([this] { openMailComposer(); });
+    m_mainView->setDocumentationAction([links = m_supportLinks.get()] { links->openMailComposer(); });
 }
 
 bool PloqApplication::start()
 {
+    // Launch: the login item's one-time default, then the window.
+    m_launchAtLogin->configure();
+
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/"));
     m_engine->setInitialProperties({{QStringLiteral("mainAppView"), QVariant::fromValue(m_mainView.get())}});
@@ -167,6 +202,17 @@ bool PloqApplication::start()
     if (m_engine->rootObjects().isEmpty()) {
         qCCritical(lcApp) << "the window could not be loaded";
         return false;
+    }
+    // The chat engine and the other view models once the splash is on screen.
+    if (QQuickWindow *w = window()) {
+        connect(
+            w, &QQuickWindow::frameSwapped, m_mainView.get(),
+            [view = m_mainView.get()] {
+                QMetaObject::invokeMethod(view, &MainAppView::makeScreenModels, Qt::QueuedConnection);
+            },
+            Qt::SingleShotConnection);
+    } else {
+        m_mainView->makeScreenModels();
     }
     return true;
 }
@@ -189,16 +235,4 @@ void PloqApplication::presentMainWindow()
         w->show();
     w->raise();
     w->requestActivate();
-}
-
-void PloqApplication::showRatingAlert()
-{
-    // The one-time rating prompt of the shell services goes here.
-    qCDebug(lcApp) << "rating check";
-}
-
-void PloqApplication::openMailComposer()
-{
-    // The support mail of the shell services goes here.
-    qCDebug(lcApp) << "documentation requested";
 }

@@ -13,16 +13,20 @@ class AppThemeManager;
 class DesktopAppearance;
 class DialogFilePanels;
 class HttpClient;
+class LaunchAtLoginManager;
 class Localizer;
 class MainAppView;
 class PersistenceController;
 class QQmlApplicationEngine;
 class QQuickWindow;
 class QuitController;
+class RatingPrompt;
 class RemoteModelCatalog;
 class Settings;
+class SharedHelper;
 class SingleInstance;
 class WritingExports;
+class SupportLinks;
 namespace ploq::formatting {
 class CodeHighlighter;
 class MathTypesetter;
@@ -77,9 +81,6 @@ public:
 
 private:
     void build();
-    // Hooks filled by the shell services (rating prompt, support mail).
-    void showRatingAlert();
-    void openMailComposer();
 
     Options m_options;
     std::unique_ptr<Settings> m_settings;
@@ -91,6 +92,10 @@ private:
     std::unique_ptr<PersistenceController> m_store;
     std::unique_ptr<RemoteModelCatalog> m_catalog;
     std::unique_ptr<DialogFilePanels> m_filePanels;
+    std::unique_ptr<SharedHelper> m_sharedHelper;
+    std::unique_ptr<SupportLinks> m_supportLinks;
+    std::unique_ptr<RatingPrompt> m_ratingPrompt;
+    std::unique_ptr<LaunchAtLoginManager> m_launchAtLogin;
     // Answer formatting: the TeX and code services start their script engines
     // on worker threads at once, so the first answer does not wait.
     std::unique_ptr<ploq::formatting::MathTypesetter> m_math;

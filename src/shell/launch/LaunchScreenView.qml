@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
-import Qt5Compat.GraphicalEffects
 import Ploq.Design
 
 // The splash of the first 1.5 s: badge, logo, the product title in the brand
@@ -16,7 +14,11 @@ Item {
         objectName: "splashBack"
         anchors.fill: parent
         source: Theme.dark ? "qrc:/ploq/brand/SplashBack-dark.svg" : "qrc:/ploq/brand/SplashBack.svg"
-        sourceSize: Qt.size(width, height)
+        // Soft shapes only: a quarter of the size draws the same, four times
+        // sooner, and the splash is the first frame.
+        sourceSize.width: Math.ceil(width / 4)
+        sourceSize.height: Math.ceil(height / 4)
+        smooth: true
         fillMode: Image.Stretch
     }
 
@@ -32,7 +34,8 @@ Item {
             height: 46
             width: height * 4
             source: Theme.dark ? "qrc:/ploq/brand/LaunchPowered-dark.svg" : "qrc:/ploq/brand/LaunchPowered.svg"
-            sourceSize: Qt.size(width * 2, height * 2)
+            sourceSize.width: width * 2
+            sourceSize.height: height * 2
             fillMode: Image.PreserveAspectFit
         }
 
@@ -48,39 +51,24 @@ Item {
             width: 82
             height: 82
             source: "qrc:/ploq/brand/LaunchLogo.svg"
-            sourceSize: Qt.size(164, 164)
+            sourceSize.width: 164
+            sourceSize.height: 164
             fillMode: Image.PreserveAspectFit
         }
 
         Item { width: 1; height: 22 }
 
-        Item {
+        GradientText {
+            id: title
+            objectName: "launchTitle"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: title.implicitWidth
-            height: title.implicitHeight
-
-            Text {
-                id: title
-                objectName: "launchTitle"
-                text: Tr.t("Ploq: AI Chatbot")
-                font.family: Theme.fontBold
-                font.weight: Font.Bold
-                font.pixelSize: 40
-                visible: false
-            }
-            LinearGradient {
-                anchors.fill: parent
-                source: title
-                start: Qt.point(0, 0)
-                end: Qt.point(width, 0)
-                gradient: Gradient {
-                    GradientStop { position: Theme.brandStopLocations[0]; color: Theme.brandGradient1 }
-                    GradientStop { position: Theme.brandStopLocations[1]; color: Theme.brandGradient2 }
-                    GradientStop { position: Theme.brandStopLocations[2]; color: Theme.brandGradient3 }
-                    GradientStop { position: Theme.brandStopLocations[3]; color: Theme.brandGradient4 }
-                    GradientStop { position: Theme.brandStopLocations[4]; color: Theme.brandGradient5 }
-                }
-            }
+            text: Tr.t("Ploq: AI Chatbot")
+            font.family: Theme.fontBold
+            font.weight: Font.Bold
+            font.pixelSize: 40
+            colors: [Theme.brandGradient1, Theme.brandGradient2, Theme.brandGradient3, Theme.brandGradient4,
+                Theme.brandGradient5]
+            stops: Theme.brandStopLocations
         }
 
         Item { width: 1; height: 8 }
@@ -99,15 +87,11 @@ Item {
 
         Item { width: 1; height: launch.flexibleSpace }
 
-        BusyIndicator {
-            id: spinner
+        // The indeterminate progress indicator.
+        LaunchSpinner {
+            objectName: "launchSpinner"
             anchors.horizontalCenter: parent.horizontalCenter
-            implicitWidth: 32
-            implicitHeight: 32
             running: launch.visible
-            contentItem: LaunchSpinner {
-                running: spinner.running
-            }
         }
 
         Item { width: 1; height: launch.flexibleSpace }
@@ -131,7 +115,8 @@ Item {
                         width: 18
                         height: 18
                         source: "qrc:/ploq/brand/GeminiLogoSplash.svg"
-                        sourceSize: Qt.size(36, 36)
+                        sourceSize.width: 36
+                        sourceSize.height: 36
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter

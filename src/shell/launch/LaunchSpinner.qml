@@ -16,13 +16,13 @@ Item {
         Rectangle {
             id: dot
             required property int index
-            x: spinner.width / 2 + Math.cos(index / 8 * 2 * Math.PI) * (spinner.width / 2 - 4) - width / 2
-            y: spinner.height / 2 + Math.sin(index / 8 * 2 * Math.PI) * (spinner.height / 2 - 4) - height / 2
+            x: dot.parent.width / 2 + Math.cos(dot.index / 8 * 2 * Math.PI) * (dot.parent.width / 2 - 4) - width / 2
+            y: dot.parent.height / 2 + Math.sin(dot.index / 8 * 2 * Math.PI) * (dot.parent.height / 2 - 4) - height / 2
             width: 5
             height: 5
             radius: 2.5
-            color: Theme.secondaryLabel
-            opacity: 0.25 + 0.75 * (index / 7)
+            color: Theme.customLabelColor
+            opacity: 0.25 + 0.75 * (dot.index / 7)
         }
     }
 

@@ -14,7 +14,7 @@ Item {
     signal documentationRequested()
 
     Shortcut {
-        sequences: [StandardKey.Quit, "Ctrl+Q"]
+        sequence: "Ctrl+Q"
         context: Qt.ApplicationShortcut
         onActivated: commands.quitController.quit()
     }

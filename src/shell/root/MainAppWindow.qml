@@ -7,7 +7,7 @@ import Ploq.Shell
 // The main window: the launch splash for its 1.5 s, then the split view.
 // All decisions live in MainAppView; this file only binds.
 ApplicationWindow {
-    id: window
+    id: appWindow
 
     required property MainAppView mainAppView
     readonly property NavigationState navigation: mainAppView.navigation
@@ -20,35 +20,49 @@ ApplicationWindow {
     title: "Ploq"
     color: Theme.customBackgroundColor
 
-    Component.onCompleted: window.mainAppView.onAppear()
+    Component.onCompleted: appWindow.mainAppView.onAppear()
 
     AppCommands {
-        quitController: window.mainAppView.quitController
-        onDocumentationRequested: window.mainAppView.openDocumentation()
+        quitController: appWindow.mainAppView.quitController
+        onDocumentationRequested: appWindow.mainAppView.openDocumentation()
     }
 
     LaunchScreenView {
         id: splash
         objectName: "launchScreen"
         anchors.fill: parent
-        opacity: window.navigation.shouldDisplayHomeView ? 0 : 1
+        // Fades out over the split view.
+        z: 1
+        opacity: appWindow.navigation.shouldDisplayHomeView ? 0 : 1
         visible: opacity > 0
         Behavior on opacity {
             NumberAnimation { duration: 350; easing.type: Easing.InOutQuad }
         }
     }
 
+    // The split view is made when the splash ends, not before.
     Loader {
         id: content
+
+        function showSplitView() {
+            if (appWindow.navigation.shouldDisplayHomeView && content.status === Loader.Null)
+                content.setSource("MainSplitView.qml", {mainAppView: appWindow.mainAppView})
+        }
+
         objectName: "splitViewLoader"
         anchors.fill: parent
-        active: window.navigation.shouldDisplayHomeView
-        opacity: active ? 1 : 0
-        sourceComponent: MainSplitView {
-            mainAppView: window.mainAppView
-        }
+        visible: appWindow.navigation.shouldDisplayHomeView
+        opacity: status === Loader.Ready && visible ? 1 : 0
+        Component.onCompleted: content.showSplitView()
         Behavior on opacity {
             NumberAnimation { duration: 350; easing.type: Easing.InOutQuad }
+        }
+
+        Connections {
+            target: appWindow.navigation
+            function onShouldDisplayHomeViewChanged() {
+                content.showSplitView()
+            }
         }
     }
 }

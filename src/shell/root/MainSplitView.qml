@@ -1,7 +1,9 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import Ploq.Design
 import Ploq.Chat
 import Ploq.Shell
+import Ploq.History
 
 // The two columns after the splash: the sidebar, 240 wide, and the detail
 // stack. Screens plug into the slots by objectName (see the README).
@@ -18,7 +20,7 @@ Item {
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         width: 240
-        color: Theme.sidebarSurfaceColor
+        color: Theme.sidebarBackgroundColor
 
         WindowMenuBar {
             id: menuStrip
@@ -29,13 +31,20 @@ Item {
             onDocumentationRequested: root.mainAppView.openDocumentation()
         }
 
-        // The history sidebar goes here.
         Item {
             objectName: "sidebarSlot"
             anchors.top: menuStrip.bottom
             anchors.bottom: parent.bottom
             anchors.left: parent.left
             anchors.right: parent.right
+
+            SideBarPanelView {
+                objectName: "sideBarPanelView"
+                anchors.fill: parent
+                homeScreenVM: root.mainAppView.homeScreenVM
+                navigation: root.navigation
+                topInset: Math.max(0, 62 - menuStrip.height)
+            }
         }
     }
 
@@ -73,6 +82,35 @@ Item {
         Item {
             objectName: "homeSlot"
             anchors.fill: parent
+
+            NetworkMonitor { id: homeNetwork }
+
+            HomeScreenView {
+                anchors.fill: parent
+                homeScreenVM: root.mainAppView.homeScreenVM
+                navigation: root.navigation
+                networkConnected: homeNetwork.isConnected
+                isShowingImageResult: root.mainAppView.showsImageResult
+                settingsItem: Component {
+                    SettingView {
+                        onToggleRequested: root.navigation.isShownPopOver = !root.navigation.isShownPopOver
+                    }
+                }
+                settingsPanel: Component {
+                    YourSettingsView {
+                        objectName: "homeSettingsPanel"
+                        launchAtLoginEnabled: root.mainAppView.launchAtLogin ? root.mainAppView.launchAtLogin.isEnabled : false
+                        privacyPolicyURL: root.mainAppView.supportLinks ? root.mainAppView.supportLinks.privacyPolicyURL : ""
+                        termsOfServiceURL: root.mainAppView.supportLinks ? root.mainAppView.supportLinks.termsOfServiceURL : ""
+                        productPageURL: root.mainAppView.supportLinks ? root.mainAppView.supportLinks.productPageURL : ""
+                        onBackRequested: root.navigation.isShownPopOver = false
+                        onHelpRequested: root.mainAppView.openMailComposer()
+                        onLaunchAtLoginToggled: on => root.mainAppView.setLaunchAtLogin(on)
+                    }
+                }
+                onSendRequested: root.mainAppView.onSubmitEnterButton()
+                onExportRequested: format => root.mainAppView.handleExport(format)
+            }
         }
         // 2: the selected tool screen (Plant Care is a sheet, never a layer).
         DetailLayer {
@@ -104,7 +142,35 @@ Item {
         DetailLayer {
             objectName: "imageResultSlot"
             z: 30
-            shown: root.navigation.selectedImageSession !== null
+            shown: root.mainAppView.showsImageResult
+        }
+    }
+
+    // The data-use notice, 1.5 s after the home screen first shows, until the
+    // user acknowledges it. Escape and clicks outside do not close it.
+    Timer {
+        id: noticeDelay
+        interval: 1500
+        running: true
+        onTriggered: {
+            if (!root.mainAppView.disclaimer.hasShownDisclaimer)
+                notice.open()
+        }
+    }
+    Popup {
+        id: notice
+        objectName: "dataUseNotice"
+        x: (root.width - width) / 2
+        y: (root.height - height) / 2
+        modal: true
+        closePolicy: Popup.NoAutoClose
+        padding: 0
+        background: null
+        contentItem: DisclaimerView {
+            disclaimer: root.mainAppView.disclaimer
+            privacyPolicyURL: root.mainAppView.supportLinks ? root.mainAppView.supportLinks.privacyPolicyURL : ""
+            termsOfServiceURL: root.mainAppView.supportLinks ? root.mainAppView.supportLinks.termsOfServiceURL : ""
+            onAcknowledged: notice.close()
         }
     }
 }

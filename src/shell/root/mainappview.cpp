@@ -1,11 +1,7 @@
 #include "mainappview.h"
 
 #include "engine/store/persistencecontroller.h"
-#include "shell/routing/screenrouter.h"
-#include "writing/business/aibusinessnameviewmodel.h"
-#include "writing/documents/aidocgeneratorviewmodel.h"
-#include "writing/humanizer/aihumanizerviewmodel.h"
-#include "writing/screens/writingexports.h"
+#include "shell/send/sendpath.h"
 
 #include <QLoggingCategory>
 
@@ -14,17 +10,41 @@ Q_LOGGING_CATEGORY(lcMainView, PLOQ_APP_ID ".MainAppView")
 MainAppView::MainAppView(const Services &services, QObject *parent)
     : QObject(parent)
     , m_navigation(new NavigationState(this))
-    , m_home(new HomeScreenViewModel(services.engine, this))
+    , m_engineServices(services.engine)
     , m_store(services.store)
     , m_quit(services.quit)
-    , m_router(new ScreenRouter(m_navigation, m_home, this))
     , m_businessName(services.businessName)
     , m_docGenerator(services.docGenerator)
     , m_humanizer(services.humanizer)
     , m_writingExports(services.writingExports)
+    , m_supportLinks(services.supportLinks)
+    , m_launchAtLogin(services.launchAtLogin)
+    , m_networkMonitor(new NetworkMonitor(this))
+    , m_disclaimer(new DisclaimerState(services.engine.settings, this))
 {
+    m_splashTimer.setSingleShot(true);
+    m_splashTimer.setInterval(SplashDurationMs);
+    connect(&m_splashTimer, &QTimer::timeout, this, &MainAppView::skipSplash);
+
+    connect(m_navigation, &NavigationState::selectedTabChanged, this, &MainAppView::onSelectedTabChanged);
+    connect(m_navigation, &NavigationState::selectedImageSessionChanged, this, &MainAppView::showsImageResultChanged);
+}
+
+MainAppView::~MainAppView() = default;
+
+void MainAppView::makeScreenModels()
+{
+    if (m_home)
+        return;
+    // The one chat engine of the window; it starts loading the model list.
+    m_home = new HomeScreenViewModel(m_engineServices, this);
+    m_router = new ScreenRouter(m_navigation, m_home, this);
+    m_sendPath = new SendPath(
+        m_home, m_navigation, [monitor = m_networkMonitor] { return monitor->isConnected(); }, this);
+    connect(m_home, &HomeScreenViewModel::fileErrorAlertChanged, this, &MainAppView::onFileErrorAlertChanged);
+
     // Back from a writing tool: its screen has cleared its session; the
-    // router closes the tool, then the tool and the chat start afresh.
+    // router closes the tool, then the tool (and the chat) start afresh.
     using Tab = NavigationState::SideBarType;
     if (m_businessName)
         m_router->setBackReset(Tab::AIBusinessName, [this] { m_businessName->resetBusinessData(); });
@@ -38,16 +58,25 @@ MainAppView::MainAppView(const Services &services, QObject *parent)
             m_humanizer->resetHumanizeData();
             m_home->resetForNewChat();
         });
-
-    m_splashTimer.setSingleShot(true);
-    m_splashTimer.setInterval(SplashDurationMs);
-    connect(&m_splashTimer, &QTimer::timeout, this, &MainAppView::skipSplash);
-
-    connect(m_navigation, &NavigationState::selectedTabChanged, this, &MainAppView::onSelectedTabChanged);
-    connect(m_home, &HomeScreenViewModel::fileErrorAlertChanged, this, &MainAppView::onFileErrorAlertChanged);
 }
 
-MainAppView::~MainAppView() = default;
+HomeScreenViewModel *MainAppView::homeScreenVM() const
+{
+    const_cast<MainAppView *>(this)->makeScreenModels();
+    return m_home;
+}
+
+ScreenRouter *MainAppView::router() const
+{
+    const_cast<MainAppView *>(this)->makeScreenModels();
+    return m_router;
+}
+
+SendPath *MainAppView::sendPath() const
+{
+    const_cast<MainAppView *>(this)->makeScreenModels();
+    return m_sendPath;
+}
 
 bool MainAppView::storeAvailable() const
 {
@@ -65,6 +94,11 @@ QString MainAppView::storePath() const
     return m_store ? m_store->storePath() : QString();
 }
 
+bool MainAppView::showsImageResult() const
+{
+    return m_navigation->selectedImageSession() != nullptr;
+}
+
 void MainAppView::onAppear()
 {
     if (m_appeared)
@@ -78,6 +112,30 @@ void MainAppView::skipSplash()
     m_appeared = true;
     m_splashTimer.stop();
     m_navigation->setShouldDisplayHomeView(true);
+}
+
+void MainAppView::onSubmitEnterButton()
+{
+    sendPath()->onSubmitEnterButton();
+}
+
+void MainAppView::handleExport(const QString &format)
+{
+    router()->handleExport(format);
+}
+
+void MainAppView::openMailComposer()
+{
+    if (m_supportLinks)
+        m_supportLinks->openMailComposer();
+}
+
+void MainAppView::setLaunchAtLogin(bool on)
+{
+    // The desktop has no approval step for autostart entries: an entry that
+    // could not be written simply reads back as off.
+    if (m_launchAtLogin)
+        m_launchAtLogin->apply(on);
 }
 
 void MainAppView::openDocumentation()
@@ -110,6 +168,6 @@ void MainAppView::onSelectedTabChanged()
 void MainAppView::onFileErrorAlertChanged()
 {
     // The plant sheet closes before the home screen shows the file error.
-    if (m_home->fileErrorAlert())
+    if (m_home && m_home->fileErrorAlert())
         m_navigation->setIsPresentPlantCareView(false);
 }

@@ -2,7 +2,11 @@
 
 #include "chat/navigation/navigationstate.h"
 #include "engine/chat/homescreenviewmodel.h"
+#include "shell/notice/disclaimerstate.h"
 #include "shell/routing/screenrouter.h"
+#include "shell/services/launchatloginmanager.h"
+#include "shell/services/networkmonitor.h"
+#include "shell/services/supportlinks.h"
 #include "writing/business/aibusinessnameviewmodel.h"
 #include "writing/documents/aidocgeneratorviewmodel.h"
 #include "writing/humanizer/aihumanizerviewmodel.h"
@@ -15,6 +19,8 @@
 
 class PersistenceController;
 class QuitController;
+class SendPath;
+class Settings;
 
 // The root view of the window: owns the screens' view models and the one
 // NavigationState for the life of the window, and alone decides from them
@@ -34,11 +40,17 @@ class MainAppView : public QObject
     Q_PROPERTY(AIDocGeneratorViewModel *aiDocGeneratorVM READ aiDocGeneratorVM CONSTANT)
     Q_PROPERTY(AIHumanizerViewModel *aiHumanizerVM READ aiHumanizerVM CONSTANT)
     Q_PROPERTY(WritingExports *writingExports READ writingExports CONSTANT)
+    Q_PROPERTY(NetworkMonitor *networkMonitor READ networkMonitor CONSTANT)
+    Q_PROPERTY(DisclaimerState *disclaimer READ disclaimer CONSTANT)
+    Q_PROPERTY(SupportLinks *supportLinks READ supportLinks CONSTANT)
+    Q_PROPERTY(LaunchAtLoginManager *launchAtLogin READ launchAtLogin CONSTANT)
     // The chat store could not be opened: the window says so, with the reason
     // and where the file is; the app keeps its chats in memory meanwhile.
     Q_PROPERTY(bool storeAvailable READ storeAvailable CONSTANT)
     Q_PROPERTY(QString storeUnavailableReason READ storeUnavailableReason CONSTANT)
     Q_PROPERTY(QString storePath READ storePath CONSTANT)
+    // The image-result layer is shown (an image session is selected).
+    Q_PROPERTY(bool showsImageResult READ showsImageResult NOTIFY showsImageResultChanged)
 
 public:
     static constexpr int SplashDurationMs = 1500;
@@ -48,6 +60,9 @@ public:
         HomeScreenViewModel::Services engine;
         PersistenceController *store = nullptr;
         QuitController *quit = nullptr;
+        // Process-wide services the screens are handed.
+        SupportLinks *supportLinks = nullptr;
+        LaunchAtLoginManager *launchAtLogin = nullptr;
         AIBusinessNameViewModel *businessName = nullptr;
         AIDocGeneratorViewModel *docGenerator = nullptr;
         AIHumanizerViewModel *humanizer = nullptr;
@@ -57,17 +72,27 @@ public:
     explicit MainAppView(const Services &services, QObject *parent = nullptr);
     ~MainAppView() override;
 
-    HomeScreenViewModel *homeScreenVM() const { return m_home; }
+    // The screens' view models are made after the first frame (the splash
+    // needs none of them), or at once when something asks for them.
+    HomeScreenViewModel *homeScreenVM() const;
     NavigationState *navigation() const { return m_navigation; }
     QuitController *quitController() const { return m_quit; }
-    ScreenRouter *router() const { return m_router; }
+    ScreenRouter *router() const;
     AIBusinessNameViewModel *aiBusinessNameVM() const { return m_businessName; }
     AIDocGeneratorViewModel *aiDocGeneratorVM() const { return m_docGenerator; }
     AIHumanizerViewModel *aiHumanizerVM() const { return m_humanizer; }
     WritingExports *writingExports() const { return m_writingExports; }
+    NetworkMonitor *networkMonitor() const { return m_networkMonitor; }
+    DisclaimerState *disclaimer() const { return m_disclaimer; }
+    SupportLinks *supportLinks() const { return m_supportLinks; }
+    LaunchAtLoginManager *launchAtLogin() const { return m_launchAtLogin; }
+    SendPath *sendPath() const;
+    // Makes the view models now, if they are not made yet.
+    void makeScreenModels();
     bool storeAvailable() const;
     QString storeUnavailableReason() const;
     QString storePath() const;
+    bool showsImageResult() const;
 
     // First appearance of the root view: the splash gives way to the split
     // view SplashDurationMs later. Later calls do nothing.
@@ -75,23 +100,41 @@ public:
     // Ends the splash now (tools that drive the window into a state).
     void skipSplash();
 
+    // Every send of the chat composers (home screen, tool page).
+    Q_INVOKABLE void onSubmitEnterButton();
+    // The home screen's "Export Chat" with "pdf", "txt" or "doc".
+    Q_INVOKABLE void handleExport(const QString &format);
+
+    // The settings panel's "Help & Support" and its launch-at-login switch.
+    Q_INVOKABLE void openMailComposer();
+    Q_INVOKABLE void setLaunchAtLogin(bool on);
+
     // Help > "Open Documentation".
     Q_INVOKABLE void openDocumentation();
     void setDocumentationAction(std::function<void()> action) { m_documentationAction = std::move(action); }
+
+signals:
+    void showsImageResultChanged();
 
 private:
     void onSelectedTabChanged();
     void onFileErrorAlertChanged();
 
     NavigationState *m_navigation = nullptr;
+    HomeScreenViewModel::Services m_engineServices;
     HomeScreenViewModel *m_home = nullptr;
     PersistenceController *m_store = nullptr;
     QuitController *m_quit = nullptr;
-    ScreenRouter *m_router = nullptr;
     AIBusinessNameViewModel *m_businessName = nullptr;
     AIDocGeneratorViewModel *m_docGenerator = nullptr;
     AIHumanizerViewModel *m_humanizer = nullptr;
     WritingExports *m_writingExports = nullptr;
+    SupportLinks *m_supportLinks = nullptr;
+    LaunchAtLoginManager *m_launchAtLogin = nullptr;
+    NetworkMonitor *m_networkMonitor = nullptr;
+    SendPath *m_sendPath = nullptr;
+    ScreenRouter *m_router = nullptr;
+    DisclaimerState *m_disclaimer = nullptr;
     QTimer m_splashTimer;
     bool m_appeared = false;
     std::function<void()> m_documentationAction;

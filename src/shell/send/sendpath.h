@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <optional>
 
@@ -14,6 +15,8 @@ class NavigationState;
 class SendPath : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the root view")
 
 public:
     using ConnectivityTest = std::function<bool()>;

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -18,7 +20,7 @@ Rectangle {
     signal backRequested()
     signal launchAtLoginToggled(bool on)
     signal helpRequested()
-    signal shareRequested()
+    property bool shareCopied: false
 
     color: Theme.customBackgroundColor
 
@@ -209,7 +211,6 @@ Rectangle {
                 Layout.preferredWidth: 100
                 verticalPadding: 14
                 tilts: false
-                onClicked: loginSwitch.toggle()
                 RowLayout {
                     width: parent.width
                     spacing: 0
@@ -233,7 +234,11 @@ Rectangle {
                         id: loginSwitch
                         objectName: "launchAtLoginSwitch"
                         checked: root.launchAtLoginEnabled
-                        onToggled: root.launchAtLoginToggled(checked)
+                        onToggled: {
+                            root.launchAtLoginToggled(checked)
+                            // Show what the manager now reports, also after a failed write.
+                            checked = Qt.binding(() => root.launchAtLoginEnabled)
+                        }
                     }
                 }
             }
@@ -277,8 +282,17 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 100
                 iconName: "share-2"
-                title: Tr.t("Share with Friends")
-                onActivated: root.shareRequested()
+                title: root.shareCopied ? Tr.t("Copied") : Tr.t("Share with Friends")
+                onActivated: {
+                    panelState.copyToClipboard(root.productPageURL.toString())
+                    root.shareCopied = true
+                    shareFeedback.restart()
+                }
+                Timer {
+                    id: shareFeedback
+                    interval: 1500
+                    onTriggered: root.shareCopied = false
+                }
             }
             Item { Layout.preferredWidth: 7 }
         }
@@ -349,30 +363,39 @@ Rectangle {
         padding: 0
         visible: languageToggle.open
         onClosed: languageToggle.open = false
-        onOpened: Qt.callLater(() => languageList.positionViewAtIndex(
-                                   panelState.languagesByName.indexOf(Localizer.language), ListView.Center))
+        onOpened: scrollToLanguage.start()
         background: Rectangle {
             color: Theme.customBackgroundColor
             radius: 10
             border.width: 1
             border.color: Theme.separator
         }
-        contentItem: ListView {
+        // Once the list is laid out.
+        Timer {
+            id: scrollToLanguage
+            interval: 0
+            onTriggered: languageList.positionViewAtIndex(panelState.languageRow(Localizer.language),
+                                                          ListView.Center)
+        }
+
+        ListView {
             id: languageList
+            anchors.fill: parent
             clip: true
             topMargin: 6
             bottomMargin: 6
             boundsBehavior: Flickable.StopAtBounds
             model: panelState.languagesByName
             delegate: SettingsListRow {
+                id: languageRow
                 required property string modelData
                 width: 212
                 x: 4
                 height: 30
-                text: panelState.displayName(modelData)
-                checked: Localizer.language === modelData
+                text: panelState.displayName(languageRow.modelData)
+                checked: Localizer.language === languageRow.modelData
                 onActivated: {
-                    Localizer.language = modelData
+                    Localizer.language = languageRow.modelData
                     languageToggle.open = false
                 }
             }

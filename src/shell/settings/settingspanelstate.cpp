@@ -1,5 +1,7 @@
 #include "settingspanelstate.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHash>
 #include <algorithm>
 
@@ -92,4 +94,15 @@ QStringList SettingsPanelState::languagesByName()
         return QString::compare(displayName(a), displayName(b), Qt::CaseSensitive) < 0;
     });
     return codes;
+}
+
+void SettingsPanelState::copyToClipboard(const QString &text) const
+{
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        clipboard->setText(text);
+}
+
+int SettingsPanelState::languageRow(const QString &code)
+{
+    return int(languagesByName().indexOf(code));
 }

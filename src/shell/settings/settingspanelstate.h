@@ -52,4 +52,9 @@ public:
     Q_INVOKABLE static QString displayName(const QString &code);
     // The supported codes ordered by display name.
     static QStringList languagesByName();
+    // "Share with Friends": the desktop has no share picker, so the product
+    // page's address goes to the clipboard for the user to pass on.
+    Q_INVOKABLE void copyToClipboard(const QString &text) const;
+    // The row of a code in that order; -1 when it is not there.
+    Q_INVOKABLE static int languageRow(const QString &code);
 };

@@ -290,10 +290,8 @@ private slots:
         QCOMPARE(same.results.first().status, 200);
         QVERIFY(same.results.first().isSuccess());
         QVERIFY(same.results.first().body.contains("\"models\""));
-        const QList<QJsonObject> access = standIn.access();
-        QCOMPARE(std::count_if(access.begin(), access.end(),
-                               [&](const QJsonObject &e) { return e.value("path").toString() == models; }),
-                 3);
+        // The list came from the redirect's target: that variant has no subTitle.
+        QVERIFY(!same.results.first().body.contains("subTitle"));
 
         QTest::qWait(100);
         QVERIFY(elsewhere.request().isEmpty()); // nothing ever reached the other origin

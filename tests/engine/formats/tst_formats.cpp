@@ -148,6 +148,12 @@ private slots:
         QTest::newRow("block edges") << QJsonObject{{"t", QString(15, u'a') + u'"' + QString(16, u'b') + QStringLiteral("ü")
                                                               + QString(14, u'c') + QStringLiteral("\n\x7f") + QString(16, u'd')
                                                               + QStringLiteral("😀∑") + QString(31, u'e') + u'\\' + QString(40, u'f')}};
+        // The same at every offset of the 32-character blocks.
+        QString offsets;
+        const QStringList specials{"\"", "\\", "\n", "\x7f", "\u00fc", "\u2713", "\U0001F600"};
+        for (int k = 0; k <= 40; ++k)
+            offsets += QString(k, u'x') + specials.at(k % specials.size()) + QString(40, u'y');
+        QTest::newRow("every block offset") << QJsonObject{{"t", offsets}};
     }
 
     // Requests that write themselves straight as JSON say what their

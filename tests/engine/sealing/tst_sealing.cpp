@@ -2,6 +2,7 @@
 // independent implementation, over real HTTP.
 #include "common/httpclient.h"
 #include "common/settings.h"
+#include "engine/crypto/base64inplace.h"
 #include "engine/crypto/payloadcrypto.h"
 #include "standin.h"
 #include "testmain.h"
@@ -13,6 +14,7 @@
 #include <QTimer>
 #include <QTest>
 #include <cmath>
+#include <random>
 
 namespace {
 const QString kTextPath = QStringLiteral("/api/gemini/ourlocaldeveoplomenturl");
@@ -300,6 +302,25 @@ private slots:
         // The same request type is serialised exactly once with a good key.
         QVERIFY(PayloadCrypto::encrypt(request, m_standIn->publicKey()).ok());
         QCOMPARE(request.encodes, 1);
+    }
+
+    // The in-place encoder gives exactly what Qt's encoder gives: every
+    // remainder, the lengths around the four-group steps, and a large body.
+    void base64InPlaceMatchesQt()
+    {
+        std::mt19937 random(7);
+        QList<qsizetype> lengths;
+        for (qsizetype n = 0; n <= 100; ++n)
+            lengths << n;
+        lengths << 4095 << 4096 << 4097 << 12 * 4096 + 1 << 3 * 1024 * 1024 + 2;
+        for (const qsizetype n : lengths) {
+            QByteArray bytes(n, Qt::Uninitialized);
+            for (char &c : bytes)
+                c = char(random());
+            const QByteArray expected = bytes.toBase64();
+            ploq::toBase64InPlace(bytes);
+            QVERIFY2(bytes == expected, qPrintable(QStringLiteral("length %1").arg(n)));
+        }
     }
 
     // JSON cannot carry NaN; sealing refuses instead of sending null.

@@ -154,7 +154,7 @@ void TestAnswerView::everyKindOfPiece()
     // The display formula is typeset, code is highlighted, copy texts are right.
     QVERIFY(!maths.front()->property("mathUrl").toString().isEmpty());
     for (QQuickItem *block : code)
-        QVERIFY(!block->property("highlightedHtml").toString().isEmpty());
+        QVERIFY(block->property("highlighted").toBool());
     const auto copyButtons = delegatesOf(view, "CopyButton");
     QStringList copyTexts;
     for (QQuickItem *b : copyButtons) {
@@ -352,6 +352,7 @@ void TestAnswerView::nothingOverlapsInNarrowCode()
     QQuickItem *panel = named(view, QStringLiteral("codePanel"));
     QQuickItem *language = named(view, QStringLiteral("codeLanguage"));
     QVERIFY(button && header && code && panel && language);
+    QTRY_VERIFY(code->height() > 0);  // its lines join over turns
     const QRectF b = sceneRect(button), h = sceneRect(header), c = sceneRect(code), p = sceneRect(panel);
     QVERIFY2(b.top() >= h.bottom(), qPrintable(QStringLiteral("button %1 header bottom %2").arg(b.top()).arg(h.bottom())));
     QVERIFY2(c.right() <= b.left(), qPrintable(QStringLiteral("code right %1 button left %2").arg(c.right()).arg(b.left())));
@@ -424,7 +425,12 @@ void TestAnswerView::inlineFormulaSitsOnTheBaseline()
     QVERIFY2(host.load(&error), qPrintable(error));
     QVERIFY(host.waitForServices(20000));
     host.setText(QStringLiteral("H $%1$").arg(formula));
-    host.settle(500, 10000);
+    host.settle(300, 10000);
+    // The formula's image is in the text once typeset.
+    const auto runs = delegatesOf(host.answerView(), "TextRunView");
+    QVERIFY(!runs.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(runs.front()->property("html").toString().contains(QLatin1String("image://")), 10000);
+    host.settle(200, 2000);
     const QImage image = host.grabViewport().convertToFormat(QImage::Format_RGB32);
     const int page = qGray(image.pixel(0, 0));
     const auto ink = [&](int x, int y) { return std::abs(qGray(image.pixel(x, y)) - page) > 40; };

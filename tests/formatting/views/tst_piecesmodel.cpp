@@ -5,10 +5,12 @@
 
 #include "formatting/markdown/markdown.h"
 #include "formatting/views/formattedcontentrenderer.h"
+#include "formatting/views/codechunks.h"
 #include "formatting/views/piecesmodel.h"
 #include "formatting/views/tablecontent.h"
 
 #include <QAbstractItemModelTester>
+#include <QTextDocument>
 #include <QFile>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -69,7 +71,7 @@ struct ChangeLog
         QObject::connect(model, &QAbstractItemModel::rowsInserted,
                          [this](const QModelIndex &, int first, int last) {
                              inserted += last - first + 1;
-                             firstInserted = first;
+                             firstInserted = firstInserted < 0 ? first : std::min(firstInserted, first);
                          });
         QObject::connect(model, &QAbstractItemModel::modelReset, [this] { ++resets; });
         QObject::connect(model, &QAbstractItemModel::layoutChanged, [this] { ++resets; });
@@ -97,6 +99,8 @@ private slots:
     void coalescesToFrames();
     void tableRowsGrowInPlace();
     void textFromASourceModelRow();
+    void manyPiecesJoinOverSeveralTurns();
+    void longCodeShowsInChunks();
 };
 
 void TestPiecesModel::positionIdentity()
@@ -142,7 +146,7 @@ void TestPiecesModel::kindChangeReplacesTheTail()
     ChangeLog log(&model);
     model.setPieces({textPiece("a"), tablePiece("t"), textPiece("b")});
     QCOMPARE(log.removed, 2);
-    QCOMPARE(log.inserted, 2);
+    QTRY_COMPARE(log.inserted, 2);  // new rows may take more than one turn
     QCOMPARE(log.firstInserted, 1);
     QVERIFY(log.changedRows.isEmpty());
     auto *table = qvariant_cast<TableContent *>(model.data(model.index(1), PiecesModel::TableRole));
@@ -306,6 +310,88 @@ void TestPiecesModel::textFromASourceModelRow()
     QCOMPARE(renderer.text(), QStringLiteral("answer 1, longer"));
     renderer.setSourceRole(QStringLiteral("question"));
     QCOMPARE(renderer.text(), QStringLiteral("a question"));
+}
+
+// Thousands of pieces are added a slice per turn of the event loop; a render
+// that arrives meanwhile is followed, and the model ends equal to it.
+void TestPiecesModel::manyPiecesJoinOverSeveralTurns()
+{
+    PiecesModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    Pieces many;
+    for (int i = 0; i < 1000; ++i)
+        many.push_back(i % 2 ? codePiece(QString::number(i)) : textPiece(QString::number(i)));
+    model.setPieces(many);
+    const int first = model.rowCount();
+    QVERIFY(first >= 1 && first <= int(PiecesModel::kRowsPerTurn));
+    QVERIFY(model.isCatchingUp());
+    QCoreApplication::processEvents();
+    QVERIFY(model.rowCount() > first);
+    // A longer render while catching up: its changed row shows at once.
+    Pieces more = many;
+    more[1] = codePiece(QStringLiteral("changed"));
+    more.push_back(textPiece(QStringLiteral("end")));
+    model.setPieces(more);
+    QCOMPARE(model.data(model.index(1), PiecesModel::CodeRole).toString(), QStringLiteral("changed"));  // shown rows change at once
+    QTRY_VERIFY(!model.isCatchingUp());
+    QCOMPARE(model.rowCount(), 1001);
+    QVERIFY(samePieces(model.pieces(), more));
+    // A shorter render ends the catching up at once.
+    model.setPieces({textPiece(QStringLiteral("0"))});
+    QCOMPARE(model.rowCount(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(model.rowCount(), 1);
+}
+
+// Long code is shown in chunks of lines that together are the code; its
+// highlight replaces them chunk by chunk, over turns when it is large.
+void TestPiecesModel::longCodeShowsInChunks()
+{
+    CodeChunks chunks;
+    QAbstractItemModelTester tester(&chunks, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QStringList lines;
+    for (int i = 0; i < 1000; ++i)
+        lines << QStringLiteral("line %1 <b>&amp;").arg(i);
+    const QString plain = lines.join(QLatin1Char('\n'));
+    chunks.show(plain, nullptr, false);
+    QTRY_VERIFY(!chunks.isCatchingUp());
+    const int expected = (1000 + CodeChunks::kLinesPerChunk - 1) / CodeChunks::kLinesPerChunk;
+    QCOMPARE(chunks.rowCount(), expected);
+    QStringList joined;
+    for (int r = 0; r < chunks.rowCount(); ++r) {
+        QVERIFY(!chunks.index(r).data(CodeChunks::RichRole).toBool());
+        joined << chunks.index(r).data(CodeChunks::TextRole).toString();
+    }
+    QCOMPARE(joined.join(QLatin1Char('\n')), plain);
+
+    // One run per line, alternating colours: each chunk's rich text holds
+    // exactly its own lines, escaped.
+    HighlightedCode code;
+    code.text = plain + QLatin1Char('\n');
+    qsizetype at = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        QTextLayout::FormatRange run;
+        run.start = at;
+        run.length = lines[i].size() + 1;
+        run.format.setForeground(i % 2 ? QColor(Qt::red) : QColor(Qt::blue));
+        code.runs << run;
+        at += run.length;
+    }
+    chunks.show(plain, &code, false);
+    QTRY_VERIFY(!chunks.isCatchingUp());
+    QCOMPARE(chunks.rowCount(), expected);
+    QTextDocument doc;
+    QStringList shown;
+    for (int r = 0; r < chunks.rowCount(); ++r) {
+        QVERIFY(chunks.index(r).data(CodeChunks::RichRole).toBool());
+        doc.setHtml(chunks.index(r).data(CodeChunks::TextRole).toString());
+        shown << doc.toPlainText();
+    }
+    QCOMPARE(shown.join(QLatin1Char('\n')), plain);
+
+    // Short code is one chunk.
+    chunks.show(QStringLiteral("x = 1"), nullptr, false);
+    QTRY_COMPARE(chunks.rowCount(), 1);
 }
 
 PLOQ_TEST_MAIN(TestPiecesModel)

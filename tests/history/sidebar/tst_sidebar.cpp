@@ -3,10 +3,14 @@
 
 #include "engine/chat/queryanswerlistmodel.h"
 #include "engine/store/persistencecontroller.h"
+#include "history/export/exportnotice.h"
+#include "history/export/fileexporter.h"
 #include "history/list/historytitles.h"
 #include "history/panel/selectionkeeper.h"
 
 #include <QAbstractItemModelTester>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -33,6 +37,18 @@ QJsonObject slowAnswer()
     return {{"answer", QStringLiteral("A long answer that keeps arriving piece by piece for a while. ").repeated(4)},
             {"pieceSize", 4},
             {"pieceDelay", 0.05}};
+}
+
+// Delegates of a view are items of its content, not QObject children.
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
 }
 
 QStringList titlesOf(const QAbstractItemModel &model)
@@ -239,6 +255,25 @@ private slots:
         QCOMPARE(w.panel.history()->count(), 0);
     }
 
+    // A selection that goes without the sidebar (the engine removed it) is replaced too.
+    void selectionDeletedElsewhere()
+    {
+        SidebarWorld w(*h);
+        ChatSession *a = w.addChat(QStringLiteral("A"), 3);
+        ChatSession *b = w.addChat(QStringLiteral("B"), 2);
+        ChatSession *c = w.addChat(QStringLiteral("C"), 1);
+        w.settle();
+        w.panel.openSession(b);
+        w.nav.setOnExplorePloqs(true);
+        w.nav.setPreviousPanel(Panel::TrendingTools);
+        w.context()->deleteObject(b);
+        w.context()->deleteObject(c);
+        w.settle();
+        QCOMPARE(h->vm().selectedSession(), a); // nothing left below: the one above
+        QVERIFY(!w.nav.onExplorePloqs());
+        QCOMPARE(w.nav.previousPanel(), Panel::None);
+    }
+
     void replacementWalk_data()
     {
         QTest::addColumn<QString>("previous");
@@ -336,11 +371,13 @@ private slots:
         SidebarWorld w(*h);
         HomeScreenViewModel &vm = h->vm();
         QVERIFY(m_standIn->pushFault(slowAnswer()));
+        w.nav.setTrendingTools(true);
         vm.sendPromptAPIGemini(QStringLiteral("Tell me a story"), SystemPrompt);
         QPointer<ChatSession> session = vm.currentChatSession();
         QTRY_VERIFY(vm.queryAnswer()->count() == 1 && vm.queryAnswer()->at(0).response.value_or(QString()).size() > 8);
         w.settle();
         QCOMPARE(vm.selectedSession(), session.data()); // the new chat became the selection
+        QVERIFY(!w.nav.trendingTools());
         QVERIFY(w.panel.history()->index(0).data(HistoryListModel::GeneratingRole).toBool());
 
         w.panel.requestDelete(session);
@@ -501,6 +538,44 @@ private slots:
         QVERIFY(w.panel.isTrendingRowSelected());
     }
 
+    // --- Export ---
+
+    // A written PDF brings the saved alert; a cancelled panel shows nothing.
+    void exportingARow()
+    {
+        struct Panels : FilePanels
+        {
+            Choice openFile(Kind) override { return {}; }
+            Choice saveFile(const SaveRequest &request) override
+            {
+                types << request.type;
+                return path.isEmpty() ? Choice{} : Choice{true, QUrl::fromLocalFile(path)};
+            }
+            QString path;
+            QList<SaveType> types;
+        } panels;
+        struct Notice : ExportNotice
+        {
+            void showExportFailed(const QString &detail) override { shown << detail; }
+            QStringList shown;
+        } notice;
+        FileExporter exporter(&panels, &notice);
+        FileExporter::setInstance(&exporter);
+        QTemporaryDir dir;
+
+        SidebarWorld w(*h);
+        ChatSession *s = w.addChat(QStringLiteral("Trip"), 1);
+        w.panel.requestExport(s);
+        QVERIFY(!w.panel.showPDFFileSaveAlert());
+        panels.path = dir.filePath(QStringLiteral("trip.pdf"));
+        w.panel.requestExport(s);
+        QTRY_VERIFY(w.panel.showPDFFileSaveAlert());
+        QVERIFY(QFileInfo(panels.path).size() > 0);
+        QCOMPARE(panels.types, (QList<FilePanels::SaveType>{FilePanels::SaveType::Pdf, FilePanels::SaveType::Pdf}));
+        QVERIFY(notice.shown.isEmpty());
+        FileExporter::setInstance(nullptr);
+    }
+
     // --- Rename ---
 
     void titleLimit_data()
@@ -577,6 +652,30 @@ private slots:
         QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(h->vm().selectedSession(), nullptr);
         QVERIFY(!w.nav.onExplorePloqs());
+
+        // The row menu closes on any key, which still reaches its target.
+        QQuickItem *menuButton = nullptr;
+        QTRY_VERIFY((menuButton = findItem(view, QStringLiteral("historyRowMenuButton"))));
+        QMetaObject::invokeMethod(menuButton, "clicked");
+        auto *menu = menuButton->property("menu").value<QObject *>();
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->property("opened").toBool());
+        auto *search = view->findChild<QQuickItem *>(QStringLiteral("sidebarSearchText"));
+        search->forceActiveFocus();
+        QTest::keyClick(window, Qt::Key_Q);
+        QTRY_VERIFY(!menu->property("visible").toBool());
+        QCOMPARE(panel->searchText(), QStringLiteral("q"));
+
+        // Clearing the search keeps the focus in the (new) field.
+        QQuickItem *clear = nullptr;
+        QTRY_VERIFY((clear = findItem(view, QStringLiteral("sidebarSearchClearButton"))) && clear->isVisible());
+        QVERIFY(search->hasActiveFocus());
+        QTest::mouseClick(window, Qt::LeftButton, {}, clear->mapToScene(QPointF(6, 6)).toPoint());
+        QCOMPARE(panel->searchText(), QString());
+        QTRY_VERIFY(!clear->isVisible());
+        QQuickItem *fresh = nullptr;
+        QTRY_VERIFY((fresh = findItem(view, QStringLiteral("sidebarSearchText"))) && fresh->hasActiveFocus());
+        QVERIFY(fresh != search);
 
         auto *sheet = view->findChild<QObject *>(QStringLiteral("sidebarRenameSheet"));
         QVERIFY(sheet);

@@ -74,7 +74,7 @@ void TestQuit::quitCommandClosesWindowsThenChecksOnce()
     // Closing the last window ends the loop; the command itself never quits.
     QVERIFY(runUntilQuit());
 
-    QCOMPARE(order, (QStringList{QStringLiteral("close"), QStringLiteral("check")}));
+    QCOMPARE(order, (QStringList {QStringLiteral("close"), QStringLiteral("check")}));
     QVERIFY(!windowsOpenDuringCheck);
     QVERIFY(!a->isVisible() && !b->isVisible());
     QCOMPARE(checks, 1);

@@ -11,10 +11,13 @@
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -124,7 +127,8 @@ void TestShellWindow::storeUnavailableNotice_data()
 void TestShellWindow::storeUnavailableNotice()
 {
     QFETCH(QByteArray, content);
-    const QString folder = m_dir.filePath(QStringLiteral("broken-") + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
+    const QString folder
+        = m_dir.filePath(QStringLiteral("broken-") + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
     QVERIFY(QDir().mkpath(folder));
     const QString file = QDir(folder).filePath(PersistenceController::storeFileName());
     {
@@ -165,8 +169,8 @@ void TestShellWindow::detailLayersFollowNavigation()
     NavigationState *nav = app->mainAppView()->navigation();
     QTRY_VERIFY(findItem(window, QStringLiteral("homeSlot")));
 
-    const QStringList layers{QStringLiteral("toolSlot"), QStringLiteral("trendingSlot"), QStringLiteral("exploreSlot"),
-                             QStringLiteral("toolPageSlot"), QStringLiteral("imageResultSlot")};
+    const QStringList layers {QStringLiteral("toolSlot"), QStringLiteral("trendingSlot"), QStringLiteral("exploreSlot"),
+                              QStringLiteral("toolPageSlot"), QStringLiteral("imageResultSlot")};
     auto shownLayers = [&] {
         QStringList out;
         for (const QString &name : layers) {
@@ -179,14 +183,15 @@ void TestShellWindow::detailLayersFollowNavigation()
 
     nav->setSelectedTab(NavigationState::SideBarType::AIHumanizer);
     nav->setTrendingTools(true);
-    QCOMPARE(shownLayers(), (QStringList{QStringLiteral("toolSlot"), QStringLiteral("trendingSlot")}));
+    QCOMPARE(shownLayers(), (QStringList {QStringLiteral("toolSlot"), QStringLiteral("trendingSlot")}));
     nav->setIsShowingToolPromptView(true);
     QVERIFY(shownLayers().contains(QStringLiteral("toolPageSlot")));
 
     // The home stays in the stack below every layer.
     QVERIFY(shown(findItem(window, QStringLiteral("homeSlot"))));
     // Layers are stacked in the table's order.
-    QVERIFY(findItem(window, QStringLiteral("toolPageSlot"))->z() > findItem(window, QStringLiteral("exploreSlot"))->z());
+    QVERIFY(findItem(window, QStringLiteral("toolPageSlot"))->z()
+            > findItem(window, QStringLiteral("exploreSlot"))->z());
 
     nav->setSelectedTab(NavigationState::SideBarType::None);
     nav->setTrendingTools(false);
@@ -222,16 +227,40 @@ void TestShellWindow::plantCareOpensTheSheetNotAScreen()
 
 void TestShellWindow::ctrlQClosesTheWindowAndChecksRating()
 {
-    auto app = makeApp(m_dir.filePath(QStringLiteral("quit")));
-    QVERIFY(app);
-    QQuickWindow *window = app->window();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    window->requestActivate();
-    QSignalSpy checks(app->quitController(), &QuitController::ratingCheckStarted);
-    QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
-    QTRY_VERIFY(!window->isVisible());
-    QCOMPARE(checks.count(), 1);
-    QVERIFY(app->quitController()->isRatingShown());
+    // Two runs of the app over one settings file: the first Ctrl+Q closes the
+    // window, then asks for a rating; the second run asks nothing.
+    for (int run = 0; run < 2; ++run) {
+        auto app = makeApp(m_dir.filePath(QStringLiteral("quit")));
+        QVERIFY(app);
+        QQuickWindow *window = app->window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->requestActivate();
+        QSignalSpy checks(app->quitController(), &QuitController::ratingCheckStarted);
+
+        // Answers the prompt (its first button) when it comes up.
+        int prompts = 0;
+        bool windowOpenUnderPrompt = false;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            ++prompts;
+            windowOpenUnderPrompt = window->isVisible();
+            QCOMPARE(box->text(), QStringLiteral("Help Us Grow - Enjoying the App? \u2764\uFE0F"));
+            box->buttons().isEmpty() ? box->reject() : box->defaultButton()->click();
+        });
+        answer.start(20);
+
+        QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+        QTRY_VERIFY(!window->isVisible());
+        QTRY_COMPARE(checks.count(), 1);
+        QVERIFY(app->quitController()->isRatingShown());
+        QCOMPARE(prompts, run == 0 ? 1 : 0);
+        QVERIFY(!windowOpenUnderPrompt);
+    }
+    Settings settings;
+    QVERIFY(settings.value(Settings::RatingPopupShown).toBool());
 }
 
 PLOQ_TEST_MAIN(TestShellWindow)

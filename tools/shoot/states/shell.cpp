@@ -14,13 +14,13 @@ PLOQ_SHOOT_STATE(splash, "splash", "The launch splash", {}, [](Shoot &shoot) {
     return true;
 });
 
-PLOQ_SHOOT_STATE(empty, "empty", "The window after the splash, with no chats", [](ShootSetup &setup) {
-    setup.settings->setValue(Settings::HasShownDisclaimer, true);
-}, [](Shoot &shoot) {
-    return shoot.waitFor([&] { return shoot.find(QStringLiteral("homeSlot")) != nullptr; });
-});
+PLOQ_SHOOT_STATE(
+    empty, "empty", "The window after the splash, with no chats",
+    [](ShootSetup &setup) { setup.settings->setValue(Settings::HasShownDisclaimer, true); },
+    [](Shoot &shoot) { return shoot.waitFor([&] { return shoot.find(QStringLiteral("homeSlot")) != nullptr; }); });
 
-PLOQ_SHOOT_STATE(storeUnavailable, "store-unavailable", "A chat store file that is not a database",
+PLOQ_SHOOT_STATE(
+    storeUnavailable, "store-unavailable", "A chat store file that is not a database",
     [](ShootSetup &setup) {
         setup.settings->setValue(Settings::HasShownDisclaimer, true);
         QDir().mkpath(setup.storeFolder);

@@ -13,13 +13,13 @@ Item {
     required property real gap
     required property real fontScale
     required property string code
-    required property string displayCode
     required property string language
     required property url languageIcon
-    required property string highlightedHtml
+    // The code in chunks of lines, plain until its highlighting is ready.
+    required property CodeChunks chunks
+    required property bool highlighted
     property color textColor: Theme.customLabelColor
 
-    readonly property bool highlighted: highlightedHtml.length > 0
     readonly property real headerHeight: 33
     readonly property real padding: 16
     // The copy button's column beside the code: its width and a gap.
@@ -40,26 +40,37 @@ Item {
         border.color: Theme.answerLineColor
         border.width: 1
 
-        TextEdit {
+        Column {
             id: body
             objectName: "codeText"
             x: root.padding
             y: root.headerHeight + 3
             width: Math.max(0, panel.width - 2 * root.padding - root.buttonGutter)
-            readOnly: true
-            selectByMouse: true
-            wrapMode: TextEdit.Wrap
-            textFormat: root.highlighted ? TextEdit.RichText : TextEdit.PlainText
-            text: root.highlighted ? root.highlightedHtml : root.displayCode
-            color: root.textColor
-            selectionColor: Theme.textSelectionColor
-            selectedTextColor: root.textColor
-            font.family: FormattingAssets.codeFamily
-            font.pixelSize: Math.round(12 * root.fontScale)
-            tabStopDistance: 4 * fontMetrics.averageCharacterWidth
+
+            Repeater {
+                model: root.chunks
+                delegate: TextEdit {
+                    required property string chunkText
+                    required property bool rich
+
+                    width: body.width
+                    readOnly: true
+                    selectByMouse: true
+                    wrapMode: TextEdit.Wrap
+                    textFormat: rich ? TextEdit.RichText : TextEdit.PlainText
+                    text: chunkText
+                    color: root.textColor
+                    selectionColor: Theme.textSelectionColor
+                    selectedTextColor: root.textColor
+                    font.family: FormattingAssets.codeFamily
+                    font.pixelSize: Math.round(12 * root.fontScale)
+                    tabStopDistance: 4 * fontMetrics.averageCharacterWidth
+                }
+            }
             FontMetrics {
                 id: fontMetrics
-                font: body.font
+                font.family: FormattingAssets.codeFamily
+                font.pixelSize: Math.round(12 * root.fontScale)
             }
         }
 
@@ -128,10 +139,11 @@ Item {
             Image {
                 id: icon
                 anchors.verticalCenter: parent.verticalCenter
-                visible: root.languageIcon.toString().length > 0
+                visible: String(root.languageIcon).length > 0
                 width: 16
                 height: 16
-                sourceSize: Qt.size(32, 32)
+                sourceSize.width: 32
+                sourceSize.height: 32
                 source: root.languageIcon
             }
         }

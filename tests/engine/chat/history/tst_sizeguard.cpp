@@ -21,19 +21,59 @@ class TestSizeGuard : public QObject
     Q_OBJECT
 
 private slots:
-    void estimateFollowsTheFormula()
+    // Expected sizes worked out by hand: B = UTF-8 bytes of prompt, system
+    // prompt, model, image and file, plus 256, plus per history item its role
+    // + 48 and per part its text + 16; the estimate is 4 * ceil(B / 3) + 256.
+    void estimate_data()
     {
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QString>("systemPrompt");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QStringList>("attachments"); // image, then file; "<none>" for absent
+        QTest::addColumn<QList<QStringList>>("history"); // role, then its parts
+        QTest::addColumn<qint64>("expected");
+        const QStringList none{"<none>", "<none>"};
+        QTest::newRow("empty request") << "" << "" << "" << none << QList<QStringList>{} << qint64(600);
+        QTest::newRow("one byte rounds up") << "a" << "" << "" << none << QList<QStringList>{} << qint64(600);
+        QTest::newRow("two bytes") << "ab" << "" << "" << none << QList<QStringList>{} << qint64(600);
+        QTest::newRow("three bytes start a new group") << "abc" << "" << "" << none << QList<QStringList>{}
+                                                       << qint64(604);
+        QTest::newRow("multi-byte texts, image, empty part")
+            << QStringLiteral("h\u00e9llo") << "sys" << QStringLiteral("m\u20ac")
+            << QStringList{QStringLiteral("\U0001F600"), "<none>"} << QList<QStringList>{{"user", "ab", ""}}
+            << qint64(736);
+        QTest::newRow("present but empty file adds nothing")
+            << QStringLiteral("h\u00e9llo") << "sys" << QStringLiteral("m\u20ac")
+            << QStringList{QStringLiteral("\U0001F600"), ""} << QList<QStringList>{{"user", "ab", ""}} << qint64(736);
+        QTest::newRow("one item, two parts") << "" << "" << "" << none << QList<QStringList>{{"model", "x", "yz"}}
+                                             << qint64(716);
+    }
+
+    void estimate()
+    {
+        QFETCH(QString, prompt);
+        QFETCH(QString, systemPrompt);
+        QFETCH(QString, model);
+        QFETCH(QStringList, attachments);
+        QFETCH(QList<QStringList>, history);
+        QFETCH(qint64, expected);
         PostRequestGemini r;
-        r.prompt = QStringLiteral("h\u00e9llo");       // 6 bytes
-        r.systemPrompt = QStringLiteral("sys");      // 3
-        r.model = QStringLiteral("m\u20ac");          // 4
-        r.image = QStringLiteral("\U0001F600");       // 4
-        r.isWebSearchEnabled = true;                 // adds nothing
-        r.chatHistory = {{QStringLiteral("user"), {{QStringLiteral("ab")}, {QString()}}}};
-        // B = 6 + 256 + 3 + 4 + 4 + (4 + 48) + (2 + 16) + (0 + 16) = 359
-        QCOMPARE(estimatedWireBytes(r), 4 * ((359 + 2) / 3) + 256);
-        r.file = QString();
-        QCOMPARE(estimatedWireBytes(r), 4 * ((359 + 2) / 3) + 256);
+        r.prompt = prompt;
+        r.systemPrompt = systemPrompt;
+        r.model = model;
+        if (attachments.at(0) != QLatin1String("<none>"))
+            r.image = attachments.at(0);
+        if (attachments.at(1) != QLatin1String("<none>"))
+            r.file = attachments.at(1);
+        for (const QStringList &item : history) {
+            GeminiChatHistoryItem it{item.first(), {}};
+            for (const QString &text : item.mid(1))
+                it.parts.append(GeminiChatHistoryPart{text});
+            r.chatHistory.append(it);
+        }
+        QCOMPARE(estimatedWireBytes(r), expected);
+        r.isWebSearchEnabled = !r.isWebSearchEnabled; // the flag adds nothing
+        QCOMPARE(estimatedWireBytes(r), expected);
     }
 
     // B = 23,592,768 estimates exactly 31,457,280 and passes; one byte more shrinks.

@@ -6,7 +6,10 @@
 #include "engine/store/chatsession.h"
 #include "engine/store/recordops.h"
 
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QTest>
+#include <QThreadPool>
 #include <memory>
 
 namespace {
@@ -123,6 +126,43 @@ private slots:
         QVERIFY(!vm.isGenerating(session));
         QVERIFY(h->chatRequests().isEmpty());
         QVERIFY(h->requestsOf(QStringLiteral("title")).isEmpty());
+        QVERIFY(h->reloadStore().isEmpty());
+    }
+
+    // The request is sealed off the GUI thread; a stop that comes while it is
+    // being sealed still wins: nothing is posted. The thread pool is held
+    // busy so that the sealing waits while the GUI thread goes on.
+    void stopWhileSealingPostsNothing()
+    {
+        QThreadPool *pool = QThreadPool::globalInstance();
+        QSemaphore release;
+        QSemaphore started;
+        const int threads = pool->maxThreadCount();
+        for (int i = 0; i < threads; ++i) {
+            pool->start([&] {
+                started.release();
+                release.acquire();
+            });
+        }
+        QVERIFY(started.tryAcquire(threads, 10000));
+        auto unblock = qScopeGuard([&] { release.release(threads); });
+
+        HomeScreenViewModel &vm = h->vm();
+        vm.setInputFieldText(QStringLiteral("Big question"));
+        vm.sendPromptAPIGemini(QStringLiteral("Big question"), SystemPrompt);
+        ChatSession *session = vm.currentChatSession();
+        QTest::qWait(200); // the send task runs and hands the sealing to the pool
+        QVERIFY(vm.isAnyResponseGenerating());
+        vm.stopGenerating(session);
+        unblock.dismiss();
+        release.release(threads);
+        QVERIFY(pool->waitForDone(10000));
+        QTest::qWait(300);
+
+        QVERIFY(!vm.isAnyResponseGenerating());
+        QVERIFY(!vm.isGenerating(session));
+        QVERIFY(h->chatRequests().isEmpty());
+        QCOMPARE(vm.currentChatSession(), nullptr);
         QVERIFY(h->reloadStore().isEmpty());
     }
 

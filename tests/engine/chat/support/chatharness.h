@@ -47,6 +47,7 @@ public:
     HomeScreenViewModel &vm() { return *m_vm; }
     RemoteModelCatalog &catalog() { return *m_catalog; }
     AppEvents &events() { return m_events; }
+    Settings &settings() { return *m_settings; }
     ObjectContext *context() const;
     QString storeFolder() const { return m_dir.filePath(QStringLiteral("store")); }
 

@@ -278,6 +278,112 @@ private slots:
         QCOMPARE(h->requestsOf(QStringLiteral("title")).first().value("model").toString(), model);
     }
 
+    // A request that cannot be sealed is never posted; its turn goes like a
+    // failed one without text.
+    void sealingFailureRemovesTheTurn()
+    {
+        ConsoleCapture console;
+        HomeScreenViewModel &vm = h->vm();
+        QVERIFY(m_standIn->pushFault(answerFault(QStringLiteral("Kept."))));
+        vm.sendPromptAPIGemini(QStringLiteral("Earlier"), SystemPrompt);
+        QVERIFY(h->waitIdle());
+        ChatSession *session = vm.currentChatSession();
+        QVERIFY(m_standIn->reset());
+
+        h->settings().setValue(Settings::BackendPublicKey, QStringLiteral("bm90IGEga2V5"));
+        vm.setInputFieldText(QStringLiteral("Sealed?"));
+        vm.sendPromptAPIGemini(QStringLiteral("Sealed?"), SystemPrompt);
+        QCOMPARE(vm.queryAnswer()->count(), 2);
+        QVERIFY(h->waitIdle());
+
+        QVERIFY2(console.hasLineStartingWith(QStringLiteral("Request setup error: ")),
+                 qPrintable(console.lines().join(u'\n')));
+        QTest::qWait(100);
+        QVERIFY(m_standIn->requests().isEmpty());
+        QCOMPARE(vm.currentChatSession(), session);
+        QCOMPARE(vm.queryAnswer()->count(), 1);
+        QCOMPARE(vm.queryAnswer()->at(0).question, QStringLiteral("Earlier"));
+        QCOMPARE(vm.inputFieldText(), QStringLiteral("Sealed?"));
+        QVERIFY(!vm.isGenerating(session));
+        const auto stored = h->reloadStore();
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored[0].size(), 1);
+        QCOMPARE(stored[0][0].answer, QStringLiteral("Kept."));
+    }
+
+    // The conversation is deleted while its answer streams: the rest of the
+    // stream touches neither the pane nor the store, and the engine forgets it.
+    void conversationDeletedWhileStreaming()
+    {
+        HomeScreenViewModel &vm = h->vm();
+        QVERIFY(m_standIn->pushFault(answerFault(QStringLiteral("an answer that keeps coming for a while"), 3, 0.03)));
+        vm.sendPromptAPIGemini(QStringLiteral("Delete this chat"), SystemPrompt);
+        QPointer<ChatSession> session = vm.currentChatSession();
+        QTRY_VERIFY(!rowResponse(vm, 0).isEmpty());
+        QVERIFY(vm.isGenerating(session));
+
+        vm.deleteUserSession(session);
+        QCOMPARE(vm.currentChatSession(), nullptr);
+        QCOMPARE(vm.queryAnswer()->count(), 0);
+        QVERIFY(h->waitIdle());
+        QTest::qWait(100);
+
+        QCOMPARE(vm.queryAnswer()->count(), 0);
+        QVERIFY(!session || !session->isUsable());
+        QVERIFY(vm.ongoingTaskSessionIds().isEmpty());
+        QVERIFY(!vm.isGeneratingResponse());
+        QCOMPARE(vm.activeGeneratingSessionID(), std::nullopt);
+        QVERIFY(h->reloadStore().isEmpty());
+    }
+
+    // With web search on, regenerating a question with an attachment sends
+    // the attachment again, and the search flag as set.
+    void regenerateWithAttachmentAndWebSearch_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("base64");
+        QTest::addColumn<bool>("isDocument");
+        QTest::newRow("image") << "cat.png" << "iVBORw0KGgo=" << false;
+        QTest::newRow("document") << "Report.pdf" << "JVBERi0=" << true;
+    }
+
+    void regenerateWithAttachmentAndWebSearch()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QString, base64);
+        QFETCH(bool, isDocument);
+        HomeScreenViewModel &vm = h->vm();
+        QVERIFY(m_standIn->pushFault(answerFault(QStringLiteral("first"))));
+        QVERIFY(m_standIn->pushFault(answerFault(QStringLiteral("second"))));
+        vm.setSelectedPlanText(QStringLiteral("Gemini 2.0 Flash Lite")); // a model that may search
+        vm.attachments()->setSelectedFileURL(QUrl::fromLocalFile(QStringLiteral("/files/") + fileName));
+        if (isDocument)
+            vm.attachments()->setSelectedFileBase64(base64);
+        else
+            vm.attachments()->setSelectedImageBase64(base64);
+        vm.sendPromptAPIGemini(QStringLiteral("What is in it?"), SystemPrompt);
+        QVERIFY(h->waitIdle());
+
+        vm.setWebSearchEnabled(true);
+        vm.regeneratePrompt(vm.queryAnswer()->at(0).id.toString(), QString());
+        const QueryAnswerModel row = vm.queryAnswer()->at(1);
+        QCOMPARE(isDocument ? row.pdfBase64 : row.imageBase64, std::optional<QString>(base64));
+        QCOMPARE(isDocument ? row.pdfFileName : row.imageName, std::optional<QString>(fileName));
+        QCOMPARE(vm.selectedImageBase64(), QString());
+        QCOMPARE(vm.selectedFileBase64(), QString());
+        QVERIFY(vm.selectedFileURL().isEmpty());
+        QVERIFY(h->waitIdle());
+
+        const QList<QJsonObject> sent = h->chatRequests();
+        QCOMPARE(sent.size(), 2);
+        const QJsonObject again = sent.last();
+        QCOMPARE(again.value("isWebSearchEnabled"), QJsonValue(true));
+        QCOMPARE(again.value("prompt").toString(), QStringLiteral("What is in it?"));
+        QCOMPARE(again.value(isDocument ? "file" : "image").toString(), base64);
+        QVERIFY(!again.contains(isDocument ? "image" : "file"));
+        QCOMPARE(rowResponse(vm, 1), QStringLiteral("second"));
+    }
+
     // A stream that goes silent ends as a transport failure, keeping its text.
     void silentStreamEndsAfterTheIdleLimit()
     {

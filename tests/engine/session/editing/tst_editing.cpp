@@ -5,6 +5,7 @@
 #include "testmain.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 
 using sessiontest::Store;
@@ -120,6 +121,21 @@ public:
 private:
     static QString name() { return QStringLiteral("session-editing-lock"); }
 };
+
+// Runs statements on the store file from another connection.
+void execOnStore(const QString &folder, const QString &statement)
+{
+    const QString name = QStringLiteral("session-editing-sql");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(folder + QStringLiteral("/Marrowby2.sqlite"));
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
 
 } // namespace
 
@@ -342,6 +358,36 @@ private slots:
         rig.store.reopen();
         QCOMPARE(questions(SessionEditor::rows(rig.store.find(id))),
                  (QStringList{QStringLiteral("First|1"), QStringLiteral("Third|3")}));
+    }
+
+    // A store that cannot be read: the line is printed and nothing is deleted.
+    void deleteWhenTheStoreCannotBeRead()
+    {
+        ConsoleCapture console;
+        Rig rig;
+        ChatSession *s = rig.store.addSession();
+        rig.store.addTurn(s, 0, QStringLiteral("First"), QStringLiteral("1"));
+        rig.store.addTurn(s, 1000, QStringLiteral("Second"), QStringLiteral("2"));
+        QVERIFY(rig.store.context()->save());
+        const QUuid id = *s->safeID();
+        rig.host.current = s;
+        rig.editor.loadSessionMessages(s);
+        const QList<QueryAnswerModel> shown = rig.host.rows;
+
+        execOnStore(rig.store.folder(), QStringLiteral("ALTER TABLE records RENAME TO records_away"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Could not read a record")));
+        rig.editor.deleteQueryAnswer(shown.first().id);
+        execOnStore(rig.store.folder(), QStringLiteral("ALTER TABLE records_away RENAME TO records"));
+
+        QCOMPARE(console.lines().size(), 1);
+        QVERIFY2(console.lines().first().startsWith(QStringLiteral("Failed to delete response row: ")),
+                 qPrintable(console.lines().first()));
+        QVERIFY(console.lines().first().size() > QStringLiteral("Failed to delete response row: ").size());
+        QCOMPARE(questions(rig.host.rows), questions(shown));
+        QVERIFY(!rig.store.context()->hasChanges());
+        rig.store.reopen();
+        QCOMPARE(questions(SessionEditor::rows(rig.store.find(id))),
+                 (QStringList{QStringLiteral("First|1"), QStringLiteral("Second|2")}));
     }
 
     // The only question of an idle session: the session goes too, and the

@@ -138,10 +138,29 @@ private slots:
         QCOMPARE(request.value(QStringLiteral("isWebSearchEnabled")), QJsonValue(false));
         QCOMPARE(request.value(QStringLiteral("chatHistory")).toArray().size(), 0);
         QVERIFY(!request.contains(QStringLiteral("image")) && !request.contains(QStringLiteral("file")));
-        QCOMPARE(request.value(QStringLiteral("prompt")).toString(),
-                 RollingSummarizer::summaryPrompt(QString(),
-                                                  QStringLiteral("User: Paris?\nAssistant: A city.\nUser: Lyon?\n"
-                                                                 "Assistant: Another city.\nUser: Nice?\nAssistant: By the sea.")));
+        // The whole prompt as the backend receives it.
+        const QString expectedPrompt = QStringLiteral(
+            "You maintain a running summary of a conversation between a user and an assistant.\n"
+            "\n"
+            "Rewrite the existing summary so that it also covers the new messages below.\n"
+            "\n"
+            "Rules:\n"
+            "- Write in the SAME LANGUAGE as the conversation.\n"
+            "- Keep every fact, decision, name, number, preference and unresolved question that still matters.\n"
+            "- Drop pleasantries, repetition and anything already superseded.\n"
+            "- Write compact prose or short bullet points, no more than 250 words.\n"
+            "- Do NOT answer the conversation, do NOT add new information, output only the summary.\n"
+            "\n"
+            "There is no existing summary yet.\n"
+            "\n"
+            "New messages:\n"
+            "User: Paris?\n"
+            "Assistant: A city.\n"
+            "User: Lyon?\n"
+            "Assistant: Another city.\n"
+            "User: Nice?\n"
+            "Assistant: By the sea.");
+        QCOMPARE(request.value(QStringLiteral("prompt")).toString(), expectedPrompt);
 
         QCOMPARE(s->safeSummaryText(), QStringLiteral("Talked about Paris and Lyon."));
         QCOMPARE(s->safeLastSummarizedMessageID(), third->safeID());

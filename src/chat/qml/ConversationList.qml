@@ -1,0 +1,188 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Ploq.Design
+import Ploq.Chat
+
+// The scrolling column of turns. Follows the bottom while pinned; the user's
+// own scrolling (wheel, drag, keys, scroll bar) decides the pin.
+ListView {
+    id: list
+
+    property HomeScreenViewModel homeScreenVM
+    property ConversationActions actions
+    property ChatScrollPin pin
+    property real inputBarHeight: 0
+
+    signal exportAnswerRequested(string question, string answer, string fileName)
+
+    // Scrolls to the bottom anchor and keeps the pin set.
+    function pinToBottom(): void {
+        list.pin.pinToBottom()
+    }
+
+    // The bottom anchor in view, below the inset that keeps the last turn
+    // clear of the input bar.
+    function scrollToBottom(): void {
+        list.positionViewAtEnd()
+        list.contentY = Math.max(list.originY - list.topMargin,
+                                 list.originY + list.contentHeight + list.bottomMargin - list.height)
+    }
+
+    function userScroll(dy: real): void {
+        reader.beginUserScroll()
+        const top = list.originY - list.topMargin
+        const bottom = Math.max(top, list.originY + list.contentHeight + list.bottomMargin - list.height)
+        list.contentY = Math.max(top, Math.min(bottom, list.contentY + dy))
+        reader.endUserScroll()
+    }
+
+    objectName: "conversationList"
+    clip: true
+    focus: true
+    boundsBehavior: Flickable.StopAtBounds
+    cacheBuffer: 1200
+    bottomMargin: Math.max(150, list.inputBarHeight)
+    model: list.homeScreenVM ? list.homeScreenVM.queryAnswer : null
+
+    ScrollBar.vertical: ScrollBar {
+        objectName: "conversationScrollBar"
+        policy: ScrollBar.AsNeeded
+        onPressedChanged: pressed ? reader.beginUserScroll() : reader.endUserScroll()
+    }
+
+    Keys.onPressed: event => {
+        const page = list.height * 0.9
+        switch (event.key) {
+        case Qt.Key_PageUp: list.userScroll(-page); break
+        case Qt.Key_PageDown: list.userScroll(page); break
+        case Qt.Key_Up: list.userScroll(-40); break
+        case Qt.Key_Down: list.userScroll(40); break
+        case Qt.Key_Home: list.userScroll(-list.contentHeight - list.height); break
+        case Qt.Key_End: list.userScroll(list.contentHeight + list.height); break
+        default: return
+        }
+        event.accepted = true
+    }
+
+    ScrollActivityReader {
+        id: reader
+        flickable: list
+        pin: list.pin
+    }
+
+    Connections {
+        target: list.pin
+        function onScrollToBottomRequested(): void {
+            list.scrollToBottom()
+        }
+    }
+
+    // Rows change height after layout (a growing answer, math typeset later):
+    // a pinned list keeps its bottom in view.
+    onContentHeightChanged: {
+        if (list.pin && list.pin.isPinnedToBottom && !reader.isUserScrolling)
+            list.pin.contentGrew()
+    }
+    onHeightChanged: {
+        if (list.pin && list.pin.isPinnedToBottom && !reader.isUserScrolling)
+            list.pin.contentGrew()
+    }
+
+    Connections {
+        target: list.actions
+        function onLastMessageIDChanged(): void {
+            list.pinToBottom()
+        }
+    }
+    Connections {
+        target: list.homeScreenVM
+        function onIsGeneratingResponseChanged(): void {
+            if (list.homeScreenVM.isGeneratingResponse || list.pin.isPinnedToBottom)
+                list.pinToBottom()
+        }
+        function onCurrentChatSessionChanged(): void {
+            list.pinToBottom()
+        }
+    }
+    Connections {
+        target: list.model
+        function onDataChanged(): void {
+            if (!reader.isUserScrolling)
+                list.pin.contentGrew()
+        }
+    }
+
+    Component.onCompleted: list.pinToBottom()
+
+    footer: Item {
+        objectName: "bottomAnchor"
+        width: list.width
+        height: 24
+    }
+
+    delegate: Column {
+        id: turn
+
+        required property int index
+        required property string rowId
+        required property string question
+        required property bool hasResponse
+        required property string imageName
+        required property string imageBase64
+        required property string pdfFileName
+        required property string pdfBase64
+        required property string plantImageBase64
+        required property string plantImageName
+
+        readonly property bool hasAttachment: turn.imageBase64.length > 0 || turn.pdfBase64.length > 0
+                                              || turn.plantImageBase64.length > 0
+
+        width: ListView.view.width - 15
+        spacing: 0
+
+        Item { width: 1; height: 30 }
+
+        Item {
+            visible: turn.hasAttachment
+            width: turn.width
+            height: visible ? strip.implicitHeight + 12 + 15 : 0
+            MessageAttachments {
+                id: strip
+                anchors.right: parent.right
+                anchors.rightMargin: 6
+                y: 12
+                rowId: turn.rowId
+                imageBase64: turn.imageBase64
+                imageName: turn.imageName
+                pdfBase64: turn.pdfBase64
+                pdfFileName: turn.pdfFileName
+                plantImageBase64: turn.plantImageBase64
+                plantImageName: turn.plantImageName
+            }
+        }
+
+        UserQueryRowView {
+            objectName: "userQueryRow"
+            width: turn.width
+            actions: list.actions
+            question: turn.question
+            onSendEdited: prompt => list.actions.editAndResend(turn.rowId, prompt)
+        }
+
+        Item { width: 1; height: 6 + 30 }
+
+        ResponseQueryRowView {
+            objectName: "responseRow"
+            x: 10
+            width: turn.width - 10
+            homeScreenVM: list.homeScreenVM
+            actions: list.actions
+            rowId: turn.rowId
+            question: turn.question
+            hasResponse: turn.hasResponse
+            rowIndex: turn.index
+            showRegenerate: turn.index === list.count - 1
+            onExportRequested: (q, a, name) => list.exportAnswerRequested(q, a, name)
+        }
+    }
+}

@@ -1,0 +1,242 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+import QtQuick.Layouts
+import Ploq.Design
+import Ploq.Chat
+
+// The chat pane of the window, always at the bottom of the detail stack: its
+// toolbar (model button, "Export Chat" or settings) and the chat surface,
+// or the settings panel in its place.
+Rectangle {
+    id: home
+
+    property HomeScreenViewModel homeScreenVM
+    property NavigationState navigation
+    // The model list; a missing model choice is filled from it.
+    property RemoteModelCatalog catalog
+    property bool networkConnected: true
+    property bool isShowingImageResult: false
+    // Places for the surfaces and toolbar pieces built elsewhere.
+    property Component settingsPanel
+    property Component emptyState
+    property Component mathTutor
+    property Component modelButton: defaultModelButton
+    property Component exportButton: defaultExportButton
+    property Component settingsItem: defaultSettingsItem
+    // The first-launch data-use notice: its content (which emits
+    // `acknowledged()`) and whether it was acknowledged before.
+    property Component disclaimer
+    property bool hasShownDisclaimer: true
+
+    readonly property ChatView chatView: chat
+    readonly property bool showsChatToolbar: !!home.navigation && !home.navigation.isShownPopOver
+                                             && !home.navigation.isShowingToolPromptView
+                                             && !home.navigation.onExplorePloqs && !home.navigation.trendingTools
+                                             && !home.isShowingImageResult
+                                             && home.navigation.selectedTab === NavigationState.None
+    // Busy: the shown chat's answer is being generated.
+    readonly property bool exportBusy: {
+        void chat.actions.revision
+        return !!home.homeScreenVM && home.homeScreenVM.ownsActiveGeneration(home.homeScreenVM.currentChatSession)
+    }
+    readonly property bool showsSettingsItem: {
+        void chat.actions.revision
+        if (!home.homeScreenVM)
+            return true
+        if (home.navigation && home.navigation.isShownMathTutor)
+            return true
+        return home.homeScreenVM.queryAnswer.count === 0 && !home.homeScreenVM.currentChatSession
+               && !home.homeScreenVM.isGenerating(home.homeScreenVM.currentChatSession)
+    }
+
+    // The window's send path.
+    signal sendRequested()
+    signal exportRequested(string format)
+    signal exportAnswerRequested(string question, string answer, string fileName)
+    // The notice has been acknowledged (now or in an earlier run): the
+    // remote-configuration follow-ups may run.
+    signal remoteFollowUpsRequested()
+
+    objectName: "homeScreenView"
+    color: Theme.customBackgroundColor
+
+    onVisibleChanged: {
+        if (home.visible)
+            chat.focusEditor()
+    }
+
+    ModelChoiceRules {
+        homeScreenVM: home.homeScreenVM
+        catalog: home.catalog
+    }
+
+    // 1.5 s after the pane is first shown: the notice, or the follow-ups.
+    Timer {
+        id: firstLoad
+        interval: 1500
+        running: true
+        onTriggered: {
+            if (home.hasShownDisclaimer || !home.disclaimer)
+                home.remoteFollowUpsRequested()
+            else
+                disclaimerSheet.open()
+        }
+    }
+
+    Popup {
+        id: disclaimerSheet
+        objectName: "disclaimerSheet"
+        parent: T.Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        dim: true
+        padding: 0
+        // Only the notice's own button closes it.
+        closePolicy: Popup.NoAutoClose
+        onClosed: home.remoteFollowUpsRequested()
+        contentItem: Loader {
+            active: disclaimerSheet.opened || disclaimerSheet.visible
+            sourceComponent: home.disclaimer
+        }
+        Connections {
+            target: disclaimerSheet.contentItem.item
+            ignoreUnknownSignals: true
+            function onAcknowledged(): void {
+                disclaimerSheet.close()
+            }
+        }
+    }
+
+    DropArea {
+        anchors.fill: parent
+        onDropped: drop => {
+            if (chat.composer.drop(drop.urls))
+                drop.acceptProposedAction()
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        RowLayout {
+            objectName: "chatToolbar"
+            visible: home.showsChatToolbar
+            Layout.fillWidth: true
+            Layout.preferredHeight: 52
+            Layout.leftMargin: 16
+            Layout.rightMargin: 8
+            spacing: 12
+
+            RowLayout {
+                visible: !!home.navigation && home.navigation.isShownMathTutor
+                spacing: 12
+                IconButton {
+                    objectName: "mathTutorBackButton"
+                    iconName: "arrow-left"
+                    onClicked: home.navigation.isShownMathTutor = false
+                }
+                Text {
+                    text: Tr.t("Math Tutor")
+                    font.family: Theme.fontMedium
+                    font.pixelSize: 16
+                    color: Theme.customLabelColor
+                }
+            }
+            Loader {
+                visible: !home.navigation || !home.navigation.isShownMathTutor
+                sourceComponent: home.modelButton
+            }
+
+            Item { Layout.fillWidth: true }
+
+            Loader {
+                visible: home.showsSettingsItem
+                sourceComponent: home.settingsItem
+            }
+            Loader {
+                visible: !home.showsSettingsItem
+                sourceComponent: home.exportButton
+            }
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            ChatView {
+                id: chat
+                objectName: "chatView"
+                anchors.fill: parent
+                visible: !home.navigation || !home.navigation.isShownPopOver
+                homeScreenVM: home.homeScreenVM
+                navigation: home.navigation
+                networkConnected: home.networkConnected
+                isShowingImageResult: home.isShowingImageResult
+                emptyState: home.emptyState
+                mathTutor: home.mathTutor
+                onSendRequested: home.sendRequested()
+                onExportAnswerRequested: (q, a, name) => home.exportAnswerRequested(q, a, name)
+            }
+
+            Loader {
+                anchors.fill: parent
+                active: !!home.navigation && home.navigation.isShownPopOver && !!home.settingsPanel
+                sourceComponent: home.settingsPanel
+            }
+        }
+    }
+
+    Component {
+        id: defaultModelButton
+        AppButton {
+            objectName: "modelButton"
+            text: home.homeScreenVM ? home.homeScreenVM.selectedPlan : ""
+        }
+    }
+
+    Component {
+        id: defaultSettingsItem
+        IconButton {
+            objectName: "settingsButton"
+            iconName: "settings"
+            onClicked: {
+                if (home.navigation)
+                    home.navigation.isShownPopOver = true
+            }
+        }
+    }
+
+    Component {
+        id: defaultExportButton
+        AppButton {
+            objectName: "exportChatButton"
+            text: Tr.t("Export Chat")
+            enabled: !home.exportBusy
+            onClicked: home.exportRequested("pdf")
+        }
+    }
+
+    ChatAlert {
+        objectName: "internetAlert"
+        title: "Internet Unavailable"
+        message: "An active internet connection is required to proceed further."
+        visible: !!home.navigation && home.navigation.internetLostAlert
+        onClosed: home.navigation.internetLostAlert = false
+    }
+    ChatAlert {
+        objectName: "fileTooLargeAlert"
+        title: "File too large"
+        message: "The selected file exceeds the 10MB limit."
+        visible: !!home.homeScreenVM && home.homeScreenVM.fileErrorAlert
+        onClosed: home.homeScreenVM.fileErrorAlert = false
+    }
+    ChatAlert {
+        objectName: "protectedPdfAlert"
+        title: "Protected PDF File."
+        message: "This file is password protected and cannot be accessed. Please upload an different File."
+        visible: !!home.homeScreenVM && home.homeScreenVM.protectedPDFAlert
+        onClosed: home.homeScreenVM.protectedPDFAlert = false
+    }
+}

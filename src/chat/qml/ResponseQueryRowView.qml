@@ -1,0 +1,192 @@
+import QtQuick
+import QtQuick.Layouts
+import Ploq.Design
+import Ploq.Formatting
+import Ploq.Chat
+
+// One answer of the conversation: the assistant icon, the formatted answer
+// (or a placeholder while it has no text), and the action bar.
+Item {
+    id: row
+
+    property HomeScreenViewModel homeScreenVM
+    property ConversationActions actions
+    property string rowId
+    property string question
+    property bool hasResponse
+    // The row's index in the engine's list: the answer view reads its text
+    // from there as it grows.
+    property int rowIndex: -1
+    property bool showRegenerate: false
+
+    property bool showSuccess: false
+    property bool hasShownRating: false
+
+    readonly property bool isCurrentlyGenerating: {
+        void row.actions.revision
+        return row.actions ? row.actions.isCurrentlyGenerating(row.rowId, !probe.hasText, row.hasResponse) : false
+    }
+    readonly property bool showsActions: probe.hasText
+                                         && !(row.homeScreenVM && row.homeScreenVM.isGeneratingResponse
+                                              && row.isCurrentlyGenerating)
+    readonly property bool isSpeaking: {
+        void row.actions.revision
+        return row.homeScreenVM ? row.homeScreenVM.isSpeaking(row.rowId) : false
+    }
+
+    signal exportRequested(string question, string answer, string fileName)
+
+    implicitHeight: column.implicitHeight
+
+    ResponseProbe {
+        id: probe
+        sourceModel: row.homeScreenVM ? row.homeScreenVM.queryAnswer : null
+        sourceRow: row.rowIndex
+    }
+
+    Connections {
+        target: row.homeScreenVM
+        function onIsGeneratingResponseChanged(): void {
+            if (row.homeScreenVM.isGeneratingResponse && !row.hasShownRating) {
+                row.hasShownRating = true
+                ReviewRequest.requestReviewSoon()
+            }
+        }
+    }
+
+    Timer {
+        id: copyReset
+        interval: 1500
+        onTriggered: row.showSuccess = false
+    }
+
+    ToolTipDwell { id: rowDwell }
+
+    ColumnLayout {
+        id: column
+        width: row.width
+        spacing: 8
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 6
+
+            Item { Layout.preferredWidth: 2 }
+
+            Rectangle {
+                objectName: "assistantIcon"
+                Layout.alignment: Qt.AlignTop
+                Layout.preferredWidth: 44
+                Layout.preferredHeight: 44
+                radius: 22
+                color: Theme.customBackgroundColor
+                border.width: row.isCurrentlyGenerating ? 2 : 1
+                border.color: row.isCurrentlyGenerating ? Theme.customBlueColor : Theme.separator
+                Icon {
+                    anchors.centerIn: parent
+                    width: 22
+                    height: 22
+                    name: "sparkles"
+                    color: Theme.customLabelColor
+                }
+                SequentialAnimation on border.color {
+                    running: row.isCurrentlyGenerating
+                    loops: Animation.Infinite
+                    ColorAnimation { to: Theme.brandGradient2; duration: 600 }
+                    ColorAnimation { to: Theme.customBlueColor; duration: 600 }
+                }
+            }
+
+            Item {
+                Layout.fillWidth: true
+                Layout.preferredHeight: probe.hasText ? answer.implicitHeight + 12 : 55
+
+                FormattingView {
+                    id: answer
+                    objectName: "answerView"
+                    x: 12
+                    y: 12
+                    width: parent.width - 24
+                    sourceModel: row.homeScreenVM ? row.homeScreenVM.queryAnswer : null
+                    sourceRow: row.rowIndex
+                    sourceRole: "response"
+                    options: 33
+                    fontScale: 1.0
+                    dark: Theme.dark
+                    textColor: Theme.customLabelColor
+                }
+
+                ShimmerBlock {
+                    objectName: "answerPlaceholder"
+                    visible: !probe.hasText
+                    active: row.isCurrentlyGenerating
+                    x: 12
+                }
+            }
+        }
+
+        RowLayout {
+            objectName: "answerActions"
+            visible: row.showsActions
+            Layout.leftMargin: 72
+            Layout.bottomMargin: 10
+            spacing: 15
+
+            HoverButton {
+                objectName: "copyAnswerButton"
+                buttonId: "copy"
+                dwell: rowDwell
+                iconName: row.showSuccess ? "check" : "copy"
+                tooltip: Tr.t("Copy")
+                onClicked: {
+                    row.actions.copyAnswer(row.rowId)
+                    row.showSuccess = true
+                    copyReset.restart()
+                }
+            }
+            HoverButton {
+                objectName: "regenerateButton"
+                visible: row.showRegenerate
+                buttonId: "regenerate"
+                dwell: rowDwell
+                iconName: "refresh-cw"
+                tooltip: Tr.t("Regenerate")
+                onClicked: row.actions.regenerate(row.rowId)
+            }
+            HoverButton {
+                objectName: "speakButton"
+                buttonId: "speak"
+                dwell: rowDwell
+                iconName: row.isSpeaking ? "volume-x" : "volume-2"
+                tooltip: row.isSpeaking ? Tr.t("Stop") : Tr.t("Speak")
+                onClicked: row.actions.toggleSpeech(row.rowId, probe.text(), Localizer.language)
+            }
+            HoverButton {
+                objectName: "exportAnswerButton"
+                buttonId: "export"
+                dwell: rowDwell
+                iconName: "file-down"
+                tooltip: Tr.t("Export")
+                onClicked: row.exportRequested(row.question, probe.text(), row.actions.exportFileName())
+            }
+            HoverButton {
+                objectName: "deleteAnswerButton"
+                buttonId: "delete"
+                dwell: rowDwell
+                iconName: "trash-2"
+                tooltip: Tr.t("Delete")
+                onClicked: deleteAlert.open()
+            }
+        }
+    }
+
+    ChatAlert {
+        id: deleteAlert
+        objectName: "deleteAlert"
+        title: "Delete Chat?"
+        message: "Are you sure you want to delete this chat? This action cannot be undone."
+        closeText: "Cancel"
+        destructiveText: "Delete"
+        onDestructiveClicked: row.actions.deleteTurn(row.rowId)
+    }
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+
+class ChatScrollPin;
+
+Q_MOC_INCLUDE("chat/scroll/chatscrollpin.h")
+
+// Watches the user's own scrolling of a Flickable (wheel, drag and flick, and
+// what the view forwards: keys and the scroll bar) and reports the distance
+// from the bottom to the pin while such a scroll runs and for 0.2 s after it
+// ends. Scrolls made by the program outside that window change nothing.
+class ScrollActivityReader : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQuickItem *flickable READ flickable WRITE setFlickable NOTIFY flickableChanged)
+    Q_PROPERTY(ChatScrollPin *pin READ pin WRITE setPin NOTIFY pinChanged)
+    Q_PROPERTY(bool isUserScrolling READ isUserScrolling NOTIFY userScrollingChanged)
+
+public:
+    static constexpr int SettleMs = 200;
+    // A wheel gesture ends after this long without another wheel event.
+    static constexpr int WheelGestureGapMs = 120;
+
+    explicit ScrollActivityReader(QObject *parent = nullptr);
+    ~ScrollActivityReader() override;
+
+    QQuickItem *flickable() const { return m_flickable; }
+    void setFlickable(QQuickItem *flickable);
+    ChatScrollPin *pin() const { return m_pin; }
+    void setPin(ChatScrollPin *pin);
+    bool isUserScrolling() const { return m_userScrolling; }
+
+    // Distance of the view from its bottom; none without a view.
+    std::optional<qreal> distanceFromBottom() const;
+
+    // A user scroll from a source the reader cannot see (keys, scroll bar).
+    Q_INVOKABLE void beginUserScroll();
+    Q_INVOKABLE void endUserScroll();
+
+signals:
+    void flickableChanged();
+    void pinChanged();
+    void userScrollingChanged();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    void liveStarted();
+    void liveEnded();
+    void positionChanged();
+
+private:
+    void attach();
+    void detach();
+    void reportPosition();
+    void scheduleSettle();
+    void setUserScrolling(bool on);
+
+    QPointer<QQuickItem> m_flickable;
+    QPointer<ChatScrollPin> m_pin;
+    QList<QMetaObject::Connection> m_connections;
+    bool m_userScrolling = false;
+    bool m_live = false;
+    bool m_wheelLive = false;
+    std::optional<qreal> m_lastDistance;
+    QTimer m_settle;
+    QTimer m_wheelGap;
+};

@@ -1,0 +1,325 @@
+#include "fileexporter.h"
+
+#include "exportlayouts.h"
+#include "exportnames.h"
+#include "exportnotice.h"
+#include "markdownpdf.h"
+#include "pdfdocument.h"
+#include "rtfwriter.h"
+
+#include "common/logging.h"
+
+#include <QCoreApplication>
+#include <QQmlEngine>
+#include <QSaveFile>
+
+QPointer<FileExporter> FileExporter::s_instance;
+
+namespace {
+bool returned(const std::function<void(FileExporter::Completion)> &run)
+{
+    bool written = false;
+    run([&written](bool ok) { written = ok; });
+    return written;
+}
+
+void complete(const FileExporter::Completion &completion, bool written)
+{
+    if (completion)
+        completion(written);
+}
+} // namespace
+
+FileExporter::FileExporter(FilePanels *panels, ExportNotice *notice, QObject *parent)
+    : QObject(parent)
+    , m_panels(panels)
+    , m_notice(notice)
+{
+}
+
+FileExporter::~FileExporter() = default;
+
+void FileExporter::setInstance(FileExporter *exporter)
+{
+    s_instance = exporter;
+}
+
+FileExporter *FileExporter::instance()
+{
+    return s_instance;
+}
+
+FileExporter *FileExporter::create(QQmlEngine *, QJSEngine *)
+{
+    if (!s_instance) {
+        // Without an installed exporter, one with the real panels and notice.
+        static DialogFilePanels panels;
+        static MessageBoxExportNotice notice;
+        s_instance = new FileExporter(&panels, &notice, qApp);
+    }
+    QQmlEngine::setObjectOwnership(s_instance, QQmlEngine::CppOwnership);
+    return s_instance;
+}
+
+StyledText FileExporter::parseMarkdownPDF(const QString &text)
+{
+    return markdownpdf::parse(text);
+}
+
+QString FileExporter::askForPath(const QString &title, FilePanels::SaveType type, const QString &proposedName)
+{
+    if (!m_panels)
+        return {};
+    const FilePanels::Choice choice = m_panels->saveFile({title, type, proposedName});
+    if (!choice.confirmed || !choice.url.isLocalFile())
+        return {};
+    return choice.url.toLocalFile();
+}
+
+bool FileExporter::writeBytes(const QString &path, const QByteArray &bytes, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        *error = file.errorString();
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool FileExporter::writeText(const QString &path, const QString &text, QString *error)
+{
+    return writeBytes(path, text.toUtf8(), error);
+}
+
+bool FileExporter::writePdf(const QString &path, const ExportPdfDocument &doc, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    if (!doc.generate(&file, error)) {
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+void FileExporter::reportFailure(const QString &detail)
+{
+    if (m_notice)
+        m_notice->showExportFailed(detail);
+}
+
+void FileExporter::exportAsTXT(ChatSession *session, const Completion &completion)
+{
+    if (!session)
+        return;
+    const QString path = askForPath(QStringLiteral("Save as TXT"), FilePanels::SaveType::PlainText,
+                                    exportnames::proposedName(session->firstTitle(), QStringLiteral("AI_Document")));
+    if (path.isEmpty()) {
+        ploq::consoleLine(QStringLiteral("TXT Export Failed"));
+        return;
+    }
+    QString error;
+    if (!writeText(path, exportlayouts::labelledText(*session), &error)) {
+        ploq::consoleLine(QStringLiteral("Error writing TXT: ") + error);
+        ploq::consoleLine(QStringLiteral("TXT Export Failed"));
+        reportFailure(error);
+        return;
+    }
+    ploq::consoleLine(QStringLiteral("TXT saved successfully at: ") + path);
+    complete(completion, true);
+}
+
+void FileExporter::exportAsDOC(ChatSession *session, const Completion &completion)
+{
+    if (!session)
+        return;
+    const QString path = askForPath(QStringLiteral("Save as Word Document"), FilePanels::SaveType::Rtf,
+                                    exportnames::proposedName(session->firstTitle(), QStringLiteral("AI_Document")));
+    if (path.isEmpty()) {
+        ploq::consoleLine(QStringLiteral("DOC Export Failed"));
+        return;
+    }
+    const QByteArray rtf = rtfwriter::write(exportlayouts::labelledStyledText(*session), ExportPdfDocument::fontFamily());
+    QString error;
+    if (!writeBytes(path, rtf, &error)) {
+        ploq::consoleLine(QStringLiteral("Error generating DOC: ") + error);
+        ploq::consoleLine(QStringLiteral("DOC Export Failed"));
+        reportFailure(error);
+        return;
+    }
+    ploq::consoleLine(QStringLiteral("DOC (RTF) saved successfully at: ") + path);
+    complete(completion, true);
+}
+
+void FileExporter::exportAsPDF(ChatSession *session, const Completion &completion)
+{
+    if (!session)
+        return;
+    const QString path = askForPath(QStringLiteral("Save as PDF"), FilePanels::SaveType::Pdf,
+                                    exportnames::proposedName(session->firstTitle(), QStringLiteral("File")));
+    if (path.isEmpty())
+        return;
+    ExportPdfDocument doc;
+    exportlayouts::sessionPdf(*session, doc);
+    QString error;
+    if (!writePdf(path, doc, &error)) {
+        ploq::consoleLine(QStringLiteral("Error generating PDF: ") + error);
+        reportFailure(error);
+        return;
+    }
+    ploq::consoleLine(QStringLiteral("PDF saved at: ") + path);
+    complete(completion, true);
+}
+
+void FileExporter::exportAsPDFHumanize(const QString &inputTextHumanizer, const QString &humanizeResult, const Completion &completion)
+{
+    const QString path = askForPath(QStringLiteral("Save as PDF"), FilePanels::SaveType::Pdf, QStringLiteral("Humanize"));
+    if (path.isEmpty())
+        return;
+    ExportPdfDocument doc;
+    exportlayouts::humanizePdf(inputTextHumanizer, humanizeResult, doc);
+    QString error;
+    if (!writePdf(path, doc, &error)) {
+        ploq::consoleLine(QStringLiteral("Error generating PDF: ") + error);
+        reportFailure(error);
+        complete(completion, false);
+        return;
+    }
+    ploq::consoleLine(QStringLiteral("Grelt PDF saved at: ") + path);
+    complete(completion, true);
+}
+
+void FileExporter::exportAsPDF(const QString &question, const QString &response, const QString &fileName, const Completion &completion)
+{
+    const QString path = askForPath(QStringLiteral("Save as PDF"), FilePanels::SaveType::Pdf,
+                                    exportnames::proposedName(fileName, QStringLiteral("Chat")));
+    if (path.isEmpty()) {
+        complete(completion, false);
+        return;
+    }
+    ExportPdfDocument doc;
+    exportlayouts::answerPdf(question, response, doc);
+    QString error;
+    if (!writePdf(path, doc, &error)) {
+        ploq::consoleLine(QStringLiteral("Error generating PDF: ") + error);
+        reportFailure(error);
+        complete(completion, false);
+        return;
+    }
+    ploq::consoleLine(QStringLiteral("PDF saved at: ") + path);
+    complete(completion, true);
+}
+
+void FileExporter::exportAsPDFFullSession(ChatSession *session, const Completion &completion)
+{
+    if (!session)
+        return;
+    const QString path = askForPath(QStringLiteral("Save as PDF"), FilePanels::SaveType::Pdf,
+                                    exportnames::proposedName(session->firstTitle(), QStringLiteral("Chat")));
+    if (path.isEmpty())
+        return;
+    ExportPdfDocument doc;
+    exportlayouts::fullSessionPdf(*session, doc);
+    QString error;
+    if (!writePdf(path, doc, &error)) {
+        ploq::consoleLine(QStringLiteral("Error generating PDF: ") + error);
+        reportFailure(error);
+        return;
+    }
+    ploq::consoleLine(QStringLiteral("PDF saved at: ") + path);
+    complete(completion, true);
+}
+
+void FileExporter::exportAsTxtFullSession(ChatSession *session, const Completion &completion)
+{
+    if (!session)
+        return;
+    const QString path = askForPath(QStringLiteral("Save as TXT"), FilePanels::SaveType::PlainText,
+                                    exportnames::proposedName(session->firstTitle(), QStringLiteral("Chat")) + QStringLiteral(".txt"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!writeText(path, exportlayouts::rawSessionText(*session), &error)) {
+        ploq::consoleLine(QStringLiteral("TXT Save Error: ") + error);
+        reportFailure(error);
+        complete(completion, false);
+        return;
+    }
+    complete(completion, true);
+}
+
+void FileExporter::exportAsDocFullSession(ChatSession *session, const Completion &completion)
+{
+    if (!session)
+        return;
+    const QString path = askForPath(QStringLiteral("Save as DOC"), FilePanels::SaveType::Doc,
+                                    exportnames::proposedName(session->firstTitle(), QStringLiteral("Chat")) + QStringLiteral(".doc"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!writeText(path, exportlayouts::rawSessionText(*session), &error)) {
+        ploq::consoleLine(QStringLiteral("DOC Save Error: ") + error);
+        reportFailure(error);
+        complete(completion, false);
+        return;
+    }
+    complete(completion, true);
+}
+
+bool FileExporter::exportAsTXT(ChatSession *session)
+{
+    return returned([&](Completion done) { exportAsTXT(session, done); });
+}
+
+bool FileExporter::exportAsDOC(ChatSession *session)
+{
+    return returned([&](Completion done) { exportAsDOC(session, done); });
+}
+
+bool FileExporter::exportAsPDF(ChatSession *session)
+{
+    return returned([&](Completion done) { exportAsPDF(session, done); });
+}
+
+bool FileExporter::exportAsPDFHumanize(const QString &inputTextHumanizer, const QString &humanizeResult)
+{
+    return returned([&](Completion done) { exportAsPDFHumanize(inputTextHumanizer, humanizeResult, done); });
+}
+
+bool FileExporter::exportAsPDF(const QString &question, const QString &response, const QString &fileName)
+{
+    return returned([&](Completion done) { exportAsPDF(question, response, fileName, done); });
+}
+
+bool FileExporter::exportAsPDFFullSession(ChatSession *session)
+{
+    return returned([&](Completion done) { exportAsPDFFullSession(session, done); });
+}
+
+bool FileExporter::exportAsTxtFullSession(ChatSession *session)
+{
+    return returned([&](Completion done) { exportAsTxtFullSession(session, done); });
+}
+
+bool FileExporter::exportAsDocFullSession(ChatSession *session)
+{
+    return returned([&](Completion done) { exportAsDocFullSession(session, done); });
+}

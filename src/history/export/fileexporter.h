@@ -1,0 +1,84 @@
+#pragma once
+
+#include "styledtext.h"
+
+#include "engine/session/filepanels.h"
+#include "engine/store/chatsession.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+#include <memory>
+
+class ExportNotice;
+class ExportPdfDocument;
+class QQmlEngine;
+class QJSEngine;
+
+// Writes a stored session, a tool run or a single answer to a file that the
+// user picks in a modal save panel: labelled or raw text, RTF, ".doc" or A4
+// PDF. Holds no state between calls; every file is written through a save
+// file, so a file being replaced stays whole unless the new one is complete.
+//
+// C++ callers pass a completion that learns whether the file was written (it
+// is not called where a cancel or failure reports nothing). QML callers use
+// the overloads without a completion, which return true when a file was
+// written.
+class FileExporter : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using Completion = std::function<void(bool)>;
+
+    FileExporter(FilePanels *panels, ExportNotice *notice, QObject *parent = nullptr);
+    ~FileExporter() override;
+
+    // The instance QML reaches; the application installs its own.
+    static void setInstance(FileExporter *exporter);
+    static FileExporter *instance();
+    static FileExporter *create(QQmlEngine *, QJSEngine *);
+
+    // The exports' Markdown-like text as styled runs.
+    static StyledText parseMarkdownPDF(const QString &text);
+
+    // A tool session as labelled text, RTF and PDF (the document generator's
+    // downloads).
+    void exportAsTXT(ChatSession *session, const Completion &completion);
+    void exportAsDOC(ChatSession *session, const Completion &completion);
+    void exportAsPDF(ChatSession *session, const Completion &completion);
+    // One humanizer run.
+    void exportAsPDFHumanize(const QString &inputTextHumanizer, const QString &humanizeResult, const Completion &completion);
+    // One question with its answer; a cancel reports false.
+    void exportAsPDF(const QString &question, const QString &response, const QString &fileName, const Completion &completion);
+    // A whole session, image sessions included (the history row, the chat's
+    // export).
+    void exportAsPDFFullSession(ChatSession *session, const Completion &completion);
+    void exportAsTxtFullSession(ChatSession *session, const Completion &completion);
+    void exportAsDocFullSession(ChatSession *session, const Completion &completion);
+
+    Q_INVOKABLE bool exportAsTXT(ChatSession *session);
+    Q_INVOKABLE bool exportAsDOC(ChatSession *session);
+    Q_INVOKABLE bool exportAsPDF(ChatSession *session);
+    Q_INVOKABLE bool exportAsPDFHumanize(const QString &inputTextHumanizer, const QString &humanizeResult);
+    Q_INVOKABLE bool exportAsPDF(const QString &question, const QString &response, const QString &fileName);
+    Q_INVOKABLE bool exportAsPDFFullSession(ChatSession *session);
+    Q_INVOKABLE bool exportAsTxtFullSession(ChatSession *session);
+    Q_INVOKABLE bool exportAsDocFullSession(ChatSession *session);
+
+private:
+    // The chosen local path, or empty when the user cancelled.
+    QString askForPath(const QString &title, FilePanels::SaveType type, const QString &proposedName);
+    bool writeText(const QString &path, const QString &text, QString *error);
+    bool writeBytes(const QString &path, const QByteArray &bytes, QString *error);
+    bool writePdf(const QString &path, const ExportPdfDocument &doc, QString *error);
+    void reportFailure(const QString &detail);
+
+    FilePanels *m_panels;
+    ExportNotice *m_notice;
+
+    static QPointer<FileExporter> s_instance;
+};

@@ -1,0 +1,374 @@
+// The chat pane end to end in a real window against the stand-in: type,
+// send, stream, scroll, stop, regenerate, edit and resend, copy, delete.
+#include "chatwindow.h"
+#include "testmain.h"
+
+#include "engine/store/chatsession.h"
+#include "chat/composer/chatcomposerstate.h"
+#include "chat/navigation/navigationstate.h"
+#include "chat/scroll/chatscrollpin.h"
+#include "engine/session/attachments.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
+
+class TestChatWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<StandIn> m_standIn;
+    std::unique_ptr<ChatHarness> h;
+    std::unique_ptr<ChatWindow> w;
+
+    QQuickItem *list() const { return w->find(QStringLiteral("conversationList")); }
+    qreal distanceFromBottom() const
+    {
+        QQuickItem *l = list();
+        const qreal maxY = std::max(l->property("originY").toReal() - l->property("topMargin").toReal(),
+                                    l->property("originY").toReal() + l->property("contentHeight").toReal()
+                                        + l->property("bottomMargin").toReal() - l->height());
+        return maxY - l->property("contentY").toReal();
+    }
+    QQuickItem *visible(const QString &name) const
+    {
+        for (QQuickItem *item : w->findAll(name)) {
+            if (item->isVisible())
+                return item;
+        }
+        return nullptr;
+    }
+    QQuickItem *editorArea() const { return w->find(QStringLiteral("promptTextArea")); }
+    void focusEditor()
+    {
+        QQuickItem *area = editorArea();
+        QVERIFY(area);
+        area->forceActiveFocus();
+        QTRY_VERIFY(area->hasActiveFocus());
+    }
+    void askAndWait(const QString &question)
+    {
+        focusEditor();
+        w->type(question);
+        QTest::keyClick(w->window(), Qt::Key_Return);
+        QVERIFY(h->waitIdle(30000));
+    }
+    void wheelUp(int notches)
+    {
+        QQuickItem *l = list();
+        const QPointF pos = l->mapToScene(QPointF(l->width() / 2, l->height() / 3));
+        for (int i = 0; i < notches; ++i) {
+            QWheelEvent event(pos, w->window()->mapToGlobal(pos), QPoint(), QPoint(0, 120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QGuiApplication::sendEvent(w->window(), &event);
+            QTest::qWait(20);
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_standIn = std::make_unique<StandIn>();
+        QVERIFY2(m_standIn->isRunning(), qPrintable(m_standIn->errorString()));
+    }
+    void init()
+    {
+        QVERIFY(m_standIn->reset());
+        h = std::make_unique<ChatHarness>(*m_standIn);
+        QVERIFY(h->start());
+        w = std::make_unique<ChatWindow>(&h->vm());
+        QVERIFY(w->isReady());
+    }
+    void cleanup()
+    {
+        w.reset();
+        if (h)
+            h->waitIdle(5000);
+        h.reset();
+    }
+
+    void typedQuestionStreamsPinnedToTheBottom()
+    {
+        QVERIFY(m_standIn->setOptions({{"pieceDelay", 0.004}, {"pieceSize", 40}}));
+        focusEditor();
+        w->type(QStringLiteral("tell me everything #standin:long=12000"));
+        QTest::keyClick(w->window(), Qt::Key_Return);
+        QCOMPARE(w->sendCount(), 1);
+        QCOMPARE(h->vm().inputFieldText(), QString());
+        QTRY_VERIFY(list());
+        // While it streams the view keeps following the growing answer.
+        QTRY_VERIFY_WITH_TIMEOUT(h->vm().queryAnswer()->at(0).response.value_or(QString()).size() > 3000, 15000);
+        QTRY_VERIFY(distanceFromBottom() < 2);
+        QVERIFY(h->waitIdle(30000));
+        QTRY_VERIFY(distanceFromBottom() < 2);
+        // The answer's pieces are laid out a moment after the last one arrives.
+        QTRY_VERIFY_WITH_TIMEOUT(list()->property("contentHeight").toReal() > list()->height(), 10000);
+        QTRY_VERIFY(distanceFromBottom() < 2);
+        QVERIFY(!w->find(QStringLiteral("answerView"))->property("text").toString().isNull());
+        const auto stored = h->reloadStore();
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored.first().first().question, QStringLiteral("tell me everything #standin:long=12000"));
+    }
+
+    void scrollingUpWhileStreamingStaysPut()
+    {
+        QVERIFY(m_standIn->setOptions({{"pieceDelay", 0.01}, {"pieceSize", 20}}));
+        focusEditor();
+        w->type(QStringLiteral("long story #standin:long=16000"));
+        QTest::keyClick(w->window(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(list() && list()->property("contentHeight").toReal() > list()->height() * 2, 15000);
+        QVERIFY(h->vm().isGeneratingResponse());
+        auto *pin = w->home()->findChild<ChatScrollPin *>();
+        QVERIFY(pin);
+        wheelUp(6);
+        QTRY_VERIFY(!pin->isPinnedToBottom());
+        QTest::qWait(300); // past the settle time
+        const qreal contentY = list()->property("contentY").toReal();
+        const int before = h->vm().queryAnswer()->at(0).response->size();
+        QTRY_VERIFY_WITH_TIMEOUT(h->vm().queryAnswer()->at(0).response->size() > before + 2000, 15000);
+        QTest::qWait(200);
+        QCOMPARE(list()->property("contentY").toReal(), contentY);
+        QVERIFY(!pin->isPinnedToBottom());
+        h->vm().stopGenerating(h->vm().currentChatSession());
+    }
+
+    void stopKeepsThePartialAnswer()
+    {
+        QVERIFY(m_standIn->setOptions({{"pieceDelay", 0.02}, {"pieceSize", 10}}));
+        focusEditor();
+        w->type(QStringLiteral("slow answer #standin:long=20000"));
+        QTest::keyClick(w->window(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(h->vm().queryAnswer()->count() == 1
+                                     && h->vm().queryAnswer()->at(0).response.value_or(QString()).size() > 100,
+                                 15000);
+        QQuickItem *send = w->find(QStringLiteral("sendButton"));
+        QVERIFY(send->isEnabled());
+        w->click(send);
+        QVERIFY(h->waitIdle(5000));
+        const QString partial = h->vm().queryAnswer()->at(0).response.value_or(QString());
+        QVERIFY(partial.size() > 100);
+        QVERIFY(partial.size() < 20000);
+        const auto stored = h->reloadStore();
+        QCOMPARE(stored.first().first().answer, partial);
+    }
+
+    void regenerateAsksTheLastQuestionAgain()
+    {
+        QVERIFY(m_standIn->setOptions({{"pieceDelay", 0.0}, {"pieceSize", 200}}));
+        askAndWait(QStringLiteral("hello there"));
+        QTRY_VERIFY(w->find(QStringLiteral("regenerateButton")));
+        QQuickItem *regenerate = w->find(QStringLiteral("regenerateButton"));
+        QTRY_VERIFY(regenerate->isVisible());
+        w->click(regenerate);
+        QTRY_COMPARE(h->vm().queryAnswer()->count(), 2);
+        QVERIFY(h->waitIdle(30000));
+        QCOMPARE(h->vm().queryAnswer()->at(1).question, QStringLiteral("hello there"));
+        QCOMPARE(h->chatRequests().size(), 2);
+        QCOMPARE(h->chatRequests().last().value("systemPrompt").toString(), QString());
+        // Only the last turn offers regenerate.
+        QTRY_COMPARE(w->findAll(QStringLiteral("regenerateButton")).size(), 2);
+        int shown = 0;
+        for (QQuickItem *item : w->findAll(QStringLiteral("regenerateButton")))
+            shown += item->isVisible() ? 1 : 0;
+        QCOMPARE(shown, 1);
+    }
+
+    void editAndResendKeepsTheDraft()
+    {
+        QVERIFY(m_standIn->setOptions({{"pieceDelay", 0.0}, {"pieceSize", 200}}));
+        askAndWait(QStringLiteral("hello first"));
+        focusEditor();
+        w->type(QStringLiteral("my unsent draft"));
+        QCOMPARE(h->vm().inputFieldText(), QStringLiteral("my unsent draft"));
+
+        QQuickItem *edit = w->find(QStringLiteral("editQuestionButton"));
+        QVERIFY(edit);
+        w->click(edit);
+        QQuickItem *sheetEditor = nullptr;
+        QTRY_VERIFY((sheetEditor = w->find(QStringLiteral("editPromptView"))) && sheetEditor->isVisible());
+        sheetEditor->setProperty("editedText", QStringLiteral("  hello edited\n"));
+        QQuickItem *confirm = w->find(QStringLiteral("editConfirmButton"));
+        QTRY_VERIFY(confirm->isEnabled());
+        w->click(confirm);
+        QTRY_COMPARE(h->vm().queryAnswer()->count(), 2);
+        QCOMPARE(h->vm().queryAnswer()->at(1).question, QStringLiteral("hello edited"));
+        QCOMPARE(h->vm().inputFieldText(), QStringLiteral("my unsent draft"));
+        QTRY_COMPARE(editorArea()->property("text").toString(), QStringLiteral("my unsent draft"));
+        QVERIFY(h->waitIdle(30000));
+        QCOMPARE(h->vm().inputFieldText(), QStringLiteral("my unsent draft"));
+    }
+
+    void editAndResendSendsTheTurnsPdfAndKeepsThePendingImage()
+    {
+        QVERIFY(m_standIn->setOptions({{"pieceDelay", 0.0}, {"pieceSize", 200}}));
+        h->vm().setSelectedPlan(QStringLiteral("Gemini 2.0 Flash Lite"));
+        const QString pdf = QString::fromLatin1(QByteArray("%PDF-1.4 a small document").toBase64());
+        h->vm().attachments()->setSelectedFileBase64(pdf);
+        h->vm().attachments()->setSelectedFileURL(QUrl::fromLocalFile(QStringLiteral("/tmp/report.pdf")));
+        askAndWait(QStringLiteral("hello with a file"));
+        QCOMPARE(h->chatRequests().last().value("file").toString(), pdf);
+        QVERIFY(h->vm().selectedFileURL().isEmpty());
+
+        // The user starts the next question with an image of their own.
+        const QString png = QString::fromLatin1(QByteArray("\x89PNG draft").toBase64());
+        h->vm().attachments()->setSelectedImageBase64(png);
+        h->vm().attachments()->setSelectedFileURL(QUrl::fromLocalFile(QStringLiteral("/tmp/draft.png")));
+        h->vm().setInputFieldText(QStringLiteral("draft text"));
+
+        QObject *conversation = nullptr;
+        for (QObject *o : w->home()->findChildren<QObject *>()) {
+            if (QByteArray(o->metaObject()->className()) == "ConversationActions")
+                conversation = o;
+        }
+        QVERIFY(conversation);
+        const QString firstId = h->vm().queryAnswer()->at(0).id.toString(QUuid::WithoutBraces);
+        QMetaObject::invokeMethod(conversation, "editAndResend", Q_ARG(QString, firstId),
+                                  Q_ARG(QString, QStringLiteral("hello again")));
+        QCOMPARE(h->vm().queryAnswer()->count(), 2);
+        QCOMPARE(h->vm().queryAnswer()->at(1).pdfBase64.value_or(QString()), pdf);
+        QVERIFY(h->waitIdle(30000));
+        QCOMPARE(h->chatRequests().last().value("file").toString(), pdf);
+        QVERIFY(!h->chatRequests().last().contains("image"));
+        QCOMPARE(h->vm().inputFieldText(), QStringLiteral("draft text"));
+        QCOMPARE(h->vm().selectedImageBase64(), png);
+        QCOMPARE(h->vm().selectedFileURL(), QUrl::fromLocalFile(QStringLiteral("/tmp/draft.png")));
+        QVERIFY(h->vm().selectedFileBase64().isEmpty());
+    }
+
+    void editAndResendWhileGeneratingDoesNothing()
+    {
+        QVERIFY(m_standIn->setOptions({{"pieceDelay", 0.0}, {"pieceSize", 200}}));
+        askAndWait(QStringLiteral("hello first"));
+        QVERIFY(m_standIn->setOptions({{"pieceDelay", 0.02}, {"pieceSize", 10}}));
+        h->vm().setInputFieldText(QStringLiteral("second #standin:long=5000"));
+        w->click(w->find(QStringLiteral("sendButton")));
+        QTRY_VERIFY(h->vm().isGenerating(h->vm().currentChatSession()));
+        h->vm().setInputFieldText(QStringLiteral("draft"));
+        QObject *conversation = nullptr;
+        for (QObject *o : w->home()->findChildren<QObject *>()) {
+            if (QByteArray(o->metaObject()->className()) == "ConversationActions")
+                conversation = o;
+        }
+        QVERIFY(conversation);
+        const QString firstId = h->vm().queryAnswer()->at(0).id.toString(QUuid::WithoutBraces);
+        QMetaObject::invokeMethod(conversation, "editAndResend", Q_ARG(QString, firstId), Q_ARG(QString, QStringLiteral("x")));
+        QCOMPARE(h->vm().inputFieldText(), QStringLiteral("draft"));
+        QCOMPARE(h->vm().queryAnswer()->count(), 2);
+        h->vm().stopGenerating(h->vm().currentChatSession());
+    }
+
+    void copyPutsTheAnswerOnTheClipboard()
+    {
+        QVERIFY(m_standIn->setOptions({{"pieceDelay", 0.0}, {"pieceSize", 200}}));
+        askAndWait(QStringLiteral("hello copy"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        QQuickItem *copy = nullptr;
+        QTRY_VERIFY((copy = w->find(QStringLiteral("copyAnswerButton"))) && copy->isVisible());
+        w->click(copy);
+        QCOMPARE(QGuiApplication::clipboard()->text(), h->vm().queryAnswer()->at(0).response.value());
+        QCOMPARE(copy->property("iconName").toString(), QStringLiteral("check"));
+        QTRY_COMPARE_WITH_TIMEOUT(copy->property("iconName").toString(), QStringLiteral("copy"), 3000);
+
+        w->click(w->find(QStringLiteral("copyQuestionButton")));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("hello copy"));
+    }
+
+    void deleteRemovesTheWholeTurnAlsoAfterARestart()
+    {
+        QVERIFY(m_standIn->setOptions({{"pieceDelay", 0.0}, {"pieceSize", 200}}));
+        askAndWait(QStringLiteral("hello one"));
+        askAndWait(QStringLiteral("hello two"));
+        QTRY_COMPARE(w->findAll(QStringLiteral("deleteAnswerButton")).size(), 2);
+        QQuickItem *del = nullptr;
+        for (QQuickItem *row : w->findAll(QStringLiteral("responseRow"))) {
+            if (row->property("rowIndex").toInt() == 0)
+                del = row->findChild<QQuickItem *>(QStringLiteral("deleteAnswerButton"));
+        }
+        QVERIFY(del);
+        QTRY_VERIFY(del->isVisible());
+        w->click(del);
+        QQuickItem *confirm = nullptr;
+        QTRY_VERIFY((confirm = visible(QStringLiteral("alertDestructiveButton"))));
+        w->click(confirm);
+        QTRY_COMPARE(h->vm().queryAnswer()->count(), 1);
+        QCOMPARE(h->vm().queryAnswer()->at(0).question, QStringLiteral("hello two"));
+        const auto stored = h->reloadStore();
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored.first().size(), 1);
+        QCOMPARE(stored.first().first().question, QStringLiteral("hello two"));
+        QVERIFY(!stored.first().first().answer.isEmpty());
+    }
+
+    void composerRules_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("explore");
+        QTest::addColumn<bool>("locked");
+        using T = NavigationState::SideBarType;
+        QTest::newRow("chat") << int(T::None) << false << false;
+        QTest::newRow("image generator") << int(T::AIImageGenerator) << false << true;
+        QTest::newRow("business name") << int(T::AIBusinessName) << false << true;
+        QTest::newRow("password") << int(T::PasswordGenerator) << false << true;
+        QTest::newRow("doc generator") << int(T::AIDocGenerator) << false << false;
+        QTest::newRow("humanizer") << int(T::AIHumanizer) << false << false;
+        QTest::newRow("explore") << int(T::None) << true << true;
+    }
+    void composerRules()
+    {
+        QFETCH(int, tab);
+        QFETCH(bool, explore);
+        QFETCH(bool, locked);
+        auto *composer = w->home()->findChild<ChatComposerState *>();
+        QVERIFY(composer);
+        w->navigation()->setSelectedTab(NavigationState::SideBarType(tab));
+        w->navigation()->setOnExplorePloqs(explore);
+        QCOMPARE(composer->editorLocked(), locked);
+        QCOMPARE(editorArea()->property("readOnly").toBool(), locked);
+        QCOMPARE(composer->isChatSurfaceFrontmost(), tab == int(NavigationState::SideBarType::None) && !explore);
+
+        // A model without web search says so.
+        w->navigation()->setSelectedTab(NavigationState::SideBarType::None);
+        w->navigation()->setOnExplorePloqs(false);
+        h->vm().setSelectedPlan(QStringLiteral("Gemini 2.5 Flash"));
+        QVERIFY(composer->webSearchDisabled());
+        QCOMPARE(composer->webSearchToolTipText(), QStringLiteral("Web search is unavailable for this model"));
+
+        // Web search and attachments exclude each other, and say why.
+        h->vm().setSelectedPlan(QStringLiteral("Gemini 2.0 Flash Lite"));
+        QCOMPARE(composer->attachmentToolTipText(), QStringLiteral("Add Photos and Files"));
+        w->click(w->find(QStringLiteral("webSearchButton")));
+        QVERIFY(h->vm().isWebSearchEnabled());
+        QVERIFY(composer->attachDisabled());
+        QVERIFY(!w->find(QStringLiteral("attachButton"))->isEnabled());
+        QCOMPARE(composer->attachmentToolTipText(), QStringLiteral("Remove web search to enable attachment"));
+        w->click(w->find(QStringLiteral("webSearchButton")));
+        QVERIFY(!h->vm().isWebSearchEnabled());
+        h->vm().attachments()->setSelectedFileBase64(QStringLiteral("JVBERi0xLjQK"));
+        h->vm().attachments()->setSelectedFileURL(QUrl::fromLocalFile(QStringLiteral("/tmp/a.pdf")));
+        QVERIFY(composer->webSearchDisabled());
+        QCOMPARE(composer->webSearchToolTipText(), QStringLiteral("Remove attachment to enable web search"));
+        QTRY_VERIFY(w->find(QStringLiteral("fileChip"))->isVisible());
+        QTest::qWait(100); // the bar lays itself out again
+        w->click(w->find(QStringLiteral("removeFileButton")));
+        QTRY_VERIFY(h->vm().selectedFileURL().isEmpty());
+        QCOMPARE(composer->webSearchToolTipText(), QStringLiteral("Search the web"));
+    }
+
+    void blankTextSendsNothing()
+    {
+        focusEditor();
+        w->type(QStringLiteral("   "));
+        QVERIFY(w->find(QStringLiteral("clearInputButton"))->isVisible());
+        QVERIFY(!w->find(QStringLiteral("sendButton"))->isEnabled());
+        QTest::keyClick(w->window(), Qt::Key_Return);
+        QCOMPARE(w->sendCount(), 0);
+        QCOMPARE(h->vm().queryAnswer()->count(), 0);
+        QCOMPARE(h->vm().inputFieldText(), QStringLiteral("   "));
+    }
+};
+
+PLOQ_TEST_MAIN(TestChatWindow)
+#include "tst_chatwindow.moc"

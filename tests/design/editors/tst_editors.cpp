@@ -1,0 +1,263 @@
+// The prompt editors, the edit sheet and the hover tool tips in real windows,
+// driven with key and input-method events.
+#include "design/editors/characterlimit.h"
+#include "design/tooltips/tooltipdwell.h"
+#include "testmain.h"
+
+#include <QInputMethodEvent>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Ploq_DesignPlugin)
+
+static void typeText(QWindow *window, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n'))
+            QTest::keyClick(window, Qt::Key_Return, Qt::ShiftModifier);
+        else
+            QTest::keyClick(window, c.toLatin1());
+    }
+}
+
+class TestEditors : public QObject
+{
+    Q_OBJECT
+
+private:
+    struct Scene
+    {
+        QQmlEngine engine;
+        std::unique_ptr<QQuickWindow> window;
+        QQuickItem *find(const char *name) const { return window->findChild<QQuickItem *>(QLatin1String(name)); }
+    };
+    std::unique_ptr<Scene> load(const QByteArray &body)
+    {
+        auto s = std::make_unique<Scene>();
+        s->engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent c(&s->engine);
+        c.setData("import QtQuick\nimport QtQuick.Controls.Basic\nimport Ploq.Design\n"
+                  "ApplicationWindow { width: 700; height: 500; visible: true\n" + body + "\n}",
+                  QUrl());
+        if (c.isError())
+            qWarning() << c.errors();
+        s->window.reset(qobject_cast<QQuickWindow *>(c.create()));
+        if (!s->window || !QTest::qWaitForWindowExposed(s->window.get()))
+            return nullptr;
+        return s;
+    }
+    static QByteArray chatEditor(bool disabled = false)
+    {
+        return QByteArray(R"(
+    property int submits: 0
+    CustomTextEditor {
+        objectName: "editor"
+        width: 500
+        height: implicitHeight
+        placeholder: "Enter your Prompt here..."
+        isDisabled: )") + (disabled ? "true" : "false") + R"(
+        onEdited: t => text = t
+        onSubmitted: parent.Window.window.submits++
+    })";
+    }
+
+private slots:
+    void keys_data()
+    {
+        QTest::addColumn<QString>("composing");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("submits");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Return submits, inserts nothing") << QString() << int(Qt::NoModifier) << 1 << QStringLiteral("ab");
+        QTest::newRow("Enter submits") << QString() << int(Qt::KeypadModifier) << 1 << QStringLiteral("ab");
+        QTest::newRow("Shift+Return breaks the line") << QString() << int(Qt::ShiftModifier) << 0
+                                                     << QStringLiteral("ab\n");
+        QTest::newRow("Return ends a composition") << QStringLiteral("ni") << int(Qt::NoModifier) << 0
+                                                   << QStringLiteral("abni");
+    }
+    void keys()
+    {
+        QFETCH(QString, composing);
+        QFETCH(int, modifiers);
+        QFETCH(int, submits);
+        QFETCH(QString, text);
+        auto s = load(chatEditor());
+        QVERIFY(s);
+        QQuickItem *area = s->find("promptTextArea");
+        QTRY_VERIFY(area->hasActiveFocus()); // the editor takes the focus once by itself
+        typeText(s->window.get(), QStringLiteral("ab"));
+        if (!composing.isEmpty()) {
+            QInputMethodEvent preedit(composing, {});
+            QGuiApplication::sendEvent(area, &preedit);
+            QCOMPARE(area->property("preeditText").toString(), composing);
+        }
+        const int key = modifiers == int(Qt::KeypadModifier) ? Qt::Key_Enter : Qt::Key_Return;
+        QTest::keyClick(s->window.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(s->window->property("submits").toInt(), submits);
+        QCOMPARE(s->find("editor")->property("text").toString(), text);
+        QVERIFY(area->property("preeditText").toString().isEmpty());
+    }
+
+    void heightFollowsTheLines_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qreal>("height");
+        QTest::newRow("empty") << QString() << 66.0;
+        QTest::newRow("one line") << QStringLiteral("hello") << 66.0;
+        QTest::newRow("two lines") << QStringLiteral("a\nb") << 89.333;
+        QTest::newRow("three lines") << QStringLiteral("a\nb\nc") << 112.667;
+        QTest::newRow("five lines") << QStringLiteral("a\nb\nc\nd\ne") << 112.667;
+        QTest::newRow("spaces only") << QStringLiteral("   ") << 66.0;
+    }
+    void heightFollowsTheLines()
+    {
+        QFETCH(QString, text);
+        QFETCH(qreal, height);
+        auto s = load(chatEditor());
+        QVERIFY(s);
+        QQuickItem *editor = s->find("editor");
+        editor->setProperty("text", text);
+        QTRY_COMPARE(qRound(editor->implicitHeight() * 1000), qRound(height * 1000));
+        QCOMPARE(s->find("placeholder")->isVisible(), text.isEmpty());
+    }
+
+    void disabledEditorTakesNoFocusUntilEnabled()
+    {
+        auto s = load(chatEditor(true));
+        QVERIFY(s);
+        QQuickItem *editor = s->find("editor");
+        QQuickItem *area = s->find("promptTextArea");
+        QTest::qWait(100);
+        QVERIFY(!area->hasActiveFocus());
+        typeText(s->window.get(), QStringLiteral("x"));
+        QCOMPARE(editor->property("text").toString(), QString());
+
+        editor->setProperty("isDisabled", false);
+        QTRY_VERIFY(area->hasActiveFocus());
+        // Only once: focus taken elsewhere stays there on the next change.
+        area->setFocus(false);
+        QVERIFY(!area->hasActiveFocus());
+        editor->setProperty("isDisabled", true);
+        editor->setProperty("isDisabled", false);
+        QTest::qWait(100);
+        QVERIFY(!area->hasActiveFocus());
+    }
+
+    void editSheetLimitCountsGraphemes_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<int>("count");
+        const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466");
+        QTest::newRow("within") << QStringLiteral("abc") << QStringLiteral("abc") << 3;
+        QTest::newRow("cut") << QStringLiteral("abcdefg") << QStringLiteral("abcde") << 7;
+        QTest::newRow("family emoji is one") << family + QStringLiteral("abcd") << family + QStringLiteral("abcd") << 5;
+        QTest::newRow("emoji cut whole") << QStringLiteral("abcd") + family + family << QStringLiteral("abcd") + family
+                                         << 6;
+        QTest::newRow("accent stays with its letter") << QStringLiteral("abcde\u0301f") << QStringLiteral("abcde\u0301")
+                                                      << 6;
+    }
+    void editSheetLimitCountsGraphemes()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(int, count);
+        QCOMPARE(CharacterLimit::count(typed), count);
+        auto s = load(R"(
+    EditPromptView {
+        objectName: "sheet"
+        anchors.centerIn: parent
+        editTitle: "Edit Title"
+        titleText: "Save"
+        characterLimit: 5
+    })");
+        QVERIFY(s);
+        QQuickItem *sheet = s->find("sheet");
+        sheet->setProperty("editedText", typed);
+        QCOMPARE(sheet->property("editedText").toString(), kept);
+        QCOMPARE(s->find("editPromptEditor")->property("text").toString(), kept);
+    }
+
+    void editSheetTyping()
+    {
+        auto s = load(R"(
+    EditPromptView {
+        objectName: "sheet"
+        anchors.centerIn: parent
+        editTitle: "Edit Title"
+        titleText: "Save"
+        characterLimit: 3
+    })");
+        QVERIFY(s);
+        QQuickItem *sheet = s->find("sheet");
+        QQuickItem *area = s->find("plainTextArea");
+        QTRY_VERIFY(area->hasActiveFocus());
+        QVERIFY(!s->find("editConfirmButton")->isEnabled());
+        typeText(s->window.get(), QStringLiteral(" \n"));
+        QVERIFY(!s->find("editConfirmButton")->isEnabled());
+        QVERIFY(s->find("editCancelButton")->isEnabled());
+        typeText(s->window.get(), QStringLiteral("xyz"));
+        QCOMPARE(sheet->property("editedText").toString(), QStringLiteral(" \nx"));
+        QVERIFY(s->find("editConfirmButton")->isEnabled());
+        // Return does nothing in the sheet's editor (no line break, no save).
+        QSignalSpy saved(sheet, SIGNAL(saved()));
+        sheet->setProperty("characterLimit", -1);
+        QTest::keyClick(s->window.get(), Qt::Key_Return);
+        QCOMPARE(sheet->property("editedText").toString(), QStringLiteral(" \nx"));
+        QCOMPARE(saved.size(), 0);
+    }
+
+    void toolTipDwell()
+    {
+        ToolTipDwell dwell;
+        QSignalSpy shown(&dwell, &ToolTipDwell::visibleChanged);
+        // Leaves before 0.3 s: nothing.
+        dwell.setHovered(QStringLiteral("attachment"));
+        QTest::qWait(200);
+        dwell.setHovered(QString());
+        QTest::qWait(200);
+        QCOMPARE(shown.size(), 0);
+        // Rests 0.3 s: shown.
+        dwell.setHovered(QStringLiteral("attachment"));
+        QTRY_COMPARE_WITH_TIMEOUT(dwell.visible(), QStringLiteral("attachment"), 600);
+        // Straight to a neighbour: the old bubble stays until the new dwell ends.
+        dwell.setHovered(QStringLiteral("webSearch"));
+        QTest::qWait(150);
+        QCOMPARE(dwell.visible(), QStringLiteral("attachment"));
+        QTRY_COMPARE_WITH_TIMEOUT(dwell.visible(), QStringLiteral("webSearch"), 600);
+        // Leaving every control hides it at once.
+        dwell.setHovered(QString());
+        QCOMPARE(dwell.visible(), QString());
+    }
+
+    void hoverButtonBubbleInAWindow()
+    {
+        auto s = load(R"(
+    ToolTipDwell { id: barDwell; objectName: "dwell" }
+    Rectangle {
+        objectName: "target"
+        x: 100; y: 100; width: 40; height: 40
+        HoverHandler { onHoveredChanged: barDwell.hovered = hovered ? "copy" : "" }
+        ChatToolTip { objectName: "bubble"; text: "Copy"; shown: barDwell.visible === "copy"; y: 48 }
+    })");
+        QVERIFY(s);
+        QQuickItem *bubble = s->find("bubble");
+        QVERIFY(!bubble->isVisible());
+        QTest::mouseMove(s->window.get(), QPoint(118, 120));
+        QTest::mouseMove(s->window.get(), QPoint(120, 120));
+        QTest::qWait(150);
+        QVERIFY(bubble->opacity() < 0.01);
+        QTRY_VERIFY_WITH_TIMEOUT(bubble->opacity() > 0.99, 1500);
+        QTest::mouseMove(s->window.get(), QPoint(400, 400));
+        QTRY_VERIFY_WITH_TIMEOUT(!bubble->isVisible(), 1000);
+    }
+};
+
+PLOQ_TEST_MAIN(TestEditors)
+#include "tst_editors.moc"

@@ -1,0 +1,174 @@
+// The shared effects: the conic bitmap, the turning glow that pauses while it
+// cannot be seen, the row hover, and the first-appearance action.
+#include "design/effects/conicgradientimage.h"
+#include "design/effects/glowring.h"
+#include "testmain.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QtQml/qqmlextensionplugin.h>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Ploq_DesignPlugin)
+
+namespace {
+int colorDistance(const QColor &a, const QColor &b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+}
+
+class TestEffects : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void conicImage();
+    void glowPausesWhileHiddenAndGoesOn();
+    void glowWithoutWidthDrawsNothing();
+    void hoverAndDidLoad();
+
+private:
+    std::unique_ptr<QQuickWindow> load(QQmlEngine &engine, const QByteArray &qml);
+};
+
+std::unique_ptr<QQuickWindow> TestEffects::load(QQmlEngine &engine, const QByteArray &qml)
+{
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Ploq.Design\n" + qml, QUrl());
+    std::unique_ptr<QObject> obj(component.create());
+    if (!obj)
+        qWarning() << component.errorString();
+    auto *window = qobject_cast<QQuickWindow *>(obj.get());
+    if (window)
+        obj.release();
+    return std::unique_ptr<QQuickWindow>(window);
+}
+
+void TestEffects::conicImage()
+{
+    const QList<QColor> four {QColor("#0090ff"), QColor("#30a46c"), QColor("#ffc53d"), QColor("#e54d2e")};
+    QVERIFY(ConicGradientImage::image({QColor(Qt::red)}).isNull());
+    QVERIFY(ConicGradientImage::image({QColor(Qt::red), QColor()}).isNull());
+    const QImage a = ConicGradientImage::image(four);
+    QCOMPARE(a.size(), QSize(512, 512));
+    // The same colours give the very same cached bitmap.
+    QCOMPARE(ConicGradientImage::image(four).cacheKey(), a.cacheKey());
+    // Angle 0 (right of the centre) is the first colour; just above it, going
+    // round through the bottom, the last: the seam.
+    QVERIFY(colorDistance(a.pixelColor(511, 256), four.first()) < 12);
+    QVERIFY(colorDistance(a.pixelColor(511, 255), four.last()) < 12);
+    // Half way round (left of the centre) lies between the 2nd and 3rd colours.
+    const QColor half = a.pixelColor(0, 256);
+    QVERIFY(colorDistance(half, four.at(1)) < colorDistance(half, four.first()));
+}
+
+void TestEffects::glowPausesWhileHiddenAndGoesOn()
+{
+    // Not in a window: nothing turns.
+    GlowRing loose;
+    loose.setSize(QSizeF(100, 40));
+    QVERIFY(!loose.isRunning());
+
+    QQmlEngine engine;
+    auto window = load(engine,
+                       "Window { width: 300; height: 200; visible: true\n"
+                       "  Rectangle { objectName: \"bar\"; x: 40; y: 60; width: 200; height: 50; radius: 12\n"
+                       "    AnimatedOuterGlow { objectName: \"glow\"; anchors.fill: parent; z: -1 } } }");
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    auto *ring = window->findChild<GlowRing *>();
+    QVERIFY(ring);
+    // The glow reaches past the outline by 4 x 3.5 + 3.
+    QCOMPARE(ring->margin(), 17.0);
+    QCOMPARE(ring->width(), 200 + 2 * 17.0);
+    QTRY_VERIFY(ring->isRunning());
+    QTRY_VERIFY(ring->angle() < -5);
+    // One turn in 6 s: about 60 degrees a second, towards negative angles.
+    const qreal a0 = ring->angle();
+    QTest::qWait(500);
+    const qreal turned = a0 - ring->angle();
+    QVERIFY2((turned > 10 && turned < 60) || turned < -200, qPrintable(QString::number(turned)));
+
+    // Minimised: paused where it was; shown again: goes on from there.
+    window->showMinimized();
+    QTRY_VERIFY(!ring->isRunning());
+    const qreal paused = ring->angle();
+    QTest::qWait(300);
+    QCOMPARE(ring->angle(), paused);
+    window->showNormal();
+    QTRY_VERIFY(ring->isRunning());
+    QTRY_VERIFY(ring->angle() != paused);
+    QVERIFY(std::abs(ring->angle() - paused) < 40);
+
+    // Hidden in the scene: paused too.
+    auto *bar = window->findChild<QQuickItem *>(QStringLiteral("bar"));
+    bar->setVisible(false);
+    QVERIFY(!ring->isRunning());
+    bar->setVisible(true);
+    QVERIFY(ring->isRunning());
+}
+
+void TestEffects::glowWithoutWidthDrawsNothing()
+{
+    QQmlEngine engine;
+    auto window = load(engine,
+                       "Window { width: 120; height: 120; visible: true; color: \"white\"\n"
+                       "  Item { x: 30; y: 30; width: 60; height: 60\n"
+                       "    AnimatedOuterGlow { anchors.fill: parent; radius: 0; lineWidth: 0; circle: true } } }");
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QImage frame = window->grabWindow();
+    for (int y = 0; y < frame.height(); y += 3) {
+        for (int x = 0; x < frame.width(); x += 3)
+            QCOMPARE(frame.pixelColor(x, y), QColor(Qt::white));
+    }
+
+    // With the defaults, a ring shows on the circle's outline and not far inside.
+    auto lit = load(engine,
+                    "Window { width: 120; height: 120; visible: true; color: \"white\"\n"
+                    "  Item { x: 30; y: 30; width: 60; height: 60\n"
+                    "    AnimatedOuterGlow { anchors.fill: parent; circle: true } } }");
+    QVERIFY(QTest::qWaitForWindowExposed(lit.get()));
+    QTRY_VERIFY(lit->grabWindow().pixelColor(60, 30) != QColor(Qt::white));
+    QCOMPARE(lit->grabWindow().pixelColor(60, 60), QColor(Qt::white));
+}
+
+void TestEffects::hoverAndDidLoad()
+{
+    QQmlEngine engine;
+    auto window = load(engine,
+                       "Window { width: 300; height: 200; visible: true\n"
+                       "  property int loads: 0\n"
+                       "  HoverEffect { objectName: \"row\"; x: 20; y: 20; width: 200\n"
+                       "    Text { text: \"Row\" } }\n"
+                       "  Item { objectName: \"view\"; visible: false\n"
+                       "    ViewDidLoad { onLoaded: loads++ } } }");
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    auto *row = window->findChild<QQuickItem *>(QStringLiteral("row"));
+    auto *highlight = row->findChild<QQuickItem *>(QStringLiteral("hoverHighlight"));
+    QVERIFY(row && highlight);
+    QTest::mouseMove(window.get(), QPoint(5, 190));
+    QCOMPARE(highlight->property("color").value<QColor>().alpha(), 0);
+    QTest::mouseMove(window.get(), QPoint(100, 30));
+    QTRY_VERIFY(row->property("hovered").toBool());
+    QTRY_VERIFY(highlight->property("color").value<QColor>().alpha() == 255);
+    QTest::mouseMove(window.get(), QPoint(5, 190));
+    QTRY_VERIFY(!row->property("hovered").toBool());
+
+    auto *view = window->findChild<QQuickItem *>(QStringLiteral("view"));
+    QCOMPARE(window->property("loads").toInt(), 0);
+    view->setVisible(true);
+    QCOMPARE(window->property("loads").toInt(), 1);
+    view->setVisible(false);
+    view->setVisible(true);
+    QCOMPARE(window->property("loads").toInt(), 1);
+}
+
+PLOQ_TEST_MAIN(TestEffects)
+#include "tst_effects.moc"

@@ -1,0 +1,136 @@
+// The data-use notice and the home screen's settings panel in the real window.
+#include "chat/navigation/navigationstate.h"
+#include "common/settings.h"
+#include "shell/app/ploqapplication.h"
+#include "shell/root/mainappview.h"
+#include "shell/services/launchatloginmanager.h"
+#include "testmain.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QStyleHints>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+
+class TestNoticeWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    std::unique_ptr<PloqApplication> start(const QString &name)
+    {
+        PloqApplication::Options options;
+        options.storeFolder = m_dir.filePath(name);
+        options.singleInstance = false;
+        auto app = std::make_unique<PloqApplication>(options);
+        if (!app->start())
+            return nullptr;
+        app->mainAppView()->skipSplash();
+        return app;
+    }
+
+    static QObject *notice(QQuickWindow *window)
+    {
+        return window->findChild<QObject *>(QStringLiteral("dataUseNotice"));
+    }
+
+    static QQuickItem *find(QQuickItem *root, const QString &name)
+    {
+        for (QQuickItem *child : root->childItems()) {
+            if (child->objectName() == name)
+                return child;
+            if (QQuickItem *found = find(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Settings settings;
+        settings.setValue(Settings::StorageHost, QStringLiteral("http://127.0.0.1:9"));
+        settings.setValue(Settings::RatingPopupShown, true);
+        settings.remove(Settings::HasShownDisclaimer);
+        settings.sync();
+    }
+
+    void noticeUntilAcknowledged()
+    {
+        {
+            auto app = start(QStringLiteral("first"));
+            QVERIFY(app);
+            QQuickWindow *window = app->window();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QTRY_VERIFY(notice(window));
+            QObject *popup = notice(window);
+            QTRY_VERIFY_WITH_TIMEOUT(popup->property("opened").toBool(), 5000);
+
+            // Escape does not close it.
+            window->requestActivate();
+            QTest::keyClick(window, Qt::Key_Escape);
+            QTest::qWait(300);
+            QVERIFY(popup->property("visible").toBool());
+
+            auto *content = qvariant_cast<QQuickItem *>(popup->property("contentItem"));
+            QQuickItem *button = find(content, QStringLiteral("acknowledgeButton"));
+            QVERIFY(button);
+            const QPointF centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
+            QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+            QTRY_VERIFY(!popup->property("visible").toBool());
+            QVERIFY(Settings().value(Settings::HasShownDisclaimer).toBool());
+        }
+        // The next launch does not show it again.
+        auto app = start(QStringLiteral("second"));
+        QVERIFY(app);
+        QQuickWindow *window = app->window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTest::qWait(2000);
+        QObject *popup = notice(window);
+        QVERIFY(!popup || !popup->property("visible").toBool());
+    }
+
+    void settingsPanelReplacesTheHome()
+    {
+        auto app = start(QStringLiteral("settings"));
+        QVERIFY(app);
+        QQuickWindow *window = app->window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        NavigationState *nav = app->mainAppView()->navigation();
+        LaunchAtLoginManager *login = app->mainAppView()->launchAtLogin();
+        QVERIFY(login);
+
+        nav->setIsShownPopOver(true);
+        QQuickItem *toggle = nullptr;
+        QTRY_VERIFY((toggle = find(window->contentItem(), QStringLiteral("launchAtLoginSwitch"))));
+        QTRY_VERIFY(toggle->isVisible() && toggle->width() > 0);
+        // The first start switched launch at login on.
+        QVERIFY(login->isEnabled());
+        QVERIFY(QFile::exists(login->entryPath()));
+        QVERIFY(toggle->property("checked").toBool());
+
+        const QPointF centre = toggle->mapToScene(QPointF(toggle->width() / 2, toggle->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+        QTRY_VERIFY(!login->isEnabled());
+        QVERIFY(!QFile::exists(login->entryPath()));
+        // A second click right away would be a double click.
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+        const QPointF again = toggle->mapToScene(QPointF(toggle->width() / 2, toggle->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, again.toPoint());
+        QTRY_VERIFY(login->isEnabled());
+        QVERIFY(QFile::exists(login->entryPath()));
+
+        // Back closes the panel.
+        QQuickItem *back = find(window->contentItem(), QStringLiteral("settingsBack"));
+        QVERIFY(back);
+        const QPointF backCentre = back->mapToScene(QPointF(back->width() / 2, back->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, backCentre.toPoint());
+        QTRY_VERIFY(!nav->isShownPopOver());
+    }
+};
+
+PLOQ_TEST_MAIN(TestNoticeWindow)
+#include "tst_noticewindow.moc"
