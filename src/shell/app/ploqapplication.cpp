@@ -22,6 +22,10 @@
 #include "history/export/fileexporter.h"
 #include "shell/root/mainappview.h"
 #include "shell/routing/screenrouter.h"
+#include "writing/business/aibusinessnameviewmodel.h"
+#include "writing/documents/aidocgeneratorviewmodel.h"
+#include "writing/humanizer/aihumanizerviewmodel.h"
+#include "writing/screens/writingexports.h"
 #include "shell/services/launchatloginmanager.h"
 #include "shell/services/ratingprompt.h"
 #include "shell/services/sharedhelper.h"
@@ -44,6 +48,7 @@ Q_IMPORT_QML_PLUGIN(Ploq_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_FormattingPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_ChatPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_HistoryPlugin)
+Q_IMPORT_QML_PLUGIN(Ploq_WritingPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_ShellPlugin)
 
 Q_LOGGING_CATEGORY(lcApp, PLOQ_APP_ID ".Application")
@@ -155,6 +160,16 @@ void PloqApplication::build()
     m_ratingPrompt = std::make_unique<RatingPrompt>(m_settings.get(), m_supportLinks.get());
     m_launchAtLogin = std::make_unique<LaunchAtLoginManager>(m_settings.get());
 
+    ToolServices tools;
+    tools.context = m_store->viewContext();
+    tools.http = m_http.get();
+    tools.settings = m_settings.get();
+    tools.catalog = m_catalog.get();
+    m_businessName = std::make_unique<AIBusinessNameViewModel>(tools);
+    m_docGenerator = std::make_unique<AIDocGeneratorViewModel>(tools);
+    m_humanizer = std::make_unique<AIHumanizerViewModel>(tools);
+    m_writingExports = std::make_unique<WritingExports>();
+
     m_quit = std::make_unique<QuitController>([prompt = m_ratingPrompt.get()] { prompt->showRatingAlert(); });
 
     if (m_options.singleInstance) {
@@ -175,6 +190,10 @@ void PloqApplication::build()
     view.quit = m_quit.get();
     view.supportLinks = m_supportLinks.get();
     view.launchAtLogin = m_launchAtLogin.get();
+    view.businessName = m_businessName.get();
+    view.docGenerator = m_docGenerator.get();
+    view.humanizer = m_humanizer.get();
+    view.writingExports = m_writingExports.get();
     m_mainView = std::make_unique<MainAppView>(view);
     m_mainView->setDocumentationAction([links = m_supportLinks.get()] { links->openMailComposer(); });
     // The chat's "Export Chat": the whole session in the chosen format.
@@ -187,6 +206,20 @@ void PloqApplication::build()
         else if (format == u"doc")
             exporter->exportAsDocFullSession(session, done);
     });
+    // The writing tools' downloads: the stored run, and the humanizer's texts.
+    m_writingExports->setSessionExporter([exporter = m_exporter.get()](ChatSession *session, const QString &format,
+                                                                     WritingExports::Done done) {
+        if (format == u"pdf")
+            exporter->exportAsPDF(session, done);
+        else if (format == u"txt")
+            exporter->exportAsTXT(session, done);
+        else if (format == u"doc")
+            exporter->exportAsDOC(session, done);
+    });
+    m_writingExports->setHumanizerExporter(
+        [exporter = m_exporter.get()](const QString &input, const QString &result, WritingExports::Done done) {
+            exporter->exportAsPDFHumanize(input, result, done);
+        });
 }
 
 bool PloqApplication::start()

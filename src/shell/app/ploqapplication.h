@@ -5,6 +5,9 @@
 #include <QUrl>
 #include <memory>
 
+class AIBusinessNameViewModel;
+class AIDocGeneratorViewModel;
+class AIHumanizerViewModel;
 class AppEvents;
 class AppThemeManager;
 class DesktopAppearance;
@@ -24,6 +27,7 @@ class RemoteModelCatalog;
 class Settings;
 class SharedHelper;
 class SingleInstance;
+class WritingExports;
 class SupportLinks;
 namespace ploq::formatting {
 class CodeHighlighter;
@@ -100,6 +104,11 @@ private:
     // on worker threads at once, so the first answer does not wait.
     std::unique_ptr<ploq::formatting::MathTypesetter> m_math;
     std::unique_ptr<ploq::formatting::CodeHighlighter> m_code;
+    // The writing tools; they live as long as the window.
+    std::unique_ptr<AIBusinessNameViewModel> m_businessName;
+    std::unique_ptr<AIDocGeneratorViewModel> m_docGenerator;
+    std::unique_ptr<AIHumanizerViewModel> m_humanizer;
+    std::unique_ptr<WritingExports> m_writingExports;
     std::unique_ptr<QuitController> m_quit;
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<MainAppView> m_mainView;

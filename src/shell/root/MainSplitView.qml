@@ -118,6 +118,10 @@ Item {
             objectName: "toolSlot"
             shown: root.navigation.selectedTab !== NavigationState.None
                    && root.navigation.selectedTab !== NavigationState.PlantCare
+
+            WritingToolScreens {
+                mainAppView: root.mainAppView
+            }
         }
         // 3: the trending list.
         DetailLayer {

@@ -13,6 +13,10 @@ MainAppView::MainAppView(const Services &services, QObject *parent)
     , m_engineServices(services.engine)
     , m_store(services.store)
     , m_quit(services.quit)
+    , m_businessName(services.businessName)
+    , m_docGenerator(services.docGenerator)
+    , m_humanizer(services.humanizer)
+    , m_writingExports(services.writingExports)
     , m_supportLinks(services.supportLinks)
     , m_launchAtLogin(services.launchAtLogin)
     , m_networkMonitor(new NetworkMonitor(this))
@@ -38,6 +42,22 @@ void MainAppView::makeScreenModels()
     m_sendPath = new SendPath(
         m_home, m_navigation, [monitor = m_networkMonitor] { return monitor->isConnected(); }, this);
     connect(m_home, &HomeScreenViewModel::fileErrorAlertChanged, this, &MainAppView::onFileErrorAlertChanged);
+
+    // Back from a writing tool: its screen has cleared its session; the
+    // router closes the tool, then the tool (and the chat) start afresh.
+    using Tab = NavigationState::SideBarType;
+    if (m_businessName)
+        m_router->setBackReset(Tab::AIBusinessName, [this] { m_businessName->resetBusinessData(); });
+    if (m_docGenerator)
+        m_router->setBackReset(Tab::AIDocGenerator, [this] {
+            m_docGenerator->resetDocGeneratedData();
+            m_home->resetForNewChat();
+        });
+    if (m_humanizer)
+        m_router->setBackReset(Tab::AIHumanizer, [this] {
+            m_humanizer->resetHumanizeData();
+            m_home->resetForNewChat();
+        });
 }
 
 HomeScreenViewModel *MainAppView::homeScreenVM() const

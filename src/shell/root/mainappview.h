@@ -7,6 +7,10 @@
 #include "shell/services/launchatloginmanager.h"
 #include "shell/services/networkmonitor.h"
 #include "shell/services/supportlinks.h"
+#include "writing/business/aibusinessnameviewmodel.h"
+#include "writing/documents/aidocgeneratorviewmodel.h"
+#include "writing/humanizer/aihumanizerviewmodel.h"
+#include "writing/screens/writingexports.h"
 
 #include <QObject>
 #include <QTimer>
@@ -31,6 +35,11 @@ class MainAppView : public QObject
     Q_PROPERTY(NavigationState *navigation READ navigation CONSTANT)
     Q_PROPERTY(QuitController *quitController READ quitController CONSTANT)
     Q_PROPERTY(ScreenRouter *router READ router CONSTANT)
+    // The writing tools, built by the application object.
+    Q_PROPERTY(AIBusinessNameViewModel *aiBusinessNameVM READ aiBusinessNameVM CONSTANT)
+    Q_PROPERTY(AIDocGeneratorViewModel *aiDocGeneratorVM READ aiDocGeneratorVM CONSTANT)
+    Q_PROPERTY(AIHumanizerViewModel *aiHumanizerVM READ aiHumanizerVM CONSTANT)
+    Q_PROPERTY(WritingExports *writingExports READ writingExports CONSTANT)
     Q_PROPERTY(NetworkMonitor *networkMonitor READ networkMonitor CONSTANT)
     Q_PROPERTY(DisclaimerState *disclaimer READ disclaimer CONSTANT)
     Q_PROPERTY(SupportLinks *supportLinks READ supportLinks CONSTANT)
@@ -54,6 +63,10 @@ public:
         // Process-wide services the screens are handed.
         SupportLinks *supportLinks = nullptr;
         LaunchAtLoginManager *launchAtLogin = nullptr;
+        AIBusinessNameViewModel *businessName = nullptr;
+        AIDocGeneratorViewModel *docGenerator = nullptr;
+        AIHumanizerViewModel *humanizer = nullptr;
+        WritingExports *writingExports = nullptr;
     };
 
     explicit MainAppView(const Services &services, QObject *parent = nullptr);
@@ -65,6 +78,10 @@ public:
     NavigationState *navigation() const { return m_navigation; }
     QuitController *quitController() const { return m_quit; }
     ScreenRouter *router() const;
+    AIBusinessNameViewModel *aiBusinessNameVM() const { return m_businessName; }
+    AIDocGeneratorViewModel *aiDocGeneratorVM() const { return m_docGenerator; }
+    AIHumanizerViewModel *aiHumanizerVM() const { return m_humanizer; }
+    WritingExports *writingExports() const { return m_writingExports; }
     NetworkMonitor *networkMonitor() const { return m_networkMonitor; }
     DisclaimerState *disclaimer() const { return m_disclaimer; }
     SupportLinks *supportLinks() const { return m_supportLinks; }
@@ -108,6 +125,10 @@ private:
     HomeScreenViewModel *m_home = nullptr;
     PersistenceController *m_store = nullptr;
     QuitController *m_quit = nullptr;
+    AIBusinessNameViewModel *m_businessName = nullptr;
+    AIDocGeneratorViewModel *m_docGenerator = nullptr;
+    AIHumanizerViewModel *m_humanizer = nullptr;
+    WritingExports *m_writingExports = nullptr;
     SupportLinks *m_supportLinks = nullptr;
     LaunchAtLoginManager *m_launchAtLogin = nullptr;
     NetworkMonitor *m_networkMonitor = nullptr;

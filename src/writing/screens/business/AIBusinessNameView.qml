@@ -1,0 +1,320 @@
+import QtQuick
+import QtQuick.Controls
+import Ploq.Design
+import Ploq.Chat
+import Ploq.Formatting
+import Ploq.Writing
+
+// The business-name generator: the form, and over it the streamed name.
+Rectangle {
+    id: root
+
+    required property AIBusinessNameViewModel aiBusinessNameVM
+    required property HomeScreenViewModel homeScreenVM
+    property bool isConnected: true
+    property bool isShownPopOver: false
+    property Component settingsGear
+    property Component settingsPanel
+    readonly property list<string> passwordCheracters: ["Short", "Medium", "Large"]
+    readonly property list<string> selectTone: ["Professional", "Formal", "Confident", "Thoughtful", "Exciting", "Inspirational"]
+    readonly property list<string> selectTargetAudience: ["Families", "Friends", "Colleagues", "Formal"]
+    readonly property bool canGenerate: root.aiBusinessNameVM.businessType.trim().length > 0
+
+    signal backRequested()
+
+    function generate() {
+        if (!root.canGenerate)
+            return;
+        if (!root.isConnected) {
+            offlineAlert.open();
+            return;
+        }
+        root.aiBusinessNameVM.generateName();
+    }
+
+    function goBack() {
+        if (root.homeScreenVM.selectedSession)
+            root.homeScreenVM.selectedSession = null;
+        root.aiBusinessNameVM.currentChatSession = null;
+        root.aiBusinessNameVM.title = "";
+        root.aiBusinessNameVM.resetBusinessData();
+        root.aiBusinessNameVM.generatedName = "";
+        root.backRequested();
+    }
+
+    // The shown run: a live stored run is loaded; a gone one clears the result.
+    function applySession() {
+        const session = root.aiBusinessNameVM.currentChatSession;
+        if (session && session.isUsable) {
+            root.aiBusinessNameVM.loadSessionMessages(session);
+        } else if (root.aiBusinessNameVM.generatedName.length > 0) {
+            root.aiBusinessNameVM.resetBusinessData();
+            root.aiBusinessNameVM.generatedName = "";
+        }
+    }
+
+    objectName: "businessNameScreen"
+    color: Theme.customBackgroundColor
+    Component.onCompleted: {
+        industryEditor.focusEditor();
+        root.applySession();
+    }
+
+    Connections {
+        target: root.aiBusinessNameVM
+        function onCurrentChatSessionChanged() {
+            // A run that starts makes its new, empty session current: loading
+            // it would put the form back to its defaults under the run.
+            if (!root.aiBusinessNameVM.isGenerating)
+                root.applySession();
+        }
+    }
+
+    WritingToolBar {
+        id: toolBar
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        visible: !root.isShownPopOver
+        title: Tr.t("AI Business Name Generator")
+        settingsGear: root.settingsGear
+        onBackRequested: root.goBack()
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: root.isShownPopOver
+        sourceComponent: root.settingsPanel
+    }
+
+    Item {
+        id: content
+        anchors.top: toolBar.bottom
+        anchors.topMargin: 10
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        visible: !root.isShownPopOver
+
+        Flickable {
+            id: form
+            anchors.fill: parent
+            contentHeight: formColumn.height + 24
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+
+            Column {
+                id: formColumn
+                x: 24
+                width: form.width - 48
+                spacing: 0
+
+                Row {
+                    width: parent.width
+                    spacing: 20
+
+                    Column {
+                        width: (parent.width - 20) / 2
+                        spacing: 0
+
+                        Item { width: 1; height: 10 }
+                        FormLabel { text: Tr.t("Business Type") }
+                        Item { width: 1; height: 10 }
+                        Rectangle {
+                            width: parent.width
+                            height: 70
+                            radius: 12
+                            color: Theme.underPageBackground
+                            WritingTextEditor {
+                                id: industryEditor
+                                objectName: "industryEditor"
+                                anchors.fill: parent
+                                anchors.bottomMargin: 10
+                                placeholder: Tr.t("Industry")
+                                text: root.aiBusinessNameVM.businessType
+                                onSubmitted: root.generate()
+                                onTextChanged: {
+                                    if (root.aiBusinessNameVM.businessType !== text)
+                                        root.aiBusinessNameVM.businessType = text;
+                                }
+                            }
+                        }
+                        Item { width: 1; height: 19 }
+                        FormLabel { text: Tr.t("Name Length Preference") }
+                        Item { width: 1; height: 10 }
+                        BusinessOptionPicker {
+                            objectName: "lengthPicker"
+                            width: parent.width
+                            value: root.aiBusinessNameVM.selectedTextLength
+                            options: root.passwordCheracters
+                            locked: root.aiBusinessNameVM.isGenerating
+                            rowWidth: 90
+                            rowPadding: 7
+                            onPicked: option => root.aiBusinessNameVM.selectedTextLength = option
+                        }
+                    }
+                    Column {
+                        width: (parent.width - 20) / 2
+                        spacing: 10
+
+                        Item { width: 1; height: 3 }
+                        FormLabel { text: Tr.t("Tone") }
+                        BusinessOptionPicker {
+                            objectName: "tonePicker"
+                            width: parent.width
+                            value: root.aiBusinessNameVM.selectedTone
+                            options: root.selectTone
+                            locked: root.aiBusinessNameVM.isGenerating
+                            onPicked: option => root.aiBusinessNameVM.selectedTone = option
+                        }
+                        Item { width: 1; height: 10 }
+                        FormLabel { text: Tr.t("Target Audience") }
+                        BusinessOptionPicker {
+                            objectName: "audiencePicker"
+                            width: parent.width
+                            value: root.aiBusinessNameVM.selectedTarget
+                            options: root.selectTargetAudience
+                            locked: root.aiBusinessNameVM.isGenerating
+                            onPicked: option => root.aiBusinessNameVM.selectedTarget = option
+                        }
+                    }
+                }
+                Item { width: 1; height: 19 }
+                FormLabel {
+                    text: Tr.t("Keywords (Optional)")
+                    font.pixelSize: 17
+                }
+                Item { width: 1; height: 10 }
+                Rectangle {
+                    width: parent.width
+                    height: 185
+                    radius: 12
+                    color: Theme.underPageBackground
+                    WritingTextEditor {
+                        id: keywordsEditor
+                        objectName: "keywordsEditor"
+                        anchors.fill: parent
+                        anchors.bottomMargin: 10
+                        placeholder: Tr.t("Words you want to include in your business name.")
+                        text: root.aiBusinessNameVM.keywordsText
+                        onTextChanged: {
+                            if (root.aiBusinessNameVM.keywordsText !== text)
+                                root.aiBusinessNameVM.keywordsText = text;
+                        }
+                    }
+                }
+                Item { width: 1; height: 25 }
+                Button {
+                    id: generateButton
+                    objectName: "generateNameButton"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    enabled: root.canGenerate
+                    padding: 18
+                    horizontalPadding: 130
+                    onClicked: root.generate()
+                    contentItem: Item {
+                        implicitWidth: label.implicitWidth
+                        implicitHeight: label.implicitHeight
+                        Text {
+                            id: label
+                            anchors.centerIn: parent
+                            visible: !root.aiBusinessNameVM.isGenerating
+                            text: Tr.t("Generate Name")
+                            font.family: Theme.fontBold
+                            font.weight: Font.Bold
+                            font.pixelSize: 16
+                            color: root.aiBusinessNameVM.businessType.length === 0 ? Theme.customLabelColor : "white"
+                        }
+                        BusyIndicator {
+                            anchors.centerIn: parent
+                            width: 24
+                            height: 24
+                            running: root.aiBusinessNameVM.isGenerating
+                            visible: running
+                        }
+                    }
+                    background: Rectangle {
+                        radius: 12
+                        color: root.aiBusinessNameVM.businessType.length === 0 ? Theme.quaternaryLabel : Theme.olympicBlueColor
+                    }
+                    HoverHandler { cursorShape: Qt.PointingHandCursor }
+                }
+            }
+        }
+
+        // The name, over the whole form while there is one.
+        Rectangle {
+            id: resultPanel
+            objectName: "businessResultPanel"
+            anchors.fill: parent
+            visible: root.aiBusinessNameVM.generatedName.length > 0
+            color: Theme.customBackgroundColor
+
+            // Swallows the pointer so the hidden form stays untouched.
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+            }
+            Rectangle {
+                id: nameCard
+                anchors.top: parent.top
+                anchors.topMargin: 25
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.leftMargin: 24
+                anchors.rightMargin: 24
+                height: nameText.implicitHeight + 160
+                radius: 18
+                color: "transparent"
+                border.width: 1
+                border.color: Theme.separator
+
+                TextEdit {
+                    id: nameText
+                    objectName: "generatedNameText"
+                    anchors.centerIn: parent
+                    width: parent.width - 48
+                    readOnly: true
+                    selectByMouse: true
+                    wrapMode: TextEdit.Wrap
+                    horizontalAlignment: TextEdit.AlignHCenter
+                    text: root.aiBusinessNameVM.generatedName
+                    font.family: Theme.fontBold
+                    font.weight: Font.Bold
+                    font.pixelSize: 24
+                    color: Theme.customLabelColor
+                    selectionColor: Theme.textSelectionColor
+                }
+                IconButton {
+                    objectName: "copyNameButton"
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    anchors.margins: 12
+                    width: 32
+                    height: 32
+                    iconName: copier.copied ? "check" : "copy"
+                    iconSize: 18
+                    onClicked: copier.copy(root.aiBusinessNameVM.generatedName)
+                }
+            }
+        }
+    }
+
+    CopyFeedback {
+        id: copier
+        resetDelay: 1500
+    }
+    WritingAlert {
+        id: offlineAlert
+        objectName: "offlineAlert"
+        title: Tr.t("Internet Unavailable")
+        message: Tr.t("An active internet connection is required to proceed further.")
+    }
+
+    component FormLabel: Text {
+        font.family: Theme.fontBold
+        font.weight: Font.Bold
+        font.pixelSize: 16
+        color: Theme.customLabelColor
+    }
+}

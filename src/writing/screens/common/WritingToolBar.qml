@@ -1,0 +1,47 @@
+import QtQuick
+import Ploq.Design
+
+// The top bar of a writing tool: back arrow and title on the leading side,
+// the settings gear given by the window on the trailing side.
+Item {
+    id: root
+
+    property string title
+    property Component settingsGear
+
+    signal backRequested()
+
+    implicitHeight: 52
+
+    Row {
+        anchors.left: parent.left
+        anchors.leftMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        height: 32
+        spacing: 12
+
+        IconButton {
+            objectName: "toolBackButton"
+            width: 32
+            height: 32
+            iconName: "arrow-left"
+            iconSize: 20
+            onClicked: root.backRequested()
+        }
+        Text {
+            height: 32
+            verticalAlignment: Text.AlignVCenter
+            text: root.title
+            font.family: Theme.fontMedium
+            font.weight: Font.Medium
+            font.pixelSize: 16
+            color: Theme.customLabelColor
+        }
+    }
+    Loader {
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        sourceComponent: root.settingsGear
+    }
+}

@@ -1,0 +1,74 @@
+import QtQuick
+import Ploq.Design
+import Ploq.Writing
+
+// One chip per catalogue category; the selected chip is kept in the middle.
+ListView {
+    id: root
+
+    property int selectedIndex: -1
+
+    signal chipSelected(int index)
+
+    implicitHeight: 44
+    orientation: ListView.Horizontal
+    spacing: 10
+    leftMargin: 16
+    rightMargin: 16
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    // The selected chip glides to the middle of the bar.
+    currentIndex: root.selectedIndex
+    highlightRangeMode: ListView.ApplyRange
+    preferredHighlightBegin: width / 2 - 40
+    preferredHighlightEnd: width / 2 + 40
+    highlightFollowsCurrentItem: true
+    highlightMoveDuration: 300
+    highlightMoveVelocity: -1
+    highlight: Item {}
+
+    delegate: Rectangle {
+        id: chip
+
+        required property int index
+        required property string heading
+        readonly property bool isSelected: chip.index === root.selectedIndex
+        readonly property string icon: DocHeadingText.emojiPrefix(chip.heading)
+
+        objectName: "categoryChip" + chip.index
+        y: (root.height - height) / 2
+        width: chipRow.implicitWidth + 32
+        height: chipRow.implicitHeight + 20
+        radius: height / 2
+        color: chip.isSelected ? Qt.rgba(Theme.olympicBlueColor.r, Theme.olympicBlueColor.g, Theme.olympicBlueColor.b, 0.1)
+                               : chipHover.hovered ? Theme.chatToolHoverBackColor : "transparent"
+        border.width: 1
+        border.color: chip.isSelected ? Theme.olympicBlueColor : Theme.separator
+
+        Row {
+            id: chipRow
+            anchors.centerIn: parent
+            spacing: 7
+            Text {
+                visible: chip.icon.length > 0
+                text: chip.icon
+                font.pixelSize: 14
+            }
+            Text {
+                text: DocHeadingText.strippedOfLeadingEmoji(Tr.t(chip.heading))
+                maximumLineCount: 1
+                font.family: Theme.fontMedium
+                font.weight: Font.Medium
+                font.pixelSize: 14
+                color: chip.isSelected ? Theme.olympicBlueColor : Theme.customLabelColor
+            }
+        }
+        HoverHandler {
+            id: chipHover
+            cursorShape: Qt.PointingHandCursor
+        }
+        TapHandler {
+            onTapped: root.chipSelected(chip.index)
+        }
+    }
+}

@@ -1,0 +1,159 @@
+import QtQuick
+import Ploq.Design
+import Ploq.Writing
+
+// The prompt catalogue: category chips over a list of sections, each a
+// two-row strip of prompt cards. Chips and list follow each other.
+Item {
+    id: root
+
+    required property DocPromptCatalogModel prompts
+    property string selectedPrompt
+
+    signal promptChosen(string prompt)
+
+    // Section tops relative to the list's top edge, for the tracker.
+    function reportPositions() {
+        const tops = [];
+        for (let i = 0; i < sections.count; ++i) {
+            const section = sections.itemAt(i);
+            tops.push(section ? section.y - list.contentY : NaN);
+        }
+        tracker.updateSelection(tops);
+    }
+
+    DocCategoryTracker {
+        id: tracker
+        catalog: root.prompts
+        onScrollToSection: index => {
+            const section = sections.itemAt(index);
+            if (!section)
+                return;
+            const bottom = Math.max(0, list.contentHeight - list.height + list.bottomMargin);
+            listGlide.to = Math.max(-list.topMargin, Math.min(section.y, bottom));
+            listGlide.restart();
+        }
+    }
+
+    AIDocCategoryBar {
+        id: bar
+        objectName: "categoryBar"
+        anchors.top: parent.top
+        anchors.topMargin: 12
+        anchors.left: parent.left
+        anchors.right: parent.right
+        model: root.prompts
+        selectedIndex: tracker.selectedIndex
+        onChipSelected: index => tracker.selectByChip(index)
+    }
+    Rectangle {
+        id: divider
+        anchors.top: bar.bottom
+        anchors.topMargin: 12
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 1
+        color: Theme.separator
+    }
+    Flickable {
+        id: list
+        objectName: "promptList"
+        anchors.top: divider.bottom
+        anchors.topMargin: 12
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        topMargin: 12
+        bottomMargin: 170
+        contentHeight: sectionsColumn.height
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        onContentYChanged: root.reportPositions()
+
+        NumberAnimation {
+            id: listGlide
+            target: list
+            property: "contentY"
+            duration: 300
+            easing.type: Easing.InOutQuad
+        }
+
+        Column {
+            id: sectionsColumn
+            x: 16
+            width: list.width - 32
+            spacing: 22
+            onHeightChanged: root.reportPositions()
+
+            Repeater {
+                id: sections
+                model: root.prompts
+                delegate: Column {
+                    id: section
+
+                    required property int index
+                    required property string heading
+                    // A list of docPromptItem; typed lists of value types do not convert from the role here.
+                    required property var prompts
+                    readonly property string icon: DocHeadingText.emojiPrefix(section.heading)
+
+                    objectName: "promptSection" + section.index
+                    width: sectionsColumn.width
+                    spacing: 12
+
+                    Row {
+                        spacing: 8
+                        Text {
+                            visible: section.icon.length > 0
+                            text: section.icon
+                            font.pixelSize: 16
+                        }
+                        Text {
+                            width: sectionsColumn.width - 40
+                            text: DocHeadingText.strippedOfLeadingEmoji(Tr.t(section.heading))
+                            wrapMode: Text.Wrap
+                            font.family: Theme.fontBold
+                            font.weight: Font.Bold
+                            font.pixelSize: 16
+                            color: Theme.customLabelColor
+                        }
+                    }
+                    Flickable {
+                        width: section.width
+                        height: strip.height + 7 + 4
+                        contentWidth: strip.width
+                        flickableDirection: Flickable.HorizontalFlick
+                        boundsBehavior: Flickable.StopAtBounds
+                        clip: true
+
+                        Column {
+                            id: strip
+                            y: 7
+                            spacing: 12
+                            Repeater {
+                                // First row: prompts 1, 3, 5...; second row: 2, 4...
+                                model: section.prompts.length > 1 ? 2 : 1
+                                delegate: Row {
+                                    id: stripRow
+                                    required property int index
+                                    spacing: 12
+                                    Repeater {
+                                        model: section.prompts.filter((item, i) => i % 2 === stripRow.index)
+                                        delegate: PromptCardView {
+                                            required property int index
+                                            required property docPromptItem modelData
+                                            objectName: "promptCard_" + section.index + "_" + (index * 2 + stripRow.index)
+                                            title: modelData.shortText
+                                            isSelected: Tr.t(modelData.longText) === root.selectedPrompt
+                                            onClicked: root.promptChosen(Tr.t(modelData.longText))
+                                        }
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

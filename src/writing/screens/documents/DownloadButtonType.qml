@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Controls
+import Ploq.Design
+
+// A download button: icon and title, outlined in its colour while hovered.
+Button {
+    id: control
+
+    property string iconName
+    property color backgroundColor
+
+    implicitWidth: 215
+    topPadding: 15
+    bottomPadding: 15
+    hoverEnabled: true
+    contentItem: Row {
+        spacing: 8
+        Icon {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 20
+            height: 20
+            name: control.iconName
+            color: control.backgroundColor
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: control.text
+            font.family: Theme.fontBold
+            font.weight: Font.Bold
+            font.pixelSize: 14
+            color: Theme.customLabelColor
+        }
+    }
+    background: Rectangle {
+        radius: 10
+        color: Theme.underPageBackground
+        border.width: 1
+        border.color: control.hovered ? control.backgroundColor : "transparent"
+        opacity: control.enabled ? 1 : 0.5
+    }
+    HoverHandler { cursorShape: Qt.PointingHandCursor }
+}

@@ -1,0 +1,68 @@
+import QtQuick
+import Ploq.Design
+import Ploq.Writing
+
+// One ready prompt: its short text, highlighted while chosen or hovered.
+Rectangle {
+    id: card
+
+    property string title
+    property bool isSelected: false
+    readonly property bool highlighted: card.isSelected || hover.hovered
+    readonly property string shownTitle: Tr.t(card.title)
+
+    signal clicked()
+
+    width: DocHeadingText.cardTextWidth(card.shownTitle, measureFont.font) + 36
+    height: 56
+    radius: 10
+    color: card.highlighted ? Qt.rgba(Theme.olympicBlueColor.r, Theme.olympicBlueColor.g, Theme.olympicBlueColor.b, 0.12)
+                            : Theme.underPageBackground
+    border.width: 1
+    border.color: card.highlighted ? Theme.olympicBlueColor : "transparent"
+
+    Behavior on color {
+        ColorAnimation { duration: 120; easing.type: Easing.OutQuad }
+    }
+
+    // The width is measured with the regular face at 13.
+    Text {
+        id: measureFont
+        visible: false
+        font.family: Theme.fontRegular
+        font.pixelSize: 13
+    }
+    Text {
+        x: 10
+        y: 12
+        width: card.width - 36
+        text: card.shownTitle
+        maximumLineCount: 2
+        wrapMode: Text.Wrap
+        elide: Text.ElideRight
+        font.family: Theme.fontMedium
+        font.weight: Font.Medium
+        font.pixelSize: 13
+        color: card.highlighted ? Theme.customLabelColor : Theme.placeholderText
+    }
+    Icon {
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 8
+        width: 11
+        height: 11
+        name: "arrow-up-right"
+        color: Theme.olympicBlueColor
+        opacity: card.highlighted ? 1 : 0
+        Behavior on opacity {
+            NumberAnimation { duration: 120; easing.type: Easing.OutQuad }
+        }
+    }
+    HoverHandler {
+        id: hover
+        cursorShape: Qt.PointingHandCursor
+    }
+    TapHandler {
+        onTapped: card.clicked()
+    }
+}

@@ -1,0 +1,308 @@
+import QtQuick
+import QtQuick.Controls
+import Ploq.Design
+import Ploq.Chat
+import Ploq.Writing
+
+// The humanizer: the text to rewrite above, the rewritten text below.
+Rectangle {
+    id: root
+
+    required property AIHumanizerViewModel aiHumanizerVM
+    required property HomeScreenViewModel homeScreenVM
+    required property NavigationState navigation
+    required property WritingExports exports
+    property bool isConnected: true
+    property bool isShownPopOver: false
+    property Component settingsGear
+    property Component settingsPanel
+
+    signal backRequested()
+
+    function humanize() {
+        if (!root.isConnected) {
+            offlineAlert.open();
+            return;
+        }
+        root.navigation.selectedTab = NavigationState.AIHumanizer;
+        root.aiHumanizerVM.sendHumanizerPrompt();
+    }
+
+    function goBack() {
+        if (root.homeScreenVM.selectedSession)
+            root.homeScreenVM.selectedSession = null;
+        root.aiHumanizerVM.currentChatSession = null;
+        root.aiHumanizerVM.title = "";
+        root.backRequested();
+    }
+
+    function tryExample() {
+        const examples = root.aiHumanizerVM.humanizerExamplePrompts;
+        if (examples.length === 0)
+            return;
+        root.aiHumanizerVM.inputTextHumanizer = Tr.t(examples[Math.floor(Math.random() * examples.length)]);
+    }
+
+    objectName: "humanizerScreen"
+    color: Theme.customBackgroundColor
+    Component.onCompleted: {
+        inputEditor.focusEditor();
+        root.aiHumanizerVM.installGenerationCallbacks();
+    }
+
+    Connections {
+        target: root.aiHumanizerVM
+        function onGenerationStarted() {
+            Qt.callLater(() => root.navigation.selectedTab = NavigationState.AIHumanizer);
+        }
+    }
+    Connections {
+        target: root.exports
+        function onHumanizerSaved() {
+            savedAlert.open();
+        }
+    }
+
+    WritingToolBar {
+        id: toolBar
+        anchors.top: parent.top
+        anchors.topMargin: 1
+        anchors.left: parent.left
+        anchors.right: parent.right
+        visible: !root.isShownPopOver
+        title: Tr.t("AI Humanizer")
+        settingsGear: root.settingsGear
+        onBackRequested: root.goBack()
+    }
+    Loader {
+        anchors.fill: parent
+        active: root.isShownPopOver
+        sourceComponent: root.settingsPanel
+    }
+
+    Column {
+        id: content
+        anchors.top: toolBar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        visible: !root.isShownPopOver
+
+        Item { width: 1; height: 15 }
+        SectionLabel {
+            text: Tr.t("Input")
+            font.family: Theme.fontBold
+            font.weight: Font.Bold
+        }
+        Item { width: 1; height: 12 }
+        Rectangle {
+            id: inputBox
+            x: 24
+            width: content.width - 48
+            height: Math.max(180, (content.height - 15 - 12 - 22 - 12 - 24 - 2 * 26) * 0.45)
+            radius: 16
+            color: "transparent"
+            border.width: 1
+            border.color: Theme.separator
+
+            WritingTextEditor {
+                id: inputEditor
+                objectName: "humanizerInput"
+                anchors.top: parent.top
+                anchors.left: parent.left
+                anchors.right: inputControls.visible ? inputControls.left : parent.right
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 55
+                placeholder: Tr.t("Enter text here...")
+                text: root.aiHumanizerVM.inputTextHumanizer
+                onSubmitted: root.humanize()
+                onTextChanged: {
+                    if (root.aiHumanizerVM.inputTextHumanizer !== text)
+                        root.aiHumanizerVM.inputTextHumanizer = text;
+                }
+            }
+            Column {
+                id: inputControls
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                anchors.right: parent.right
+                anchors.margins: 10
+                visible: root.aiHumanizerVM.inputTextHumanizer.length > 0
+                width: 74
+
+                IconButton {
+                    objectName: "clearInputButton"
+                    anchors.right: parent.right
+                    width: 28
+                    height: 28
+                    iconName: "x"
+                    enabled: !root.aiHumanizerVM.isGeneratingResponse
+                    onClicked: root.aiHumanizerVM.inputTextHumanizer = ""
+                }
+                Item {
+                    width: 1
+                    height: inputControls.height - 28 - 32
+                }
+                Row {
+                    anchors.right: parent.right
+                    spacing: 8
+                    HumanizerCopyButton {
+                        objectName: "copyInputButton"
+                        textToCopy: root.aiHumanizerVM.inputTextHumanizer
+                    }
+                    IconButton {
+                        objectName: "sendHumanizerButton"
+                        width: 32
+                        height: 32
+                        iconName: "circle-arrow-up"
+                        iconSize: 26
+                        iconColor: Theme.olympicBlueColor
+                        enabled: !root.aiHumanizerVM.isGeneratingResponse
+                        onClicked: root.humanize()
+                    }
+                }
+            }
+            Row {
+                anchors.right: parent.right
+                anchors.rightMargin: 12
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 12
+                spacing: 12
+                visible: root.aiHumanizerVM.inputTextHumanizer.length === 0
+
+                StarterButton {
+                    objectName: "pasteTextButton"
+                    text: Tr.t("Paste Text")
+                    onClicked: {
+                        if (clipboard.canPaste)
+                            clipboard.paste();
+                    }
+                }
+                StarterButton {
+                    objectName: "tryExampleButton"
+                    text: Tr.t("Try Example")
+                    filled: true
+                    onClicked: root.tryExample()
+                }
+            }
+            // Pastes the clipboard's plain text, replacing the input.
+            TextEdit {
+                id: clipboard
+                visible: false
+                textFormat: TextEdit.PlainText
+                onTextChanged: {
+                    if (text.length > 0) {
+                        root.aiHumanizerVM.inputTextHumanizer = text;
+                        clear();
+                    }
+                }
+            }
+        }
+        Item { width: 1; height: 22 }
+        SectionLabel {
+            text: Tr.t("Output")
+            font.family: Theme.fontMedium
+            font.weight: Font.Medium
+        }
+        Item { width: 1; height: 12 }
+        Rectangle {
+            id: outputBox
+            x: 24
+            width: content.width - 48
+            height: Math.max(300, content.height - inputBox.height - 15 - 12 - 22 - 12 - 24 - 2 * 26)
+            radius: 16
+            color: "transparent"
+            border.width: 1
+            border.color: Theme.separator
+            clip: true
+
+            Text {
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.margins: 16
+                visible: root.aiHumanizerVM.humanizedText.length === 0
+                text: Tr.t("Result Preview")
+                font.family: Theme.fontRegular
+                font.pixelSize: 15
+                color: Theme.placeholderText
+            }
+            StyledTextView {
+                objectName: "humanizedOutput"
+                anchors.fill: parent
+                anchors.margins: 16
+                anchors.bottomMargin: 56
+                text: root.aiHumanizerVM.humanizedText
+            }
+            Row {
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.margins: 16
+                spacing: 10
+                visible: !root.aiHumanizerVM.isGeneratingResponse
+                opacity: root.aiHumanizerVM.humanizedText.length === 0 ? 0 : 1
+
+                HumanizerCopyButton {
+                    objectName: "copyOutputButton"
+                    textToCopy: root.aiHumanizerVM.humanizedText
+                }
+                IconButton {
+                    objectName: "exportPdfButton"
+                    width: 32
+                    height: 32
+                    iconName: "share"
+                    iconSize: 18
+                    onClicked: root.exports.exportHumanizer(root.aiHumanizerVM.inputTextHumanizer,
+                                                            root.aiHumanizerVM.humanizedText)
+                }
+            }
+            WritingLoadingIndicator {
+                objectName: "humanizerLoading"
+                anchors.centerIn: parent
+                visible: root.aiHumanizerVM.isGeneratingLoader || root.aiHumanizerVM.isGeneratingResponse
+            }
+        }
+    }
+
+    WritingAlert {
+        id: offlineAlert
+        objectName: "offlineAlert"
+        title: Tr.t("Internet Unavailable")
+        message: Tr.t("An active internet connection is required to proceed further.")
+    }
+    WritingAlert {
+        id: savedAlert
+        objectName: "savedAlert"
+        title: Tr.t("Chat Saved Successfully")
+        message: Tr.t("Your chat has been saved. Feel free to revisit it whenever you need.")
+    }
+
+    component SectionLabel: Text {
+        x: 22
+        font.pixelSize: 20
+        color: Theme.customLabelColor
+    }
+    component StarterButton: Button {
+        id: starter
+
+        property bool filled: false
+
+        implicitWidth: 126
+        implicitHeight: 36
+        contentItem: Text {
+            text: starter.text
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            font.family: Theme.fontBold
+            font.weight: Font.Bold
+            font.pixelSize: 14
+            color: Theme.olympicBlueColor
+        }
+        background: Rectangle {
+            radius: 8
+            color: starter.filled ? Qt.rgba(Theme.olympicBlueColor.r, Theme.olympicBlueColor.g, Theme.olympicBlueColor.b, 0.12) : "transparent"
+            border.width: 1
+            border.color: Theme.olympicBlueColor
+        }
+        HoverHandler { cursorShape: Qt.PointingHandCursor }
+    }
+}

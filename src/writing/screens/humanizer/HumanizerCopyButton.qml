@@ -1,0 +1,22 @@
+import QtQuick
+import QtQuick.Controls
+import Ploq.Design
+import Ploq.Formatting
+
+// Copies a text and shows a check mark for a second.
+IconButton {
+    id: root
+
+    property string textToCopy
+
+    width: 32
+    height: 32
+    iconName: copier.copied ? "check" : "copy"
+    iconSize: 18
+    onClicked: copier.copy(root.textToCopy)
+
+    CopyFeedback {
+        id: copier
+        resetDelay: 1000
+    }
+}

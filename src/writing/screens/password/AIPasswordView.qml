@@ -1,0 +1,211 @@
+import QtQuick
+import QtQuick.Controls
+import Ploq.Design
+import Ploq.Writing
+
+// The password generator: a fresh password on every visit, made on the
+// machine from the switched-on character sets; nothing is stored.
+Rectangle {
+    id: root
+
+    property bool isShownPopOver: false
+    property Component settingsGear
+    property Component settingsPanel
+    readonly property PasswordGenerator generator: PasswordGenerator {}
+
+    signal backRequested()
+
+    objectName: "passwordScreen"
+    color: Theme.customBackgroundColor
+    Component.onCompleted: root.generator.appear()
+
+    WritingToolBar {
+        id: toolBar
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        visible: !root.isShownPopOver
+        title: Tr.t("AI Password Generator")
+        settingsGear: root.settingsGear
+        onBackRequested: root.backRequested()
+    }
+    Loader {
+        anchors.fill: parent
+        active: root.isShownPopOver
+        sourceComponent: root.settingsPanel
+    }
+
+    Column {
+        id: content
+        anchors.top: toolBar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        visible: !root.isShownPopOver
+
+        Item { width: 1; height: 26 }
+        Item {
+            width: content.width
+            height: 170 + 64
+
+            Rectangle {
+                id: passwordBox
+                objectName: "passwordBox"
+                x: 26
+                y: 32
+                width: parent.width - 52
+                height: 170
+                radius: 20
+                color: Theme.underPageBackground
+                border.width: 1
+                border.color: Theme.separator
+
+                TextEdit {
+                    objectName: "passwordText"
+                    anchors.fill: parent
+                    anchors.margins: 16
+                    readOnly: true
+                    selectByMouse: false
+                    wrapMode: TextEdit.WrapAnywhere
+                    verticalAlignment: TextEdit.AlignVCenter
+                    text: root.generator.password
+                    font.family: Theme.fontBold
+                    font.weight: Font.Bold
+                    font.pixelSize: 24
+                    color: Theme.customLabelColor
+                }
+                TapHandler {
+                    onTapped: root.generator.copyPassword()
+                }
+                HoverHandler { cursorShape: Qt.PointingHandCursor }
+            }
+            Rectangle {
+                anchors.right: passwordBox.right
+                anchors.rightMargin: 10
+                anchors.bottom: passwordBox.bottom
+                anchors.bottomMargin: 10
+                width: 34
+                height: 34
+                radius: 10
+                color: "white"
+                IconButton {
+                    objectName: "regenerateButton"
+                    anchors.fill: parent
+                    iconName: "refresh-cw"
+                    iconColor: "black"
+                    iconSize: 18
+                    onClicked: root.generator.generatePassword()
+                }
+            }
+        }
+        Item { width: 1; height: 25 }
+        Column {
+            x: 26
+            width: content.width - 52
+            spacing: 9
+
+            Row {
+                width: parent.width
+                spacing: 20
+                ToggleRow {
+                    objectName: "lettersToggle"
+                    width: (parent.width - 20) / 2
+                    title: Tr.t("Add Letters")
+                    isOn: root.generator.addLetters
+                    onToggled: on => root.generator.addLetters = on
+                }
+                ToggleRow {
+                    objectName: "numbersToggle"
+                    width: (parent.width - 20) / 2
+                    title: Tr.t("Add Numbers")
+                    isOn: root.generator.addNumbers
+                    onToggled: on => root.generator.addNumbers = on
+                }
+            }
+            Row {
+                width: parent.width
+                spacing: 20
+                ToggleRow {
+                    objectName: "specialToggle"
+                    width: (parent.width - 20) / 2
+                    title: Tr.t("Add Special Characters")
+                    isOn: root.generator.addSpecialCharacters
+                    onToggled: on => root.generator.addSpecialCharacters = on
+                }
+                Rectangle {
+                    width: (parent.width - 20) / 2
+                    height: 60
+                    radius: 15
+                    color: Theme.underPageBackground
+
+                    Row {
+                        anchors.fill: parent
+                        anchors.leftMargin: 12
+                        anchors.rightMargin: 12
+                        spacing: 30
+                        Text {
+                            id: lengthLabel
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: Tr.t("Password Length")
+                            font.family: Theme.fontMedium
+                            font.weight: Font.Medium
+                            font.pixelSize: 16
+                            color: Theme.customLabelColor
+                        }
+                        CustomSlider {
+                            id: slider
+                            objectName: "lengthSlider"
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Math.max(160, parent.width - lengthLabel.width - 45 - 60)
+                            from: root.generator.minimumLength
+                            to: root.generator.maximumLength
+                            value: root.generator.selectedLength
+                            onDragged: f => root.generator.selectedLength = root.generator.evenValueAt(f, from, to)
+                        }
+                        Rectangle {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 45
+                            height: 35
+                            radius: 20
+                            color: "white"
+                            border.width: 1
+                            border.color: Qt.rgba(0.5, 0.5, 0.5, 0.2)
+                            Text {
+                                objectName: "lengthValue"
+                                anchors.centerIn: parent
+                                text: root.generator.selectedLength
+                                font.family: Theme.fontMedium
+                                font.weight: Font.Medium
+                                font.pixelSize: 16
+                                color: "black"
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        Item { width: 1; height: 25 }
+        Button {
+            id: copyButton
+            objectName: "copyPasswordButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            implicitWidth: 450
+            implicitHeight: 60
+            text: root.generator.isPresentingCopyToast ? Tr.t("Copied") : Tr.t("Copy Password")
+            onClicked: root.generator.copyPassword()
+            contentItem: Text {
+                text: copyButton.text
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                font.family: Theme.fontBold
+                font.weight: Font.Bold
+                font.pixelSize: 18
+                color: "white"
+            }
+            background: Rectangle {
+                radius: 15
+                color: Theme.olympicBlueColor
+            }
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
+        }
+    }
+}

@@ -1,0 +1,38 @@
+import QtQuick
+import Ploq.Design
+
+// A labelled switch on a rounded panel.
+Rectangle {
+    id: root
+
+    property string title
+    property bool isOn: false
+
+    signal toggled(bool on)
+
+    height: 60
+    radius: 12
+    color: Theme.underPageBackground
+
+    Text {
+        anchors.left: parent.left
+        anchors.leftMargin: 12
+        anchors.right: toggle.left
+        anchors.verticalCenter: parent.verticalCenter
+        text: root.title
+        elide: Text.ElideRight
+        font.family: Theme.fontMedium
+        font.weight: Font.Medium
+        font.pixelSize: 16
+        color: Theme.customLabelColor
+    }
+    ColoredSwitch {
+        id: toggle
+        objectName: root.objectName + "Switch"
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        checked: root.isOn
+        onToggled: on => root.toggled(on)
+    }
+}
