@@ -74,16 +74,10 @@ Button {
                 anchors.centerIn: parent
                 spacing: 4.36
 
-                Icon {
-                    anchors.verticalCenter: badgeRow.verticalCenter
-                    width: 9
-                    height: 9
-                    name: "command"
-                    color: "white"
-                }
                 Text {
                     anchors.verticalCenter: badgeRow.verticalCenter
-                    text: "N"
+                    // The desktop's name for the shortcut's modifier.
+                    text: "Ctrl+N"
                     color: "white"
                     font.family: Theme.fontRegular
                     font.pixelSize: 12
