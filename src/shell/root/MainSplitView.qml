@@ -42,6 +42,7 @@ Item {
                 objectName: "sideBarPanelView"
                 anchors.fill: parent
                 homeScreenVM: root.mainAppView.homeScreenVM
+                catalog: root.mainAppView.catalog
                 navigation: root.navigation
                 topInset: Math.max(0, 62 - menuStrip.height)
             }

@@ -2,6 +2,7 @@
 
 #include "chat/navigation/navigationstate.h"
 #include "engine/chat/homescreenviewmodel.h"
+#include "engine/chat/remotemodelcatalog.h"
 #include "shell/notice/disclaimerstate.h"
 #include "shell/routing/screenrouter.h"
 #include "shell/services/launchatloginmanager.h"
@@ -29,6 +30,8 @@ class MainAppView : public QObject
     QML_UNCREATABLE("Made by the application object")
     Q_PROPERTY(HomeScreenViewModel *homeScreenVM READ homeScreenVM CONSTANT)
     Q_PROPERTY(NavigationState *navigation READ navigation CONSTANT)
+    // The chat models the toolbar's picker lists.
+    Q_PROPERTY(RemoteModelCatalog *catalog READ catalog CONSTANT)
     Q_PROPERTY(QuitController *quitController READ quitController CONSTANT)
     Q_PROPERTY(ScreenRouter *router READ router CONSTANT)
     Q_PROPERTY(NetworkMonitor *networkMonitor READ networkMonitor CONSTANT)
@@ -61,6 +64,7 @@ public:
 
     HomeScreenViewModel *homeScreenVM() const { return m_home; }
     NavigationState *navigation() const { return m_navigation; }
+    RemoteModelCatalog *catalog() const { return m_catalog; }
     QuitController *quitController() const { return m_quit; }
     ScreenRouter *router() const { return m_router; }
     NetworkMonitor *networkMonitor() const { return m_networkMonitor; }
@@ -101,6 +105,7 @@ private:
 
     NavigationState *m_navigation = nullptr;
     HomeScreenViewModel *m_home = nullptr;
+    RemoteModelCatalog *m_catalog = nullptr;
     PersistenceController *m_store = nullptr;
     QuitController *m_quit = nullptr;
     SupportLinks *m_supportLinks = nullptr;
