@@ -248,6 +248,9 @@ int main(int argc, char *argv[])
         FormattedContentRenderer once;
         once.setText(text);
         once.flush();
+        // Long answers join the model over several turns: count them all.
+        while (once.pieces()->isCatchingUp())
+            QCoreApplication::processEvents();
         oneShotNs = std::min(oneShotNs, std::max<qint64>(1, once.formattingNs()));
     }
 

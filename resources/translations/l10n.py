@@ -8,10 +8,11 @@ every key used in the sources has a finished translation in all of them.
   l10n.py extract [--root DIR]            print the keys found in the sources
   l10n.py noop-cpp OUT [--root DIR]       write the keys as QT_TRANSLATE_NOOP lines (for lupdate)
   l10n.py generate                        rewrite the .ts files from strings.json
-  l10n.py check [--root DIR] [--lrelease PATH]
+  l10n.py check [--root DIR] [--lrelease PATH] [--lupdate PATH]
                                           fail on a key without a finished translation,
                                           on .ts files out of step with strings.json,
-                                          or on lrelease reporting unfinished entries
+                                          on lrelease reporting unfinished entries, or on
+                                          lupdate finding a key that the tables lack
 
 Keys are found in QML as Tr.t("...") and in C++ as QT_TRANSLATE_NOOP("Ploq", "...")
 and ploq::localized(QStringLiteral("..."), ...).
@@ -217,11 +218,38 @@ def cmd_generate(args):
     return 0
 
 
+def lupdate_keys(lupdate, root):
+    """The keys lupdate itself finds: the C++ sources plus the QML keys as
+    QT_TRANSLATE_NOOP lines (lupdate does not know Tr.t)."""
+    with tempfile.TemporaryDirectory() as tmp:
+        noop = os.path.join(tmp, "qml_keys.cpp")
+        cmd_noop_cpp(argparse.Namespace(out=noop, root=root))
+        sources = [p for p, ext in source_files(root) if ext in (".cpp", ".h")] + [noop]
+        listing = os.path.join(tmp, "sources.lst")
+        with open(listing, "w", encoding="utf-8") as f:
+            f.write("\n".join(sources))
+        ts = os.path.join(tmp, "found.ts")
+        out = subprocess.run([lupdate, "-silent", "-locations", "none", "@" + listing, "-ts", ts],
+                             capture_output=True, text=True)
+        if out.returncode != 0 or not os.path.exists(ts):
+            raise RuntimeError("lupdate failed: " + (out.stdout + out.stderr).strip())
+        root_el = ET.parse(ts).getroot()
+        return {m.findtext("source") or "" for c in root_el.iter("context")
+                if c.findtext("name") == CONTEXT for m in c.iter("message")}
+
+
 def cmd_check(args):
     failures = []
     table = load_table()
     failures += validate_table(table)
     used = extract(args.root)
+    if args.lupdate:
+        try:
+            known = {k for k in table if not k.startswith("_")}
+            for key in sorted(lupdate_keys(args.lupdate, args.root) - known):
+                failures.append("lupdate finds %r, which no table has" % key)
+        except RuntimeError as e:
+            failures.append(str(e))
     for code in LANGUAGES:
         path = ts_path(code)
         if not os.path.exists(path):
@@ -263,7 +291,7 @@ def main():
     e = sub.add_parser("extract"); e.add_argument("--root", default=DEFAULT_ROOT)
     n = sub.add_parser("noop-cpp"); n.add_argument("out"); n.add_argument("--root", default=DEFAULT_ROOT)
     sub.add_parser("generate")
-    c = sub.add_parser("check"); c.add_argument("--root", default=DEFAULT_ROOT); c.add_argument("--lrelease")
+    c = sub.add_parser("check"); c.add_argument("--root", default=DEFAULT_ROOT); c.add_argument("--lrelease"); c.add_argument("--lupdate")
     args = p.parse_args()
     return {"extract": cmd_extract, "noop-cpp": cmd_noop_cpp, "generate": cmd_generate,
             "check": cmd_check}[args.cmd](args) or 0

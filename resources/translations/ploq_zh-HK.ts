@@ -339,7 +339,7 @@ passwords.</source>
     </message>
     <message>
         <source>How can I help you today?</source>
-        <translation>今日有咩可以幫到你？</translation>
+        <translation>今天有甚麼可以幫到你？</translation>
     </message>
     <message>
         <source>Humanize the content [The application includes advanced features that improve user interaction and create a seamless experience.] by improving readability, tone, and flow without changing the message.</source>

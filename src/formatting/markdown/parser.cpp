@@ -7,6 +7,7 @@
 #include <cmark-gfm-extension_api.h>
 #include <cmark-gfm.h>
 
+#include <algorithm>
 #include <climits>
 
 // Node types that the extensions register at run time; their header is not installed.
@@ -132,7 +133,18 @@ bool mayHoldCode(QByteArrayView utf8)
 std::vector<QString> originalCode(QByteArrayView original, cmark_node *escapedRoot, int options)
 {
     std::vector<CodeLiteral> escapedCode = codeLiterals(escapedRoot);
-    if (escapedCode.empty())
+    // The escaping only ever puts a backslash before a backslash that stands
+    // before a delimiter: code without such a pair came through untouched.
+    const auto touched = [](const QString &code) {
+        for (qsizetype i = code.indexOf(QLatin1String("\\\\")); i >= 0;
+             i = code.indexOf(QLatin1String("\\\\"), i + 1)) {
+            const QChar next = i + 2 < code.size() ? code[i + 2] : QChar();
+            if (next == u'(' || next == u')' || next == u'[' || next == u']' || next == u'$' || next == u'\\')
+                return true;
+        }
+        return false;
+    };
+    if (std::none_of(escapedCode.begin(), escapedCode.end(), [&](const CodeLiteral &c) { return touched(c.text); }))
         return {};
     cmark_node *raw = cmarkParse(original, options & ~CMARK_OPT_SOURCEPOS);
     std::vector<CodeLiteral> rawCode = codeLiterals(raw);

@@ -15,6 +15,7 @@ if(PLOQ_BUILD_FUZZ)
     add_executable(ploq_fuzz_markdowntext
         ${CMAKE_CURRENT_LIST_DIR}/../text/styledtext.cpp
         ${CMAKE_CURRENT_LIST_DIR}/../text/markdowntext.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/../text/linearrules.cpp
         ${PLOQ_FUZZ_DIR}/markdowntext/fuzz_markdowntext.cpp)
     target_link_libraries(ploq_fuzz_markdowntext PRIVATE Qt6::Core)
 

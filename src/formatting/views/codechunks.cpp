@@ -63,7 +63,15 @@ void CodeChunks::show(const QString &plain, const HighlightedCode *highlighted, 
         m_plain = plain;
         m_ranges = cut(plain, plain.size(), kLinesPerChunk);
     }
-    apply();
+    // The text views follow in the next turn: the caller's turn (a model
+    // update) stays short, and several changes in one turn are shown once.
+    if (!m_pending) {
+        m_pending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_pending = false;
+            apply();
+        });
+    }
 }
 
 // Whether row `row` shows what its range now holds.

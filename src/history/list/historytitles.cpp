@@ -3,7 +3,6 @@
 #include "engine/store/chatsession.h"
 #include "formatting/text/markdowntext.h"
 
-#include <QTextBoundaryFinder>
 
 namespace historytitles {
 
@@ -49,23 +48,6 @@ QString searchKey(const QString &title, const QLocale &locale)
 QString searchQuery(const QString &text, const QLocale &locale)
 {
     return locale.toLower(text.trimmed());
-}
-
-QString limitedToCharacters(const QString &text, int limit)
-{
-    if (limit < 0 || text.size() <= limit)
-        return text;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    int count = 0;
-    qsizetype pos = 0;
-    while (count < limit) {
-        const qsizetype next = finder.toNextBoundary();
-        if (next < 0)
-            return text;
-        pos = next;
-        ++count;
-    }
-    return pos >= text.size() ? text : text.left(pos);
 }
 
 }

@@ -28,7 +28,4 @@ QString searchKey(const QString &title, const QLocale &locale);
 // The query as the search uses it: trimmed, lower case under `locale`.
 QString searchQuery(const QString &text, const QLocale &locale);
 
-// `text` cut to its first `limit` grapheme clusters; unchanged when shorter.
-QString limitedToCharacters(const QString &text, int limit);
-
 }

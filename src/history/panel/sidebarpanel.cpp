@@ -10,8 +10,8 @@
 #include "history/list/historylistmodel.h"
 #include "history/list/historysearchmodel.h"
 #include "history/list/historytitles.h"
+#include "history/export/fileexporter.h"
 
-#include <QApplication>
 
 Q_LOGGING_CATEGORY(lcSidebar, PLOQ_APP_ID ".Sidebar")
 
@@ -255,8 +255,15 @@ void SideBarPanel::confirmDeleteAll()
 
 void SideBarPanel::requestExport(ChatSession *session)
 {
-    if (session && session->isUsable())
-        emit exportRequested(session);
+    if (!session || !session->isUsable())
+        return;
+    FileExporter *exporter = FileExporter::instance() ? FileExporter::instance() : FileExporter::create(nullptr, nullptr);
+    // The save panel is modal; the answer comes only when a file was written.
+    QPointer<SideBarPanel> self(this);
+    exporter->exportAsPDFFullSession(session, [self](bool written) {
+        if (self)
+            self->exportFinished(written);
+    });
 }
 
 void SideBarPanel::exportFinished(bool written)
@@ -283,14 +290,6 @@ void SideBarPanel::renameSession(ChatSession *session, const QString &title)
 QString SideBarPanel::renameStartText(ChatSession *session) const
 {
     return historytitles::renameStartText(session);
-}
-
-QString SideBarPanel::limitTitle(const QString &text) const
-{
-    const QString cut = historytitles::limitedToCharacters(text, historytitles::TitleCharacterLimit);
-    if (cut != text)
-        QApplication::beep();
-    return cut;
 }
 
 bool SideBarPanel::isGenerating(ChatSession *session) const

@@ -79,14 +79,13 @@ public:
     Q_INVOKABLE void requestDeleteAll();
     // Runs the deletion after the alert's action has returned.
     Q_INVOKABLE void confirmDeleteAll();
+    // Writes the session to a PDF file the user picks.
     Q_INVOKABLE void requestExport(ChatSession *session);
     // The exporter's answer: true once the file was written.
-    Q_INVOKABLE void exportFinished(bool written);
+    void exportFinished(bool written);
     // Stores a new title; an empty one (after trimming) renames nothing.
     Q_INVOKABLE void renameSession(ChatSession *session, const QString &title);
     Q_INVOKABLE QString renameStartText(ChatSession *session) const;
-    // The rename text held to the title limit; beeps when it had to cut.
-    Q_INVOKABLE QString limitTitle(const QString &text) const;
     Q_INVOKABLE bool isGenerating(ChatSession *session) const;
 
     // Runs the pending selection upkeep now (tests; normally queued).
@@ -102,9 +101,6 @@ signals:
     void isShowingClearConversationAlertChanged();
     void showPDFFileSaveAlertChanged();
     void navigationStateChanged();
-    // The row asked for an export; the window hands the session to the exporter
-    // and reports back through exportFinished().
-    void exportRequested(ChatSession *session);
 
 private:
     void attach();

@@ -21,9 +21,6 @@ Item {
     property real topInset: 62
     readonly property SideBarPanel panel: sidebar
 
-    // The row asked for an export; answer with sidebar.exportFinished(written).
-    signal exportRequested(ChatSession session)
-
     implicitWidth: 240
 
     SideBarPanel {
@@ -32,7 +29,6 @@ Item {
         homeScreenVM: root.homeScreenVM
         navigation: root.navigation
         toolHooks: root.toolHooks
-        onExportRequested: session => root.exportRequested(session)
     }
 
     ColumnLayout {

@@ -18,7 +18,10 @@
 #include "formatting/math/mathtypesetter.h"
 #include "formatting/views/formattingfonts.h"
 #include "formatting/views/formattingservices.h"
+#include "history/export/exportnotice.h"
+#include "history/export/fileexporter.h"
 #include "shell/root/mainappview.h"
+#include "shell/routing/screenrouter.h"
 #include "shell/services/launchatloginmanager.h"
 #include "shell/services/ratingprompt.h"
 #include "shell/services/sharedhelper.h"
@@ -30,7 +33,12 @@
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 Q_IMPORT_QML_PLUGIN(Ploq_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_FormattingPlugin)
@@ -41,6 +49,13 @@ Q_IMPORT_QML_PLUGIN(Ploq_ShellPlugin)
 Q_LOGGING_CATEGORY(lcApp, PLOQ_APP_ID ".Application")
 
 namespace {
+void releaseFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 const QUrl kRootQml(QStringLiteral("qrc:/Ploq/Shell/MainAppWindow.qml"));
 }
 
@@ -120,11 +135,20 @@ void PloqApplication::build()
 
     m_catalog = std::make_unique<RemoteModelCatalog>(m_http.get(), m_settings.get());
     m_filePanels = std::make_unique<DialogFilePanels>();
+    // Exports share the save panels; QML reaches the exporter as the
+    // FileExporter singleton.
+    m_exportNotice = std::make_unique<MessageBoxExportNotice>();
+    m_exporter = std::make_unique<FileExporter>(m_filePanels.get(), m_exportNotice.get());
+    FileExporter::setInstance(m_exporter.get());
 
     ploq::formatting::FormattingFonts::ensureLoaded();
     m_math = std::make_unique<ploq::formatting::MathTypesetter>();
     m_code = std::make_unique<ploq::formatting::CodeHighlighter>();
     ploq::formatting::FormattingServices::install(m_math.get(), m_code.get());
+    // Starting MathJax leaves much freed heap behind; give it back once the
+    // start-up work is over.
+    connect(m_math.get(), &ploq::formatting::MathTypesetter::stateChanged, this,
+            [this] { QTimer::singleShot(2000, this, [] { releaseFreedMemory(); }); });
 
     m_sharedHelper = std::make_unique<SharedHelper>();
     m_supportLinks = std::make_unique<SupportLinks>(m_settings.get(), m_sharedHelper.get());
@@ -151,9 +175,18 @@ void PloqApplication::build()
     view.quit = m_quit.get();
     view.supportLinks = m_supportLinks.get();
     view.launchAtLogin = m_launchAtLogin.get();
-    // The one chat engine of the window; it starts loading the model list.
     m_mainView = std::make_unique<MainAppView>(view);
     m_mainView->setDocumentationAction([links = m_supportLinks.get()] { links->openMailComposer(); });
+    // The chat's "Export Chat": the whole session in the chosen format.
+    m_mainView->router()->setExporter([exporter = m_exporter.get()](ChatSession *session, const QString &format,
+                                                                    std::function<void(bool)> done) {
+        if (format == u"pdf")
+            exporter->exportAsPDFFullSession(session, done);
+        else if (format == u"txt")
+            exporter->exportAsTxtFullSession(session, done);
+        else if (format == u"doc")
+            exporter->exportAsDocFullSession(session, done);
+    });
 }
 
 bool PloqApplication::start()
@@ -168,6 +201,17 @@ bool PloqApplication::start()
     if (m_engine->rootObjects().isEmpty()) {
         qCCritical(lcApp) << "the window could not be loaded";
         return false;
+    }
+    // The chat engine and the other view models once the splash is on screen.
+    if (QQuickWindow *w = window()) {
+        connect(
+            w, &QQuickWindow::frameSwapped, m_mainView.get(),
+            [view = m_mainView.get()] {
+                QMetaObject::invokeMethod(view, &MainAppView::makeScreenModels, Qt::QueuedConnection);
+            },
+            Qt::SingleShotConnection);
+    } else {
+        m_mainView->makeScreenModels();
     }
     return true;
 }

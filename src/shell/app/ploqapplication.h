@@ -9,6 +9,8 @@ class AppEvents;
 class AppThemeManager;
 class DesktopAppearance;
 class DialogFilePanels;
+class ExportNotice;
+class FileExporter;
 class HttpClient;
 class LaunchAtLoginManager;
 class Localizer;
@@ -88,6 +90,8 @@ private:
     std::unique_ptr<PersistenceController> m_store;
     std::unique_ptr<RemoteModelCatalog> m_catalog;
     std::unique_ptr<DialogFilePanels> m_filePanels;
+    std::unique_ptr<ExportNotice> m_exportNotice;
+    std::unique_ptr<FileExporter> m_exporter;
     std::unique_ptr<SharedHelper> m_sharedHelper;
     std::unique_ptr<SupportLinks> m_supportLinks;
     std::unique_ptr<RatingPrompt> m_ratingPrompt;

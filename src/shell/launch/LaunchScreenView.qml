@@ -14,8 +14,11 @@ Item {
         objectName: "splashBack"
         anchors.fill: parent
         source: Theme.dark ? "qrc:/ploq/brand/SplashBack-dark.svg" : "qrc:/ploq/brand/SplashBack.svg"
-        sourceSize.width: width
-        sourceSize.height: height
+        // Soft shapes only: a quarter of the size draws the same, four times
+        // sooner, and the splash is the first frame.
+        sourceSize.width: Math.ceil(width / 4)
+        sourceSize.height: Math.ceil(height / 4)
+        smooth: true
         fillMode: Image.Stretch
     }
 

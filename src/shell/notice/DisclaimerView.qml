@@ -76,6 +76,8 @@ Rectangle {
                     Row {
                         id: splitHeading
                         visible: root.headingParts.length === 3
+                        layoutDirection: root.disclaimer && root.disclaimer.isRightToLeft(Tr.t("Welcome to Ploq Chatbot"))
+                                         ? Qt.RightToLeft : Qt.LeftToRight
                         Text {
                             text: root.headingParts.length === 3 ? root.headingParts[0] : ""
                             color: Theme.customLabelColor

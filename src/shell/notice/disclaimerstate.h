@@ -26,6 +26,9 @@ public:
     // [before, "Ploq", after] around the first "Ploq" in `heading`, or an
     // empty list when the word is not there.
     Q_INVOKABLE static QStringList splitHeading(const QString &heading);
+    // Whether a text reads right to left (its first strong character decides),
+    // so the split heading's parts line up in reading order.
+    Q_INVOKABLE static bool isRightToLeft(const QString &text) { return text.isRightToLeft(); }
 
 signals:
     void hasShownDisclaimerChanged();

@@ -31,6 +31,8 @@ ApplicationWindow {
         id: splash
         objectName: "launchScreen"
         anchors.fill: parent
+        // Fades out over the split view.
+        z: 1
         opacity: appWindow.navigation.shouldDisplayHomeView ? 0 : 1
         visible: opacity > 0
         Behavior on opacity {
@@ -49,7 +51,8 @@ ApplicationWindow {
 
         objectName: "splitViewLoader"
         anchors.fill: parent
-        opacity: status === Loader.Ready ? 1 : 0
+        visible: appWindow.navigation.shouldDisplayHomeView
+        opacity: status === Loader.Ready && visible ? 1 : 0
         Component.onCompleted: content.showSplitView()
         Behavior on opacity {
             NumberAnimation { duration: 350; easing.type: Easing.InOutQuad }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
 import Ploq.Design
@@ -42,7 +44,6 @@ Item {
                 objectName: "sideBarPanelView"
                 anchors.fill: parent
                 homeScreenVM: root.mainAppView.homeScreenVM
-                catalog: root.mainAppView.catalog
                 navigation: root.navigation
                 topInset: Math.max(0, 62 - menuStrip.height)
             }
@@ -89,9 +90,11 @@ Item {
             HomeScreenView {
                 anchors.fill: parent
                 homeScreenVM: root.mainAppView.homeScreenVM
+                catalog: root.mainAppView.catalog
                 navigation: root.navigation
                 networkConnected: homeNetwork.isConnected
                 isShowingImageResult: root.mainAppView.showsImageResult
+                onExportAnswerRequested: (question, answer, fileName) => FileExporter.exportAsPDF(question, answer, fileName)
                 settingsItem: Component {
                     SettingView {
                         onToggleRequested: root.navigation.isShownPopOver = !root.navigation.isShownPopOver

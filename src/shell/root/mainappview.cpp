@@ -10,29 +10,54 @@ Q_LOGGING_CATEGORY(lcMainView, PLOQ_APP_ID ".MainAppView")
 MainAppView::MainAppView(const Services &services, QObject *parent)
     : QObject(parent)
     , m_navigation(new NavigationState(this))
-    , m_home(new HomeScreenViewModel(services.engine, this))
+    , m_engineServices(services.engine)
     , m_catalog(services.engine.catalog)
     , m_store(services.store)
     , m_quit(services.quit)
     , m_supportLinks(services.supportLinks)
     , m_launchAtLogin(services.launchAtLogin)
     , m_networkMonitor(new NetworkMonitor(this))
-    , m_router(new ScreenRouter(m_navigation, m_home, this))
     , m_disclaimer(new DisclaimerState(services.engine.settings, this))
 {
-    m_sendPath = new SendPath(
-        m_home, m_navigation, [monitor = m_networkMonitor] { return monitor->isConnected(); }, this);
-
     m_splashTimer.setSingleShot(true);
     m_splashTimer.setInterval(SplashDurationMs);
     connect(&m_splashTimer, &QTimer::timeout, this, &MainAppView::skipSplash);
 
     connect(m_navigation, &NavigationState::selectedTabChanged, this, &MainAppView::onSelectedTabChanged);
     connect(m_navigation, &NavigationState::selectedImageSessionChanged, this, &MainAppView::showsImageResultChanged);
-    connect(m_home, &HomeScreenViewModel::fileErrorAlertChanged, this, &MainAppView::onFileErrorAlertChanged);
 }
 
 MainAppView::~MainAppView() = default;
+
+void MainAppView::makeScreenModels()
+{
+    if (m_home)
+        return;
+    // The one chat engine of the window; it starts loading the model list.
+    m_home = new HomeScreenViewModel(m_engineServices, this);
+    m_router = new ScreenRouter(m_navigation, m_home, this);
+    m_sendPath = new SendPath(
+        m_home, m_navigation, [monitor = m_networkMonitor] { return monitor->isConnected(); }, this);
+    connect(m_home, &HomeScreenViewModel::fileErrorAlertChanged, this, &MainAppView::onFileErrorAlertChanged);
+}
+
+HomeScreenViewModel *MainAppView::homeScreenVM() const
+{
+    const_cast<MainAppView *>(this)->makeScreenModels();
+    return m_home;
+}
+
+ScreenRouter *MainAppView::router() const
+{
+    const_cast<MainAppView *>(this)->makeScreenModels();
+    return m_router;
+}
+
+SendPath *MainAppView::sendPath() const
+{
+    const_cast<MainAppView *>(this)->makeScreenModels();
+    return m_sendPath;
+}
 
 bool MainAppView::storeAvailable() const
 {
@@ -72,12 +97,12 @@ void MainAppView::skipSplash()
 
 void MainAppView::onSubmitEnterButton()
 {
-    m_sendPath->onSubmitEnterButton();
+    sendPath()->onSubmitEnterButton();
 }
 
 void MainAppView::handleExport(const QString &format)
 {
-    m_router->handleExport(format);
+    router()->handleExport(format);
 }
 
 void MainAppView::openMailComposer()
@@ -124,6 +149,6 @@ void MainAppView::onSelectedTabChanged()
 void MainAppView::onFileErrorAlertChanged()
 {
     // The plant sheet closes before the home screen shows the file error.
-    if (m_home->fileErrorAlert())
+    if (m_home && m_home->fileErrorAlert())
         m_navigation->setIsPresentPlantCareView(false);
 }

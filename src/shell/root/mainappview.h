@@ -62,16 +62,20 @@ public:
     explicit MainAppView(const Services &services, QObject *parent = nullptr);
     ~MainAppView() override;
 
-    HomeScreenViewModel *homeScreenVM() const { return m_home; }
+    // The screens' view models are made after the first frame (the splash
+    // needs none of them), or at once when something asks for them.
+    HomeScreenViewModel *homeScreenVM() const;
     NavigationState *navigation() const { return m_navigation; }
     RemoteModelCatalog *catalog() const { return m_catalog; }
     QuitController *quitController() const { return m_quit; }
-    ScreenRouter *router() const { return m_router; }
+    ScreenRouter *router() const;
     NetworkMonitor *networkMonitor() const { return m_networkMonitor; }
     DisclaimerState *disclaimer() const { return m_disclaimer; }
     SupportLinks *supportLinks() const { return m_supportLinks; }
     LaunchAtLoginManager *launchAtLogin() const { return m_launchAtLogin; }
-    SendPath *sendPath() const { return m_sendPath; }
+    SendPath *sendPath() const;
+    // Makes the view models now, if they are not made yet.
+    void makeScreenModels();
     bool storeAvailable() const;
     QString storeUnavailableReason() const;
     QString storePath() const;
@@ -104,6 +108,7 @@ private:
     void onFileErrorAlertChanged();
 
     NavigationState *m_navigation = nullptr;
+    HomeScreenViewModel::Services m_engineServices;
     HomeScreenViewModel *m_home = nullptr;
     RemoteModelCatalog *m_catalog = nullptr;
     PersistenceController *m_store = nullptr;

@@ -246,6 +246,7 @@ Rectangle {
             SettingRowView {
                 objectName: "helpRow"
                 Layout.fillWidth: true
+                Layout.fillHeight: true
                 Layout.preferredWidth: 100
                 iconName: "life-buoy"
                 title: Tr.t("Help & Support")
@@ -284,7 +285,7 @@ Rectangle {
                 iconName: "share-2"
                 title: root.shareCopied ? Tr.t("Copied") : Tr.t("Share with Friends")
                 onActivated: {
-                    panelState.copyToClipboard(root.productPageURL.toString())
+                    panelState.copyToClipboard(String(root.productPageURL))
                     root.shareCopied = true
                     shareFeedback.restart()
                 }

@@ -7,6 +7,7 @@
 #include "design/l10n/languages.h"
 #include "design/l10n/localizer.h"
 #include "design/l10n/translationcatalog.h"
+#include "engine/session/attachments.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -115,6 +116,10 @@ private slots:
         ploq::localized(QStringLiteral("I Acknowledge"), QStringLiteral("ar"));
         QCOMPARE(QCoreApplication::translate("Ploq", "I Acknowledge"), QStringLiteral("I Acknowledge"));
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+        // The engine's plant question follows the chosen language.
+        QCOMPARE(Attachments::plantQuestion(QStringLiteral("de")),
+                 QStringLiteral("Was ist das für eine Pflanze, und was fällt dir an ihrem Zustand auf diesem Foto auf?"));
+        QCOMPARE(Attachments::plantQuestion(QStringLiteral("en")), Attachments::PlantQuestionKey);
     }
 
     void liveWindowSwitchesLanguage()

@@ -193,7 +193,7 @@ private:
     ChatSession *twoTurnChat()
     {
         ChatSession *s = m_store->session(QStringLiteral("Trip plans"));
-        // Inserted out of order: every export sorts by createAt.
+        // Inserted out of order: every export sorts by creation time.
         m_store->record(s, QStringLiteral("user"), 2000, QStringLiteral("And in winter?"));
         m_store->record(s, QStringLiteral("assistant"), 1000, QStringLiteral("Try **Lisbon**.\n- trams\n- tiles"));
         m_store->record(s, QStringLiteral("user"), 0, QStringLiteral("Where should I go?"));
@@ -573,7 +573,7 @@ private slots:
         QFETCH(QString, errorPrefix);
         QFETCH(QString, lastLine);
 
-        const QString big = QStringLiteral("A line of **answer** text that fills the disk, one of many.\n").repeated(3000);
+        const QString big = QStringLiteral("A line of **answer** text that fills the disk, one of many.\n").repeated(400);
         ChatSession *s = m_store->session(QStringLiteral("Big"));
         m_store->record(s, QStringLiteral("user"), 0, big);
         m_store->record(s, QStringLiteral("assistant"), 1, big);

@@ -3,10 +3,14 @@
 
 #include "engine/chat/queryanswerlistmodel.h"
 #include "engine/store/persistencecontroller.h"
+#include "history/export/exportnotice.h"
+#include "history/export/fileexporter.h"
 #include "history/list/historytitles.h"
 #include "history/panel/selectionkeeper.h"
 
 #include <QAbstractItemModelTester>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -534,26 +538,45 @@ private slots:
         QVERIFY(w.panel.isTrendingRowSelected());
     }
 
-    // --- Rename ---
+    // --- Export ---
 
-    void titleLimit_data()
+    // A written PDF brings the saved alert; a cancelled panel shows nothing.
+    void exportingARow()
     {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("expected");
-        const QString thirty = QStringLiteral("a").repeated(30);
-        QTest::newRow("30 fits") << thirty << thirty;
-        QTest::newRow("31st cut") << thirty + "b" << thirty;
-        const QString family = QStringLiteral("👨‍👩‍👧"); // one character, several code points
-        QTest::newRow("emoji count once") << family.repeated(31) << family.repeated(30);
-        const QString accented = QStringLiteral("e\u0301");
-        QTest::newRow("combining marks") << accented.repeated(32) << accented.repeated(30);
+        struct Panels : FilePanels
+        {
+            Choice openFile(Kind) override { return {}; }
+            Choice saveFile(const SaveRequest &request) override
+            {
+                types << request.type;
+                return path.isEmpty() ? Choice{} : Choice{true, QUrl::fromLocalFile(path)};
+            }
+            QString path;
+            QList<SaveType> types;
+        } panels;
+        struct Notice : ExportNotice
+        {
+            void showExportFailed(const QString &detail) override { shown << detail; }
+            QStringList shown;
+        } notice;
+        FileExporter exporter(&panels, &notice);
+        FileExporter::setInstance(&exporter);
+        QTemporaryDir dir;
+
+        SidebarWorld w(*h);
+        ChatSession *s = w.addChat(QStringLiteral("Trip"), 1);
+        w.panel.requestExport(s);
+        QVERIFY(!w.panel.showPDFFileSaveAlert());
+        panels.path = dir.filePath(QStringLiteral("trip.pdf"));
+        w.panel.requestExport(s);
+        QTRY_VERIFY(w.panel.showPDFFileSaveAlert());
+        QVERIFY(QFileInfo(panels.path).size() > 0);
+        QCOMPARE(panels.types, (QList<FilePanels::SaveType>{FilePanels::SaveType::Pdf, FilePanels::SaveType::Pdf}));
+        QVERIFY(notice.shown.isEmpty());
+        FileExporter::setInstance(nullptr);
     }
-    void titleLimit()
-    {
-        QFETCH(QString, text);
-        QFETCH(QString, expected);
-        QCOMPARE(historytitles::limitedToCharacters(text, historytitles::TitleCharacterLimit), expected);
-    }
+
+    // --- Rename ---
 
     void renaming()
     {

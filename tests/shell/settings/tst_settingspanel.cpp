@@ -211,6 +211,12 @@ private slots:
         QCOMPARE(DisclaimerState::splitHeading(heading), parts);
     }
 
+    void headingDirection()
+    {
+        QVERIFY(DisclaimerState::isRightToLeft(QStringLiteral("مرحبًا بك في Ploq Chatbot")));
+        QVERIFY(!DisclaimerState::isRightToLeft(QStringLiteral("Willkommen bei Ploq Chatbot")));
+    }
+
     void acknowledgingStoresBeforeClosing()
     {
         DisclaimerState state(m_settings.get());

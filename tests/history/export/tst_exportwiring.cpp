@@ -1,0 +1,74 @@
+// The callers reach the exporter: the sidebar row's export in the real view
+// writes the whole session as PDF and raises the saved alert.
+#include "exportfixture.h"
+
+#include "history/export/fileexporter.h"
+#include "history/panel/sidebarpanel.h"
+
+#include "testmain.h"
+
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Ploq_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Ploq_FormattingPlugin)
+Q_IMPORT_QML_PLUGIN(Ploq_ChatPlugin)
+Q_IMPORT_QML_PLUGIN(Ploq_HistoryPlugin)
+
+using namespace exporttest;
+
+class TestExportWiring : public QObject
+{
+    Q_OBJECT
+private slots:
+    void sidebarRowExportsThePdf()
+    {
+        Store store;
+        ChatSession *session = store.session(QStringLiteral("Row export"));
+        store.record(session, QStringLiteral("user"), 0, QStringLiteral("Hello there"));
+        store.record(session, QStringLiteral("assistant"), 1, QStringLiteral("General **Kenobi**"));
+        QTemporaryDir out;
+        const QString path = out.filePath(QStringLiteral("row.pdf"));
+
+        FakeSavePanels panels;
+        FakeNotice notice;
+        FileExporter exporter(&panels, &notice);
+        FileExporter::setInstance(&exporter);
+
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Ploq.History\nWindow { width: 240; height: 700; visible: true\n"
+                          " property alias view: view\n"
+                          " SideBarPanelView { id: view; anchors.fill: parent; homeScreenVM: null; navigation: null } }",
+                          QUrl());
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto *view = root->property("view").value<QQuickItem *>();
+        auto *panel = view->property("panel").value<SideBarPanel *>();
+        QVERIFY(panel);
+
+        // A cancelled panel: nothing written, no alert.
+        panel->requestExport(session);
+        QCOMPARE(panels.requests.size(), 1);
+        QCOMPARE(panels.requests[0].title, QStringLiteral("Save as PDF"));
+        QCOMPARE(panels.requests[0].proposedName, QStringLiteral("Row export"));
+        QVERIFY(!panel->showPDFFileSaveAlert());
+
+        panels.chooseFile(path);
+        panel->requestExport(session);
+        QVERIFY(QFile(path).size() > 0);
+        QVERIFY(panel->showPDFFileSaveAlert());
+        QVERIFY(notice.shown.isEmpty());
+        FileExporter::setInstance(nullptr);
+    }
+};
+
+PLOQ_TEST_MAIN(TestExportWiring)
+#include "tst_exportwiring.moc"
