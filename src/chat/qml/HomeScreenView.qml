@@ -190,9 +190,9 @@ Rectangle {
 
     Component {
         id: defaultModelButton
-        AppButton {
-            objectName: "modelButton"
-            text: home.homeScreenVM ? home.homeScreenVM.selectedPlan : ""
+        ModelPickerButton {
+            homeScreenVM: home.homeScreenVM
+            catalog: home.catalog
         }
     }
 

@@ -233,3 +233,27 @@ QColor Theme::sidebarBackgroundColor() const
     // @radix-ui/colors: gray 2; the sidebar column, under its gray 3 rows
     return pick({"#f9f9f9", "#191919"});
 }
+
+QColor Theme::systemRed() const
+{
+    // @radix-ui/colors: red 9 / red 10
+    return pick({"#e5484d", "#ec5d5e"});
+}
+
+QColor Theme::systemBlue() const
+{
+    // @radix-ui/colors: blue 9 / blue 10
+    return pick({"#0090ff", "#3b9eff"});
+}
+
+QColor Theme::systemGreen() const
+{
+    // @radix-ui/colors: green 9 / green 10
+    return pick({"#30a46c", "#33b074"});
+}
+
+QColor Theme::systemCyan() const
+{
+    // @radix-ui/colors: cyan 9 / cyan 10
+    return pick({"#00a2c7", "#23afd0"});
+}

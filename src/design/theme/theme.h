@@ -56,6 +56,12 @@ class Theme : public QObject
     Q_PROPERTY(QColor storeNoticeBackground READ storeNoticeBackground NOTIFY changed)
     Q_PROPERTY(QColor storeNoticeBorder READ storeNoticeBorder NOTIFY changed)
     Q_PROPERTY(QColor sidebarBackgroundColor READ sidebarBackgroundColor NOTIFY changed)
+    // The system's named hues: the accent, format cards and badges.
+    Q_PROPERTY(QColor systemRed READ systemRed NOTIFY changed)
+    Q_PROPERTY(QColor systemBlue READ systemBlue NOTIFY changed)
+    Q_PROPERTY(QColor systemGreen READ systemGreen NOTIFY changed)
+    Q_PROPERTY(QColor accentColor READ systemBlue NOTIFY changed)
+    Q_PROPERTY(QColor systemCyan READ systemCyan NOTIFY changed)
 
 public:
     explicit Theme(QObject *parent = nullptr);
@@ -94,6 +100,10 @@ public:
     QColor storeNoticeBackground() const;
     QColor storeNoticeBorder() const;
     QColor sidebarBackgroundColor() const;
+    QColor systemRed() const;
+    QColor systemBlue() const;
+    QColor systemGreen() const;
+    QColor systemCyan() const;
 
 signals:
     void changed();

@@ -88,6 +88,7 @@ Item {
             HomeScreenView {
                 anchors.fill: parent
                 homeScreenVM: root.mainAppView.homeScreenVM
+                catalog: root.mainAppView.catalog
                 navigation: root.navigation
                 networkConnected: homeNetwork.isConnected
                 isShowingImageResult: root.mainAppView.showsImageResult

@@ -2,6 +2,7 @@
 
 #include "chat/navigation/navigationstate.h"
 #include "engine/chat/homescreenviewmodel.h"
+#include "engine/chat/remotemodelcatalog.h"
 #include "shell/notice/disclaimerstate.h"
 #include "shell/routing/screenrouter.h"
 #include "shell/services/launchatloginmanager.h"
@@ -33,6 +34,8 @@ class MainAppView : public QObject
     QML_UNCREATABLE("Made by the application object")
     Q_PROPERTY(HomeScreenViewModel *homeScreenVM READ homeScreenVM CONSTANT)
     Q_PROPERTY(NavigationState *navigation READ navigation CONSTANT)
+    // The chat models the toolbar's picker lists.
+    Q_PROPERTY(RemoteModelCatalog *catalog READ catalog CONSTANT)
     Q_PROPERTY(QuitController *quitController READ quitController CONSTANT)
     Q_PROPERTY(ScreenRouter *router READ router CONSTANT)
     // The writing tools, built by the application object.
@@ -76,6 +79,7 @@ public:
     // needs none of them), or at once when something asks for them.
     HomeScreenViewModel *homeScreenVM() const;
     NavigationState *navigation() const { return m_navigation; }
+    RemoteModelCatalog *catalog() const { return m_catalog; }
     QuitController *quitController() const { return m_quit; }
     ScreenRouter *router() const;
     AIBusinessNameViewModel *aiBusinessNameVM() const { return m_businessName; }
@@ -123,6 +127,7 @@ private:
     NavigationState *m_navigation = nullptr;
     HomeScreenViewModel::Services m_engineServices;
     HomeScreenViewModel *m_home = nullptr;
+    RemoteModelCatalog *m_catalog = nullptr;
     PersistenceController *m_store = nullptr;
     QuitController *m_quit = nullptr;
     AIBusinessNameViewModel *m_businessName = nullptr;

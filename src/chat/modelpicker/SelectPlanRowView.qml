@@ -1,0 +1,127 @@
+import QtQuick
+import QtQuick.Layouts
+import Ploq.Design
+
+// One catalogue model in the models popover: name (with a "New" badge),
+// subtitle, and a tick and gradient outline while it is the choice.
+Item {
+    id: row
+
+    property string headingTitle
+    property string subTitle
+    property bool isSelected: false
+    property bool isNew: false
+    readonly property bool onHover: hover.hovered
+
+    signal selectedRow()
+
+    objectName: "selectPlanRow"
+    implicitWidth: 312
+    implicitHeight: content.implicitHeight + 24
+
+    // The outline: a gradient ring, only its inner half showing.
+    Rectangle {
+        anchors.fill: parent
+        radius: 12
+        visible: row.isSelected || row.onHover
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0.0; color: Theme.systemCyan }
+            GradientStop { position: 0.25; color: Theme.brandGradient1 }
+            GradientStop { position: 0.5; color: Theme.brandGradient2 }
+            GradientStop { position: 0.75; color: Theme.brandGradient3 }
+            GradientStop { position: 1.0; color: Theme.brandGradient4 }
+        }
+    }
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: (row.isSelected || row.onHover) ? 1.25 : 0
+        radius: 11
+        color: Theme.customBackgroundColor
+    }
+
+    RowLayout {
+        id: content
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 19
+        spacing: 12
+
+        Icon {
+            name: "sparkles"
+            color: Theme.customLabelColor
+            Layout.preferredWidth: 18
+            Layout.preferredHeight: 18
+            Layout.alignment: Qt.AlignTop
+            Layout.topMargin: 12
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.topMargin: 12
+            Layout.bottomMargin: 12
+            spacing: 5
+
+            RowLayout {
+                spacing: 6
+                Text {
+                    objectName: "planTitle"
+                    text: row.headingTitle
+                    font.family: Theme.fontMedium
+                    font.pixelSize: 14
+                    color: row.isSelected ? Theme.accentColor : Theme.customLabelColor
+                    wrapMode: Text.NoWrap
+                }
+                Rectangle {
+                    objectName: "newBadge"
+                    visible: row.isNew
+                    implicitWidth: badge.implicitWidth + 14
+                    implicitHeight: badge.implicitHeight + 6
+                    radius: height / 2
+                    color: "transparent"
+                    border.width: 1
+                    border.color: Qt.alpha(Theme.customLabelColor, 0.25)
+                    RowLayout {
+                        id: badge
+                        anchors.centerIn: parent
+                        spacing: 4
+                        Rectangle {
+                            implicitWidth: 6
+                            implicitHeight: 6
+                            radius: 3
+                            color: Theme.systemGreen
+                        }
+                        Text {
+                            text: Tr.t("New")
+                            font.family: Theme.fontRegular
+                            font.pixelSize: 10
+                            color: Theme.customLabelColor
+                        }
+                    }
+                }
+            }
+            Text {
+                text: row.subTitle
+                font.family: Theme.fontRegular
+                font.pixelSize: 12
+                color: Theme.placeholderText
+                elide: Text.ElideRight
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
+            }
+        }
+        Icon {
+            visible: row.isSelected
+            name: "circle-check"
+            color: Theme.accentColor
+            Layout.preferredWidth: 18
+            Layout.preferredHeight: 18
+        }
+    }
+
+    HoverHandler { id: hover }
+    MouseArea {
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        onClicked: row.selectedRow()
+    }
+}
