@@ -46,7 +46,7 @@ Item {
             color: Theme.customLabelColor
             Layout.preferredWidth: 14
             Layout.preferredHeight: 14
-            rotation: modelPicker.popoverOpen ? 0 : (Qt.application.layoutDirection === Qt.RightToLeft ? 90 : -90)
+            rotation: modelPicker.popoverOpen ? 0 : -90
             Behavior on rotation {
                 NumberAnimation { duration: 150; easing.type: Easing.InOutQuad }
             }

@@ -49,7 +49,7 @@ Rectangle {
         // The plant photo.
         Item {
             objectName: "droppedImagePreview"
-            visible: !!bar.homeScreenVM && bar.homeScreenVM.droppedImageURL.toString().length > 0
+            visible: !!bar.homeScreenVM && String(bar.homeScreenVM.droppedImageURL).length > 0
             Layout.fillWidth: true
             Layout.preferredHeight: visible ? 70 + 12 : 0
             AttachmentImage {
@@ -73,7 +73,7 @@ Rectangle {
         // The attached file: its thumbnail, or a chip when it has none.
         Item {
             objectName: "attachmentPreview"
-            visible: !!bar.homeScreenVM && bar.homeScreenVM.selectedFileURL.toString().length > 0
+            visible: !!bar.homeScreenVM && String(bar.homeScreenVM.selectedFileURL).length > 0
             Layout.fillWidth: true
             Layout.preferredHeight: visible ? 70 + 12 : 0
 
@@ -118,7 +118,7 @@ Rectangle {
                     width: parent.width - 8
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideMiddle
-                    text: bar.homeScreenVM ? decodeURIComponent(bar.homeScreenVM.selectedFileURL.toString().split("/").pop()) : ""
+                    text: bar.homeScreenVM ? decodeURIComponent(String(bar.homeScreenVM.selectedFileURL).split("/").pop()) : ""
                     font.family: Theme.fontRegular
                     font.pixelSize: 10
                     color: Theme.secondaryLabel
