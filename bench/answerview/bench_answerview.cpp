@@ -31,14 +31,14 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QTimer>
 #include <QGuiApplication>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <limits>
-#include <cstdio>
 
 using namespace ploq::formatting;
 
@@ -104,9 +104,7 @@ double longestTurnMs(const std::function<void(const std::function<void()> &)> &d
         last = now;
     });
     probe.start();
-    QTimer::singleShot(0, [&] {
-        drive([&] { QTimer::singleShot(settleMs, &loop, &QEventLoop::quit); });
-    });
+    QTimer::singleShot(0, [&] { drive([&] { QTimer::singleShot(settleMs, &loop, &QEventLoop::quit); }); });
     loop.exec();
     return std::max(0.0, worst);
 }
@@ -120,10 +118,12 @@ double openTurnMs(const QString &text)
         return -1;
     host.waitForServices(20000);
     host.settle(300, 2000);
-    return longestTurnMs([&](const std::function<void()> &done) {
-        host.setText(text);
-        done();
-    }, 3000);
+    return longestTurnMs(
+        [&](const std::function<void()> &done) {
+            host.setText(text);
+            done();
+        },
+        3000);
 }
 
 // Responsiveness, as the longest GUI turn; `only` picks one figure.
@@ -139,29 +139,32 @@ int responsiveness(const QString &text, const QString &only)
         QString error;
         paced.load(&error);
         paced.waitForServices(20000);
-        const qsizetype piece = 400;  // what one network read brings, about
+        const qsizetype piece = 400; // what one network read brings, about
         qsizetype shown = 0;
         QTimer feed;
         feed.setInterval(20);
-        const double worst = longestTurnMs([&](const std::function<void()> &done) {
-            QObject::connect(&feed, &QTimer::timeout, [&, done] {
-                shown = std::min(text.size(), shown + piece);
-                paced.setText(text.left(shown));
-                if (shown == text.size()) {
-                    feed.stop();
-                    done();
-                }
-            });
-            feed.start();
-        }, 2000);
+        const double worst = longestTurnMs(
+            [&](const std::function<void()> &done) {
+                QObject::connect(&feed, &QTimer::timeout, [&, done] {
+                    shown = std::min(text.size(), shown + piece);
+                    paced.setText(text.left(shown));
+                    if (shown == text.size()) {
+                        feed.stop();
+                        done();
+                    }
+                });
+                feed.start();
+            },
+            2000);
         std::printf("paced_stream_gui_max_ms %.1f\n", worst);
         std::fflush(stdout);
     }
     const std::pair<const char *, QString> hostile[] = {
         {"dollars_40k", QString(40 * 1024, QLatin1Char('$'))},
         {"emphasis_200k", QStringLiteral("*a _b ").repeated(200 * 1024 / 6)},
-        {"code_1m", QStringLiteral("```python\n") + QStringLiteral("value = compute(x, y)  # step\n").repeated(1024 * 1024 / 31)
-                        + QStringLiteral("```\n")},
+        {"code_1m",
+         QStringLiteral("```python\n") + QStringLiteral("value = compute(x, y)  # step\n").repeated(1024 * 1024 / 31)
+             + QStringLiteral("```\n")},
         {"quotes_10k", QStringLiteral("> ").repeated(10000) + QStringLiteral("deep")},
     };
     double hostileWorst = 0;
@@ -179,7 +182,7 @@ int responsiveness(const QString &text, const QString &only)
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char *argv[])
 {

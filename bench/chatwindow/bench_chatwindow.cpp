@@ -70,9 +70,7 @@ class FrameClock : public QObject
 public:
     explicit FrameClock(QQuickWindow *window)
     {
-        connect(window, &QQuickWindow::afterAnimating, this, [this] {
-            m_frame.start();
-        });
+        connect(window, &QQuickWindow::afterAnimating, this, [this] { m_frame.start(); });
         connect(window, &QQuickWindow::frameSwapped, this, [this] {
             if (m_on && m_frame.isValid())
                 frames.push_back(double(m_frame.nsecsElapsed()) / 1e6);
@@ -218,11 +216,13 @@ int main(int argc, char *argv[])
             window.window()->update();
         });
         window.window()->update();
-        (void)QTest::qWaitFor([&] {
-            const qreal maxY = list->property("originY").toReal() + list->property("contentHeight").toReal()
-                               + list->property("bottomMargin").toReal() - list->height();
-            return list->property("contentY").toReal() >= maxY - 1 || steps > 2000;
-        }, 120000);
+        (void)QTest::qWaitFor(
+            [&] {
+                const qreal maxY = list->property("originY").toReal() + list->property("contentHeight").toReal()
+                    + list->property("bottomMargin").toReal() - list->height();
+                return list->property("contentY").toReal() >= maxY - 1 || steps > 2000;
+            },
+            120000);
         scrollClock.setOn(false);
         scrollP99 = percentile(scrollClock.frames, 0.99);
         std::printf("scroll_frames %lld\n", qlonglong(scrollClock.frames.size()));

@@ -49,23 +49,22 @@ public:
 
 QString answer(int turn)
 {
-    return QStringLiteral(
-               "# Step %1\n"
-               "Here is **how** it works, with *care* and `inline code`.\n"
-               "- first point about the %1th question\n"
-               "- second point, with **bold** inside\n"
-               "```cpp\n"
-               "int main() {\n"
-               "    for (int i = 0; i < %1; ++i)\n"
-               "        std::printf(\"%d\\n\", i);\n"
-               "}\n"
-               "```\n"
-               "| Name | Value | Note |\n"
-               "|------|-------|------|\n"
-               "| alpha | %1 | \u65e5\u672c\u8a9e |\n"
-               "| beta | %2 | \u0645\u0631\u062d\u0628\u0627 |\n"
-               "A closing paragraph that runs long enough to wrap across the width of the page, so that the "
-               "layout has real lines to break and measure.\n")
+    return QStringLiteral("# Step %1\n"
+                          "Here is **how** it works, with *care* and `inline code`.\n"
+                          "- first point about the %1th question\n"
+                          "- second point, with **bold** inside\n"
+                          "```cpp\n"
+                          "int main() {\n"
+                          "    for (int i = 0; i < %1; ++i)\n"
+                          "        std::printf(\"%d\\n\", i);\n"
+                          "}\n"
+                          "```\n"
+                          "| Name | Value | Note |\n"
+                          "|------|-------|------|\n"
+                          "| alpha | %1 | \u65e5\u672c\u8a9e |\n"
+                          "| beta | %2 | \u0645\u0631\u062d\u0628\u0627 |\n"
+                          "A closing paragraph that runs long enough to wrap across the width of the page, so that the "
+                          "layout has real lines to break and measure.\n")
         .arg(turn)
         .arg(turn * 2);
 }

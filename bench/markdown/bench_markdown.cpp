@@ -38,7 +38,7 @@ double median(std::vector<double> samples)
     return samples[samples.size() / 2];
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -53,7 +53,7 @@ int main(int argc, char *argv[])
     // Sanity: the answer has the shape we measure.
     const auto doc = Document::parse(answer, {}, options);
     int inlineMath = 0, blockMath = 0;
-    std::vector<const Node *> todo{doc.get()};
+    std::vector<const Node *> todo {doc.get()};
     while (!todo.empty()) {
         const Node *n = todo.back();
         todo.pop_back();

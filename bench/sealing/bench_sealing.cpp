@@ -40,7 +40,8 @@ bool rawGcm(const QByteArray &plain, QByteArray &out)
         const int slice = int(std::min<qsizetype>(16 * 1024 * 1024, plain.size() - done));
         int written = 0;
         ok = EVP_EncryptUpdate(ctx, reinterpret_cast<unsigned char *>(out.data()) + done, &written,
-                               reinterpret_cast<const unsigned char *>(plain.constData()) + done, slice) == 1;
+                               reinterpret_cast<const unsigned char *>(plain.constData()) + done, slice)
+            == 1;
         done += slice;
     }
     int tail = 0;
@@ -63,8 +64,9 @@ int main()
 {
     const QString key = standInPublicKey();
     // A request whose inner JSON is 30 MiB (the prompt fills all but the frame).
-    PostRequestGemini request{.prompt = QString(), .systemPrompt = QStringLiteral("You are a helpful AI assistant.\n"),
-                              .model = QStringLiteral("gemini-2.5-flash")};
+    PostRequestGemini request {.prompt = QString(),
+                               .systemPrompt = QStringLiteral("You are a helpful AI assistant.\n"),
+                               .model = QStringLiteral("gemini-2.5-flash")};
     request.prompt = QString(kBytes - 200, QLatin1Char('a'));
 
     std::vector<double> sealMs;

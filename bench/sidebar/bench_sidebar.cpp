@@ -52,8 +52,8 @@ public:
 class NoSpeech : public SpeechEngine
 {
 public:
-    void speak(quint64, const SpeechUtterance &) override {}
-    void stop() override {}
+    void speak(quint64, const SpeechUtterance &) override { }
+    void stop() override { }
     bool isBusy() const override { return false; }
 };
 
@@ -71,8 +71,9 @@ double percentile(std::vector<double> v, double p)
 
 void buildFixture(const QString &folder)
 {
-    static const char *words[] = {"Garden", "plans", "Trip", "to", "Lisbon", "Python", "help", "Recipe", "ideas",
-                                  "Quarterly", "report", "Café", "names", "Résumé", "wording", "SQL", "query"};
+    static const char *words[]
+        = {"Garden",    "plans",  "Trip", "to",    "Lisbon", "Python",  "help", "Recipe", "ideas",
+           "Quarterly", "report", "Café", "names", "Résumé", "wording", "SQL",  "query"};
     PersistenceController store(folder);
     ObjectContext *context = store.viewContext();
     const QDateTime start = QDateTime::currentDateTimeUtc().addDays(-400);
@@ -192,7 +193,8 @@ int main(int argc, char *argv[])
 
     auto shown = show(engine, folder, services);
     std::vector<double> keystrokes;
-    for (const QString &query : {QStringLiteral("garden plans 12"), QStringLiteral("café"), QStringLiteral("résumé wording")}) {
+    for (const QString &query :
+         {QStringLiteral("garden plans 12"), QStringLiteral("café"), QStringLiteral("résumé wording")}) {
         for (qsizetype i = 1; i <= query.size(); ++i) {
             QElapsedTimer t;
             t.start();

@@ -47,7 +47,8 @@ void buildFixture(const QString &folder)
                 record->setQuestion(QStringLiteral("How do I do thing number %1 well?").arg(r));
             } else {
                 record->setSenderType(QStringLiteral("assistant"));
-                record->setResponse(QStringLiteral("Here is an answer with **Markdown** and some detail. ").repeated(12));
+                record->setResponse(
+                    QStringLiteral("Here is an answer with **Markdown** and some detail. ").repeated(12));
             }
             session->addToMessages(record);
         }

@@ -56,11 +56,10 @@ QString cppFile(int lines, int variant)
     QString code = QStringLiteral("// variant %1\n#include <vector>\n#include <string>\n\n").arg(variant);
     int i = 0;
     while (code.count(QLatin1Char('\n')) < lines) {
-        code += QStringLiteral(
-                    "/* Accumulates the values of block %1. */\n"
-                    "template <typename T>\nT sum%1(const std::vector<T> &values, T start = T{}) {\n"
-                    "    for (const auto &v : values) {\n        if (v > 0) start += v; // positives only\n"
-                    "    }\n    return start * %1;\n}\n\n")
+        code += QStringLiteral("/* Accumulates the values of block %1. */\n"
+                               "template <typename T>\nT sum%1(const std::vector<T> &values, T start = T{}) {\n"
+                               "    for (const auto &v : values) {\n        if (v > 0) start += v; // positives only\n"
+                               "    }\n    return start * %1;\n}\n\n")
                     .arg(i++);
     }
     return code;
@@ -138,7 +137,8 @@ double guiBlockMax()
         const qint64 start = clock.nsecsElapsed();
         math = std::make_unique<MathTypesetter>();
         code = std::make_unique<CodeHighlighter>();
-        QObject::connect(math.get(), &MathTypesetter::finished, [&](const QString &, const MathResult &) { --remaining; });
+        QObject::connect(math.get(), &MathTypesetter::finished,
+                         [&](const QString &, const MathResult &) { --remaining; });
         QObject::connect(code.get(), &CodeHighlighter::finished,
                          [&](const QString &, const CodeHighlightResult &) { --remaining; });
         for (const QString &tex : formulas(QStringLiteral("g")))

@@ -81,8 +81,8 @@ public:
 class NoSpeech : public SpeechEngine
 {
 public:
-    void speak(quint64, const SpeechUtterance &) override {}
-    void stop() override {}
+    void speak(quint64, const SpeechUtterance &) override { }
+    void stop() override { }
     bool isBusy() const override { return false; }
 };
 

@@ -16,16 +16,16 @@ class QNetworkAccessManager;
 struct HttpResult
 {
     enum class Failure {
-        None,      // transfer finished; look at `status` (it may be outside 2xx)
+        None, // transfer finished; look at `status` (it may be outside 2xx)
         Cancelled, // cancelled by its owner
-        Timeout,   // our own timer ran out (whole-request or idle)
+        Timeout, // our own timer ran out (whole-request or idle)
         Transport, // connection refused, dropped, TLS, ...
     };
 
-    int status = 0;        // 0 when no head arrived
+    int status = 0; // 0 when no head arrived
     Failure failure = Failure::None;
-    QString errorString;   // Qt's text for Transport, ours for Timeout
-    QByteArray body;       // whole body (plain requests); empty for streams
+    QString errorString; // Qt's text for Transport, ours for Timeout
+    QByteArray body; // whole body (plain requests); empty for streams
 
     bool isSuccess() const { return failure == Failure::None && status >= 200 && status <= 299; }
     bool isCancelled() const { return failure == Failure::Cancelled; }
@@ -70,11 +70,11 @@ private:
 
     QPointer<QNetworkReply> m_reply;
     Mode m_mode;
-    QStringDecoder m_decoder{QStringDecoder::Utf8};
+    QStringDecoder m_decoder {QStringDecoder::Utf8};
     QByteArray m_body;
     qint64 m_received = 0; // body bytes as they came off the wire
-    QTimer m_timer;      // whole-request limit
-    QTimer m_idleTimer;  // time without a byte
+    QTimer m_timer; // whole-request limit
+    QTimer m_idleTimer; // time without a byte
     int m_status = 0;
     bool m_headSent = false;
     bool m_cancelled = false;

@@ -28,8 +28,8 @@ QHash<QString, QString> loadDefaults()
 
 Settings::Settings(QObject *parent)
     : QObject(parent)
-    , m_user(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                         QStringLiteral("Ploq"), QStringLiteral("Ploq")))
+    , m_user(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Ploq"),
+                                         QStringLiteral("Ploq")))
     , m_defaults(loadDefaults())
 {
 }

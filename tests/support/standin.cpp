@@ -34,13 +34,20 @@ StandIn::StandIn(const QStringList &extraArgs)
         return;
     }
     const QString portFile = m_dir.filePath(QStringLiteral("port"));
-    QStringList args{sourcePath("tests/standin/standin.py"),
-                     QStringLiteral("--host"), QStringLiteral("127.0.0.1"),
-                     QStringLiteral("--port"), QStringLiteral("0"),
-                     QStringLiteral("--config"), sourcePath("tests/standin/config.json"),
-                     QStringLiteral("--port-file"), portFile,
-                     QStringLiteral("--log"), m_dir.filePath(QStringLiteral("requests.jsonl")),
-                     QStringLiteral("--quiet"), QStringLiteral("--piece-delay"), QStringLiteral("0.001")};
+    QStringList args {sourcePath("tests/standin/standin.py"),
+                      QStringLiteral("--host"),
+                      QStringLiteral("127.0.0.1"),
+                      QStringLiteral("--port"),
+                      QStringLiteral("0"),
+                      QStringLiteral("--config"),
+                      sourcePath("tests/standin/config.json"),
+                      QStringLiteral("--port-file"),
+                      portFile,
+                      QStringLiteral("--log"),
+                      m_dir.filePath(QStringLiteral("requests.jsonl")),
+                      QStringLiteral("--quiet"),
+                      QStringLiteral("--piece-delay"),
+                      QStringLiteral("0.001")};
     args += extraArgs;
     m_process.setStandardOutputFile(m_dir.filePath(QStringLiteral("stdout.txt")));
     m_process.setStandardErrorFile(m_dir.filePath(QStringLiteral("stderr.txt")));
@@ -132,8 +139,8 @@ bool StandIn::pushFault(const QJsonObject &fault, const QString &route, int coun
 
 bool StandIn::setOptions(const QJsonObject &options)
 {
-    return call("POST", QStringLiteral("/control/options"),
-                QJsonDocument(options).toJson(QJsonDocument::Compact)) == 200;
+    return call("POST", QStringLiteral("/control/options"), QJsonDocument(options).toJson(QJsonDocument::Compact))
+        == 200;
 }
 
 bool StandIn::reset()
@@ -152,8 +159,7 @@ void StandIn::applyTo(Settings &settings) const
     settings.sync();
 }
 
-int StandIn::call(const QByteArray &method, const QString &path, const QByteArray &body,
-                  QByteArray *replyBody) const
+int StandIn::call(const QByteArray &method, const QString &path, const QByteArray &body, QByteArray *replyBody) const
 {
     if (!m_port)
         return 0;

@@ -26,10 +26,10 @@ public:
     bool isRunning() const;
     QString errorString() const { return m_error; }
 
-    QUrl baseUrl() const;        // http://127.0.0.1:<port>
+    QUrl baseUrl() const; // http://127.0.0.1:<port>
     QUrl url(const QString &path) const;
-    QString publicKey() const;   // base64 of the stand-in's X25519 public key
-    QJsonObject config() const;  // the shared test config (keys and labels)
+    QString publicKey() const; // base64 of the stand-in's X25519 public key
+    QJsonObject config() const; // the shared test config (keys and labels)
 
     // Opened sealed requests in arrival order, read from the stand-in's log:
     // {"seq", "time", "route" ("chat"/"title"/"summary"), "path", "headers",

@@ -11,14 +11,14 @@ namespace ploqtest {
 QString isolateEnvironment();
 }
 
-#define PLOQ_TEST_MAIN(TestObject)                                                  \
-    int main(int argc, char *argv[])                                                \
-    {                                                                               \
-        ploqtest::isolateEnvironment();                                             \
-        QApplication app(argc, argv);                                               \
-        QApplication::setOrganizationName(QStringLiteral("Ploq"));                  \
-        QApplication::setApplicationName(QStringLiteral("Ploq"));                   \
-        TestObject tc;                                                              \
-        QTEST_SET_MAIN_SOURCE_PATH                                                  \
-        return QTest::qExec(&tc, argc, argv);                                       \
+#define PLOQ_TEST_MAIN(TestObject)                                                                                     \
+    int main(int argc, char *argv[])                                                                                   \
+    {                                                                                                                  \
+        ploqtest::isolateEnvironment();                                                                                \
+        QApplication app(argc, argv);                                                                                  \
+        QApplication::setOrganizationName(QStringLiteral("Ploq"));                                                     \
+        QApplication::setApplicationName(QStringLiteral("Ploq"));                                                      \
+        TestObject tc;                                                                                                 \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&tc, argc, argv);                                                                          \
     }

@@ -91,15 +91,14 @@ int main(int argc, char *argv[])
         ok = writePng(result.code, out);
     } else {
         QFile file(out);
-        ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            && file.write(result.code.toHtml().toUtf8()) >= 0;
+        ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(result.code.toHtml().toUtf8()) >= 0;
     }
     if (!ok) {
         err << "highlight: cannot write " << out << "\n";
         return 1;
     }
     err << "highlight: " << result.code.runs.size() << " runs, language "
-        << (result.code.language.isEmpty() ? QStringLiteral("(none)") : result.code.language)
-        << ", highlight.js start " << highlighter.startupMs() << " ms, total " << clock.elapsed() << " ms\n";
+        << (result.code.language.isEmpty() ? QStringLiteral("(none)") : result.code.language) << ", highlight.js start "
+        << highlighter.startupMs() << " ms, total " << clock.elapsed() << " ms\n";
     return 0;
 }

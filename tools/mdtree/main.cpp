@@ -23,8 +23,7 @@ int main(int argc, char *argv[])
     QCommandLineParser cli;
     cli.setApplicationDescription(QStringLiteral("Prints the Markdown tree of a file."));
     cli.addHelpOption();
-    const QCommandLineOption optionsOpt(QStringLiteral("options"),
-                                        QStringLiteral("Raw parse options (default 33)."),
+    const QCommandLineOption optionsOpt(QStringLiteral("options"), QStringLiteral("Raw parse options (default 33)."),
                                         QStringLiteral("N"), QStringLiteral("33"));
     const QCommandLineOption rangesOpt(QStringLiteral("ranges"), QStringLiteral("Show source ranges."));
     const QCommandLineOption plainOpt(QStringLiteral("plain"), QStringLiteral("Parse with options 0."));
@@ -35,7 +34,7 @@ int main(int argc, char *argv[])
     cli.process(app);
 
     bool ok = true;
-    ploq::md::ParseOptions options{cli.value(optionsOpt).toULongLong(&ok)};
+    ploq::md::ParseOptions options {cli.value(optionsOpt).toULongLong(&ok)};
     if (!ok) {
         std::fprintf(stderr, "mdtree: --options takes a number\n");
         return 2;

@@ -56,9 +56,12 @@ Rectangle {
 }
 )";
 
-}  // namespace
+} // namespace
 
-AnswerHost::AnswerHost(const Options &options) : m_options(options) {}
+AnswerHost::AnswerHost(const Options &options)
+    : m_options(options)
+{
+}
 
 AnswerHost::~AnswerHost()
 {
@@ -168,7 +171,7 @@ QImage AnswerHost::grab()
     return image;
 }
 
-}  // namespace ploq::formatting
+} // namespace ploq::formatting
 
 namespace ploq::formatting {
 
@@ -187,4 +190,4 @@ QImage AnswerHost::grabViewport()
     return m_view->grabWindow();
 }
 
-}  // namespace ploq::formatting
+} // namespace ploq::formatting

@@ -26,8 +26,8 @@ public:
         int width = 800;
         bool dark = false;
         int padding = 16;
-        bool services = true;  // typeset math and highlight code
-        int viewportHeight = 900;  // the window; the answer scrolls inside it
+        bool services = true; // typeset math and highlight code
+        int viewportHeight = 900; // the window; the answer scrolls inside it
     };
 
     explicit AnswerHost(const Options &options);
@@ -63,4 +63,4 @@ private:
     FormattedContentRenderer *m_renderer = nullptr;
 };
 
-}  // namespace ploq::formatting
+} // namespace ploq::formatting

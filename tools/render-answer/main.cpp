@@ -26,7 +26,8 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("in"), QStringLiteral("Markdown file"));
     parser.addPositionalArgument(QStringLiteral("out"), QStringLiteral("PNG file to write"));
-    parser.addOption({QStringLiteral("width"), QStringLiteral("Window width"), QStringLiteral("px"), QStringLiteral("800")});
+    parser.addOption(
+        {QStringLiteral("width"), QStringLiteral("Window width"), QStringLiteral("px"), QStringLiteral("800")});
     parser.addOption({QStringLiteral("dark"), QStringLiteral("Dark appearance")});
     parser.addOption({QStringLiteral("stream-chunk"), QStringLiteral("Feed the answer N characters at a time"),
                       QStringLiteral("n")});

@@ -22,10 +22,10 @@ int main(int argc, char *argv[])
     parser.addPositionalArgument(QStringLiteral("tex"), QStringLiteral("TeX source"));
     parser.addPositionalArgument(QStringLiteral("out"), QStringLiteral("PNG file to write"));
     parser.addOption({QStringLiteral("inline"), QStringLiteral("Inline formula (default: display)")});
-    parser.addOption({QStringLiteral("scale"), QStringLiteral("Device pixel ratio"), QStringLiteral("scale"),
-                      QStringLiteral("2")});
-    parser.addOption({QStringLiteral("color"), QStringLiteral("Ink colour"), QStringLiteral("color"),
-                      QStringLiteral("#000000")});
+    parser.addOption(
+        {QStringLiteral("scale"), QStringLiteral("Device pixel ratio"), QStringLiteral("scale"), QStringLiteral("2")});
+    parser.addOption(
+        {QStringLiteral("color"), QStringLiteral("Ink colour"), QStringLiteral("color"), QStringLiteral("#000000")});
     parser.addOption({QStringLiteral("background"), QStringLiteral("Background colour (default: transparent)"),
                       QStringLiteral("color")});
     parser.addOption({QStringLiteral("baseline"), QStringLiteral("Draw the baseline of an inline formula")});
@@ -50,13 +50,12 @@ int main(int argc, char *argv[])
     MathResult result = typesetter.request(request);
     if (result.status == MathResult::Status::Pending) {
         QEventLoop loop;
-        QObject::connect(&typesetter, &MathTypesetter::finished, &loop,
-                         [&](const QString &key, const MathResult &r) {
-                             if (key == result.key) {
-                                 result = r;
-                                 loop.quit();
-                             }
-                         });
+        QObject::connect(&typesetter, &MathTypesetter::finished, &loop, [&](const QString &key, const MathResult &r) {
+            if (key == result.key) {
+                result = r;
+                loop.quit();
+            }
+        });
         loop.exec();
     }
     if (result.status != MathResult::Status::Ready) {
@@ -73,7 +72,7 @@ int main(int argc, char *argv[])
     QImage out(ink.size(), QImage::Format_ARGB32_Premultiplied);
     out.setDevicePixelRatio(ink.devicePixelRatio());
     out.fill(parser.isSet(QStringLiteral("background")) ? QColor(parser.value(QStringLiteral("background")))
-                                                         : QColor(Qt::transparent));
+                                                        : QColor(Qt::transparent));
     {
         QPainter p(&out);
         p.drawImage(0, 0, ink);
@@ -88,8 +87,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     err << "texrender: " << out.width() << "x" << out.height() << " px, " << math.size.width() << "x"
-        << math.size.height() << " pt, descent " << math.descent << " pt"
-        << (math.hasError ? ", TeX error" : "") << ", MathJax start " << typesetter.startupMs()
-        << " ms, total " << clock.elapsed() << " ms\n";
+        << math.size.height() << " pt, descent " << math.descent << " pt" << (math.hasError ? ", TeX error" : "")
+        << ", MathJax start " << typesetter.startupMs() << " ms, total " << clock.elapsed() << " ms\n";
     return 0;
 }

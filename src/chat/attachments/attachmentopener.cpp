@@ -19,8 +19,8 @@ QString AttachmentOpener::safeFileName(const QString &storedName, const QString 
     return name;
 }
 
-QString AttachmentOpener::writeAttachment(const QString &base64, const QString &storedName,
-                                          const QString &fallbackName, const QString &failurePrefix)
+QString AttachmentOpener::writeAttachment(const QString &base64, const QString &storedName, const QString &fallbackName,
+                                          const QString &failurePrefix)
 {
     const auto data = QByteArray::fromBase64Encoding(base64.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!data)

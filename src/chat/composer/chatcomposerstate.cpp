@@ -72,8 +72,8 @@ bool ChatComposerState::editorLocked() const
         return false;
     using T = NavigationState::SideBarType;
     const T tab = m_nav->selectedTab();
-    return m_nav->onExplorePloqs() || m_nav->trendingTools() || tab == T::AIImageGenerator
-           || tab == T::AIBusinessName || tab == T::PasswordGenerator;
+    return m_nav->onExplorePloqs() || m_nav->trendingTools() || tab == T::AIImageGenerator || tab == T::AIBusinessName
+        || tab == T::PasswordGenerator;
 }
 
 bool ChatComposerState::hasPendingAttachment() const
@@ -110,7 +110,7 @@ bool ChatComposerState::isChatSurfaceFrontmost() const
     if (!m_nav)
         return true;
     return m_nav->selectedTab() == NavigationState::SideBarType::None && !m_nav->onExplorePloqs()
-           && !m_nav->trendingTools() && !m_nav->isShowingToolPromptView();
+        && !m_nav->trendingTools() && !m_nav->isShowingToolPromptView();
 }
 
 QString ChatComposerState::attachmentToolTipText() const

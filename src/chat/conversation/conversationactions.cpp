@@ -222,7 +222,7 @@ QString ConversationActions::exportFileName() const
 
 QString ConversationActions::speechLanguageCode(const QString &language)
 {
-    static const QHash<QString, QString> codes{
+    static const QHash<QString, QString> codes {
         {QStringLiteral("en"), QStringLiteral("en-US")}, {QStringLiteral("ar"), QStringLiteral("ar-SA")},
         {QStringLiteral("de"), QStringLiteral("de-DE")}, {QStringLiteral("es"), QStringLiteral("es-ES")},
         {QStringLiteral("fr"), QStringLiteral("fr-FR")}, {QStringLiteral("hi"), QStringLiteral("hi-IN")},

@@ -12,8 +12,8 @@ void ModelChoiceRules::setHomeScreenVM(HomeScreenViewModel *vm)
     disconnect(m_vmConnection);
     m_vm = vm;
     if (vm) {
-        m_vmConnection = connect(vm, &HomeScreenViewModel::selectedPlanChanged, this,
-                                 &ModelChoiceRules::checkCapabilities);
+        m_vmConnection
+            = connect(vm, &HomeScreenViewModel::selectedPlanChanged, this, &ModelChoiceRules::checkCapabilities);
     }
     emit homeScreenVMChanged();
     fillChoice();

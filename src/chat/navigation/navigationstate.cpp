@@ -8,13 +8,20 @@ NavigationState::NavigationState(QObject *parent)
 QString NavigationState::rawValue(SideBarType type)
 {
     switch (type) {
-    case SideBarType::AIImageGenerator: return QStringLiteral("AI Image Generator");
-    case SideBarType::AIDocGenerator: return QStringLiteral("AI Doc Generator");
-    case SideBarType::AIHumanizer: return QStringLiteral("AI Humanizer");
-    case SideBarType::PlantCare: return QStringLiteral("Plant Care");
-    case SideBarType::PasswordGenerator: return QStringLiteral("Password Generator");
-    case SideBarType::AIBusinessName: return QStringLiteral("AI Business Name");
-    case SideBarType::None: break;
+    case SideBarType::AIImageGenerator:
+        return QStringLiteral("AI Image Generator");
+    case SideBarType::AIDocGenerator:
+        return QStringLiteral("AI Doc Generator");
+    case SideBarType::AIHumanizer:
+        return QStringLiteral("AI Humanizer");
+    case SideBarType::PlantCare:
+        return QStringLiteral("Plant Care");
+    case SideBarType::PasswordGenerator:
+        return QStringLiteral("Password Generator");
+    case SideBarType::AIBusinessName:
+        return QStringLiteral("AI Business Name");
+    case SideBarType::None:
+        break;
     }
     return {};
 }
@@ -30,8 +37,8 @@ std::optional<NavigationState::SideBarType> NavigationState::sideBarTypeFromRawV
 
 QList<NavigationState::SideBarType> NavigationState::allSideBarTypes()
 {
-    return {SideBarType::AIImageGenerator, SideBarType::AIDocGenerator, SideBarType::AIHumanizer,
-            SideBarType::PlantCare, SideBarType::PasswordGenerator, SideBarType::AIBusinessName};
+    return {SideBarType::AIImageGenerator, SideBarType::AIDocGenerator,    SideBarType::AIHumanizer,
+            SideBarType::PlantCare,        SideBarType::PasswordGenerator, SideBarType::AIBusinessName};
 }
 
 void NavigationState::setInternetLostAlert(bool value)
@@ -50,7 +57,7 @@ void NavigationState::setSelectedTab(SideBarType value)
     emit selectedTabChanged();
 }
 
-void NavigationState::setSelectedImageSession(ChatSession * value)
+void NavigationState::setSelectedImageSession(ChatSession *value)
 {
     if (m_selectedImageSession == value)
         return;
@@ -58,7 +65,7 @@ void NavigationState::setSelectedImageSession(ChatSession * value)
     emit selectedImageSessionChanged();
 }
 
-void NavigationState::setGeneratedResultSession(ChatSession * value)
+void NavigationState::setGeneratedResultSession(ChatSession *value)
 {
     if (m_generatedResultSession == value)
         return;

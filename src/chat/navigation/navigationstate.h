@@ -20,29 +20,38 @@ class NavigationState : public QObject
     // tool screen shown over the chat home; None means the chat
     Q_PROPERTY(SideBarType selectedTab READ selectedTab WRITE setSelectedTab NOTIFY selectedTabChanged)
     // image session shown as a result layer
-    Q_PROPERTY(ChatSession * selectedImageSession READ selectedImageSession WRITE setSelectedImageSession NOTIFY selectedImageSessionChanged)
+    Q_PROPERTY(ChatSession *selectedImageSession READ selectedImageSession WRITE setSelectedImageSession NOTIFY
+                   selectedImageSessionChanged)
     // the session the image generator has just produced
-    Q_PROPERTY(ChatSession * generatedResultSession READ generatedResultSession WRITE setGeneratedResultSession NOTIFY generatedResultSessionChanged)
+    Q_PROPERTY(ChatSession *generatedResultSession READ generatedResultSession WRITE setGeneratedResultSession NOTIFY
+                   generatedResultSessionChanged)
     // false while the launch splash is shown
-    Q_PROPERTY(bool shouldDisplayHomeView READ shouldDisplayHomeView WRITE setShouldDisplayHomeView NOTIFY shouldDisplayHomeViewChanged)
+    Q_PROPERTY(bool shouldDisplayHomeView READ shouldDisplayHomeView WRITE setShouldDisplayHomeView NOTIFY
+                   shouldDisplayHomeViewChanged)
     // presents the plant-photo sheet
-    Q_PROPERTY(bool isPresentPlantCareView READ isPresentPlantCareView WRITE setIsPresentPlantCareView NOTIFY isPresentPlantCareViewChanged)
+    Q_PROPERTY(bool isPresentPlantCareView READ isPresentPlantCareView WRITE setIsPresentPlantCareView NOTIFY
+                   isPresentPlantCareViewChanged)
     // the chat view shows its math-tutor surface
     Q_PROPERTY(bool isShownMathTutor READ isShownMathTutor WRITE setIsShownMathTutor NOTIFY isShownMathTutorChanged)
     // the explore layer is shown
     Q_PROPERTY(bool onExplorePloqs READ onExplorePloqs WRITE setOnExplorePloqs NOTIFY onExplorePloqsChanged)
     // the explore screen scrolls to its end when it opens
-    Q_PROPERTY(bool shouldScrollToBottomExplore READ shouldScrollToBottomExplore WRITE setShouldScrollToBottomExplore NOTIFY shouldScrollToBottomExploreChanged)
+    Q_PROPERTY(bool shouldScrollToBottomExplore READ shouldScrollToBottomExplore WRITE setShouldScrollToBottomExplore
+                   NOTIFY shouldScrollToBottomExploreChanged)
     // handed to the tool page only
-    Q_PROPERTY(bool isDeepResearchActive READ isDeepResearchActive WRITE setIsDeepResearchActive NOTIFY isDeepResearchActiveChanged)
+    Q_PROPERTY(bool isDeepResearchActive READ isDeepResearchActive WRITE setIsDeepResearchActive NOTIFY
+                   isDeepResearchActiveChanged)
     // handed to the tool page only
-    Q_PROPERTY(bool isActiveUploadFile READ isActiveUploadFile WRITE setIsActiveUploadFile NOTIFY isActiveUploadFileChanged)
+    Q_PROPERTY(
+        bool isActiveUploadFile READ isActiveUploadFile WRITE setIsActiveUploadFile NOTIFY isActiveUploadFileChanged)
     // the tool-page layer is shown
-    Q_PROPERTY(bool isShowingToolPromptView READ isShowingToolPromptView WRITE setIsShowingToolPromptView NOTIFY isShowingToolPromptViewChanged)
+    Q_PROPERTY(bool isShowingToolPromptView READ isShowingToolPromptView WRITE setIsShowingToolPromptView NOTIFY
+                   isShowingToolPromptViewChanged)
     // the trending layer is shown
     Q_PROPERTY(bool trendingTools READ trendingTools WRITE setTrendingTools NOTIFY trendingToolsChanged)
     // tool screen opened from the trending list
-    Q_PROPERTY(SideBarType trendingReturnTab READ trendingReturnTab WRITE setTrendingReturnTab NOTIFY trendingReturnTabChanged)
+    Q_PROPERTY(
+        SideBarType trendingReturnTab READ trendingReturnTab WRITE setTrendingReturnTab NOTIFY trendingReturnTabChanged)
     // panel to reopen when a trending or explore layer is closed
     Q_PROPERTY(SidePanel previousPanel READ previousPanel WRITE setPreviousPanel NOTIFY previousPanelChanged)
     // saved alert after a PDF export
@@ -56,7 +65,15 @@ class NavigationState : public QObject
 
 public:
     // The tool screens the window can show over the chat home, in this order.
-    enum class SideBarType { None = -1, AIImageGenerator, AIDocGenerator, AIHumanizer, PlantCare, PasswordGenerator, AIBusinessName };
+    enum class SideBarType {
+        None = -1,
+        AIImageGenerator,
+        AIDocGenerator,
+        AIHumanizer,
+        PlantCare,
+        PasswordGenerator,
+        AIBusinessName
+    };
     Q_ENUM(SideBarType)
     enum class SidePanel { None = -1, ExplorePloqs, TrendingTools };
     Q_ENUM(SidePanel)
@@ -74,9 +91,9 @@ public:
     SideBarType selectedTab() const { return m_selectedTab; }
     void setSelectedTab(SideBarType value);
     ChatSession *selectedImageSession() const { return m_selectedImageSession; }
-    void setSelectedImageSession(ChatSession * value);
+    void setSelectedImageSession(ChatSession *value);
     ChatSession *generatedResultSession() const { return m_generatedResultSession; }
-    void setGeneratedResultSession(ChatSession * value);
+    void setGeneratedResultSession(ChatSession *value);
     bool shouldDisplayHomeView() const { return m_shouldDisplayHomeView; }
     void setShouldDisplayHomeView(bool value);
     bool isPresentPlantCareView() const { return m_isPresentPlantCareView; }

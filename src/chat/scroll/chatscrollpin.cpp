@@ -37,9 +37,14 @@ ChatScrollPin::Decision ChatScrollPin::decide(qreal distance, std::optional<qrea
 void ChatScrollPin::applyReport(qreal distance, std::optional<qreal> previous)
 {
     switch (decide(distance, previous)) {
-    case Decision::Pin: setPinnedToBottom(true); break;
-    case Decision::Unpin: setPinnedToBottom(false); break;
-    case Decision::Keep: break;
+    case Decision::Pin:
+        setPinnedToBottom(true);
+        break;
+    case Decision::Unpin:
+        setPinnedToBottom(false);
+        break;
+    case Decision::Keep:
+        break;
     }
 }
 

@@ -56,5 +56,5 @@ private:
     void scrollIfPinned();
 
     bool m_pinned = true;
-    QList<qreal> m_settleDelays{0.15, 0.35, 0.6, 1.0};
+    QList<qreal> m_settleDelays {0.15, 0.35, 0.6, 1.0};
 };

@@ -23,7 +23,6 @@ QString matchPreferredLanguage(const QStringList &preferred);
 
 // Stores the best match under "selectedLanguage" unless a value is stored
 // already (any value, even one outside the 32). Returns true when it stored.
-bool seedPreferredLanguageIfNeeded(Settings &settings,
-                                   const QStringList &preferred = QLocale::system().uiLanguages());
+bool seedPreferredLanguageIfNeeded(Settings &settings, const QStringList &preferred = QLocale::system().uiLanguages());
 
 }

@@ -1,9 +1,9 @@
 #include "localizer.h"
 
 #include "common/localization.h"
+#include "common/settings.h"
 #include "languages.h"
 #include "translationcatalog.h"
-#include "common/settings.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>

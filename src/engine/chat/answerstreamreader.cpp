@@ -54,10 +54,13 @@ void AnswerStreamReader::queueUpdate()
     if (m_updateQueued)
         return;
     m_updateQueued = true;
-    QMetaObject::invokeMethod(this, [this] {
-        m_updateQueued = false;
-        emit answerUpdated(m_answer);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_updateQueued = false;
+            emit answerUpdated(m_answer);
+        },
+        Qt::QueuedConnection);
 }
 
 void AnswerStreamReader::onFinished(const HttpResult &result)
@@ -78,10 +81,13 @@ void AnswerStreamReader::onFinished(const HttpResult &result)
     } else {
         ok = true;
     }
-    QMetaObject::invokeMethod(this, [this, ok] {
-        if (ok)
-            emit completed(m_answer);
-        else
-            emit failed();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this, ok] {
+            if (ok)
+                emit completed(m_answer);
+            else
+                emit failed();
+        },
+        Qt::QueuedConnection);
 }

@@ -59,8 +59,8 @@ void ChatTurn::send()
         post(*sealed);
     });
     // The attachment may be large: the sealing task takes the only copy.
-    watcher->setFuture(QtConcurrent::run(
-        [request = std::exchange(m_request, {}), key = m_host->settings()->backendPublicKey()] {
+    watcher->setFuture(
+        QtConcurrent::run([request = std::exchange(m_request, {}), key = m_host->settings()->backendPublicKey()] {
             return std::make_shared<SealResult>(PayloadCrypto::encrypt(request, key));
         }));
 }
@@ -74,17 +74,20 @@ void ChatTurn::post(const SealResult &sealed)
     }
     if (!sealed) {
         ploq::consoleLine(QStringLiteral("Request setup error: ") + sealed.error().message);
-        QMetaObject::invokeMethod(this, [this] {
-            m_host->cleanupFailedResponse(m_session, m_promptId, m_answer);
-            deleteLater();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_host->cleanupFailedResponse(m_session, m_promptId, m_answer);
+                deleteLater();
+            },
+            Qt::QueuedConnection);
         return;
     }
 
     QNetworkRequest request(QUrl(m_host->settings()->backendBaseURL() + TextPath));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    HttpCall *call = m_host->httpClient()->postStream(request, sealed.envelope().toJsonBytes(),
-                                                      m_host->streamIdleTimeoutMs());
+    HttpCall *call
+        = m_host->httpClient()->postStream(request, sealed.envelope().toJsonBytes(), m_host->streamIdleTimeoutMs());
     m_posted = true;
 
     m_reader = new AnswerStreamReader(this);
@@ -100,16 +103,19 @@ void ChatTurn::post(const SealResult &sealed)
     });
 
     QPointer<HttpCall> guard(call);
-    QMetaObject::invokeMethod(this, [this, guard] {
-        if (!guard || guard->isFinished())
-            return;
-        if (m_cancelled) {
-            guard->cancel();
-            return;
-        }
-        m_registered = true;
-        m_host->generation().setTask(m_sessionId, guard);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this, guard] {
+            if (!guard || guard->isFinished())
+                return;
+            if (m_cancelled) {
+                guard->cancel();
+                return;
+            }
+            m_registered = true;
+            m_host->generation().setTask(m_sessionId, guard);
+        },
+        Qt::QueuedConnection);
 }
 
 void ChatTurn::showAnswer(const QString &fullAnswer)

@@ -22,8 +22,8 @@ class ChatTurn : public QObject
 public:
     static inline const QString TextPath = QStringLiteral("/api/gemini/ourlocaldeveoplomenturl");
 
-    ChatTurn(TurnHost *host, ChatSession *session, const QUuid &sessionId, const QUuid &promptId,
-             ChatRecord *answer, PostRequestGemini request, QObject *parent = nullptr);
+    ChatTurn(TurnHost *host, ChatSession *session, const QUuid &sessionId, const QUuid &promptId, ChatRecord *answer,
+             PostRequestGemini request, QObject *parent = nullptr);
 
     // Queues the send task: the request is sealed on the thread pool and
     // posted when sealed.

@@ -12,7 +12,7 @@ bool isEmpty(const std::optional<QString> &text)
 
 GeminiChatHistoryItem item(const QString &role, const QString &text)
 {
-    return GeminiChatHistoryItem{role, {GeminiChatHistoryPart{text}}};
+    return GeminiChatHistoryItem {role, {GeminiChatHistoryPart {text}}};
 }
 }
 

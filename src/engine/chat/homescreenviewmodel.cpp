@@ -46,9 +46,8 @@ HomeScreenViewModel::HomeScreenViewModel(const Services &services, QObject *pare
 
     // Titles and summaries ask with the model chosen when they are sent.
     const auto modelId = [this] { return currentModelId(); };
-    const auto waitForModels = [this](QObject *context, std::function<void()> then) {
-        whenModelsLoaded(context, std::move(then));
-    };
+    const auto waitForModels
+        = [this](QObject *context, std::function<void()> then) { whenModelsLoaded(context, std::move(then)); };
     m_titles = new TitleGenerator(m_services.http, m_services.settings, m_services.context, this);
     m_titles->setModelIdProvider(modelId);
     m_titles->setModelListWait(waitForModels);
@@ -138,20 +137,62 @@ void HomeScreenViewModel::setIsActiveUploadFile(bool on)
     emit isActiveUploadFileChanged();
 }
 
-QUrl HomeScreenViewModel::selectedFileURL() const { return m_attachments->selectedFileURL(); }
-QString HomeScreenViewModel::selectedImageBase64() const { return m_attachments->selectedImageBase64(); }
-QString HomeScreenViewModel::selectedFileBase64() const { return m_attachments->selectedFileBase64(); }
-QUrl HomeScreenViewModel::selectedPlantFileURL() const { return m_attachments->selectedPlantFileURL(); }
-QString HomeScreenViewModel::selectedPlantImageBase64() const { return m_attachments->selectedPlantImageBase64(); }
-bool HomeScreenViewModel::didSelectImage() const { return m_attachments->didSelectImage(); }
-void HomeScreenViewModel::setDidSelectImage(bool on) { m_attachments->setDidSelectImage(on); }
-QImage HomeScreenViewModel::droppedImage() const { return m_attachments->droppedImage(); }
-QUrl HomeScreenViewModel::droppedImageURL() const { return m_attachments->droppedImageURL(); }
-bool HomeScreenViewModel::invalidPlantImageTypeError() const { return m_attachments->invalidPlantImageTypeError(); }
-bool HomeScreenViewModel::fileErrorAlert() const { return m_attachments->fileErrorAlert(); }
-void HomeScreenViewModel::setFileErrorAlert(bool on) { m_attachments->setFileErrorAlert(on); }
-bool HomeScreenViewModel::protectedPDFAlert() const { return m_attachments->protectedPDFAlert(); }
-void HomeScreenViewModel::setProtectedPDFAlert(bool on) { m_attachments->setProtectedPDFAlert(on); }
+QUrl HomeScreenViewModel::selectedFileURL() const
+{
+    return m_attachments->selectedFileURL();
+}
+QString HomeScreenViewModel::selectedImageBase64() const
+{
+    return m_attachments->selectedImageBase64();
+}
+QString HomeScreenViewModel::selectedFileBase64() const
+{
+    return m_attachments->selectedFileBase64();
+}
+QUrl HomeScreenViewModel::selectedPlantFileURL() const
+{
+    return m_attachments->selectedPlantFileURL();
+}
+QString HomeScreenViewModel::selectedPlantImageBase64() const
+{
+    return m_attachments->selectedPlantImageBase64();
+}
+bool HomeScreenViewModel::didSelectImage() const
+{
+    return m_attachments->didSelectImage();
+}
+void HomeScreenViewModel::setDidSelectImage(bool on)
+{
+    m_attachments->setDidSelectImage(on);
+}
+QImage HomeScreenViewModel::droppedImage() const
+{
+    return m_attachments->droppedImage();
+}
+QUrl HomeScreenViewModel::droppedImageURL() const
+{
+    return m_attachments->droppedImageURL();
+}
+bool HomeScreenViewModel::invalidPlantImageTypeError() const
+{
+    return m_attachments->invalidPlantImageTypeError();
+}
+bool HomeScreenViewModel::fileErrorAlert() const
+{
+    return m_attachments->fileErrorAlert();
+}
+void HomeScreenViewModel::setFileErrorAlert(bool on)
+{
+    m_attachments->setFileErrorAlert(on);
+}
+bool HomeScreenViewModel::protectedPDFAlert() const
+{
+    return m_attachments->protectedPDFAlert();
+}
+void HomeScreenViewModel::setProtectedPDFAlert(bool on)
+{
+    m_attachments->setProtectedPDFAlert(on);
+}
 
 void HomeScreenViewModel::setCurrentChatSession(ChatSession *session)
 {
@@ -194,7 +235,10 @@ void HomeScreenViewModel::setSelectedPlan(const std::optional<QString> &plan)
     emit selectedCapabilitiesChanged();
 }
 
-QUuid HomeScreenViewModel::speechActiveRowID() const { return m_readAloud->speechActiveRowID(); }
+QUuid HomeScreenViewModel::speechActiveRowID() const
+{
+    return m_readAloud->speechActiveRowID();
+}
 
 QString HomeScreenViewModel::speechActiveRowIDText() const
 {
@@ -202,7 +246,10 @@ QString HomeScreenViewModel::speechActiveRowIDText() const
     return id.isNull() ? QString() : id.toString(QUuid::WithoutBraces);
 }
 
-bool HomeScreenViewModel::isSpeakingResponse() const { return m_readAloud->isSpeakingResponse(); }
+bool HomeScreenViewModel::isSpeakingResponse() const
+{
+    return m_readAloud->isSpeakingResponse();
+}
 
 QString HomeScreenViewModel::activeGeneratingSessionIDText() const
 {
@@ -281,8 +328,8 @@ void HomeScreenViewModel::startTurn(const QueryAnswerModel &prompt, const QStrin
     ObjectContext *ctx = m_services.context;
 
     // 1. The shown conversation, or a new one.
-    ChatSession *session = m_currentChatSession && m_currentChatSession->isUsable() ? m_currentChatSession.data()
-                                                                                    : nullptr;
+    ChatSession *session
+        = m_currentChatSession && m_currentChatSession->isUsable() ? m_currentChatSession.data() : nullptr;
     if (!session) {
         session = ctx->insertSession();
         session->setId(QUuid::createUuid());
@@ -302,8 +349,8 @@ void HomeScreenViewModel::startTurn(const QueryAnswerModel &prompt, const QStrin
 
     // 4.-5. The row with the pending attachment.
     const PendingAttachment pending = pendingAttachment();
-    const QueryAnswerModel row = plant ? TurnBuilder::completePlantRow(prompt, pending)
-                                       : TurnBuilder::completeChatRow(prompt, pending);
+    const QueryAnswerModel row
+        = plant ? TurnBuilder::completePlantRow(prompt, pending) : TurnBuilder::completeChatRow(prompt, pending);
     m_rows.append(row);
     m_generation.setGeneratingResponse(true);
     setInputFieldText(QString());
@@ -324,8 +371,10 @@ void HomeScreenViewModel::startTurn(const QueryAnswerModel &prompt, const QStrin
     session->addToMessages(question);
     session->addToMessages(answer);
     m_generation.setAssistantRecord(*sessionId, answer);
-    const QString saveLabel = plant ? QStringLiteral("HomeScreenViewModel:990") : QStringLiteral("HomeScreenViewModel:735");
-    QMetaObject::invokeMethod(ctx, [ctx, saveLabel] { ctx->saveOrLog(saveLabel); }, Qt::QueuedConnection);
+    const QString saveLabel
+        = plant ? QStringLiteral("HomeScreenViewModel:990") : QStringLiteral("HomeScreenViewModel:735");
+    QMetaObject::invokeMethod(
+        ctx, [ctx, saveLabel] { ctx->saveOrLog(saveLabel); }, Qt::QueuedConnection);
 
     // 9. The title request leaves before the turn's own request.
     generateTitleIfNeeded(session, prompt.question);
@@ -340,9 +389,9 @@ void HomeScreenViewModel::startTurn(const QueryAnswerModel &prompt, const QStrin
     const QList<ChatRecord *> sorted = recordops::sortedRecords(session);
     const QList<ChatRecord *> unsummarized = recordops::unsummarizedRecords(session);
     const QList<GeminiChatHistoryItem> history = HistoryBuilder::buildChatHistory(unsummarized, row.id);
-    const HistoryBuilder::ResolvedAttachment attachment =
-        plant ? HistoryBuilder::resolveAttachment(row.plantImageBase64, std::nullopt, sorted, row.id)
-              : HistoryBuilder::resolveAttachment(row.imageBase64, row.pdfBase64, sorted, row.id);
+    const HistoryBuilder::ResolvedAttachment attachment = plant
+        ? HistoryBuilder::resolveAttachment(row.plantImageBase64, std::nullopt, sorted, row.id)
+        : HistoryBuilder::resolveAttachment(row.imageBase64, row.pdfBase64, sorted, row.id);
     // An empty text is no attachment: it is left out of the request.
     request.image = TurnBuilder::presentOrNone(attachment.image);
     request.file = TurnBuilder::presentOrNone(attachment.file);
@@ -522,13 +571,34 @@ void HomeScreenViewModel::reloadOpenChatAfterMerge()
 
 // --- Attachments ---
 
-void HomeScreenViewModel::clearFileAttachment() { m_attachments->clearFileAttachment(); }
-void HomeScreenViewModel::clearPlantAttachment() { m_attachments->clearPlantAttachment(); }
-void HomeScreenViewModel::clearAttachments() { m_attachments->clearAttachments(); }
-void HomeScreenViewModel::openFinderPanel() { m_attachments->openFinderPanel(); }
-void HomeScreenViewModel::openFinderPanelForPlants() { m_attachments->openFinderPanelForPlants(); }
-bool HomeScreenViewModel::handleOnDrop(const QList<QUrl> &urls) { return m_attachments->handleOnDrop(urls); }
-void HomeScreenViewModel::resetInvalidPlantImageTypeError() { m_attachments->resetInvalidPlantImageTypeError(); }
+void HomeScreenViewModel::clearFileAttachment()
+{
+    m_attachments->clearFileAttachment();
+}
+void HomeScreenViewModel::clearPlantAttachment()
+{
+    m_attachments->clearPlantAttachment();
+}
+void HomeScreenViewModel::clearAttachments()
+{
+    m_attachments->clearAttachments();
+}
+void HomeScreenViewModel::openFinderPanel()
+{
+    m_attachments->openFinderPanel();
+}
+void HomeScreenViewModel::openFinderPanelForPlants()
+{
+    m_attachments->openFinderPanelForPlants();
+}
+bool HomeScreenViewModel::handleOnDrop(const QList<QUrl> &urls)
+{
+    return m_attachments->handleOnDrop(urls);
+}
+void HomeScreenViewModel::resetInvalidPlantImageTypeError()
+{
+    m_attachments->resetInvalidPlantImageTypeError();
+}
 
 // --- Read-aloud ---
 

@@ -43,11 +43,13 @@ class HomeScreenViewModel : public QObject, private TurnHost, private SessionEdi
     Q_PROPERTY(QString inputFieldText READ inputFieldText WRITE setInputFieldText NOTIFY inputFieldTextChanged)
     Q_PROPERTY(bool isGeneratingResponse READ isGeneratingResponse NOTIFY isGeneratingResponseChanged)
     Q_PROPERTY(QString exceedLimitErrorMessage READ exceedLimitErrorMessage CONSTANT)
-    Q_PROPERTY(bool exceedsFileLimitErrorAlert READ exceedsFileLimitErrorAlert WRITE setExceedsFileLimitErrorAlert NOTIFY exceedsFileLimitErrorAlertChanged)
+    Q_PROPERTY(bool exceedsFileLimitErrorAlert READ exceedsFileLimitErrorAlert WRITE setExceedsFileLimitErrorAlert
+                   NOTIFY exceedsFileLimitErrorAlertChanged)
     Q_PROPERTY(QUrl selectedFileURL READ selectedFileURL NOTIFY selectedFileURLChanged)
     Q_PROPERTY(QString selectedImageBase64 READ selectedImageBase64 NOTIFY selectedImageBase64Changed)
     Q_PROPERTY(QString selectedFileBase64 READ selectedFileBase64 NOTIFY selectedFileBase64Changed)
-    Q_PROPERTY(bool isActiveUploadFile READ isActiveUploadFile WRITE setIsActiveUploadFile NOTIFY isActiveUploadFileChanged)
+    Q_PROPERTY(
+        bool isActiveUploadFile READ isActiveUploadFile WRITE setIsActiveUploadFile NOTIFY isActiveUploadFileChanged)
     Q_PROPERTY(QUrl selectedPlantFileURL READ selectedPlantFileURL NOTIFY selectedPlantFileURLChanged)
     Q_PROPERTY(QString selectedPlantImageBase64 READ selectedPlantImageBase64 NOTIFY selectedPlantImageBase64Changed)
     Q_PROPERTY(bool didSelectImage READ didSelectImage WRITE setDidSelectImage NOTIFY didSelectImageChanged)
@@ -55,17 +57,20 @@ class HomeScreenViewModel : public QObject, private TurnHost, private SessionEdi
     Q_PROPERTY(QUrl droppedImageURL READ droppedImageURL NOTIFY droppedImageChanged)
     Q_PROPERTY(bool invalidPlantImageTypeError READ invalidPlantImageTypeError NOTIFY invalidPlantImageTypeErrorChanged)
     Q_PROPERTY(QueryAnswerListModel *queryAnswer READ queryAnswer CONSTANT)
-    Q_PROPERTY(ChatSession *currentChatSession READ currentChatSession WRITE setCurrentChatSession NOTIFY currentChatSessionChanged)
+    Q_PROPERTY(ChatSession *currentChatSession READ currentChatSession WRITE setCurrentChatSession NOTIFY
+                   currentChatSessionChanged)
     Q_PROPERTY(ChatSession *selectedSession READ selectedSession WRITE setSelectedSession NOTIFY selectedSessionChanged)
     Q_PROPERTY(ChatSession *editingSession READ editingSession WRITE setEditingSession NOTIFY editingSessionChanged)
-    Q_PROPERTY(bool isWebSearchEnabled READ isWebSearchEnabled WRITE setWebSearchEnabled NOTIFY isWebSearchEnabledChanged)
+    Q_PROPERTY(
+        bool isWebSearchEnabled READ isWebSearchEnabled WRITE setWebSearchEnabled NOTIFY isWebSearchEnabledChanged)
     Q_PROPERTY(bool fileErrorAlert READ fileErrorAlert WRITE setFileErrorAlert NOTIFY fileErrorAlertChanged)
     Q_PROPERTY(bool protectedPDFAlert READ protectedPDFAlert WRITE setProtectedPDFAlert NOTIFY protectedPDFAlertChanged)
     // Display name of the chosen model; "" while none is chosen.
     Q_PROPERTY(QString selectedPlan READ selectedPlanText WRITE setSelectedPlanText NOTIFY selectedPlanChanged)
     Q_PROPERTY(QString speechActiveRowID READ speechActiveRowIDText NOTIFY speechActiveRowIDChanged)
     Q_PROPERTY(bool isSpeakingResponse READ isSpeakingResponse NOTIFY isSpeakingResponseChanged)
-    Q_PROPERTY(QString activeGeneratingSessionID READ activeGeneratingSessionIDText NOTIFY activeGeneratingSessionIDChanged)
+    Q_PROPERTY(
+        QString activeGeneratingSessionID READ activeGeneratingSessionIDText NOTIFY activeGeneratingSessionIDChanged)
     // Ids of the conversations whose answer is streaming.
     Q_PROPERTY(QVariantList ongoingTasks READ ongoingTaskSessionIds NOTIFY ongoingTasksChanged)
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
@@ -127,7 +132,10 @@ public:
     std::optional<QString> selectedPlan() const { return m_selectedPlan; }
     void setSelectedPlan(const std::optional<QString> &plan);
     QString selectedPlanText() const { return m_selectedPlan.value_or(QString()); }
-    void setSelectedPlanText(const QString &plan) { setSelectedPlan(plan.isEmpty() ? std::nullopt : std::optional(plan)); }
+    void setSelectedPlanText(const QString &plan)
+    {
+        setSelectedPlan(plan.isEmpty() ? std::nullopt : std::optional(plan));
+    }
     QUuid speechActiveRowID() const;
     QString speechActiveRowIDText() const;
     bool isSpeakingResponse() const;
@@ -163,7 +171,10 @@ public:
     // --- Generation state ---
     Q_INVOKABLE bool isGenerating(ChatSession *session) const { return m_generation.isGenerating(session); }
     bool isGenerating(const ChatSession *session) const override { return m_generation.isGenerating(session); }
-    Q_INVOKABLE bool ownsActiveGeneration(ChatSession *session) const { return m_generation.ownsActiveGeneration(session); }
+    Q_INVOKABLE bool ownsActiveGeneration(ChatSession *session) const
+    {
+        return m_generation.ownsActiveGeneration(session);
+    }
     Q_INVOKABLE void stopGenerating(ChatSession *session) override;
     Q_INVOKABLE void stopAnyGeneratingResponse();
     Q_INVOKABLE void resetForNewChat() override;

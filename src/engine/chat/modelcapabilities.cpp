@@ -16,5 +16,5 @@ ModelCapabilities ModelCapabilities::forModelId(const QString &modelId)
         {QStringLiteral("gemini-3.5-flash"), {true, true, true}},
         {QStringLiteral("gemini-3.6-flash"), {true, true, true}},
     };
-    return table.value(modelId, ModelCapabilities{});
+    return table.value(modelId, ModelCapabilities {});
 }

@@ -16,16 +16,16 @@ class QueryAnswerListModel : public QAbstractListModel
 public:
     enum Role {
         IdRole = Qt::UserRole + 1, // QString: the row's id (also the stored question's id), without braces
-        QuestionRole,              // QString: the question as sent
-        ResponseRole,              // QString: the answer so far ("" while absent)
-        HasResponseRole,           // bool: an answer text is present (it may still be empty)
-        CreatedAtRole,             // QDateTime: when the row was made
-        ImageNameRole,             // QString: file name of the attached image, "" when none
-        PdfFileNameRole,           // QString: file name of the attached PDF, "" when none
-        ImageBase64Role,           // QString: the attached image as base64, "" when none
-        PdfBase64Role,             // QString: the attached PDF as base64, "" when none
-        PlantImageBase64Role,      // QString: the plant photo as base64, "" when none
-        PlantImageNameRole,        // QString: file name of the plant photo, "" when none
+        QuestionRole, // QString: the question as sent
+        ResponseRole, // QString: the answer so far ("" while absent)
+        HasResponseRole, // bool: an answer text is present (it may still be empty)
+        CreatedAtRole, // QDateTime: when the row was made
+        ImageNameRole, // QString: file name of the attached image, "" when none
+        PdfFileNameRole, // QString: file name of the attached PDF, "" when none
+        ImageBase64Role, // QString: the attached image as base64, "" when none
+        PdfBase64Role, // QString: the attached PDF as base64, "" when none
+        PlantImageBase64Role, // QString: the plant photo as base64, "" when none
+        PlantImageNameRole, // QString: file name of the plant photo, "" when none
     };
     Q_ENUM(Role)
 

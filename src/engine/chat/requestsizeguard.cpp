@@ -6,24 +6,24 @@ namespace RequestSizeGuard {
 
 namespace {
 // Seven lines, each ended by a line feed; 467 bytes in UTF-8.
-const QString SummaryPreface = QStringLiteral(
-    "[CONVERSATION CONTEXT \u2014 NOT A MESSAGE FROM THE USER]\n"
-    "\n"
-    "The text between the markers below is an automatically generated summary of the earlier part of "
-    "this conversation. It stands in for older messages that were dropped to keep this request small. "
-    "Treat it as your own memory of what has already been said.\n"
-    "\n"
-    "Do not reply to it, quote it, repeat it back, or mention that a summary exists. Use it only as "
-    "background for the user's next message.\n"
-    "\n"
-    "--- SUMMARY START ---\n");
+const QString SummaryPreface
+    = QStringLiteral("[CONVERSATION CONTEXT \u2014 NOT A MESSAGE FROM THE USER]\n"
+                     "\n"
+                     "The text between the markers below is an automatically generated summary of the earlier part of "
+                     "this conversation. It stands in for older messages that were dropped to keep this request small. "
+                     "Treat it as your own memory of what has already been said.\n"
+                     "\n"
+                     "Do not reply to it, quote it, repeat it back, or mention that a summary exists. Use it only as "
+                     "background for the user's next message.\n"
+                     "\n"
+                     "--- SUMMARY START ---\n");
 
-const QString SummaryAcknowledgement =
-    QStringLiteral("Understood. I have the earlier context and will continue the conversation normally.");
+const QString SummaryAcknowledgement
+    = QStringLiteral("Understood. I have the earlier context and will continue the conversation normally.");
 
 GeminiChatHistoryItem item(const QString &role, const QString &text)
 {
-    return GeminiChatHistoryItem{role, {GeminiChatHistoryPart{text}}};
+    return GeminiChatHistoryItem {role, {GeminiChatHistoryPart {text}}};
 }
 }
 

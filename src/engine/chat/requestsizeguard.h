@@ -29,7 +29,7 @@ QString lastGraphemes(const QString &text, qsizetype count);
 
 struct Outcome
 {
-    QString summary;                      // the summary after shortening
+    QString summary; // the summary after shortening
     QList<qsizetype> historySizesPerPass; // history items left after each pass
 };
 

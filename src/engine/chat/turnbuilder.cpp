@@ -23,20 +23,21 @@ QString lastPathComponent(const QUrl &url)
 QueryAnswerModel completeChatRow(const QueryAnswerModel &caller, const PendingAttachment &pending)
 {
     QueryAnswerModel copy = caller;
-    const bool isDocument = (isSet(pending.fileURL) && QFileInfo(pending.fileURL.path()).suffix().toLower() == QLatin1String("pdf"))
+    const bool isDocument
+        = (isSet(pending.fileURL) && QFileInfo(pending.fileURL.path()).suffix().toLower() == QLatin1String("pdf"))
         || !isBlank(pending.fileBase64);
     if (isDocument) {
         copy.pdfBase64 = pending.fileBase64;
-        copy.pdfFileName = isSet(pending.fileURL) ? std::optional<QString>(lastPathComponent(pending.fileURL))
-                                                  : caller.pdfFileName;
+        copy.pdfFileName
+            = isSet(pending.fileURL) ? std::optional<QString>(lastPathComponent(pending.fileURL)) : caller.pdfFileName;
         copy.imageBase64.reset();
         copy.imageName.reset();
         return copy; // no image of its own; the plant photo is not looked at
     }
     if (pending.imageBase64 || isSet(pending.fileURL)) {
         copy.imageBase64 = pending.imageBase64;
-        copy.imageName = isSet(pending.fileURL) ? std::optional<QString>(lastPathComponent(pending.fileURL))
-                                                : caller.imageName;
+        copy.imageName
+            = isSet(pending.fileURL) ? std::optional<QString>(lastPathComponent(pending.fileURL)) : caller.imageName;
         copy.pdfBase64.reset();
         copy.pdfFileName.reset();
     }
@@ -57,9 +58,8 @@ QueryAnswerModel completePlantRow(const QueryAnswerModel &caller, const PendingA
 {
     QueryAnswerModel copy = caller;
     copy.plantImageBase64 = pending.plantImageBase64;
-    copy.plantImageName = isSet(pending.plantFileURL)
-        ? std::optional<QString>(lastPathComponent(pending.plantFileURL))
-        : std::nullopt;
+    copy.plantImageName
+        = isSet(pending.plantFileURL) ? std::optional<QString>(lastPathComponent(pending.plantFileURL)) : std::nullopt;
     return copy;
 }
 

@@ -12,10 +12,10 @@ class ObjectContext;
 // The attachment waiting for the next question, as the attachment holder has it.
 struct PendingAttachment
 {
-    QUrl fileURL;                           // a PNG or PDF chosen in the file panel
-    std::optional<QString> imageBase64;     // the chosen PNG
-    std::optional<QString> fileBase64;      // the chosen PDF
-    QUrl plantFileURL;                      // the plant photo
+    QUrl fileURL; // a PNG or PDF chosen in the file panel
+    std::optional<QString> imageBase64; // the chosen PNG
+    std::optional<QString> fileBase64; // the chosen PDF
+    QUrl plantFileURL; // the plant photo
     std::optional<QString> plantImageBase64;
 };
 
@@ -44,7 +44,10 @@ QueryAnswerModel regeneratedRow(const QueryAnswerModel &old, bool webSearchEnabl
 PendingAttachment restoredAttachment(const QueryAnswerModel &old, const QUrl &currentPlantURL);
 
 // "" counts as absent.
-inline bool isBlank(const std::optional<QString> &text) { return !text || text->isEmpty(); }
+inline bool isBlank(const std::optional<QString> &text)
+{
+    return !text || text->isEmpty();
+}
 inline std::optional<QString> presentOrNone(const std::optional<QString> &text)
 {
     return isBlank(text) ? std::nullopt : text;

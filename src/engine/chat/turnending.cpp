@@ -161,10 +161,13 @@ void TurnEnding::stopGenerating(ChatSession *session)
         // conversation the user has left must not replace the shown rows.
         QPointer<ChatSession> guard(session);
         TurnHost *host = &m_host;
-        QMetaObject::invokeMethod(m_host.hostObject(), [host, guard] {
-            if (guard && guard->isUsable() && host->currentChatSession() == guard)
-                host->loadSessionMessages(guard);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            m_host.hostObject(),
+            [host, guard] {
+                if (guard && guard->isUsable() && host->currentChatSession() == guard)
+                    host->loadSessionMessages(guard);
+            },
+            Qt::QueuedConnection);
     }
 }
 

@@ -13,7 +13,10 @@ class TurnHost;
 class TurnEnding
 {
 public:
-    explicit TurnEnding(TurnHost &host) : m_host(host) {}
+    explicit TurnEnding(TurnHost &host)
+        : m_host(host)
+    {
+    }
 
     void finishCompletedResponse(ChatSession *session, const QUuid &promptID, ChatRecord *answer,
                                  const QString &fullAnswer);

@@ -49,6 +49,7 @@ public:
 
     // The two ends of a turn.
     virtual void finishCompletedResponse(ChatSession *session, const QUuid &promptID, ChatRecord *answer,
-                                         const QString &fullAnswer) = 0;
+                                         const QString &fullAnswer)
+        = 0;
     virtual void cleanupFailedResponse(ChatSession *session, const QUuid &promptID, ChatRecord *answer) = 0;
 };

@@ -70,10 +70,10 @@ __attribute__((target("avx2"))) qsizetype encodeGroupsBackAvx2(unsigned char *da
         const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + 12));
         __m256i v = _mm256_inserti128_si256(_mm256_castsi128_si256(first), second, 1);
         v = _mm256_shuffle_epi8(v, spread);
-        const __m256i t1 = _mm256_mulhi_epu16(_mm256_and_si256(v, _mm256_set1_epi32(0x0fc0fc00)),
-                                              _mm256_set1_epi32(0x04000040));
-        const __m256i t3 = _mm256_mullo_epi16(_mm256_and_si256(v, _mm256_set1_epi32(0x003f03f0)),
-                                              _mm256_set1_epi32(0x01000010));
+        const __m256i t1
+            = _mm256_mulhi_epu16(_mm256_and_si256(v, _mm256_set1_epi32(0x0fc0fc00)), _mm256_set1_epi32(0x04000040));
+        const __m256i t3
+            = _mm256_mullo_epi16(_mm256_and_si256(v, _mm256_set1_epi32(0x003f03f0)), _mm256_set1_epi32(0x01000010));
         const __m256i indices = _mm256_or_si256(t1, t3);
         __m256i range = _mm256_subs_epu8(indices, _mm256_set1_epi8(51));
         const __m256i upper = _mm256_cmpgt_epi8(_mm256_set1_epi8(26), indices);
@@ -133,4 +133,3 @@ void ploq::toBase64InPlace(QByteArray &bytes)
         encodeGroup(data + 4 * group, in[0], in[1], in[2]);
     }
 }
-

@@ -4,9 +4,9 @@
 #include "engine/formats/compactjson.h"
 
 #include <QDateTime>
-#include <QtGlobal>
 #include <QLoggingCategory>
 #include <QUuid>
+#include <QtGlobal>
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -31,9 +31,18 @@ constexpr int kTagBytes = 16;
 // EVP_CipherUpdate takes an int length: larger bodies go through in slices.
 constexpr qsizetype kSliceBytes = 16 * 1024 * 1024;
 
-struct PkeyFree { void operator()(EVP_PKEY *p) const { EVP_PKEY_free(p); } };
-struct PkeyCtxFree { void operator()(EVP_PKEY_CTX *p) const { EVP_PKEY_CTX_free(p); } };
-struct CipherCtxFree { void operator()(EVP_CIPHER_CTX *p) const { EVP_CIPHER_CTX_free(p); } };
+struct PkeyFree
+{
+    void operator()(EVP_PKEY *p) const { EVP_PKEY_free(p); }
+};
+struct PkeyCtxFree
+{
+    void operator()(EVP_PKEY_CTX *p) const { EVP_PKEY_CTX_free(p); }
+};
+struct CipherCtxFree
+{
+    void operator()(EVP_CIPHER_CTX *p) const { EVP_CIPHER_CTX_free(p); }
+};
 using Pkey = std::unique_ptr<EVP_PKEY, PkeyFree>;
 using PkeyCtx = std::unique_ptr<EVP_PKEY_CTX, PkeyCtxFree>;
 using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree>;
@@ -42,7 +51,10 @@ using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree>;
 class SecretBytes
 {
 public:
-    explicit SecretBytes(qsizetype size) : m_bytes(size, '\0') {}
+    explicit SecretBytes(qsizetype size)
+        : m_bytes(size, '\0')
+    {
+    }
     ~SecretBytes() { OPENSSL_cleanse(m_bytes.data(), size_t(m_bytes.size())); }
     SecretBytes(const SecretBytes &) = delete;
     SecretBytes &operator=(const SecretBytes &) = delete;
@@ -74,13 +86,12 @@ QByteArray infoLabel()
 PayloadCryptoError fail(PayloadCryptoError::Kind kind, const QString &message)
 {
     qCDebug(lcPayloadCrypto) << "sealing failed:" << message;
-    return PayloadCryptoError{kind, message};
+    return PayloadCryptoError {kind, message};
 }
 
 QString b64(const unsigned char *bytes, qsizetype size)
 {
-    return QString::fromLatin1(
-        QByteArray::fromRawData(reinterpret_cast<const char *>(bytes), size).toBase64());
+    return QString::fromLatin1(QByteArray::fromRawData(reinterpret_cast<const char *>(bytes), size).toBase64());
 }
 
 // Strict base64 with "=" padding, as the key setting is written.
@@ -92,8 +103,7 @@ std::optional<QByteArray> decodeKeyText(const QString &text)
         if (c.unicode() > 0x7f)
             return std::nullopt;
     }
-    const auto decoded = QByteArray::fromBase64Encoding(text.toLatin1(),
-                                                        QByteArray::AbortOnBase64DecodingErrors);
+    const auto decoded = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (decoded.decodingStatus != QByteArray::Base64DecodingStatus::Ok)
         return std::nullopt;
     return decoded.decoded;
@@ -145,9 +155,8 @@ std::optional<QByteArray> buildInner(qsizetype sizeHint,
 
 Pkey backendKey(const QByteArray &raw)
 {
-    return Pkey(EVP_PKEY_new_raw_public_key(EVP_PKEY_X25519, nullptr,
-                                            reinterpret_cast<const unsigned char *>(raw.constData()),
-                                            size_t(raw.size())));
+    return Pkey(EVP_PKEY_new_raw_public_key(
+        EVP_PKEY_X25519, nullptr, reinterpret_cast<const unsigned char *>(raw.constData()), size_t(raw.size())));
 }
 
 bool agree(EVP_PKEY *own, EVP_PKEY *peer, SecretBytes &secret)
@@ -167,10 +176,12 @@ bool hkdf(const SecretBytes &secret, SecretBytes &key)
     size_t length = size_t(key.size());
     return ctx && EVP_PKEY_derive_init(ctx.get()) == 1 && EVP_PKEY_CTX_set_hkdf_md(ctx.get(), EVP_sha256()) == 1
         && EVP_PKEY_CTX_set1_hkdf_salt(ctx.get(), reinterpret_cast<const unsigned char *>(salt.constData()),
-                                       int(salt.size())) == 1
+                                       int(salt.size()))
+        == 1
         && EVP_PKEY_CTX_set1_hkdf_key(ctx.get(), secret.data(), int(secret.size())) == 1
         && EVP_PKEY_CTX_add1_hkdf_info(ctx.get(), reinterpret_cast<const unsigned char *>(info.constData()),
-                                       int(info.size())) == 1
+                                       int(info.size()))
+        == 1
         && EVP_PKEY_derive(ctx.get(), key.data(), &length) == 1 && length == size_t(kKeyBytes);
 }
 
@@ -245,7 +256,7 @@ SealResult PayloadCrypto::seal(const QString &backendPublicKey, qsizetype sizeHi
     if (EVP_PKEY_get_raw_public_key(own.get(), epk, &epkLength) != 1 || epkLength != size_t(kKeyBytes))
         return fail(Kind::KeyAgreement, QStringLiteral("could not export the one-time public key"));
 
-    return EncryptedEnvelope{
+    return EncryptedEnvelope {
         .epk = b64(epk, kKeyBytes),
         .iv = b64(nonce, kNonceBytes),
         .tag = b64(tag, kTagBytes),

@@ -16,10 +16,10 @@ struct PayloadCryptoError
 {
     enum class Kind {
         IncorrectKeySize, // key text not base64, or not 32 bytes
-        InvalidKey,       // 32 bytes that are no X25519 public key
-        KeyAgreement,     // the shared secret could not be computed (e.g. a low-order key)
-        Encoding,         // the request could not be written as JSON
-        Sealing,          // AES-GCM failed
+        InvalidKey, // 32 bytes that are no X25519 public key
+        KeyAgreement, // the shared secret could not be computed (e.g. a low-order key)
+        Encoding, // the request could not be written as JSON
+        Sealing, // AES-GCM failed
     };
     Kind kind = Kind::Sealing;
     QString message; // the error's description, for console lines
@@ -29,8 +29,14 @@ struct PayloadCryptoError
 class SealResult
 {
 public:
-    SealResult(EncryptedEnvelope envelope) : m_value(std::move(envelope)) {}
-    SealResult(PayloadCryptoError error) : m_value(std::move(error)) {}
+    SealResult(EncryptedEnvelope envelope)
+        : m_value(std::move(envelope))
+    {
+    }
+    SealResult(PayloadCryptoError error)
+        : m_value(std::move(error))
+    {
+    }
 
     bool ok() const { return std::holds_alternative<EncryptedEnvelope>(m_value); }
     explicit operator bool() const { return ok(); }
@@ -44,23 +50,30 @@ private:
 };
 
 // Anything that writes itself as one JSON object can be sealed.
-template <typename T>
-concept SealableRequest = requires(const T &request) {
-    { request.toJson() } -> std::convertible_to<QJsonObject>;
+template<typename T>
+concept SealableRequest = requires(const T &request)
+{
+    {
+        request.toJson()
+        } -> std::convertible_to<QJsonObject>;
 };
 
 // A request that can also write its members straight as compact JSON; it is
 // sealed that way, without a QJsonObject copy of its (possibly large) texts.
-template <typename T>
-concept DirectlyWrittenRequest = SealableRequest<T> && requires(const T &request, ploq::json::ObjectWriter &writer) {
+template<typename T>
+concept DirectlyWrittenRequest = SealableRequest<T> && requires(const T &request, ploq::json::ObjectWriter &writer)
+{
     request.writeJsonMembers(writer);
 };
 
 // A request that can say about how large its JSON will be; the sealer then
 // takes one buffer for the JSON, its ciphertext and the base64 text.
-template <typename T>
-concept SizedRequest = requires(const T &request) {
-    { request.estimatedJsonBytes() } -> std::convertible_to<qsizetype>;
+template<typename T>
+concept SizedRequest = requires(const T &request)
+{
+    {
+        request.estimatedJsonBytes()
+        } -> std::convertible_to<qsizetype>;
 };
 
 class PayloadCrypto
@@ -70,16 +83,14 @@ public:
 
     // `backendPublicKey`: base64 of the backend's 32-byte X25519 public key.
     // The key is checked before the request is serialised.
-    template <SealableRequest Request>
-    static SealResult encrypt(const Request &request, const QString &backendPublicKey)
+    template<SealableRequest Request> static SealResult encrypt(const Request &request, const QString &backendPublicKey)
     {
         qsizetype sizeHint = 0;
         if constexpr (SizedRequest<Request>)
             sizeHint = request.estimatedJsonBytes();
         if constexpr (DirectlyWrittenRequest<Request>) {
-            return seal(backendPublicKey, sizeHint, [&request](ploq::json::ObjectWriter &writer) {
-                request.writeJsonMembers(writer);
-            });
+            return seal(backendPublicKey, sizeHint,
+                        [&request](ploq::json::ObjectWriter &writer) { request.writeJsonMembers(writer); });
         } else {
             return seal(backendPublicKey, sizeHint, [&request](ploq::json::ObjectWriter &writer) {
                 const QJsonObject object(request.toJson());
@@ -90,8 +101,7 @@ public:
     }
 
     // Uses the `backendPublicKey` setting.
-    template <SealableRequest Request>
-    static SealResult encrypt(const Request &request, const Settings &settings)
+    template<SealableRequest Request> static SealResult encrypt(const Request &request, const Settings &settings)
     {
         return encrypt(request, settings.backendPublicKey());
     }

@@ -32,13 +32,27 @@ void appendEscaped(QByteArray &out, QByteArrayView utf8)
         if (stop == end)
             break;
         switch (*stop) {
-        case '"': out.append("\\\""); break;
-        case '\\': out.append("\\\\"); break;
-        case '\b': out.append("\\b"); break;
-        case '\f': out.append("\\f"); break;
-        case '\n': out.append("\\n"); break;
-        case '\r': out.append("\\r"); break;
-        case '\t': out.append("\\t"); break;
+        case '"':
+            out.append("\\\"");
+            break;
+        case '\\':
+            out.append("\\\\");
+            break;
+        case '\b':
+            out.append("\\b");
+            break;
+        case '\f':
+            out.append("\\f");
+            break;
+        case '\n':
+            out.append("\\n");
+            break;
+        case '\r':
+            out.append("\\r");
+            break;
+        case '\t':
+            out.append("\\t");
+            break;
         default: {
             static const char hex[] = "0123456789abcdef";
             const auto c = static_cast<unsigned char>(*stop);
@@ -136,9 +150,9 @@ __attribute__((target("avx2"))) const char16_t *narrowPlainAvx2(const char16_t *
         const __m256i hi = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + 16));
         // Packing works per 128-bit lane; the permute puts the bytes back in order.
         const __m256i bytes = _mm256_permute4x64_epi64(_mm256_packus_epi16(lo, hi), 0xD8);
-        const __m256i bad = _mm256_or_si256(_mm256_cmpgt_epi8(space, bytes),
-                                            _mm256_or_si256(_mm256_cmpeq_epi8(bytes, quote),
-                                                            _mm256_cmpeq_epi8(bytes, backslash)));
+        const __m256i bad
+            = _mm256_or_si256(_mm256_cmpgt_epi8(space, bytes),
+                              _mm256_or_si256(_mm256_cmpeq_epi8(bytes, quote), _mm256_cmpeq_epi8(bytes, backslash)));
         if (_mm256_movemask_epi8(bad) != 0)
             break;
         _mm256_storeu_si256(reinterpret_cast<__m256i *>(dst), bytes);
@@ -191,9 +205,9 @@ void appendString(QByteArray &out, QStringView text)
             const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
             const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 8));
             const __m128i bytes = _mm_packus_epi16(lo, hi);
-            const __m128i bad = _mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20)),
-                                             _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')),
-                                                          _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))));
+            const __m128i bad = _mm_or_si128(
+                _mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20)),
+                _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))));
             if (_mm_movemask_epi8(bad) != 0)
                 break;
             _mm_storeu_si128(reinterpret_cast<__m128i *>(dst), bytes);
@@ -220,7 +234,8 @@ bool writeCompact(const QJsonObject &object, QByteArray &out)
     return appendObject(out, object);
 }
 
-ObjectWriter::ObjectWriter(QByteArray &out) : m_out(out)
+ObjectWriter::ObjectWriter(QByteArray &out)
+    : m_out(out)
 {
     m_out.append('{');
 }

@@ -41,8 +41,7 @@ std::optional<AIDocPromptsModel> AIDocPromptsModel::fromJson(const QJsonObject &
     return category;
 }
 
-std::optional<QList<AIDocPromptsModel>> AIDocPromptsModel::decodeCatalogue(const QByteArray &json,
-                                                                           QString *error)
+std::optional<QList<AIDocPromptsModel>> AIDocPromptsModel::decodeCatalogue(const QByteArray &json, QString *error)
 {
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);

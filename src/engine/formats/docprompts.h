@@ -14,8 +14,8 @@
 // suffix; their JSON keys are "short" and "long".
 struct AIDocPromptItem
 {
-    QString shortText{}; // the chip text
-    QString longText{};  // the full prompt put into the editor
+    QString shortText {}; // the chip text
+    QString longText {}; // the full prompt put into the editor
 
     bool operator==(const AIDocPromptItem &) const = default;
     static std::optional<AIDocPromptItem> fromJson(const QJsonObject &object, QString *error = nullptr);
@@ -27,11 +27,10 @@ size_t qHash(const AIDocPromptItem &item, size_t seed = 0) noexcept;
 struct AIDocPromptsModel
 {
     QUuid id = QUuid::createUuid();
-    QString heading{};
-    QList<AIDocPromptItem> prompts{};
+    QString heading {};
+    QList<AIDocPromptItem> prompts {};
 
     static std::optional<AIDocPromptsModel> fromJson(const QJsonObject &object, QString *error = nullptr);
     // The whole catalogue; any missing key or wrong type fails all of it.
-    static std::optional<QList<AIDocPromptsModel>> decodeCatalogue(const QByteArray &json,
-                                                                   QString *error = nullptr);
+    static std::optional<QList<AIDocPromptsModel>> decodeCatalogue(const QByteArray &json, QString *error = nullptr);
 };

@@ -12,19 +12,16 @@ namespace {
 AspectRatio preset(const char *name, const char *ratio, int width, int height)
 {
     const QString text = QString::fromLatin1(name);
-    return AspectRatio{.name = text, .ratio = QString::fromLatin1(ratio), .width = width, .height = height,
-                       .iconName = text};
+    return AspectRatio {
+        .name = text, .ratio = QString::fromLatin1(ratio), .width = width, .height = height, .iconName = text};
 }
 }
 
 const QList<AspectRatio> &AspectRatio::presets()
 {
-    static const QList<AspectRatio> list{
-        preset("Stories", "9:16", 768, 1024),
-        preset("Square", "1:1", 1024, 1024),
-        preset("Portrait", "4:5", 832, 1024),
-        preset("Classic", "5:3", 1024, 768),
-        preset("Cinema", "16:9", 1024, 576),
+    static const QList<AspectRatio> list {
+        preset("Stories", "9:16", 768, 1024), preset("Square", "1:1", 1024, 1024), preset("Portrait", "4:5", 832, 1024),
+        preset("Classic", "5:3", 1024, 768),  preset("Cinema", "16:9", 1024, 576),
     };
     return list;
 }
@@ -48,7 +45,7 @@ size_t qHash(const AspectRatio &ratio, size_t seed) noexcept
 
 QJsonObject Style::toJson() const
 {
-    return QJsonObject{{QStringLiteral("name"), name}, {QStringLiteral("tags"), tags}};
+    return QJsonObject {{QStringLiteral("name"), name}, {QStringLiteral("tags"), tags}};
 }
 
 std::optional<Style> Style::fromJson(const QJsonObject &object, QString *error)
@@ -70,7 +67,7 @@ QJsonObject StylesModel::toJson() const
     QJsonArray list;
     for (const Style &style : styles)
         list.append(style.toJson());
-    return QJsonObject{{QStringLiteral("Styles"), list}};
+    return QJsonObject {{QStringLiteral("Styles"), list}};
 }
 
 std::optional<StylesModel> StylesModel::fromJson(const QJsonObject &object, QString *error)
@@ -109,7 +106,7 @@ std::optional<StylesModel> StylesModel::decode(const QByteArray &json, QString *
 
 QJsonObject GenerationResponse::toJson() const
 {
-    QJsonObject object{{QStringLiteral("status"), status}};
+    QJsonObject object {{QStringLiteral("status"), status}};
     if (output)
         object.insert(QStringLiteral("output"), QJsonArray::fromStringList(*output));
     putOptional(object, QStringLiteral("fetch_result"), fetch_result);

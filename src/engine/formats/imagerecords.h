@@ -17,11 +17,11 @@
 struct AspectRatio
 {
     QUuid id = QUuid::createUuid();
-    QString name{};
-    QString ratio{}; // the nominal label, not computed from the size
+    QString name {};
+    QString ratio {}; // the nominal label, not computed from the size
     int width = 0;
     int height = 0;
-    QString iconName{};
+    QString iconName {};
 
     bool operator==(const AspectRatio &) const = default;
 
@@ -36,8 +36,8 @@ size_t qHash(const AspectRatio &ratio, size_t seed = 0) noexcept;
 // One art style; its identity is its name.
 struct Style
 {
-    QString name{};
-    QString tags{}; // appended to the prompt
+    QString name {};
+    QString tags {}; // appended to the prompt
 
     bool operator==(const Style &) const = default;
     const QString &identity() const { return name; }
@@ -51,7 +51,7 @@ size_t qHash(const Style &style, size_t seed = 0) noexcept;
 // The style catalogue: {"Styles": [...]} with a capital S.
 struct StylesModel
 {
-    QList<Style> styles{};
+    QList<Style> styles {};
 
     bool operator==(const StylesModel &) const = default;
 
@@ -63,11 +63,11 @@ struct StylesModel
 // The outcome of one image request. Absent optionals are left out of the JSON.
 struct GenerationResponse
 {
-    QString status{}; // "success", "processing" or a failure
-    std::optional<QStringList> output{}; // image URLs
-    std::optional<QString> fetch_result{};
-    std::optional<double> eta{};
-    std::optional<QString> message{};
+    QString status {}; // "success", "processing" or a failure
+    std::optional<QStringList> output {}; // image URLs
+    std::optional<QString> fetch_result {};
+    std::optional<double> eta {};
+    std::optional<QString> message {};
 
     bool operator==(const GenerationResponse &) const = default;
 
@@ -81,10 +81,10 @@ struct GenerationResponse
 struct GeneratedImage
 {
     QUuid id = QUuid::createUuid();
-    std::optional<QImage> uiImage{};
-    QString prompt{};
-    Style style{};
-    std::optional<AspectRatio> aspectRatio{};
+    std::optional<QImage> uiImage {};
+    QString prompt {};
+    Style style {};
+    std::optional<AspectRatio> aspectRatio {};
     QDateTime createdAt = QDateTime::currentDateTime();
 
     bool operator==(const GeneratedImage &other) const;

@@ -23,8 +23,7 @@ bool readString(const QJsonObject &object, const QString &key, QString &out, QSt
     return true;
 }
 
-bool readOptionalString(const QJsonObject &object, const QString &key, std::optional<QString> &out,
-                        QString *error)
+bool readOptionalString(const QJsonObject &object, const QString &key, std::optional<QString> &out, QString *error)
 {
     const auto it = object.constFind(key);
     if (it == object.constEnd() || it->isNull()) {

@@ -13,8 +13,7 @@ namespace ploq::json {
 bool readString(const QJsonObject &object, const QString &key, QString &out, QString *error);
 
 // An optional text member: missing or null means absent; any other non-string fails.
-bool readOptionalString(const QJsonObject &object, const QString &key, std::optional<QString> &out,
-                        QString *error);
+bool readOptionalString(const QJsonObject &object, const QString &key, std::optional<QString> &out, QString *error);
 
 // A required array member.
 bool readArray(const QJsonObject &object, const QString &key, QJsonArray &out, QString *error);

@@ -25,7 +25,7 @@ size_t combineOptional(QtPrivate::QHashCombine &combine, size_t seed, const std:
 
 QJsonObject QueryAnswerModel::toJson() const
 {
-    QJsonObject object{
+    QJsonObject object {
         {kId, id.toString(QUuid::WithoutBraces).toUpper()},
         {kQuestion, question},
         {kCreatedAt, createdAt.toUTC().toString(Qt::ISODateWithMs)},

@@ -10,16 +10,16 @@
 
 struct QueryAnswerModel
 {
-    QUuid id{};                       // identity of the row (a stored question's id)
-    QString question{};
-    std::optional<QString> response{}; // absent until the first answer text arrives
+    QUuid id {}; // identity of the row (a stored question's id)
+    QString question {};
+    std::optional<QString> response {}; // absent until the first answer text arrives
     QDateTime createdAt = QDateTime::currentDateTime();
-    std::optional<QString> imageName{};
-    std::optional<QString> pdfFileName{};
-    std::optional<QString> imageBase64{};
-    std::optional<QString> pdfBase64{};
-    std::optional<QString> plantImageBase64{};
-    std::optional<QString> plantImageName{};
+    std::optional<QString> imageName {};
+    std::optional<QString> pdfFileName {};
+    std::optional<QString> imageBase64 {};
+    std::optional<QString> pdfBase64 {};
+    std::optional<QString> plantImageBase64 {};
+    std::optional<QString> plantImageName {};
 
     // Value equality over all ten fields: a row whose answer grows is a new value.
     bool operator==(const QueryAnswerModel &) const = default;

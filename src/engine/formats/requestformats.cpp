@@ -9,7 +9,7 @@
 
 QJsonObject GeminiChatHistoryPart::toJson() const
 {
-    return QJsonObject{{QStringLiteral("text"), text}};
+    return QJsonObject {{QStringLiteral("text"), text}};
 }
 
 QJsonObject GeminiChatHistoryItem::toJson() const
@@ -17,7 +17,7 @@ QJsonObject GeminiChatHistoryItem::toJson() const
     QJsonArray list;
     for (const GeminiChatHistoryPart &part : parts)
         list.append(part.toJson());
-    return QJsonObject{{QStringLiteral("role"), role}, {QStringLiteral("parts"), list}};
+    return QJsonObject {{QStringLiteral("role"), role}, {QStringLiteral("parts"), list}};
 }
 
 QJsonObject PostRequestGemini::toJson() const
@@ -25,11 +25,9 @@ QJsonObject PostRequestGemini::toJson() const
     QJsonArray history;
     for (const GeminiChatHistoryItem &item : chatHistory)
         history.append(item.toJson());
-    QJsonObject object{
-        {QStringLiteral("prompt"), prompt},
-        {QStringLiteral("systemPrompt"), systemPrompt},
-        {QStringLiteral("model"), model},
-        {QStringLiteral("isWebSearchEnabled"), isWebSearchEnabled},
+    QJsonObject object {
+        {QStringLiteral("prompt"), prompt},       {QStringLiteral("systemPrompt"), systemPrompt},
+        {QStringLiteral("model"), model},         {QStringLiteral("isWebSearchEnabled"), isWebSearchEnabled},
         {QStringLiteral("chatHistory"), history},
     };
     ploq::json::putOptional(object, QStringLiteral("image"), image);
@@ -64,19 +62,16 @@ void PostRequestGemini::writeJsonMembers(ploq::json::ObjectWriter &writer) const
 
 QJsonObject RunwareImageRequest::toJson() const
 {
-    return QJsonObject{
-        {QStringLiteral("model"), model},
-        {QStringLiteral("positivePrompt"), positivePrompt},
-        {QStringLiteral("width"), width},
-        {QStringLiteral("height"), height},
-        {QStringLiteral("steps"), steps},
-        {QStringLiteral("CFGScale"), CFGScale},
+    return QJsonObject {
+        {QStringLiteral("model"), model}, {QStringLiteral("positivePrompt"), positivePrompt},
+        {QStringLiteral("width"), width}, {QStringLiteral("height"), height},
+        {QStringLiteral("steps"), steps}, {QStringLiteral("CFGScale"), CFGScale},
     };
 }
 
 QJsonObject EncryptedEnvelope::toJson() const
 {
-    return QJsonObject{
+    return QJsonObject {
         {QStringLiteral("epk"), epk},
         {QStringLiteral("iv"), iv},
         {QStringLiteral("tag"), tag},

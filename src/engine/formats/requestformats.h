@@ -14,7 +14,7 @@ class ObjectWriter;
 // One part of a history entry.
 struct GeminiChatHistoryPart
 {
-    QString text{};
+    QString text {};
 
     QJsonObject toJson() const;
     bool operator==(const GeminiChatHistoryPart &) const = default;
@@ -23,8 +23,8 @@ struct GeminiChatHistoryPart
 // One history entry: role "user" or "model" and its parts.
 struct GeminiChatHistoryItem
 {
-    QString role{};
-    QList<GeminiChatHistoryPart> parts{};
+    QString role {};
+    QList<GeminiChatHistoryPart> parts {};
 
     QJsonObject toJson() const;
     bool operator==(const GeminiChatHistoryItem &) const = default;
@@ -34,13 +34,13 @@ struct GeminiChatHistoryItem
 // (never null); the history is always written, [] when empty.
 struct PostRequestGemini
 {
-    QString prompt{};
-    QString systemPrompt{};
-    QString model{};
-    std::optional<QString> image{}; // base64 of the attached image
-    std::optional<QString> file{};  // base64 of the attached PDF
+    QString prompt {};
+    QString systemPrompt {};
+    QString model {};
+    std::optional<QString> image {}; // base64 of the attached image
+    std::optional<QString> file {}; // base64 of the attached PDF
     bool isWebSearchEnabled = false;
-    QList<GeminiChatHistoryItem> chatHistory{};
+    QList<GeminiChatHistoryItem> chatHistory {};
 
     QJsonObject toJson() const;
     // The same members written straight as compact JSON: the attachments can
@@ -55,8 +55,8 @@ struct PostRequestGemini
 // The image generator's request; every field is always written.
 struct RunwareImageRequest
 {
-    QString model{};
-    QString positivePrompt{};
+    QString model {};
+    QString positivePrompt {};
     int width = 0;
     int height = 0;
     int steps = 0;
@@ -69,12 +69,12 @@ struct RunwareImageRequest
 // The only body ever posted to the backend: four base64 texts.
 struct EncryptedEnvelope
 {
-    QString epk{};  // one-time X25519 public key, 44 characters
-    QString iv{};   // 12-byte nonce, 16 characters
-    QString tag{};  // 16-byte GCM tag, 24 characters
+    QString epk {}; // one-time X25519 public key, 44 characters
+    QString iv {}; // 12-byte nonce, 16 characters
+    QString tag {}; // 16-byte GCM tag, 24 characters
     // Base64 of the ciphertext without the tag. Kept as bytes (ASCII): it is
     // as large as the request, and a QString would double it.
-    QByteArray data{};
+    QByteArray data {};
 
     QJsonObject toJson() const;
     // The compact JSON body of the POST.

@@ -28,7 +28,7 @@ QString describe(const QString &path, const QString &what, const QString &reason
 // The file's size attribute, read before the file itself.
 struct SizeAttribute
 {
-    QString error;              // set when the attributes could not be read
+    QString error; // set when the attributes could not be read
     std::optional<qint64> size; // none when the file has no size (not a regular file)
 };
 
@@ -307,10 +307,12 @@ bool Attachments::handleOnDrop(const QList<QUrl> &urls)
             continue;
         m_dropReaders.start([this, url] {
             if (lowerSuffix(url) != QLatin1String("png")) {
-                QMetaObject::invokeMethod(this, [this] { showInvalidPlantImageTypeError(); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this] { showInvalidPlantImageTypeError(); }, Qt::QueuedConnection);
                 return;
             }
-            QMetaObject::invokeMethod(this, [this] { resetInvalidPlantImageTypeError(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { resetInvalidPlantImageTypeError(); }, Qt::QueuedConnection);
 
             const QString path = url.toLocalFile();
             const SizeAttribute attribute = readSizeAttribute(path);

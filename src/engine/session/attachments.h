@@ -39,8 +39,8 @@ public:
     // A file is too large when size / 1,048,576 > 10: exactly 10 MiB passes.
     static constexpr double SizeLimitMiB = 10.0;
     static constexpr int InvalidTypeHintMs = 2000;
-    static inline const QString PlantQuestionKey = QStringLiteral(
-        "What plant is this and what do you see when you look at its condition in this photo?");
+    static inline const QString PlantQuestionKey
+        = QStringLiteral("What plant is this and what do you see when you look at its condition in this photo?");
 
     // `panels` and `settings` must outlive this object.
     Attachments(FilePanels *panels, const Settings *settings, QObject *parent = nullptr);

@@ -15,7 +15,8 @@ FilePanels::Choice DialogFilePanels::openFile(Kind kind)
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // Extensions in both cases: name filters are case-sensitive on Linux.
     if (kind == Kind::PngOrPdf) {
-        dialog.setNameFilters({QCoreApplication::translate("FilePanels", "PNG images and PDF documents (*.png *.PNG *.pdf *.PDF)")});
+        dialog.setNameFilters(
+            {QCoreApplication::translate("FilePanels", "PNG images and PDF documents (*.png *.PNG *.pdf *.PDF)")});
     } else {
         dialog.setNameFilters({QCoreApplication::translate("FilePanels", "PNG images (*.png *.PNG)")});
     }

@@ -10,19 +10,19 @@ class FilePanels
 public:
     enum class Kind {
         PngOrPdf, // the chat's file attachment
-        Png,      // the plant photo
+        Png, // the plant photo
     };
     struct Choice
     {
         bool confirmed = false; // false: the user cancelled
-        QUrl url;               // may be empty even when confirmed
+        QUrl url; // may be empty even when confirmed
     };
     // The one file type a save panel allows.
     enum class SaveType {
         PlainText, // .txt
-        Rtf,       // .rtf, offered as a Word document
-        Pdf,       // .pdf
-        Doc,       // .doc
+        Rtf, // .rtf, offered as a Word document
+        Pdf, // .pdf
+        Doc, // .doc
     };
     struct SaveRequest
     {

@@ -44,6 +44,6 @@ private:
     SpeechEngine *m_engine;
     QUuid m_rowId;
     bool m_speaking = false;
-    quint64 m_current = 0;    // 0: none
+    quint64 m_current = 0; // 0: none
     quint64 m_lastIssued = 0; // every utterance gets a new number
 };

@@ -158,7 +158,8 @@ void RollingSummarizer::generateSummary(const QString &existingSummary, const QS
     // Held from now on, so that no second request of the conversation slips in
     // before this one is posted.
     m_pending.insert(sessionId, job);
-    QMetaObject::invokeMethod(this, [this, job] { send(job); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, job] { send(job); }, Qt::QueuedConnection);
 }
 
 void RollingSummarizer::send(const std::shared_ptr<Job> &job)

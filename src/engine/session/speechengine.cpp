@@ -34,8 +34,7 @@ double QtSpeechEngine::toQtPitch(float multiplier)
     return std::clamp(std::log2(double(multiplier)), -1.0, 1.0);
 }
 
-std::optional<QLocale> QtSpeechEngine::chooseLocale(const QString &languageCode,
-                                                    const QList<QLocale> &available)
+std::optional<QLocale> QtSpeechEngine::chooseLocale(const QString &languageCode, const QList<QLocale> &available)
 {
     auto exact = [&](const QString &code) -> std::optional<QLocale> {
         const QLocale wanted(code);
@@ -198,8 +197,8 @@ void QtSpeechEngine::endCurrent()
     m_deferred.reset();
     m_deferTimer.stop();
     // Some engines report from inside say(): always report after the caller returned.
-    QMetaObject::invokeMethod(this, [this, utterance] { emit utteranceEnded(utterance); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, utterance] { emit utteranceEnded(utterance); }, Qt::QueuedConnection);
 }
 
 void QtSpeechEngine::stop()

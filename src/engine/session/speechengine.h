@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QLocale>
 #include <QObject>
 #include <QString>
-#include <QLocale>
 #include <QTimer>
 
 #include <optional>
@@ -87,7 +87,7 @@ private:
     QTextToSpeech *m_tts = nullptr;
     QString m_lastFailure;
     bool m_backendTried = false;
-    quint64 m_utterance = 0;   // 0: nothing in flight
+    quint64 m_utterance = 0; // 0: nothing in flight
     bool m_awaitingStart = false;
     std::optional<SpeechUtterance> m_deferred; // the current utterance, waiting for the stop to finish
     QTimer m_deferTimer;

@@ -13,18 +13,18 @@
 Q_LOGGING_CATEGORY(lcTitles, PLOQ_APP_ID ".Titles")
 
 namespace {
-const QString Instructions = QStringLiteral(
-    "Generate a short, natural 3-word title in the SAME LANGUAGE as the user's query.\n"
-    "\n"
-    "Rules:\n"
-    "- First, detect the language of the query.\n"
-    "- Create a natural, meaningful 3-word title in that same language.\n"
-    "- If the query is in English, the title must also be in English.\n"
-    "- Do NOT translate the query to another language.\n"
-    "- Do NOT use special characters, emojis, or punctuation.\n"
-    "- Do NOT exceed 3 words.\n"
-    "\n"
-    "User Query:\n");
+const QString Instructions
+    = QStringLiteral("Generate a short, natural 3-word title in the SAME LANGUAGE as the user's query.\n"
+                     "\n"
+                     "Rules:\n"
+                     "- First, detect the language of the query.\n"
+                     "- Create a natural, meaningful 3-word title in that same language.\n"
+                     "- If the query is in English, the title must also be in English.\n"
+                     "- Do NOT translate the query to another language.\n"
+                     "- Do NOT use special characters, emojis, or punctuation.\n"
+                     "- Do NOT exceed 3 words.\n"
+                     "\n"
+                     "User Query:\n");
 }
 
 // One title request from the moment it is asked for until its reply is handled.
@@ -121,7 +121,8 @@ void TitleGenerator::generateTitle(const QString &question, std::function<void(c
     m_pending = job;
 
     // Posted after the caller returns, like every request of the engine.
-    QMetaObject::invokeMethod(this, [this, job] { send(job); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, job] { send(job); }, Qt::QueuedConnection);
 }
 
 void TitleGenerator::send(const std::shared_ptr<Job> &job)

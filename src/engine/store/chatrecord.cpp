@@ -19,7 +19,7 @@ constexpr AttributeSpec kRecordAttributes[] = {
     {"senderType", AttributeKind::Text},
 };
 static_assert(std::size(kRecordAttributes) == ChatRecord::AttributeCount);
-constexpr EntitySpec kRecordEntity{"ChatRecord", "records", kRecordAttributes};
+constexpr EntitySpec kRecordEntity {"ChatRecord", "records", kRecordAttributes};
 }
 
 const EntitySpec &ChatRecord::entitySpec()
@@ -32,12 +32,30 @@ ChatRecord::ChatRecord(ObjectContext *context)
 {
 }
 
-QUuid ChatRecord::id() const { return value(Id).toUuid(); }
-void ChatRecord::setId(const QUuid &id) { setUuidValue(Id, id); }
-QDateTime ChatRecord::deletedAt() const { return value(DeletedAt).toDateTime(); }
-void ChatRecord::setDeletedAt(const QDateTime &t) { setTimeValue(DeletedAt, t); }
-QDateTime ChatRecord::createdAt() const { return value(CreatedAt).toDateTime(); }
-void ChatRecord::setCreatedAt(const QDateTime &t) { setTimeValue(CreatedAt, t); }
+QUuid ChatRecord::id() const
+{
+    return value(Id).toUuid();
+}
+void ChatRecord::setId(const QUuid &id)
+{
+    setUuidValue(Id, id);
+}
+QDateTime ChatRecord::deletedAt() const
+{
+    return value(DeletedAt).toDateTime();
+}
+void ChatRecord::setDeletedAt(const QDateTime &t)
+{
+    setTimeValue(DeletedAt, t);
+}
+QDateTime ChatRecord::createdAt() const
+{
+    return value(CreatedAt).toDateTime();
+}
+void ChatRecord::setCreatedAt(const QDateTime &t)
+{
+    setTimeValue(CreatedAt, t);
+}
 
 ChatSession *ChatRecord::session() const
 {

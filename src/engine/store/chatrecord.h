@@ -7,7 +7,6 @@
 #include <QUuid>
 #include <optional>
 
-
 // One stored message of a session.
 class ChatRecord : public StoredObject
 {
@@ -27,8 +26,18 @@ class ChatRecord : public StoredObject
     Q_PROPERTY(ChatSession *session READ session NOTIFY sessionChanged)
 public:
     enum Attribute {
-        Id, DeletedAt, Question, Response, CreatedAt, ImageName, ImageBase64, PdfBase64,
-        PdfFileNamePDF, PlantImageBase64, PlantImageName, SenderType,
+        Id,
+        DeletedAt,
+        Question,
+        Response,
+        CreatedAt,
+        ImageName,
+        ImageBase64,
+        PdfBase64,
+        PdfFileNamePDF,
+        PlantImageBase64,
+        PlantImageName,
+        SenderType,
         AttributeCount
     };
     static const EntitySpec &entitySpec();

@@ -28,7 +28,7 @@ constexpr AttributeSpec kSessionAttributes[] = {
     {"lastSummarizedMessageID", AttributeKind::Uuid},
 };
 static_assert(std::size(kSessionAttributes) == ChatSession::AttributeCount);
-constexpr EntitySpec kSessionEntity{"ChatSession", "sessions", kSessionAttributes};
+constexpr EntitySpec kSessionEntity {"ChatSession", "sessions", kSessionAttributes};
 }
 
 const EntitySpec &ChatSession::entitySpec()
@@ -41,12 +41,30 @@ ChatSession::ChatSession(ObjectContext *context)
 {
 }
 
-QUuid ChatSession::id() const { return value(Id).toUuid(); }
-void ChatSession::setId(const QUuid &id) { setUuidValue(Id, id); }
-QDateTime ChatSession::deletedAt() const { return value(DeletedAt).toDateTime(); }
-void ChatSession::setDeletedAt(const QDateTime &t) { setTimeValue(DeletedAt, t); }
-QDateTime ChatSession::createdAt() const { return value(CreatedAt).toDateTime(); }
-void ChatSession::setCreatedAt(const QDateTime &t) { setTimeValue(CreatedAt, t); }
+QUuid ChatSession::id() const
+{
+    return value(Id).toUuid();
+}
+void ChatSession::setId(const QUuid &id)
+{
+    setUuidValue(Id, id);
+}
+QDateTime ChatSession::deletedAt() const
+{
+    return value(DeletedAt).toDateTime();
+}
+void ChatSession::setDeletedAt(const QDateTime &t)
+{
+    setTimeValue(DeletedAt, t);
+}
+QDateTime ChatSession::createdAt() const
+{
+    return value(CreatedAt).toDateTime();
+}
+void ChatSession::setCreatedAt(const QDateTime &t)
+{
+    setTimeValue(CreatedAt, t);
+}
 
 std::optional<QByteArray> ChatSession::imageData() const
 {

@@ -27,7 +27,8 @@ class ChatSession : public StoredObject
     Q_PROPERTY(QByteArray imageData READ imageDataBytes NOTIFY attributesChanged)
     Q_PROPERTY(bool addLetters READ addLetters WRITE setAddLetters NOTIFY attributesChanged)
     Q_PROPERTY(bool addNumbers READ addNumbers WRITE setAddNumbers NOTIFY attributesChanged)
-    Q_PROPERTY(bool addSpecialCharacters READ addSpecialCharacters WRITE setAddSpecialCharacters NOTIFY attributesChanged)
+    Q_PROPERTY(
+        bool addSpecialCharacters READ addSpecialCharacters WRITE setAddSpecialCharacters NOTIFY attributesChanged)
     Q_PROPERTY(QString passwordLength READ passwordLengthText NOTIFY attributesChanged)
     Q_PROPERTY(QString businessTone READ businessToneText NOTIFY attributesChanged)
     Q_PROPERTY(QString nameLength READ nameLengthText NOTIFY attributesChanged)
@@ -39,9 +40,27 @@ class ChatSession : public StoredObject
     Q_PROPERTY(int messageCount READ messageCount NOTIFY messagesChanged)
 public:
     enum Attribute {
-        Id, DeletedAt, Response, Question, Prompt, Title, CreatedAt, FirstTitle, ImageData,
-        AddLetters, AddNumbers, AddSpecialCharacters, PasswordLength, BusinessTone, NameLength,
-        TargetAudience, KeywordsText, BusinessType, QueryType, SummaryText, LastSummarizedMessageID,
+        Id,
+        DeletedAt,
+        Response,
+        Question,
+        Prompt,
+        Title,
+        CreatedAt,
+        FirstTitle,
+        ImageData,
+        AddLetters,
+        AddNumbers,
+        AddSpecialCharacters,
+        PasswordLength,
+        BusinessTone,
+        NameLength,
+        TargetAudience,
+        KeywordsText,
+        BusinessType,
+        QueryType,
+        SummaryText,
+        LastSummarizedMessageID,
         AttributeCount
     };
     static const EntitySpec &entitySpec();

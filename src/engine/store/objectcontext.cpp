@@ -248,15 +248,20 @@ void ObjectContext::loadAllSessions()
 QList<ChatSession *> ObjectContext::fetchSessionsNewestFirst()
 {
     loadAllSessions();
-    struct Entry { qint64 time; qint64 order; ChatSession *session; };
+    struct Entry
+    {
+        qint64 time;
+        qint64 order;
+        ChatSession *session;
+    };
     std::vector<Entry> entries;
     entries.reserve(size_t(m_sessions.size() + m_inserted.size()));
     auto add = [&](ChatSession *s, qint64 order) {
         if (!s->isUsable())
             return;
         const QDateTime created = s->createdAt();
-        entries.push_back({created.isValid() ? created.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min(),
-                           order, s});
+        entries.push_back(
+            {created.isValid() ? created.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min(), order, s});
     };
     for (ChatSession *s : std::as_const(m_sessions))
         add(s, s->rowId());
@@ -265,9 +270,8 @@ QList<ChatSession *> ObjectContext::fetchSessionsNewestFirst()
         if (auto *s = qobject_cast<ChatSession *>(m_inserted.at(i)))
             add(s, std::numeric_limits<qint64>::max() / 2 + i);
     }
-    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
-        return a.time != b.time ? a.time > b.time : a.order > b.order;
-    });
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry &a, const Entry &b) { return a.time != b.time ? a.time > b.time : a.order > b.order; });
     QList<ChatSession *> result;
     result.reserve(qsizetype(entries.size()));
     for (const Entry &e : entries)
@@ -344,9 +348,8 @@ QList<ChatRecord *> ObjectContext::fetchRecords(const QUuid &id, int limit, QStr
         if (r && r->id() == id)
             found.append(r);
     }
-    std::sort(found.begin(), found.end(), [this](ChatRecord *a, ChatRecord *b) {
-        return orderKey(a, m_inserted) < orderKey(b, m_inserted);
-    });
+    std::sort(found.begin(), found.end(),
+              [this](ChatRecord *a, ChatRecord *b) { return orderKey(a, m_inserted) < orderKey(b, m_inserted); });
     if (limit > 0 && found.size() > limit)
         found.resize(limit);
     return found;
@@ -383,8 +386,8 @@ QVariant ObjectContext::loadLazyValue(const StoredObject *object, int attribute)
                                          object->rowId(), &error);
         if (!error.isEmpty()) {
             // Not cached: a later read tries again.
-            qCWarning(lcPersistence).noquote() << "Could not read" << object->entity().attributes[attribute].name
-                                               << ":" << error;
+            qCWarning(lcPersistence).noquote()
+                << "Could not read" << object->entity().attributes[attribute].name << ":" << error;
             return {};
         }
     }

@@ -139,8 +139,8 @@ bool PersistenceController::openDatabase(QString *reason)
             QSqlQuery pragma(db);
             // WAL keeps committed saves across a crash; NORMAL sync is safe with it
             // (a power loss can only drop the newest commits, never corrupt).
-            const char *setup[] = {"PRAGMA foreign_keys = ON", "PRAGMA journal_mode = WAL",
-                                   "PRAGMA synchronous = NORMAL"};
+            const char *setup[]
+                = {"PRAGMA foreign_keys = ON", "PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL"};
             for (const char *sql : setup) {
                 if (!pragma.exec(QLatin1String(sql))) {
                     *reason = StoreRows::describe(pragma);

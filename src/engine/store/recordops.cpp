@@ -14,9 +14,8 @@ QList<ChatRecord *> sortedRecords(const ChatSession *session)
     if (!session)
         return {};
     QList<ChatRecord *> records = session->messages();
-    std::stable_sort(records.begin(), records.end(), [](const ChatRecord *a, const ChatRecord *b) {
-        return a->createdAt() < b->createdAt();
-    });
+    std::stable_sort(records.begin(), records.end(),
+                     [](const ChatRecord *a, const ChatRecord *b) { return a->createdAt() < b->createdAt(); });
     return records;
 }
 

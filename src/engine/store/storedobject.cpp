@@ -64,8 +64,8 @@ bool StoredObject::hasStoredValue(int attribute) const
 void StoredObject::setValue(int attribute, const QVariant &value)
 {
     if (!isUsable()) {
-        qCDebug(lcPersistence) << "Ignored a change of" << m_entity.attributes[attribute].name
-                               << "on a deleted" << m_entity.entityName;
+        qCDebug(lcPersistence) << "Ignored a change of" << m_entity.attributes[attribute].name << "on a deleted"
+                               << m_entity.entityName;
         return;
     }
     const quint64 bit = quint64(1) << attribute;
@@ -112,6 +112,6 @@ void StoredObject::setUuidValue(int attribute, const QUuid &id)
 
 void StoredObject::setTimeValue(int attribute, const QDateTime &time)
 {
-    setValue(attribute, time.isValid() ? QVariant(QDateTime::fromMSecsSinceEpoch(time.toMSecsSinceEpoch(), Qt::UTC))
-                                       : QVariant());
+    setValue(attribute,
+             time.isValid() ? QVariant(QDateTime::fromMSecsSinceEpoch(time.toMSecsSinceEpoch(), Qt::UTC)) : QVariant());
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QDateTime>
 #include <QList>
 #include <QObject>
-#include <QVariant>
-#include <QDateTime>
 #include <QUuid>
+#include <QVariant>
 #include <optional>
 #include <span>
 
@@ -17,9 +17,9 @@ enum class AttributeKind { Uuid, Text, Date, Bytes, Bool };
 
 struct AttributeSpec
 {
-    const char *name;   // attribute key and column name
+    const char *name; // attribute key and column name
     AttributeKind kind;
-    bool lazy = false;  // large values, read from the store on first access
+    bool lazy = false; // large values, read from the store on first access
 };
 
 struct EntitySpec
@@ -102,9 +102,9 @@ private:
     State m_state = State::Inserted;
     qint64 m_rowId = 0;
     mutable QList<QVariant> m_values;
-    quint64 m_changed = 0;  // bit per attribute changed since the last save
+    quint64 m_changed = 0; // bit per attribute changed since the last save
     mutable quint64 m_loaded = 0; // bit per lazy attribute read from the store
-    quint64 m_present = 0;  // bit per lazy attribute known to hold a value in the store
+    quint64 m_present = 0; // bit per lazy attribute known to hold a value in the store
     bool m_relationChanged = false;
     bool m_tracked = false; // listed among the context's changed objects
 };

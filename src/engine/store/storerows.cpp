@@ -23,7 +23,10 @@ QMetaType sqlType(AttributeKind kind)
     return QMetaType::fromType<QString>();
 }
 
-QString column(const char *name) { return QLatin1String(name); }
+QString column(const char *name)
+{
+    return QLatin1String(name);
+}
 }
 
 QVariant StoreRows::toSql(const QVariant &value, AttributeKind kind)
@@ -86,7 +89,7 @@ QVariant StoreRows::fromSql(const QVariant &value, AttributeKind kind)
 QString StoreRows::selectList(const EntitySpec &entity, const QString &tableAlias)
 {
     const QString prefix = tableAlias.isEmpty() ? QString() : tableAlias + QLatin1Char('.');
-    QStringList columns{prefix + QStringLiteral("pk")};
+    QStringList columns {prefix + QStringLiteral("pk")};
     for (const AttributeSpec &attr : entity.attributes) {
         if (attr.lazy)
             columns << QStringLiteral("(%1%2 IS NOT NULL)").arg(prefix, column(attr.name));
@@ -145,8 +148,8 @@ qint64 StoreRows::insertRow(const QSqlDatabase &db, const StoredObject *object, 
     return query.lastInsertId().toLongLong();
 }
 
-bool StoreRows::updateRow(const QSqlDatabase &db, const StoredObject *object, qint64 rowId,
-                          const char *extraColumn, const QVariant &extraValue, QString *error)
+bool StoreRows::updateRow(const QSqlDatabase &db, const StoredObject *object, qint64 rowId, const char *extraColumn,
+                          const QVariant &extraValue, QString *error)
 {
     const auto &attrs = object->m_entity.attributes;
     QStringList sets;
@@ -164,8 +167,8 @@ bool StoreRows::updateRow(const QSqlDatabase &db, const StoredObject *object, qi
     if (sets.isEmpty())
         return true;
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE pk=?")
-                      .arg(column(object->m_entity.table), sets.join(QLatin1Char(','))));
+    query.prepare(
+        QStringLiteral("UPDATE %1 SET %2 WHERE pk=?").arg(column(object->m_entity.table), sets.join(QLatin1Char(','))));
     for (const QVariant &v : values)
         query.addBindValue(v);
     query.addBindValue(rowId);
@@ -188,8 +191,8 @@ bool StoreRows::deleteRow(const QSqlDatabase &db, const EntitySpec &entity, qint
     return true;
 }
 
-QVariant StoreRows::readLazyValue(const QSqlDatabase &db, const EntitySpec &entity, int attribute,
-                                  qint64 rowId, QString *error)
+QVariant StoreRows::readLazyValue(const QSqlDatabase &db, const EntitySpec &entity, int attribute, qint64 rowId,
+                                  QString *error)
 {
     const AttributeSpec &attr = entity.attributes[attribute];
     QSqlQuery query(db);

@@ -24,12 +24,12 @@ public:
     static qint64 insertRow(const QSqlDatabase &db, const StoredObject *object, const char *extraColumn,
                             const QVariant &extraValue, QString *error);
     // Writes the changed attributes (and the relationship column when asked).
-    static bool updateRow(const QSqlDatabase &db, const StoredObject *object, qint64 rowId,
-                          const char *extraColumn, const QVariant &extraValue, QString *error);
+    static bool updateRow(const QSqlDatabase &db, const StoredObject *object, qint64 rowId, const char *extraColumn,
+                          const QVariant &extraValue, QString *error);
     static bool deleteRow(const QSqlDatabase &db, const EntitySpec &entity, qint64 rowId, QString *error);
     // Reads one lazy attribute of a stored row.
-    static QVariant readLazyValue(const QSqlDatabase &db, const EntitySpec &entity, int attribute,
-                                  qint64 rowId, QString *error);
+    static QVariant readLazyValue(const QSqlDatabase &db, const EntitySpec &entity, int attribute, qint64 rowId,
+                                  QString *error);
 
     static QVariant toSql(const QVariant &value, AttributeKind kind);
     static QVariant fromSql(const QVariant &value, AttributeKind kind);

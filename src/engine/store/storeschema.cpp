@@ -15,22 +15,20 @@ const QStringList &stepStatements(int step)
 {
     static const QList<QStringList> steps = {
         {
-            QStringLiteral(
-                "CREATE TABLE sessions ("
-                " pk INTEGER PRIMARY KEY,"
-                " id TEXT, deletedAt INTEGER, response TEXT, question TEXT, prompt TEXT, title TEXT,"
-                " createdAt INTEGER, firstTitle TEXT, imageData BLOB,"
-                " addLetters INTEGER, addNumbers INTEGER, addSpecialCharacters INTEGER,"
-                " passwordLength TEXT, businessTone TEXT, nameLength TEXT, targetAudience TEXT,"
-                " keywordsText TEXT, businessType TEXT, queryType TEXT, summaryText TEXT,"
-                " lastSummarizedMessageID TEXT)"),
-            QStringLiteral(
-                "CREATE TABLE records ("
-                " pk INTEGER PRIMARY KEY,"
-                " session_pk INTEGER REFERENCES sessions(pk) ON DELETE CASCADE,"
-                " id TEXT, deletedAt INTEGER, question TEXT, response TEXT, createAt INTEGER,"
-                " imageName TEXT, imageBase64 TEXT, pdfBase64 TEXT, pdfFileNamePDF TEXT,"
-                " plantImageBase64 TEXT, plantImageName TEXT, senderType TEXT)"),
+            QStringLiteral("CREATE TABLE sessions ("
+                           " pk INTEGER PRIMARY KEY,"
+                           " id TEXT, deletedAt INTEGER, response TEXT, question TEXT, prompt TEXT, title TEXT,"
+                           " createdAt INTEGER, firstTitle TEXT, imageData BLOB,"
+                           " addLetters INTEGER, addNumbers INTEGER, addSpecialCharacters INTEGER,"
+                           " passwordLength TEXT, businessTone TEXT, nameLength TEXT, targetAudience TEXT,"
+                           " keywordsText TEXT, businessType TEXT, queryType TEXT, summaryText TEXT,"
+                           " lastSummarizedMessageID TEXT)"),
+            QStringLiteral("CREATE TABLE records ("
+                           " pk INTEGER PRIMARY KEY,"
+                           " session_pk INTEGER REFERENCES sessions(pk) ON DELETE CASCADE,"
+                           " id TEXT, deletedAt INTEGER, question TEXT, response TEXT, createAt INTEGER,"
+                           " imageName TEXT, imageBase64 TEXT, pdfBase64 TEXT, pdfFileNamePDF TEXT,"
+                           " plantImageBase64 TEXT, plantImageName TEXT, senderType TEXT)"),
             QStringLiteral("CREATE INDEX sessions_createdAt ON sessions(createdAt)"),
             QStringLiteral("CREATE INDEX sessions_id ON sessions(id)"),
             QStringLiteral("CREATE INDEX records_session ON records(session_pk)"),

@@ -1,7 +1,7 @@
 #include "codehighlighter.h"
 
-#include "highlightengine.h"
 #include "formatting/math/scriptthread.h"
+#include "highlightengine.h"
 
 #include <QHash>
 #include <QLoggingCategory>
@@ -10,13 +10,16 @@ Q_LOGGING_CATEGORY(lcHighlighter, PLOQ_APP_ID ".CodeHighlighter")
 
 namespace ploq::formatting {
 
-CodeHighlighter::CodeHighlighter(QObject *parent) : QObject(parent), m_cache(kCacheLimit)
+CodeHighlighter::CodeHighlighter(QObject *parent)
+    : QObject(parent)
+    , m_cache(kCacheLimit)
 {
     qRegisterMetaType<CodeHighlightResult>();
     qRegisterMetaType<HighlightedCode>();
     m_thread = std::make_unique<ScriptThread<HighlightEngine>>(
         QStringLiteral("highlight.js"), [this](bool ok, const QString &error) {
-            QMetaObject::invokeMethod(this, [this, ok, error] { onStarted(ok, error); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, ok, error] { onStarted(ok, error); }, Qt::QueuedConnection);
         });
     m_thread->start();
 }
@@ -60,7 +63,8 @@ CodeHighlightResult CodeHighlighter::request(const QString &code, const QString 
         std::optional<HighlightedCode> out;
         if (engine)
             out = engine->highlight(code, language);
-        QMetaObject::invokeMethod(this, [this, key, out] { onHighlighted(key, out); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, key, out] { onHighlighted(key, out); }, Qt::QueuedConnection);
     });
     return result;
 }

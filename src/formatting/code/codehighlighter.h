@@ -26,7 +26,7 @@
 namespace ploq::formatting {
 
 class HighlightEngine;
-template <typename Engine> class ScriptThread;
+template<typename Engine> class ScriptThread;
 
 class CodeHighlighter : public QObject
 {

@@ -83,7 +83,7 @@ CodeTheme CodeTheme::fromCss(const QString &source)
             }
             if (!usable)
                 continue;
-            if (parts.size() == 1 && rule.compounds.first() == QSet<QString>{QStringLiteral("hljs")}) {
+            if (parts.size() == 1 && rule.compounds.first() == QSet<QString> {QStringLiteral("hljs")}) {
                 if (decl.color.isValid())
                     theme.m_foreground = decl.color;
                 if (decl.background.isValid())
@@ -135,7 +135,7 @@ QTextCharFormat CodeTheme::formatFor(const QStringList &spanClasses) const
 
     // The code element itself ("hljs") is the root of every path.
     QList<QSet<QString>> path;
-    path << QSet<QString>{QStringLiteral("hljs")};
+    path << QSet<QString> {QStringLiteral("hljs")};
     for (const QString &classes : spanClasses) {
         QSet<QString> set;
         for (const QString &cls : classes.split(QLatin1Char(' '), Qt::SkipEmptyParts))

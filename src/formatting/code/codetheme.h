@@ -36,8 +36,8 @@ private:
     {
         QColor color;
         QColor background;
-        int weight = -1;  // QFont::Weight, -1 when unset
-        int italic = -1;  // 0/1, -1 when unset
+        int weight = -1; // QFont::Weight, -1 when unset
+        int italic = -1; // 0/1, -1 when unset
     };
     struct Rule
     {

@@ -15,7 +15,7 @@ struct HighlightedCode
     // list ("hljs-title function_"), empty for plain text.
     static constexpr int ScopeProperty = QTextFormat::UserProperty + 1;
 
-    QString text;     // exactly the code that was highlighted
+    QString text; // exactly the code that was highlighted
     QString language; // the grammar used; the detected one when none was named
     // Consecutive, gap-free runs covering all of `text`, each with its theme
     // colour (and weight, slant or background where the theme has them).
@@ -30,9 +30,9 @@ struct HighlightedCode
 struct CodeHighlightResult
 {
     enum class Status {
-        Ready,   // code holds the highlighted text
+        Ready, // code holds the highlighted text
         Pending, // show the plain code; finished() follows for key
-        Failed,  // no highlighting (unknown language, highlighter unavailable): plain code
+        Failed, // no highlighting (unknown language, highlighter unavailable): plain code
     };
     Status status = Status::Pending;
     QString key;

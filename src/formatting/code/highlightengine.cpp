@@ -10,7 +10,10 @@ Q_LOGGING_CATEGORY(lcHighlightJs, PLOQ_APP_ID ".HighlightJs")
 
 namespace ploq::formatting {
 
-HighlightEngine::HighlightEngine(const QString &scriptPath) : m_scriptPath(scriptPath) {}
+HighlightEngine::HighlightEngine(const QString &scriptPath)
+    : m_scriptPath(scriptPath)
+{
+}
 
 HighlightEngine::~HighlightEngine()
 {

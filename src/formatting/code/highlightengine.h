@@ -4,8 +4,8 @@
 // Lives on the highlighter's worker thread.
 
 #include "codetheme.h"
-#include "highlightedcode.h"
 #include "formatting/math/scriptthread.h"
+#include "highlightedcode.h"
 
 #include <QJSValue>
 

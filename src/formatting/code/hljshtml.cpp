@@ -15,15 +15,14 @@ struct Entity
 
 // The five escapes highlight.js writes.
 const Entity kEntities[] = {
-    {QLatin1String("&amp;"), QLatin1Char('&')},  {QLatin1String("&lt;"), QLatin1Char('<')},
-    {QLatin1String("&gt;"), QLatin1Char('>')},   {QLatin1String("&quot;"), QLatin1Char('"')},
+    {QLatin1String("&amp;"), QLatin1Char('&')},   {QLatin1String("&lt;"), QLatin1Char('<')},
+    {QLatin1String("&gt;"), QLatin1Char('>')},    {QLatin1String("&quot;"), QLatin1Char('"')},
     {QLatin1String("&#x27;"), QLatin1Char('\'')},
 };
 
 } // namespace
 
-std::optional<HighlightedCode> runsFromHighlightHtml(const QString &html, const QString &code,
-                                                     const CodeTheme &theme)
+std::optional<HighlightedCode> runsFromHighlightHtml(const QString &html, const QString &code, const CodeTheme &theme)
 {
     HighlightedCode out;
     out.text.reserve(code.size());

@@ -13,7 +13,6 @@
 
 namespace ploq::formatting {
 
-std::optional<HighlightedCode> runsFromHighlightHtml(const QString &html, const QString &code,
-                                                     const CodeTheme &theme);
+std::optional<HighlightedCode> runsFromHighlightHtml(const QString &html, const QString &code, const CodeTheme &theme);
 
 } // namespace ploq::formatting

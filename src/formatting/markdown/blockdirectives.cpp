@@ -10,10 +10,10 @@ namespace {
 
 struct Line
 {
-    qsizetype begin = 0;  // first byte
-    qsizetype end = 0;    // one past the last byte before the line terminator
-    qsizetype next = 0;   // first byte of the next line
-    int number = 1;       // 1-based
+    qsizetype begin = 0; // first byte
+    qsizetype end = 0; // one past the last byte before the line terminator
+    qsizetype next = 0; // first byte of the next line
+    int number = 1; // 1-based
 };
 
 std::vector<Line> splitLines(QByteArrayView text)
@@ -123,7 +123,7 @@ std::optional<DirectiveOpening> matchDirective(QByteArrayView s)
                 break;
         }
         if (i >= s.size())
-            return std::nullopt;  // arguments must close on the same line
+            return std::nullopt; // arguments must close on the same line
         d.arguments = s.sliced(argsStart, i - argsStart);
         ++i;
         while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
@@ -144,7 +144,7 @@ struct DoxygenOpening
 {
     DoxygenKind kind = DoxygenKind::Note;
     QByteArrayView parameterName;
-    qsizetype restStart = 0;  // where the description starts on the line
+    qsizetype restStart = 0; // where the description starts on the line
 };
 
 std::optional<DoxygenOpening> matchDoxygen(QByteArrayView s)
@@ -162,7 +162,7 @@ std::optional<DoxygenOpening> matchDoxygen(QByteArrayView s)
     if (i < s.size() && s[i] != ' ' && s[i] != '\t')
         return std::nullopt;
     const QByteArrayView word = s.sliced(wordStart, i - wordStart);
-    static constexpr std::array<std::pair<const char *, DoxygenKind>, 6> commands{{
+    static constexpr std::array<std::pair<const char *, DoxygenKind>, 6> commands {{
         {"param", DoxygenKind::Parameter},
         {"returns", DoxygenKind::Returns},
         {"return", DoxygenKind::Returns},
@@ -235,9 +235,12 @@ class DirectiveBuilder
 {
 public:
     DirectiveBuilder(QByteArrayView text, const QUrl &source, ParseOptions options)
-        : m_text(text), m_lines(splitLines(text)), m_source(source), m_options(options),
-          m_doxygen(options.contains(ParseOptions::parseMinimalDoxygen)),
-          m_withRanges(!options.contains(ParseOptions::disableSourcePosOpts))
+        : m_text(text)
+        , m_lines(splitLines(text))
+        , m_source(source)
+        , m_options(options)
+        , m_doxygen(options.contains(ParseOptions::parseMinimalDoxygen))
+        , m_withRanges(!options.contains(ParseOptions::disableSourcePosOpts))
     {
     }
 
@@ -247,7 +250,7 @@ public:
         parseContainer(doc.get(), 0, false, 0);
         if (m_withRanges && !m_lines.empty()) {
             const Line &last = m_lines.back();
-            doc->setRange(SourceRange{{1, 1}, {last.number, int(last.end - last.begin) + 1}});
+            doc->setRange(SourceRange {{1, 1}, {last.number, int(last.end - last.begin) + 1}});
         }
         doc->source = m_source;
         return doc;
@@ -270,9 +273,7 @@ private:
     {
         FenceTracker fence;
         size_t runStart = m_index;
-        const auto flush = [&] {
-            flushRun(into, runStart, m_index, dedent);
-        };
+        const auto flush = [&] { flushRun(into, runStart, m_index, dedent); };
         while (m_index < m_lines.size()) {
             const Line &line = m_lines[m_index];
             const QByteArrayView s = content(line, dedent);
@@ -309,8 +310,7 @@ private:
     NodePtr buildDirective(const DirectiveOpening &d, int depth, int dedent)
     {
         const Line &opening = m_lines[m_index];
-        auto node = std::make_unique<BlockDirective>(QString::fromUtf8(d.name),
-                                                     QString::fromUtf8(d.arguments));
+        auto node = std::make_unique<BlockDirective>(QString::fromUtf8(d.name), QString::fromUtf8(d.arguments));
         ++m_index;
         int lastLine = opening.number;
         int lastColumn = int(opening.end - opening.begin) + 1;
@@ -336,7 +336,7 @@ private:
             }
         }
         if (m_withRanges)
-            node->setRange(SourceRange{{opening.number, dedent + d.indent + 1}, {lastLine, lastColumn}});
+            node->setRange(SourceRange {{opening.number, dedent + d.indent + 1}, {lastLine, lastColumn}});
         return node;
     }
 
@@ -347,10 +347,18 @@ private:
         case DoxygenKind::Parameter:
             node = std::make_unique<DoxygenParameter>(QString::fromUtf8(d.parameterName));
             break;
-        case DoxygenKind::Returns: node = std::make_unique<DoxygenReturns>(); break;
-        case DoxygenKind::Note: node = std::make_unique<DoxygenNote>(); break;
-        case DoxygenKind::Abstract: node = std::make_unique<DoxygenAbstract>(); break;
-        case DoxygenKind::Discussion: node = std::make_unique<DoxygenDiscussion>(); break;
+        case DoxygenKind::Returns:
+            node = std::make_unique<DoxygenReturns>();
+            break;
+        case DoxygenKind::Note:
+            node = std::make_unique<DoxygenNote>();
+            break;
+        case DoxygenKind::Abstract:
+            node = std::make_unique<DoxygenAbstract>();
+            break;
+        case DoxygenKind::Discussion:
+            node = std::make_unique<DoxygenDiscussion>();
+            break;
         }
         const Line &opening = m_lines[m_index];
         QByteArray body = content(opening, dedent).sliced(d.restStart).toByteArray();
@@ -362,8 +370,7 @@ private:
         while (m_index < m_lines.size()) {
             const Line &l = m_lines[m_index];
             const QByteArrayView s = content(l, dedent);
-            if (isBlank(s) || matchDoxygen(s) || matchDirective(s)
-                || (inBraces && trimmed(s) == QByteArrayView("}")))
+            if (isBlank(s) || matchDoxygen(s) || matchDirective(s) || (inBraces && trimmed(s) == QByteArrayView("}")))
                 break;
             body += s;
             body += '\n';
@@ -374,7 +381,7 @@ private:
         auto parsed = MarkupParser::parseUtf8(body, m_source, m_options, opening.number - 1, 0);
         node->setChildren(parsed->takeChildren());
         if (m_withRanges)
-            node->setRange(SourceRange{{opening.number, 1}, {lastLine, lastColumn}});
+            node->setRange(SourceRange {{opening.number, 1}, {lastLine, lastColumn}});
         return node;
     }
 
@@ -415,12 +422,11 @@ private:
     size_t m_index = 0;
 };
 
-}  // namespace
+} // namespace
 
-std::unique_ptr<Document> BlockDirectiveParser::parse(QByteArrayView utf8, const QUrl &source,
-                                                      ParseOptions options)
+std::unique_ptr<Document> BlockDirectiveParser::parse(QByteArrayView utf8, const QUrl &source, ParseOptions options)
 {
     return DirectiveBuilder(utf8, source, options).build();
 }
 
-}  // namespace ploq::md
+} // namespace ploq::md

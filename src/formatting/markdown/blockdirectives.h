@@ -28,11 +28,10 @@ namespace ploq::md {
 class BlockDirectiveParser
 {
 public:
-    static std::unique_ptr<Document> parse(QByteArrayView utf8, const QUrl &source,
-                                           ParseOptions options);
+    static std::unique_ptr<Document> parse(QByteArrayView utf8, const QUrl &source, ParseOptions options);
 
     // Directives nested deeper than this are read as ordinary lines.
     static constexpr int kMaxNesting = 32;
 };
 
-}  // namespace ploq::md
+} // namespace ploq::md

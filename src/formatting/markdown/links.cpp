@@ -30,7 +30,7 @@ public:
     }
 };
 
-}  // namespace
+} // namespace
 
 FinalListExtraction extractAndRemoveFinalList(std::unique_ptr<Document> document)
 {
@@ -60,4 +60,4 @@ FinalListExtraction extractAndRemoveFinalList(std::unique_ptr<Document> document
     return result;
 }
 
-}  // namespace ploq::md
+} // namespace ploq::md

@@ -15,7 +15,7 @@ struct LinkRef
 {
     std::optional<QString> destination;
     std::optional<QString> title;
-    QString text;  // plain text of the link
+    QString text; // plain text of the link
 
     static LinkRef from(const Link &link);
     friend bool operator==(const LinkRef &a, const LinkRef &b) { return a.destination == b.destination; }
@@ -36,7 +36,7 @@ public:
 struct FinalListExtraction
 {
     std::unique_ptr<Document> document;
-    std::vector<LinkRef> links;  // empty when nothing was taken off
+    std::vector<LinkRef> links; // empty when nothing was taken off
 };
 
 // When the document's last top-level block is a list holding at least one link
@@ -45,4 +45,4 @@ struct FinalListExtraction
 // the document unchanged and no links.
 FinalListExtraction extractAndRemoveFinalList(std::unique_ptr<Document> document);
 
-}  // namespace ploq::md
+} // namespace ploq::md

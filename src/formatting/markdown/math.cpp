@@ -9,13 +9,12 @@ namespace {
 struct Span
 {
     qsizetype begin;
-    qsizetype end;  // one past the last byte
+    qsizetype end; // one past the last byte
 };
 
 bool isAsciiPunctuation(char c)
 {
-    return (c >= 0x21 && c <= 0x2f) || (c >= 0x3a && c <= 0x40) || (c >= 0x5b && c <= 0x60)
-        || (c >= 0x7b && c <= 0x7e);
+    return (c >= 0x21 && c <= 0x2f) || (c >= 0x3a && c <= 0x40) || (c >= 0x5b && c <= 0x60) || (c >= 0x7b && c <= 0x7e);
 }
 
 bool isBlankLine(QByteArrayView line)
@@ -62,7 +61,10 @@ bool isFenceLine(QByteArrayView line, char &fenceChar, qsizetype &length)
 class MathSpanFinder
 {
 public:
-    explicit MathSpanFinder(QByteArrayView s) : m_s(s) {}
+    explicit MathSpanFinder(QByteArrayView s)
+        : m_s(s)
+    {
+    }
 
     std::vector<Span> find()
     {
@@ -213,7 +215,7 @@ private:
     std::vector<Span> m_spans;
 };
 
-}  // namespace
+} // namespace
 
 QByteArray escapeMathDelimiters(QByteArrayView utf8)
 {
@@ -253,10 +255,10 @@ QByteArray escapeMathDelimiters(QByteArrayView utf8)
         if (extra) {
             out.append(s + copied, i - copied);
             out.append(extra, '\\');
-            copied = i;  // the original backslash and its character follow
+            copied = i; // the original backslash and its character follow
         }
         if (inMath && isAsciiPunctuation(next))
-            ++i;  // the pair is consumed: its second character opens nothing
+            ++i; // the pair is consumed: its second character opens nothing
     }
     out.append(s + copied, n - copied);
     return out;
@@ -328,9 +330,7 @@ bool mayHoldInlineMath(QStringView text)
 // paragraphs have neither "$" nor a backslash and need no plain text.
 bool mayHoldDelimiters(const Node &node)
 {
-    const auto has = [](QStringView s) {
-        return s.contains(QLatin1Char('$')) || s.contains(QLatin1Char('\\'));
-    };
+    const auto has = [](QStringView s) { return s.contains(QLatin1Char('$')) || s.contains(QLatin1Char('\\')); };
     switch (node.kind()) {
     case NodeKind::Text:
         return has(static_cast<const Text &>(node).string);
@@ -361,7 +361,7 @@ bool hasNonSpace(QStringView text)
     return false;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<FormulaMatch> findFormulas(const QString &text, FormulaKind kind)
 {
@@ -370,8 +370,7 @@ std::vector<FormulaMatch> findFormulas(const QString &text, FormulaKind kind)
     // of the same kind fails too, up to the line end for inline formulas and to
     // the end for display ones, so those are never tried: the search stays
     // linear where a plain global match is quadratic ("\(\(\(...").
-    const QRegularExpression &re =
-        kind == FormulaKind::Display ? displayMathExpression() : inlineMathExpression();
+    const QRegularExpression &re = kind == FormulaKind::Display ? displayMathExpression() : inlineMathExpression();
     std::vector<FormulaMatch> matches;
     const qsizetype n = text.size();
     const auto isLineTerminator = [](QChar c) {
@@ -404,8 +403,8 @@ std::vector<FormulaMatch> findFormulas(const QString &text, FormulaKind kind)
             ++i;
             continue;
         }
-        const QRegularExpressionMatch m =
-            re.match(text, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+        const QRegularExpressionMatch m
+            = re.match(text, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
         if (!m.hasMatch()) {
             *failsUntil = kind == FormulaKind::Display ? n : lineEndFrom(i);
             ++i;
@@ -507,8 +506,7 @@ std::vector<NodePtr> MathRewriter::processInlines(std::vector<NodePtr> children)
     return result;
 }
 
-void MathRewriter::flushBuffer(QString &buffer, std::vector<NodePtr> &remembered,
-                               std::vector<NodePtr> &out)
+void MathRewriter::flushBuffer(QString &buffer, std::vector<NodePtr> &remembered, std::vector<NodePtr> &out)
 {
     if (remembered.empty())
         return;
@@ -566,4 +564,4 @@ void MathRewriter::flushBuffer(QString &buffer, std::vector<NodePtr> &remembered
     buffer = QString();
 }
 
-}  // namespace ploq::md
+} // namespace ploq::md

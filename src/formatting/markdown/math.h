@@ -36,9 +36,9 @@ enum class FormulaKind { Inline, Display };
 
 struct FormulaMatch
 {
-    qsizetype start;  // the match with its delimiters, in UTF-16 units
+    qsizetype start; // the match with its delimiters, in UTF-16 units
     qsizetype end;
-    QString source;   // group 1 when it took part, else group 2; not trimmed
+    QString source; // group 1 when it took part, else group 2; not trimmed
 };
 
 // Every match of the inline or display expression, left to right, without
@@ -75,4 +75,4 @@ private:
     void flushBuffer(QString &buffer, std::vector<NodePtr> &remembered, std::vector<NodePtr> &out);
 };
 
-}  // namespace ploq::md
+} // namespace ploq::md

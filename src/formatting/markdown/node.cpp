@@ -7,8 +7,8 @@ namespace ploq::md {
 const char *kindName(NodeKind kind)
 {
     switch (kind) {
-#define PLOQ_MD_NAME_CASE(K)                                                                       \
-    case NodeKind::K:                                                                              \
+#define PLOQ_MD_NAME_CASE(K)                                                                                           \
+    case NodeKind::K:                                                                                                  \
         return #K;
         PLOQ_MD_NODE_KINDS(PLOQ_MD_NAME_CASE)
 #undef PLOQ_MD_NAME_CASE
@@ -207,4 +207,4 @@ const Node *Table::body() const
     return nullptr;
 }
 
-}  // namespace ploq::md
+} // namespace ploq::md

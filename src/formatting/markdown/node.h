@@ -20,14 +20,15 @@
 namespace ploq::md {
 
 // Every node kind, in visitor order. Used to generate the enum and the visitor operations.
-#define PLOQ_MD_NODE_KINDS(X)                                                                      \
-    X(Document) X(BlockQuote) X(CustomBlock) X(BlockDirective) X(ListItem) X(OrderedList)          \
-    X(UnorderedList) X(Paragraph) X(Heading) X(ThematicBreak) X(CodeBlock) X(HTMLBlock)            \
-    X(Table) X(TableHead) X(TableBody) X(TableRow) X(TableCell)                                    \
-    X(Text) X(Emphasis) X(Strong) X(Strikethrough) X(InlineCode) X(Link) X(Image) X(SoftBreak)     \
-    X(LineBreak) X(InlineHTML) X(SymbolLink) X(CustomInline) X(InlineAttributes)                   \
-    X(DoxygenDiscussion) X(DoxygenNote) X(DoxygenAbstract) X(DoxygenParameter)                     \
-    X(DoxygenReturns) X(InlineMath) X(BlockMath)
+// clang-format off
+#define PLOQ_MD_NODE_KINDS(X) \
+    X(Document) X(BlockQuote) X(CustomBlock) X(BlockDirective) X(ListItem) X(OrderedList) X(UnorderedList) \
+    X(Paragraph) X(Heading) X(ThematicBreak) X(CodeBlock) X(HTMLBlock) X(Table) X(TableHead) X(TableBody) \
+    X(TableRow) X(TableCell) X(Text) X(Emphasis) X(Strong) X(Strikethrough) X(InlineCode) X(Link) X(Image) \
+    X(SoftBreak) X(LineBreak) X(InlineHTML) X(SymbolLink) X(CustomInline) X(InlineAttributes) \
+    X(DoxygenDiscussion) X(DoxygenNote) X(DoxygenAbstract) X(DoxygenParameter) X(DoxygenReturns) \
+    X(InlineMath) X(BlockMath)
+// clang-format on
 
 enum class NodeKind : std::uint8_t {
 #define PLOQ_MD_ENUM_ENTRY(K) K,
@@ -41,14 +42,16 @@ const char *kindName(NodeKind kind);
 bool isInlineKind(NodeKind kind);
 
 // 1-based line and column; columns count UTF-8 bytes, as cmark-gfm does.
-struct SourceLocation {
+struct SourceLocation
+{
     int line = 0;
     int column = 0;
     friend bool operator==(const SourceLocation &, const SourceLocation &) = default;
 };
 
 // Half-open: upperBound is one past the node's last byte.
-struct SourceRange {
+struct SourceRange
+{
     SourceLocation lowerBound;
     SourceLocation upperBound;
     friend bool operator==(const SourceRange &, const SourceRange &) = default;
@@ -73,7 +76,7 @@ public:
 
     const std::vector<NodePtr> &children() const { return m_children; }
     int childCount() const { return int(m_children.size()); }
-    Node *child(int index) const;  // nullptr when out of range
+    Node *child(int index) const; // nullptr when out of range
 
     // Set by the parser when source positions are on; nodes made later carry none.
     const std::optional<SourceRange> &range() const { return m_range; }
@@ -100,16 +103,20 @@ public:
     NodePtr withUncheckedChildren(std::vector<NodePtr> children) const;
 
     template<class T> T *as() { return m_kind == T::staticKind ? static_cast<T *>(this) : nullptr; }
-    template<class T> const T *as() const
-    {
-        return m_kind == T::staticKind ? static_cast<const T *>(this) : nullptr;
-    }
+    template<class T> const T *as() const { return m_kind == T::staticKind ? static_cast<const T *>(this) : nullptr; }
 
 protected:
-    explicit Node(NodeKind kind) : m_kind(kind) {}
+    explicit Node(NodeKind kind)
+        : m_kind(kind)
+    {
+    }
     // Copies kind and range only: the data of the subclass is copied by its own
     // copy constructor, children never are.
-    Node(const Node &other) : m_kind(other.m_kind), m_range(other.m_range) {}
+    Node(const Node &other)
+        : m_kind(other.m_kind)
+        , m_range(other.m_range)
+    {
+    }
     // Same kind, data and range, no children.
     virtual NodePtr cloneData() const = 0;
 
@@ -125,23 +132,21 @@ private:
 };
 
 // Common base of the concrete kinds: gives staticKind and the data copy.
-template<class Derived, NodeKind K>
-class NodeOf : public Node
+template<class Derived, NodeKind K> class NodeOf : public Node
 {
 public:
     static constexpr NodeKind staticKind = K;
 
 protected:
-    NodeOf() : Node(K) {}
-    NodePtr cloneData() const override
+    NodeOf()
+        : Node(K)
     {
-        return NodePtr(new Derived(static_cast<const Derived &>(*this)));
     }
+    NodePtr cloneData() const override { return NodePtr(new Derived(static_cast<const Derived &>(*this))); }
 };
 
 // Kinds that carry no data of their own.
-template<NodeKind K>
-class PlainNode final : public NodeOf<PlainNode<K>, K>
+template<NodeKind K> class PlainNode final : public NodeOf<PlainNode<K>, K>
 {
 public:
     PlainNode() = default;
@@ -152,9 +157,9 @@ using CustomBlock = PlainNode<NodeKind::CustomBlock>;
 using UnorderedList = PlainNode<NodeKind::UnorderedList>;
 using Paragraph = PlainNode<NodeKind::Paragraph>;
 using ThematicBreak = PlainNode<NodeKind::ThematicBreak>;
-using TableHead = PlainNode<NodeKind::TableHead>;  // one row of cells
-using TableBody = PlainNode<NodeKind::TableBody>;  // rows
-using TableRow = PlainNode<NodeKind::TableRow>;    // cells
+using TableHead = PlainNode<NodeKind::TableHead>; // one row of cells
+using TableBody = PlainNode<NodeKind::TableBody>; // rows
+using TableRow = PlainNode<NodeKind::TableRow>; // cells
 using Emphasis = PlainNode<NodeKind::Emphasis>;
 using Strong = PlainNode<NodeKind::Strong>;
 using Strikethrough = PlainNode<NodeKind::Strikethrough>;
@@ -172,8 +177,7 @@ public:
 
     // The entry point of the parse: block directives first when the options ask
     // for them, else one run through MarkupParser::parseString. Never fails.
-    static std::unique_ptr<Document> parse(const QString &text, const QUrl &source = {},
-                                           ParseOptions options = {});
+    static std::unique_ptr<Document> parse(const QString &text, const QUrl &source = {}, ParseOptions options = {});
 
     // Where the text came from, when the caller named it.
     QUrl source;
@@ -182,14 +186,20 @@ public:
 class Heading final : public NodeOf<Heading, NodeKind::Heading>
 {
 public:
-    explicit Heading(int level = 1) : level(level) {}
-    int level;  // 1 to 6
+    explicit Heading(int level = 1)
+        : level(level)
+    {
+    }
+    int level; // 1 to 6
 };
 
 class OrderedList final : public NodeOf<OrderedList, NodeKind::OrderedList>
 {
 public:
-    explicit OrderedList(unsigned startIndex = 1) : startIndex(startIndex) {}
+    explicit OrderedList(unsigned startIndex = 1)
+        : startIndex(startIndex)
+    {
+    }
     unsigned startIndex;
 };
 
@@ -198,23 +208,32 @@ enum class Checkbox : std::uint8_t { Unchecked, Checked };
 class ListItem final : public NodeOf<ListItem, NodeKind::ListItem>
 {
 public:
-    explicit ListItem(std::optional<Checkbox> checkbox = std::nullopt) : checkbox(checkbox) {}
-    std::optional<Checkbox> checkbox;  // set for task list items
+    explicit ListItem(std::optional<Checkbox> checkbox = std::nullopt)
+        : checkbox(checkbox)
+    {
+    }
+    std::optional<Checkbox> checkbox; // set for task list items
 };
 
 class CodeBlock final : public NodeOf<CodeBlock, NodeKind::CodeBlock>
 {
 public:
     CodeBlock(QString code = {}, std::optional<QString> language = std::nullopt)
-        : code(std::move(code)), language(std::move(language)) {}
-    QString code;                     // ends with the block's last line feed
-    std::optional<QString> language;  // the fence's info string, when not empty
+        : code(std::move(code))
+        , language(std::move(language))
+    {
+    }
+    QString code; // ends with the block's last line feed
+    std::optional<QString> language; // the fence's info string, when not empty
 };
 
 class HTMLBlock final : public NodeOf<HTMLBlock, NodeKind::HTMLBlock>
 {
 public:
-    explicit HTMLBlock(QString rawHTML = {}) : rawHTML(std::move(rawHTML)) {}
+    explicit HTMLBlock(QString rawHTML = {})
+        : rawHTML(std::move(rawHTML))
+    {
+    }
     QString rawHTML;
 };
 
@@ -227,7 +246,7 @@ public:
     Table() = default;
     std::vector<std::optional<ColumnAlignment>> columnAlignments;
 
-    const Node *head() const;  // nullptr only in a hand-built table
+    const Node *head() const; // nullptr only in a hand-built table
     const Node *body() const;
 };
 
@@ -244,45 +263,62 @@ class BlockDirective final : public NodeOf<BlockDirective, NodeKind::BlockDirect
 {
 public:
     BlockDirective(QString name = {}, QString argumentText = {})
-        : name(std::move(name)), argumentText(std::move(argumentText)) {}
+        : name(std::move(name))
+        , argumentText(std::move(argumentText))
+    {
+    }
     QString name;
-    QString argumentText;  // raw text between the parentheses
+    QString argumentText; // raw text between the parentheses
 };
 
 class DoxygenParameter final : public NodeOf<DoxygenParameter, NodeKind::DoxygenParameter>
 {
 public:
-    explicit DoxygenParameter(QString name = {}) : name(std::move(name)) {}
+    explicit DoxygenParameter(QString name = {})
+        : name(std::move(name))
+    {
+    }
     QString name;
 };
 
 class BlockMath final : public NodeOf<BlockMath, NodeKind::BlockMath>
 {
 public:
-    explicit BlockMath(QString math = {}) : math(std::move(math)) {}
-    QString math;  // TeX source without delimiters
+    explicit BlockMath(QString math = {})
+        : math(std::move(math))
+    {
+    }
+    QString math; // TeX source without delimiters
 };
 
 class Text final : public NodeOf<Text, NodeKind::Text>
 {
 public:
-    explicit Text(QString string = {}) : string(std::move(string)) {}
+    explicit Text(QString string = {})
+        : string(std::move(string))
+    {
+    }
     QString string;
 };
 
 class InlineCode final : public NodeOf<InlineCode, NodeKind::InlineCode>
 {
 public:
-    explicit InlineCode(QString code = {}) : code(std::move(code)) {}
+    explicit InlineCode(QString code = {})
+        : code(std::move(code))
+    {
+    }
     QString code;
 };
 
 class Link final : public NodeOf<Link, NodeKind::Link>
 {
 public:
-    explicit Link(std::optional<QString> destination = std::nullopt,
-                  std::optional<QString> title = std::nullopt)
-        : destination(std::move(destination)), title(std::move(title)) {}
+    explicit Link(std::optional<QString> destination = std::nullopt, std::optional<QString> title = std::nullopt)
+        : destination(std::move(destination))
+        , title(std::move(title))
+    {
+    }
     std::optional<QString> destination;
     std::optional<QString> title;
 };
@@ -290,9 +326,11 @@ public:
 class Image final : public NodeOf<Image, NodeKind::Image>
 {
 public:
-    explicit Image(std::optional<QString> source = std::nullopt,
-                   std::optional<QString> title = std::nullopt)
-        : source(std::move(source)), title(std::move(title)) {}
+    explicit Image(std::optional<QString> source = std::nullopt, std::optional<QString> title = std::nullopt)
+        : source(std::move(source))
+        , title(std::move(title))
+    {
+    }
     std::optional<QString> source;
     std::optional<QString> title;
 };
@@ -300,7 +338,10 @@ public:
 class InlineHTML final : public NodeOf<InlineHTML, NodeKind::InlineHTML>
 {
 public:
-    explicit InlineHTML(QString rawHTML = {}) : rawHTML(std::move(rawHTML)) {}
+    explicit InlineHTML(QString rawHTML = {})
+        : rawHTML(std::move(rawHTML))
+    {
+    }
     QString rawHTML;
 };
 
@@ -308,29 +349,40 @@ class SymbolLink final : public NodeOf<SymbolLink, NodeKind::SymbolLink>
 {
 public:
     explicit SymbolLink(std::optional<QString> destination = std::nullopt)
-        : destination(std::move(destination)) {}
+        : destination(std::move(destination))
+    {
+    }
     std::optional<QString> destination;
 };
 
 class CustomInline final : public NodeOf<CustomInline, NodeKind::CustomInline>
 {
 public:
-    explicit CustomInline(QString text = {}) : text(std::move(text)) {}
+    explicit CustomInline(QString text = {})
+        : text(std::move(text))
+    {
+    }
     QString text;
 };
 
 class InlineAttributes final : public NodeOf<InlineAttributes, NodeKind::InlineAttributes>
 {
 public:
-    explicit InlineAttributes(QString attributes = {}) : attributes(std::move(attributes)) {}
+    explicit InlineAttributes(QString attributes = {})
+        : attributes(std::move(attributes))
+    {
+    }
     QString attributes;
 };
 
 class InlineMath final : public NodeOf<InlineMath, NodeKind::InlineMath>
 {
 public:
-    explicit InlineMath(QString math = {}) : math(std::move(math)) {}
-    QString math;  // TeX source without delimiters
+    explicit InlineMath(QString math = {})
+        : math(std::move(math))
+    {
+    }
+    QString math; // TeX source without delimiters
 };
 
-}  // namespace ploq::md
+} // namespace ploq::md

@@ -12,22 +12,19 @@ struct ParseOptions
 
     // Split the text at block directives; each run of ordinary lines is parsed
     // with the same options and the results are joined under one document.
-    static const ParseOptions parseBlockDirectives;  // 1
+    static const ParseOptions parseBlockDirectives; // 1
     // Reserved for symbol links from code spans; cmark-gfm produces none.
-    static const ParseOptions parseSymbolLinks;  // 2
+    static const ParseOptions parseSymbolLinks; // 2
     // cmark-gfm without smart punctuation.
-    static const ParseOptions disableSmartOpts;  // 4
+    static const ParseOptions disableSmartOpts; // 4
     // With parseBlockDirectives: also recognise \param, \returns and friends.
-    static const ParseOptions parseMinimalDoxygen;  // 8
+    static const ParseOptions parseMinimalDoxygen; // 8
     // No source ranges on the nodes.
-    static const ParseOptions disableSourcePosOpts;  // 16
+    static const ParseOptions disableSourcePosOpts; // 16
     // Escape TeX delimiters before the parse and rewrite math after it.
-    static const ParseOptions parseMath;  // 32
+    static const ParseOptions parseMath; // 32
 
-    constexpr bool contains(ParseOptions other) const
-    {
-        return (rawValue & other.rawValue) == other.rawValue;
-    }
+    constexpr bool contains(ParseOptions other) const { return (rawValue & other.rawValue) == other.rawValue; }
     constexpr bool isEmpty() const { return rawValue == 0; }
     constexpr ParseOptions operator|(ParseOptions other) const { return {rawValue | other.rawValue}; }
     constexpr ParseOptions &operator|=(ParseOptions other)
@@ -38,14 +35,14 @@ struct ParseOptions
     friend constexpr bool operator==(ParseOptions, ParseOptions) = default;
 };
 
-inline constexpr ParseOptions ParseOptions::parseBlockDirectives{1};
-inline constexpr ParseOptions ParseOptions::parseSymbolLinks{2};
-inline constexpr ParseOptions ParseOptions::disableSmartOpts{4};
-inline constexpr ParseOptions ParseOptions::parseMinimalDoxygen{8};
-inline constexpr ParseOptions ParseOptions::disableSourcePosOpts{16};
-inline constexpr ParseOptions ParseOptions::parseMath{32};
+inline constexpr ParseOptions ParseOptions::parseBlockDirectives {1};
+inline constexpr ParseOptions ParseOptions::parseSymbolLinks {2};
+inline constexpr ParseOptions ParseOptions::disableSmartOpts {4};
+inline constexpr ParseOptions ParseOptions::parseMinimalDoxygen {8};
+inline constexpr ParseOptions ParseOptions::disableSourcePosOpts {16};
+inline constexpr ParseOptions ParseOptions::parseMath {32};
 
 // The options of the chat answer view: block directives and math (raw value 33).
-inline constexpr ParseOptions chatAnswerParseOptions{1 | 32};
+inline constexpr ParseOptions chatAnswerParseOptions {1 | 32};
 
-}  // namespace ploq::md
+} // namespace ploq::md

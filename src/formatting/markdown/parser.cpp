@@ -165,8 +165,12 @@ class Converter
 {
 public:
     Converter(bool withRanges, int lineOffset, int columnOffset, std::vector<QString> code = {})
-        : m_withRanges(withRanges), m_lineOffset(lineOffset), m_columnOffset(columnOffset),
-          m_code(std::move(code)) {}
+        : m_withRanges(withRanges)
+        , m_lineOffset(lineOffset)
+        , m_columnOffset(columnOffset)
+        , m_code(std::move(code))
+    {
+    }
 
     // Walks cmark-gfm's tree without recursion (its depth is unbounded).
     std::unique_ptr<Document> convert(cmark_node *root)
@@ -175,8 +179,8 @@ public:
         doc->setRange(rangeOf(root));
         struct Frame
         {
-            Node *node;  // where the children of the cmark node go
-            int depth;   // depth of that node in our tree
+            Node *node; // where the children of the cmark node go
+            int depth; // depth of that node in our tree
         };
         std::vector<Frame> stack;
         stack.push_back({doc.get(), 0});
@@ -219,8 +223,7 @@ private:
             return std::nullopt;
         SourceRange r;
         r.lowerBound = {startLine + m_lineOffset, cmark_node_get_start_column(n) + m_columnOffset};
-        r.upperBound = {cmark_node_get_end_line(n) + m_lineOffset,
-                        cmark_node_get_end_column(n) + 1 + m_columnOffset};
+        r.upperBound = {cmark_node_get_end_line(n) + m_lineOffset, cmark_node_get_end_column(n) + 1 + m_columnOffset};
         return r;
     }
 
@@ -244,8 +247,8 @@ private:
         case CMARK_NODE_ITEM: {
             auto item = std::make_unique<ListItem>();
             if (extensions().tasklist && cmark_node_get_syntax_extension(n) == extensions().tasklist)
-                item->checkbox = cmark_gfm_extensions_get_tasklist_item_checked(n) ? Checkbox::Checked
-                                                                                    : Checkbox::Unchecked;
+                item->checkbox
+                    = cmark_gfm_extensions_get_tasklist_item_checked(n) ? Checkbox::Checked : Checkbox::Unchecked;
             return item;
         }
         case CMARK_NODE_CODE_BLOCK:
@@ -275,11 +278,9 @@ private:
         case CMARK_NODE_STRONG:
             return std::make_unique<Strong>();
         case CMARK_NODE_LINK:
-            return std::make_unique<Link>(optionalText(cmark_node_get_url(n)),
-                                          optionalText(cmark_node_get_title(n)));
+            return std::make_unique<Link>(optionalText(cmark_node_get_url(n)), optionalText(cmark_node_get_title(n)));
         case CMARK_NODE_IMAGE:
-            return std::make_unique<Image>(optionalText(cmark_node_get_url(n)),
-                                           optionalText(cmark_node_get_title(n)));
+            return std::make_unique<Image>(optionalText(cmark_node_get_url(n)), optionalText(cmark_node_get_title(n)));
         default:
             break;
         }
@@ -291,10 +292,17 @@ private:
             for (uint16_t i = 0; i < columns; ++i) {
                 std::optional<ColumnAlignment> a;
                 switch (align ? align[i] : 0) {
-                case 'l': a = ColumnAlignment::Left; break;
-                case 'c': a = ColumnAlignment::Center; break;
-                case 'r': a = ColumnAlignment::Right; break;
-                default: break;
+                case 'l':
+                    a = ColumnAlignment::Left;
+                    break;
+                case 'c':
+                    a = ColumnAlignment::Center;
+                    break;
+                case 'r':
+                    a = ColumnAlignment::Right;
+                    break;
+                default:
+                    break;
                 }
                 table->columnAlignments.push_back(a);
             }
@@ -355,11 +363,11 @@ private:
     bool m_withRanges;
     int m_lineOffset;
     int m_columnOffset;
-    std::vector<QString> m_code;  // code literals to use in place of the parse's, in order
+    std::vector<QString> m_code; // code literals to use in place of the parse's, in order
     size_t m_nextCode = 0;
 };
 
-}  // namespace
+} // namespace
 
 int MarkupParser::cmarkOptions(ParseOptions options)
 {
@@ -371,15 +379,13 @@ int MarkupParser::cmarkOptions(ParseOptions options)
     return word;
 }
 
-std::unique_ptr<Document> MarkupParser::parseString(const QString &text, const QUrl &source,
-                                                    ParseOptions options)
+std::unique_ptr<Document> MarkupParser::parseString(const QString &text, const QUrl &source, ParseOptions options)
 {
     return parseUtf8(text.toUtf8(), source, options);
 }
 
-std::unique_ptr<Document> MarkupParser::parseUtf8(QByteArrayView utf8, const QUrl &source,
-                                                  ParseOptions options, int lineOffset,
-                                                  int columnOffset)
+std::unique_ptr<Document> MarkupParser::parseUtf8(QByteArrayView utf8, const QUrl &source, ParseOptions options,
+                                                  int lineOffset, int columnOffset)
 {
     QByteArray escaped;
     QByteArrayView input = utf8;
@@ -394,8 +400,8 @@ std::unique_ptr<Document> MarkupParser::parseUtf8(QByteArrayView utf8, const QUr
     if (escaped.size() != utf8.size() && mayHoldCode(utf8))
         code = originalCode(utf8, root, cmarkWord);
 
-    Converter converter(!options.contains(ParseOptions::disableSourcePosOpts), lineOffset,
-                        columnOffset, std::move(code));
+    Converter converter(!options.contains(ParseOptions::disableSourcePosOpts), lineOffset, columnOffset,
+                        std::move(code));
     std::unique_ptr<Document> doc = converter.convert(root);
     cmark_node_free(root);
 
@@ -407,12 +413,11 @@ std::unique_ptr<Document> MarkupParser::parseUtf8(QByteArrayView utf8, const QUr
     return doc;
 }
 
-std::unique_ptr<Document> Document::parse(const QString &text, const QUrl &source,
-                                          ParseOptions options)
+std::unique_ptr<Document> Document::parse(const QString &text, const QUrl &source, ParseOptions options)
 {
     if (options.contains(ParseOptions::parseBlockDirectives))
         return BlockDirectiveParser::parse(text.toUtf8(), source, options);
     return MarkupParser::parseString(text, source, options);
 }
 
-}  // namespace ploq::md
+} // namespace ploq::md

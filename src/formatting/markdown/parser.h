@@ -25,13 +25,12 @@ public:
 
     // The same on UTF-8 text. The offsets are added to every source position,
     // for runs that start further down (or further right) in a larger text.
-    static std::unique_ptr<Document> parseUtf8(QByteArrayView utf8, const QUrl &source,
-                                               ParseOptions options, int lineOffset = 0,
-                                               int columnOffset = 0);
+    static std::unique_ptr<Document> parseUtf8(QByteArrayView utf8, const QUrl &source, ParseOptions options,
+                                               int lineOffset = 0, int columnOffset = 0);
 
     // The cmark-gfm option word for the options: table spans always, smart
     // punctuation unless disableSmartOpts, source positions unless disableSourcePosOpts.
     static int cmarkOptions(ParseOptions options);
 };
 
-}  // namespace ploq::md
+} // namespace ploq::md

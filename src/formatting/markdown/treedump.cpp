@@ -11,11 +11,21 @@ QString quotedForDump(const QString &s)
     out += QLatin1Char('"');
     for (QChar c : s) {
         switch (c.unicode()) {
-        case '\n': out += QLatin1String("\\n"); break;
-        case '\r': out += QLatin1String("\\r"); break;
-        case '\t': out += QLatin1String("\\t"); break;
-        case '"': out += QLatin1String("\\\""); break;
-        case '\\': out += QLatin1String("\\\\"); break;
+        case '\n':
+            out += QLatin1String("\\n");
+            break;
+        case '\r':
+            out += QLatin1String("\\r");
+            break;
+        case '\t':
+            out += QLatin1String("\\t");
+            break;
+        case '"':
+            out += QLatin1String("\\\"");
+            break;
+        case '\\':
+            out += QLatin1String("\\\\");
+            break;
         default:
             if (c.unicode() < 0x20)
                 out += QStringLiteral("\\u{%1}").arg(c.unicode(), 0, 16);
@@ -41,9 +51,12 @@ QString alignmentName(const std::optional<ColumnAlignment> &a)
     if (!a)
         return QStringLiteral("-");
     switch (*a) {
-    case ColumnAlignment::Left: return QStringLiteral("left");
-    case ColumnAlignment::Center: return QStringLiteral("center");
-    case ColumnAlignment::Right: return QStringLiteral("right");
+    case ColumnAlignment::Left:
+        return QStringLiteral("left");
+    case ColumnAlignment::Center:
+        return QStringLiteral("center");
+    case ColumnAlignment::Right:
+        return QStringLiteral("right");
     }
     return QStringLiteral("-");
 }
@@ -119,8 +132,7 @@ QString describe(const Node &node)
     }
 }
 
-void dumpNode(const Node &node, const QString &prefix, bool last, bool root, DumpOptions options,
-              QString &out)
+void dumpNode(const Node &node, const QString &prefix, bool last, bool root, DumpOptions options, QString &out)
 {
     if (!root) {
         out += prefix;
@@ -137,14 +149,13 @@ void dumpNode(const Node &node, const QString &prefix, bool last, bool root, Dum
     }
     out += describe(node);
     out += QLatin1Char('\n');
-    const QString childPrefix =
-        root ? QString() : prefix + (last ? QStringLiteral("   ") : QStringLiteral("│  "));
+    const QString childPrefix = root ? QString() : prefix + (last ? QStringLiteral("   ") : QStringLiteral("│  "));
     const int n = node.childCount();
     for (int i = 0; i < n; ++i)
         dumpNode(*node.child(i), childPrefix, i == n - 1, false, options, out);
 }
 
-}  // namespace
+} // namespace
 
 QString dumpTree(const Node &root, DumpOptions options)
 {
@@ -153,4 +164,4 @@ QString dumpTree(const Node &root, DumpOptions options)
     return out;
 }
 
-}  // namespace ploq::md
+} // namespace ploq::md

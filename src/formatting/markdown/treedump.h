@@ -17,7 +17,7 @@ namespace ploq::md {
 
 struct DumpOptions
 {
-    bool sourceRanges = false;  // append "@line:col-line:col" where known
+    bool sourceRanges = false; // append "@line:col-line:col" where known
 };
 
 QString dumpTree(const Node &root, DumpOptions options = {});
@@ -25,4 +25,4 @@ QString dumpTree(const Node &root, DumpOptions options = {});
 // A string quoted and escaped as in the dump.
 QString quotedForDump(const QString &s);
 
-}  // namespace ploq::md
+} // namespace ploq::md

@@ -5,9 +5,9 @@ namespace ploq::md {
 void Walker::visit(const Node &node)
 {
     switch (node.kind()) {
-#define PLOQ_MD_WALKER_CASE(K)                                                                     \
-    case NodeKind::K:                                                                              \
-        visit##K(static_cast<const K &>(node));                                                    \
+#define PLOQ_MD_WALKER_CASE(K)                                                                                         \
+    case NodeKind::K:                                                                                                  \
+        visit##K(static_cast<const K &>(node));                                                                        \
         return;
         PLOQ_MD_NODE_KINDS(PLOQ_MD_WALKER_CASE)
 #undef PLOQ_MD_WALKER_CASE
@@ -25,8 +25,8 @@ NodePtr Rewriter::visit(NodePtr node)
     if (!node)
         return nullptr;
     switch (node->kind()) {
-#define PLOQ_MD_REWRITER_CASE(K)                                                                   \
-    case NodeKind::K:                                                                              \
+#define PLOQ_MD_REWRITER_CASE(K)                                                                                       \
+    case NodeKind::K:                                                                                                  \
         return visit##K(std::move(node));
         PLOQ_MD_NODE_KINDS(PLOQ_MD_REWRITER_CASE)
 #undef PLOQ_MD_REWRITER_CASE
@@ -49,4 +49,4 @@ NodePtr Rewriter::defaultVisit(NodePtr node)
     return node;
 }
 
-}  // namespace ploq::md
+} // namespace ploq::md

@@ -20,8 +20,11 @@ public:
     void descendInto(const Node &node);
     virtual void defaultVisit(const Node &node) { descendInto(node); }
 
-#define PLOQ_MD_WALKER_OP(K)                                                                       \
-    virtual void visit##K(const K &node) { defaultVisit(node); }
+#define PLOQ_MD_WALKER_OP(K)                                                                                           \
+    virtual void visit##K(const K &node)                                                                               \
+    {                                                                                                                  \
+        defaultVisit(node);                                                                                            \
+    }
     PLOQ_MD_NODE_KINDS(PLOQ_MD_WALKER_OP)
 #undef PLOQ_MD_WALKER_OP
 };
@@ -39,10 +42,13 @@ public:
     NodePtr visit(NodePtr node);
     virtual NodePtr defaultVisit(NodePtr node);
 
-#define PLOQ_MD_REWRITER_OP(K)                                                                     \
-    virtual NodePtr visit##K(NodePtr node) { return defaultVisit(std::move(node)); }
+#define PLOQ_MD_REWRITER_OP(K)                                                                                         \
+    virtual NodePtr visit##K(NodePtr node)                                                                             \
+    {                                                                                                                  \
+        return defaultVisit(std::move(node));                                                                          \
+    }
     PLOQ_MD_NODE_KINDS(PLOQ_MD_REWRITER_OP)
 #undef PLOQ_MD_REWRITER_OP
 };
 
-}  // namespace ploq::md
+} // namespace ploq::md

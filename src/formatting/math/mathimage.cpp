@@ -12,14 +12,13 @@ QImage MathImage::tinted(const QColor &color, const QColor &errorColor) const
     // MathJax marks errors, and commands it does not know, in pure red.
     const bool recolourError = errorColor.isValid();
     const QRgb err = errorColor.rgba();
-    constexpr int kBoxAlpha = 38;  // the error box: about 15 % of the error colour
+    constexpr int kBoxAlpha = 38; // the error box: about 15 % of the error colour
     for (int y = 0; y < out.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(out.scanLine(y));
         for (int x = 0; x < out.width(); ++x) {
             const QRgb p = line[x];
             const int a = qAlpha(p);
-            if (recolourError && a > 0 && qBlue(p) == 0 && qRed(p) * 255 >= 250 * a
-                && (hasError || qGreen(p) == 0)) {
+            if (recolourError && a > 0 && qBlue(p) == 0 && qRed(p) * 255 >= 250 * a && (hasError || qGreen(p) == 0)) {
                 // Red text on its yellow box and the blends between them:
                 // green tells how much of the box shows.
                 const int box = qGreen(p) * 255 / a;

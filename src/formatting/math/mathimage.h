@@ -16,9 +16,9 @@ namespace ploq::formatting {
 // so one typeset serves light and dark themes alike.
 struct MathImage
 {
-    QImage image;       // devicePixelRatio is the scale it was made for; null for an empty formula
-    QSizeF size;        // in points (device-independent pixels)
-    qreal descent = 0;  // points of the image below the text baseline (inline placement)
+    QImage image; // devicePixelRatio is the scale it was made for; null for an empty formula
+    QSizeF size; // in points (device-independent pixels)
+    qreal descent = 0; // points of the image below the text baseline (inline placement)
     bool hasError = false; // MathJax reported a TeX error (shown in its own red)
 
     // The image with its black ink replaced by `color`; other colours stay.
@@ -32,8 +32,8 @@ struct MathImage
 struct MathRequest
 {
     QString tex;
-    bool display = false;  // display (block) formula instead of inline
-    qreal scale = 2.0;     // device pixel ratio of the target screen
+    bool display = false; // display (block) formula instead of inline
+    qreal scale = 2.0; // device pixel ratio of the target screen
     qreal fontSize = 16.0; // point size of the surrounding text; 1 ex = fontSize / 2
 };
 
@@ -41,9 +41,9 @@ struct MathRequest
 struct MathResult
 {
     enum class Status {
-        Ready,   // image holds the formula
+        Ready, // image holds the formula
         Pending, // show the TeX source as placeholder text; the image follows
-        Failed,  // the typesetter is unavailable or gave no image: show the TeX source
+        Failed, // the typesetter is unavailable or gave no image: show the TeX source
     };
     Status status = Status::Pending;
     QString key; // cache key; the later signal carries the same key

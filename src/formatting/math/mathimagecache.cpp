@@ -5,7 +5,8 @@
 namespace ploq::formatting {
 
 MathImageCache::MathImageCache(int countLimit, qsizetype costLimit)
-    : m_cache(costLimit), m_countLimit(std::max(1, countLimit))
+    : m_cache(costLimit)
+    , m_countLimit(std::max(1, countLimit))
 {
 }
 

@@ -21,20 +21,21 @@ class MathJaxHost : public QObject
 {
     Q_OBJECT
 public:
-    explicit MathJaxHost(QJSEngine *js) : m_js(js) {}
+    explicit MathJaxHost(QJSEngine *js)
+        : m_js(js)
+    {
+    }
 
     // Evaluates one bundled component. Only names inside the MathJax folder of
     // the resources are served.
     Q_INVOKABLE QJSValue load(const QString &path)
     {
         if (!path.startsWith(kScriptsPrefix) || path.contains(QLatin1String(".."))) {
-            return m_js->newErrorObject(QJSValue::URIError,
-                                        QStringLiteral("not a bundled MathJax file: %1").arg(path));
+            return m_js->newErrorObject(QJSValue::URIError, QStringLiteral("not a bundled MathJax file: %1").arg(path));
         }
         QFile file(QLatin1Char(':') + path);
         if (!file.open(QIODevice::ReadOnly)) {
-            return m_js->newErrorObject(QJSValue::URIError,
-                                        QStringLiteral("missing MathJax file: %1").arg(path));
+            return m_js->newErrorObject(QJSValue::URIError, QStringLiteral("missing MathJax file: %1").arg(path));
         }
         const QJSValue result = m_js->evaluate(QString::fromUtf8(file.readAll()), QStringLiteral("qrc:") + path);
         if (result.isError()) {
@@ -92,8 +93,8 @@ bool MathJaxEngine::start(QString *error)
         *error = QStringLiteral("MathJax is not bundled with this build");
         return false;
     }
-    const QJSValue config = js()->evaluate(QString::fromUtf8(bootstrap.readAll()),
-                                           QStringLiteral("qrc:/ploq/mathjax/bootstrap.js"));
+    const QJSValue config
+        = js()->evaluate(QString::fromUtf8(bootstrap.readAll()), QStringLiteral("qrc:/ploq/mathjax/bootstrap.js"));
     if (config.isError()) {
         *error = config.toString();
         return false;
@@ -116,9 +117,8 @@ bool MathJaxEngine::start(QString *error)
             loop.exec();
     }
     if (!m_host->isDone()) {
-        *error = QThread::currentThread()->isInterruptionRequested()
-            ? QStringLiteral("start-up interrupted")
-            : QStringLiteral("MathJax did not start in time");
+        *error = QThread::currentThread()->isInterruptionRequested() ? QStringLiteral("start-up interrupted")
+                                                                     : QStringLiteral("MathJax did not start in time");
         return false;
     }
     if (!m_host->ok()) {

@@ -60,7 +60,7 @@ QString attributeText(const QString &tag, const QString &name)
 struct NestedSvg
 {
     QString id;
-    QRectF viewport;  // in the parent's user units
+    QRectF viewport; // in the parent's user units
     QByteArray document;
 };
 
@@ -90,17 +90,17 @@ QString extractNestedSvg(const QString &svg, QList<NestedSvg> *nested)
         if (depth == 2) {
             const QString content = svg.mid(contentStart, m.capturedStart() - contentStart);
             copied = m.capturedEnd();
-            const QStringList vb =
-                attributeText(openTag, QStringLiteral("viewBox")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            const QStringList vb
+                = attributeText(openTag, QStringLiteral("viewBox")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
             const QString w = attributeText(openTag, QStringLiteral("width"));
             const QString h = attributeText(openTag, QStringLiteral("height"));
             if (vb.size() == 4 && !w.isEmpty() && !h.isEmpty() && !w.endsWith(QLatin1Char('%'))
                 && !h.endsWith(QLatin1Char('%'))) {
                 NestedSvg piece;
                 piece.id = QStringLiteral("ploq-nested-%1").arg(nested->size());
-                piece.viewport = QRectF(attributeText(openTag, QStringLiteral("x")).toDouble(),
-                                        attributeText(openTag, QStringLiteral("y")).toDouble(), w.toDouble(),
-                                        h.toDouble());
+                piece.viewport
+                    = QRectF(attributeText(openTag, QStringLiteral("x")).toDouble(),
+                             attributeText(openTag, QStringLiteral("y")).toDouble(), w.toDouble(), h.toDouble());
                 piece.document = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" "
                                                 "viewBox=\"%3\" preserveAspectRatio=\"none\">%4</svg>")
                                      .arg(w, h, vb.join(QLatin1Char(' ')), content)
@@ -157,8 +157,8 @@ std::optional<MathImage> renderMathSvg(const QString &svg, qreal exPoints, qreal
         return std::nullopt;
 
     MathImage out;
-    out.size = QSizeF(std::max<qreal>(0, metrics->widthEx * exPoints),
-                      std::max<qreal>(0, metrics->heightEx * exPoints));
+    out.size
+        = QSizeF(std::max<qreal>(0, metrics->widthEx * exPoints), std::max<qreal>(0, metrics->heightEx * exPoints));
     out.descent = std::max<qreal>(0, -metrics->verticalAlignEx * exPoints);
     out.hasError = svg.contains(QLatin1String("data-mjx-error"));
 

@@ -16,13 +16,15 @@ Q_LOGGING_CATEGORY(lcMath, PLOQ_APP_ID ".MathTypesetter")
 
 namespace ploq::formatting {
 
-MathTypesetter::MathTypesetter(QObject *parent) : QObject(parent)
+MathTypesetter::MathTypesetter(QObject *parent)
+    : QObject(parent)
 {
     qRegisterMetaType<MathResult>();
     qRegisterMetaType<MathImage>();
     m_thread = std::make_unique<ScriptThread<MathJaxEngine>>(
         QStringLiteral("MathJax"), [this](bool ok, const QString &error) {
-            QMetaObject::invokeMethod(this, [this, ok, error] { onStarted(ok, error); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, ok, error] { onStarted(ok, error); }, Qt::QueuedConnection);
         });
     m_thread->start();
 }
@@ -65,8 +67,8 @@ MathResult MathTypesetter::request(const MathRequest &request)
             else
                 qCWarning(lcMath).noquote() << "MathJax failed on a formula:" << error;
         }
-        QMetaObject::invokeMethod(this, [this, key, request, image] { onTypeset(key, request, image); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, key, request, image] { onTypeset(key, request, image); }, Qt::QueuedConnection);
     });
     return result;
 }
@@ -85,8 +87,7 @@ void MathTypesetter::onStarted(bool ok, const QString &error)
     emit stateChanged(m_state);
 }
 
-void MathTypesetter::onTypeset(const QString &key, const MathRequest &request,
-                               const std::optional<MathImage> &image)
+void MathTypesetter::onTypeset(const QString &key, const MathRequest &request, const std::optional<MathImage> &image)
 {
     m_pending.remove(key);
     MathResult result;

@@ -27,7 +27,7 @@
 namespace ploq::formatting {
 
 class MathJaxEngine;
-template <typename Engine> class ScriptThread;
+template<typename Engine> class ScriptThread;
 
 class MathTypesetter : public QObject
 {

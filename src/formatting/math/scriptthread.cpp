@@ -8,7 +8,10 @@
 
 namespace ploq::formatting {
 
-ScriptEngineBase::ScriptEngineBase() : m_js(std::make_unique<QJSEngine>()) {}
+ScriptEngineBase::ScriptEngineBase()
+    : m_js(std::make_unique<QJSEngine>())
+{
+}
 
 ScriptEngineBase::~ScriptEngineBase() = default;
 

@@ -80,15 +80,15 @@ private:
 };
 
 // Typed front: Engine derives from ScriptEngineBase and has a default constructor.
-template <typename Engine>
-class ScriptThread final : public ScriptThreadBase
+template<typename Engine> class ScriptThread final : public ScriptThreadBase
 {
 public:
     using StartupCallback = std::function<void(bool ok, const QString &error)>;
 
     // onStarted runs on the worker thread; forward it to your own thread.
     explicit ScriptThread(const QString &name, StartupCallback onStarted = {})
-        : ScriptThreadBase(name), m_onStarted(std::move(onStarted))
+        : ScriptThreadBase(name)
+        , m_onStarted(std::move(onStarted))
     {
     }
     ~ScriptThread() override { stop(); }

@@ -60,7 +60,7 @@ qsizetype characterCount(const QString &s)
     return count;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<QColor> colorFromHex(QStringView text)
 {
@@ -81,4 +81,4 @@ std::optional<QColor> colorFromHex(QStringView text)
     }
 }
 
-}  // namespace ploq
+} // namespace ploq

@@ -14,4 +14,4 @@ namespace ploq {
 // length, or no hex digit at the start, gives none.
 std::optional<QColor> colorFromHex(QStringView text);
 
-}  // namespace ploq
+} // namespace ploq

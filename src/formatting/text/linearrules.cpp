@@ -48,7 +48,7 @@ bool isLineStart(QStringView s, qsizetype p)
     return !(s[p - 1] == u'\r' && s[p] == u'\n');
 }
 
-}  // namespace
+} // namespace
 
 std::vector<Match> emphasis(QStringView s)
 {
@@ -69,7 +69,7 @@ std::vector<Match> emphasis(QStringView s)
         if (j < 0 || lt[size_t(i) + 1] < j)
             continue;
         out.push_back({i, j + 1, i + 1, j});
-        i = j;  // the next search starts after the match
+        i = j; // the next search starts after the match
     }
     return out;
 }
@@ -122,9 +122,8 @@ std::vector<Match> tableSeparators(QStringView s)
         return i;
     };
     // "\|$" at k.
-    const auto closes = [&](qsizetype k) {
-        return k < n && s[k] == u'|' && (k + 1 == n || isLineTerminator(s[k + 1]));
-    };
+    const auto closes
+        = [&](qsizetype k) { return k < n && s[k] == u'|' && (k + 1 == n || isLineTerminator(s[k + 1])); };
     // best[k]: the last position of the segment chain from k (k included)
     // where "\|$" matches; -1 none, -2 not known yet. A segment covers one "|"
     // and what follows it up to the next "|", so each position ends at most
@@ -218,4 +217,4 @@ std::vector<Match> fractions(QStringView s)
     return out;
 }
 
-}  // namespace ploq::linearrules
+} // namespace ploq::linearrules

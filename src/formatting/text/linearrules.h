@@ -17,7 +17,7 @@ struct Match
 {
     qsizetype start;
     qsizetype end;
-    qsizetype groupStart;  // group 1
+    qsizetype groupStart; // group 1
     qsizetype groupEnd;
     qsizetype group2Start = -1;
     qsizetype group2End = -1;
@@ -35,4 +35,4 @@ std::vector<Match> delimited(QStringView s, QStringView opener, QStringView clos
 // "\\frac\{(.+?)\}\{(.+?)\}"
 std::vector<Match> fractions(QStringView s);
 
-}  // namespace ploq::linearrules
+} // namespace ploq::linearrules

@@ -35,8 +35,7 @@ using Transform = std::function<StyledText(const QString &content)>;
 // Replaces each match by the transform of its content: group 1 when the
 // pattern has a group (a match whose group took no part is skipped), else the
 // whole match. Earlier fonts inside a replaced range are gone.
-void replaceMatches(const QRegularExpression &re, StyledText &text, bool contentIsGroup1,
-                    const Transform &transform)
+void replaceMatches(const QRegularExpression &re, StyledText &text, bool contentIsGroup1, const Transform &transform)
 {
     if (!re.isValid())
         return;
@@ -83,7 +82,7 @@ void applyRule(Matcher matcher, StyledText &text, bool contentIsGroup1, const Tr
 
 StyledText mathText(const QString &content)
 {
-    static const TextFont mathFont{std::nullopt, false, TextFont::Design::Monospaced};
+    static const TextFont mathFont {std::nullopt, false, TextFont::Design::Monospaced};
     return StyledText(formatMath(content), mathFont);
 }
 
@@ -107,9 +106,8 @@ QString replace(const std::vector<linearrules::Match> &matches, const QString &t
         return text;
     QString result;
     qsizetype copied = 0;
-    const auto group = [&](qsizetype from, qsizetype to) {
-        return from < 0 ? QString() : text.sliced(from, to - from);
-    };
+    const auto group
+        = [&](qsizetype from, qsizetype to) { return from < 0 ? QString() : text.sliced(from, to - from); };
     for (const linearrules::Match &m : matches) {
         result += QStringView(text).sliced(copied, m.start - copied);
         result += transform(group(m.groupStart, m.groupEnd), group(m.group2Start, m.group2End));
@@ -121,10 +119,10 @@ QString replace(const std::vector<linearrules::Match> &matches, const QString &t
 
 TextFont boldFont(double size)
 {
-    return TextFont{size, true, TextFont::Design::Default};
+    return TextFont {size, true, TextFont::Design::Default};
 }
 
-}  // namespace
+} // namespace
 
 QString formatMath(const QString &tex)
 {
@@ -139,9 +137,8 @@ QString formatMath(const QString &tex)
                 [](const QString &g1, const QString &) { return g1; });
     s = replace(linearrules::fractions(s), s,
                 [](const QString &g1, const QString &g2) { return g1 + QLatin1Char('/') + g2; });
-    s = replace(linearrules::delimited(s, u"\\sqrt{", u"}", false), s, [](const QString &g1, const QString &) {
-        return QStringLiteral("√(") + g1 + QLatin1Char(')');
-    });
+    s = replace(linearrules::delimited(s, u"\\sqrt{", u"}", false), s,
+                [](const QString &g1, const QString &) { return QStringLiteral("√(") + g1 + QLatin1Char(')'); });
     s.replace(QLatin1String("\\left("), QStringLiteral("("));
     s.replace(QLatin1String("\\right)"), QStringLiteral(")"));
     return s;
@@ -150,9 +147,8 @@ QString formatMath(const QString &tex)
 StyledText parseMarkdown(const QString &text)
 {
     StyledText out(text);
-    const auto withFont = [](double size) {
-        return [size](const QString &content) { return StyledText(content, boldFont(size)); };
-    };
+    const auto withFont
+        = [](double size) { return [size](const QString &content) { return StyledText(content, boldFont(size)); }; };
     applyRegex(QStringLiteral(R"((?m)^#{1}\s+(.*?)$)"), out, withFont(20));
     applyRegex(QStringLiteral(R"((?m)^#{2}\s+(.*?)$)"), out, withFont(18));
     applyRegex(QStringLiteral(R"((?m)^#{3}\s+(.*?)$)"), out, withFont(16));
@@ -162,8 +158,7 @@ StyledText parseMarkdown(const QString &text)
     // "(?<!\*)\*(?!\s)(.*?)(?<!\s)\*(?!\*)"
     applyRule(linearrules::emphasis, out, true, [](const QString &content) { return StyledText(content); });
     // "(?m)^\s*[-*]\s+"
-    applyRule(linearrules::bullets, out, false,
-              [](const QString &) { return StyledText(QStringLiteral("• ")); });
+    applyRule(linearrules::bullets, out, false, [](const QString &) { return StyledText(QStringLiteral("• ")); });
     // "(?m)^\|\s*:?-{3,}:?\s*(\|\s*:?-{3,}:?\s*)+\|$"
     applyRule(linearrules::tableSeparators, out, true, [](const QString &) { return StyledText(); });
     parseMath(QStringLiteral(R"(\$(.+?)\$)"), out, false);
@@ -174,4 +169,4 @@ StyledText parseMarkdown(const QString &text)
     return out;
 }
 
-}  // namespace ploq
+} // namespace ploq

@@ -18,4 +18,4 @@ StyledText parseMarkdown(const QString &text);
 // \sqrt{x} "√(x)", \left( and \right) plain parentheses; the rest stays.
 QString formatMath(const QString &tex);
 
-}  // namespace ploq
+} // namespace ploq

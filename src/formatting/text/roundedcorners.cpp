@@ -34,9 +34,8 @@ void arcToPoint(QPainterPath &path, QPointF corner, QPointF end, qreal radius)
     bisector /= std::hypot(bisector.x(), bisector.y());
     const QPointF centre = corner + bisector * (radius / std::sin(half));
     // QPainterPath angles are in degrees, counter-clockwise on screen, so y is flipped.
-    const auto angleOf = [&](QPointF p) {
-        return std::atan2(-(p.y() - centre.y()), p.x() - centre.x()) * 180.0 / M_PI;
-    };
+    const auto angleOf
+        = [&](QPointF p) { return std::atan2(-(p.y() - centre.y()), p.x() - centre.x()) * 180.0 / M_PI; };
     const qreal startAngle = angleOf(t1);
     qreal sweep = angleOf(t2) - startAngle;
     while (sweep > 180)
@@ -47,7 +46,7 @@ void arcToPoint(QPainterPath &path, QPointF corner, QPointF end, qreal radius)
     path.arcTo(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), startAngle, sweep);
 }
 
-}  // namespace
+} // namespace
 
 QPainterPath roundedCornersPath(const QRectF &rect, qreal radius, RectCorners corners)
 {
@@ -70,4 +69,4 @@ QPainterPath roundedCornersPath(const QRectF &rect, qreal radius, RectCorners co
     return path;
 }
 
-}  // namespace ploq
+} // namespace ploq

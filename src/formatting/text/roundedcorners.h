@@ -17,11 +17,11 @@ enum class RectCorner {
 Q_DECLARE_FLAGS(RectCorners, RectCorner)
 Q_DECLARE_OPERATORS_FOR_FLAGS(RectCorners)
 
-inline constexpr RectCorners kAllCorners{0xf};
+inline constexpr RectCorners kAllCorners {0xf};
 
 // Outline of `rect` with the chosen corners rounded by `radius` and the others
 // square, clockwise on screen from the top-left. The radius is used as given,
 // not reduced to fit; callers pass one that fits (the code block header: 8).
 QPainterPath roundedCornersPath(const QRectF &rect, qreal radius, RectCorners corners);
 
-}  // namespace ploq
+} // namespace ploq

@@ -7,7 +7,7 @@ namespace ploq {
 
 StyledText::StyledText(QString text, std::optional<TextFont> font)
 {
-    append(TextRun{std::move(text), font});
+    append(TextRun {std::move(text), font});
 }
 
 QString StyledText::plainText() const
@@ -41,8 +41,8 @@ void StyledText::replaceRanges(const std::vector<TextReplacement> &replacements)
         return;
     StyledText out;
     size_t runIndex = 0;
-    qsizetype runStart = 0;  // offset of m_runs[runIndex] in the plain text
-    qsizetype pos = 0;       // next offset to copy
+    qsizetype runStart = 0; // offset of m_runs[runIndex] in the plain text
+    qsizetype pos = 0; // next offset to copy
     // Copies the original text from pos up to `until`.
     const auto copyUntil = [&](qsizetype until) {
         while (pos < until && runIndex < m_runs.size()) {
@@ -50,7 +50,7 @@ void StyledText::replaceRanges(const std::vector<TextReplacement> &replacements)
             const qsizetype runEnd = runStart + run.text.size();
             const qsizetype stop = std::min(until, runEnd);
             if (stop > pos)
-                out.append(TextRun{run.text.mid(pos - runStart, stop - pos), run.font});
+                out.append(TextRun {run.text.mid(pos - runStart, stop - pos), run.font});
             pos = stop;
             if (pos >= runEnd) {
                 runStart = runEnd;
@@ -68,7 +68,7 @@ void StyledText::replaceRanges(const std::vector<TextReplacement> &replacements)
     };
     for (const TextReplacement &r : replacements) {
         if (r.start < pos || r.end < r.start)
-            continue;  // overlapping or malformed: left out
+            continue; // overlapping or malformed: left out
         copyUntil(r.start);
         out.append(r.with);
         skipTo(r.end);
@@ -97,4 +97,4 @@ QString StyledText::toHtml() const
     return html;
 }
 
-}  // namespace ploq
+} // namespace ploq

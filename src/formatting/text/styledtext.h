@@ -18,7 +18,7 @@ struct TextFont
     // Size of the body text style, used when no size is given.
     static constexpr double kBodySize = 13.0;
 
-    std::optional<double> size;  // in points (device-independent pixels); none: body size
+    std::optional<double> size; // in points (device-independent pixels); none: body size
     bool bold = false;
     Design design = Design::Default;
 
@@ -68,4 +68,4 @@ struct TextReplacement
     StyledText with;
 };
 
-}  // namespace ploq
+} // namespace ploq

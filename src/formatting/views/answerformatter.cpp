@@ -72,7 +72,7 @@ void appendLinks(std::vector<LinkRef> &out, const Node &node)
     out.insert(out.end(), counter.links.begin(), counter.links.end());
 }
 
-}  // namespace
+} // namespace
 
 FormattedContent AnswerFormatter::formatWhole(const QString &text, bool extractPreviews, ParseOptions options,
                                               qreal fontScale)
@@ -140,8 +140,8 @@ void AnswerFormatter::scanLines(const QString &text)
             break;
         const QStringView line = QStringView(text).sliced(m_scanPos, nl - m_scanPos);
         const bool blank = isBlank(line);
-        if (!m_directiveBody && m_prevBlank && !blank && line[0] != u' ' && line[0] != u'\t'
-            && m_fenceLength == 0 && m_scanPos > m_frozenEnd)
+        if (!m_directiveBody && m_prevBlank && !blank && line[0] != u' ' && line[0] != u'\t' && m_fenceLength == 0
+            && m_scanPos > m_frozenEnd)
             m_candidates.push_back({m_scanPos, m_scanLine});
         if (directives && m_fenceLength == 0 && opensDirectiveBody(line))
             m_directiveBody = true;
@@ -160,7 +160,7 @@ void AnswerFormatter::scanLines(const QString &text)
 // dropped.
 std::pair<qsizetype, int> AnswerFormatter::freezablePoint(const Document &tail)
 {
-    std::pair<qsizetype, int> found{-1, -1};
+    std::pair<qsizetype, int> found {-1, -1};
     for (auto it = m_candidates.rbegin(); it != m_candidates.rend() && found.first < 0; ++it) {
         const int line = it->line - m_frozenLine + 1;
         for (int i = 0; i < tail.childCount(); ++i) {
@@ -218,7 +218,7 @@ FormattedContent AnswerFormatter::format(const QString &text, bool extractPrevie
 
     scanLines(text);
     auto tail = parse(QStringView(text).sliced(m_frozenEnd), withSourcePositions(options));
-    const auto [point, index] = m_candidates.empty() ? std::pair<qsizetype, int>{-1, -1} : freezablePoint(*tail);
+    const auto [point, index] = m_candidates.empty() ? std::pair<qsizetype, int> {-1, -1} : freezablePoint(*tail);
     if (point > m_frozenEnd && index >= 0) {
         // The blocks before the point are final: walk them into the kept
         // state once; the rest is this update's tail.
@@ -240,4 +240,4 @@ FormattedContent AnswerFormatter::format(const QString &text, bool extractPrevie
     return content;
 }
 
-}  // namespace ploq::formatting
+} // namespace ploq::formatting

@@ -29,9 +29,9 @@ namespace ploq::formatting {
 
 struct FormattedContent
 {
-    Pieces pieces;                      // the views of the answer in reading order
-    std::vector<md::LinkRef> previews;  // links of the final list taken out (extractPreviews)
-    std::vector<md::LinkRef> urls;      // links collected over the whole document
+    Pieces pieces; // the views of the answer in reading order
+    std::vector<md::LinkRef> previews; // links of the final list taken out (extractPreviews)
+    std::vector<md::LinkRef> urls; // links collected over the whole document
 };
 
 class AnswerFormatter
@@ -56,7 +56,7 @@ private:
     struct Candidate
     {
         qsizetype offset;
-        int line;  // 1-based line number in the whole text
+        int line; // 1-based line number in the whole text
     };
 
     std::unique_ptr<md::Document> parse(QStringView text, md::ParseOptions options);
@@ -94,4 +94,4 @@ private:
     qint64 m_parsedChars = 0;
 };
 
-}  // namespace ploq::formatting
+} // namespace ploq::formatting

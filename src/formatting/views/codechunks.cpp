@@ -6,7 +6,10 @@
 
 namespace ploq::formatting {
 
-CodeChunks::CodeChunks(QObject *parent) : QAbstractListModel(parent) {}
+CodeChunks::CodeChunks(QObject *parent)
+    : QAbstractListModel(parent)
+{
+}
 
 int CodeChunks::rowCount(const QModelIndex &parent) const
 {
@@ -19,9 +22,12 @@ QVariant CodeChunks::data(const QModelIndex &index, int role) const
         return {};
     const Chunk &c = m_rows[size_t(index.row())];
     switch (role) {
-    case TextRole: return c.text;
-    case RichRole: return c.rich;
-    default: return {};
+    case TextRole:
+        return c.text;
+    case RichRole:
+        return c.rich;
+    default:
+        return {};
     }
 }
 
@@ -136,4 +142,4 @@ void CodeChunks::apply()
     m_pending = !done;
 }
 
-}  // namespace ploq::formatting
+} // namespace ploq::formatting

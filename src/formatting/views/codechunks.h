@@ -10,8 +10,8 @@
 #include <QAbstractListModel>
 #include <QTimer>
 
-#include <optional>
 #include <QtQml/qqmlregistration.h>
+#include <optional>
 
 namespace ploq::formatting {
 
@@ -22,8 +22,8 @@ class CodeChunks : public QAbstractListModel
     QML_UNCREATABLE("Made by the pieces model")
 public:
     enum Role {
-        TextRole = Qt::UserRole + 1,  // QString: the chunk's plain text or rich text
-        RichRole,                      // bool: the text is rich text (highlighted)
+        TextRole = Qt::UserRole + 1, // QString: the chunk's plain text or rich text
+        RichRole, // bool: the text is rich text (highlighted)
     };
     Q_ENUM(Role)
 
@@ -49,7 +49,7 @@ private:
     {
         QString text;
         bool rich = false;
-        quint64 revision = 0;  // of the highlighted code it was made from
+        quint64 revision = 0; // of the highlighted code it was made from
         qsizetype from = 0;
         qsizetype to = 0;
     };
@@ -65,8 +65,8 @@ private:
     quint64 m_revision = 0;
     std::vector<std::pair<qsizetype, qsizetype>> m_ranges;
 
-    std::vector<Chunk> m_rows;  // shown
+    std::vector<Chunk> m_rows; // shown
     bool m_pending = false;
 };
 
-}  // namespace ploq::formatting
+} // namespace ploq::formatting

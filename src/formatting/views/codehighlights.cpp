@@ -8,7 +8,10 @@
 
 namespace ploq::formatting {
 
-CodeHighlights::CodeHighlights(QObject *parent) : QObject(parent) {}
+CodeHighlights::CodeHighlights(QObject *parent)
+    : QObject(parent)
+{
+}
 
 CodeHighlights::~CodeHighlights() = default;
 
@@ -97,8 +100,9 @@ QString CodeHighlights::toHtml(const HighlightedCode &code, bool dark, qsizetype
 {
     QString html = QStringLiteral("<div style=\"white-space:pre-wrap\">");
     // Runs are in order: find the first that reaches `from`.
-    auto first = std::lower_bound(code.runs.begin(), code.runs.end(), from,
-                                  [](const QTextLayout::FormatRange &r, qsizetype at) { return r.start + r.length <= at; });
+    auto first
+        = std::lower_bound(code.runs.begin(), code.runs.end(), from,
+                           [](const QTextLayout::FormatRange &r, qsizetype at) { return r.start + r.length <= at; });
     for (auto it = first; it != code.runs.end() && it->start < to; ++it) {
         const auto &run = *it;
         const qsizetype start = std::max<qsizetype>(run.start, from);
@@ -110,7 +114,7 @@ QString CodeHighlights::toHtml(const HighlightedCode &code, bool dark, qsizetype
         if (f.hasProperty(QTextFormat::ForegroundBrush)) {
             QColor color = f.foreground().color().toHsl();
             if (dark && color.hslSaturationF() < 0.15 && color.lightnessF() < 0.3)
-                color = QColor();  // the theme's plain ink: the view's text colour
+                color = QColor(); // the theme's plain ink: the view's text colour
             else if (dark && color.lightnessF() < 0.6)
                 color.setHslF(color.hslHueF(), color.hslSaturationF(), 0.68);
             if (color.isValid())
@@ -163,4 +167,4 @@ void CodeHighlights::onFinished(const QString &key, const CodeHighlightResult &r
     }
 }
 
-}  // namespace ploq::formatting
+} // namespace ploq::formatting

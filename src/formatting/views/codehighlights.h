@@ -77,4 +77,4 @@ private:
     bool m_dark = false;
 };
 
-}  // namespace ploq::formatting
+} // namespace ploq::formatting

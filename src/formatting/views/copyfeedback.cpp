@@ -7,7 +7,10 @@
 
 namespace ploq::formatting {
 
-CopyFeedback::CopyFeedback(QObject *parent) : QObject(parent) {}
+CopyFeedback::CopyFeedback(QObject *parent)
+    : QObject(parent)
+{
+}
 
 void CopyFeedback::setResetDelay(int ms)
 {
@@ -35,4 +38,4 @@ void CopyFeedback::setCopied(bool copied)
     emit copiedChanged();
 }
 
-}  // namespace ploq::formatting
+} // namespace ploq::formatting

@@ -37,4 +37,4 @@ private:
     int m_resetDelay = kResetMs;
 };
 
-}  // namespace ploq::formatting
+} // namespace ploq::formatting

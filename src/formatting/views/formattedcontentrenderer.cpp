@@ -11,7 +11,9 @@
 
 namespace ploq::formatting {
 
-FormattedContentRenderer::FormattedContentRenderer(QObject *parent) : QObject(parent), m_model(this)
+FormattedContentRenderer::FormattedContentRenderer(QObject *parent)
+    : QObject(parent)
+    , m_model(this)
 {
     m_frameTimer.setSingleShot(true);
     connect(&m_frameTimer, &QTimer::timeout, this, &FormattedContentRenderer::apply);
@@ -236,4 +238,4 @@ void FormattedContentRenderer::componentComplete()
     apply();
 }
 
-}  // namespace ploq::formatting
+} // namespace ploq::formatting

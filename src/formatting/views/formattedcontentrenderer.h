@@ -13,9 +13,9 @@
 #include "answerformatter.h"
 #include "piecesmodel.h"
 
+#include <QAbstractItemModel>
 #include <QColor>
 #include <QElapsedTimer>
-#include <QAbstractItemModel>
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
@@ -151,4 +151,4 @@ private:
     qint64 m_formattingNs = 0;
 };
 
-}  // namespace ploq::formatting
+} // namespace ploq::formatting

@@ -7,7 +7,8 @@
 
 namespace ploq::formatting {
 
-FormattingAssets::FormattingAssets(QObject *parent) : QObject(parent)
+FormattingAssets::FormattingAssets(QObject *parent)
+    : QObject(parent)
 {
     FormattingFonts::ensureLoaded();
 }
@@ -37,4 +38,4 @@ QFont FormattingAssets::productSans(const QString &name, qreal pixelSize) const
     return FormattingFonts::productSans(name, pixelSize);
 }
 
-}  // namespace ploq::formatting
+} // namespace ploq::formatting

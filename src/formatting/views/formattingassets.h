@@ -30,4 +30,4 @@ public:
     Q_INVOKABLE QFont productSans(const QString &name, qreal pixelSize) const;
 };
 
-}  // namespace ploq::formatting
+} // namespace ploq::formatting

@@ -14,8 +14,8 @@ void FormattingFonts::ensureLoaded()
     static std::once_flag once;
     std::call_once(once, [] {
         static const char *const files[] = {
-            "Manrope-Light.ttf", "Manrope-Regular.ttf", "Manrope-Medium.ttf",
-            "Manrope-SemiBold.ttf", "Manrope-Bold.ttf", "DejaVuSansMono.ttf",
+            "Manrope-Light.ttf",    "Manrope-Regular.ttf", "Manrope-Medium.ttf",
+            "Manrope-SemiBold.ttf", "Manrope-Bold.ttf",    "DejaVuSansMono.ttf",
         };
         for (const char *file : files) {
             const QString path = QStringLiteral(":/ploq/fonts/") + QLatin1String(file);
@@ -56,4 +56,4 @@ QFont FormattingFonts::productSans(const QString &name, qreal pixelSize)
     return textFont(pixelSize, weight);
 }
 
-}  // namespace ploq::formatting
+} // namespace ploq::formatting

@@ -15,8 +15,8 @@ public:
     // Needs a QGuiApplication.
     static void ensureLoaded();
 
-    static QString textFamily();  // "Manrope"
-    static QString codeFamily();  // "DejaVu Sans Mono"
+    static QString textFamily(); // "Manrope"
+    static QString codeFamily(); // "DejaVu Sans Mono"
 
     // The text font at a pixel size and CSS weight (0: regular).
     static QFont textFont(qreal pixelSize, int weight = 0, bool italic = false);
@@ -26,4 +26,4 @@ public:
     static QFont productSans(const QString &name, qreal pixelSize);
 };
 
-}  // namespace ploq::formatting
+} // namespace ploq::formatting

@@ -18,8 +18,7 @@ FormattingImages &FormattingImages::instance()
 
 QString FormattingImages::idFor(const QString &key)
 {
-    return QString::fromLatin1(
-        QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex().left(24));
+    return QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex().left(24));
 }
 
 QString FormattingImages::urlFor(const QString &key) const
@@ -89,7 +88,10 @@ void FormattingImages::installProvider(QQmlEngine *engine)
         engine->addImageProvider(QLatin1String(kProviderName), new FormattingImageProvider);
 }
 
-FormattingImageProvider::FormattingImageProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+FormattingImageProvider::FormattingImageProvider()
+    : QQuickImageProvider(QQuickImageProvider::Image)
+{
+}
 
 // Views give the images their size in points; the bitmap is at the screen's scale.
 QImage FormattingImageProvider::requestImage(const QString &id, QSize *size, const QSize &)
@@ -100,4 +102,4 @@ QImage FormattingImageProvider::requestImage(const QString &id, QSize *size, con
     return image;
 }
 
-}  // namespace ploq::formatting
+} // namespace ploq::formatting

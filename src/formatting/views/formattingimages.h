@@ -54,4 +54,4 @@ public:
     QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
 };
 
-}  // namespace ploq::formatting
+} // namespace ploq::formatting

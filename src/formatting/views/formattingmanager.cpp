@@ -17,7 +17,7 @@ RunItem newline(const TextStyle &style)
     return {RunItem::Kind::Newline, {}, style};
 }
 
-}  // namespace
+} // namespace
 
 // One walk: the state of FormattingManager::State plus what the recursion needs.
 struct FormattingManager::Walk
@@ -116,33 +116,40 @@ struct FormattingManager::Walk
 qreal FormattingManager::headingSize(int level)
 {
     switch (level) {
-    case 1: return 20;
-    case 2: return 19;
-    case 3: return 18;
-    case 4: return 17;
-    case 5: return 16;
-    case 6: return 14;
-    default: return 20;
+    case 1:
+        return 20;
+    case 2:
+        return 19;
+    case 3:
+        return 18;
+    case 4:
+        return 17;
+    case 5:
+        return 16;
+    case 6:
+        return 14;
+    default:
+        return 20;
     }
 }
 
 Pieces FormattingManager::formatText(const Node &node, std::optional<PieceFormat> continueFormatting) const
 {
     State state;
-    Walk w{state, &node, false, m_fontScale};
+    Walk w {state, &node, false, m_fontScale};
     inlineFormatting(node, w, -1, continueFormatting.value_or(topLevelFormat()));
     return finish(std::move(state));
 }
 
 void FormattingManager::walkBlocks(const Node &document, State &state) const
 {
-    Walk w{state, &document, true, m_fontScale};
+    Walk w {state, &document, true, m_fontScale};
     inlineFormatting(document, w, -1, topLevelFormat());
 }
 
 Pieces FormattingManager::finish(State state) const
 {
-    Walk w{state, nullptr, false, m_fontScale};
+    Walk w {state, nullptr, false, m_fontScale};
     w.emitSegment(true);
     return std::move(state.pieces);
 }
@@ -303,8 +310,8 @@ void FormattingManager::listItem(const Node &list, const ListItem &item, Walk &w
         TextStyle style;
         style.size = 12 * fs;
         style.weight = kSemibold;
-        const QString glyph = *item.checkbox == Checkbox::Checked ? QStringLiteral("\u2705 ")
-                                                                  : QStringLiteral("\u274C ");
+        const QString glyph
+            = *item.checkbox == Checkbox::Checked ? QStringLiteral("\u2705 ") : QStringLiteral("\u274C ");
         w.add(glyph, style, &format);
         w.s.hasRenderedContent = true;
     }
@@ -370,4 +377,4 @@ QString FormattingManager::extractPlainText(const Node &node)
     return out;
 }
 
-}  // namespace ploq::formatting
+} // namespace ploq::formatting

@@ -21,7 +21,10 @@ namespace ploq::formatting {
 class FormattingManager
 {
 public:
-    explicit FormattingManager(qreal fontScale = 1.0) : m_fontScale(fontScale) {}
+    explicit FormattingManager(qreal fontScale = 1.0)
+        : m_fontScale(fontScale)
+    {
+    }
 
     qreal fontScale() const { return m_fontScale; }
 
@@ -31,9 +34,9 @@ public:
     struct State
     {
         Pieces pieces;
-        RunItems run;                          // the current run (or its open segment)
+        RunItems run; // the current run (or its open segment)
         std::optional<TextStyle> pendingBreak; // the break consumed by the last split
-        int runStart = 0;                      // index of the current run's first segment in `pieces`
+        int runStart = 0; // index of the current run's first segment in `pieces`
         bool hasRenderedContent = false;
     };
 
@@ -60,11 +63,10 @@ private:
     struct Walk;
 
     void inlineFormatting(const md::Node &node, Walk &w, int depth, const PieceFormat &format) const;
-    void listItem(const md::Node &list, const md::ListItem &item, Walk &w, int depth,
-                  const PieceFormat &format) const;
+    void listItem(const md::Node &list, const md::ListItem &item, Walk &w, int depth, const PieceFormat &format) const;
     std::shared_ptr<const TableData> tableData(const md::Table &table) const;
 
     qreal m_fontScale;
 };
 
-}  // namespace ploq::formatting
+} // namespace ploq::formatting

@@ -30,4 +30,4 @@ CodeHighlighter *FormattingServices::code()
     return s_code;
 }
 
-}  // namespace ploq::formatting
+} // namespace ploq::formatting

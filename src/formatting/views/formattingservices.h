@@ -24,4 +24,4 @@ private:
     static QPointer<CodeHighlighter> s_code;
 };
 
-}  // namespace ploq::formatting
+} // namespace ploq::formatting

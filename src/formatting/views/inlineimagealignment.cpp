@@ -7,7 +7,10 @@
 
 namespace ploq::formatting {
 
-InlineImageAlignment::InlineImageAlignment(QObject *parent) : QObject(parent) {}
+InlineImageAlignment::InlineImageAlignment(QObject *parent)
+    : QObject(parent)
+{
+}
 
 void InlineImageAlignment::setDocument(QQuickTextDocument *document)
 {
@@ -16,8 +19,8 @@ void InlineImageAlignment::setDocument(QQuickTextDocument *document)
     disconnect(m_connection);
     m_document = document;
     if (m_document && m_document->textDocument())
-        m_connection = connect(m_document->textDocument(), &QTextDocument::contentsChanged, this,
-                               &InlineImageAlignment::update);
+        m_connection
+            = connect(m_document->textDocument(), &QTextDocument::contentsChanged, this, &InlineImageAlignment::update);
     emit documentChanged();
     update();
 }
@@ -59,4 +62,4 @@ int InlineImageAlignment::apply(QTextDocument *doc)
     return changed;
 }
 
-}  // namespace ploq::formatting
+} // namespace ploq::formatting

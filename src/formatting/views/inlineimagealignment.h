@@ -48,4 +48,4 @@ private:
     bool m_applying = false;
 };
 
-}  // namespace ploq::formatting
+} // namespace ploq::formatting

@@ -35,4 +35,4 @@ bool LinkPolicy::open(const QString &href)
     return QDesktopServices::openUrl(url);
 }
 
-}  // namespace ploq::formatting
+} // namespace ploq::formatting

@@ -19,4 +19,4 @@ public:
     static bool open(const QString &href);
 };
 
-}  // namespace ploq::formatting
+} // namespace ploq::formatting

@@ -7,11 +7,20 @@ QString runPlainText(const RunItems &items)
     QString out;
     for (const RunItem &item : items) {
         switch (item.kind) {
-        case RunItem::Kind::Text: out += item.text; break;
-        case RunItem::Kind::Newline: out += QLatin1Char('\n'); break;
-        case RunItem::Kind::Math: out += QLatin1Char('$') + item.text + QLatin1Char('$'); break;
-        case RunItem::Kind::Divider: out += QStringLiteral("[divider]"); break;
-        case RunItem::Kind::Spacer: break;
+        case RunItem::Kind::Text:
+            out += item.text;
+            break;
+        case RunItem::Kind::Newline:
+            out += QLatin1Char('\n');
+            break;
+        case RunItem::Kind::Math:
+            out += QLatin1Char('$') + item.text + QLatin1Char('$');
+            break;
+        case RunItem::Kind::Divider:
+            out += QStringLiteral("[divider]");
+            break;
+        case RunItem::Kind::Spacer:
+            break;
         }
     }
     return out;
@@ -44,4 +53,4 @@ QString describePieces(const Pieces &pieces)
     return out;
 }
 
-}  // namespace ploq::formatting
+} // namespace ploq::formatting

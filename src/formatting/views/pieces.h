@@ -20,13 +20,13 @@ struct TextStyle
 {
     enum class Color : quint8 { Default, Red, Link };
 
-    qreal size = 0;   // pixels (points of the original layout)
-    int weight = 0;   // CSS weight (400 regular, 500 medium, 600 semibold)
+    qreal size = 0; // pixels (points of the original layout)
+    int weight = 0; // CSS weight (400 regular, 500 medium, 600 semibold)
     bool italic = false;
     bool underline = false;
     bool strike = false;
     Color color = Color::Default;
-    QString href;     // only for links the view may open (http, https, mailto)
+    QString href; // only for links the view may open (http, https, mailto)
 
     friend bool operator==(const TextStyle &, const TextStyle &) = default;
 };
@@ -50,11 +50,11 @@ struct PieceFormat
 struct RunItem
 {
     enum class Kind : quint8 {
-        Text,     // `text` in `style`, never holding a line feed
-        Newline,  // a line break in `style` (its size sets the height of an empty line)
-        Math,     // an inline formula; `text` is its TeX source
-        Divider,  // the divider image of a thematic break
-        Spacer,   // a zero-width character in `style`: keeps an empty last line as tall as the break that made it
+        Text, // `text` in `style`, never holding a line feed
+        Newline, // a line break in `style` (its size sets the height of an empty line)
+        Math, // an inline formula; `text` is its TeX source
+        Divider, // the divider image of a thematic break
+        Spacer, // a zero-width character in `style`: keeps an empty last line as tall as the break that made it
     };
 
     Kind kind = Kind::Text;
@@ -68,9 +68,9 @@ using RunItems = std::vector<RunItem>;
 
 struct TableData
 {
-    std::vector<RunItems> head;               // one entry per header cell
-    std::vector<std::vector<RunItems>> body;  // rows of cells
-    QString copyText;                         // tab-separated lines, each ending in "\n"
+    std::vector<RunItems> head; // one entry per header cell
+    std::vector<std::vector<RunItems>> body; // rows of cells
+    QString copyText; // tab-separated lines, each ending in "\n"
 
     friend bool operator==(const TableData &, const TableData &) = default;
 };
@@ -85,8 +85,8 @@ struct Piece
 
     // Text: one segment of a run.
     RunItems items;
-    bool continuesRun = false;  // a later segment of the run of the row before
-    bool lineSpacing = false;   // the run carries the walk's line spacing (the last run)
+    bool continuesRun = false; // a later segment of the run of the row before
+    bool lineSpacing = false; // the run carries the walk's line spacing (the last run)
 
     // Code.
     std::optional<QString> language;
@@ -140,4 +140,4 @@ QString describePieces(const Pieces &pieces);
 // The text of a run as the view shows it (line breaks as "\n", formulas as "$tex$").
 QString runPlainText(const RunItems &items);
 
-}  // namespace ploq::formatting
+} // namespace ploq::formatting

@@ -19,17 +19,23 @@ namespace {
 QString kindName(Piece::Kind kind)
 {
     switch (kind) {
-    case Piece::Kind::Text: return QStringLiteral("text");
-    case Piece::Kind::Code: return QStringLiteral("code");
-    case Piece::Kind::Table: return QStringLiteral("table");
-    case Piece::Kind::Math: return QStringLiteral("math");
+    case Piece::Kind::Text:
+        return QStringLiteral("text");
+    case Piece::Kind::Code:
+        return QStringLiteral("code");
+    case Piece::Kind::Table:
+        return QStringLiteral("table");
+    case Piece::Kind::Math:
+        return QStringLiteral("math");
     }
     return {};
 }
 
-}  // namespace
+} // namespace
 
-PiecesModel::PiecesModel(QObject *parent) : QAbstractListModel(parent), m_highlights(new CodeHighlights(this))
+PiecesModel::PiecesModel(QObject *parent)
+    : QAbstractListModel(parent)
+    , m_highlights(new CodeHighlights(this))
 {
     connect(m_highlights, &CodeHighlights::highlightChanged, this, [this](int row) {
         if (row < 0 || row >= rowCount())
@@ -56,23 +62,40 @@ QVariant PiecesModel::data(const QModelIndex &index, int role) const
     const Piece &p = *m_pieces[row];
     const Derived &d = m_derived[row];
     switch (role) {
-    case KindRole: return kindName(p.kind);
-    case GapRole: return m_gaps[row];
-    case FontScaleRole: return p.fontScale;
-    case HtmlRole: return d.html.html;
-    case LineSpacingRole: return p.lineSpacing ? 6.0 : 0.0;
-    case CodeRole: return p.code;
-    case DisplayCodeRole: return p.code.trimmed();
-    case LanguageRole: return p.language.value_or(QString());
-    case LanguageIconRole: return p.language ? LanguageIcons::iconUrl(*p.language) : QUrl();
-    case HighlightedRole: return p.kind == Piece::Kind::Code ? m_highlights->html(index.row()) : QString();
-    case TableRole: return QVariant::fromValue<QObject *>(d.table.data());
-    case TexRole: return p.tex;
-    case MathUrlRole: return d.math.url;
-    case MathSizeRole: return d.math.size;
-    case ChunksRole: return QVariant::fromValue<QObject *>(d.chunks.data());
-    case HighlightReadyRole: return p.kind == Piece::Kind::Code && m_highlights->highlighted(index.row()) != nullptr;
-    default: return {};
+    case KindRole:
+        return kindName(p.kind);
+    case GapRole:
+        return m_gaps[row];
+    case FontScaleRole:
+        return p.fontScale;
+    case HtmlRole:
+        return d.html.html;
+    case LineSpacingRole:
+        return p.lineSpacing ? 6.0 : 0.0;
+    case CodeRole:
+        return p.code;
+    case DisplayCodeRole:
+        return p.code.trimmed();
+    case LanguageRole:
+        return p.language.value_or(QString());
+    case LanguageIconRole:
+        return p.language ? LanguageIcons::iconUrl(*p.language) : QUrl();
+    case HighlightedRole:
+        return p.kind == Piece::Kind::Code ? m_highlights->html(index.row()) : QString();
+    case TableRole:
+        return QVariant::fromValue<QObject *>(d.table.data());
+    case TexRole:
+        return p.tex;
+    case MathUrlRole:
+        return d.math.url;
+    case MathSizeRole:
+        return d.math.size;
+    case ChunksRole:
+        return QVariant::fromValue<QObject *>(d.chunks.data());
+    case HighlightReadyRole:
+        return p.kind == Piece::Kind::Code && m_highlights->highlighted(index.row()) != nullptr;
+    default:
+        return {};
     }
 }
 
@@ -248,7 +271,8 @@ int PiecesModel::sync()
             break;
         size_t batch = 1;
         if (end > keep)
-            batch = std::clamp<size_t>(size_t((budgetNs - spent) / std::max<qint64>(m_rowCostNs, 1000)), 1, limit - end);
+            batch
+                = std::clamp<size_t>(size_t((budgetNs - spent) / std::max<qint64>(m_rowCostNs, 1000)), 1, limit - end);
         beginInsertRows({}, int(end), int(end + batch) - 1);
         for (size_t i = end; i < end + batch; ++i) {
             m_pieces.push_back(pieces[i]);
@@ -310,8 +334,8 @@ void PiecesModel::refreshMath(const QString &key)
 {
     for (size_t i = 0; i < m_pieces.size(); ++i) {
         const Derived &d = m_derived[i];
-        const bool waiting = d.html.waitingMath.contains(key) || d.math.waitingKey == key
-            || (d.table && d.table->isWaitingForMath());
+        const bool waiting
+            = d.html.waitingMath.contains(key) || d.math.waitingKey == key || (d.table && d.table->isWaitingForMath());
         if (!waiting)
             continue;
         QList<int> roles;
@@ -324,4 +348,4 @@ void PiecesModel::refreshMath(const QString &key)
     }
 }
 
-}  // namespace ploq::formatting
+} // namespace ploq::formatting

@@ -32,22 +32,22 @@ class PiecesModel : public QAbstractListModel
     QML_UNCREATABLE("Owned by FormattedContentRenderer")
 public:
     enum Role {
-        KindRole = Qt::UserRole + 1,  // QString: "text", "code", "table" or "math" (the delegate chooser's role)
-        GapRole,                      // qreal: space above the row (12 between pieces, none inside a run)
-        FontScaleRole,                // qreal: the walk's font scale
-        HtmlRole,                     // QString: rich text of a text segment
-        LineSpacingRole,              // qreal: extra space between the segment's lines (6 on the last run)
-        CodeRole,                     // QString: a code block's code, untrimmed (what copy puts on the clipboard)
-        DisplayCodeRole,              // QString: the code without leading and trailing white space
-        LanguageRole,                 // QString: the fence's language name, empty when none
-        LanguageIconRole,             // QUrl: icon for the language, empty when none
-        HighlightedRole,              // QString: rich text of the highlighted code, empty until it is ready
-        TableRole,                    // TableContent*: a table's rows and copy text
-        TexRole,                      // QString: a display formula's TeX source
-        MathUrlRole,                  // QString: image of the display formula, empty until typeset
-        MathSizeRole,                 // QSizeF: size of that image in points
-        ChunksRole,                   // CodeChunks*: a code block's code as the view shows it, in chunks
-        HighlightReadyRole,           // bool: the code block shows its highlighted code
+        KindRole = Qt::UserRole + 1, // QString: "text", "code", "table" or "math" (the delegate chooser's role)
+        GapRole, // qreal: space above the row (12 between pieces, none inside a run)
+        FontScaleRole, // qreal: the walk's font scale
+        HtmlRole, // QString: rich text of a text segment
+        LineSpacingRole, // qreal: extra space between the segment's lines (6 on the last run)
+        CodeRole, // QString: a code block's code, untrimmed (what copy puts on the clipboard)
+        DisplayCodeRole, // QString: the code without leading and trailing white space
+        LanguageRole, // QString: the fence's language name, empty when none
+        LanguageIconRole, // QUrl: icon for the language, empty when none
+        HighlightedRole, // QString: rich text of the highlighted code, empty until it is ready
+        TableRole, // TableContent*: a table's rows and copy text
+        TexRole, // QString: a display formula's TeX source
+        MathUrlRole, // QString: image of the display formula, empty until typeset
+        MathSizeRole, // QSizeF: size of that image in points
+        ChunksRole, // CodeChunks*: a code block's code as the view shows it, in chunks
+        HighlightReadyRole, // bool: the code block shows its highlighted code
     };
     Q_ENUM(Role)
 
@@ -101,9 +101,9 @@ private:
     void showCode(size_t row);
 
     Pieces m_pieces;
-    Pieces m_target;  // the last render; m_pieces shows a prefix of it while catching up
+    Pieces m_target; // the last render; m_pieces shows a prefix of it while catching up
     bool m_catchUp = false;
-    qint64 m_rowCostNs = 100000;  // what adding one row cost last, views included
+    qint64 m_rowCostNs = 100000; // what adding one row cost last, views included
     std::vector<Derived> m_derived;
     std::vector<qreal> m_gaps;
     RunHtmlContext m_context;
@@ -112,4 +112,4 @@ private:
     qint64 m_deriveNs = 0;
 };
 
-}  // namespace ploq::formatting
+} // namespace ploq::formatting

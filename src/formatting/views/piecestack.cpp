@@ -4,7 +4,10 @@
 
 namespace ploq::formatting {
 
-PieceStack::PieceStack(QQuickItem *parent) : QQuickItem(parent) {}
+PieceStack::PieceStack(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+}
 
 void PieceStack::setCullMargin(qreal margin)
 {
@@ -109,4 +112,4 @@ void PieceStack::cull()
     }
 }
 
-}  // namespace ploq::formatting
+} // namespace ploq::formatting

@@ -46,4 +46,4 @@ private:
     bool m_layoutQueued = false;
 };
 
-}  // namespace ploq::formatting
+} // namespace ploq::formatting

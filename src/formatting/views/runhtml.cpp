@@ -17,7 +17,7 @@ namespace ploq::formatting {
 
 namespace {
 
-constexpr qreal kDefaultSize = 13;  // the view's font, for pieces without a font of their own
+constexpr qreal kDefaultSize = 13; // the view's font, for pieces without a font of their own
 
 QString number(qreal v)
 {
@@ -131,8 +131,9 @@ QString inlineMathHtml(const RunItem &item, const RunHtmlContext &c, QStringList
                      .arg(FormattingImages::spacerUrl(), QLatin1String(InlineImageAlignment::kMiddleMarker),
                           number(2 * descent + text.xHeight / 2));
     }
-    const QString key = QStringLiteral("%1|%2|%3|%4").arg(result.key, c.textColor.name(QColor::HexArgb),
-                                                          c.errorColor.name(QColor::HexArgb), number(height));
+    const QString key
+        = QStringLiteral("%1|%2|%3|%4")
+              .arg(result.key, c.textColor.name(QColor::HexArgb), c.errorColor.name(QColor::HexArgb), number(height));
     QString url;
     auto &images = FormattingImages::instance();
     if (images.contains(key)) {
@@ -158,7 +159,7 @@ QString inlineMathHtml(const RunItem &item, const RunHtmlContext &c, QStringList
         .arg(FormattingFonts::textFamily(), css(font, c), spacer, url, number(w), number(height));
 }
 
-}  // namespace
+} // namespace
 
 QColor linkColor()
 {
@@ -179,8 +180,7 @@ RunHtml runToHtml(const RunItems &items, bool lineSpacing, const RunHtmlContext 
         case RunItem::Kind::Text: {
             QString text = item.text;
             // Neighbouring pieces of the same style share one span.
-            while (i + 1 < items.size() && items[i + 1].kind == RunItem::Kind::Text
-                   && items[i + 1].style == item.style)
+            while (i + 1 < items.size() && items[i + 1].kind == RunItem::Kind::Text && items[i + 1].style == item.style)
                 text += items[++i].text;
             html += wrap(item.style, c, text.toHtmlEscaped());
             break;
@@ -230,10 +230,10 @@ DisplayMath displayMath(const QString &tex, const RunHtmlContext &c)
     const QString key = result.key + QLatin1Char('|') + c.textColor.name(QColor::HexArgb) + QLatin1Char('|')
         + c.errorColor.name(QColor::HexArgb);
     auto &images = FormattingImages::instance();
-    out.url = images.contains(key) ? images.urlFor(key)
-                                   : images.put(key, result.image.tinted(c.textColor, c.errorColor));
+    out.url
+        = images.contains(key) ? images.urlFor(key) : images.put(key, result.image.tinted(c.textColor, c.errorColor));
     out.size = result.image.size;
     return out;
 }
 
-}  // namespace ploq::formatting
+} // namespace ploq::formatting

@@ -17,16 +17,16 @@ class MathTypesetter;
 
 struct RunHtmlContext
 {
-    QColor textColor = QColor(0x1c, 0x1c, 0x1e);  // the view's text colour: tints formula images
-    QColor red = QColor(0xff, 0x3b, 0x30);         // inline code
-    QColor errorColor;                            // a formula's TeX error (none: MathJax's own red)
-    MathTypesetter *math = nullptr;               // none: formulas show as their TeX source
+    QColor textColor = QColor(0x1c, 0x1c, 0x1e); // the view's text colour: tints formula images
+    QColor red = QColor(0xff, 0x3b, 0x30); // inline code
+    QColor errorColor; // a formula's TeX error (none: MathJax's own red)
+    MathTypesetter *math = nullptr; // none: formulas show as their TeX source
 };
 
 struct RunHtml
 {
     QString html;
-    QStringList waitingMath;  // formula keys still being typeset: the HTML changes when they arrive
+    QStringList waitingMath; // formula keys still being typeset: the HTML changes when they arrive
 };
 
 RunHtml runToHtml(const RunItems &items, bool lineSpacing, const RunHtmlContext &context);
@@ -34,8 +34,8 @@ RunHtml runToHtml(const RunItems &items, bool lineSpacing, const RunHtmlContext 
 // A display formula as the math view shows it.
 struct DisplayMath
 {
-    QString url;     // image:// URL, empty while typesetting or when it failed
-    QSizeF size;     // in points
+    QString url; // image:// URL, empty while typesetting or when it failed
+    QSizeF size; // in points
     QString waitingKey;
 };
 DisplayMath displayMath(const QString &tex, const RunHtmlContext &context);
@@ -43,4 +43,4 @@ DisplayMath displayMath(const QString &tex, const RunHtmlContext &context);
 // The link colour of answers.
 QColor linkColor();
 
-}  // namespace ploq::formatting
+} // namespace ploq::formatting

@@ -85,4 +85,4 @@ ColumnNeed measureCell(const QString &html)
     return need;
 }
 
-}  // namespace ploq::formatting
+} // namespace ploq::formatting

@@ -27,4 +27,4 @@ std::vector<qreal> shareColumnWidths(const std::vector<ColumnNeed> &needs, qreal
 // padding not included.
 ColumnNeed measureCell(const QString &html);
 
-}  // namespace ploq::formatting
+} // namespace ploq::formatting

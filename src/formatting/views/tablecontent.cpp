@@ -15,11 +15,16 @@ QVariant TableRowsModel::data(const QModelIndex &index, int role) const
         return {};
     const Row &row = m_rows[size_t(index.row())];
     switch (role) {
-    case CellsRole: return row.cells;
-    case HeaderRole: return row.header;
-    case LastRole: return row.last;
-    case DividerRole: return row.divider;
-    default: return {};
+    case CellsRole:
+        return row.cells;
+    case HeaderRole:
+        return row.header;
+    case LastRole:
+        return row.last;
+    case DividerRole:
+        return row.divider;
+    default:
+        return {};
     }
 }
 
@@ -66,7 +71,11 @@ bool TableRowsModel::setRows(std::vector<Row> rows)
     return changed;
 }
 
-TableContent::TableContent(QObject *parent) : QObject(parent), m_rows(this) {}
+TableContent::TableContent(QObject *parent)
+    : QObject(parent)
+    , m_rows(this)
+{
+}
 
 int TableContent::columnCount() const
 {
@@ -185,4 +194,4 @@ bool TableContent::isWaitingForMath() const
     return false;
 }
 
-}  // namespace ploq::formatting
+} // namespace ploq::formatting

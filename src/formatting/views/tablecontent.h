@@ -21,10 +21,10 @@ class TableRowsModel : public QAbstractListModel
     QML_ANONYMOUS
 public:
     enum Role {
-        CellsRole = Qt::UserRole + 1,  // QStringList: rich text of each cell
-        HeaderRole,                     // bool: the header row
-        LastRole,                       // bool: the last body row (carries the copy button)
-        DividerRole,                    // bool: a divider follows this row
+        CellsRole = Qt::UserRole + 1, // QStringList: rich text of each cell
+        HeaderRole, // bool: the header row
+        LastRole, // bool: the last body row (carries the copy button)
+        DividerRole, // bool: a divider follows this row
     };
     Q_ENUM(Role)
 
@@ -103,7 +103,7 @@ private:
     qint64 m_buildNs = 0;
     qreal m_availableWidth = 0;
     QList<qreal> m_columnWidths;
-    QHash<QString, ColumnNeed> m_measured;  // by cell rich text
+    QHash<QString, ColumnNeed> m_measured; // by cell rich text
 };
 
-}  // namespace ploq::formatting
+} // namespace ploq::formatting

@@ -68,9 +68,10 @@ StyledText labelledStyledText(const ChatSession &session)
 {
     StyledText text;
     if (const auto title = session.firstTitle())
-        text.append(kTitleMark + *title + QStringLiteral("\n\n"), ExportTextStyle{18, ExportTextStyle::Weight::Bold, false});
+        text.append(kTitleMark + *title + QStringLiteral("\n\n"),
+                    ExportTextStyle {18, ExportTextStyle::Weight::Bold, false});
     for (const ChatRecord *record : recordops::sortedRecords(&session)) {
-        text.append(label(record), ExportTextStyle{14, ExportTextStyle::Weight::Bold, false});
+        text.append(label(record), ExportTextStyle {14, ExportTextStyle::Weight::Bold, false});
         text.append(QStringLiteral("\n"));
         text.append(markdownpdf::parse(record->question()));
         text.append(QStringLiteral("\n\n"));

@@ -157,7 +157,8 @@ void FileExporter::exportAsDOC(ChatSession *session, const Completion &completio
         ploq::consoleLine(QStringLiteral("DOC Export Failed"));
         return;
     }
-    const QByteArray rtf = rtfwriter::write(exportlayouts::labelledStyledText(*session), ExportPdfDocument::fontFamily());
+    const QByteArray rtf
+        = rtfwriter::write(exportlayouts::labelledStyledText(*session), ExportPdfDocument::fontFamily());
     QString error;
     if (!writeBytes(path, rtf, &error)) {
         ploq::consoleLine(QStringLiteral("Error generating DOC: ") + error);
@@ -189,9 +190,11 @@ void FileExporter::exportAsPDF(ChatSession *session, const Completion &completio
     complete(completion, true);
 }
 
-void FileExporter::exportAsPDFHumanize(const QString &inputTextHumanizer, const QString &humanizeResult, const Completion &completion)
+void FileExporter::exportAsPDFHumanize(const QString &inputTextHumanizer, const QString &humanizeResult,
+                                       const Completion &completion)
 {
-    const QString path = askForPath(QStringLiteral("Save as PDF"), FilePanels::SaveType::Pdf, QStringLiteral("Humanize"));
+    const QString path
+        = askForPath(QStringLiteral("Save as PDF"), FilePanels::SaveType::Pdf, QStringLiteral("Humanize"));
     if (path.isEmpty())
         return;
     ExportPdfDocument doc;
@@ -207,7 +210,8 @@ void FileExporter::exportAsPDFHumanize(const QString &inputTextHumanizer, const 
     complete(completion, true);
 }
 
-void FileExporter::exportAsPDF(const QString &question, const QString &response, const QString &fileName, const Completion &completion)
+void FileExporter::exportAsPDF(const QString &question, const QString &response, const QString &fileName,
+                               const Completion &completion)
 {
     const QString path = askForPath(QStringLiteral("Save as PDF"), FilePanels::SaveType::Pdf,
                                     exportnames::proposedName(fileName, QStringLiteral("Chat")));
@@ -252,8 +256,9 @@ void FileExporter::exportAsTxtFullSession(ChatSession *session, const Completion
 {
     if (!session)
         return;
-    const QString path = askForPath(QStringLiteral("Save as TXT"), FilePanels::SaveType::PlainText,
-                                    exportnames::proposedName(session->firstTitle(), QStringLiteral("Chat")) + QStringLiteral(".txt"));
+    const QString path
+        = askForPath(QStringLiteral("Save as TXT"), FilePanels::SaveType::PlainText,
+                     exportnames::proposedName(session->firstTitle(), QStringLiteral("Chat")) + QStringLiteral(".txt"));
     if (path.isEmpty())
         return;
     QString error;
@@ -270,8 +275,9 @@ void FileExporter::exportAsDocFullSession(ChatSession *session, const Completion
 {
     if (!session)
         return;
-    const QString path = askForPath(QStringLiteral("Save as DOC"), FilePanels::SaveType::Doc,
-                                    exportnames::proposedName(session->firstTitle(), QStringLiteral("Chat")) + QStringLiteral(".doc"));
+    const QString path
+        = askForPath(QStringLiteral("Save as DOC"), FilePanels::SaveType::Doc,
+                     exportnames::proposedName(session->firstTitle(), QStringLiteral("Chat")) + QStringLiteral(".doc"));
     if (path.isEmpty())
         return;
     QString error;

@@ -51,9 +51,11 @@ public:
     void exportAsDOC(ChatSession *session, const Completion &completion);
     void exportAsPDF(ChatSession *session, const Completion &completion);
     // One humanizer run.
-    void exportAsPDFHumanize(const QString &inputTextHumanizer, const QString &humanizeResult, const Completion &completion);
+    void exportAsPDFHumanize(const QString &inputTextHumanizer, const QString &humanizeResult,
+                             const Completion &completion);
     // One question with its answer; a cancel reports false.
-    void exportAsPDF(const QString &question, const QString &response, const QString &fileName, const Completion &completion);
+    void exportAsPDF(const QString &question, const QString &response, const QString &fileName,
+                     const Completion &completion);
     // A whole session, image sessions included (the history row, the chat's
     // export).
     void exportAsPDFFullSession(ChatSession *session, const Completion &completion);

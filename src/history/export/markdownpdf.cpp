@@ -5,11 +5,26 @@
 
 namespace markdownpdf {
 
-ExportTextStyle headingStyle() { return {18, ExportTextStyle::Weight::Bold, false}; }
-ExportTextStyle lineStyle() { return {15, ExportTextStyle::Weight::Regular, false}; }
-ExportTextStyle boldStyle() { return {16, ExportTextStyle::Weight::Bold, false}; }
-ExportTextStyle emphasisStyle() { return {16, ExportTextStyle::Weight::Regular, false}; }
-ExportTextStyle codeStyle() { return {15, ExportTextStyle::Weight::Medium, true}; }
+ExportTextStyle headingStyle()
+{
+    return {18, ExportTextStyle::Weight::Bold, false};
+}
+ExportTextStyle lineStyle()
+{
+    return {15, ExportTextStyle::Weight::Regular, false};
+}
+ExportTextStyle boldStyle()
+{
+    return {16, ExportTextStyle::Weight::Bold, false};
+}
+ExportTextStyle emphasisStyle()
+{
+    return {16, ExportTextStyle::Weight::Regular, false};
+}
+ExportTextStyle codeStyle()
+{
+    return {15, ExportTextStyle::Weight::Medium, true};
+}
 
 namespace {
 
@@ -57,7 +72,8 @@ const QRegularExpression &pattern(const char *source)
     static thread_local QHash<const char *, QRegularExpression> compiled;
     auto it = compiled.find(source);
     if (it == compiled.end())
-        it = compiled.insert(source, QRegularExpression(QString::fromUtf8(source), QRegularExpression::UseUnicodePropertiesOption));
+        it = compiled.insert(
+            source, QRegularExpression(QString::fromUtf8(source), QRegularExpression::UseUnicodePropertiesOption));
     return *it;
 }
 
@@ -85,7 +101,7 @@ void applyRule(StyledText &text, const InlineRule &rule)
         const qsizetype at = text.plainText().indexOf(whole);
         if (at < 0)
             continue;
-        text.replace(at, whole.size(), ExportRun{m->captured(1), rule.style()});
+        text.replace(at, whole.size(), ExportRun {m->captured(1), rule.style()});
     }
 }
 
@@ -113,7 +129,7 @@ StyledText parse(const QString &input)
         text.append(QStringLiteral("\n"));
     }
 
-    static const std::array<InlineRule, 3> rules{{
+    static const std::array<InlineRule, 3> rules {{
         {R"(\*\*(.*?)\*\*)", boldStyle},
         {R"(\*(.*?)\*)", emphasisStyle},
         {R"(`([^`]+)`)", codeStyle},

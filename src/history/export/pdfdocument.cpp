@@ -2,8 +2,6 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
-#include <QTextLayout>
-#include <cmath>
 #include <QFontDatabase>
 #include <QIODevice>
 #include <QPageLayout>
@@ -12,8 +10,10 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextObjectInterface>
 #include <QUrl>
+#include <cmath>
 
 namespace {
 
@@ -36,9 +36,12 @@ void setExactA4(QByteArray &pdf)
 QFont::Weight fontWeight(ExportTextStyle::Weight weight)
 {
     switch (weight) {
-    case ExportTextStyle::Weight::Medium: return QFont::Medium;
-    case ExportTextStyle::Weight::Bold: return QFont::Bold;
-    case ExportTextStyle::Weight::Regular: break;
+    case ExportTextStyle::Weight::Medium:
+        return QFont::Medium;
+    case ExportTextStyle::Weight::Bold:
+        return QFont::Bold;
+    case ExportTextStyle::Weight::Regular:
+        break;
     }
     return QFont::Normal;
 }
@@ -62,7 +65,8 @@ public:
     }
     void drawObject(QPainter *painter, const QRectF &rect, QTextDocument *doc, int, const QTextFormat &format) override
     {
-        const QImage image = doc->resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name())).value<QImage>();
+        const QImage image
+            = doc->resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name())).value<QImage>();
         if (!image.isNull()) {
             painter->setRenderHint(QPainter::SmoothPixmapTransform);
             painter->drawImage(rect, image);
@@ -171,24 +175,24 @@ QString ExportPdfDocument::fontFamily()
 
 void ExportPdfDocument::addStyledText(const StyledText &text, Alignment alignment)
 {
-    m_elements.append(Text{text, alignment});
+    m_elements.append(Text {text, alignment});
 }
 
 void ExportPdfDocument::addSpace(qreal points)
 {
-    m_elements.append(Space{points});
+    m_elements.append(Space {points});
 }
 
 void ExportPdfDocument::addImage(const QImage &image, const QSizeF &size)
 {
-    m_elements.append(Image{image, size});
+    m_elements.append(Image {image, size});
 }
 
 void ExportPdfDocument::addPlainText(const QString &text, Alignment alignment)
 {
     StyledText styled;
     styled.append(text);
-    m_elements.append(Text{styled, alignment});
+    m_elements.append(Text {styled, alignment});
 }
 
 bool ExportPdfDocument::generate(QIODevice *device, QString *error) const
@@ -211,7 +215,8 @@ bool ExportPdfDocument::draw(QIODevice *device, QString *error) const
     QPdfWriter writer(device);
     writer.setResolution(kResolution);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(kPageMarginPt, kPageMarginPt, kPageMarginPt, kPageMarginPt), QPageLayout::Point));
+                                     QMarginsF(kPageMarginPt, kPageMarginPt, kPageMarginPt, kPageMarginPt),
+                                     QPageLayout::Point));
     writer.setCreator(QString());
 
     const qreal scale = kResolution / 72.0;
@@ -282,7 +287,8 @@ bool ExportPdfDocument::draw(QIODevice *device, QString *error) const
         }
         painter.setPen(Qt::black);
         for (const PlacedLine &placed : pages[p])
-            placed.layout->lineAt(placed.line).draw(&painter, placed.layout->position() - QPointF(0, p * page.height()));
+            placed.layout->lineAt(placed.line)
+                .draw(&painter, placed.layout->position() - QPointF(0, p * page.height()));
     }
     if (!painter.end()) {
         *error = QStringLiteral("The PDF could not be finished.");

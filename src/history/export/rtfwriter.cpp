@@ -11,14 +11,26 @@ void appendEscaped(QByteArray &out, const QString &text)
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         switch (u) {
-        case u'\\': out += "\\\\"; break;
-        case u'{': out += "\\{"; break;
-        case u'}': out += "\\}"; break;
-        case u'\t': out += "\\tab "; break;
+        case u'\\':
+            out += "\\\\";
+            break;
+        case u'{':
+            out += "\\{";
+            break;
+        case u'}':
+            out += "\\}";
+            break;
+        case u'\t':
+            out += "\\tab ";
+            break;
         case u'\n':
         case u'\r':
-        case 0x2029: out += "\\par\n"; break;
-        case 0x2028: out += "\\line "; break;
+        case 0x2029:
+            out += "\\par\n";
+            break;
+        case 0x2028:
+            out += "\\line ";
+            break;
         default:
             if (u < 0x20)
                 break; // control characters have no place in the text
@@ -46,7 +58,7 @@ QByteArray write(const StyledText &text, const QString &fontFamily)
     appendEscaped(out, fontFamily);
     out += ";}}\n";
     out += "{\\colortbl;\\red" + QByteArray::number(kGrayRed) + "\\green" + QByteArray::number(kGrayGreen) + "\\blue"
-           + QByteArray::number(kGrayBlue) + ";}\n";
+        + QByteArray::number(kGrayBlue) + ";}\n";
     out += "\\pard\\plain\\f0\\fs24\n";
     for (const ExportRun &run : text.runs()) {
         if (run.style) {

@@ -7,7 +7,7 @@ void StyledText::append(const QString &text, const std::optional<ExportTextStyle
     if (!m_runs.isEmpty() && m_runs.last().style == style)
         m_runs.last().text += text;
     else
-        m_runs.append(ExportRun{text, style});
+        m_runs.append(ExportRun {text, style});
     m_plain += text;
 }
 
@@ -25,7 +25,7 @@ qsizetype StyledText::splitAt(qsizetype at)
         if (at == runStart)
             return i;
         if (at < runStart + length) {
-            ExportRun tail{m_runs[i].text.mid(at - runStart), m_runs[i].style};
+            ExportRun tail {m_runs[i].text.mid(at - runStart), m_runs[i].style};
             m_runs[i].text.truncate(at - runStart);
             m_runs.insert(i + 1, tail);
             return i + 1;

@@ -80,12 +80,8 @@ QVariant HistoryListModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> HistoryListModel::roleNames() const
 {
-    return {{SessionRole, "session"},
-            {TitleRole, "title"},
-            {TitleMarkupRole, "titleMarkup"},
-            {SearchKeyRole, "searchKey"},
-            {SelectedRole, "selected"},
-            {GeneratingRole, "generating"}};
+    return {{SessionRole, "session"},     {TitleRole, "title"},       {TitleMarkupRole, "titleMarkup"},
+            {SearchKeyRole, "searchKey"}, {SelectedRole, "selected"}, {GeneratingRole, "generating"}};
 }
 
 QList<ChatSession *> HistoryListModel::sessions() const

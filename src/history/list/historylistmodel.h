@@ -24,11 +24,11 @@ class HistoryListModel : public QAbstractListModel
 public:
     enum Role {
         SessionRole = Qt::UserRole + 1, // the ChatSession
-        TitleRole,                      // the shown title ("Chat" when there is none)
-        TitleMarkupRole,                // the shown title as one line of styled text
-        SearchKeyRole,                  // the stored title, lower case, for the search
-        SelectedRole,                   // the row is the highlighted selection
-        GeneratingRole,                 // an answer is streaming into the session
+        TitleRole, // the shown title ("Chat" when there is none)
+        TitleMarkupRole, // the shown title as one line of styled text
+        SearchKeyRole, // the stored title, lower case, for the search
+        SelectedRole, // the row is the highlighted selection
+        GeneratingRole, // an answer is streaming into the session
     };
     Q_ENUM(Role)
 

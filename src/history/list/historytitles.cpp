@@ -3,7 +3,6 @@
 #include "engine/store/chatsession.h"
 #include "formatting/text/markdowntext.h"
 
-
 namespace historytitles {
 
 QString displayTitle(const ChatSession *session)

@@ -34,7 +34,7 @@ ChatSession *SelectionKeeper::sessionReplacing(const ChatSession *removed, const
 bool SelectionKeeper::isImageGenerationInProgress() const
 {
     return m_t->navigation && m_t->navigation->selectedTab() == Tab::AIImageGenerator && m_t->tools
-           && m_t->tools->isImageGenerating();
+        && m_t->tools->isImageGenerating();
 }
 
 void SelectionKeeper::dismissAuxiliaryPanels()

@@ -14,7 +14,10 @@ class SelectionKeeper
 {
 public:
     SelectionKeeper(const SidebarTargets *targets, SidebarNavigator *navigator)
-        : m_t(targets), m_navigator(navigator) {}
+        : m_t(targets)
+        , m_navigator(navigator)
+    {
+    }
 
     // The list as the user last saw it (the "previous list").
     void recordVisible(const QList<ChatSession *> &visible) { m_previous = visible; }
@@ -27,8 +30,7 @@ public:
     void deleteSession(ChatSession *session, const QList<ChatSession *> &visible);
     // Deletes every listed session after its confirmation. `visible` reads the
     // list at the moment of deletion (stopping a stream may change it).
-    template<typename VisibleFn>
-    void deleteAll(VisibleFn visible)
+    template<typename VisibleFn> void deleteAll(VisibleFn visible)
     {
         stopEveryStream(visible());
         deleteAllNow(visible());

@@ -29,7 +29,10 @@ struct SidebarTargets
 class SidebarNavigator
 {
 public:
-    explicit SidebarNavigator(const SidebarTargets *targets) : m_t(targets) {}
+    explicit SidebarNavigator(const SidebarTargets *targets)
+        : m_t(targets)
+    {
+    }
 
     void startNewChat();
     void openImageGenerator();

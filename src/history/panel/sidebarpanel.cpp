@@ -7,11 +7,10 @@
 #include "engine/chat/homescreenviewmodel.h"
 #include "engine/store/chatsession.h"
 #include "engine/store/objectcontext.h"
+#include "history/export/fileexporter.h"
 #include "history/list/historylistmodel.h"
 #include "history/list/historysearchmodel.h"
 #include "history/list/historytitles.h"
-#include "history/export/fileexporter.h"
-
 
 Q_LOGGING_CATEGORY(lcSidebar, PLOQ_APP_ID ".Sidebar")
 
@@ -37,8 +36,10 @@ void SideBarPanel::setHomeScreenVM(HomeScreenViewModel *vm)
         disconnect(c);
     m_targets.home = vm;
     if (vm) {
-        m_homeConnections[0] = connect(vm, &HomeScreenViewModel::selectedSessionChanged, this, &SideBarPanel::updateHighlight);
-        m_homeConnections[1] = connect(vm, &HomeScreenViewModel::ongoingTasksChanged, this, &SideBarPanel::updateGenerating);
+        m_homeConnections[0]
+            = connect(vm, &HomeScreenViewModel::selectedSessionChanged, this, &SideBarPanel::updateHighlight);
+        m_homeConnections[1]
+            = connect(vm, &HomeScreenViewModel::ongoingTasksChanged, this, &SideBarPanel::updateGenerating);
     }
     attach();
     emit homeScreenVMChanged();
@@ -53,7 +54,8 @@ void SideBarPanel::setNavigation(NavigationState *navigation)
     m_navConnections.clear();
     m_targets.navigation = navigation;
     if (navigation) {
-        m_navConnections << connect(navigation, &NavigationState::selectedImageSessionChanged, this, &SideBarPanel::updateHighlight);
+        m_navConnections << connect(navigation, &NavigationState::selectedImageSessionChanged, this,
+                                    &SideBarPanel::updateHighlight);
         for (auto signal : {&NavigationState::selectedTabChanged, &NavigationState::trendingToolsChanged,
                             &NavigationState::trendingReturnTabChanged}) {
             m_navConnections << connect(navigation, signal, this, &SideBarPanel::navigationStateChanged);
@@ -173,13 +175,13 @@ bool SideBarPanel::isTrendingRowSelected() const
         return false;
     const bool trendingToolShown = nav->trendingReturnTab() != NavigationState::SideBarType::None;
     return nav->trendingTools()
-           || (trendingToolShown && nav->selectedTab() != NavigationState::SideBarType::AIImageGenerator);
+        || (trendingToolShown && nav->selectedTab() != NavigationState::SideBarType::AIImageGenerator);
 }
 
 bool SideBarPanel::isImageGeneratorSelected() const
 {
     return m_targets.navigation
-           && m_targets.navigation->selectedTab() == NavigationState::SideBarType::AIImageGenerator;
+        && m_targets.navigation->selectedTab() == NavigationState::SideBarType::AIImageGenerator;
 }
 
 int SideBarPanel::titleCharacterLimit() const
@@ -242,22 +244,26 @@ void SideBarPanel::requestDeleteAll()
 
 void SideBarPanel::confirmDeleteAll()
 {
-    QMetaObject::invokeMethod(this, [this] {
-        if (m_targets.isComplete())
-            m_keeper.deleteAll([this] { return m_history->sessions(); });
-        if (m_sessionToDelete) {
-            m_sessionToDelete = nullptr;
-            emit sessionToDeleteChanged();
-        }
-        setIsShowingClearConversationAlert(false);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_targets.isComplete())
+                m_keeper.deleteAll([this] { return m_history->sessions(); });
+            if (m_sessionToDelete) {
+                m_sessionToDelete = nullptr;
+                emit sessionToDeleteChanged();
+            }
+            setIsShowingClearConversationAlert(false);
+        },
+        Qt::QueuedConnection);
 }
 
 void SideBarPanel::requestExport(ChatSession *session)
 {
     if (!session || !session->isUsable())
         return;
-    FileExporter *exporter = FileExporter::instance() ? FileExporter::instance() : FileExporter::create(nullptr, nullptr);
+    FileExporter *exporter
+        = FileExporter::instance() ? FileExporter::instance() : FileExporter::create(nullptr, nullptr);
     // The save panel is modal; the answer comes only when a file was written.
     QPointer<SideBarPanel> self(this);
     exporter->exportAsPDFFullSession(session, [self](bool written) {

@@ -31,9 +31,12 @@ class SideBarPanel : public QObject
     Q_PROPERTY(HistorySearchModel *searchResults READ searchResults CONSTANT)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(ChatSession *sessionToDelete READ sessionToDelete NOTIFY sessionToDeleteChanged)
-    Q_PROPERTY(bool isPresentDeleteAlert READ isPresentDeleteAlert WRITE setIsPresentDeleteAlert NOTIFY isPresentDeleteAlertChanged)
-    Q_PROPERTY(bool isShowingClearConversationAlert READ isShowingClearConversationAlert WRITE setIsShowingClearConversationAlert NOTIFY isShowingClearConversationAlertChanged)
-    Q_PROPERTY(bool showPDFFileSaveAlert READ showPDFFileSaveAlert WRITE setShowPDFFileSaveAlert NOTIFY showPDFFileSaveAlertChanged)
+    Q_PROPERTY(bool isPresentDeleteAlert READ isPresentDeleteAlert WRITE setIsPresentDeleteAlert NOTIFY
+                   isPresentDeleteAlertChanged)
+    Q_PROPERTY(bool isShowingClearConversationAlert READ isShowingClearConversationAlert WRITE
+                   setIsShowingClearConversationAlert NOTIFY isShowingClearConversationAlertChanged)
+    Q_PROPERTY(bool showPDFFileSaveAlert READ showPDFFileSaveAlert WRITE setShowPDFFileSaveAlert NOTIFY
+                   showPDFFileSaveAlertChanged)
     // "Trending Tools" is highlighted: the list is open, or a tool opened from
     // it shows (unless that tool is the image generator).
     Q_PROPERTY(bool isTrendingRowSelected READ isTrendingRowSelected NOTIFY navigationStateChanged)

@@ -19,23 +19,26 @@ public:
     enum class Tool { Humanizer, BusinessName, DocGenerator };
     Q_ENUM(Tool)
 
-    explicit SidebarToolHooks(QObject *parent = nullptr) : QObject(parent) {}
+    explicit SidebarToolHooks(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 
     // The run a tool screen shows.
     virtual ChatSession *currentChatSession(Tool) const { return nullptr; }
-    virtual void setCurrentChatSession(Tool, ChatSession *) {}
+    virtual void setCurrentChatSession(Tool, ChatSession *) { }
     // Reopens a stored run in its tool and makes it the tool's current run.
-    virtual void loadSessionMessages(Tool, ChatSession *) {}
+    virtual void loadSessionMessages(Tool, ChatSession *) { }
     // resetHumanizeData / resetBusinessData / resetDocGeneratedData.
-    virtual void resetData(Tool) {}
+    virtual void resetData(Tool) { }
     // Empties the tool's result: humanizedText / generatedName / generatedDoc.
-    virtual void clearOutput(Tool) {}
+    virtual void clearOutput(Tool) { }
     // The business-name tool's cancelGeneration.
-    virtual void cancelBusinessGeneration() {}
+    virtual void cancelBusinessGeneration() { }
     // Stops every tool stream that writes into `session`, before it is deleted.
-    virtual void stopGenerating(ChatSession *) {}
+    virtual void stopGenerating(ChatSession *) { }
     // The image generator is generating.
     virtual bool isImageGenerating() const { return false; }
     // Clears the catalogue tool whose page is shown (the root's selectedTool).
-    virtual void clearSelectedTool() {}
+    virtual void clearSelectedTool() { }
 };

@@ -22,14 +22,14 @@
 #include "history/export/fileexporter.h"
 #include "shell/root/mainappview.h"
 #include "shell/routing/screenrouter.h"
-#include "writing/business/aibusinessnameviewmodel.h"
-#include "writing/documents/aidocgeneratorviewmodel.h"
-#include "writing/humanizer/aihumanizerviewmodel.h"
-#include "writing/screens/writingexports.h"
 #include "shell/services/launchatloginmanager.h"
 #include "shell/services/ratingprompt.h"
 #include "shell/services/sharedhelper.h"
 #include "shell/services/supportlinks.h"
+#include "writing/business/aibusinessnameviewmodel.h"
+#include "writing/documents/aidocgeneratorviewmodel.h"
+#include "writing/humanizer/aihumanizerviewmodel.h"
+#include "writing/screens/writingexports.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -197,25 +197,25 @@ void PloqApplication::build()
     m_mainView = std::make_unique<MainAppView>(view);
     m_mainView->setDocumentationAction([links = m_supportLinks.get()] { links->openMailComposer(); });
     // The chat's "Export Chat": the whole session in the chosen format.
-    m_mainView->router()->setExporter([exporter = m_exporter.get()](ChatSession *session, const QString &format,
-                                                                    std::function<void(bool)> done) {
-        if (format == u"pdf")
-            exporter->exportAsPDFFullSession(session, done);
-        else if (format == u"txt")
-            exporter->exportAsTxtFullSession(session, done);
-        else if (format == u"doc")
-            exporter->exportAsDocFullSession(session, done);
-    });
+    m_mainView->router()->setExporter(
+        [exporter = m_exporter.get()](ChatSession *session, const QString &format, std::function<void(bool)> done) {
+            if (format == u"pdf")
+                exporter->exportAsPDFFullSession(session, done);
+            else if (format == u"txt")
+                exporter->exportAsTxtFullSession(session, done);
+            else if (format == u"doc")
+                exporter->exportAsDocFullSession(session, done);
+        });
     // The writing tools' downloads: the stored run, and the humanizer's texts.
-    m_writingExports->setSessionExporter([exporter = m_exporter.get()](ChatSession *session, const QString &format,
-                                                                     WritingExports::Done done) {
-        if (format == u"pdf")
-            exporter->exportAsPDF(session, done);
-        else if (format == u"txt")
-            exporter->exportAsTXT(session, done);
-        else if (format == u"doc")
-            exporter->exportAsDOC(session, done);
-    });
+    m_writingExports->setSessionExporter(
+        [exporter = m_exporter.get()](ChatSession *session, const QString &format, WritingExports::Done done) {
+            if (format == u"pdf")
+                exporter->exportAsPDF(session, done);
+            else if (format == u"txt")
+                exporter->exportAsTXT(session, done);
+            else if (format == u"doc")
+                exporter->exportAsDOC(session, done);
+        });
     m_writingExports->setHumanizerExporter(
         [exporter = m_exporter.get()](const QString &input, const QString &result, WritingExports::Done done) {
             exporter->exportAsPDFHumanize(input, result, done);

@@ -36,7 +36,7 @@ void ScreenRouter::dismissTab()
     if (!m_navigation)
         return;
     const bool fromTrending = m_navigation->trendingReturnTab() != SideBarType::None
-                              && m_navigation->trendingReturnTab() == m_navigation->selectedTab();
+        && m_navigation->trendingReturnTab() == m_navigation->selectedTab();
     m_navigation->setTrendingReturnTab(SideBarType::None);
     m_navigation->setSelectedTab(SideBarType::None);
     if (fromTrending)

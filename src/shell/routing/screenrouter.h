@@ -24,8 +24,8 @@ public:
     using Reset = std::function<void()>;
     // Saves `session` in `format` ("pdf", "txt" or "doc") and reports success;
     // a cancelled save panel reports nothing.
-    using ExportSession = std::function<void(ChatSession *session, const QString &format,
-                                             std::function<void(bool)> done)>;
+    using ExportSession
+        = std::function<void(ChatSession *session, const QString &format, std::function<void(bool)> done)>;
 
     ScreenRouter(NavigationState *navigation, HomeScreenViewModel *engine, QObject *parent = nullptr);
 

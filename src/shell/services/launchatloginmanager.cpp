@@ -24,11 +24,20 @@ QString escapeString(const QString &value)
     out.reserve(value.size());
     for (const QChar c : value) {
         switch (c.unicode()) {
-        case '\\': out += QLatin1String("\\\\"); break;
-        case '\n': out += QLatin1String("\\n"); break;
-        case '\t': out += QLatin1String("\\t"); break;
-        case '\r': out += QLatin1String("\\r"); break;
-        default: out += c;
+        case '\\':
+            out += QLatin1String("\\\\");
+            break;
+        case '\n':
+            out += QLatin1String("\\n");
+            break;
+        case '\t':
+            out += QLatin1String("\\t");
+            break;
+        case '\r':
+            out += QLatin1String("\\r");
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -40,8 +49,8 @@ LaunchAtLoginManager::LaunchAtLoginManager(Settings *settings, QObject *parent)
 {
 }
 
-LaunchAtLoginManager::LaunchAtLoginManager(Settings *settings, const QString &entryPath,
-                                           const QString &executable, QObject *parent)
+LaunchAtLoginManager::LaunchAtLoginManager(Settings *settings, const QString &entryPath, const QString &executable,
+                                           QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_entryPath(entryPath)
@@ -60,7 +69,7 @@ LaunchAtLoginManager::LaunchAtLoginManager(Settings *settings, const QString &en
 QString LaunchAtLoginManager::defaultEntryPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + QStringLiteral("/autostart/" PLOQ_APP_ID ".desktop");
+        + QStringLiteral("/autostart/" PLOQ_APP_ID ".desktop");
 }
 
 QString LaunchAtLoginManager::execValue(const QString &executable)

@@ -56,5 +56,5 @@ QString SharedHelper::mailSubject() const
 QString SharedHelper::emailBody() const
 {
     return QStringLiteral("\n\n\n\n----------------------------------------\nApp Version: ") + m_versionNumber
-           + QStringLiteral("\nMacOS Version: ") + m_systemVersion + QStringLiteral("\nCountry: ") + m_countryCode;
+        + QStringLiteral("\nMacOS Version: ") + m_systemVersion + QStringLiteral("\nCountry: ") + m_countryCode;
 }

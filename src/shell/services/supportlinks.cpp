@@ -31,18 +31,30 @@ QString SupportLinks::setting(const QString &key) const
     return m_settings ? m_settings->value(key).toString().trimmed() : QString();
 }
 
-QString SupportLinks::privacyPolicyURL() const { return setting(Settings::PrivacyPolicyURL); }
-QString SupportLinks::termsOfServiceURL() const { return setting(Settings::TermsOfServiceURL); }
-QString SupportLinks::productPageURL() const { return setting(Settings::ProductPageURL); }
-QString SupportLinks::contactPageURL() const { return setting(Settings::ContactPageURL); }
+QString SupportLinks::privacyPolicyURL() const
+{
+    return setting(Settings::PrivacyPolicyURL);
+}
+QString SupportLinks::termsOfServiceURL() const
+{
+    return setting(Settings::TermsOfServiceURL);
+}
+QString SupportLinks::productPageURL() const
+{
+    return setting(Settings::ProductPageURL);
+}
+QString SupportLinks::contactPageURL() const
+{
+    return setting(Settings::ContactPageURL);
+}
 
 QUrl SupportLinks::supportMailUrl(const QString &address, const QString &subject, const QString &body)
 {
     if (address.trimmed().isEmpty())
         return {};
     // The address is encoded too, so a stray '?' or '&' cannot add headers.
-    const QByteArray encoded = "mailto:" + QUrl::toPercentEncoding(address.trimmed(), "@") + "?subject="
-                               + encodeHeaderValue(subject) + "&body=" + encodeHeaderValue(body);
+    const QByteArray encoded = "mailto:" + QUrl::toPercentEncoding(address.trimmed(), "@")
+        + "?subject=" + encodeHeaderValue(subject) + "&body=" + encodeHeaderValue(body);
     return QUrl::fromEncoded(encoded, QUrl::StrictMode);
 }
 
@@ -67,8 +79,8 @@ void SupportLinks::openMailComposer() const
 {
     if (!m_helper)
         return;
-    const QUrl url = supportMailUrl(setting(Settings::SupportEmailAddress), m_helper->mailSubject(),
-                                    m_helper->emailBody());
+    const QUrl url
+        = supportMailUrl(setting(Settings::SupportEmailAddress), m_helper->mailSubject(), m_helper->emailBody());
     if (!url.isValid())
         return;
     if (!QDesktopServices::openUrl(url))

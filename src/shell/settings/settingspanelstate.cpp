@@ -8,7 +8,7 @@
 namespace {
 const QHash<QString, QString> &names()
 {
-    static const QHash<QString, QString> table{
+    static const QHash<QString, QString> table {
         {QStringLiteral("en"), QStringLiteral("English")},
         {QStringLiteral("ar"), QStringLiteral("Arabic")},
         {QStringLiteral("zh-Hans"), QStringLiteral("Chinese (Simplified)")},

@@ -9,7 +9,8 @@ AIBusinessNameViewModel::AIBusinessNameViewModel(const ToolServices &services, Q
     , m_runner(services, ToolProfile::business())
 {
     m_runner.setPlanProvider([this] { return m_selectedPlan; });
-    connect(&m_runner, &ToolRunner::currentChatSessionChanged, this, &AIBusinessNameViewModel::currentChatSessionChanged);
+    connect(&m_runner, &ToolRunner::currentChatSessionChanged, this,
+            &AIBusinessNameViewModel::currentChatSessionChanged);
     connect(&m_runner, &ToolRunner::titleChanged, this, &AIBusinessNameViewModel::titleChanged);
     connect(&m_runner, &ToolRunner::answerUpdated, this, &AIBusinessNameViewModel::setGeneratedName);
     connect(&m_runner, &ToolRunner::runSucceeded, this, &AIBusinessNameViewModel::onSucceeded);
@@ -26,13 +27,12 @@ AIBusinessNameViewModel::AIBusinessNameViewModel(const ToolServices &services, Q
 
 QString AIBusinessNameViewModel::instructions(const Form &form)
 {
-    QString text = QStringLiteral(
-                       "You are an AI Business Name Generator.\n\nGenerate ONLY the business name.\n\n"
-                       "Do NOT include:\n- Explanations\n- Quotes\n- Bullet points\n- Numbering\n- Punctuation\n"
-                       "- Introductions\n- Extra commentary\n\nRequirements:\n- Industry: ")
-                   + form.businessType + QStringLiteral("\n- Tone: ") + form.tone
-                   + QStringLiteral("\n- Name length preference: ") + form.length.toLower()
-                   + QStringLiteral("\n- Target audience: ") + form.target;
+    QString text
+        = QStringLiteral("You are an AI Business Name Generator.\n\nGenerate ONLY the business name.\n\n"
+                         "Do NOT include:\n- Explanations\n- Quotes\n- Bullet points\n- Numbering\n- Punctuation\n"
+                         "- Introductions\n- Extra commentary\n\nRequirements:\n- Industry: ")
+        + form.businessType + QStringLiteral("\n- Tone: ") + form.tone + QStringLiteral("\n- Name length preference: ")
+        + form.length.toLower() + QStringLiteral("\n- Target audience: ") + form.target;
     if (!form.keywords.isEmpty())
         text += QStringLiteral("\nInclude or hint at these keywords if possible:\n") + form.keywords;
     text += QStringLiteral("\nReturn ONLY the final business name text.");

@@ -23,12 +23,14 @@ class AIBusinessNameViewModel : public QObject
     Q_PROPERTY(bool isGenerating READ isGenerating NOTIFY isGeneratingChanged)
     Q_PROPERTY(QString businessType READ businessType WRITE setBusinessType NOTIFY businessTypeChanged)
     Q_PROPERTY(QString keywordsText READ keywordsText WRITE setKeywordsText NOTIFY keywordsTextChanged)
-    Q_PROPERTY(QString selectedTextLength READ selectedTextLength WRITE setSelectedTextLength NOTIFY selectedTextLengthChanged)
+    Q_PROPERTY(
+        QString selectedTextLength READ selectedTextLength WRITE setSelectedTextLength NOTIFY selectedTextLengthChanged)
     Q_PROPERTY(QString selectedTone READ selectedTone WRITE setSelectedTone NOTIFY selectedToneChanged)
     Q_PROPERTY(QString selectedTarget READ selectedTarget WRITE setSelectedTarget NOTIFY selectedTargetChanged)
     // Display name of the chosen model; "" while none is chosen.
     Q_PROPERTY(QString selectedPlan READ selectedPlanText WRITE setSelectedPlanText NOTIFY selectedPlanChanged)
-    Q_PROPERTY(ChatSession *currentChatSession READ currentChatSession WRITE setCurrentChatSession NOTIFY currentChatSessionChanged)
+    Q_PROPERTY(ChatSession *currentChatSession READ currentChatSession WRITE setCurrentChatSession NOTIFY
+                   currentChatSessionChanged)
     // Title of the shown session; the screen's back action clears it.
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
 
@@ -69,7 +71,10 @@ public:
     std::optional<QString> selectedPlan() const { return m_selectedPlan; }
     void setSelectedPlan(const std::optional<QString> &plan);
     QString selectedPlanText() const { return m_selectedPlan.value_or(QString()); }
-    void setSelectedPlanText(const QString &plan) { setSelectedPlan(plan.isEmpty() ? std::nullopt : std::optional(plan)); }
+    void setSelectedPlanText(const QString &plan)
+    {
+        setSelectedPlan(plan.isEmpty() ? std::nullopt : std::optional(plan));
+    }
     ChatSession *currentChatSession() const { return m_runner.currentChatSession(); }
     void setCurrentChatSession(ChatSession *session) { m_runner.setCurrentChatSession(session); }
     QString title() const { return m_runner.title(); }

@@ -22,14 +22,16 @@ class AIDocGeneratorViewModel : public QObject
     QML_UNCREATABLE("Created by the application shell")
 
     Q_PROPERTY(DocPromptCatalogModel *categories READ categoryModel CONSTANT)
-    Q_PROPERTY(QString inputGenerateDocPrompt READ inputGenerateDocPrompt WRITE setInputGenerateDocPrompt NOTIFY inputGenerateDocPromptChanged)
+    Q_PROPERTY(QString inputGenerateDocPrompt READ inputGenerateDocPrompt WRITE setInputGenerateDocPrompt NOTIFY
+                   inputGenerateDocPromptChanged)
     Q_PROPERTY(QString generatedDoc READ generatedDoc WRITE setGeneratedDoc NOTIFY generatedDocChanged)
     // Display name of the chosen model; "" while none is chosen. The chat's model picker writes it too.
     Q_PROPERTY(QString selectedPlan READ selectedPlanText WRITE setSelectedPlanText NOTIFY selectedPlanChanged)
     Q_PROPERTY(bool isGenerating READ isGenerating NOTIFY isGeneratingChanged)
     // A run waits for its first text.
     Q_PROPERTY(bool isGeneratingLoader READ isGeneratingLoader NOTIFY isGeneratingLoaderChanged)
-    Q_PROPERTY(ChatSession *currentChatSession READ currentChatSession WRITE setCurrentChatSession NOTIFY currentChatSessionChanged)
+    Q_PROPERTY(ChatSession *currentChatSession READ currentChatSession WRITE setCurrentChatSession NOTIFY
+                   currentChatSessionChanged)
     // Title of the shown session; the screen's back action clears it.
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
     // The session the download buttons save: the shown session while the shown
@@ -55,7 +57,10 @@ public:
     std::optional<QString> selectedPlan() const { return m_selectedPlan; }
     void setSelectedPlan(const std::optional<QString> &plan);
     QString selectedPlanText() const { return m_selectedPlan.value_or(QString()); }
-    void setSelectedPlanText(const QString &plan) { setSelectedPlan(plan.isEmpty() ? std::nullopt : std::optional(plan)); }
+    void setSelectedPlanText(const QString &plan)
+    {
+        setSelectedPlan(plan.isEmpty() ? std::nullopt : std::optional(plan));
+    }
     bool isGenerating() const { return m_isGenerating; }
     bool isGeneratingLoader() const { return m_isGeneratingLoader; }
     ChatSession *currentChatSession() const { return m_runner.currentChatSession(); }
@@ -68,7 +73,10 @@ public:
 
     // Called when a run starts / after a run has been stored, until the next reset.
     void setOnGenerationStarted(std::function<void()> callback) { m_onGenerationStarted = std::move(callback); }
-    void setOnGenerationCompleted(std::function<void(ChatSession *)> callback) { m_onGenerationCompleted = std::move(callback); }
+    void setOnGenerationCompleted(std::function<void(ChatSession *)> callback)
+    {
+        m_onGenerationCompleted = std::move(callback);
+    }
     // For screens: installs callbacks that emit generationStarted() and generationCompleted().
     Q_INVOKABLE void installGenerationCallbacks();
 

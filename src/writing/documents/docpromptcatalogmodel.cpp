@@ -32,7 +32,7 @@ QVariant DocPromptCatalogModel::data(const QModelIndex &index, int role) const
         QVariantList prompts;
         prompts.reserve(category.prompts.size());
         for (const AIDocPromptItem &item : category.prompts)
-            prompts.append(QVariant::fromValue(DocPromptItem{item.shortText, item.longText}));
+            prompts.append(QVariant::fromValue(DocPromptItem {item.shortText, item.longText}));
         return prompts;
     }
     default:

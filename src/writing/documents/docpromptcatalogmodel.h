@@ -28,8 +28,8 @@ class DocPromptCatalogModel : public QAbstractListModel
 public:
     enum Role {
         CategoryIdRole = Qt::UserRole + 1, // QUuid: new each time the catalogue is read
-        HeadingRole,                       // QString: the heading, usually an emoji word and a title
-        PromptsRole,                       // QVariantList of DocPromptItem, in file order
+        HeadingRole, // QString: the heading, usually an emoji word and a title
+        PromptsRole, // QVariantList of DocPromptItem, in file order
     };
     Q_ENUM(Role)
 

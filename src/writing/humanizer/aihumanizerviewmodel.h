@@ -19,14 +19,16 @@ class AIHumanizerViewModel : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("Created by the application shell")
 
-    Q_PROPERTY(QString inputTextHumanizer READ inputTextHumanizer WRITE setInputTextHumanizer NOTIFY inputTextHumanizerChanged)
+    Q_PROPERTY(
+        QString inputTextHumanizer READ inputTextHumanizer WRITE setInputTextHumanizer NOTIFY inputTextHumanizerChanged)
     Q_PROPERTY(QString humanizedText READ humanizedText WRITE setHumanizedText NOTIFY humanizedTextChanged)
     Q_PROPERTY(bool isGeneratingResponse READ isGeneratingResponse NOTIFY isGeneratingResponseChanged)
     // A run waits for its first text.
     Q_PROPERTY(bool isGeneratingLoader READ isGeneratingLoader NOTIFY isGeneratingLoaderChanged)
     // Display name of the chosen model; "" while none is chosen.
     Q_PROPERTY(QString selectedPlan READ selectedPlanText WRITE setSelectedPlanText NOTIFY selectedPlanChanged)
-    Q_PROPERTY(ChatSession *currentChatSession READ currentChatSession WRITE setCurrentChatSession NOTIFY currentChatSessionChanged)
+    Q_PROPERTY(ChatSession *currentChatSession READ currentChatSession WRITE setCurrentChatSession NOTIFY
+                   currentChatSessionChanged)
     // Title of the shown session; the screen's back action clears it.
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
     Q_PROPERTY(QStringList humanizerExamplePrompts READ humanizerExamplePrompts CONSTANT)
@@ -47,7 +49,10 @@ public:
     std::optional<QString> selectedPlan() const { return m_selectedPlan; }
     void setSelectedPlan(const std::optional<QString> &plan);
     QString selectedPlanText() const { return m_selectedPlan.value_or(QString()); }
-    void setSelectedPlanText(const QString &plan) { setSelectedPlan(plan.isEmpty() ? std::nullopt : std::optional(plan)); }
+    void setSelectedPlanText(const QString &plan)
+    {
+        setSelectedPlan(plan.isEmpty() ? std::nullopt : std::optional(plan));
+    }
     ChatSession *currentChatSession() const { return m_runner.currentChatSession(); }
     void setCurrentChatSession(ChatSession *session) { m_runner.setCurrentChatSession(session); }
     QString title() const { return m_runner.title(); }

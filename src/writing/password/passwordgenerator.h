@@ -16,7 +16,8 @@ class PasswordGenerator : public QObject
     Q_PROPERTY(QString password READ password NOTIFY passwordChanged)
     Q_PROPERTY(bool addLetters READ addLetters WRITE setAddLetters NOTIFY addLettersChanged)
     Q_PROPERTY(bool addNumbers READ addNumbers WRITE setAddNumbers NOTIFY addNumbersChanged)
-    Q_PROPERTY(bool addSpecialCharacters READ addSpecialCharacters WRITE setAddSpecialCharacters NOTIFY addSpecialCharactersChanged)
+    Q_PROPERTY(bool addSpecialCharacters READ addSpecialCharacters WRITE setAddSpecialCharacters NOTIFY
+                   addSpecialCharactersChanged)
     // Even, 8 to 16; other values are brought into that range.
     Q_PROPERTY(int selectedLength READ selectedLength WRITE setSelectedLength NOTIFY selectedLengthChanged)
     Q_PROPERTY(int minimumLength READ minimumLength CONSTANT)

@@ -2,7 +2,7 @@
 
 const ToolProfile &ToolProfile::business()
 {
-    static const ToolProfile profile{
+    static const ToolProfile profile {
         QStringLiteral("business"),
         QStringLiteral("AI Business Name Generator"),
         QStringLiteral("business_generator"),
@@ -16,7 +16,7 @@ const ToolProfile &ToolProfile::business()
 
 const ToolProfile &ToolProfile::documents()
 {
-    static const ToolProfile profile{
+    static const ToolProfile profile {
         QStringLiteral("AIDoc"),
         QStringLiteral("AI Doc Generator"),
         QStringLiteral("AIDoc"),
@@ -30,7 +30,7 @@ const ToolProfile &ToolProfile::documents()
 
 const ToolProfile &ToolProfile::humanizer()
 {
-    static const ToolProfile profile{
+    static const ToolProfile profile {
         QStringLiteral("humanizer"),
         QStringLiteral("AI Humanizer"),
         QStringLiteral("humanizer"),

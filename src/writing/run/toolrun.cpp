@@ -58,7 +58,7 @@ void ToolRun::start()
 
 void ToolRun::post(const QByteArray &body)
 {
-    QNetworkRequest request{QUrl(m_target.url)};
+    QNetworkRequest request {QUrl(m_target.url)};
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     m_call = m_target.http->postStream(request, body, m_target.idleTimeoutMs);
 

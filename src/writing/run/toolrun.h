@@ -20,8 +20,8 @@ public:
     struct Target
     {
         HttpClient *http = nullptr;
-        QString url;        // the text path
-        QString publicKey;  // backend key, read on the GUI thread before sealing
+        QString url; // the text path
+        QString publicKey; // backend key, read on the GUI thread before sealing
         int idleTimeoutMs = 0;
     };
 

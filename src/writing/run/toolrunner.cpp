@@ -17,9 +17,8 @@ ToolRunner::ToolRunner(const ToolServices &services, const ToolProfile &profile,
 {
     m_titles->setModelIdProvider([this] { return modelId(); });
     if (RemoteModelCatalog *catalog = services.catalog) {
-        m_titles->setModelListWait([catalog](QObject *context, std::function<void()> then) {
-            catalog->whenLoaded(context, std::move(then));
-        });
+        m_titles->setModelListWait(
+            [catalog](QObject *context, std::function<void()> then) { catalog->whenLoaded(context, std::move(then)); });
     }
 }
 

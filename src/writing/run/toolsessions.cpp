@@ -65,9 +65,8 @@ LastRun lastRun(const ChatSession *session, const ToolProfile &profile)
     if (!session || !session->isUsable())
         return last;
     QList<ChatRecord *> records = session->messages();
-    std::stable_sort(records.begin(), records.end(), [](const ChatRecord *a, const ChatRecord *b) {
-        return a->createdAt() < b->createdAt();
-    });
+    std::stable_sort(records.begin(), records.end(),
+                     [](const ChatRecord *a, const ChatRecord *b) { return a->createdAt() < b->createdAt(); });
     for (const ChatRecord *record : std::as_const(records)) {
         const std::optional<QString> sender = record->senderType();
         if (!sender)

@@ -39,7 +39,7 @@ bool isHorizontalSpace(QChar c)
     return c == u'\t' || c.category() == QChar::Separator_Space;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<QString> emojiPrefix(const QString &text)
 {
@@ -76,7 +76,7 @@ qreal cardTextWidth(const QString &title, const QFont &font)
     return std::clamp(std::ceil(box.width()) + 1, MinWidth, MaxWidth);
 }
 
-}  // namespace ploq::writing
+} // namespace ploq::writing
 
 QString DocHeadingText::emojiPrefix(const QString &heading) const
 {

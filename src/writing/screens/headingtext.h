@@ -20,7 +20,7 @@ QString strippedOfLeadingEmoji(const QString &text);
 // plus one, kept within 200..350.
 qreal cardTextWidth(const QString &title, const QFont &font);
 
-}  // namespace ploq::writing
+} // namespace ploq::writing
 
 class DocHeadingText : public QObject
 {
@@ -29,7 +29,10 @@ class DocHeadingText : public QObject
     QML_SINGLETON
 
 public:
-    explicit DocHeadingText(QObject *parent = nullptr) : QObject(parent) {}
+    explicit DocHeadingText(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 
     // "" when the heading has no emoji word.
     Q_INVOKABLE QString emojiPrefix(const QString &heading) const;

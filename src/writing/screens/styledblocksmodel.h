@@ -17,7 +17,7 @@ class StyledBlocksModel : public QAbstractListModel
 public:
     enum Role {
         HtmlRole = Qt::UserRole + 1, // QString: the paragraph as Qt rich text
-        SourceRole,                  // QString: the paragraph's own text
+        SourceRole, // QString: the paragraph's own text
     };
     Q_ENUM(Role)
 

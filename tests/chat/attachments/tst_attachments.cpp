@@ -14,9 +14,9 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QScopeGuard>
 #include <QUuid>
 #include <memory>
 
@@ -72,7 +72,8 @@ private slots:
         const QString red = QString::fromLatin1(png(20, 20, Qt::red).toBase64());
         const QString blue = QString::fromLatin1(png(20, 20, Qt::blue).toBase64());
         QCOMPARE(AttachmentThumbnail::messageImage(id, QStringLiteral("image"), red).pixelColor(5, 5), QColor(Qt::red));
-        QCOMPARE(AttachmentThumbnail::messageImage(id, QStringLiteral("plant"), blue).pixelColor(5, 5), QColor(Qt::blue));
+        QCOMPARE(AttachmentThumbnail::messageImage(id, QStringLiteral("plant"), blue).pixelColor(5, 5),
+                 QColor(Qt::blue));
         QCOMPARE(AttachmentThumbnail::messageImage(QUuid::createUuid(), QStringLiteral("image"), blue).pixelColor(5, 5),
                  QColor(Qt::blue));
         QCOMPARE(AttachmentThumbnail::cache().count(), 3);
@@ -80,7 +81,8 @@ private slots:
 
     void notBase64OrNotAnImageShowsNothing()
     {
-        QVERIFY(AttachmentThumbnail::messageImage(QUuid::createUuid(), QStringLiteral("image"), QStringLiteral("%%% not base64"))
+        QVERIFY(AttachmentThumbnail::messageImage(QUuid::createUuid(), QStringLiteral("image"),
+                                                  QStringLiteral("%%% not base64"))
                     .isNull());
         QVERIFY(AttachmentThumbnail::messageImage(QUuid::createUuid(), QStringLiteral("image"),
                                                   QString::fromLatin1(QByteArray("plain text").toBase64()))
@@ -162,7 +164,8 @@ Window {
     width: 400; height: 200; visible: true
     property alias strip: strip
     MessageAttachments { id: strip; x: 10; y: 10 }
-})", QUrl());
+})",
+                  QUrl());
         std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(c.create()));
         QVERIFY2(window, qPrintable(c.errorString()));
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -212,7 +215,8 @@ Window {
         pdfBase64: "JVBERi0xLjQK"
         pdfFileName: "report.pdf"
     }
-})", QUrl());
+})",
+                  QUrl());
         std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(c.create()));
         QVERIFY2(window, qPrintable(c.errorString()));
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));

@@ -1,6 +1,6 @@
+#include "chat/modelpicker/modelpicker.h"
 #include "chatharness.h"
 #include "testmain.h"
-#include "chat/modelpicker/modelpicker.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -38,7 +38,8 @@ Window {
         contentHeight: 3000
         boundsBehavior: Flickable.StopAtBounds
     }
-})", QUrl());
+})",
+                  QUrl());
         s->window.reset(qobject_cast<QQuickWindow *>(c.create()));
         if (!s->window)
             return nullptr;

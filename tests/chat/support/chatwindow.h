@@ -45,7 +45,6 @@ private slots:
     void send();
 
 private:
-
     HomeScreenViewModel *m_vm;
     std::unique_ptr<NavigationState> m_navigation;
     QQmlApplicationEngine m_engine;

@@ -3,11 +3,11 @@
 #include "chatwindow.h"
 #include "testmain.h"
 
-#include "engine/store/chatsession.h"
 #include "chat/composer/chatcomposerstate.h"
 #include "chat/navigation/navigationstate.h"
 #include "chat/scroll/chatscrollpin.h"
 #include "engine/session/attachments.h"
+#include "engine/store/chatsession.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -254,7 +254,8 @@ private slots:
         }
         QVERIFY(conversation);
         const QString firstId = h->vm().queryAnswer()->at(0).id.toString(QUuid::WithoutBraces);
-        QMetaObject::invokeMethod(conversation, "editAndResend", Q_ARG(QString, firstId), Q_ARG(QString, QStringLiteral("x")));
+        QMetaObject::invokeMethod(conversation, "editAndResend", Q_ARG(QString, firstId),
+                                  Q_ARG(QString, QStringLiteral("x")));
         QCOMPARE(h->vm().inputFieldText(), QStringLiteral("draft"));
         QCOMPARE(h->vm().queryAnswer()->count(), 2);
         h->vm().stopGenerating(h->vm().currentChatSession());

@@ -16,7 +16,7 @@ public:
     {
         int delayMs = 0;
         QByteArray bytes;
-        bool close = false;      // reset the connection after this step
+        bool close = false; // reset the connection after this step
         bool closeClean = false; // close it in order (FIN) after this step
     };
 

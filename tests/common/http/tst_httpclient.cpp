@@ -60,7 +60,7 @@ struct Recorder
 
 QNetworkRequest jsonRequest(const QString &url)
 {
-    QNetworkRequest request{QUrl(url)};
+    QNetworkRequest request {QUrl(url)};
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     return request;
 }
@@ -78,7 +78,7 @@ private slots:
         LoopbackServer server;
         const QByteArray text = QStringLiteral("Héllo wörld ✓").toUtf8();
         const qsizetype split = text.indexOf("\xA9"); // second byte of "é"
-        const qsizetype split2 = text.size() - 2;     // inside the three bytes of "✓"
+        const qsizetype split2 = text.size() - 2; // inside the three bytes of "✓"
         server.setScript({
             {0, kChunkedHead + LoopbackServer::chunk(text.left(split))},
             {60, LoopbackServer::chunk(text.mid(split, split2 - split))},
@@ -138,7 +138,7 @@ private slots:
         QCOMPARE(rec.results.first().failure, HttpResult::Failure::Cancelled);
         QVERIFY(rec.results.first().isCancelled());
         QCOMPARE(rec.events.last(), QStringLiteral("finished"));
-        QCOMPARE(rec.pieces, afterFirstPiece ? QStringList{"one"} : QStringList{});
+        QCOMPARE(rec.pieces, afterFirstPiece ? QStringList {"one"} : QStringList {});
         QTRY_VERIFY(call.isNull()); // the call cleans itself up
     }
 
@@ -160,8 +160,9 @@ private slots:
         QFETCH(int, status);
         QFETCH(QByteArray, reason);
         LoopbackServer server;
-        server.setScript({{0, "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason
-                                  + "\r\nContent-Type: text/plain\r\nContent-Length: 4\r\n\r\nboom"}});
+        server.setScript({{0,
+                           "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason
+                               + "\r\nContent-Type: text/plain\r\nContent-Length: 4\r\n\r\nboom"}});
         HttpClient http;
         Recorder rec;
         rec.attach(http.post(jsonRequest(server.url()), "{}"));
@@ -241,7 +242,7 @@ private slots:
         QFETCH(QString, text);
         LoopbackServer server;
         const qsizetype tail = endAlone ? 0 : 3;
-        Step end{50, bytes.right(tail)};
+        Step end {50, bytes.right(tail)};
         (reset ? end.close : end.closeClean) = true;
         server.setScript({{0, bytes.left(bytes.size() - tail)}, end});
         HttpClient http;
@@ -263,8 +264,9 @@ private slots:
         LoopbackServer elsewhere;
         elsewhere.setScript({{0, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"}});
         LoopbackServer first;
-        first.setScript({{0, "HTTP/1.1 307 Temporary Redirect\r\nLocation: " + elsewhere.url("/taken").toUtf8()
-                                 + "\r\nContent-Length: 0\r\n\r\n"}});
+        first.setScript({{0,
+                          "HTTP/1.1 307 Temporary Redirect\r\nLocation: " + elsewhere.url("/taken").toUtf8()
+                              + "\r\nContent-Length: 0\r\n\r\n"}});
         HttpClient http;
         Recorder post;
         post.attach(http.postStream(jsonRequest(first.url()), "{\"sealed\":1}"));
@@ -306,17 +308,18 @@ private slots:
         QTest::addColumn<int>("failure");
         QTest::addColumn<QString>("text");
         const auto none = int(HttpResult::Failure::None);
-        QTest::newRow("500 boom") << QJsonObject{{"status", 500}, {"body", "boom"}} << 0 << 500 << none << "";
+        QTest::newRow("500 boom") << QJsonObject {{"status", 500}, {"body", "boom"}} << 0 << 500 << none << "";
         // The failure kind of a cut chunked body is Qt's race (see above): not checked.
-        QTest::newRow("drop after 2") << QJsonObject{{"dropAfter", 2}, {"answer", "abcdefgh"}, {"pieceSize", 3}} << 0
+        QTest::newRow("drop after 2") << QJsonObject {{"dropAfter", 2}, {"answer", "abcdefgh"}, {"pieceSize", 3}} << 0
                                       << 200 << -1 << "abcdef";
-        QTest::newRow("cut inside a chunk") << QJsonObject{{"cutMidChunk", 2}, {"answer", "abcdefgh"}, {"pieceSize", 3}}
-                                            << 0 << 200 << int(HttpResult::Failure::Transport) << "abcdefg";
-        QTest::newRow("empty 200") << QJsonObject{{"empty", true}} << 0 << 200 << none << "";
-        QTest::newRow("framed") << QJsonObject{{"streamMode", "framed"}, {"answer", "Hi"}, {"pieceSize", 2}} << 0 << 200
-                                << none << "data: Hi\n\ndata: [DONE]\n\n";
-        QTest::newRow("slow head, idle limit") << QJsonObject{{"headDelay", 3}} << 300 << 0
-                                               << int(HttpResult::Failure::Timeout) << "";
+        QTest::newRow("cut inside a chunk")
+            << QJsonObject {{"cutMidChunk", 2}, {"answer", "abcdefgh"}, {"pieceSize", 3}} << 0 << 200
+            << int(HttpResult::Failure::Transport) << "abcdefg";
+        QTest::newRow("empty 200") << QJsonObject {{"empty", true}} << 0 << 200 << none << "";
+        QTest::newRow("framed") << QJsonObject {{"streamMode", "framed"}, {"answer", "Hi"}, {"pieceSize", 2}} << 0
+                                << 200 << none << "data: Hi\n\ndata: [DONE]\n\n";
+        QTest::newRow("slow head, idle limit")
+            << QJsonObject {{"headDelay", 3}} << 300 << 0 << int(HttpResult::Failure::Timeout) << "";
     }
 
     void standInFaults()
@@ -329,8 +332,8 @@ private slots:
         StandIn standIn;
         QVERIFY2(standIn.isRunning(), qPrintable(standIn.errorString()));
         QVERIFY(standIn.pushFault(fault));
-        const PostRequestGemini request{.prompt = QStringLiteral("hello"), .systemPrompt = QStringLiteral("s"),
-                                        .model = QStringLiteral("m")};
+        const PostRequestGemini request {
+            .prompt = QStringLiteral("hello"), .systemPrompt = QStringLiteral("s"), .model = QStringLiteral("m")};
         const SealResult sealed = PayloadCrypto::encrypt(request, standIn.publicKey());
         QVERIFY(sealed.ok());
 

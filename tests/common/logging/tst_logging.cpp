@@ -15,12 +15,13 @@ private slots:
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QStringList>("expected");
         const QString settings = QStringLiteral(PLOQ_APP_ID ".Settings: a settings warning");
-        QTest::newRow("default pattern")
-            << QString() << QStringList{"HTTP 500: boom", settings, "Failed to fetch remote models: \"quoted\" text"};
+        QTest::newRow("default pattern") << QString()
+                                         << QStringList {"HTTP 500: boom", settings,
+                                                         "Failed to fetch remote models: \"quoted\" text"};
         // A user's own pattern still applies; only the category goes.
         QTest::newRow("own pattern") << QStringLiteral("[%{type}] %{if-category}%{category}: %{endif}%{message}")
-                                     << QStringList{"[info] HTTP 500: boom", "[warning] " + settings,
-                                                    "[info] Failed to fetch remote models: \"quoted\" text"};
+                                     << QStringList {"[info] HTTP 500: boom", "[warning] " + settings,
+                                                     "[info] Failed to fetch remote models: \"quoted\" text"};
     }
 
     void consoleLinesPrintTheirTextAlone()

@@ -43,7 +43,8 @@ private:
         s->engine.addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent c(&s->engine);
         c.setData("import QtQuick\nimport QtQuick.Controls.Basic\nimport Ploq.Design\n"
-                  "ApplicationWindow { width: 700; height: 500; visible: true\n" + body + "\n}",
+                  "ApplicationWindow { width: 700; height: 500; visible: true\n"
+                      + body + "\n}",
                   QUrl());
         if (c.isError())
             qWarning() << c.errors();
@@ -61,7 +62,8 @@ private:
         width: 500
         height: implicitHeight
         placeholder: "Enter your Prompt here..."
-        isDisabled: )") + (disabled ? "true" : "false") + R"(
+        isDisabled: )")
+            + (disabled ? "true" : "false") + R"(
         onEdited: t => text = t
         onSubmitted: parent.Window.window.submits++
     })";
@@ -74,12 +76,13 @@ private slots:
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<int>("submits");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Return submits, inserts nothing") << QString() << int(Qt::NoModifier) << 1 << QStringLiteral("ab");
+        QTest::newRow("Return submits, inserts nothing")
+            << QString() << int(Qt::NoModifier) << 1 << QStringLiteral("ab");
         QTest::newRow("Enter submits") << QString() << int(Qt::KeypadModifier) << 1 << QStringLiteral("ab");
-        QTest::newRow("Shift+Return breaks the line") << QString() << int(Qt::ShiftModifier) << 0
-                                                     << QStringLiteral("ab\n");
-        QTest::newRow("Return ends a composition") << QStringLiteral("ni") << int(Qt::NoModifier) << 0
-                                                   << QStringLiteral("abni");
+        QTest::newRow("Shift+Return breaks the line")
+            << QString() << int(Qt::ShiftModifier) << 0 << QStringLiteral("ab\n");
+        QTest::newRow("Return ends a composition")
+            << QStringLiteral("ni") << int(Qt::NoModifier) << 0 << QStringLiteral("abni");
     }
     void keys()
     {
@@ -160,8 +163,8 @@ private slots:
         QTest::newRow("family emoji is one") << family + QStringLiteral("abcd") << family + QStringLiteral("abcd") << 5;
         QTest::newRow("emoji cut whole") << QStringLiteral("abcd") + family + family << QStringLiteral("abcd") + family
                                          << 6;
-        QTest::newRow("accent stays with its letter") << QStringLiteral("abcde\u0301f") << QStringLiteral("abcde\u0301")
-                                                      << 6;
+        QTest::newRow("accent stays with its letter")
+            << QStringLiteral("abcde\u0301f") << QStringLiteral("abcde\u0301") << 6;
     }
     void editSheetLimitCountsGraphemes()
     {

@@ -52,23 +52,25 @@ private slots:
         QTest::addColumn<QString>("stored"); // a value already in the settings; empty for none
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("japanese first") << QStringList{"ja-JP", "en-US"} << QString() << "ja";
-        QTest::newRow("no match") << QStringList{"sw-KE"} << QString() << "en";
-        QTest::newRow("empty list") << QStringList{} << QString() << "en";
-        QTest::newRow("later preference") << QStringList{"sw-KE", "fi-FI"} << QString() << "fi";
-        QTest::newRow("exact pt-BR") << QStringList{"pt-BR"} << QString() << "pt-BR";
-        QTest::newRow("bare pt") << QStringList{"pt"} << QString() << "pt-PT";
-        QTest::newRow("pt-AO") << QStringList{"pt-AO"} << QString() << "pt-PT";
-        QTest::newRow("es-MX") << QStringList{"es-MX"} << QString() << "es";
-        QTest::newRow("exact zh-HK") << QStringList{"zh-HK"} << QString() << "zh-HK";
-        QTest::newRow("zh-Hans-CN") << QStringList{"zh-Hans-CN"} << QString() << "zh-Hans";
-        QTest::newRow("zh-Hant-TW") << QStringList{"zh-Hant-TW"} << QString() << "zh-HK";
-        QTest::newRow("zh-TW implies Hant") << QStringList{"zh-TW"} << QString() << "zh-HK";
-        QTest::newRow("zh-CN implies Hans") << QStringList{"zh-CN"} << QString() << "zh-Hans";
-        QTest::newRow("underscore form") << QStringList{"de_AT"} << QString() << "de";
-        QTest::newRow("legacy Hebrew tag") << QStringList{"iw-IL"} << QString() << "he";
-        QTest::newRow("stored uk survives") << QStringList{"ja-JP"} << "uk" << "uk";
-        QTest::newRow("stored xx stays") << QStringList{"ja-JP"} << "xx" << "xx";
+        QTest::newRow("japanese first") << QStringList {"ja-JP", "en-US"} << QString() << "ja";
+        QTest::newRow("no match") << QStringList {"sw-KE"} << QString() << "en";
+        QTest::newRow("empty list") << QStringList {} << QString() << "en";
+        QTest::newRow("later preference") << QStringList {"sw-KE", "fi-FI"} << QString() << "fi";
+        QTest::newRow("exact pt-BR") << QStringList {"pt-BR"} << QString() << "pt-BR";
+        QTest::newRow("bare pt") << QStringList {"pt"} << QString() << "pt-PT";
+        QTest::newRow("pt-AO") << QStringList {"pt-AO"} << QString() << "pt-PT";
+        QTest::newRow("es-MX") << QStringList {"es-MX"} << QString() << "es";
+        QTest::newRow("exact zh-HK") << QStringList {"zh-HK"} << QString() << "zh-HK";
+        QTest::newRow("zh-Hans-CN") << QStringList {"zh-Hans-CN"} << QString() << "zh-Hans";
+        QTest::newRow("zh-Hant-TW") << QStringList {"zh-Hant-TW"} << QString() << "zh-HK";
+        QTest::newRow("zh-TW implies Hant") << QStringList {"zh-TW"} << QString() << "zh-HK";
+        QTest::newRow("zh-CN implies Hans") << QStringList {"zh-CN"} << QString() << "zh-Hans";
+        QTest::newRow("underscore form") << QStringList {"de_AT"} << QString() << "de";
+        QTest::newRow("legacy Hebrew tag") << QStringList {"iw-IL"} << QString() << "he";
+        QTest::newRow("stored uk survives") << QStringList {"ja-JP"} << "uk"
+                                            << "uk";
+        QTest::newRow("stored xx stays") << QStringList {"ja-JP"} << "xx"
+                                         << "xx";
     }
 
     void seeding()
@@ -110,15 +112,17 @@ private slots:
         auto settings = freshSettings();
         Localizer localizer(settings.get());
         QCOMPARE(ploq::localized(QStringLiteral("I Acknowledge"), QStringLiteral("de")), QStringLiteral("Verstanden"));
-        QCOMPARE(localizer.lookup(QStringLiteral("I Acknowledge"), QStringLiteral("fr")), QStringLiteral("J’ai compris"));
+        QCOMPARE(localizer.lookup(QStringLiteral("I Acknowledge"), QStringLiteral("fr")),
+                 QStringLiteral("J’ai compris"));
         // Nothing is installed on the application: Qt's own texts and the
         // layout direction stay as they were, whatever language is asked.
         ploq::localized(QStringLiteral("I Acknowledge"), QStringLiteral("ar"));
         QCOMPARE(QCoreApplication::translate("Ploq", "I Acknowledge"), QStringLiteral("I Acknowledge"));
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
         // The engine's plant question follows the chosen language.
-        QCOMPARE(Attachments::plantQuestion(QStringLiteral("de")),
-                 QStringLiteral("Was ist das für eine Pflanze, und was fällt dir an ihrem Zustand auf diesem Foto auf?"));
+        QCOMPARE(
+            Attachments::plantQuestion(QStringLiteral("de")),
+            QStringLiteral("Was ist das für eine Pflanze, und was fällt dir an ihrem Zustand auf diesem Foto auf?"));
         QCOMPARE(Attachments::plantQuestion(QStringLiteral("en")), Attachments::PlantQuestionKey);
     }
 
@@ -141,7 +145,8 @@ private slots:
                     Text { objectName: "button"; text: Tr.t("I Acknowledge") }
                     Text { objectName: "other"; text: Tr.t("A text no table has") }
                 }
-            })", QUrl(QStringLiteral("qrc:/tst_live.qml")));
+            })",
+                          QUrl(QStringLiteral("qrc:/tst_live.qml")));
         std::unique_ptr<QObject> root(component.create());
         QVERIFY2(root, qPrintable(component.errorString()));
         auto *window = qobject_cast<QQuickWindow *>(root.get());

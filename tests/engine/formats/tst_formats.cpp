@@ -39,7 +39,7 @@ QStringList sortedKeys(const QJsonObject &object)
 
 QueryAnswerModel fullRow()
 {
-    return QueryAnswerModel{
+    return QueryAnswerModel {
         .id = QUuid::createUuid(),
         .question = QStringLiteral("What is $x$?"),
         .response = QStringLiteral("An answer ✓"),
@@ -74,7 +74,8 @@ private slots:
     {
         QFETCH(bool, withImage);
         QFETCH(bool, withFile);
-        PostRequestGemini request{.prompt = QStringLiteral("p"), .systemPrompt = QString(), .model = QStringLiteral("m")};
+        PostRequestGemini request {
+            .prompt = QStringLiteral("p"), .systemPrompt = QString(), .model = QStringLiteral("m")};
         if (withImage)
             request.image = QStringLiteral("aW1hZ2U=");
         if (withFile)
@@ -82,7 +83,7 @@ private slots:
         const QByteArray text = compact(request.toJson());
         const QJsonObject object = parse(text);
 
-        QStringList expected{"chatHistory", "isWebSearchEnabled", "model", "prompt", "systemPrompt"};
+        QStringList expected {"chatHistory", "isWebSearchEnabled", "model", "prompt", "systemPrompt"};
         if (withImage)
             expected << "image";
         if (withFile)
@@ -99,7 +100,7 @@ private slots:
 
     void requestHistory()
     {
-        const PostRequestGemini request{
+        const PostRequestGemini request {
             .prompt = QStringLiteral("now"),
             .systemPrompt = QStringLiteral("s"),
             .model = QStringLiteral("m"),
@@ -108,9 +109,10 @@ private slots:
                             {QStringLiteral("model"), {{QStringLiteral("A")}}},
                             {QStringLiteral("user"), {}}},
         };
-        const QJsonObject expected = parse(q("{'prompt':'now','systemPrompt':'s','model':'m','isWebSearchEnabled':true,"
-            "'chatHistory':[{'role':'user','parts':[{'text':'Q'}]},{'role':'model','parts':[{'text':'A'}]},"
-            "{'role':'user','parts':[]}]}"));
+        const QJsonObject expected
+            = parse(q("{'prompt':'now','systemPrompt':'s','model':'m','isWebSearchEnabled':true,"
+                      "'chatHistory':[{'role':'user','parts':[{'text':'Q'}]},{'role':'model','parts':[{'text':'A'}]},"
+                      "{'role':'user','parts':[]}]}"));
         QVERIFY(!expected.isEmpty());
         // Key order carries no meaning: objects compare by content.
         QCOMPARE(request.toJson(), expected);
@@ -119,14 +121,18 @@ private slots:
 
     void imageRequestAndEnvelopeKeys()
     {
-        const RunwareImageRequest image{.model = QStringLiteral("runware:100@1"), .positivePrompt = QStringLiteral("a cat"),
-                                        .width = 1024, .height = 576, .steps = 0, .CFGScale = 7.5};
+        const RunwareImageRequest image {.model = QStringLiteral("runware:100@1"),
+                                         .positivePrompt = QStringLiteral("a cat"),
+                                         .width = 1024,
+                                         .height = 576,
+                                         .steps = 0,
+                                         .CFGScale = 7.5};
         const QJsonObject expectedImage = parse(q("{'model':'runware:100@1','positivePrompt':'a cat','width':1024,"
-            "'height':576,'steps':0,'CFGScale':7.5}"));
+                                                  "'height':576,'steps':0,'CFGScale':7.5}"));
         QCOMPARE(image.toJson(), expectedImage);
         // Every key is present even for the emptiest envelope.
-        QCOMPARE(sortedKeys(EncryptedEnvelope{}.toJson()), (QStringList{"data", "epk", "iv", "tag"}));
-        const EncryptedEnvelope envelope{.epk = "e", .iv = "i", .tag = "t", .data = "d"};
+        QCOMPARE(sortedKeys(EncryptedEnvelope {}.toJson()), (QStringList {"data", "epk", "iv", "tag"}));
+        const EncryptedEnvelope envelope {.epk = "e", .iv = "i", .tag = "t", .data = "d"};
         const QJsonObject expectedEnvelope = parse(q("{'tag':'t','data':'d','iv':'i','epk':'e'}"));
         QCOMPARE(parse(envelope.toJsonBytes()), expectedEnvelope);
     }
@@ -135,25 +141,31 @@ private slots:
     void compactWriter_data()
     {
         QTest::addColumn<QJsonObject>("object");
-        QTest::newRow("escapes") << QJsonObject{{"t", QStringLiteral("quote \" backslash \\ tab\t nl\n cr\r \x01\x1f end")}};
-        QTest::newRow("unicode") << QJsonObject{{"t", QStringLiteral("ü ✓ 😀 ∑")}, {"ключ", "значение"}};
-        QTest::newRow("numbers") << QJsonObject{{"i", 1024}, {"n", -3}, {"d", 7.5}, {"big", qint64(1700000000)},
-                                                {"tiny", 1e-7}, {"zero", 0}};
-        QTest::newRow("nesting") << PostRequestGemini{.prompt = "p", .systemPrompt = "", .model = "m", .image = "aQ==",
-                                                      .chatHistory = {{"user", {{"a"}, {""}}}, {"model", {}}}}
+        QTest::newRow("escapes") << QJsonObject {
+            {"t", QStringLiteral("quote \" backslash \\ tab\t nl\n cr\r \x01\x1f end")}};
+        QTest::newRow("unicode") << QJsonObject {{"t", QStringLiteral("ü ✓ 😀 ∑")}, {"ключ", "значение"}};
+        QTest::newRow("numbers") << QJsonObject {{"i", 1024},    {"n", -3},  {"d", 7.5}, {"big", qint64(1700000000)},
+                                                 {"tiny", 1e-7}, {"zero", 0}};
+        QTest::newRow("nesting") << PostRequestGemini {.prompt = "p",
+                                                       .systemPrompt = "",
+                                                       .model = "m",
+                                                       .image = "aQ==",
+                                                       .chatHistory = {{"user", {{"a"}, {""}}}, {"model", {}}}}
                                         .toJson();
-        QTest::newRow("literals") << QJsonObject{{"t", true}, {"f", false}, {"z", QJsonValue::Null}, {"e", QJsonObject{}},
-                                                 {"a", QJsonArray{}}};
+        QTest::newRow("literals") << QJsonObject {
+            {"t", true}, {"f", false}, {"z", QJsonValue::Null}, {"e", QJsonObject {}}, {"a", QJsonArray {}}};
         // Escapes and non-ASCII on either side of the writer's 16-character blocks.
-        QTest::newRow("block edges") << QJsonObject{{"t", QString(15, u'a') + u'"' + QString(16, u'b') + QStringLiteral("ü")
-                                                              + QString(14, u'c') + QStringLiteral("\n\x7f") + QString(16, u'd')
-                                                              + QStringLiteral("😀∑") + QString(31, u'e') + u'\\' + QString(40, u'f')}};
+        QTest::newRow("block edges") << QJsonObject {{"t",
+                                                      QString(15, u'a') + u'"' + QString(16, u'b') + QStringLiteral("ü")
+                                                          + QString(14, u'c') + QStringLiteral("\n\x7f")
+                                                          + QString(16, u'd') + QStringLiteral("😀∑") + QString(31, u'e')
+                                                          + u'\\' + QString(40, u'f')}};
         // The same at every offset of the 32-character blocks.
         QString offsets;
-        const QStringList specials{"\"", "\\", "\n", "\x7f", "\u00fc", "\u2713", "\U0001F600"};
+        const QStringList specials {"\"", "\\", "\n", "\x7f", "\u00fc", "\u2713", "\U0001F600"};
         for (int k = 0; k <= 40; ++k)
             offsets += QString(k, u'x') + specials.at(k % specials.size()) + QString(40, u'y');
-        QTest::newRow("every block offset") << QJsonObject{{"t", offsets}};
+        QTest::newRow("every block offset") << QJsonObject {{"t", offsets}};
     }
 
     // Requests that write themselves straight as JSON say what their
@@ -161,16 +173,16 @@ private slots:
     void directWriterMatchesJson_data()
     {
         QTest::addColumn<PostRequestGemini>("request");
-        QTest::newRow("empty") << PostRequestGemini{};
-        QTest::newRow("full") << PostRequestGemini{
-            .prompt = QStringLiteral("Line one\nline \"two\" ✓ 😀\t") + QString(70, u'x'),
-            .systemPrompt = QStringLiteral("You are \\ helpful"),
-            .model = QStringLiteral("gemini-2.5-flash"),
-            .image = QStringLiteral("iVBORw0KGgo="),
-            .file = QStringLiteral("JVBERi0x"),
-            .isWebSearchEnabled = true,
-            .chatHistory = {{"user", {{"Q ü"}, {""}}}, {"model", {}}}};
-        QTest::newRow("empty attachments") << PostRequestGemini{.prompt = "p", .image = QString(), .file = QString()};
+        QTest::newRow("empty") << PostRequestGemini {};
+        QTest::newRow("full") << PostRequestGemini {.prompt = QStringLiteral("Line one\nline \"two\" ✓ 😀\t")
+                                                        + QString(70, u'x'),
+                                                    .systemPrompt = QStringLiteral("You are \\ helpful"),
+                                                    .model = QStringLiteral("gemini-2.5-flash"),
+                                                    .image = QStringLiteral("iVBORw0KGgo="),
+                                                    .file = QStringLiteral("JVBERi0x"),
+                                                    .isWebSearchEnabled = true,
+                                                    .chatHistory = {{"user", {{"Q ü"}, {""}}}, {"model", {}}}};
+        QTest::newRow("empty attachments") << PostRequestGemini {.prompt = "p", .image = QString(), .file = QString()};
     }
 
     void directWriterMatchesJson()
@@ -223,8 +235,8 @@ private slots:
     void compactWriterRefusesNonFinite()
     {
         QByteArray written;
-        QVERIFY(!ploq::json::writeCompact(QJsonObject{{"x", std::numeric_limits<double>::infinity()}}, written));
-        QVERIFY(!ploq::json::writeCompact(QJsonObject{{"a", QJsonArray{std::nan("")}}}, written));
+        QVERIFY(!ploq::json::writeCompact(QJsonObject {{"x", std::numeric_limits<double>::infinity()}}, written));
+        QVERIFY(!ploq::json::writeCompact(QJsonObject {{"a", QJsonArray {std::nan("")}}}, written));
     }
 
     void rowEqualityAndHash()
@@ -256,17 +268,17 @@ private slots:
     void rowDefaults()
     {
         const QDateTime before = QDateTime::currentDateTime();
-        const QueryAnswerModel row{.id = QUuid::createUuid(), .question = QStringLiteral("q")};
+        const QueryAnswerModel row {.id = QUuid::createUuid(), .question = QStringLiteral("q")};
         QVERIFY(!row.response);
         QVERIFY(row.createdAt >= before && row.createdAt <= QDateTime::currentDateTime());
-        QCOMPARE(sortedKeys(row.toJson()), (QStringList{"createdAt", "id", "question"}));
+        QCOMPARE(sortedKeys(row.toJson()), (QStringList {"createdAt", "id", "question"}));
     }
 
     void rowRoundTrip_data()
     {
         QTest::addColumn<QueryAnswerModel>("row");
         QTest::newRow("all fields") << fullRow();
-        QTest::newRow("required only") << QueryAnswerModel{.id = QUuid::createUuid(), .question = QString()};
+        QTest::newRow("required only") << QueryAnswerModel {.id = QUuid::createUuid(), .question = QString()};
     }
 
     void rowRoundTrip()
@@ -315,8 +327,9 @@ private slots:
 
     void docCatalogue()
     {
-        const QByteArray file = q("[{'id':'ignored','heading':'Letters','prompts':[{'short':'Cover','long':'Write a cover letter'},"
-            "{'long':'Resign politely','short':'Resign'}]},{'heading':'Empty','prompts':[]}]");
+        const QByteArray file
+            = q("[{'id':'ignored','heading':'Letters','prompts':[{'short':'Cover','long':'Write a cover letter'},"
+                "{'long':'Resign politely','short':'Resign'}]},{'heading':'Empty','prompts':[]}]");
         QString error;
         const auto first = AIDocPromptsModel::decodeCatalogue(file, &error);
         const auto second = AIDocPromptsModel::decodeCatalogue(file, &error);
@@ -324,7 +337,7 @@ private slots:
         QCOMPARE(first->size(), 2);
         QCOMPARE(first->at(0).heading, QStringLiteral("Letters"));
         QCOMPARE(first->at(0).prompts,
-                 (QList<AIDocPromptItem>{{"Cover", "Write a cover letter"}, {"Resign", "Resign politely"}}));
+                 (QList<AIDocPromptItem> {{"Cover", "Write a cover letter"}, {"Resign", "Resign politely"}}));
         QCOMPARE(first->at(1).prompts.size(), 0);
         // Same content, new identities on every decode.
         QCOMPARE(second->at(0).prompts, first->at(0).prompts);
@@ -336,7 +349,8 @@ private slots:
     void docCatalogueFailsWhole_data()
     {
         QTest::addColumn<QByteArray>("json");
-        QTest::newRow("category without prompts") << QByteArray("[{\"heading\":\"A\",\"prompts\":[]},{\"heading\":\"B\"}]");
+        QTest::newRow("category without prompts")
+            << QByteArray("[{\"heading\":\"A\",\"prompts\":[]},{\"heading\":\"B\"}]");
         QTest::newRow("prompt without long") << QByteArray("[{\"heading\":\"A\",\"prompts\":[{\"short\":\"s\"}]}]");
         QTest::newRow("heading not text") << QByteArray("[{\"heading\":1,\"prompts\":[]}]");
         QTest::newRow("not a list") << QByteArray("{\"heading\":\"A\",\"prompts\":[]}");
@@ -355,9 +369,10 @@ private slots:
     {
         QString error;
         const auto model = StylesModel::decode(q("{'Styles':[{'name':'Anime','tags':'anime, cel shading'},"
-            "{'tags':'','name':'Photo'}]}"), &error);
+                                                 "{'tags':'','name':'Photo'}]}"),
+                                               &error);
         QVERIFY2(model, qPrintable(error));
-        QCOMPARE(model->styles, (QList<Style>{{"Anime", "anime, cel shading"}, {"Photo", ""}}));
+        QCOMPARE(model->styles, (QList<Style> {{"Anime", "anime, cel shading"}, {"Photo", ""}}));
         QCOMPARE(StylesModel::fromJson(model->toJson()), model);
         QVERIFY(model->toJson().contains("Styles"));
 
@@ -366,8 +381,8 @@ private slots:
         QVERIFY(!StylesModel::decode(smallS, &error));
         QVERIFY(!StylesModel::decode(noTags, &error));
 
-        const Style a{"Anime", "one"};
-        const Style b{"Anime", "two"};
+        const Style a {"Anime", "one"};
+        const Style b {"Anime", "two"};
         QCOMPARE(a.identity(), b.identity());
         QVERIFY(a != b);
     }
@@ -376,9 +391,9 @@ private slots:
     {
         const QList<AspectRatio> &list = AspectRatio::presets();
         QCOMPARE(list.size(), 5);
-        const QStringList names{"Stories", "Square", "Portrait", "Classic", "Cinema"};
-        const QStringList ratios{"9:16", "1:1", "4:5", "5:3", "16:9"};
-        const QList<QSize> sizes{{768, 1024}, {1024, 1024}, {832, 1024}, {1024, 768}, {1024, 576}};
+        const QStringList names {"Stories", "Square", "Portrait", "Classic", "Cinema"};
+        const QStringList ratios {"9:16", "1:1", "4:5", "5:3", "16:9"};
+        const QList<QSize> sizes {{768, 1024}, {1024, 1024}, {832, 1024}, {1024, 768}, {1024, 576}};
         for (int i = 0; i < 5; ++i) {
             QCOMPARE(list[i].name, names[i]);
             QCOMPARE(list[i].iconName, names[i]);
@@ -415,13 +430,15 @@ private slots:
 
     void generationResponse()
     {
-        const GenerationResponse bare{.status = QStringLiteral("success")};
+        const GenerationResponse bare {.status = QStringLiteral("success")};
         const QJsonObject expectedBare = parse(q("{'status':'success'}"));
         QCOMPARE(bare.toJson(), expectedBare);
 
-        const GenerationResponse full{.status = QStringLiteral("processing"), .output = QStringList{"https://x/1.png"},
-                                      .fetch_result = QStringLiteral("https://x/r"), .eta = 2.5,
-                                      .message = QStringLiteral("wait")};
+        const GenerationResponse full {.status = QStringLiteral("processing"),
+                                       .output = QStringList {"https://x/1.png"},
+                                       .fetch_result = QStringLiteral("https://x/r"),
+                                       .eta = 2.5,
+                                       .message = QStringLiteral("wait")};
         QCOMPARE(GenerationResponse::fromJson(full.toJson()), full);
         QCOMPARE(GenerationResponse::fromJson(bare.toJson()), bare);
         const QJsonObject noStatus = parse(q("{'output':[]}"));
@@ -437,8 +454,10 @@ private slots:
         pixels.fill(Qt::red);
         QImage samePixels(4, 4, QImage::Format_RGB32);
         samePixels.fill(Qt::red);
-        const GeneratedImage a{.uiImage = pixels, .prompt = QStringLiteral("cat"), .style = {"None", ""},
-                               .aspectRatio = AspectRatio::presets().at(1)};
+        const GeneratedImage a {.uiImage = pixels,
+                                .prompt = QStringLiteral("cat"),
+                                .style = {"None", ""},
+                                .aspectRatio = AspectRatio::presets().at(1)};
         GeneratedImage b = a;
         QCOMPARE(a, b);
         QCOMPARE(qHash(a), qHash(b));

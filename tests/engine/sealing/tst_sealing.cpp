@@ -7,12 +7,12 @@
 #include "standin.h"
 #include "testmain.h"
 
+#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
-#include <QEventLoop>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 #include <random>
 
@@ -26,7 +26,7 @@ struct CountingRequest
     QJsonObject toJson() const
     {
         ++encodes;
-        return PostRequestGemini{.prompt = QStringLiteral("hi"), .model = QStringLiteral("m")}.toJson();
+        return PostRequestGemini {.prompt = QStringLiteral("hi"), .model = QStringLiteral("m")}.toJson();
     }
 };
 
@@ -35,8 +35,9 @@ struct StampedRequest
 {
     QJsonObject toJson() const
     {
-        QJsonObject o = PostRequestGemini{.prompt = QStringLiteral("hi"), .systemPrompt = QStringLiteral("title-generator"),
-                                          .model = QStringLiteral("m")}
+        QJsonObject o = PostRequestGemini {.prompt = QStringLiteral("hi"),
+                                           .systemPrompt = QStringLiteral("title-generator"),
+                                           .model = QStringLiteral("m")}
                             .toJson();
         o.insert(QStringLiteral("ts"), QStringLiteral("yesterday"));
         o.insert(QStringLiteral("rid"), QStringLiteral("my-own-id"));
@@ -47,12 +48,13 @@ struct StampedRequest
 // The same, written straight as JSON: the writer must drop its "ts" and "rid".
 struct DirectStampedRequest
 {
-    QJsonObject toJson() const { return StampedRequest{}.toJson(); }
+    QJsonObject toJson() const { return StampedRequest {}.toJson(); }
     void writeJsonMembers(ploq::json::ObjectWriter &writer) const
     {
         writer.string(QLatin1StringView("ts"), u"yesterday");
-        PostRequestGemini{.prompt = QStringLiteral("hi"), .systemPrompt = QStringLiteral("title-generator"),
-                          .model = QStringLiteral("m")}
+        PostRequestGemini {.prompt = QStringLiteral("hi"),
+                           .systemPrompt = QStringLiteral("title-generator"),
+                           .model = QStringLiteral("m")}
             .writeJsonMembers(writer);
         writer.string(QLatin1StringView("rid"), u"my-own-id");
     }
@@ -68,14 +70,15 @@ QByteArray b64decode(const QString &text)
 
 PostRequestGemini titleRequest(const QString &prompt)
 {
-    return PostRequestGemini{
+    return PostRequestGemini {
         .prompt = prompt,
         .systemPrompt = QStringLiteral("title-generator"),
         .model = QStringLiteral("gemini-2.5-flash"),
         .image = QStringLiteral("iVBORw0KGgo="),
         .isWebSearchEnabled = true,
-        .chatHistory = {GeminiChatHistoryItem{QStringLiteral("user"), {GeminiChatHistoryPart{QStringLiteral("Q1 ü")}}},
-                        GeminiChatHistoryItem{QStringLiteral("model"), {GeminiChatHistoryPart{QStringLiteral("A1")}}}},
+        .chatHistory
+        = {GeminiChatHistoryItem {QStringLiteral("user"), {GeminiChatHistoryPart {QStringLiteral("Q1 ü")}}},
+           GeminiChatHistoryItem {QStringLiteral("model"), {GeminiChatHistoryPart {QStringLiteral("A1")}}}},
     };
 }
 }
@@ -154,14 +157,16 @@ private slots:
         // Whole seconds, never rounded up past the clock.
         QVERIFY(ts.isDouble() && ts.toDouble() == std::floor(ts.toDouble()));
         QVERIFY(ts.toInteger() >= before && ts.toInteger() <= after);
-        QVERIFY(QRegularExpression(QStringLiteral("^[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}$")).match(rid).hasMatch());
+        QVERIFY(
+            QRegularExpression(QStringLiteral("^[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}$")).match(rid).hasMatch());
 
         // data holds the ciphertext alone: exactly as many bytes as the inner JSON.
         const int innerBytes = opened.first().value(QStringLiteral("innerBytes")).toInt();
         QCOMPARE(b64decode(result.envelope().data).size(), innerBytes);
         QCOMPARE(result.envelope().data.size(), 4 * ((innerBytes + 2) / 3));
-        QCOMPARE(opened.first().value(QStringLiteral("headers")).toObject().value(QStringLiteral("content-type")).toString(),
-                 QStringLiteral("application/json"));
+        QCOMPARE(
+            opened.first().value(QStringLiteral("headers")).toObject().value(QStringLiteral("content-type")).toString(),
+            QStringLiteral("application/json"));
     }
 
     // A replayed envelope carries a request id the backend has seen.
@@ -186,7 +191,7 @@ private slots:
             QCOMPARE(b64decode(e->epk).size(), 32);
             QCOMPARE(b64decode(e->iv).size(), 12);
             QCOMPARE(b64decode(e->tag).size(), 16);
-            QCOMPARE(e->toJson().keys(), (QStringList{"data", "epk", "iv", "tag"}));
+            QCOMPARE(e->toJson().keys(), (QStringList {"data", "epk", "iv", "tag"}));
         }
         QVERIFY(a.epk != b.epk);
         QVERIFY(a.iv != b.iv);
@@ -244,8 +249,8 @@ private slots:
     void stampOverwritesRequestMembers()
     {
         QFETCH(bool, direct);
-        const SealResult result = direct ? PayloadCrypto::encrypt(DirectStampedRequest{}, m_standIn->publicKey())
-                                         : PayloadCrypto::encrypt(StampedRequest{}, m_standIn->publicKey());
+        const SealResult result = direct ? PayloadCrypto::encrypt(DirectStampedRequest {}, m_standIn->publicKey())
+                                         : PayloadCrypto::encrypt(StampedRequest {}, m_standIn->publicKey());
         QVERIFY(result.ok());
         QCOMPARE(post(result.envelope().toJsonBytes()).status, 200);
         const QList<QJsonObject> opened = m_standIn->requests();
@@ -267,7 +272,12 @@ private slots:
         QCOMPARE(post(envelope.toJsonBytes()).status, 200);
         const QList<QJsonObject> opened = m_standIn->requests();
         QCOMPARE(opened.size(), 1);
-        QCOMPARE(opened.first().value(QStringLiteral("request")).toObject().value(QStringLiteral("prompt")).toString().size(),
+        QCOMPARE(opened.first()
+                     .value(QStringLiteral("request"))
+                     .toObject()
+                     .value(QStringLiteral("prompt"))
+                     .toString()
+                     .size(),
                  17 * 1024 * 1024);
     }
 
@@ -280,7 +290,8 @@ private slots:
         QTest::newRow("31 bytes") << QString::fromLatin1(QByteArray(31, '\x07').toBase64()) << size;
         QTest::newRow("33 bytes") << QString::fromLatin1(QByteArray(33, '\x07').toBase64()) << size;
         QTest::newRow("empty") << QString() << size;
-        QTest::newRow("unpadded") << QString::fromLatin1(QByteArray(32, '\x07').toBase64(QByteArray::OmitTrailingEquals))
+        QTest::newRow("unpadded") << QString::fromLatin1(
+            QByteArray(32, '\x07').toBase64(QByteArray::OmitTrailingEquals))
                                   << size;
         QTest::newRow("non-ASCII") << QStringLiteral("ä").repeated(44) << size;
         // Decodes to 32 bytes, but agreement with the zero point yields no secret.
@@ -326,8 +337,12 @@ private slots:
     // JSON cannot carry NaN; sealing refuses instead of sending null.
     void nonFiniteNumberRefused()
     {
-        const RunwareImageRequest image{.model = QStringLiteral("m"), .positivePrompt = QStringLiteral("cat"),
-                                        .width = 1024, .height = 1024, .steps = 30, .CFGScale = std::nan("")};
+        const RunwareImageRequest image {.model = QStringLiteral("m"),
+                                         .positivePrompt = QStringLiteral("cat"),
+                                         .width = 1024,
+                                         .height = 1024,
+                                         .steps = 30,
+                                         .CFGScale = std::nan("")};
         const SealResult result = PayloadCrypto::encrypt(image, m_standIn->publicKey());
         QVERIFY(!result.ok());
         QCOMPARE(result.error().kind, PayloadCryptoError::Kind::Encoding);

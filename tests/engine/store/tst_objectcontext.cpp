@@ -52,8 +52,8 @@ private slots:
             s->setDeletedAt(created.addMSecs(1));
             s->setPrompt(QStringLiteral("a red fox"));
             s->setTitle(QStringLiteral("Watercolor"));
-            s->setFirstTitle(QStringLiteral(""));           // present but empty
-            s->setImageData(QByteArray());                  // present but zero-length
+            s->setFirstTitle(QStringLiteral("")); // present but empty
+            s->setImageData(QByteArray()); // present but zero-length
             s->setAddNumbers(true);
             s->setBusinessTone(QStringLiteral("Friendly \u00e9\U0001F600"));
             s->setQueryType(QStringLiteral("image"));
@@ -121,7 +121,7 @@ private slots:
         ChatRecord *r = addRecord(s, QStringLiteral("user"), 0, QStringLiteral("q"));
         QVERIFY(context()->save());
         QCOMPARE(context()->fetchSession(s->id()), s);
-        QCOMPARE(context()->fetchRecords(r->id()), QList<ChatRecord *>{r});
+        QCOMPARE(context()->fetchRecords(r->id()), QList<ChatRecord *> {r});
 
         const QUuid sid = s->id();
         const QUuid rid = r->id();
@@ -133,7 +133,7 @@ private slots:
         QVERIFY(session);
         QCOMPARE(session->id(), sid);
         QCOMPARE(context()->fetchSession(sid), session);
-        QCOMPARE(context()->fetchSessionsNewestFirst(), QList<ChatSession *>{session});
+        QCOMPARE(context()->fetchSessionsNewestFirst(), QList<ChatSession *> {session});
         QCOMPARE(session->messages(), byId);
     }
 
@@ -142,27 +142,27 @@ private slots:
     {
         ChatSession *older = addSession(context(), 0, QStringLiteral("older"));
         ChatSession *newer = addSession(context(), 1000, QStringLiteral("newer"));
-        QCOMPARE(context()->fetchSessionsNewestFirst(), (QList<ChatSession *>{newer, older}));
+        QCOMPARE(context()->fetchSessionsNewestFirst(), (QList<ChatSession *> {newer, older}));
         QVERIFY(context()->save());
 
         ChatSession *newest = addSession(context(), 2000);
         ChatRecord *question = addRecord(older, QStringLiteral("user"), 10, QStringLiteral("hi"));
-        QCOMPARE(older->messages(), QList<ChatRecord *>{question});
+        QCOMPARE(older->messages(), QList<ChatRecord *> {question});
         QCOMPARE(older->messageCount(), 1);
-        QCOMPARE(context()->fetchRecords(question->id()), QList<ChatRecord *>{question});
-        QCOMPARE(context()->fetchSessionsNewestFirst(), (QList<ChatSession *>{newest, newer, older}));
+        QCOMPARE(context()->fetchRecords(question->id()), QList<ChatRecord *> {question});
+        QCOMPARE(context()->fetchSessionsNewestFirst(), (QList<ChatSession *> {newest, newer, older}));
 
         // A changed sort key reorders before any save; a changed id is found by its new value.
         older->setCreatedAt(at(5000));
         const QUuid replaced = QUuid::createUuid();
         const QUuid oldId = newer->id();
         newer->setId(replaced);
-        QCOMPARE(context()->fetchSessionsNewestFirst(), (QList<ChatSession *>{older, newest, newer}));
+        QCOMPARE(context()->fetchSessionsNewestFirst(), (QList<ChatSession *> {older, newest, newer}));
         QCOMPARE(context()->fetchSession(replaced), newer);
         QCOMPARE(context()->fetchSession(oldId), nullptr);
 
         context()->deleteObject(newest);
-        QCOMPARE(context()->fetchSessionsNewestFirst(), (QList<ChatSession *>{older, newer}));
+        QCOMPARE(context()->fetchSessionsNewestFirst(), (QList<ChatSession *> {older, newer}));
         QVERIFY(newest->isDetached()); // never saved: gone at once
 
         // Streaming: the record's text grows in memory; readers see it.
@@ -248,8 +248,9 @@ private slots:
         QCOMPARE(scalar(path(), QStringLiteral("SELECT COUNT(*) FROM sessions")), 2);
         QCOMPARE(scalar(path(), QStringLiteral("SELECT COUNT(*) FROM records")), 2);
         QCOMPARE(scalar(path(), QStringLiteral("SELECT COUNT(*) FROM records WHERE response='new answer'")), 1);
-        QCOMPARE(scalar(path(), QStringLiteral("SELECT COUNT(*) FROM records r JOIN sessions s ON r.session_pk = s.pk "
-                                               "WHERE r.question='new'")),
+        QCOMPARE(scalar(path(),
+                        QStringLiteral("SELECT COUNT(*) FROM records r JOIN sessions s ON r.session_pk = s.pk "
+                                       "WHERE r.question='new'")),
                  1);
     }
 
@@ -268,7 +269,8 @@ private slots:
 
         ChatRecord *big = addRecord(s, QStringLiteral("user"), 1, QString(256 * 1024, QLatin1Char('q')));
         s->setSummaryText(QStringLiteral("changed with it"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Save failed at HomeScreenViewModel:1206: .*full.*")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Save failed at HomeScreenViewModel:1206: .*full.*")));
         QVERIFY(!context()->saveOrLog(QStringLiteral("HomeScreenViewModel:1206")));
         QVERIFY(big->isInserted());
         QVERIFY(s->hasChanges());
@@ -299,7 +301,7 @@ private slots:
         QVERIFY(q->isDeleted() && a->isDeleted() && s->isDeleted());
         QCOMPARE(recordsDeleted.count(), 1);
         QCOMPARE(recordsDeleted.first().first().value<QList<ChatRecord *>>().size(), 2);
-        QCOMPARE(sessionsDeleted.first().first().value<QList<ChatSession *>>(), QList<ChatSession *>{s});
+        QCOMPARE(sessionsDeleted.first().first().value<QList<ChatSession *>>(), QList<ChatSession *> {s});
         QVERIFY(context()->save());
         QVERIFY(q->isDetached() && a->isDetached() && s->isDetached());
         QCOMPARE(scalar(path(), QStringLiteral("SELECT COUNT(*) FROM records")), 1);
@@ -397,7 +399,7 @@ private slots:
 
         ChatSession *s = context()->insertSession();
         QCOMPARE(sInserted.count(), 1);
-        QCOMPARE(sInserted.first().first().value<QList<ChatSession *>>(), QList<ChatSession *>{s});
+        QCOMPARE(sInserted.first().first().value<QList<ChatSession *>>(), QList<ChatSession *> {s});
         QCOMPARE(hasChanges.count(), 1);
         QSignalSpy attrs(s, &StoredObject::attributesChanged);
         QSignalSpy messages(s, &ChatSession::messagesChanged);
@@ -417,7 +419,7 @@ private slots:
         rUpdated.clear();
         r->setResponse(QStringLiteral("piece"));
         QCOMPARE(rUpdated.count(), 1);
-        QCOMPARE(rUpdated.first().first().value<QList<ChatRecord *>>(), QList<ChatRecord *>{r});
+        QCOMPARE(rUpdated.first().first().value<QList<ChatRecord *>>(), QList<ChatRecord *> {r});
 
         sUpdated.clear();
         messages.clear();
@@ -440,7 +442,7 @@ private slots:
         QVERIFY(context()->save());
         b->addToMessages(r);
         QCOMPARE(a->messageCount(), 0);
-        QCOMPARE(b->messages(), QList<ChatRecord *>{r});
+        QCOMPARE(b->messages(), QList<ChatRecord *> {r});
         QCOMPARE(r->session(), b);
         QVERIFY(context()->save());
         const QUuid bid = b->id();
@@ -471,10 +473,10 @@ private slots:
     // Without a store everything works in memory and every save fails.
     void contextWithoutStore()
     {
-        ObjectContext memory{QString()};
+        ObjectContext memory {QString()};
         ChatSession *s = addSession(&memory, 0);
         addRecord(s, QStringLiteral("user"), 1);
-        QCOMPARE(memory.fetchSessionsNewestFirst(), QList<ChatSession *>{s});
+        QCOMPARE(memory.fetchSessionsNewestFirst(), QList<ChatSession *> {s});
         QString error;
         QVERIFY(!memory.save(&error));
         QVERIFY(!error.isEmpty());

@@ -54,12 +54,12 @@ private slots:
         ChatRecord *tieA = addRecord(s, QStringLiteral("user"), 100);
         ChatRecord *early = addRecord(s, QStringLiteral("user"), 0);
         ChatRecord *tieB = addRecord(s, QStringLiteral("user"), 100);
-        const QList<ChatRecord *> expected{early, tieA, tieB, late};
+        const QList<ChatRecord *> expected {early, tieA, tieB, late};
         QCOMPARE(sortedRecords(s), expected);
         QVERIFY(context()->save());
         QCOMPARE(sortedRecords(s), expected);
         context()->deleteObject(tieA);
-        QCOMPARE(sortedRecords(s), (QList<ChatRecord *>{early, tieB, late}));
+        QCOMPARE(sortedRecords(s), (QList<ChatRecord *> {early, tieB, late}));
         QVERIFY(sortedRecords(nullptr).isEmpty());
         context()->deleteObject(s);
         QVERIFY(sortedRecords(s).isEmpty());
@@ -68,7 +68,7 @@ private slots:
     void unsummarized_data()
     {
         QTest::addColumn<QString>("script");
-        QTest::addColumn<int>("marker");   // index of the marked record; -1 none, -2 a missing record
+        QTest::addColumn<int>("marker"); // index of the marked record; -1 none, -2 a missing record
         QTest::addColumn<int>("firstKept"); // index of the first unsummarised record
         QTest::newRow("no marker") << "uaua" << -1 << 0;
         QTest::newRow("marker in the middle") << "uaua" << 1 << 2;

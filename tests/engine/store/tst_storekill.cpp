@@ -16,8 +16,8 @@ using namespace storetest;
 namespace {
 struct Expected
 {
-    QHash<QString, int> present;  // session id -> least record count reported
-    QSet<QString> maybeDeleted;   // a deletion was started, perhaps saved
+    QHash<QString, int> present; // session id -> least record count reported
+    QSet<QString> maybeDeleted; // a deletion was started, perhaps saved
     QSet<QString> deleted;
 };
 
@@ -68,8 +68,7 @@ private slots:
             }
             QProcess writer;
             writer.setProcessChannelMode(QProcess::SeparateChannels);
-            writer.start(QStringLiteral(STORE_KILL_WRITER),
-                         {folder, QString::number(rng.generate())});
+            writer.start(QStringLiteral(STORE_KILL_WRITER), {folder, QString::number(rng.generate())});
             QVERIFY2(writer.waitForStarted(5000), qPrintable(writer.errorString()));
             if (fresh) {
                 QThread::msleep(rng.bounded(25));
@@ -102,17 +101,22 @@ private:
     void verify(const QString &folder, const Expected &expected, int round)
     {
         PersistenceController store(folder);
-        QVERIFY2(store.isAvailable(), qPrintable(QStringLiteral("round %1: %2").arg(round).arg(store.unavailableReason())));
+        QVERIFY2(store.isAvailable(),
+                 qPrintable(QStringLiteral("round %1: %2").arg(round).arg(store.unavailableReason())));
         const QString path = store.storePath();
-        QCOMPARE(scalar(path, QStringLiteral("SELECT COUNT(*) FROM pragma_integrity_check WHERE integrity_check != 'ok'")), 0);
+        QCOMPARE(
+            scalar(path, QStringLiteral("SELECT COUNT(*) FROM pragma_integrity_check WHERE integrity_check != 'ok'")),
+            0);
         QCOMPARE(scalar(path, QStringLiteral("SELECT COUNT(*) FROM pragma_foreign_key_check")), 0);
         // Every session holds exactly the records its title counts, each one whole.
-        QCOMPARE(scalar(path, QStringLiteral("SELECT COUNT(*) FROM sessions s WHERE CAST(substr(s.firstTitle, 3) AS "
-                                             "INTEGER) != (SELECT COUNT(*) FROM records r WHERE r.session_pk = s.pk)")),
+        QCOMPARE(scalar(path,
+                        QStringLiteral("SELECT COUNT(*) FROM sessions s WHERE CAST(substr(s.firstTitle, 3) AS "
+                                       "INTEGER) != (SELECT COUNT(*) FROM records r WHERE r.session_pk = s.pk)")),
                  0);
-        QCOMPARE(scalar(path, QStringLiteral("SELECT COUNT(*) FROM records WHERE session_pk IS NULL "
-                                             "OR substr(response, 1, 42) != 'resp-' || id || '|' "
-                                             "OR length(response) != 542 OR createAt IS NULL")),
+        QCOMPARE(scalar(path,
+                        QStringLiteral("SELECT COUNT(*) FROM records WHERE session_pk IS NULL "
+                                       "OR substr(response, 1, 42) != 'resp-' || id || '|' "
+                                       "OR length(response) != 542 OR createAt IS NULL")),
                  0);
 
         // Through the context: every reported session is there with at least its reported records.
@@ -127,7 +131,8 @@ private:
             if (!s && expected.maybeDeleted.contains(it.key()))
                 continue;
             QVERIFY2(s, qPrintable(QStringLiteral("round %1: saved session %2 is missing").arg(round).arg(it.key())));
-            QVERIFY2(s->messageCount() >= it.value(), qPrintable(QStringLiteral("round %1: %2 lost records").arg(round).arg(it.key())));
+            QVERIFY2(s->messageCount() >= it.value(),
+                     qPrintable(QStringLiteral("round %1: %2 lost records").arg(round).arg(it.key())));
         }
         for (const QString &id : expected.deleted)
             QVERIFY2(!byId.contains(id), qPrintable(QStringLiteral("round %1: deleted %2 is back").arg(round).arg(id)));

@@ -159,7 +159,9 @@ private slots:
             if (::geteuid() == 0)
                 QSKIP("File permissions do not bind the superuser.");
             if (kind == QLatin1String("readonlyfile")) {
-                { PersistenceController seed(folder); }
+                {
+                    PersistenceController seed(folder);
+                }
                 QFile::setPermissions(file, QFileDevice::ReadOwner);
             } else {
                 QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
@@ -177,7 +179,7 @@ private slots:
             ObjectContext *context = store.viewContext();
             ChatSession *s = addSession(context, 0);
             addRecord(s, QStringLiteral("user"), 1, QStringLiteral("still works in memory"));
-            QCOMPARE(context->fetchSessionsNewestFirst(), QList<ChatSession *>{s});
+            QCOMPARE(context->fetchSessionsNewestFirst(), QList<ChatSession *> {s});
             QTest::ignoreMessage(QtWarningMsg,
                                  QRegularExpression(QStringLiteral("^Save failed at HomeScreenViewModel:673: .+")));
             QVERIFY(!context->saveOrLog(QStringLiteral("HomeScreenViewModel:673")));

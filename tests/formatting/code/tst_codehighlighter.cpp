@@ -97,7 +97,7 @@ private:
     {
         const QString source = QStringLiteral(PLOQ_SOURCE_DIR);
         const QString out = dir.filePath(QStringLiteral("hl-%1.js").arg(fix.isEmpty() ? QStringLiteral("all") : fix));
-        QStringList args{source + QStringLiteral("/src/formatting/code/fix_highlightjs.py")};
+        QStringList args {source + QStringLiteral("/src/formatting/code/fix_highlightjs.py")};
         if (!fix.isEmpty())
             args << QStringLiteral("--without") << fix;
         args << source + QStringLiteral("/node_modules/@highlightjs/cdn-assets/highlight.min.js") << out;
@@ -156,7 +156,8 @@ private slots:
                                     << "// load\nconst load = async (id) => {\n  const res = await fetch(`/u/${id}`);\n"
                                        "  return res.ok ? res.json() : null;\n};\n"
                                     << "const" << keyword;
-        QTest::newRow("json") << "json" << "{\n  \"name\": \"ploq\",\n  \"count\": 42,\n  \"ok\": true\n}\n"
+        QTest::newRow("json") << "json"
+                              << "{\n  \"name\": \"ploq\",\n  \"count\": 42,\n  \"ok\": true\n}\n"
                               << "\"ploq\"" << string;
         QTest::newRow("bash") << "bash"
                               << "#!/bin/bash\nfor f in *.log; do\n  echo \"$f\" | grep -c error\ndone\n"
@@ -164,7 +165,9 @@ private slots:
         QTest::newRow("sql") << "sql"
                              << "SELECT name, COUNT(*) AS n\nFROM users\nWHERE age > 30 -- adults\nGROUP BY name;\n"
                              << "30" << number;
-        QTest::newRow("json key") << "json" << "{\"key\": 1}" << "\"key\"" << attr;
+        QTest::newRow("json key") << "json"
+                                  << "{\"key\": 1}"
+                                  << "\"key\"" << attr;
     }
 
     void explicitLanguages()
@@ -195,12 +198,13 @@ private slots:
         const CodeHighlightResult r = highlight(code, QStringLiteral("python"));
         QCOMPARE(r.status, CodeHighlightResult::Status::Ready);
         QCOMPARE(colorOf(r.code, QStringLiteral("Greeter")), QColor(0x5c, 0x26, 0x99)); // title.class_
-        QCOMPARE(colorOf(r.code, QStringLiteral("hello")), QColor(0x1c, 0x00, 0xcf));   // title.function_
+        QCOMPARE(colorOf(r.code, QStringLiteral("hello")), QColor(0x1c, 0x00, 0xcf)); // title.function_
 
-        const CodeTheme theme = CodeTheme::fromCss(QStringLiteral(
-            "/* c */ .hljs { color: #111111; background: #fafafa }\n"
-            ".hljs-doctag, .hljs-strong { font-weight: bold }\n.hljs-emphasis { font-style: italic }\n"
-            ".hljs-meta .hljs-string { color: #00ff00 }\n.hljs-string { color: #ff0000 }\npre code.hljs { color: red }"));
+        const CodeTheme theme = CodeTheme::fromCss(
+            QStringLiteral("/* c */ .hljs { color: #111111; background: #fafafa }\n"
+                           ".hljs-doctag, .hljs-strong { font-weight: bold }\n.hljs-emphasis { font-style: italic }\n"
+                           ".hljs-meta .hljs-string { color: #00ff00 }\n.hljs-string { color: #ff0000 }\npre code.hljs "
+                           "{ color: red }"));
         QCOMPARE(theme.foreground(), QColor(0x11, 0x11, 0x11));
         QCOMPARE(theme.background(), QColor(0xfa, 0xfa, 0xfa));
         QCOMPARE(theme.formatFor({}).foreground().color(), QColor(0x11, 0x11, 0x11));
@@ -220,12 +224,12 @@ private slots:
 
     void autoDetectionWhenNoLanguage()
     {
-        const QString code = QStringLiteral(
-            "#include <iostream>\n#include <vector>\n\nnamespace app {\ntemplate <typename T>\n"
-            "class Stack {\npublic:\n    void push(const T &v) { items_.push_back(v); }\n"
-            "    std::size_t size() const noexcept { return items_.size(); }\nprivate:\n"
-            "    std::vector<T> items_;\n};\n}\n\nint main() {\n    app::Stack<int> s;\n"
-            "    s.push(1);\n    std::cout << s.size() << std::endl;\n    return 0;\n}\n");
+        const QString code
+            = QStringLiteral("#include <iostream>\n#include <vector>\n\nnamespace app {\ntemplate <typename T>\n"
+                             "class Stack {\npublic:\n    void push(const T &v) { items_.push_back(v); }\n"
+                             "    std::size_t size() const noexcept { return items_.size(); }\nprivate:\n"
+                             "    std::vector<T> items_;\n};\n}\n\nint main() {\n    app::Stack<int> s;\n"
+                             "    s.push(1);\n    std::cout << s.size() << std::endl;\n    return 0;\n}\n");
         const CodeHighlightResult r = highlight(code, QString());
         QCOMPARE(r.status, CodeHighlightResult::Status::Ready);
         QCOMPARE(r.code.language, QStringLiteral("cpp"));
@@ -354,18 +358,40 @@ private slots:
         QTest::addColumn<QString>("token");
         QTest::addColumn<QString>("scope");
 
-        QTest::newRow("proto") << "proto" << "python" << "x = 1\n" << "1" << "hljs-number";
-        QTest::newRow("unicode-classes python") << "unicode-classes" << "python" << "class Greeter(Base):\n    pass\n"
-                                                << "Greeter" << "hljs-title class_";
-        QTest::newRow("unicode-classes xml") << "unicode-classes" << "xml" << "<note>hi</note>\n" << "note"
+        QTest::newRow("proto") << "proto"
+                               << "python"
+                               << "x = 1\n"
+                               << "1"
+                               << "hljs-number";
+        QTest::newRow("unicode-classes python") << "unicode-classes"
+                                                << "python"
+                                                << "class Greeter(Base):\n    pass\n"
+                                                << "Greeter"
+                                                << "hljs-title class_";
+        QTest::newRow("unicode-classes xml") << "unicode-classes"
+                                             << "xml"
+                                             << "<note>hi</note>\n"
+                                             << "note"
                                              << "hljs-name";
-        QTest::newRow("stable-sort") << "stable-sort" << "" << "#include <vector>\nint main() { std::vector<int> v; return 0; }\n"
-                                     << "return" << "hljs-keyword";
-        QTest::newRow("unicode-flag") << "unicode-flag" << "python" << "def f(x):\n    return x\n" << "return"
+        QTest::newRow("stable-sort") << "stable-sort"
+                                     << ""
+                                     << "#include <vector>\nint main() { std::vector<int> v; return 0; }\n"
+                                     << "return"
+                                     << "hljs-keyword";
+        QTest::newRow("unicode-flag") << "unicode-flag"
+                                      << "python"
+                                      << "def f(x):\n    return x\n"
+                                      << "return"
                                       << "hljs-keyword";
-        QTest::newRow("regexp-source js") << "regexp-source" << "javascript" << "const re = /^\\/users\\/(\\d+)$/i;\nlet y = 2;\n"
-                                          << "let" << "hljs-keyword";
-        QTest::newRow("regexp-source bash") << "regexp-source" << "bash" << "#!/bin/bash\necho hi\n" << "#!/bin/bash"
+        QTest::newRow("regexp-source js") << "regexp-source"
+                                          << "javascript"
+                                          << "const re = /^\\/users\\/(\\d+)$/i;\nlet y = 2;\n"
+                                          << "let"
+                                          << "hljs-keyword";
+        QTest::newRow("regexp-source bash") << "regexp-source"
+                                            << "bash"
+                                            << "#!/bin/bash\necho hi\n"
+                                            << "#!/bin/bash"
                                             << "hljs-meta";
     }
 
@@ -401,11 +427,16 @@ private slots:
                                  "react", "typescript", "vue", "yaml"}) {
             QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(name);
         }
-        QTest::newRow("capitals") << "JSON" << "json";
-        QTest::newRow("python has none") << "python" << "";
-        QTest::newRow("js has none") << "js" << "";
-        QTest::newRow("yml has none") << "yml" << "";
-        QTest::newRow("no language") << "" << "";
+        QTest::newRow("capitals") << "JSON"
+                                  << "json";
+        QTest::newRow("python has none") << "python"
+                                         << "";
+        QTest::newRow("js has none") << "js"
+                                     << "";
+        QTest::newRow("yml has none") << "yml"
+                                      << "";
+        QTest::newRow("no language") << ""
+                                     << "";
     }
 
     void languageIcons()

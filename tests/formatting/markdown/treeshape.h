@@ -15,18 +15,26 @@ inline QString payload(const ploq::md::Node &n)
     using namespace ploq::md;
     const auto q = [](const QString &s) { return QLatin1Char(' ') + quotedForDump(s); };
     switch (n.kind()) {
-    case NodeKind::Text: return q(static_cast<const Text &>(n).string);
-    case NodeKind::InlineMath: return q(static_cast<const InlineMath &>(n).math);
-    case NodeKind::BlockMath: return q(static_cast<const BlockMath &>(n).math);
-    case NodeKind::InlineCode: return q(static_cast<const InlineCode &>(n).code);
+    case NodeKind::Text:
+        return q(static_cast<const Text &>(n).string);
+    case NodeKind::InlineMath:
+        return q(static_cast<const InlineMath &>(n).math);
+    case NodeKind::BlockMath:
+        return q(static_cast<const BlockMath &>(n).math);
+    case NodeKind::InlineCode:
+        return q(static_cast<const InlineCode &>(n).code);
     case NodeKind::CodeBlock: {
         const auto &c = static_cast<const CodeBlock &>(n);
         return (c.language ? QStringLiteral("(%1)").arg(*c.language) : QString()) + q(c.code);
     }
-    case NodeKind::HTMLBlock: return q(static_cast<const HTMLBlock &>(n).rawHTML);
-    case NodeKind::InlineHTML: return q(static_cast<const InlineHTML &>(n).rawHTML);
-    case NodeKind::Heading: return QString::number(static_cast<const Heading &>(n).level);
-    case NodeKind::OrderedList: return QString::number(static_cast<const OrderedList &>(n).startIndex);
+    case NodeKind::HTMLBlock:
+        return q(static_cast<const HTMLBlock &>(n).rawHTML);
+    case NodeKind::InlineHTML:
+        return q(static_cast<const InlineHTML &>(n).rawHTML);
+    case NodeKind::Heading:
+        return QString::number(static_cast<const Heading &>(n).level);
+    case NodeKind::OrderedList:
+        return QString::number(static_cast<const OrderedList &>(n).startIndex);
     case NodeKind::ListItem: {
         const auto &i = static_cast<const ListItem &>(n);
         if (!i.checkbox)
@@ -44,10 +52,13 @@ inline QString payload(const ploq::md::Node &n)
     }
     case NodeKind::BlockDirective: {
         const auto &d = static_cast<const BlockDirective &>(n);
-        return QStringLiteral("(%1%2)").arg(d.name, d.argumentText.isEmpty() ? QString() : QLatin1Char(':') + d.argumentText);
+        return QStringLiteral("(%1%2)").arg(d.name,
+                                            d.argumentText.isEmpty() ? QString() : QLatin1Char(':') + d.argumentText);
     }
-    case NodeKind::DoxygenParameter: return QStringLiteral("(%1)").arg(static_cast<const DoxygenParameter &>(n).name);
-    default: return {};
+    case NodeKind::DoxygenParameter:
+        return QStringLiteral("(%1)").arg(static_cast<const DoxygenParameter &>(n).name);
+    default:
+        return {};
     }
 }
 
@@ -80,4 +91,4 @@ inline bool linksConsistent(const ploq::md::Node &n)
     return true;
 }
 
-}  // namespace shape
+} // namespace shape

@@ -17,7 +17,7 @@ QStringList destinations(const std::vector<LinkRef> &links)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 class TestMarkdownLinks : public QObject
 {
@@ -37,16 +37,15 @@ void TestMarkdownLinks::linkCounter_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<QStringList>("collected");
 
-    QTest::newRow("paragraph links in order") << "[a](u1) and [b](u2)" << 2 << QStringList{"u1", "u2"};
-    QTest::newRow("links in list items and quotes")
-        << "- [a](u1)\n  > [b](u2)" << 2 << QStringList{"u1", "u2"};
-    QTest::newRow("inside strong counted only") << "**[a](u1)**" << 1 << QStringList{};
-    QTest::newRow("inside emphasis counted only") << "*[a](u1)* [b](u2)" << 2 << QStringList{"u2"};
-    QTest::newRow("heading counted only") << "# [a](u1)" << 1 << QStringList{};
-    QTest::newRow("table cell counted only") << "| [a](u1) |\n|---|\n| [b](u2) |" << 2 << QStringList{};
-    QTest::newRow("autolink") << "see <https://x.org>" << 1 << QStringList{"https://x.org"};
-    QTest::newRow("no links") << "plain $x$" << 0 << QStringList{};
-    QTest::newRow("empty") << "" << 0 << QStringList{};
+    QTest::newRow("paragraph links in order") << "[a](u1) and [b](u2)" << 2 << QStringList {"u1", "u2"};
+    QTest::newRow("links in list items and quotes") << "- [a](u1)\n  > [b](u2)" << 2 << QStringList {"u1", "u2"};
+    QTest::newRow("inside strong counted only") << "**[a](u1)**" << 1 << QStringList {};
+    QTest::newRow("inside emphasis counted only") << "*[a](u1)* [b](u2)" << 2 << QStringList {"u2"};
+    QTest::newRow("heading counted only") << "# [a](u1)" << 1 << QStringList {};
+    QTest::newRow("table cell counted only") << "| [a](u1) |\n|---|\n| [b](u2) |" << 2 << QStringList {};
+    QTest::newRow("autolink") << "see <https://x.org>" << 1 << QStringList {"https://x.org"};
+    QTest::newRow("no links") << "plain $x$" << 0 << QStringList {};
+    QTest::newRow("empty") << "" << 0 << QStringList {};
 }
 
 void TestMarkdownLinks::linkCounter()
@@ -70,20 +69,23 @@ void TestMarkdownLinks::finalList_data()
 
     QTest::newRow("bulleted list of links")
         << "Intro.\n\n- [One](https://one.example)\n- [Two](https://two.example)"
-        << R"(Paragraph[Text "Intro."])" << QStringList{"https://one.example", "https://two.example"}
-        << QStringList{"https://one.example", "https://two.example"};
+        << R"(Paragraph[Text "Intro."])" << QStringList {"https://one.example", "https://two.example"}
+        << QStringList {"https://one.example", "https://two.example"};
     QTest::newRow("numbered list with one link goes whole")
-        << "Text\n\n1. a\n2. [b](u)\n3. c" << R"(Paragraph[Text "Text"])" << QStringList{"u"}
-        << QStringList{"u"};
-    QTest::newRow("nested and emphasised links are picked")
-        << "- *[a](u1)*\n  - [b](u2)" << "" << QStringList{"u1", "u2"} << QStringList{"u2"};
+        << "Text\n\n1. a\n2. [b](u)\n3. c"
+        << R"(Paragraph[Text "Text"])" << QStringList {"u"} << QStringList {"u"};
+    QTest::newRow("nested and emphasised links are picked") << "- *[a](u1)*\n  - [b](u2)"
+                                                            << "" << QStringList {"u1", "u2"} << QStringList {"u2"};
     QTest::newRow("closing paragraph keeps the list")
-        << "- [a](u)\n\nThanks." << R"(UnorderedList[ListItem[Paragraph[Link(u)[Text "a"]]]]; Paragraph[Text "Thanks."])"
-        << QStringList{} << QStringList{"u"};
-    QTest::newRow("list without links stays") << "- a\n- b"
-                                              << R"(UnorderedList[ListItem[Paragraph[Text "a"]], ListItem[Paragraph[Text "b"]]])"
-                                              << QStringList{} << QStringList{};
-    QTest::newRow("empty document") << "" << "" << QStringList{} << QStringList{};
+        << "- [a](u)\n\nThanks."
+        << R"(UnorderedList[ListItem[Paragraph[Link(u)[Text "a"]]]]; Paragraph[Text "Thanks."])" << QStringList {}
+        << QStringList {"u"};
+    QTest::newRow("list without links stays")
+        << "- a\n- b"
+        << R"(UnorderedList[ListItem[Paragraph[Text "a"]], ListItem[Paragraph[Text "b"]]])" << QStringList {}
+        << QStringList {};
+    QTest::newRow("empty document") << ""
+                                    << "" << QStringList {} << QStringList {};
 }
 
 void TestMarkdownLinks::finalList()
@@ -106,24 +108,24 @@ void TestMarkdownLinks::finalList()
     QCOMPARE(destinations(extracted.links), previews);
     QVERIFY(shape::linksConsistent(*extracted.document));
     if (previews.isEmpty())
-        QCOMPARE(extracted.document.get(), original);  // unchanged, the same document
+        QCOMPARE(extracted.document.get(), original); // unchanged, the same document
     else
         QVERIFY(!extracted.document->range());
 }
 
 void TestMarkdownLinks::linkEquality()
 {
-    const auto doc = Document::parse(QStringLiteral("[first](u) [second](u \"t\") [third](v) [x]() [y]()"), {},
-                                     ParseOptions{});
+    const auto doc
+        = Document::parse(QStringLiteral("[first](u) [second](u \"t\") [third](v) [x]() [y]()"), {}, ParseOptions {});
     LinkCounter counter;
     counter.visit(*doc);
     QCOMPARE(counter.links.size(), size_t(5));
     const auto &l = counter.links;
     QCOMPARE(l[0].text, QStringLiteral("first"));
     QCOMPARE(l[1].title, std::optional<QString>(QStringLiteral("t")));
-    QVERIFY(l[0] == l[1]);  // same destination, other text and title
+    QVERIFY(l[0] == l[1]); // same destination, other text and title
     QVERIFY(l[0] != l[2]);
-    QVERIFY(l[3] == l[4]);  // both without destination
+    QVERIFY(l[3] == l[4]); // both without destination
     QVERIFY(l[0] != l[3]);
 }
 

@@ -74,8 +74,7 @@ void TestMarkdownMath::escapingKeepsFormulas_data()
     QTest::newRow("outside math unchanged") << QByteArray(R"(a \{ b \\ c)") << QByteArray(R"(a \{ b \\ c)");
     QTest::newRow("code span is not math") << QByteArray(R"(`$\{$`)") << QByteArray(R"(`$\{$`)");
     QTest::newRow("fence is not math") << QByteArray("```\n$\\{x\\}$\n```") << QByteArray("```\n$\\{x\\}$\n```");
-    QTest::newRow("blank line ends a display") << QByteArray("$$a\n\nb \\{ $$")
-                                               << QByteArray("$$a\n\nb \\{ $$");
+    QTest::newRow("blank line ends a display") << QByteArray("$$a\n\nb \\{ $$") << QByteArray("$$a\n\nb \\{ $$");
     QTest::newRow("inline stops at the line end") << QByteArray("$a \\{\nb$") << QByteArray("$a \\{\nb$");
     QTest::newRow("escaped dollar opens nothing") << QByteArray(R"(\$ \{ $)") << QByteArray(R"(\\$ \{ $)");
 }
@@ -114,8 +113,9 @@ void TestMarkdownMath::findFormulasMatchesGlobalMatch_data()
     QTest::newRow("line ends") << "$a\nb$ $c$\n\\(d\n\\) \\(e\\)";
     QTest::newRow("display") << "$$a$$ $$$$ \\[b\\] $$c\nd$$ \\[e";
     QTest::newRow("runs of dollars") << "$$$ $$$$$ $ $$ $";
-    QTest::newRow("unclosed openers") << QString(200, QLatin1Char('$')).replace(QStringLiteral("$$"), QStringLiteral("\\("))
-                                             + QStringLiteral("\n$x$ \\[ \\( $$ y");
+    QTest::newRow("unclosed openers")
+        << QString(200, QLatin1Char('$')).replace(QStringLiteral("$$"), QStringLiteral("\\("))
+            + QStringLiteral("\n$x$ \\[ \\( $$ y");
     QTest::newRow("separators") << QStringLiteral("$a\u2028b$ $c$ $$d\u2029e$$");
 }
 
@@ -123,13 +123,14 @@ void TestMarkdownMath::findFormulasMatchesGlobalMatch()
 {
     QFETCH(QString, text);
     for (FormulaKind kind : {FormulaKind::Inline, FormulaKind::Display}) {
-        const QRegularExpression &re =
-            kind == FormulaKind::Inline ? inlineMathExpression() : displayMathExpression();
+        const QRegularExpression &re = kind == FormulaKind::Inline ? inlineMathExpression() : displayMathExpression();
         QStringList expected;
         auto it = re.globalMatch(text);
         while (it.hasNext()) {
             const auto m = it.next();
-            expected << QStringLiteral("%1-%2:%3").arg(m.capturedStart()).arg(m.capturedEnd())
+            expected << QStringLiteral("%1-%2:%3")
+                            .arg(m.capturedStart())
+                            .arg(m.capturedEnd())
                             .arg(m.capturedStart(1) >= 0 ? m.captured(1) : m.captured(2));
         }
         QStringList actual;
@@ -142,8 +143,8 @@ void TestMarkdownMath::findFormulasMatchesGlobalMatch()
 void TestMarkdownMath::unclosedOpenersStayCheap()
 {
     // Each of these used to cost a scan to the end per opener.
-    for (const QString &unit : {QStringLiteral("\\("), QStringLiteral("\\[ "), QStringLiteral("$$ \\$"),
-                                QStringLiteral("\\(a ")}) {
+    for (const QString &unit :
+         {QStringLiteral("\\("), QStringLiteral("\\[ "), QStringLiteral("$$ \\$"), QStringLiteral("\\(a ")}) {
         QString text;
         for (int i = 0; i < 30000; ++i)
             text += unit;
@@ -158,74 +159,105 @@ void TestMarkdownMath::mathInParse_data()
     QTest::addColumn<QString>("expected");
 
     // Paragraph-level cases.
-    QTest::newRow("inline only child") << "$x$" << R"(Paragraph[InlineMath "x"])";
+    QTest::newRow("inline only child") << "$x$"
+                                       << R"(Paragraph[InlineMath "x"])";
     QTest::newRow("dollar amounts pair up") << "Costs $5 and $6"
                                             << R"(Paragraph[Text "Costs ", InlineMath "5 and ", Text "6"])";
-    QTest::newRow("escaped dollar keeps its backslash") << "\\$5" << R"(Paragraph[Text "\\$5"])";
-    QTest::newRow("escaped dollar inside math") << "$a\\$b$" << R"(Paragraph[InlineMath "a\\$b"])";
+    QTest::newRow("escaped dollar keeps its backslash") << "\\$5"
+                                                        << R"(Paragraph[Text "\\$5"])";
+    QTest::newRow("escaped dollar inside math") << "$a\\$b$"
+                                                << R"(Paragraph[InlineMath "a\\$b"])";
     QTest::newRow("escaped dollars around a price") << "from \\$5 to \\$6"
                                                     << R"(Paragraph[Text "from \\$5 to \\$6"])";
-    QTest::newRow("parens") << "\\(x\\)" << R"(Paragraph[InlineMath "x"])";
-    QTest::newRow("empty parens") << "\\(\\)" << R"(Paragraph[InlineMath ""])";
-    QTest::newRow("lone double dollar") << "a $$ b" << R"(Paragraph[Text "a $$ b"])";
-    QTest::newRow("empty display") << "$$$$" << R"(BlockMath "")";
-    QTest::newRow("display over three lines") << "$$\nx = 1\n$$" << R"(BlockMath " x = 1 ")";
-    QTest::newRow("double dollar inline splits paragraph") << "a $$x$$ b"
-                                                           << R"(Paragraph[Text "a "]; BlockMath "x"; Paragraph[Text " b"])";
-    QTest::newRow("two displays, nothing between") << "$$a$$ $$b$$" << R"(BlockMath "a"; BlockMath "b")";
-    QTest::newRow("brackets") << "\\[x\\]" << R"(BlockMath "x")";
-    QTest::newRow("brackets then parens never link") << "\\[a\\](b)" << R"~(BlockMath "a"; Paragraph[Text "(b)"])~";
-    QTest::newRow("bold lost before display") << "**Note:** $$x$$" << R"(Paragraph[Text "Note: "]; BlockMath "x")";
+    QTest::newRow("parens") << "\\(x\\)"
+                            << R"(Paragraph[InlineMath "x"])";
+    QTest::newRow("empty parens") << "\\(\\)"
+                                  << R"(Paragraph[InlineMath ""])";
+    QTest::newRow("lone double dollar") << "a $$ b"
+                                        << R"(Paragraph[Text "a $$ b"])";
+    QTest::newRow("empty display") << "$$$$"
+                                   << R"(BlockMath "")";
+    QTest::newRow("display over three lines") << "$$\nx = 1\n$$"
+                                              << R"(BlockMath " x = 1 ")";
+    QTest::newRow("double dollar inline splits paragraph")
+        << "a $$x$$ b"
+        << R"(Paragraph[Text "a "]; BlockMath "x"; Paragraph[Text " b"])";
+    QTest::newRow("two displays, nothing between") << "$$a$$ $$b$$"
+                                                   << R"(BlockMath "a"; BlockMath "b")";
+    QTest::newRow("brackets") << "\\[x\\]"
+                              << R"(BlockMath "x")";
+    QTest::newRow("brackets then parens never link") << "\\[a\\](b)"
+                                                     << R"~(BlockMath "a"; Paragraph[Text "(b)"])~";
+    QTest::newRow("bold lost before display") << "**Note:** $$x$$"
+                                              << R"(Paragraph[Text "Note: "]; BlockMath "x")";
     QTest::newRow("display pass first, then inline")
-        << "Let $x$ be $$y$$" << R"(Paragraph[Text "Let ", InlineMath "x", Text " be "]; BlockMath "y")";
-    QTest::newRow("code span with display math splits")
-        << "`$$x$$`" << R"(Paragraph[Text "`"]; BlockMath "x"; Paragraph[Text "`"])";
-    QTest::newRow("list item") << "1. Step $$x$$" << R"(OrderedList1[ListItem[Paragraph[Text "Step "], BlockMath "x"]])";
+        << "Let $x$ be $$y$$"
+        << R"(Paragraph[Text "Let ", InlineMath "x", Text " be "]; BlockMath "y")";
+    QTest::newRow("code span with display math splits") << "`$$x$$`"
+                                                        << R"(Paragraph[Text "`"]; BlockMath "x"; Paragraph[Text "`"])";
+    QTest::newRow("list item") << "1. Step $$x$$"
+                               << R"(OrderedList1[ListItem[Paragraph[Text "Step "], BlockMath "x"]])";
     QTest::newRow("block quote") << "> $a$ and $$b$$"
                                  << R"(BlockQuote[Paragraph[InlineMath "a", Text " and "], BlockMath "b"])";
-    QTest::newRow("nested list") << "- a\n  - $x$"
-                                 << R"(UnorderedList[ListItem[Paragraph[Text "a"], UnorderedList[ListItem[Paragraph[InlineMath "x"]]]]])";
-    QTest::newRow("inline math cannot cross a line") << "$a\nb$" << R"(Paragraph[Text "$a\nb$"])";
-    QTest::newRow("display broken by blank line") << "$$a\n\nb$$" << R"(Paragraph[Text "$$a"]; Paragraph[Text "b$$"])";
-    QTest::newRow("breaks become newlines") << "one\ntwo" << R"(Paragraph[Text "one\ntwo"])";
+    QTest::newRow("nested list")
+        << "- a\n  - $x$"
+        << R"(UnorderedList[ListItem[Paragraph[Text "a"], UnorderedList[ListItem[Paragraph[InlineMath "x"]]]]])";
+    QTest::newRow("inline math cannot cross a line") << "$a\nb$"
+                                                     << R"(Paragraph[Text "$a\nb$"])";
+    QTest::newRow("display broken by blank line") << "$$a\n\nb$$"
+                                                  << R"(Paragraph[Text "$$a"]; Paragraph[Text "b$$"])";
+    QTest::newRow("breaks become newlines") << "one\ntwo"
+                                            << R"(Paragraph[Text "one\ntwo"])";
     QTest::newRow("hard break too") << "one  \ntwo $x$"
                                     << R"(Paragraph[Text "one\ntwo ", InlineMath "x"])";
-    QTest::newRow("heading keeps math as text") << "# Title $x$" << R"(Heading1[Text "Title $x$"])";
-    QTest::newRow("table cell keeps math as text") << "| $x$ |\n|---|\n| $$y$$ |"
-                                                   << R"(Table[TableHead[TableCell[Text "$x$"]], TableBody[TableRow[TableCell[Text "$$y$$"]]]])";
-    QTest::newRow("emphasis splits runs") << "$a*b*c$" << R"(Paragraph[Text "$a", Emphasis[Text "b"], Text "c$"])";
-    QTest::newRow("math inside emphasis untouched") << "*see $x$*" << R"(Paragraph[Emphasis[Text "see $x$"]])";
+    QTest::newRow("heading keeps math as text") << "# Title $x$"
+                                                << R"(Heading1[Text "Title $x$"])";
+    QTest::newRow("table cell keeps math as text")
+        << "| $x$ |\n|---|\n| $$y$$ |"
+        << R"(Table[TableHead[TableCell[Text "$x$"]], TableBody[TableRow[TableCell[Text "$$y$$"]]]])";
+    QTest::newRow("emphasis splits runs") << "$a*b*c$"
+                                          << R"(Paragraph[Text "$a", Emphasis[Text "b"], Text "c$"])";
+    QTest::newRow("math inside emphasis untouched") << "*see $x$*"
+                                                    << R"(Paragraph[Emphasis[Text "see $x$"]])";
     QTest::newRow("inline code keeps math") << "`$x$` and $y$"
                                             << R"(Paragraph[InlineCode "$x$", Text " and ", InlineMath "y"])";
-    QTest::newRow("code span as written") << "`\\(`" << R"(Paragraph[InlineCode "\\("])";
+    QTest::newRow("code span as written") << "`\\(`"
+                                          << R"(Paragraph[InlineCode "\\("])";
     QTest::newRow("code span with delimiters as written")
         << "`\\( \\] \\$ \\\\( \\\\]` and more"
         << R"(Paragraph[InlineCode "\\( \\] \\$ \\\\( \\\\]", Text " and more"])";
-    QTest::newRow("fence as written and no math")
-        << "```\n\\( $x$ $$y$$ \\]\n```" << R"(CodeBlock "\\( $x$ $$y$$ \\]\n")";
+    QTest::newRow("fence as written and no math") << "```\n\\( $x$ $$y$$ \\]\n```"
+                                                  << R"(CodeBlock "\\( $x$ $$y$$ \\]\n")";
     QTest::newRow("tilde fence as written") << "~~~sh\necho \\$HOME \\[x\\]\n~~~"
                                             << R"(CodeBlock(sh) "echo \\$HOME \\[x\\]\n")";
     QTest::newRow("indented code as written")
         << "Run:\n\n    printf \"\\\\n $HOME \\\\t $USER \\(\"\n\nafter \\(y\\)"
         << R"(Paragraph[Text "Run:"]; CodeBlock "printf \"\\\\n $HOME \\\\t $USER \\(\"\n"; Paragraph[Text "after ", InlineMath "y"])";
-    QTest::newRow("code in a list item as written") << "- `\\$5` costs \\$5"
-                                                    << R"(UnorderedList[ListItem[Paragraph[InlineCode "\\$5", Text " costs \\$5"]]])";
-    QTest::newRow("escaped backslash before paren") << "\\\\(" << R"(Paragraph[Text "\\("])";
+    QTest::newRow("code in a list item as written")
+        << "- `\\$5` costs \\$5"
+        << R"(UnorderedList[ListItem[Paragraph[InlineCode "\\$5", Text " costs \\$5"]]])";
+    QTest::newRow("escaped backslash before paren") << "\\\\("
+                                                    << R"(Paragraph[Text "\\("])";
     QTest::newRow("row separator survives in display")
         << "$$\n\\begin{matrix} a & b \\\\ c & d \\end{matrix}\n$$"
         << R"(BlockMath " \\begin{matrix} a & b \\\\ c & d \\end{matrix} ")";
-    QTest::newRow("braces and spacing survive") << "$\\{1,\\,2\\}$ and \\(\\!a\\;b\\|c\\)"
-                                                << R"(Paragraph[InlineMath "\\{1,\\,2\\}", Text " and ", InlineMath "\\!a\\;b\\|c"])";
-    QTest::newRow("braces outside math stay escapes") << "a \\{ b" << R"(Paragraph[Text "a { b"])";
-    QTest::newRow("display in a list item keeps rows")
-        << "- $$\n  a \\\\ b\n  $$" << R"(UnorderedList[ListItem[BlockMath " a \\\\ b "]])";
-    QTest::newRow("smart quotes reach math") << "$f'(x)$" << R"~(Paragraph[InlineMath "f’(x)"])~";
-    QTest::newRow("smart dashes reach math") << "$a--b$" << R"(Paragraph[InlineMath "a–b"])";
-    QTest::newRow("unpaired stays text") << "a $ b \\( c" << R"(Paragraph[Text "a $ b \\( c"])";
+    QTest::newRow("braces and spacing survive")
+        << "$\\{1,\\,2\\}$ and \\(\\!a\\;b\\|c\\)"
+        << R"(Paragraph[InlineMath "\\{1,\\,2\\}", Text " and ", InlineMath "\\!a\\;b\\|c"])";
+    QTest::newRow("braces outside math stay escapes") << "a \\{ b"
+                                                      << R"(Paragraph[Text "a { b"])";
+    QTest::newRow("display in a list item keeps rows") << "- $$\n  a \\\\ b\n  $$"
+                                                       << R"(UnorderedList[ListItem[BlockMath " a \\\\ b "]])";
+    QTest::newRow("smart quotes reach math") << "$f'(x)$"
+                                             << R"~(Paragraph[InlineMath "f’(x)"])~";
+    QTest::newRow("smart dashes reach math") << "$a--b$"
+                                             << R"(Paragraph[InlineMath "a–b"])";
+    QTest::newRow("unpaired stays text") << "a $ b \\( c"
+                                         << R"(Paragraph[Text "a $ b \\( c"])";
     QTest::newRow("math next to a link") << "[l](u) $x$"
                                          << R"(Paragraph[Link(u)[Text "l"], Text " ", InlineMath "x"])";
-    QTest::newRow("underscores in math")
-        << "$a_1 + b_2$" << R"(Paragraph[InlineMath "a_1 + b_2"])";
+    QTest::newRow("underscores in math") << "$a_1 + b_2$"
+                                         << R"(Paragraph[InlineMath "a_1 + b_2"])";
 }
 
 void TestMarkdownMath::mathInParse()
@@ -243,18 +275,23 @@ void TestMarkdownMath::withoutParseMath_data()
 {
     QTest::addColumn<QString>("markdown");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("parens lose their backslash") << "\\(x\\)" << R"~(Paragraph[Text "(x)"])~";
-    QTest::newRow("dollars stay text") << "$x$" << R"(Paragraph[Text "$x$"])";
-    QTest::newRow("escaped backslash") << "\\\\(" << R"(Paragraph[Text "\\("])";
-    QTest::newRow("brackets make a link") << "\\[a\\](b)" << R"~(Paragraph[Text "[a](b)"])~";
-    QTest::newRow("breaks stay nodes") << "one\ntwo" << R"(Paragraph[Text "one", SoftBreak, Text "two"])";
+    QTest::newRow("parens lose their backslash") << "\\(x\\)"
+                                                 << R"~(Paragraph[Text "(x)"])~";
+    QTest::newRow("dollars stay text") << "$x$"
+                                       << R"(Paragraph[Text "$x$"])";
+    QTest::newRow("escaped backslash") << "\\\\("
+                                       << R"(Paragraph[Text "\\("])";
+    QTest::newRow("brackets make a link") << "\\[a\\](b)"
+                                          << R"~(Paragraph[Text "[a](b)"])~";
+    QTest::newRow("breaks stay nodes") << "one\ntwo"
+                                       << R"(Paragraph[Text "one", SoftBreak, Text "two"])";
 }
 
 void TestMarkdownMath::withoutParseMath()
 {
     QFETCH(QString, markdown);
     QFETCH(QString, expected);
-    QCOMPARE(shape::parse(markdown, ParseOptions{}), expected);
+    QCOMPARE(shape::parse(markdown, ParseOptions {}), expected);
 }
 
 void TestMarkdownMath::rewriterOnBuiltTrees()
@@ -285,8 +322,7 @@ void TestMarkdownMath::rewriterOnBuiltTrees()
     inner->appendChild(std::make_unique<Text>(QStringLiteral("$$a$$ $b$")));
     directive->appendChild(std::move(inner));
     NodePtr rewritten = rewriter.visit(std::move(directive));
-    QCOMPARE(shape::of(*rewritten),
-             R"(BlockDirective(X)[Paragraph[InlineMath "$a", InlineMath " ", Text "b$"]])");
+    QCOMPARE(shape::of(*rewritten), R"(BlockDirective(X)[Paragraph[InlineMath "$a", InlineMath " ", Text "b$"]])");
 }
 
 void TestMarkdownMath::mathNodes()

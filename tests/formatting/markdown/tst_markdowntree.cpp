@@ -9,7 +9,7 @@
 using namespace ploq::md;
 
 namespace {
-const ParseOptions kNone{};
+const ParseOptions kNone {};
 const ParseOptions kChat = chatAnswerParseOptions;
 }
 
@@ -41,29 +41,45 @@ void TestMarkdownTree::nodeKinds_data()
     QTest::addColumn<QString>("markdown");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("paragraph") << "hello" << R"(Paragraph[Text "hello"])";
-    QTest::newRow("headings") << "# one\n###### six" << R"(Heading1[Text "one"]; Heading6[Text "six"])";
-    QTest::newRow("setext heading") << "two\n---" << R"(Heading2[Text "two"])";
-    QTest::newRow("block quote") << "> quoted" << R"(BlockQuote[Paragraph[Text "quoted"]])";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("paragraph") << "hello"
+                               << R"(Paragraph[Text "hello"])";
+    QTest::newRow("headings") << "# one\n###### six"
+                              << R"(Heading1[Text "one"]; Heading6[Text "six"])";
+    QTest::newRow("setext heading") << "two\n---"
+                                    << R"(Heading2[Text "two"])";
+    QTest::newRow("block quote") << "> quoted"
+                                 << R"(BlockQuote[Paragraph[Text "quoted"]])";
     QTest::newRow("ordered list keeps its start")
-        << "3. a\n4. b" << R"(OrderedList3[ListItem[Paragraph[Text "a"]], ListItem[Paragraph[Text "b"]]])";
+        << "3. a\n4. b"
+        << R"(OrderedList3[ListItem[Paragraph[Text "a"]], ListItem[Paragraph[Text "b"]]])";
     QTest::newRow("unordered list") << "- a\n- b"
                                     << R"(UnorderedList[ListItem[Paragraph[Text "a"]], ListItem[Paragraph[Text "b"]]])";
-    QTest::newRow("task items") << "- [x] done\n- [ ] open\n- plain"
-                                << R"(UnorderedList[ListItem(x)[Paragraph[Text "done"]], ListItem( )[Paragraph[Text "open"]], ListItem[Paragraph[Text "plain"]]])";
-    QTest::newRow("fenced code with language") << "```swift\nlet x = 1\n```" << R"(CodeBlock(swift) "let x = 1\n")";
-    QTest::newRow("fenced code without language") << "~~~\nraw\n~~~" << R"(CodeBlock "raw\n")";
-    QTest::newRow("indented code") << "    code" << R"(CodeBlock "code\n")";
-    QTest::newRow("html block") << "<div>\nx\n</div>" << R"(HTMLBlock "<div>\nx\n</div>\n")";
-    QTest::newRow("thematic break") << "a\n\n***\n\nb" << R"(Paragraph[Text "a"]; ThematicBreak; Paragraph[Text "b"])";
+    QTest::newRow("task items")
+        << "- [x] done\n- [ ] open\n- plain"
+        << R"(UnorderedList[ListItem(x)[Paragraph[Text "done"]], ListItem( )[Paragraph[Text "open"]], ListItem[Paragraph[Text "plain"]]])";
+    QTest::newRow("fenced code with language") << "```swift\nlet x = 1\n```"
+                                               << R"(CodeBlock(swift) "let x = 1\n")";
+    QTest::newRow("fenced code without language") << "~~~\nraw\n~~~"
+                                                  << R"(CodeBlock "raw\n")";
+    QTest::newRow("indented code") << "    code"
+                                   << R"(CodeBlock "code\n")";
+    QTest::newRow("html block") << "<div>\nx\n</div>"
+                                << R"(HTMLBlock "<div>\nx\n</div>\n")";
+    QTest::newRow("thematic break") << "a\n\n***\n\nb"
+                                    << R"(Paragraph[Text "a"]; ThematicBreak; Paragraph[Text "b"])";
     QTest::newRow("emphasis strong strikethrough")
         << "*e* **s** ~~d~~"
         << R"(Paragraph[Emphasis[Text "e"], Text " ", Strong[Text "s"], Text " ", Strikethrough[Text "d"]])";
-    QTest::newRow("inline code") << "`a*b`" << R"(Paragraph[InlineCode "a*b"])";
-    QTest::newRow("link with title") << "[t](https://x.org \"T\")" << R"(Paragraph[Link(https://x.org T)[Text "t"]])";
-    QTest::newRow("link without destination") << "[t]()" << R"(Paragraph[Link(nil)[Text "t"]])";
-    QTest::newRow("image") << "![alt](pic.png)" << R"(Paragraph[Image(pic.png)[Text "alt"]])";
+    QTest::newRow("inline code") << "`a*b`"
+                                 << R"(Paragraph[InlineCode "a*b"])";
+    QTest::newRow("link with title") << "[t](https://x.org \"T\")"
+                                     << R"(Paragraph[Link(https://x.org T)[Text "t"]])";
+    QTest::newRow("link without destination") << "[t]()"
+                                              << R"(Paragraph[Link(nil)[Text "t"]])";
+    QTest::newRow("image") << "![alt](pic.png)"
+                           << R"(Paragraph[Image(pic.png)[Text "alt"]])";
     QTest::newRow("soft and hard breaks") << "a\nb  \nc"
                                           << R"(Paragraph[Text "a", SoftBreak, Text "b", LineBreak, Text "c"])";
     QTest::newRow("inline html") << "a <b>x</b>"
@@ -92,16 +108,15 @@ void TestMarkdownTree::treeLinksAndPlainText()
     const auto *table = doc->child(0)->as<Table>();
     QVERIFY(table);
     QCOMPARE(table->columnAlignments,
-             (std::vector<std::optional<ColumnAlignment>>{ColumnAlignment::Left, ColumnAlignment::Center,
-                                                          ColumnAlignment::Right, std::nullopt}));
+             (std::vector<std::optional<ColumnAlignment>> {ColumnAlignment::Left, ColumnAlignment::Center,
+                                                           ColumnAlignment::Right, std::nullopt}));
     QCOMPARE(table->head()->childCount(), 4);
     const auto *cell = table->head()->child(0)->as<TableCell>();
     QVERIFY(cell);
     QCOMPARE(cell->colspan, 1u);
     QCOMPARE(cell->rowspan, 1u);
 
-    const auto para = Document::parse(
-        QStringLiteral("a *b* `c` ~~d~~ [e](u) ![f](g) <i>\nh  \nj"), {}, kNone);
+    const auto para = Document::parse(QStringLiteral("a *b* `c` ~~d~~ [e](u) ![f](g) <i>\nh  \nj"), {}, kNone);
     const Node *p = para->child(0);
     QCOMPARE(p->plainText(), QStringLiteral("a b `c` ~d~ e f <i> h\nj"));
     QCOMPARE(p->parent(), para.get());
@@ -138,11 +153,11 @@ void TestMarkdownTree::sourceRanges()
     const auto doc = Document::parse(text, {}, kNone);
     const Node *heading = doc->child(0);
     QVERIFY(heading->range());
-    QCOMPARE(heading->range()->lowerBound, (SourceLocation{1, 1}));
-    QCOMPARE(heading->range()->upperBound, (SourceLocation{1, 8}));
+    QCOMPARE(heading->range()->lowerBound, (SourceLocation {1, 1}));
+    QCOMPARE(heading->range()->upperBound, (SourceLocation {1, 8}));
     const Node *para = doc->child(1);
-    QCOMPARE(para->range()->lowerBound, (SourceLocation{3, 1}));
-    QCOMPARE(para->child(1)->range()->lowerBound, (SourceLocation{3, 6}));
+    QCOMPARE(para->range()->lowerBound, (SourceLocation {3, 1}));
+    QCOMPARE(para->child(1)->range()->lowerBound, (SourceLocation {3, 6}));
 
     const auto bare = Document::parse(text, {}, ParseOptions::disableSourcePosOpts);
     QVERIFY(!bare->child(0)->range());
@@ -151,7 +166,7 @@ void TestMarkdownTree::sourceRanges()
     // Runs after a directive keep their place in the whole text.
     const auto split = Document::parse(QStringLiteral("one\n\n@Note\n\ntwo"), {}, ParseOptions::parseBlockDirectives);
     QCOMPARE(split->childCount(), 3);
-    QCOMPARE(split->child(2)->range()->lowerBound, (SourceLocation{5, 1}));
+    QCOMPARE(split->child(2)->range()->lowerBound, (SourceLocation {5, 1}));
 
     const auto sourced = Document::parse(text, QUrl(QStringLiteral("file:///a.md")), kNone);
     QCOMPARE(sourced->source, QUrl(QStringLiteral("file:///a.md")));
@@ -172,7 +187,7 @@ void TestMarkdownTree::cmarkOptionWord()
 {
     QFETCH(quint64, raw);
     QFETCH(int, word);
-    QCOMPARE(MarkupParser::cmarkOptions(ParseOptions{raw}), word);
+    QCOMPARE(MarkupParser::cmarkOptions(ParseOptions {raw}), word);
 }
 
 void TestMarkdownTree::smartPunctuation_data()
@@ -187,7 +202,7 @@ void TestMarkdownTree::smartPunctuation()
 {
     QFETCH(quint64, options);
     QFETCH(QString, expected);
-    const auto doc = Document::parse(QStringLiteral("\"q\" a--b c---d e..."), {}, ParseOptions{options});
+    const auto doc = Document::parse(QStringLiteral("\"q\" a--b c---d e..."), {}, ParseOptions {options});
     QCOMPARE(doc->child(0)->plainText(), expected);
 }
 
@@ -198,7 +213,7 @@ void TestMarkdownTree::optionSet()
     QCOMPARE(chat, chatAnswerParseOptions);
     QVERIFY(chat.contains(ParseOptions::parseMath));
     QVERIFY(!chat.contains(ParseOptions::disableSmartOpts));
-    QVERIFY(ParseOptions{}.isEmpty());
+    QVERIFY(ParseOptions {}.isEmpty());
     QCOMPARE(ParseOptions::parseSymbolLinks.rawValue | ParseOptions::disableSmartOpts.rawValue
                  | ParseOptions::parseMinimalDoxygen.rawValue | ParseOptions::disableSourcePosOpts.rawValue,
              quint64(2 | 4 | 8 | 16));
@@ -231,7 +246,7 @@ public:
     void visitInlineMath(const InlineMath &m) override { seen << QStringLiteral("math:") + m.math; }
 };
 
-}  // namespace
+} // namespace
 
 void TestMarkdownTree::rewriterDefaultVisitAndRebuild()
 {
@@ -242,8 +257,9 @@ void TestMarkdownTree::rewriterDefaultVisitAndRebuild()
 
     ShoutingRewriter shout;
     NodePtr rewritten = shout.visit(std::move(doc));
-    QCOMPARE(shape::of(*rewritten),
-             R"(BlockQuote[Heading2[Text "A ", Text " ", Emphasis[Text "C"]]]; OrderedList1[ListItem[Paragraph[Text "D"]]])");
+    QCOMPARE(
+        shape::of(*rewritten),
+        R"(BlockQuote[Heading2[Text "A ", Text " ", Emphasis[Text "C"]]]; OrderedList1[ListItem[Paragraph[Text "D"]]])");
     QVERIFY(shape::linksConsistent(*rewritten));
     // Rebuilt in place: the heading keeps its kind, level and range.
     const Node *newHeading = rewritten->child(0)->child(0);
@@ -258,7 +274,7 @@ void TestMarkdownTree::rewriterDefaultVisitAndRebuild()
     QCOMPARE(rebuilt->range(), headingRange);
     QCOMPARE(rebuilt->parent(), nullptr);
     QCOMPARE(shape::of(*rebuilt), R"(Heading2[Text "new"])");
-    QCOMPARE(newHeading->childCount(), 3);  // the original is untouched
+    QCOMPARE(newHeading->childCount(), 3); // the original is untouched
 
     // A clone is deep and independent.
     NodePtr copy = rewritten->clone();
@@ -278,9 +294,10 @@ void TestMarkdownTree::walkerVisitsInDocumentOrder()
     const auto doc = Document::parse(QStringLiteral("# h\n\np $x$ q\n\n$$y$$"), {}, kChat);
     KindRecorder rec;
     rec.visit(*doc);
-    QCOMPARE(rec.seen, (QStringList{QStringLiteral("Document"), QStringLiteral("Heading"), QStringLiteral("Text"),
-                                    QStringLiteral("Paragraph"), QStringLiteral("Text"), QStringLiteral("math:x"),
-                                    QStringLiteral("Text"), QStringLiteral("BlockMath")}));
+    QCOMPARE(rec.seen,
+             (QStringList {QStringLiteral("Document"), QStringLiteral("Heading"), QStringLiteral("Text"),
+                           QStringLiteral("Paragraph"), QStringLiteral("Text"), QStringLiteral("math:x"),
+                           QStringLiteral("Text"), QStringLiteral("BlockMath")}));
 }
 
 void TestMarkdownTree::blockDirectives_data()
@@ -297,21 +314,20 @@ void TestMarkdownTree::blockDirectives_data()
         << R"(BlockDirective(Row:columns: 2)[Paragraph[Text "Hello ", Emphasis[Text "there"]], UnorderedList[ListItem[Paragraph[Text "item"]]]]; Paragraph[Text "after"])";
     QTest::newRow("nested") << "@A {\n  @B {\n    x\n  }\n  y\n}" << bd
                             << R"(BlockDirective(A)[BlockDirective(B)[Paragraph[Text "x"]], Paragraph[Text "y"]])";
-    QTest::newRow("unclosed runs to the end") << "@A {\nx\n\ny" << bd
-                                              << R"(BlockDirective(A)[Paragraph[Text "x"], Paragraph[Text "y"]])";
+    QTest::newRow("unclosed runs to the end")
+        << "@A {\nx\n\ny" << bd << R"(BlockDirective(A)[Paragraph[Text "x"], Paragraph[Text "y"]])";
     QTest::newRow("text after the name is prose") << "@John thanks!" << bd << R"(Paragraph[Text "@John thanks!"])";
     QTest::newRow("email is prose") << "mail me@x.org" << bd << R"(Paragraph[Text "mail me@x.org"])";
-    QTest::newRow("inside a fence stays code") << "```java\n@Override\nvoid f() {}\n```" << bd
-                                               << R"(CodeBlock(java) "@Override\nvoid f() {}\n")";
+    QTest::newRow("inside a fence stays code")
+        << "```java\n@Override\nvoid f() {}\n```" << bd << R"(CodeBlock(java) "@Override\nvoid f() {}\n")";
     QTest::newRow("indented four is code") << "    @Override" << bd << R"(CodeBlock "@Override\n")";
     QTest::newRow("stray closing brace is text") << "}" << bd << R"(Paragraph[Text "}"])";
     QTest::newRow("math does not pair across a directive")
-        << "a $x\n@Cut\ny$ b" << bdMath
-        << R"(Paragraph[Text "a $x"]; BlockDirective(Cut); Paragraph[Text "y$ b"])";
-    QTest::newRow("math inside a directive body") << "@M {\n$$z$$\n}" << bdMath
-                                                  << R"(BlockDirective(M)[BlockMath "z"])";
-    QTest::newRow("without the option a directive is text") << "@Comment" << quint64(0)
-                                                            << R"(Paragraph[Text "@Comment"])";
+        << "a $x\n@Cut\ny$ b" << bdMath << R"(Paragraph[Text "a $x"]; BlockDirective(Cut); Paragraph[Text "y$ b"])";
+    QTest::newRow("math inside a directive body")
+        << "@M {\n$$z$$\n}" << bdMath << R"(BlockDirective(M)[BlockMath "z"])";
+    QTest::newRow("without the option a directive is text")
+        << "@Comment" << quint64(0) << R"(Paragraph[Text "@Comment"])";
     QTest::newRow("doxygen commands")
         << "Adds.\n\n\\param x the first\nvalue\n\\returns the sum\n\nmore" << bdDoxy
         << R"(Paragraph[Text "Adds."]; DoxygenParameter(x)[Paragraph[Text "the first", SoftBreak, Text "value"]]; DoxygenReturns[Paragraph[Text "the sum"]]; Paragraph[Text "more"])";
@@ -323,21 +339,21 @@ void TestMarkdownTree::blockDirectives()
     QFETCH(QString, markdown);
     QFETCH(quint64, options);
     QFETCH(QString, expected);
-    const auto doc = Document::parse(markdown, {}, ParseOptions{options});
+    const auto doc = Document::parse(markdown, {}, ParseOptions {options});
     QCOMPARE(shape::of(*doc), expected);
     QVERIFY(shape::linksConsistent(*doc));
 }
 
 void TestMarkdownTree::blockDirectiveRanges()
 {
-    const auto doc = Document::parse(QStringLiteral("intro\n\n@Box(x) {\n  inner\n}\n"), {},
-                                     ParseOptions::parseBlockDirectives);
+    const auto doc
+        = Document::parse(QStringLiteral("intro\n\n@Box(x) {\n  inner\n}\n"), {}, ParseOptions::parseBlockDirectives);
     const Node *box = doc->child(1);
     QVERIFY(box->as<BlockDirective>());
-    QCOMPARE(box->range()->lowerBound, (SourceLocation{3, 1}));
-    QCOMPARE(box->range()->upperBound, (SourceLocation{5, 2}));
+    QCOMPARE(box->range()->lowerBound, (SourceLocation {3, 1}));
+    QCOMPARE(box->range()->upperBound, (SourceLocation {5, 2}));
     // The body's text is de-indented; its range still points into the whole text.
-    QCOMPARE(box->child(0)->range()->lowerBound, (SourceLocation{4, 3}));
+    QCOMPARE(box->child(0)->range()->lowerBound, (SourceLocation {4, 3}));
 }
 
 void TestMarkdownTree::hostileNestingStaysBounded_data()
@@ -352,9 +368,10 @@ void TestMarkdownTree::hostileNestingStaysBounded_data()
         return s + QString(800, QLatin1Char(' ')) + QStringLiteral("- bottom\n");
     }() << "bottom";
     QTest::newRow("emphasis") << QString(3000, QLatin1Char('*')) + QStringLiteral("core")
-                                     + QString(3000, QLatin1Char('*')) << "core";
-    QTest::newRow("links") << QString(3000, QLatin1Char('[')) + QStringLiteral("core")
-                                  + QString(3000, QLatin1Char(']')) << "core";
+            + QString(3000, QLatin1Char('*'))
+                              << "core";
+    QTest::newRow("links") << QString(3000, QLatin1Char('[')) + QStringLiteral("core") + QString(3000, QLatin1Char(']'))
+                           << "core";
     QTest::newRow("directives") << [] {
         QString s;
         for (int i = 0; i < 500; ++i)
@@ -369,7 +386,7 @@ void TestMarkdownTree::hostileNestingStaysBounded()
     QFETCH(QString, mustKeep);
     const auto doc = Document::parse(markdown, {}, kChat);
     int maxDepth = 0;
-    std::vector<std::pair<const Node *, int>> todo{{doc.get(), 0}};
+    std::vector<std::pair<const Node *, int>> todo {{doc.get(), 0}};
     QString text;
     while (!todo.empty()) {
         auto [n, d] = todo.back();
@@ -380,8 +397,7 @@ void TestMarkdownTree::hostileNestingStaysBounded()
         for (const auto &c : n->children())
             todo.push_back({c.get(), d + 1});
     }
-    QVERIFY2(maxDepth <= kMaxTreeDepth + BlockDirectiveParser::kMaxNesting + 8,
-             qPrintable(QString::number(maxDepth)));
+    QVERIFY2(maxDepth <= kMaxTreeDepth + BlockDirectiveParser::kMaxNesting + 8, qPrintable(QString::number(maxDepth)));
     QVERIFY(text.contains(mustKeep));
     QVERIFY(shape::linksConsistent(*doc));
     // Every recursive pass must survive the tree.

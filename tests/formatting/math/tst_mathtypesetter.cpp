@@ -18,8 +18,8 @@ namespace {
 struct Ink
 {
     int pixels = 0; // any coverage
-    int red = 0;    // clearly red (MathJax's error colour)
-    int other = 0;  // non-black, non-red
+    int red = 0; // clearly red (MathJax's error colour)
+    int other = 0; // non-black, non-red
 };
 
 Ink inkOf(const QImage &image)
@@ -110,19 +110,25 @@ private slots:
         QTest::addColumn<QSizeF>("maxPt");
         QTest::addColumn<bool>("red");
 
-        QTest::newRow("fraction") << QStringLiteral("\\frac{a+b}{c}") << false << QSizeF(15, 15) << QSizeF(60, 40) << false;
+        QTest::newRow("fraction") << QStringLiteral("\\frac{a+b}{c}") << false << QSizeF(15, 15) << QSizeF(60, 40)
+                                  << false;
         QTest::newRow("root") << QStringLiteral("\\sqrt{x^2+1}") << false << QSizeF(40, 12) << QSizeF(120, 30) << false;
-        QTest::newRow("sum with limits") << QStringLiteral("\\sum_{i=1}^{n} i^2") << true << QSizeF(30, 35) << QSizeF(120, 80) << false;
+        QTest::newRow("sum with limits") << QStringLiteral("\\sum_{i=1}^{n} i^2") << true << QSizeF(30, 35)
+                                         << QSizeF(120, 80) << false;
         QTest::newRow("pmatrix") << QStringLiteral("\\begin{pmatrix} 1 & 2 \\\\ 3 & 4 \\end{pmatrix}") << true
                                  << QSizeF(40, 30) << QSizeF(120, 80) << false;
-        QTest::newRow("text") << QStringLiteral("\\text{area } = \\pi r^2") << false << QSizeF(60, 10) << QSizeF(200, 30) << false;
-        QTest::newRow("greek") << QStringLiteral("\\alpha + \\beta = \\Gamma") << false << QSizeF(50, 10) << QSizeF(160, 30) << false;
+        QTest::newRow("text") << QStringLiteral("\\text{area } = \\pi r^2") << false << QSizeF(60, 10)
+                              << QSizeF(200, 30) << false;
+        QTest::newRow("greek") << QStringLiteral("\\alpha + \\beta = \\Gamma") << false << QSizeF(50, 10)
+                               << QSizeF(160, 30) << false;
         QTest::newRow("stretched brace") << QStringLiteral("\\overbrace{a+b+c+d}^{n}") << true << QSizeF(50, 20)
                                          << QSizeF(150, 60) << false;
         QTest::newRow("tagged equation") << QStringLiteral("\\begin{equation} x^2 = 1 \\tag{1} \\end{equation}") << true
                                          << QSizeF(50, 10) << QSizeF(200, 40) << false;
-        QTest::newRow("undefined macro") << QStringLiteral("\\foo + 1") << false << QSizeF(30, 10) << QSizeF(160, 30) << true;
-        QTest::newRow("syntax error") << QStringLiteral("\\frac{1}{") << false << QSizeF(40, 10) << QSizeF(300, 30) << true;
+        QTest::newRow("undefined macro") << QStringLiteral("\\foo + 1") << false << QSizeF(30, 10) << QSizeF(160, 30)
+                                         << true;
+        QTest::newRow("syntax error") << QStringLiteral("\\frac{1}{") << false << QSizeF(40, 10) << QSizeF(300, 30)
+                                      << true;
     }
 
     void formulas()
@@ -187,7 +193,7 @@ private slots:
 
     void cacheHitReturnsSameImageWithoutTypesetting()
     {
-        const MathRequest request{QStringLiteral("\\int_0^1 x\\,dx"), false, 2.0};
+        const MathRequest request {QStringLiteral("\\int_0^1 x\\,dx"), false, 2.0};
         const MathResult first = typeset(request);
         QCOMPARE(first.status, MathResult::Status::Ready);
         const int typeset = m_service->typesetCount();
@@ -203,7 +209,7 @@ private slots:
 
     void concurrentRequestsShareOneTypeset()
     {
-        const MathRequest request{QStringLiteral("e^{i\\pi}+1=0"), false, 2.0};
+        const MathRequest request {QStringLiteral("e^{i\\pi}+1=0"), false, 2.0};
         QSignalSpy spy(m_service.get(), &MathTypesetter::finished);
         const int before = m_service->typesetCount();
         const MathResult a = m_service->request(request);
@@ -241,7 +247,7 @@ private slots:
 
     void lightAndDarkShareOneTypeset()
     {
-        const MathRequest request{QStringLiteral("\\lambda x . x"), false, 2.0};
+        const MathRequest request {QStringLiteral("\\lambda x . x"), false, 2.0};
         const MathResult light = typeset(request);
         const int count = m_service->typesetCount();
         const MathResult dark = m_service->request(request);

@@ -71,11 +71,11 @@ void TestColorShape::roundedCorners_data()
     QTest::addColumn<int>("corners");
     // Whether a point just inside each corner (TL, TR, BR, BL) is covered.
     QTest::addColumn<QList<bool>>("covered");
-    QTest::newRow("header: two top corners") << 3 << QList<bool>{false, false, true, true};
-    QTest::newRow("none") << 0 << QList<bool>{true, true, true, true};
-    QTest::newRow("all") << 15 << QList<bool>{false, false, false, false};
-    QTest::newRow("bottom right is 4") << 4 << QList<bool>{true, true, false, true};
-    QTest::newRow("bottom left is 8") << 8 << QList<bool>{true, true, true, false};
+    QTest::newRow("header: two top corners") << 3 << QList<bool> {false, false, true, true};
+    QTest::newRow("none") << 0 << QList<bool> {true, true, true, true};
+    QTest::newRow("all") << 15 << QList<bool> {false, false, false, false};
+    QTest::newRow("bottom right is 4") << 4 << QList<bool> {true, true, false, true};
+    QTest::newRow("bottom left is 8") << 8 << QList<bool> {true, true, true, false};
 }
 
 void TestColorShape::roundedCorners()
@@ -84,7 +84,7 @@ void TestColorShape::roundedCorners()
     QFETCH(QList<bool>, covered);
     const QRectF rect(0, 0, 200, 33);
     const QPainterPath path = roundedCornersPath(rect, 8, RectCorners::fromInt(corners));
-    const QList<QPointF> probes{{0.5, 0.5}, {199.5, 0.5}, {199.5, 32.5}, {0.5, 32.5}};
+    const QList<QPointF> probes {{0.5, 0.5}, {199.5, 0.5}, {199.5, 32.5}, {0.5, 32.5}};
     for (int i = 0; i < 4; ++i)
         QCOMPARE(path.contains(probes[i]), covered[i]);
     // Inside the arc, just off the corner, is covered either way.

@@ -7,8 +7,8 @@
 #include "formatting/text/markdowntext.h"
 
 #include <QRandomGenerator>
-#include <functional>
 #include <QRegularExpression>
+#include <functional>
 
 #include <QTest>
 #include <QTextBlock>
@@ -102,7 +102,7 @@ std::vector<Rule> linearRules()
     };
 }
 
-}  // namespace
+} // namespace
 
 class TestMarkdownText : public QObject
 {
@@ -126,32 +126,56 @@ void TestMarkdownText::rules_data()
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("h1") << "# Title" << "{b20:Title}";
-    QTest::newRow("h2") << "## Title" << "{b18:Title}";
-    QTest::newRow("h3") << "### Title" << "{b16:Title}";
-    QTest::newRow("h4 stays") << "#### Title" << "#### Title";
-    QTest::newRow("no blank after mark") << "#Title" << "#Title";
-    QTest::newRow("lone mark takes the next line") << "#\nword" << "{b20:word}";
-    QTest::newRow("heading among lines") << "a\n## b\nc" << "a\n{b18:b}\nc";
-    QTest::newRow("bold") << "a **word** b" << "a {b16:word} b";
-    QTest::newRow("four asterisks vanish") << "x****y" << "xy";
-    QTest::newRow("emphasis markers go") << "a *word* b" << "a word b";
-    QTest::newRow("lone asterisk stays") << "a * b" << "a * b";
-    QTest::newRow("emphasis drops the heading font") << "# *word*" << "word";
-    QTest::newRow("hyphen bullet") << "  - item" << "• item";
-    QTest::newRow("asterisk bullet") << "* item" << "• item";
-    QTest::newRow("blank line above a list is absorbed") << "para\n\n- item" << "para\n• item";
-    QTest::newRow("table separator row goes")
-        << "| a | b |\n|---|:---:|\n| 1 | 2 |" << "| a | b |\n\n| 1 | 2 |";
-    QTest::newRow("inline math with fraction") << "so $\\frac{a}{b}$ ok" << "so {m:a/b} ok";
-    QTest::newRow("sqrt in escaped parens") << "\\(\\sqrt{x}\\)" << "{m:√(x)}";
-    QTest::newRow("display on one line taken by single dollars") << "$$x$$" << "{m:$x}$";
-    QTest::newRow("display over three lines") << "$$\nx\n$$" << "{m:\nx\n}";
-    QTest::newRow("brackets over lines") << "\\[\na\n\\]" << "{m:\na\n}";
-    QTest::newRow("two prices") << "costs $5 and $6 today" << "costs {m:5 and }6 today";
-    QTest::newRow("left right and pm") << "$\\left( a \\pm 1 \\right)$" << "{m:( a ± 1 )}";
-    QTest::newRow("greek stays") << "$\\alpha^2$" << "{m:\\alpha^2}";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("h1") << "# Title"
+                        << "{b20:Title}";
+    QTest::newRow("h2") << "## Title"
+                        << "{b18:Title}";
+    QTest::newRow("h3") << "### Title"
+                        << "{b16:Title}";
+    QTest::newRow("h4 stays") << "#### Title"
+                              << "#### Title";
+    QTest::newRow("no blank after mark") << "#Title"
+                                         << "#Title";
+    QTest::newRow("lone mark takes the next line") << "#\nword"
+                                                   << "{b20:word}";
+    QTest::newRow("heading among lines") << "a\n## b\nc"
+                                         << "a\n{b18:b}\nc";
+    QTest::newRow("bold") << "a **word** b"
+                          << "a {b16:word} b";
+    QTest::newRow("four asterisks vanish") << "x****y"
+                                           << "xy";
+    QTest::newRow("emphasis markers go") << "a *word* b"
+                                         << "a word b";
+    QTest::newRow("lone asterisk stays") << "a * b"
+                                         << "a * b";
+    QTest::newRow("emphasis drops the heading font") << "# *word*"
+                                                     << "word";
+    QTest::newRow("hyphen bullet") << "  - item"
+                                   << "• item";
+    QTest::newRow("asterisk bullet") << "* item"
+                                     << "• item";
+    QTest::newRow("blank line above a list is absorbed") << "para\n\n- item"
+                                                         << "para\n• item";
+    QTest::newRow("table separator row goes") << "| a | b |\n|---|:---:|\n| 1 | 2 |"
+                                              << "| a | b |\n\n| 1 | 2 |";
+    QTest::newRow("inline math with fraction") << "so $\\frac{a}{b}$ ok"
+                                               << "so {m:a/b} ok";
+    QTest::newRow("sqrt in escaped parens") << "\\(\\sqrt{x}\\)"
+                                            << "{m:√(x)}";
+    QTest::newRow("display on one line taken by single dollars") << "$$x$$"
+                                                                 << "{m:$x}$";
+    QTest::newRow("display over three lines") << "$$\nx\n$$"
+                                              << "{m:\nx\n}";
+    QTest::newRow("brackets over lines") << "\\[\na\n\\]"
+                                         << "{m:\na\n}";
+    QTest::newRow("two prices") << "costs $5 and $6 today"
+                                << "costs {m:5 and }6 today";
+    QTest::newRow("left right and pm") << "$\\left( a \\pm 1 \\right)$"
+                                       << "{m:( a ± 1 )}";
+    QTest::newRow("greek stays") << "$\\alpha^2$"
+                                 << "{m:\\alpha^2}";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestMarkdownText::rules()
@@ -167,10 +191,14 @@ void TestMarkdownText::formatMathCommands_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("symbols") << "a \\neq b \\Rightarrow c \\implies \\Delta x"
                              << "a ≠ b ⇒ c ⇒ Δ x";
-    QTest::newRow("text") << "5\\text{ km}" << "5 km";
-    QTest::newRow("two fractions") << "\\frac{1}{2}+\\frac{3}{4}" << "1/2+3/4";
-    QTest::newRow("sqrt") << "\\sqrt{2}" << "√(2)";
-    QTest::newRow("unclosed stays") << "\\frac{1}{" << "\\frac{1}{";
+    QTest::newRow("text") << "5\\text{ km}"
+                          << "5 km";
+    QTest::newRow("two fractions") << "\\frac{1}{2}+\\frac{3}{4}"
+                                   << "1/2+3/4";
+    QTest::newRow("sqrt") << "\\sqrt{2}"
+                          << "√(2)";
+    QTest::newRow("unclosed stays") << "\\frac{1}{"
+                                    << "\\frac{1}{";
 }
 
 void TestMarkdownText::formatMathCommands()
@@ -260,8 +288,8 @@ void TestMarkdownText::linearMatchersEqualExpressionsOnRandomText()
 {
     const QString alphabet = QStringLiteral("*-|:\\(){}[]$ \t\n\raxtfrcsqt\u2028\u00a0");
     const QStringList words = {QStringLiteral("\\text{"), QStringLiteral("\\frac{"), QStringLiteral("\\sqrt{"),
-                               QStringLiteral("}{"), QStringLiteral("---"), QStringLiteral("\\("),
-                               QStringLiteral("\\)"), QStringLiteral("\\["), QStringLiteral("\\]")};
+                               QStringLiteral("}{"),      QStringLiteral("---"),     QStringLiteral("\\("),
+                               QStringLiteral("\\)"),     QStringLiteral("\\["),     QStringLiteral("\\]")};
     QRandomGenerator random(20240611);
     for (int round = 0; round < 3000; ++round) {
         QString text;

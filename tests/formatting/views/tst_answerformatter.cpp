@@ -46,7 +46,7 @@ qsizetype firstMismatch(const QString &text, int chunk, ParseOptions options, QS
     }
 }
 
-}  // namespace
+} // namespace
 
 class TestAnswerFormatter : public QObject
 {
@@ -66,8 +66,7 @@ void TestAnswerFormatter::everyPrefixEqualsWhole_data()
 {
     QTest::addColumn<QString>("markdown");
 
-    QTest::newRow("loose list going on after text-like lines")
-        << "1. a\n\n2. b\n\nText\n\n3. c\n\n4. d\n";
+    QTest::newRow("loose list going on after text-like lines") << "1. a\n\n2. b\n\nText\n\n3. c\n\n4. d\n";
     QTest::newRow("bullet list with blank lines") << "- a\n\n- b\n\n* c\n\n- d\n\nEnd\n";
     QTest::newRow("fence holding blank and column-0 lines")
         << "Intro\n\n```\ncode\n\nnot a block\n\n# nor heading\n```\n\nAfter\n";
@@ -75,7 +74,8 @@ void TestAnswerFormatter::everyPrefixEqualsWhole_data()
     QTest::newRow("unclosed fence to the end") << "Start\n\n```py\n\nx = 1\n\ny = 2\n";
     QTest::newRow("fence in a list item, closed by column-0 text")
         << "- item\n  ```\n  code\ntext\n```\n\nmore\n\n```\n\nlast\n";
-    QTest::newRow("HTML comment across blank lines") << "<!--\n\nhidden\n\n-->\n\nVisible\n\n<pre>\n\na\n\n</pre>\n\nB\n";
+    QTest::newRow("HTML comment across blank lines")
+        << "<!--\n\nhidden\n\n-->\n\nVisible\n\n<pre>\n\na\n\n</pre>\n\nB\n";
     QTest::newRow("reference link defined later") << "[foo] and [bar]\n\nText\n\n[foo]: https://x.org\n\nMore\n";
     QTest::newRow("directive with a body") << "A\n\n@Note {\n\nInside\n\n# Head\n\n}\n\nAfter\n\n@Solo\n\nEnd\n";
     QTest::newRow("display math across lines") << "$$\na\n$$\n\nNext $x$ and \\[y\\]\n\n\\[\nz\n\\]\n";
@@ -91,11 +91,12 @@ void TestAnswerFormatter::everyPrefixEqualsWhole_data()
 void TestAnswerFormatter::everyPrefixEqualsWhole()
 {
     QFETCH(QString, markdown);
-    for (const ParseOptions options : {chatAnswerParseOptions, ParseOptions{}, ParseOptions::disableSourcePosOpts}) {
+    for (const ParseOptions options : {chatAnswerParseOptions, ParseOptions {}, ParseOptions::disableSourcePosOpts}) {
         QString detail;
         const qsizetype at = firstMismatch(markdown, 1, options, &detail);
-        QVERIFY2(at < 0, qPrintable(QStringLiteral("options %1, prefix %2 chars:\n%3")
-                                        .arg(options.rawValue).arg(at).arg(detail)));
+        QVERIFY2(
+            at < 0,
+            qPrintable(QStringLiteral("options %1, prefix %2 chars:\n%3").arg(options.rawValue).arg(at).arg(detail)));
     }
 }
 

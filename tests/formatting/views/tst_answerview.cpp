@@ -106,7 +106,7 @@ QQuickItem *named(QQuickItem *root, const QString &name)
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 class TestAnswerView : public QObject
 {
@@ -168,7 +168,8 @@ void TestAnswerView::everyKindOfPiece()
 
 void TestAnswerView::streamedEqualsOneShot()
 {
-    const QString text = fixture(QStringLiteral("mixed.md")) + QStringLiteral("\n\n") + fixture(QStringLiteral("allkinds.md"));
+    const QString text
+        = fixture(QStringLiteral("mixed.md")) + QStringLiteral("\n\n") + fixture(QStringLiteral("allkinds.md"));
     AnswerHost streamed({640, false, 16, true});
     AnswerHost oneShot({640, false, 16, true});
     QString error;
@@ -221,7 +222,8 @@ void TestAnswerView::growingCodeIsHighlightedWhenQuiet()
         // While it grows the block shows its plain current code.
         if (i > 2)
             QVERIFY(model->data(model->index(2), PiecesModel::HighlightedRole).toString().isEmpty());
-        QCOMPARE(model->data(model->index(2), PiecesModel::CodeRole).toString(), text.mid(text.indexOf(QLatin1String("value_0"))));
+        QCOMPARE(model->data(model->index(2), PiecesModel::CodeRole).toString(),
+                 text.mid(text.indexOf(QLatin1String("value_0"))));
     }
     QTRY_VERIFY_WITH_TIMEOUT(!model->data(model->index(2), PiecesModel::HighlightedRole).toString().isEmpty(), 5000);
     const QString html = model->data(model->index(2), PiecesModel::HighlightedRole).toString();
@@ -298,7 +300,8 @@ void TestAnswerView::codeCopiedAsWritten()
     AnswerHost host({700, false, 16, false});
     QString error;
     QVERIFY2(host.load(&error), qPrintable(error));
-    const QString fenced = QStringLiteral("printf(\"\\\\(x\\\\) \\\\[y\\\\] \\$HOME\\n\");\nrow \\\\\\\\ next \\] \\)\n");
+    const QString fenced
+        = QStringLiteral("printf(\"\\\\(x\\\\) \\\\[y\\\\] \\$HOME\\n\");\nrow \\\\\\\\ next \\] \\)\n");
     const QString indented = QStringLiteral("a = \"\\\\\\\\\" $x\\\\y$ \\(z\\)\n");
     QString text = QStringLiteral("Math \\(a\\) first.\n\n```c\n") + fenced + QStringLiteral("```\n\nThen:\n\n");
     for (const QString &line : indented.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
@@ -352,10 +355,12 @@ void TestAnswerView::nothingOverlapsInNarrowCode()
     QQuickItem *panel = named(view, QStringLiteral("codePanel"));
     QQuickItem *language = named(view, QStringLiteral("codeLanguage"));
     QVERIFY(button && header && code && panel && language);
-    QTRY_VERIFY(code->height() > 0);  // its lines join over turns
+    QTRY_VERIFY(code->height() > 0); // its lines join over turns
     const QRectF b = sceneRect(button), h = sceneRect(header), c = sceneRect(code), p = sceneRect(panel);
-    QVERIFY2(b.top() >= h.bottom(), qPrintable(QStringLiteral("button %1 header bottom %2").arg(b.top()).arg(h.bottom())));
-    QVERIFY2(c.right() <= b.left(), qPrintable(QStringLiteral("code right %1 button left %2").arg(c.right()).arg(b.left())));
+    QVERIFY2(b.top() >= h.bottom(),
+             qPrintable(QStringLiteral("button %1 header bottom %2").arg(b.top()).arg(h.bottom())));
+    QVERIFY2(c.right() <= b.left(),
+             qPrintable(QStringLiteral("code right %1 button left %2").arg(c.right()).arg(b.left())));
     QVERIFY(p.contains(b));
     QVERIFY(c.left() >= p.left() && c.bottom() <= p.bottom());
     // The header's label and language stay inside the bar and apart.
@@ -383,7 +388,8 @@ void TestAnswerView::tableColumnsFitTheirWords()
     QVERIFY(table);
     const QList<qreal> widths = table->columnWidths();
     QCOMPARE(widths.size(), 2);
-    const ColumnNeed language = measureCell(table->rows()->index(0).data(TableRowsModel::CellsRole).toStringList().at(0));
+    const ColumnNeed language
+        = measureCell(table->rows()->index(0).data(TableRowsModel::CellsRole).toStringList().at(0));
     QVERIFY2(widths[0] >= language.natural + 32 - 0.5, qPrintable(QString::number(widths[0])));
     QVERIFY(widths[1] > widths[0]);
     QVERIFY(std::abs(widths[0] + widths[1] - (tables.front()->width() - 32)) < 1);
@@ -466,10 +472,12 @@ void TestAnswerView::inlineFormulaSitsOnTheBaseline()
     const auto textH = extent(clusters[0].first, clusters[0].second);
     // The formula's H: the left part of the formula, before any subscript.
     const int left = clusters[1].first;
-    const int hWidth = formula == QLatin1String("H") ? clusters.back().second - left : (clusters.back().second - left) / 2;
+    const int hWidth
+        = formula == QLatin1String("H") ? clusters.back().second - left : (clusters.back().second - left) / 2;
     const auto mathH = extent(left, left + hWidth);
-    QVERIFY2(std::abs(mathH.second - textH.second) <= 1,
-             qPrintable(QStringLiteral("text H ends on row %1, the formula's on %2").arg(textH.second).arg(mathH.second)));
+    QVERIFY2(
+        std::abs(mathH.second - textH.second) <= 1,
+        qPrintable(QStringLiteral("text H ends on row %1, the formula's on %2").arg(textH.second).arg(mathH.second)));
     const int textHeight = textH.second - textH.first, mathHeight = mathH.second - mathH.first;
     QVERIFY2(std::abs(mathHeight - textHeight) <= 2,
              qPrintable(QStringLiteral("text H %1 rows, formula H %2 rows").arg(textHeight).arg(mathHeight)));

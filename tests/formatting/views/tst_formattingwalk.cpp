@@ -15,8 +15,8 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QRegularExpression>
-#include <QTextCharFormat>
 #include <QTest>
+#include <QTextCharFormat>
 
 using namespace ploq::formatting;
 using namespace ploq::md;
@@ -52,7 +52,7 @@ const RunItem *findItem(const Pieces &ps, const QString &text)
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 class TestFormattingWalk : public QObject
 {
@@ -115,26 +115,32 @@ void TestFormattingWalk::runsAndCuts_data()
     QTest::addColumn<QString>("markdown");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("empty document: one empty spaced run") << "" << "text spaced \"\"\n";
-    QTest::newRow("starts with code: empty run first")
-        << "```\nx\n```\n" << "text \"\"\ncode - \"x\\n\"\ntext spaced \"\"\n";
+    QTest::newRow("empty document: one empty spaced run") << ""
+                                                          << "text spaced \"\"\n";
+    QTest::newRow("starts with code: empty run first") << "```\nx\n```\n"
+                                                       << "text \"\"\ncode - \"x\\n\"\ntext spaced \"\"\n";
     QTest::newRow("two code blocks: empty run between")
-        << "```\na\n```\n```\nb\n```\n" << "text \"\"\ncode - \"a\\n\"\ntext \"\"\ncode - \"b\\n\"\ntext spaced \"\"\n";
-    QTest::newRow("heading at start has no leading newline")
-        << "# T" << "text spaced \"T\"\ntext+ spaced \"\"\n";
+        << "```\na\n```\n```\nb\n```\n"
+        << "text \"\"\ncode - \"a\\n\"\ntext \"\"\ncode - \"b\\n\"\ntext spaced \"\"\n";
+    QTest::newRow("heading at start has no leading newline") << "# T"
+                                                             << "text spaced \"T\"\ntext+ spaced \"\"\n";
     QTest::newRow("heading after a cut keeps its leading newline")
-        << "```\nx\n```\n# T" << "text \"\"\ncode - \"x\\n\"\ntext spaced \"\\nT\"\ntext+ spaced \"\"\n";
+        << "```\nx\n```\n# T"
+        << "text \"\"\ncode - \"x\\n\"\ntext spaced \"\\nT\"\ntext+ spaced \"\"\n";
     QTest::newRow("ordered list numbers by position")
-        << "3. a\n4. b" << "text spaced \"1. a\\n\"\ntext+ spaced \"2. b\"\ntext+ spaced \"\"\n";
-    QTest::newRow("paragraph ends the run with a newline") << "Hi" << "text spaced \"Hi\"\ntext+ spaced \"\"\n";
-    QTest::newRow("block quote shows a newline first")
-        << "> q" << "text spaced \"\\nq\"\ntext+ spaced \"\"\n";
-    QTest::newRow("HTML block shows as a newline only")
-        << "<div onclick=\"x()\">raw</div>" << "text spaced \"\"\ntext+ spaced \"\"\n";
-    QTest::newRow("strong keeps inline code backticks")
-        << "**a `b` c**" << "text spaced \"a `b` c\"\ntext+ spaced \"\"\n";
+        << "3. a\n4. b"
+        << "text spaced \"1. a\\n\"\ntext+ spaced \"2. b\"\ntext+ spaced \"\"\n";
+    QTest::newRow("paragraph ends the run with a newline") << "Hi"
+                                                           << "text spaced \"Hi\"\ntext+ spaced \"\"\n";
+    QTest::newRow("block quote shows a newline first") << "> q"
+                                                       << "text spaced \"\\nq\"\ntext+ spaced \"\"\n";
+    QTest::newRow("HTML block shows as a newline only") << "<div onclick=\"x()\">raw</div>"
+                                                        << "text spaced \"\"\ntext+ spaced \"\"\n";
+    QTest::newRow("strong keeps inline code backticks") << "**a `b` c**"
+                                                        << "text spaced \"a `b` c\"\ntext+ spaced \"\"\n";
     QTest::newRow("display math cuts the run")
-        << "a $$x$$ b" << "text \"a \"\ntext+ \"\"\nmath \"x\"\ntext spaced \" b\"\ntext+ spaced \"\"\n";
+        << "a $$x$$ b"
+        << "text \"a \"\ntext+ \"\"\nmath \"x\"\ntext spaced \" b\"\ntext+ spaced \"\"\n";
 }
 
 void TestFormattingWalk::runsAndCuts()
@@ -146,7 +152,8 @@ void TestFormattingWalk::runsAndCuts()
 
 void TestFormattingWalk::styles()
 {
-    const Pieces ps = pieces(QStringLiteral("# Head\n\nBody **bold** *em* `code` [l](https://x.org) $m$\n\n- [x] done"));
+    const Pieces ps
+        = pieces(QStringLiteral("# Head\n\nBody **bold** *em* `code` [l](https://x.org) $m$\n\n- [x] done"));
     const RunItem *head = findItem(ps, QStringLiteral("Head"));
     QVERIFY(head);
     QCOMPARE(head->style.size, 20.0);
@@ -189,11 +196,21 @@ void TestFormattingWalk::tableCopyText_data()
     QTest::addColumn<QString>("copy");
     QTest::addColumn<int>("bodyRows");
 
-    QTest::newRow("2x2") << "| a | b |\n|---|---|\n| c | d |" << "a\tb\nc\td\n" << 1;
-    QTest::newRow("code left out, spaces kept") << "| h |\n|---|\n| one `x` two |" << "h\none  two\n" << 1;
-    QTest::newRow("link text, not destination") << "| h |\n|---|\n| [site](https://e.org) |" << "h\nsite\n" << 1;
-    QTest::newRow("header only") << "| a | b |\n|---|---|" << "a\tb\n" << 0;
-    QTest::newRow("three body rows") << "|h|\n|-|\n|1|\n|2|\n|3|" << "h\n1\n2\n3\n" << 3;
+    QTest::newRow("2x2") << "| a | b |\n|---|---|\n| c | d |"
+                         << "a\tb\nc\td\n"
+                         << 1;
+    QTest::newRow("code left out, spaces kept") << "| h |\n|---|\n| one `x` two |"
+                                                << "h\none  two\n"
+                                                << 1;
+    QTest::newRow("link text, not destination") << "| h |\n|---|\n| [site](https://e.org) |"
+                                                << "h\nsite\n"
+                                                << 1;
+    QTest::newRow("header only") << "| a | b |\n|---|---|"
+                                 << "a\tb\n"
+                                 << 0;
+    QTest::newRow("three body rows") << "|h|\n|-|\n|1|\n|2|\n|3|"
+                                     << "h\n1\n2\n3\n"
+                                     << 3;
 }
 
 void TestFormattingWalk::tableCopyText()
@@ -238,12 +255,12 @@ void TestFormattingWalk::segmentsKeepLineBreaks()
 
 void TestFormattingWalk::hostileAnswerIsInert()
 {
-    const QString answer = QStringLiteral(
-        "<img src=\"file:///etc/passwd\">\n\n"
-        "Hi <img src=\"file:///etc/passwd\" onerror=\"alert(1)\"> <script>alert(1)</script>\n\n"
-        "[click](javascript:alert(1)) [file](file:///etc/passwd) [data](data:text/html,<b>x</b>)\n\n"
-        "![pic](file:///etc/passwd) <a href=\"javascript:alert(2)\">a</a> &lt;b&gt; <b>bold</b>\n\n"
-        "| <img src=x> | [j](javascript:x) |\n|---|---|\n| <i>i</i> | ok |\n");
+    const QString answer
+        = QStringLiteral("<img src=\"file:///etc/passwd\">\n\n"
+                         "Hi <img src=\"file:///etc/passwd\" onerror=\"alert(1)\"> <script>alert(1)</script>\n\n"
+                         "[click](javascript:alert(1)) [file](file:///etc/passwd) [data](data:text/html,<b>x</b>)\n\n"
+                         "![pic](file:///etc/passwd) <a href=\"javascript:alert(2)\">a</a> &lt;b&gt; <b>bold</b>\n\n"
+                         "| <img src=x> | [j](javascript:x) |\n|---|---|\n| <i>i</i> | ok |\n");
     const Pieces ps = pieces(answer);
     RunHtmlContext context;
     QString html;
@@ -310,9 +327,11 @@ void TestFormattingWalk::bundledFonts()
     const QStringList families = QFontDatabase::families();
     QVERIFY(families.contains(FormattingFonts::textFamily()));
     QVERIFY(families.contains(FormattingFonts::codeFamily()));
-    for (const auto &[name, weight] : std::initializer_list<std::pair<QString, int>>{
-             {"ProductSans-Light", 300}, {"ProductSans-Regular", 400}, {"ProductSans-Medium", 500},
-             {"ProductSans-Bold", 700}, {"Unknown", 400}}) {
+    for (const auto &[name, weight] : std::initializer_list<std::pair<QString, int>> {{"ProductSans-Light", 300},
+                                                                                      {"ProductSans-Regular", 400},
+                                                                                      {"ProductSans-Medium", 500},
+                                                                                      {"ProductSans-Bold", 700},
+                                                                                      {"Unknown", 400}}) {
         const QFont font = FormattingFonts::productSans(name, 14);
         QCOMPARE(QFontInfo(font).family(), FormattingFonts::textFamily());
         QCOMPARE(font.weight(), QFont::Weight(weight));

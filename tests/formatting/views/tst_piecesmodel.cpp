@@ -4,17 +4,17 @@
 #include "testmain.h"
 
 #include "formatting/markdown/markdown.h"
-#include "formatting/views/formattedcontentrenderer.h"
 #include "formatting/views/codechunks.h"
+#include "formatting/views/formattedcontentrenderer.h"
 #include "formatting/views/piecesmodel.h"
 #include "formatting/views/tablecontent.h"
 
 #include <QAbstractItemModelTester>
-#include <QTextDocument>
 #include <QFile>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QTextDocument>
 
 using namespace ploq::formatting;
 using namespace ploq::md;
@@ -68,11 +68,10 @@ struct ChangeLog
             removed += last - first + 1;
             firstRemoved = first;
         });
-        QObject::connect(model, &QAbstractItemModel::rowsInserted,
-                         [this](const QModelIndex &, int first, int last) {
-                             inserted += last - first + 1;
-                             firstInserted = firstInserted < 0 ? first : std::min(firstInserted, first);
-                         });
+        QObject::connect(model, &QAbstractItemModel::rowsInserted, [this](const QModelIndex &, int first, int last) {
+            inserted += last - first + 1;
+            firstInserted = firstInserted < 0 ? first : std::min(firstInserted, first);
+        });
         QObject::connect(model, &QAbstractItemModel::modelReset, [this] { ++resets; });
         QObject::connect(model, &QAbstractItemModel::layoutChanged, [this] { ++resets; });
     }
@@ -84,7 +83,7 @@ struct ChangeLog
     int resets = 0;
 };
 
-}  // namespace
+} // namespace
 
 class TestPiecesModel : public QObject
 {
@@ -146,7 +145,7 @@ void TestPiecesModel::kindChangeReplacesTheTail()
     ChangeLog log(&model);
     model.setPieces({textPiece("a"), tablePiece("t"), textPiece("b")});
     QCOMPARE(log.removed, 2);
-    QTRY_COMPARE(log.inserted, 2);  // new rows may take more than one turn
+    QTRY_COMPARE(log.inserted, 2); // new rows may take more than one turn
     QCOMPARE(log.firstInserted, 1);
     QVERIFY(log.changedRows.isEmpty());
     auto *table = qvariant_cast<TableContent *>(model.data(model.index(1), PiecesModel::TableRole));
@@ -156,7 +155,8 @@ void TestPiecesModel::kindChangeReplacesTheTail()
 
 void TestPiecesModel::streamedAnswerChangesOnlyWhatChanged()
 {
-    const QString text = fixture(QStringLiteral("mixed.md")) + QStringLiteral("\n\n") + fixture(QStringLiteral("allkinds.md"));
+    const QString text
+        = fixture(QStringLiteral("mixed.md")) + QStringLiteral("\n\n") + fixture(QStringLiteral("allkinds.md"));
     FormattedContentRenderer renderer;
     renderer.setServicesEnabled(false);
     PiecesModel *model = renderer.pieces();
@@ -237,7 +237,7 @@ void TestPiecesModel::memoFirstCallAndEmptyText()
 {
     FormattedContentRenderer renderer;
     // The renderer's initial values still render on the first call.
-    const FormattedContent &c = renderer.content(QString(), false, ParseOptions{}, 1.0);
+    const FormattedContent &c = renderer.content(QString(), false, ParseOptions {}, 1.0);
     QCOMPARE(renderer.renderCount(), 1);
     QCOMPARE(c.pieces.size(), size_t(1));
     QVERIFY(c.pieces.front()->items.empty());
@@ -250,7 +250,7 @@ void TestPiecesModel::coalescesToFrames()
 {
     FormattedContentRenderer renderer;
     renderer.setServicesEnabled(false);
-    renderer.setText(QStringLiteral("a"));  // nothing shown yet: applied at once
+    renderer.setText(QStringLiteral("a")); // nothing shown yet: applied at once
     QCOMPARE(renderer.modelUpdateCount(), 1);
     for (int i = 0; i < 50; ++i)
         renderer.setText(renderer.text() + QStringLiteral(" b"));
@@ -265,17 +265,19 @@ void TestPiecesModel::tableRowsGrowInPlace()
     renderer.setServicesEnabled(false);
     renderer.setText(QStringLiteral("| a | b |\n|---|---|\n| 1 | 2 |\n"));
     renderer.flush();
-    auto *table = qvariant_cast<TableContent *>(renderer.pieces()->data(renderer.pieces()->index(1), PiecesModel::TableRole));
+    auto *table
+        = qvariant_cast<TableContent *>(renderer.pieces()->data(renderer.pieces()->index(1), PiecesModel::TableRole));
     QVERIFY(table);
     QAbstractItemModelTester tester(table->rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     ChangeLog log(table->rows());
     renderer.setText(QStringLiteral("| a | b |\n|---|---|\n| 1 | 2 |\n| 3 | 4 |\n"));
     renderer.flush();
     // Same table object; the old last row loses its copy button, a row is added.
-    QCOMPARE(qvariant_cast<TableContent *>(renderer.pieces()->data(renderer.pieces()->index(1), PiecesModel::TableRole)),
-             table);
+    QCOMPARE(
+        qvariant_cast<TableContent *>(renderer.pieces()->data(renderer.pieces()->index(1), PiecesModel::TableRole)),
+        table);
     QCOMPARE(log.inserted, 1);
-    QCOMPARE(log.changedRows, QList<int>{1});
+    QCOMPARE(log.changedRows, QList<int> {1});
     QCOMPARE(table->copyText(), QStringLiteral("a\tb\n1\t2\n3\t4\n"));
     const QModelIndex last = table->rows()->index(2);
     QVERIFY(last.data(TableRowsModel::LastRole).toBool());
@@ -332,7 +334,8 @@ void TestPiecesModel::manyPiecesJoinOverSeveralTurns()
     more[1] = codePiece(QStringLiteral("changed"));
     more.push_back(textPiece(QStringLiteral("end")));
     model.setPieces(more);
-    QCOMPARE(model.data(model.index(1), PiecesModel::CodeRole).toString(), QStringLiteral("changed"));  // shown rows change at once
+    QCOMPARE(model.data(model.index(1), PiecesModel::CodeRole).toString(),
+             QStringLiteral("changed")); // shown rows change at once
     QTRY_VERIFY(!model.isCatchingUp());
     QCOMPARE(model.rowCount(), 1001);
     QVERIFY(samePieces(model.pieces(), more));

@@ -27,13 +27,13 @@ int checkTree(const Node &node, int depth)
     return count;
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     if (size == 0)
         return 0;
-    const ParseOptions options{std::uint64_t(data[0] & 0x3f)};
+    const ParseOptions options {std::uint64_t(data[0] & 0x3f)};
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
 
     std::unique_ptr<Document> doc = Document::parse(text, {}, options);

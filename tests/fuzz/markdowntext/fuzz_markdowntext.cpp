@@ -37,7 +37,7 @@ Matches regexMatches(const QString &pattern, bool dotAll, int groups, const QStr
     auto it = re->globalMatch(text);
     while (it.hasNext()) {
         const auto m = it.next();
-        ploq::linearrules::Match match{m.capturedStart(), m.capturedEnd(), -1, -1};
+        ploq::linearrules::Match match {m.capturedStart(), m.capturedEnd(), -1, -1};
         if (groups >= 1) {
             match.groupStart = m.capturedStart(1);
             match.groupEnd = m.capturedEnd(1);
@@ -78,9 +78,11 @@ void compareMatchers(const QString &text)
         {QStringLiteral(R"((?<!\*)\*(?!\s)(.*?)(?<!\s)\*(?!\*))"), false, 1, emphasis},
         {QStringLiteral(R"((?m)^\s*[-*]\s+)"), false, 0, bullets},
         {QStringLiteral(R"((?m)^\|\s*:?-{3,}:?\s*(\|\s*:?-{3,}:?\s*)+\|$)"), false, 1, tableSeparators},
-        {QStringLiteral(R"(\\\((.+?)\\\))"), false, 1, [](QStringView s) { return delimited(s, u"\\(", u"\\)", false); }},
+        {QStringLiteral(R"(\\\((.+?)\\\))"), false, 1,
+         [](QStringView s) { return delimited(s, u"\\(", u"\\)", false); }},
         {QStringLiteral(R"(\\\[(.+?)\\\])"), true, 1, [](QStringView s) { return delimited(s, u"\\[", u"\\]", true); }},
-        {QStringLiteral(R"(\\text\{(.+?)\})"), false, 1, [](QStringView s) { return delimited(s, u"\\text{", u"}", false); }},
+        {QStringLiteral(R"(\\text\{(.+?)\})"), false, 1,
+         [](QStringView s) { return delimited(s, u"\\text{", u"}", false); }},
         {QStringLiteral(R"(\\frac\{(.+?)\}\{(.+?)\})"), false, 2, fractions},
     };
     for (const Rule &rule : rules) {
@@ -94,7 +96,7 @@ void compareMatchers(const QString &text)
     }
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

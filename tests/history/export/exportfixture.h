@@ -29,8 +29,8 @@ public:
             return {};
         return answers.takeFirst();
     }
-    void chooseFile(const QString &path) { answers.append(Choice{true, QUrl::fromLocalFile(path)}); }
-    void cancel() { answers.append(Choice{}); }
+    void chooseFile(const QString &path) { answers.append(Choice {true, QUrl::fromLocalFile(path)}); }
+    void cancel() { answers.append(Choice {}); }
 
     QList<SaveRequest> requests;
     QList<Choice> answers;

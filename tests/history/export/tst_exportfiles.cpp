@@ -84,7 +84,8 @@ void writeFile(const QString &path, const QByteArray &bytes)
 
 QString pdfText(const QString &path)
 {
-    const ToolResult text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    const ToolResult text = runTool(QStringLiteral("pdftotext"),
+                                    {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
     if (!text.started || text.exitCode != 0)
         return QStringLiteral("<pdftotext failed: %1>").arg(QString::fromUtf8(text.err));
     return QString::fromUtf8(text.out);
@@ -121,20 +122,23 @@ QRect colourBox(const QString &pdf, const QColor &color, int pageNumber = 1)
 {
     const QString number = QString::number(pageNumber);
     const QString prefix = pdf + QStringLiteral("-page");
-    const ToolResult render = runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
-                                                                    QStringLiteral("-singlefile"), QStringLiteral("-f"), number,
-                                                                    QStringLiteral("-l"), number, pdf, prefix});
+    const ToolResult render
+        = runTool(QStringLiteral("pdftoppm"),
+                  {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                   QStringLiteral("-f"), number, QStringLiteral("-l"), number, pdf, prefix});
     const QImage page(prefix + QStringLiteral(".png"));
     if (!render.started || page.isNull())
         return {};
     // PLOQ_EXPORT_SHOTS=<folder> keeps the rendered page for a look.
     if (const QString shots = qEnvironmentVariable("PLOQ_EXPORT_SHOTS"); !shots.isEmpty())
-        page.save(shots + u'/' + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-') + QStringLiteral(".png"));
+        page.save(shots + u'/' + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-')
+                  + QStringLiteral(".png"));
     QRect box;
     for (int y = 0; y < page.height(); ++y) {
         for (int x = 0; x < page.width(); ++x) {
             const QColor c = page.pixelColor(x, y);
-            if (qAbs(c.red() - color.red()) < 40 && qAbs(c.green() - color.green()) < 40 && qAbs(c.blue() - color.blue()) < 40)
+            if (qAbs(c.red() - color.red()) < 40 && qAbs(c.green() - color.green()) < 40
+                && qAbs(c.blue() - color.blue()) < 40)
                 box = box.united(QRect(x, y, 1, 1));
         }
     }
@@ -249,13 +253,27 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("function");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("two-turn chat as TXT") << "twoturn" << "txtFull" << "twoturn-raw.txt";
-        QTest::newRow("two-turn chat as DOC") << "twoturn" << "docFull" << "twoturn-raw.txt";
-        QTest::newRow("image session as TXT") << "image" << "txtFull" << "image-raw.txt";
-        QTest::newRow("tool session as raw text") << "tool" << "txtFull" << "tool-raw.txt";
-        QTest::newRow("tool session labelled") << "tool" << "txt" << "tool-labelled.txt";
-        QTest::newRow("empty session as TXT") << "empty" << "txtFull" << "empty.txt";
-        QTest::newRow("empty session labelled") << "empty" << "txt" << "empty.txt";
+        QTest::newRow("two-turn chat as TXT") << "twoturn"
+                                              << "txtFull"
+                                              << "twoturn-raw.txt";
+        QTest::newRow("two-turn chat as DOC") << "twoturn"
+                                              << "docFull"
+                                              << "twoturn-raw.txt";
+        QTest::newRow("image session as TXT") << "image"
+                                              << "txtFull"
+                                              << "image-raw.txt";
+        QTest::newRow("tool session as raw text") << "tool"
+                                                  << "txtFull"
+                                                  << "tool-raw.txt";
+        QTest::newRow("tool session labelled") << "tool"
+                                               << "txt"
+                                               << "tool-labelled.txt";
+        QTest::newRow("empty session as TXT") << "empty"
+                                              << "txtFull"
+                                              << "empty.txt";
+        QTest::newRow("empty session labelled") << "empty"
+                                                << "txt"
+                                                << "empty.txt";
     }
     void textLayouts()
     {
@@ -278,7 +296,7 @@ private slots:
         if (function == u"txt")
             QVERIFY(ConsoleCapture::contains(QStringLiteral("TXT saved successfully at: ") + path));
         // Nothing but the file is left in the folder.
-        QCOMPARE(QDir(m_out->path()).entryList(QDir::Files), QStringList{QStringLiteral("out.txt")});
+        QCOMPARE(QDir(m_out->path()).entryList(QDir::Files), QStringList {QStringLiteral("out.txt")});
     }
 
     // Panel title, type and proposed name, and what a cancel reports.
@@ -293,10 +311,14 @@ private slots:
         QTest::addColumn<QString>("cancelLine");
         const int txt = int(FilePanels::SaveType::PlainText), rtf = int(FilePanels::SaveType::Rtf),
                   pdf = int(FilePanels::SaveType::Pdf), doc = int(FilePanels::SaveType::Doc);
-        QTest::newRow("txt titled") << "txt" << true << "Save as TXT" << txt << "Cover letter" << 0 << "TXT Export Failed";
-        QTest::newRow("txt untitled") << "txt" << false << "Save as TXT" << txt << "AI_Document" << 0 << "TXT Export Failed";
-        QTest::newRow("doc titled") << "doc" << true << "Save as Word Document" << rtf << "Cover letter" << 0 << "DOC Export Failed";
-        QTest::newRow("doc untitled") << "doc" << false << "Save as Word Document" << rtf << "AI_Document" << 0 << "DOC Export Failed";
+        QTest::newRow("txt titled") << "txt" << true << "Save as TXT" << txt << "Cover letter" << 0
+                                    << "TXT Export Failed";
+        QTest::newRow("txt untitled") << "txt" << false << "Save as TXT" << txt << "AI_Document" << 0
+                                      << "TXT Export Failed";
+        QTest::newRow("doc titled") << "doc" << true << "Save as Word Document" << rtf << "Cover letter" << 0
+                                    << "DOC Export Failed";
+        QTest::newRow("doc untitled") << "doc" << false << "Save as Word Document" << rtf << "AI_Document" << 0
+                                      << "DOC Export Failed";
         QTest::newRow("pdf untitled") << "pdf" << false << "Save as PDF" << pdf << "File" << 0 << "";
         QTest::newRow("pdf titled") << "pdf" << true << "Save as PDF" << pdf << "Cover letter" << 0 << "";
         QTest::newRow("humanize") << "humanize" << true << "Save as PDF" << pdf << "Humanize" << 0 << "";
@@ -328,7 +350,7 @@ private slots:
         QCOMPARE(m_panels.requests[0].proposedName, name);
         QCOMPARE(reported.calls, cancelCalls);
         QVERIFY(!reported.written);
-        QCOMPARE(ConsoleCapture::lines(), cancelLine.isEmpty() ? QStringList() : QStringList{cancelLine});
+        QCOMPARE(ConsoleCapture::lines(), cancelLine.isEmpty() ? QStringList() : QStringList {cancelLine});
         QVERIFY(m_notice.shown.isEmpty());
         QVERIFY(QDir(m_out->path()).isEmpty());
     }
@@ -336,7 +358,7 @@ private slots:
     // A confirmed panel without a file counts as a cancel.
     void panelWithoutFile()
     {
-        m_panels.answers.append(FilePanels::Choice{true, QUrl()});
+        m_panels.answers.append(FilePanels::Choice {true, QUrl()});
         Reported reported;
         runExport(*m_exporter, QStringLiteral("answer"), nullptr, reported);
         QCOMPARE(reported.calls, 1);
@@ -348,22 +370,35 @@ private slots:
         QTest::addColumn<bool>("titled");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("proposed");
-        QTest::newRow("parent folder") << true << "../x" << "x";
-        QTest::newRow("parent folder, longer") << true << "../../notes" << "notes";
-        QTest::newRow("absent") << false << "" << "Chat";
-        QTest::newRow("empty") << true << "" << "Chat";
-        QTest::newRow("blank") << true << "   " << "Chat";
-        QTest::newRow("tab and newline") << true << "\t\n" << "Chat";
-        QTest::newRow("slash inside") << true << "a/b" << "ab";
-        QTest::newRow("only dots") << true << "..." << "Chat";
-        QTest::newRow("only slashes") << true << "//" << "Chat";
-        QTest::newRow("hidden file") << true << ".profile" << "profile";
+        QTest::newRow("parent folder") << true << "../x"
+                                       << "x";
+        QTest::newRow("parent folder, longer") << true << "../../notes"
+                                               << "notes";
+        QTest::newRow("absent") << false << ""
+                                << "Chat";
+        QTest::newRow("empty") << true << ""
+                               << "Chat";
+        QTest::newRow("blank") << true << "   "
+                               << "Chat";
+        QTest::newRow("tab and newline") << true << "\t\n"
+                                         << "Chat";
+        QTest::newRow("slash inside") << true << "a/b"
+                                      << "ab";
+        QTest::newRow("only dots") << true << "..."
+                                   << "Chat";
+        QTest::newRow("only slashes") << true << "//"
+                                      << "Chat";
+        QTest::newRow("hidden file") << true << ".profile"
+                                     << "profile";
         QTest::newRow("NUL inside") << true << QString::fromUtf16(u"a\0b", 3) << "ab";
-        QTest::newRow("inner dots kept") << true << "v1.2 notes" << "v1.2 notes";
+        QTest::newRow("inner dots kept") << true << "v1.2 notes"
+                                         << "v1.2 notes";
         QTest::newRow("300 ASCII") << true << QString(300, u'x') << QString(exportnames::kMaxNameBytes, u'x');
-        QTest::newRow("300 two-byte") << true << QString(300, QChar(0xE9)) << QString(exportnames::kMaxNameBytes / 2, QChar(0xE9));
-        QTest::newRow("300 emoji, none split") << true << QString::fromUtf16(u"\U0001F600").repeated(300)
-                                               << QString::fromUtf16(u"\U0001F600").repeated(exportnames::kMaxNameBytes / 4);
+        QTest::newRow("300 two-byte") << true << QString(300, QChar(0xE9))
+                                      << QString(exportnames::kMaxNameBytes / 2, QChar(0xE9));
+        QTest::newRow("300 emoji, none split")
+            << true << QString::fromUtf16(u"\U0001F600").repeated(300)
+            << QString::fromUtf16(u"\U0001F600").repeated(exportnames::kMaxNameBytes / 4);
     }
     void hostileTitles()
     {
@@ -387,7 +422,8 @@ private slots:
         ChatSession *s = m_store->session(QStringLiteral("Caf\u00e9 plan"));
         s->setQueryType(QStringLiteral("AIDoc"));
         m_store->record(s, QStringLiteral("user"), 0, QStringLiteral("Plan a **party** {with} back\\slash \U0001F389"));
-        m_store->record(s, QStringLiteral("AIDoc"), 100, QStringLiteral("# \u65e5\u672c\u8a9e\n- \u0645\u0631\u062d\u0628\u0627 `code`"));
+        m_store->record(s, QStringLiteral("AIDoc"), 100,
+                        QStringLiteral("# \u65e5\u672c\u8a9e\n- \u0645\u0631\u062d\u0628\u0627 `code`"));
         const QString path = outPath(QStringLiteral("plan.rtf"));
         m_panels.chooseFile(path);
         Reported reported;
@@ -403,9 +439,10 @@ private slots:
         const QString marked = unrtfHtmlText(html.out);
         QString plain = marked;
         plain.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
-        for (const QString &part : {QStringLiteral("\U0001F4C4 Caf\u00e9 plan"), QStringLiteral("\U0001F464 User:"),
-                                    QStringLiteral("Plan a party {with} back\\slash \U0001F389"), QStringLiteral("\U0001F916 AI:"),
-                                    QStringLiteral("\u65e5\u672c\u8a9e"), QStringLiteral("\u2022 \u0645\u0631\u062d\u0628\u0627 code")})
+        for (const QString &part :
+             {QStringLiteral("\U0001F4C4 Caf\u00e9 plan"), QStringLiteral("\U0001F464 User:"),
+              QStringLiteral("Plan a party {with} back\\slash \U0001F389"), QStringLiteral("\U0001F916 AI:"),
+              QStringLiteral("\u65e5\u672c\u8a9e"), QStringLiteral("\u2022 \u0645\u0631\u062d\u0628\u0627 code")})
             QVERIFY2(plain.contains(part), qPrintable(part + QStringLiteral(" not in:\n") + plain));
         QVERIFY(plain.indexOf(QStringLiteral("User:")) < plain.indexOf(QStringLiteral("AI:")));
         QString bold = marked;
@@ -422,16 +459,17 @@ private slots:
         m_panels.chooseFile(path);
         Reported reported;
         runExport(*m_exporter, QStringLiteral("answer"), nullptr, reported, QStringLiteral("How do you greet?"),
-                  QStringLiteral("# Greetings\n- Japanese: \u3053\u3093\u306b\u3061\u306f\n- Arabic: \u0645\u0631\u062d\u0628\u0627\nUse **both** with `care`."),
+                  QStringLiteral("# Greetings\n- Japanese: \u3053\u3093\u306b\u3061\u306f\n- Arabic: "
+                                 "\u0645\u0631\u062d\u0628\u0627\nUse **both** with `care`."),
                   QStringLiteral("Greeting"));
         QCOMPARE(reported.calls, 1);
         QVERIFY(reported.written);
         QVERIFY(ConsoleCapture::contains(QStringLiteral("PDF saved at: ") + path));
         checkPdfAccepted(path);
         const QString text = pdfText(path);
-        QStringList inOrder{QStringLiteral("User: How do you greet?"), QStringLiteral("System: # Greetings"),
-                            QStringLiteral("\u2022 Japanese: \u3053\u3093\u306b\u3061\u306f"), QStringLiteral("\u2022 Arabic:"),
-                            QStringLiteral("Use both with care.")};
+        QStringList inOrder {QStringLiteral("User: How do you greet?"), QStringLiteral("System: # Greetings"),
+                             QStringLiteral("\u2022 Japanese: \u3053\u3093\u306b\u3061\u306f"),
+                             QStringLiteral("\u2022 Arabic:"), QStringLiteral("Use both with care.")};
         qsizetype at = 0;
         for (const QString &part : inOrder) {
             const qsizetype found = text.indexOf(part, at);
@@ -441,10 +479,13 @@ private slots:
         // Arabic may come out in visual order; its letters must all be there.
         const QString arabic = QStringLiteral("\u0645\u0631\u062d\u0628\u0627");
         QString letters = text.normalized(QString::NormalizationForm_KC);
-        QVERIFY2(letters.contains(arabic) || [&] {
-            std::reverse(letters.begin(), letters.end());
-            return letters.contains(arabic);
-        }(), qPrintable(text));
+        QVERIFY2(
+            letters.contains(arabic) ||
+                [&] {
+                    std::reverse(letters.begin(), letters.end());
+                    return letters.contains(arabic);
+                }(),
+            qPrintable(text));
     }
 
     // The answer PDF leaves out a blank answer; the session PDFs label by
@@ -454,7 +495,8 @@ private slots:
         const QString blank = outPath(QStringLiteral("blank.pdf"));
         m_panels.chooseFile(blank);
         Reported reported;
-        runExport(*m_exporter, QStringLiteral("answer"), nullptr, reported, QStringLiteral("Only a question"), QStringLiteral(" \n\t "));
+        runExport(*m_exporter, QStringLiteral("answer"), nullptr, reported, QStringLiteral("Only a question"),
+                  QStringLiteral(" \n\t "));
         checkPdfAccepted(blank);
         QVERIFY(!pdfText(blank).contains(QStringLiteral("System")));
 
@@ -466,13 +508,16 @@ private slots:
         QVERIFY2(toolText.indexOf(QStringLiteral("User: Write a cover letter")) >= 0, qPrintable(toolText));
         // The answer record keeps its text in `question`, so it shows under
         // the user label too.
-        QVERIFY2(toolText.indexOf(QStringLiteral("User: # Dear team")) > toolText.indexOf(QStringLiteral("User: Write")), qPrintable(toolText));
+        QVERIFY2(toolText.indexOf(QStringLiteral("User: # Dear team"))
+                     > toolText.indexOf(QStringLiteral("User: Write")),
+                 qPrintable(toolText));
         QVERIFY(!toolText.contains(QStringLiteral("System")));
 
         ChatSession *longChat = m_store->session(QStringLiteral("Long"));
         for (int turn = 0; turn < 40; ++turn) {
             m_store->record(longChat, QStringLiteral("user"), turn * 10, QStringLiteral("Question %1").arg(turn));
-            m_store->record(longChat, QStringLiteral("assistant"), turn * 10 + 1, QStringLiteral("Answer %1 with **bold** text.\n- a point").arg(turn));
+            m_store->record(longChat, QStringLiteral("assistant"), turn * 10 + 1,
+                            QStringLiteral("Answer %1 with **bold** text.\n- a point").arg(turn));
         }
         const QString full = outPath(QStringLiteral("long.pdf"));
         m_panels.chooseFile(full);
@@ -481,12 +526,15 @@ private slots:
         checkPdfAccepted(full, &pages);
         QVERIFY2(pages > 1, qPrintable(QString::number(pages)));
         const QString fullText = pdfText(full);
-        QVERIFY(fullText.indexOf(QStringLiteral("User: Question 0")) < fullText.indexOf(QStringLiteral("System: Answer 0 with bold text.")));
-        QVERIFY(fullText.indexOf(QStringLiteral("System: Answer 38")) < fullText.indexOf(QStringLiteral("User: Question 39")));
+        QVERIFY(fullText.indexOf(QStringLiteral("User: Question 0"))
+                < fullText.indexOf(QStringLiteral("System: Answer 0 with bold text.")));
+        QVERIFY(fullText.indexOf(QStringLiteral("System: Answer 38"))
+                < fullText.indexOf(QStringLiteral("User: Question 39")));
         QVERIFY(fullText.contains(QStringLiteral("System: Answer 39 with bold text.")));
         // Lines near a page break are on one page only.
         for (int turn = 0; turn < 40; ++turn)
-            QVERIFY2(fullText.count(QStringLiteral("User: Question %1\n").arg(turn)) == 1, qPrintable(QString::number(turn) + u'\n' + fullText));
+            QVERIFY2(fullText.count(QStringLiteral("User: Question %1\n").arg(turn)) == 1,
+                     qPrintable(QString::number(turn) + u'\n' + fullText));
 
         // An empty session still gives a valid one-page PDF.
         const QString empty = outPath(QStringLiteral("empty.pdf"));
@@ -523,7 +571,9 @@ private slots:
         const QRect box = colourBox(path, Qt::red, page);
         QVERIFY2(!box.isEmpty(), "no red image on its page");
         const qreal pageWidth = 595.28;
-        QVERIFY2(qAbs(box.center().x() + 0.5 - pageWidth / 2) <= 2, qPrintable(QStringLiteral("box %1,%2 %3x%4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
+        QVERIFY2(
+            qAbs(box.center().x() + 0.5 - pageWidth / 2) <= 2,
+            qPrintable(QStringLiteral("box %1,%2 %3x%4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
         if (fullWidth) {
             QVERIFY2(qAbs(box.width() - 500) <= 2, qPrintable(QString::number(box.width())));
             QVERIFY(qAbs(box.height() - 500.0 * pixels.height() / pixels.width()) <= 2);
@@ -557,14 +607,22 @@ private slots:
         QTest::addColumn<int>("calls");
         QTest::addColumn<QString>("errorPrefix");
         QTest::addColumn<QString>("lastLine");
-        QTest::newRow("txt") << "txt" << 0 << "Error writing TXT: " << "TXT Export Failed";
-        QTest::newRow("doc") << "doc" << 0 << "Error generating DOC: " << "DOC Export Failed";
-        QTest::newRow("pdf") << "pdf" << 0 << "Error generating PDF: " << "";
-        QTest::newRow("humanize") << "humanize" << 1 << "Error generating PDF: " << "";
-        QTest::newRow("answer") << "answer" << 1 << "Error generating PDF: " << "";
-        QTest::newRow("pdfFull") << "pdfFull" << 0 << "Error generating PDF: " << "";
-        QTest::newRow("txtFull") << "txtFull" << 1 << "TXT Save Error: " << "";
-        QTest::newRow("docFull") << "docFull" << 1 << "DOC Save Error: " << "";
+        QTest::newRow("txt") << "txt" << 0 << "Error writing TXT: "
+                             << "TXT Export Failed";
+        QTest::newRow("doc") << "doc" << 0 << "Error generating DOC: "
+                             << "DOC Export Failed";
+        QTest::newRow("pdf") << "pdf" << 0 << "Error generating PDF: "
+                             << "";
+        QTest::newRow("humanize") << "humanize" << 1 << "Error generating PDF: "
+                                  << "";
+        QTest::newRow("answer") << "answer" << 1 << "Error generating PDF: "
+                                << "";
+        QTest::newRow("pdfFull") << "pdfFull" << 0 << "Error generating PDF: "
+                                 << "";
+        QTest::newRow("txtFull") << "txtFull" << 1 << "TXT Save Error: "
+                                 << "";
+        QTest::newRow("docFull") << "docFull" << 1 << "DOC Save Error: "
+                                 << "";
     }
     void failedWriteKeepsOldFile()
     {
@@ -573,7 +631,8 @@ private slots:
         QFETCH(QString, errorPrefix);
         QFETCH(QString, lastLine);
 
-        const QString big = QStringLiteral("A line of **answer** text that fills the disk, one of many.\n").repeated(400);
+        const QString big
+            = QStringLiteral("A line of **answer** text that fills the disk, one of many.\n").repeated(400);
         ChatSession *s = m_store->session(QStringLiteral("Big"));
         m_store->record(s, QStringLiteral("user"), 0, big);
         m_store->record(s, QStringLiteral("assistant"), 1, big);
@@ -588,14 +647,17 @@ private slots:
             m_panels.chooseFile(path);
             Reported reported;
             runExport(*m_exporter, function, s, reported, big, big);
-            QVERIFY2(readFile(path) == precious || (!QFile::exists(path) && !before.contains(QStringLiteral("kept.out"))), qPrintable(what));
+            QVERIFY2(readFile(path) == precious
+                         || (!QFile::exists(path) && !before.contains(QStringLiteral("kept.out"))),
+                     qPrintable(what));
             QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), before);
             QCOMPARE(reported.calls, calls);
             QVERIFY(!reported.written);
             QCOMPARE(m_notice.shown.size(), 1);
             QVERIFY(!m_notice.shown[0].isEmpty());
             const QStringList lines = ConsoleCapture::lines();
-            QVERIFY2(!lines.isEmpty() && lines[0].startsWith(errorPrefix) && lines[0].size() > errorPrefix.size(), qPrintable(lines.join(u'|')));
+            QVERIFY2(!lines.isEmpty() && lines[0].startsWith(errorPrefix) && lines[0].size() > errorPrefix.size(),
+                     qPrintable(lines.join(u'|')));
             QCOMPARE(lines.size(), lastLine.isEmpty() ? 1 : 2);
             if (!lastLine.isEmpty())
                 QCOMPARE(lines[1], lastLine);
@@ -604,7 +666,7 @@ private slots:
         // A full disk: a file size limit makes every write past 16 KiB fail.
         {
             writeFile(outPath(QStringLiteral("kept.out")), precious);
-            rlimit saved{};
+            rlimit saved {};
             QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
             const auto previous = std::signal(SIGXFSZ, SIG_IGN);
             rlimit limited = saved;

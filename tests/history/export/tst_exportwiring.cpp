@@ -43,10 +43,11 @@ private slots:
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport Ploq.History\nWindow { width: 240; height: 700; visible: true\n"
-                          " property alias view: view\n"
-                          " SideBarPanelView { id: view; anchors.fill: parent; homeScreenVM: null; navigation: null } }",
-                          QUrl());
+        component.setData(
+            "import QtQuick\nimport Ploq.History\nWindow { width: 240; height: 700; visible: true\n"
+            " property alias view: view\n"
+            " SideBarPanelView { id: view; anchors.fill: parent; homeScreenVM: null; navigation: null } }",
+            QUrl());
         QVERIFY2(component.isReady(), qPrintable(component.errorString()));
         std::unique_ptr<QObject> root(component.create());
         QVERIFY2(root, qPrintable(component.errorString()));

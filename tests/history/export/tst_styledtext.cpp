@@ -42,19 +42,32 @@ private slots:
     {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("runs");
-        QTest::newRow("empty") << "" << "[-|\n]";
-        QTest::newRow("heading") << "# Title" << "[18B|Title][-|\n]";
-        QTest::newRow("hash inside heading removed") << "  ## Sub # part #" << "[18B|Sub  part][-|\n]";
-        QTest::newRow("hash then word") << "#Word" << "[18B|Word][-|\n]";
-        QTest::newRow("hash after text is plain") << "Issue #4" << "[15|Issue #4][-|\n]";
-        QTest::newRow("dash bullet") << "- item" << "[15|\u2022 item][-|\n]";
-        QTest::newRow("star bullet indented") << "   *  star" << "[15|\u2022 star][-|\n]";
-        QTest::newRow("dash before letter is plain") << "-dash" << "[15|-dash][-|\n]";
-        QTest::newRow("numbered list is plain") << "1. one" << "[15|1. one][-|\n]";
-        QTest::newRow("two lines") << "a\nb" << "[15|a][-|\n][15|b][-|\n]";
-        QTest::newRow("crlf gives an empty line") << "a\r\nb" << "[15|a][-|\n\n][15|b][-|\n]";
-        QTest::newRow("final newline gives an empty last line") << "a\n" << "[15|a][-|\n\n]";
-        QTest::newRow("line separators") << QString::fromUtf16(u"a\u2028b\u0085c") << "[15|a][-|\n][15|b][-|\n][15|c][-|\n]";
+        QTest::newRow("empty") << ""
+                               << "[-|\n]";
+        QTest::newRow("heading") << "# Title"
+                                 << "[18B|Title][-|\n]";
+        QTest::newRow("hash inside heading removed") << "  ## Sub # part #"
+                                                     << "[18B|Sub  part][-|\n]";
+        QTest::newRow("hash then word") << "#Word"
+                                        << "[18B|Word][-|\n]";
+        QTest::newRow("hash after text is plain") << "Issue #4"
+                                                  << "[15|Issue #4][-|\n]";
+        QTest::newRow("dash bullet") << "- item"
+                                     << "[15|\u2022 item][-|\n]";
+        QTest::newRow("star bullet indented") << "   *  star"
+                                              << "[15|\u2022 star][-|\n]";
+        QTest::newRow("dash before letter is plain") << "-dash"
+                                                     << "[15|-dash][-|\n]";
+        QTest::newRow("numbered list is plain") << "1. one"
+                                                << "[15|1. one][-|\n]";
+        QTest::newRow("two lines") << "a\nb"
+                                   << "[15|a][-|\n][15|b][-|\n]";
+        QTest::newRow("crlf gives an empty line") << "a\r\nb"
+                                                  << "[15|a][-|\n\n][15|b][-|\n]";
+        QTest::newRow("final newline gives an empty last line") << "a\n"
+                                                                << "[15|a][-|\n\n]";
+        QTest::newRow("line separators") << QString::fromUtf16(u"a\u2028b\u0085c")
+                                         << "[15|a][-|\n][15|b][-|\n][15|c][-|\n]";
     }
     void lines()
     {
@@ -67,19 +80,32 @@ private slots:
     {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("runs");
-        QTest::newRow("bold") << "say **hi** now" << "[15|say ][16B|hi][15| now][-|\n]";
-        QTest::newRow("identical bold spans") << "**a** and **a**" << "[16B|a][15| and ][16B|a][-|\n]";
-        QTest::newRow("emphasis is not italic") << "an *aside* here" << "[15|an ][16|aside][15| here][-|\n]";
-        QTest::newRow("inline code") << "use `ls -l` now" << "[15|use ][15Mg|ls -l][15| now][-|\n]";
-        QTest::newRow("bold inside heading") << "# Big **deal**" << "[18B|Big ][16B|deal][-|\n]";
-        QTest::newRow("bold in bullet") << "- **Key**: value" << "[15|\u2022 ][16B|Key][15|: value][-|\n]";
-        QTest::newRow("lone double star removed") << "** lone" << "[15| lone][-|\n]";
-        QTest::newRow("bold stays on its line") << "**a\nb**" << "[15|a][-|\n][15|b][-|\n]";
-        QTest::newRow("code may span lines") << "x `a\nb` y" << "[15|x ][15Mg|a\nb][15| y][-|\n]";
-        QTest::newRow("unclosed backtick stays") << "a `b" << "[15|a `b][-|\n]";
-        QTest::newRow("labels of the PDFs") << "**User:** hi\n" << "[16B|User:][15| hi][-|\n\n]";
-        QTest::newRow("odd label spacing") << "**System: **answer" << "[16B|System: ][15|answer][-|\n]";
-        QTest::newRow("emoji and CJK untouched") << QString::fromUtf16(u"**\u65e5\u672c** \U0001F600") << QString::fromUtf16(u"[16B|\u65e5\u672c][15| \U0001F600][-|\n]");
+        QTest::newRow("bold") << "say **hi** now"
+                              << "[15|say ][16B|hi][15| now][-|\n]";
+        QTest::newRow("identical bold spans") << "**a** and **a**"
+                                              << "[16B|a][15| and ][16B|a][-|\n]";
+        QTest::newRow("emphasis is not italic") << "an *aside* here"
+                                                << "[15|an ][16|aside][15| here][-|\n]";
+        QTest::newRow("inline code") << "use `ls -l` now"
+                                     << "[15|use ][15Mg|ls -l][15| now][-|\n]";
+        QTest::newRow("bold inside heading") << "# Big **deal**"
+                                             << "[18B|Big ][16B|deal][-|\n]";
+        QTest::newRow("bold in bullet") << "- **Key**: value"
+                                        << "[15|\u2022 ][16B|Key][15|: value][-|\n]";
+        QTest::newRow("lone double star removed") << "** lone"
+                                                  << "[15| lone][-|\n]";
+        QTest::newRow("bold stays on its line") << "**a\nb**"
+                                                << "[15|a][-|\n][15|b][-|\n]";
+        QTest::newRow("code may span lines") << "x `a\nb` y"
+                                             << "[15|x ][15Mg|a\nb][15| y][-|\n]";
+        QTest::newRow("unclosed backtick stays") << "a `b"
+                                                 << "[15|a `b][-|\n]";
+        QTest::newRow("labels of the PDFs") << "**User:** hi\n"
+                                            << "[16B|User:][15| hi][-|\n\n]";
+        QTest::newRow("odd label spacing") << "**System: **answer"
+                                           << "[16B|System: ][15|answer][-|\n]";
+        QTest::newRow("emoji and CJK untouched") << QString::fromUtf16(u"**\u65e5\u672c** \U0001F600")
+                                                 << QString::fromUtf16(u"[16B|\u65e5\u672c][15| \U0001F600][-|\n]");
     }
     void inlineSpans()
     {
@@ -104,8 +130,9 @@ private slots:
     {
         StyledText text;
         text.append(QStringLiteral("a{b}\\c\t"));
-        text.append(QString::fromUtf16(u"\u00e9\U0001F916\n"), ExportTextStyle{14, ExportTextStyle::Weight::Bold, false});
-        text.append(QStringLiteral("code"), ExportTextStyle{15, ExportTextStyle::Weight::Medium, true});
+        text.append(QString::fromUtf16(u"\u00e9\U0001F916\n"),
+                    ExportTextStyle {14, ExportTextStyle::Weight::Bold, false});
+        text.append(QStringLiteral("code"), ExportTextStyle {15, ExportTextStyle::Weight::Medium, true});
         const QByteArray rtf = rtfwriter::write(text, QStringLiteral("Noto Sans"));
         QVERIFY(rtf.startsWith("{\\rtf1"));
         QVERIFY(rtf.endsWith("}\n"));

@@ -15,8 +15,8 @@
 #include "history/panel/sidebartoolhooks.h"
 
 #include <QDateTime>
-#include <QTimeZone>
 #include <QStringList>
+#include <QTimeZone>
 #include <QUuid>
 
 class RecordingTools : public SidebarToolHooks

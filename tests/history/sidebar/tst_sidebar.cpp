@@ -10,12 +10,12 @@
 
 #include <QAbstractItemModelTester>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 #include <memory>
@@ -103,7 +103,8 @@ private slots:
         SidebarWorld w(*h);
         HistoryListModel *model = w.panel.history();
         QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QAbstractItemModelTester searchTester(w.panel.searchResults(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester searchTester(w.panel.searchResults(),
+                                              QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy resets(model, &QAbstractItemModel::modelReset);
         QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
         QSignalSpy titles(model, &QAbstractItemModel::dataChanged);
@@ -111,7 +112,7 @@ private slots:
         ChatSession *older = w.addChat(QStringLiteral("Older"), 1);
         ChatSession *newer = w.addChat(QStringLiteral("Newer"), 5);
         ChatSession *middle = w.addChat(QStringLiteral("Middle"), 3);
-        QCOMPARE(titlesOf(*model), (QStringList{"Newer", "Middle", "Older"}));
+        QCOMPARE(titlesOf(*model), (QStringList {"Newer", "Middle", "Older"}));
 
         // No message and no image: never listed, until the first message.
         ChatSession *bare = w.context()->insertSession();
@@ -123,7 +124,7 @@ private slots:
         first->setId(QUuid::createUuid());
         first->setCreatedAt(bare->createdAt());
         bare->addToMessages(first);
-        QCOMPARE(titlesOf(*model), (QStringList{"Newer", "Bare", "Middle", "Older"}));
+        QCOMPARE(titlesOf(*model), (QStringList {"Newer", "Bare", "Middle", "Older"}));
 
         titles.clear();
         middle->setFirstTitle(QStringLiteral("Renamed"));
@@ -132,7 +133,7 @@ private slots:
 
         w.context()->deleteObject(newer);
         w.context()->deleteObject(older);
-        QCOMPARE(titlesOf(*model), (QStringList{"Bare", "Renamed"}));
+        QCOMPARE(titlesOf(*model), (QStringList {"Bare", "Renamed"}));
         QCOMPARE(resets.size(), 0);
         QVERIFY(inserted.size() >= 4);
     }
@@ -142,22 +143,24 @@ private slots:
         QTest::addColumn<QString>("query");
         QTest::addColumn<QStringList>("expected");
         // Stored titles, newest first: "Trip to Café", "cafe notes", none, "", "ＣＡＦＥ wide"
-        QTest::newRow("empty") << "" << QStringList{"Trip to Café", "cafe notes", "Chat", "Chat", "ＣＡＦＥ wide"};
-        QTest::newRow("spaces only") << "   " << QStringList{"Trip to Café", "cafe notes", "Chat", "Chat", "ＣＡＦＥ wide"};
-        QTest::newRow("case, trimmed") << "  CAFE " << QStringList{"cafe notes"};
-        QTest::newRow("accent significant") << "café" << QStringList{"Trip to Café"};
-        QTest::newRow("anywhere") << "to c" << QStringList{"Trip to Café"};
-        QTest::newRow("never the fallback title") << "chat" << QStringList{};
-        QTest::newRow("width significant") << "cafe w" << QStringList{};
-        QTest::newRow("wide letters, any case") << "ｃａｆｅ" << QStringList{"ＣＡＦＥ wide"};
-        QTest::newRow("no match") << "zebra" << QStringList{};
+        QTest::newRow("empty") << "" << QStringList {"Trip to Café", "cafe notes", "Chat", "Chat", "ＣＡＦＥ wide"};
+        QTest::newRow("spaces only") << "   "
+                                     << QStringList {"Trip to Café", "cafe notes", "Chat", "Chat", "ＣＡＦＥ wide"};
+        QTest::newRow("case, trimmed") << "  CAFE " << QStringList {"cafe notes"};
+        QTest::newRow("accent significant") << "café" << QStringList {"Trip to Café"};
+        QTest::newRow("anywhere") << "to c" << QStringList {"Trip to Café"};
+        QTest::newRow("never the fallback title") << "chat" << QStringList {};
+        QTest::newRow("width significant") << "cafe w" << QStringList {};
+        QTest::newRow("wide letters, any case") << "ｃａｆｅ" << QStringList {"ＣＡＦＥ wide"};
+        QTest::newRow("no match") << "zebra" << QStringList {};
     }
     void search()
     {
         QFETCH(QString, query);
         QFETCH(QStringList, expected);
         SidebarWorld w(*h);
-        QAbstractItemModelTester tester(w.panel.searchResults(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(w.panel.searchResults(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         w.addChat(QStringLiteral("ＣＡＦＥ wide"), 1);
         w.addChat(QStringLiteral(""), 2);
         w.addChat(std::nullopt, 3);
@@ -204,11 +207,26 @@ private slots:
         QTest::addColumn<QString>("search");
         QTest::addColumn<QString>("expected"); // "" = new chat
         // List, newest first: A B C D
-        QTest::newRow("first") << "A" << "A" << "" << "B";
-        QTest::newRow("middle") << "B" << "B" << "" << "C";
-        QTest::newRow("last") << "D" << "D" << "" << "C";
-        QTest::newRow("not the selected one") << "A" << "C" << "" << "C";
-        QTest::newRow("neighbour hidden by the search") << "B" << "B" << "B" << "C";
+        QTest::newRow("first") << "A"
+                               << "A"
+                               << ""
+                               << "B";
+        QTest::newRow("middle") << "B"
+                                << "B"
+                                << ""
+                                << "C";
+        QTest::newRow("last") << "D"
+                              << "D"
+                              << ""
+                              << "C";
+        QTest::newRow("not the selected one") << "A"
+                                              << "C"
+                                              << ""
+                                              << "C";
+        QTest::newRow("neighbour hidden by the search") << "B"
+                                                        << "B"
+                                                        << "B"
+                                                        << "C";
     }
     void neighbourRule()
     {
@@ -280,11 +298,26 @@ private slots:
         QTest::addColumn<QString>("present");
         QTest::addColumn<QString>("removed");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("below first") << "ABCD" << "ACD" << "B" << "C";
-        QTest::newRow("several gone, skips them") << "ABCDE" << "AE" << "B" << "E";
-        QTest::newRow("above when nothing below") << "ABCD" << "AB" << "C" << "B";
-        QTest::newRow("not in the previous list") << "ABC" << "ABC" << "X" << "";
-        QTest::newRow("nothing left") << "AB" << "" << "A" << "";
+        QTest::newRow("below first") << "ABCD"
+                                     << "ACD"
+                                     << "B"
+                                     << "C";
+        QTest::newRow("several gone, skips them") << "ABCDE"
+                                                  << "AE"
+                                                  << "B"
+                                                  << "E";
+        QTest::newRow("above when nothing below") << "ABCD"
+                                                  << "AB"
+                                                  << "C"
+                                                  << "B";
+        QTest::newRow("not in the previous list") << "ABC"
+                                                  << "ABC"
+                                                  << "X"
+                                                  << "";
+        QTest::newRow("nothing left") << "AB"
+                                      << ""
+                                      << "A"
+                                      << "";
     }
     void replacementWalk()
     {
@@ -549,7 +582,7 @@ private slots:
             Choice saveFile(const SaveRequest &request) override
             {
                 types << request.type;
-                return path.isEmpty() ? Choice{} : Choice{true, QUrl::fromLocalFile(path)};
+                return path.isEmpty() ? Choice {} : Choice {true, QUrl::fromLocalFile(path)};
             }
             QString path;
             QList<SaveType> types;
@@ -571,7 +604,7 @@ private slots:
         w.panel.requestExport(s);
         QTRY_VERIFY(w.panel.showPDFFileSaveAlert());
         QVERIFY(QFileInfo(panels.path).size() > 0);
-        QCOMPARE(panels.types, (QList<FilePanels::SaveType>{FilePanels::SaveType::Pdf, FilePanels::SaveType::Pdf}));
+        QCOMPARE(panels.types, (QList<FilePanels::SaveType> {FilePanels::SaveType::Pdf, FilePanels::SaveType::Pdf}));
         QVERIFY(notice.shown.isEmpty());
         FileExporter::setInstance(nullptr);
     }
@@ -593,7 +626,8 @@ private slots:
         QCOMPARE(s->firstTitle(), std::optional<QString>(QStringLiteral("Trip plans")));
         QVERIFY(!w.context()->hasChanges());
         PersistenceController fresh(h->storeFolder());
-        QCOMPARE(fresh.viewContext()->fetchSession(s->id())->firstTitle(), std::optional<QString>(QStringLiteral("Trip plans")));
+        QCOMPARE(fresh.viewContext()->fetchSession(s->id())->firstTitle(),
+                 std::optional<QString>(QStringLiteral("Trip plans")));
 
         w.context()->deleteObject(s);
         QCOMPARE(historytitles::displayTitle(s), QStringLiteral("Chat"));
@@ -612,10 +646,11 @@ private slots:
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport Ploq.History\nWindow { width: 240; height: 700; visible: true\n"
-                          " property alias view: view\n"
-                          " SideBarPanelView { id: view; anchors.fill: parent; homeScreenVM: null; navigation: null } }",
-                          QUrl());
+        component.setData(
+            "import QtQuick\nimport Ploq.History\nWindow { width: 240; height: 700; visible: true\n"
+            " property alias view: view\n"
+            " SideBarPanelView { id: view; anchors.fill: parent; homeScreenVM: null; navigation: null } }",
+            QUrl());
         QVERIFY2(component.isReady(), qPrintable(component.errorString()));
         std::unique_ptr<QObject> root(component.create());
         QVERIFY2(root, qPrintable(component.errorString()));

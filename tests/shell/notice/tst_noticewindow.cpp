@@ -8,9 +8,9 @@
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QStyleHints>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStyleHints>
 #include <QTemporaryDir>
 
 class TestNoticeWindow : public QObject

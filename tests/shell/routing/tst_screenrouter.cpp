@@ -29,8 +29,8 @@ public:
 class NoSpeech : public SpeechEngine
 {
 public:
-    void speak(quint64, const SpeechUtterance &) override {}
-    void stop() override {}
+    void speak(quint64, const SpeechUtterance &) override { }
+    void stop() override { }
     bool isBusy() const override { return false; }
 };
 }
@@ -66,7 +66,8 @@ private:
 private slots:
     void init()
     {
-        const QString name = QString::fromLatin1(QTest::currentTestFunction()) + QString::fromLatin1(QTest::currentDataTag());
+        const QString name
+            = QString::fromLatin1(QTest::currentTestFunction()) + QString::fromLatin1(QTest::currentDataTag());
         m_settings = std::make_unique<Settings>(m_dir.filePath(name + QStringLiteral(".ini")));
         m_settings->setValue(Settings::StorageHost, QStringLiteral("http://127.0.0.1:9"));
         m_http = std::make_unique<HttpClient>();
@@ -118,7 +119,7 @@ private slots:
         QCOMPARE(m_nav->selectedTab(), SideBarType::None);
         QCOMPARE(m_nav->trendingReturnTab(), SideBarType::None);
         QVERIFY(m_nav->trendingTools());
-        QCOMPARE(m_resets, (QStringList{QStringLiteral("humanizer"), QStringLiteral("chat")}));
+        QCOMPARE(m_resets, (QStringList {QStringLiteral("humanizer"), QStringLiteral("chat")}));
     }
 
     void backFromASidebarToolShowsTheHome()

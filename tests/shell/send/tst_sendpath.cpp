@@ -31,8 +31,8 @@ public:
 class NoSpeech : public SpeechEngine
 {
 public:
-    void speak(quint64, const SpeechUtterance &) override {}
-    void stop() override {}
+    void speak(quint64, const SpeechUtterance &) override { }
+    void stop() override { }
     bool isBusy() const override { return false; }
 };
 
@@ -90,11 +90,13 @@ private slots:
     void init()
     {
         QVERIFY(m_standIn->reset());
-        m_settings = std::make_unique<Settings>(m_dir.filePath(QStringLiteral("settings-%1.ini").arg(QTest::currentTestFunction())));
+        m_settings = std::make_unique<Settings>(
+            m_dir.filePath(QStringLiteral("settings-%1.ini").arg(QTest::currentTestFunction())));
         m_standIn->applyTo(*m_settings);
         m_http = std::make_unique<HttpClient>();
         m_events = std::make_unique<AppEvents>();
-        m_store = std::make_unique<PersistenceController>(m_dir.filePath(QStringLiteral("store-%1").arg(QTest::currentTestFunction())));
+        m_store = std::make_unique<PersistenceController>(
+            m_dir.filePath(QStringLiteral("store-%1").arg(QTest::currentTestFunction())));
         m_catalog = std::make_unique<RemoteModelCatalog>(m_http.get(), m_settings.get());
         HomeScreenViewModel::Services services;
         services.context = m_store->viewContext();
@@ -127,11 +129,13 @@ private slots:
         QTest::addColumn<int>("bytes");
         QTest::addColumn<QByteArray>("hash");
         QTest::newRow("file analysis") << SendPath::fileAnalysisPrompt() << 757
-            << QByteArray("d1f1632d07b6df77e0926a5236225545f0a08a5004e690867f621d75b5e6d1b5");
+                                       << QByteArray(
+                                              "d1f1632d07b6df77e0926a5236225545f0a08a5004e690867f621d75b5e6d1b5");
         QTest::newRow("plant analysis") << SendPath::plantAnalysisPrompt() << 695
-            << QByteArray("127ea61fcba9cddc22f257fd9e1856ed4c37172c5780b32b2812ad4da961098d");
+                                        << QByteArray(
+                                               "127ea61fcba9cddc22f257fd9e1856ed4c37172c5780b32b2812ad4da961098d");
         QTest::newRow("plain chat") << SendPath::plainChatPrompt() << 32
-            << QByteArray("bb50ac4555838e08b464b9e35448c67f3a7d75dd2e505e13557ebc0d8a6459b0");
+                                    << QByteArray("bb50ac4555838e08b464b9e35448c67f3a7d75dd2e505e13557ebc0d8a6459b0");
     }
     void promptsAreByteExact()
     {
@@ -146,11 +150,15 @@ private slots:
     {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("plain") << "hi" << "hi";
-        QTest::newRow("spaces and line feed") << "  hi there\n" << "hi there";
-        QTest::newRow("inner line breaks kept") << "\ta\n\nb \r\n" << "a\n\nb";
+        QTest::newRow("plain") << "hi"
+                               << "hi";
+        QTest::newRow("spaces and line feed") << "  hi there\n"
+                                              << "hi there";
+        QTest::newRow("inner line breaks kept") << "\ta\n\nb \r\n"
+                                                << "a\n\nb";
         QTest::newRow("no-break and ideographic spaces") << QStringLiteral("\u00a0\u3000hi\u2028") << "hi";
-        QTest::newRow("only white space") << " \n\t " << "";
+        QTest::newRow("only white space") << " \n\t "
+                                          << "";
     }
     void trimming()
     {
@@ -213,11 +221,11 @@ private slots:
         QTest::addColumn<bool>("plant");
         QTest::addColumn<QByteArray>("hash");
         QTest::newRow("file") << true << false
-            << QByteArray("d1f1632d07b6df77e0926a5236225545f0a08a5004e690867f621d75b5e6d1b5");
+                              << QByteArray("d1f1632d07b6df77e0926a5236225545f0a08a5004e690867f621d75b5e6d1b5");
         QTest::newRow("plant") << false << true
-            << QByteArray("127ea61fcba9cddc22f257fd9e1856ed4c37172c5780b32b2812ad4da961098d");
-        QTest::newRow("file and plant: the file wins") << true << true
-            << QByteArray("d1f1632d07b6df77e0926a5236225545f0a08a5004e690867f621d75b5e6d1b5");
+                               << QByteArray("127ea61fcba9cddc22f257fd9e1856ed4c37172c5780b32b2812ad4da961098d");
+        QTest::newRow("file and plant: the file wins")
+            << true << true << QByteArray("d1f1632d07b6df77e0926a5236225545f0a08a5004e690867f621d75b5e6d1b5");
     }
     void attachmentChoosesThePrompt()
     {

@@ -120,8 +120,9 @@ private slots:
         QTRY_VERIFY(first.isConnected() && second.isConnected());
 
         QThread *seenOn = nullptr;
-        connect(&first, &NetworkMonitor::isConnectedChanged, this, [&] { seenOn = QThread::currentThread(); },
-                Qt::DirectConnection);
+        connect(
+            &first, &NetworkMonitor::isConnectedChanged, this, [&] { seenOn = QThread::currentThread(); },
+            Qt::DirectConnection);
         std::unique_ptr<QThread> worker(QThread::create([&] {
             first.publish(QNetworkInformation::Reachability::Disconnected);
             second.publish(QNetworkInformation::Reachability::Disconnected);
@@ -144,11 +145,16 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("exec");
-        QTest::newRow("plain") << "/usr/bin/ploq" << "\"/usr/bin/ploq\"";
-        QTest::newRow("space") << "/opt/My Apps/ploq" << "\"/opt/My Apps/ploq\"";
-        QTest::newRow("reserved") << "/opt/a\"b$c`d/ploq" << "\"/opt/a\\\\\"b\\\\$c\\\\`d/ploq\"";
-        QTest::newRow("backslash") << "/opt/a\\b" << "\"/opt/a\\\\\\\\b\"";
-        QTest::newRow("percent") << "/opt/100%/ploq" << "\"/opt/100%%/ploq\"";
+        QTest::newRow("plain") << "/usr/bin/ploq"
+                               << "\"/usr/bin/ploq\"";
+        QTest::newRow("space") << "/opt/My Apps/ploq"
+                               << "\"/opt/My Apps/ploq\"";
+        QTest::newRow("reserved") << "/opt/a\"b$c`d/ploq"
+                                  << "\"/opt/a\\\\\"b\\\\$c\\\\`d/ploq\"";
+        QTest::newRow("backslash") << "/opt/a\\b"
+                                   << "\"/opt/a\\\\\\\\b\"";
+        QTest::newRow("percent") << "/opt/100%/ploq"
+                                 << "\"/opt/100%%/ploq\"";
     }
     void execQuoting()
     {
@@ -171,9 +177,10 @@ private slots:
         manager.apply(true);
         QVERIFY(manager.isEnabled());
         QCOMPARE(changed.size(), 1);
-        QCOMPARE(readAll(entry), QStringLiteral("[Desktop Entry]\nType=Application\nName=Ploq\n"
-                                                "Exec=\"/opt/My Apps/ploq\"\nIcon=app.ploq.Ploq\n"
-                                                "Terminal=false\nX-GNOME-Autostart-enabled=true\n"));
+        QCOMPARE(readAll(entry),
+                 QStringLiteral("[Desktop Entry]\nType=Application\nName=Ploq\n"
+                                "Exec=\"/opt/My Apps/ploq\"\nIcon=app.ploq.Ploq\n"
+                                "Terminal=false\nX-GNOME-Autostart-enabled=true\n"));
         // Read back by a manager of a later run.
         QVERIFY(LaunchAtLoginManager(settings.get(), entry, QString()).isEnabled());
 
@@ -251,8 +258,10 @@ private slots:
         const QByteArray head = "mailto:support@ploq.app?subject=Support%20%7C%20Ploq&body="
                                 "%0D%0A%0D%0A%0D%0A%0D%0A----------------------------------------"
                                 "%0D%0AApp%20Version%3A%202.1%0D%0AMacOS%20Version%3A%20";
-        QTest::newRow("germany") << "de" << "14.5.0" << head + "14.5.0%0D%0ACountry%3A%20DE";
-        QTest::newRow("no region, two-number system") << "" << "12" << head + "12.0.0%0D%0ACountry%3A%20";
+        QTest::newRow("germany") << "de"
+                                 << "14.5.0" << head + "14.5.0%0D%0ACountry%3A%20DE";
+        QTest::newRow("no region, two-number system") << ""
+                                                      << "12" << head + "12.0.0%0D%0ACountry%3A%20";
     }
     void supportMail()
     {
@@ -327,8 +336,8 @@ private slots:
         QVERIFY(seen.shown);
         QCOMPARE(seen.text, QStringLiteral("Help Us Grow - Enjoying the App? ❤️"));
         QCOMPARE(seen.informative, QStringLiteral("Your feedback helps us make this app even better"));
-        QCOMPARE(seen.buttons, (QStringList{QStringLiteral("     Yes, I Love it     "),
-                                            QStringLiteral("     Not Really     ")}));
+        QCOMPARE(seen.buttons,
+                 (QStringList {QStringLiteral("     Yes, I Love it     "), QStringLiteral("     Not Really     ")}));
         QCOMPARE(seen.defaultTitle, QStringLiteral("     Yes, I Love it     "));
         QVERIFY(m_urls.opened.isEmpty());
         QVERIFY(Settings(settings->fileName()).value(Settings::RatingPopupShown).toBool());
@@ -359,7 +368,7 @@ private slots:
         });
         prompt.showRatingAlert();
         QVERIFY(seen.shown);
-        QCOMPARE(m_urls.opened, (QList<QUrl>{QUrl(QStringLiteral("https://ploq.app/contact?from=rating"))}));
+        QCOMPARE(m_urls.opened, (QList<QUrl> {QUrl(QStringLiteral("https://ploq.app/contact?from=rating"))}));
         QVERIFY(settings->value(Settings::RatingPopupShown).toBool());
     }
 };

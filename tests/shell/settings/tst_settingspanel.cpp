@@ -73,7 +73,8 @@ private:
 private slots:
     void init()
     {
-        m_settings = std::make_unique<Settings>(m_dir.filePath(QStringLiteral("%1.ini").arg(QTest::currentTestFunction())));
+        m_settings
+            = std::make_unique<Settings>(m_dir.filePath(QStringLiteral("%1.ini").arg(QTest::currentTestFunction())));
         m_theme = std::make_unique<AppThemeManager>(m_settings.get());
         AppThemeManager::setInstance(m_theme.get());
         m_localizer = std::make_unique<Localizer>(m_settings.get());
@@ -82,10 +83,7 @@ private slots:
         m_engine->addImportPath(QStringLiteral("qrc:/"));
     }
 
-    void cleanup()
-    {
-        m_engine.reset();
-    }
+    void cleanup() { m_engine.reset(); }
 
     void popoverReopenGuard_data()
     {
@@ -123,11 +121,13 @@ private slots:
                 out << SettingsPanelState::displayName(code);
             return out;
         }();
-        const QStringList expected = QStringLiteral(
-            "Arabic|Catalan|Chinese (Simplified)|Czech|Danish|Dutch|English|Finnish|French|German|Greek|Hebrew|"
-            "Hindi|Hong kong|Hungarian|Indonesian|Italian|Japanese|Korean|Malay|Polish|Portuguese|"
-            "Portuguese (Brazil)|Romanian|Russian|Slovak|Spanish (Spain)|Swedish|Thai|Turkish|Ukrainian|Vietnamese")
-                                         .split(u'|');
+        const QStringList expected
+            = QStringLiteral(
+                  "Arabic|Catalan|Chinese (Simplified)|Czech|Danish|Dutch|English|Finnish|French|German|Greek|Hebrew|"
+                  "Hindi|Hong kong|Hungarian|Indonesian|Italian|Japanese|Korean|Malay|Polish|Portuguese|"
+                  "Portuguese (Brazil)|Romanian|Russian|Slovak|Spanish "
+                  "(Spain)|Swedish|Thai|Turkish|Ukrainian|Vietnamese")
+                  .split(u'|');
         QCOMPARE(names, expected);
         QCOMPARE(SettingsPanelState::displayName(QStringLiteral("xx")), QStringLiteral("xx"));
         QCOMPARE(SettingsPanelState::displayName(QStringLiteral("pt-BR")), QStringLiteral("Portuguese (Brazil)"));
@@ -176,7 +176,6 @@ private slots:
         QVERIFY(list);
         QQuickItem *german = nullptr;
 
-
         QTRY_VERIFY((german = [&]() -> QQuickItem * {
             const auto rows = descendants(list);
             for (QQuickItem *row : rows) {
@@ -197,12 +196,15 @@ private slots:
         QTest::addColumn<QString>("heading");
         QTest::addColumn<QStringList>("parts");
         QTest::newRow("english") << "Welcome to Ploq Chatbot"
-                                 << QStringList{QStringLiteral("Welcome to "), QStringLiteral("Ploq"), QStringLiteral(" Chatbot")};
+                                 << QStringList {QStringLiteral("Welcome to "), QStringLiteral("Ploq"),
+                                                 QStringLiteral(" Chatbot")};
         QTest::newRow("word first") << "Ploq heißt dich willkommen"
-                                    << QStringList{QString(), QStringLiteral("Ploq"), QStringLiteral(" heißt dich willkommen")};
-        QTest::newRow("first of two") << "Ploq Ploq" << QStringList{QString(), QStringLiteral("Ploq"), QStringLiteral(" Ploq")};
-        QTest::newRow("other case is not the word") << "Welcome to PLOQ" << QStringList{};
-        QTest::newRow("no word") << "ようこそ" << QStringList{};
+                                    << QStringList {QString(), QStringLiteral("Ploq"),
+                                                    QStringLiteral(" heißt dich willkommen")};
+        QTest::newRow("first of two") << "Ploq Ploq"
+                                      << QStringList {QString(), QStringLiteral("Ploq"), QStringLiteral(" Ploq")};
+        QTest::newRow("other case is not the word") << "Welcome to PLOQ" << QStringList {};
+        QTest::newRow("no word") << "ようこそ" << QStringList {};
     }
     void headingSplit()
     {

@@ -27,7 +27,7 @@ class TestCatalogue : public QObject
     // A view model without network services: only the catalogue is exercised.
     static std::unique_ptr<AIDocGeneratorViewModel> viewModel(const QString &path)
     {
-        return std::make_unique<AIDocGeneratorViewModel>(ToolServices{}, nullptr, path);
+        return std::make_unique<AIDocGeneratorViewModel>(ToolServices {}, nullptr, path);
     }
 
 private slots:
@@ -60,9 +60,10 @@ private slots:
     // Each reading gives new category ids, in file order.
     void idsAreNewPerReading()
     {
-        const QString path = writeFile(QStringLiteral("two.json"),
-                                       "[{\"heading\":\"\U0001F4C4 A\",\"prompts\":[{\"short\":\"s\",\"long\":\"l\"}],\"id\":\"ignored\"},\n"
-                                       "                                           {\"heading\":\"B\",\"prompts\":[]}]");
+        const QString path = writeFile(
+            QStringLiteral("two.json"),
+            "[{\"heading\":\"\U0001F4C4 A\",\"prompts\":[{\"short\":\"s\",\"long\":\"l\"}],\"id\":\"ignored\"},\n"
+            "                                           {\"heading\":\"B\",\"prompts\":[]}]");
         auto first = viewModel(path);
         auto second = viewModel(path);
         QCOMPARE(first->categories().size(), 2);
@@ -90,7 +91,8 @@ private slots:
         auto vm = viewModel(AIDocGeneratorViewModel::CatalogueResource);
         const QList<AIDocPromptsModel> before = vm->categories();
         QVERIFY(!before.isEmpty());
-        const QString path = reported ? writeFile(QStringLiteral("bad.json"), content) : m_dir.filePath(QStringLiteral("none.json"));
+        const QString path
+            = reported ? writeFile(QStringLiteral("bad.json"), content) : m_dir.filePath(QStringLiteral("none.json"));
         vm->loadPrompts(path);
         QCOMPARE(vm->categories().size(), before.size());
         QCOMPARE(vm->categories().first().id, before.first().id);

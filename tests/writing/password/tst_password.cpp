@@ -252,12 +252,14 @@ private slots:
         }
         for (int p = 0; p < 16; ++p) {
             const double chi = chiSquare(counts[p]);
-            QVERIFY2(chi < limit, qPrintable(QStringLiteral("position %1: chi-square %2, limit %3").arg(p).arg(chi).arg(limit)));
+            QVERIFY2(chi < limit,
+                     qPrintable(QStringLiteral("position %1: chi-square %2, limit %3").arg(p).arg(chi).arg(limit)));
         }
 
         if (biasShows) {
             const double biased = worstPositionChiSquare(poolSize, 1, Draws, moduloBiasedIndex);
-            QVERIFY2(biased > limit, qPrintable(QStringLiteral("biased chi-square %1, limit %2").arg(biased).arg(limit)));
+            QVERIFY2(biased > limit,
+                     qPrintable(QStringLiteral("biased chi-square %1, limit %2").arg(biased).arg(limit)));
         }
     }
 

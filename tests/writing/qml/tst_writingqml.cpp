@@ -18,16 +18,16 @@ class TestWritingQml : public QObject
 private slots:
     void bindings()
     {
-        AIDocGeneratorViewModel docs(ToolServices{});
-        AIHumanizerViewModel humanizer(ToolServices{});
+        AIDocGeneratorViewModel docs(ToolServices {});
+        AIHumanizerViewModel humanizer(ToolServices {});
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent component(&engine);
         component.loadUrl(QUrl::fromLocalFile(QFINDTESTDATA("Bindings.qml")));
         QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-        std::unique_ptr<QObject> root(component.createWithInitialProperties(
-            {{QStringLiteral("docs"), QVariant::fromValue(&docs)},
-             {QStringLiteral("humanizer"), QVariant::fromValue(&humanizer)}}));
+        std::unique_ptr<QObject> root(
+            component.createWithInitialProperties({{QStringLiteral("docs"), QVariant::fromValue(&docs)},
+                                                   {QStringLiteral("humanizer"), QVariant::fromValue(&humanizer)}}));
         QVERIFY2(root, qPrintable(component.errorString()));
 
         QCOMPARE(root->property("canDownload").toBool(), false);

@@ -41,18 +41,27 @@ private slots:
         QTest::addColumn<QString>("heading");
         QTest::addColumn<QString>("icon"); // "-" for none
         QTest::addColumn<QString>("title");
-        QTest::newRow("emoji and word") << QStringLiteral("📄 Reports") << QStringLiteral("📄") << QStringLiteral("Reports");
-        QTest::newRow("extra spaces trimmed") << QStringLiteral("📄   Reports  ") << QStringLiteral("📄") << QStringLiteral("Reports");
-        QTest::newRow("only first emoji word") << QStringLiteral("📄 📊 Charts") << QStringLiteral("📄") << QStringLiteral("📊 Charts");
+        QTest::newRow("emoji and word") << QStringLiteral("📄 Reports") << QStringLiteral("📄")
+                                        << QStringLiteral("Reports");
+        QTest::newRow("extra spaces trimmed")
+            << QStringLiteral("📄   Reports  ") << QStringLiteral("📄") << QStringLiteral("Reports");
+        QTest::newRow("only first emoji word")
+            << QStringLiteral("📄 📊 Charts") << QStringLiteral("📄") << QStringLiteral("📊 Charts");
         QTest::newRow("no space") << QStringLiteral("📄") << QStringLiteral("-") << QStringLiteral("📄");
-        QTest::newRow("leading space") << QStringLiteral(" 📄 Reports") << QStringLiteral("-") << QStringLiteral(" 📄 Reports");
-        QTest::newRow("plain word untrimmed") << QStringLiteral("Plain words ") << QStringLiteral("-") << QStringLiteral("Plain words ");
-        QTest::newRow("year counts") << QStringLiteral("2024 Plans") << QStringLiteral("2024") << QStringLiteral("Plans");
+        QTest::newRow("leading space") << QStringLiteral(" 📄 Reports") << QStringLiteral("-")
+                                       << QStringLiteral(" 📄 Reports");
+        QTest::newRow("plain word untrimmed")
+            << QStringLiteral("Plain words ") << QStringLiteral("-") << QStringLiteral("Plain words ");
+        QTest::newRow("year counts") << QStringLiteral("2024 Plans") << QStringLiteral("2024")
+                                     << QStringLiteral("Plans");
         QTest::newRow("hash never") << QStringLiteral("# Notes") << QStringLiteral("-") << QStringLiteral("# Notes");
-        QTest::newRow("letters then emoji") << QStringLiteral("ab🚀 Launch") << QStringLiteral("ab🚀") << QStringLiteral("Launch");
+        QTest::newRow("letters then emoji")
+            << QStringLiteral("ab🚀 Launch") << QStringLiteral("ab🚀") << QStringLiteral("Launch");
         QTest::newRow("copyright sign") << QStringLiteral("© Legal") << QStringLiteral("©") << QStringLiteral("Legal");
-        QTest::newRow("line break kept") << QStringLiteral("📄 Reports\n") << QStringLiteral("📄") << QStringLiteral("Reports\n");
-        QTest::newRow("flag with joiners") << QStringLiteral("👩‍💻 Code") << QStringLiteral("👩‍💻") << QStringLiteral("Code");
+        QTest::newRow("line break kept") << QStringLiteral("📄 Reports\n") << QStringLiteral("📄")
+                                         << QStringLiteral("Reports\n");
+        QTest::newRow("flag with joiners")
+            << QStringLiteral("👩‍💻 Code") << QStringLiteral("👩‍💻") << QStringLiteral("Code");
     }
     void headingSplit()
     {
@@ -85,12 +94,12 @@ private slots:
     {
         QTest::addColumn<QList<qreal>>("tops");
         QTest::addColumn<int>("selected");
-        QTest::newRow("at rest") << QList<qreal>{12, 300, 600} << 0;
-        QTest::newRow("last reached, not nearest") << QList<qreal>{-500, 10, 40} << 2;
-        QTest::newRow("exactly 40 counts") << QList<qreal>{-200, 40, 300} << 1;
-        QTest::newRow("none reached: first reporting") << QList<qreal>{None, 80, 300} << 1;
-        QTest::newRow("missing sections skipped") << QList<qreal>{-300, None, 20} << 2;
-        QTest::newRow("nothing reported keeps it") << QList<qreal>{None, None, None} << 0;
+        QTest::newRow("at rest") << QList<qreal> {12, 300, 600} << 0;
+        QTest::newRow("last reached, not nearest") << QList<qreal> {-500, 10, 40} << 2;
+        QTest::newRow("exactly 40 counts") << QList<qreal> {-200, 40, 300} << 1;
+        QTest::newRow("none reached: first reporting") << QList<qreal> {None, 80, 300} << 1;
+        QTest::newRow("missing sections skipped") << QList<qreal> {-300, None, 20} << 2;
+        QTest::newRow("nothing reported keeps it") << QList<qreal> {None, None, None} << 0;
     }
     void scrollPositionsPickTheLastReachedSection()
     {

@@ -24,7 +24,6 @@ using Tab = NavigationState::SideBarType;
 namespace {
 bool shown(QQuickItem *item)
 {
-
     for (QQuickItem *i = item; i; i = i->parentItem()) {
         if (!i->isVisible() || i->opacity() <= 0)
             return false;
@@ -94,7 +93,7 @@ void TestWritingScreens::cleanup()
 QQuickItem *TestWritingScreens::find(const QString &name) const
 {
     // Delegates of views and repeaters are found through the item tree only.
-    QList<QQuickItem *> pending{m_app->window()->contentItem()};
+    QList<QQuickItem *> pending {m_app->window()->contentItem()};
     while (!pending.isEmpty()) {
         QQuickItem *item = pending.takeFirst();
         if (item->objectName() == name)
@@ -244,7 +243,7 @@ void TestWritingScreens::humanizerInputOutputCopyAndPdf()
     QCOMPARE(QGuiApplication::clipboard()->text(), humanizer->inputTextHumanizer());
 
     click(find(QStringLiteral("exportPdfButton")));
-    QCOMPARE(pdf, (QStringList{humanizer->inputTextHumanizer(), humanizer->humanizedText()}));
+    QCOMPARE(pdf, (QStringList {humanizer->inputTextHumanizer(), humanizer->humanizedText()}));
     QTRY_VERIFY(popupShown(QStringLiteral("humanizerScreen"), QStringLiteral("savedAlert")));
 
     // Clear empties the input and brings back the starter buttons.

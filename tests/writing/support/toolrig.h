@@ -3,6 +3,7 @@
 // The writing tools wired to the stand-in backend and a real store in a
 // temporary folder, plus one adapter that drives any of the three streamed
 // tools the same way, so that a behaviour they share is tested on each.
+#include "../../engine/store/storefixture.h"
 #include "common/httpclient.h"
 #include "common/settings.h"
 #include "engine/chat/remotemodelcatalog.h"
@@ -14,7 +15,6 @@
 #include "writing/business/aibusinessnameviewmodel.h"
 #include "writing/documents/aidocgeneratorviewmodel.h"
 #include "writing/humanizer/aihumanizerviewmodel.h"
-#include "../../engine/store/storefixture.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -60,7 +60,10 @@ public:
     Settings &settings() { return m_settings; }
     RemoteModelCatalog &catalog() { return *m_catalog; }
     QString storePath() const { return m_store->storePath(); }
-    qint64 storedRecords() const { return storetest::scalar(storePath(), QStringLiteral("SELECT COUNT(*) FROM records")); }
+    qint64 storedRecords() const
+    {
+        return storetest::scalar(storePath(), QStringLiteral("SELECT COUNT(*) FROM records"));
+    }
 
     // Closes the store and opens it again: what a restart would read.
     void reopenStore()

@@ -93,7 +93,10 @@ private slots:
         const QList<QJsonObject> titles = m_rig->requestsOf(QStringLiteral("title"));
         QCOMPARE(titles.size(), 1);
         QCOMPARE(titles.first().value(QStringLiteral("model")).toString(), ChosenModelId);
-        QVERIFY(titles.first().value(QStringLiteral("prompt")).toString().endsWith(QStringLiteral("User Query:\n") + input));
+        QVERIFY(titles.first()
+                    .value(QStringLiteral("prompt"))
+                    .toString()
+                    .endsWith(QStringLiteral("User Query:\n") + input));
     }
 
     // No model chosen and an unknown one both fall back to the first model.
@@ -116,8 +119,8 @@ private slots:
         QCOMPARE(AIHumanizerViewModel::Instructions.size(), 206);
         QCOMPARE(AIHumanizerViewModel::ExamplePrompts.size(), 5);
 
-        AIBusinessNameViewModel::Form form{QStringLiteral("Coffee shop"), QStringLiteral("Professional"),
-                                           QStringLiteral("Short"), QStringLiteral("Families"), QString()};
+        AIBusinessNameViewModel::Form form {QStringLiteral("Coffee shop"), QStringLiteral("Professional"),
+                                            QStringLiteral("Short"), QStringLiteral("Families"), QString()};
         const QString plain = AIBusinessNameViewModel::instructions(form);
         QCOMPARE(plain.indexOf(QStringLiteral("- Industry: ")) + QStringLiteral("- Industry: ").size(), 218);
         QVERIFY(plain.endsWith(QStringLiteral("- Industry: Coffee shop\n- Tone: Professional\n"
@@ -196,9 +199,9 @@ private slots:
         QCOMPARE(records[1]->question(), QStringLiteral("Harbour Brew"));
         QVERIFY(records[1]->response().isNull());
         QVERIFY(records[0]->createdAt().msecsTo(records[1]->createdAt()) >= 100);
-        const QString answerSender = kind == Kind::Business    ? QStringLiteral("business_generator")
-                                     : kind == Kind::Documents ? QStringLiteral("AIDoc")
-                                                               : QStringLiteral("humanizer");
+        const QString answerSender = kind == Kind::Business ? QStringLiteral("business_generator")
+            : kind == Kind::Documents                       ? QStringLiteral("AIDoc")
+                                                            : QStringLiteral("humanizer");
         QCOMPARE(records[1]->senderTypeText(), answerSender);
         if (kind == Kind::Business) {
             QCOMPARE(stored->businessToneText(), QStringLiteral("Exciting"));
@@ -216,11 +219,15 @@ private slots:
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("consolePrefix");
-        for (const auto &[name, kind] : {std::pair{"business", Kind::Business}, std::pair{"documents", Kind::Documents},
-                                         std::pair{"humanizer", Kind::Humanizer}}) {
-            QTest::addRow("%s 500", name) << kind << "500" << "HTTP 500: boom";
-            QTest::addRow("%s dropped", name) << kind << "drop" << "Completion error: ";
-            QTest::addRow("%s sealing", name) << kind << "seal" << "Request setup error: ";
+        for (const auto &[name, kind] :
+             {std::pair {"business", Kind::Business}, std::pair {"documents", Kind::Documents},
+              std::pair {"humanizer", Kind::Humanizer}}) {
+            QTest::addRow("%s 500", name) << kind << "500"
+                                          << "HTTP 500: boom";
+            QTest::addRow("%s dropped", name) << kind << "drop"
+                                              << "Completion error: ";
+            QTest::addRow("%s sealing", name) << kind << "seal"
+                                              << "Request setup error: ";
         }
     }
     void failureStoresNothing()
@@ -287,7 +294,8 @@ private slots:
     // names the model it brings.
     void runWaitsForModelList()
     {
-        QVERIFY(m_standIn->pushFault(fault({{QStringLiteral("variant"), QStringLiteral("html404")}}), QStringLiteral("models")));
+        QVERIFY(m_standIn->pushFault(fault({{QStringLiteral("variant"), QStringLiteral("html404")}}),
+                                     QStringLiteral("models")));
         Rig fresh(*m_standIn);
         fresh.catalog().loadIfNeeded();
         QTRY_VERIFY(!fresh.catalog().isLoading());
@@ -450,7 +458,8 @@ private slots:
         t->reset();
         QVERIFY(!t->busy());
         QVERIFY(!t->session());
-        QSignalSpy changes(t->object(), t->documents() ? SIGNAL(generatedDocChanged()) : SIGNAL(humanizedTextChanged()));
+        QSignalSpy changes(t->object(),
+                           t->documents() ? SIGNAL(generatedDocChanged()) : SIGNAL(humanizedTextChanged()));
 
         // The callbacks are gone with the reset; reopen the same session and run
         // again in it: the superseded stream must not reach this run.
@@ -550,7 +559,8 @@ private slots:
         QCOMPARE(session->nameLengthText(), QStringLiteral("Medium"));
         QCOMPARE(session->targetAudienceText(), QStringLiteral("Friends"));
         QCOMPARE(session->keywordsTextText(), QStringLiteral("sea"));
-        const QString instructions = m_rig->requestsOf(QStringLiteral("chat")).first().value(QStringLiteral("systemPrompt")).toString();
+        const QString instructions
+            = m_rig->requestsOf(QStringLiteral("chat")).first().value(QStringLiteral("systemPrompt")).toString();
         QVERIFY(instructions.contains(QStringLiteral("- Tone: Exciting\n- Name length preference: medium\n")));
     }
 

@@ -89,16 +89,14 @@ QString writeSampleImage()
 PLOQ_SHOOT_STATE(composerEmpty, "composer-empty", "The empty chat with its composer", skipNotice,
                  [](Shoot &shoot) { return homeReady(shoot); });
 
-PLOQ_SHOOT_STATE(composerTyped, "composer-typed", "The composer with three lines typed", skipNotice,
-                 [](Shoot &shoot) {
-                     if (!homeReady(shoot))
-                         return false;
-                     engine(shoot)->setInputFieldText(
-                         QStringLiteral("Plan a three-day trip to Lisbon:\nwhere to stay, what to eat,\n"
-                                        "and one day trip out of the city."));
-                     shoot.wait(300);
-                     return true;
-                 });
+PLOQ_SHOOT_STATE(composerTyped, "composer-typed", "The composer with three lines typed", skipNotice, [](Shoot &shoot) {
+    if (!homeReady(shoot))
+        return false;
+    engine(shoot)->setInputFieldText(QStringLiteral("Plan a three-day trip to Lisbon:\nwhere to stay, what to eat,\n"
+                                                    "and one day trip out of the city."));
+    shoot.wait(300);
+    return true;
+});
 
 PLOQ_SHOOT_STATE(composerAttachments, "composer-attachments", "An image pending in the composer", skipNotice,
                  [](Shoot &shoot) {
@@ -128,36 +126,34 @@ PLOQ_SHOOT_STATE(composerAttachmentsPdf, "composer-attachments-pdf", "A PDF pend
                      return true;
                  });
 
-PLOQ_SHOOT_STATE(editSheet, "edit-sheet", "The edit sheet over an answered question", skipNotice,
-                 [](Shoot &shoot) {
-                     if (!homeReady(shoot))
-                         return false;
-                     shoot.standIn->setOptions({{"pieceDelay", 0.0}, {"pieceSize", 400}});
-                     if (!askAndWait(shoot, QStringLiteral("hello, what can you do?")))
-                         return false;
-                     QQuickItem *edit = nullptr;
-                     if (!shoot.waitFor([&] { return (edit = findVisible(shoot, QStringLiteral("editQuestionButton"))); }))
-                         return false;
-                     const QPointF c = edit->mapToScene(QPointF(edit->width() / 2, edit->height() / 2));
-                     QTest::mouseClick(shoot.window(), Qt::LeftButton, Qt::NoModifier, c.toPoint());
-                     return shoot.waitFor([&] { return findVisible(shoot, QStringLiteral("editPromptView")) != nullptr; });
-                 });
+PLOQ_SHOOT_STATE(editSheet, "edit-sheet", "The edit sheet over an answered question", skipNotice, [](Shoot &shoot) {
+    if (!homeReady(shoot))
+        return false;
+    shoot.standIn->setOptions({{"pieceDelay", 0.0}, {"pieceSize", 400}});
+    if (!askAndWait(shoot, QStringLiteral("hello, what can you do?")))
+        return false;
+    QQuickItem *edit = nullptr;
+    if (!shoot.waitFor([&] { return (edit = findVisible(shoot, QStringLiteral("editQuestionButton"))); }))
+        return false;
+    const QPointF c = edit->mapToScene(QPointF(edit->width() / 2, edit->height() / 2));
+    QTest::mouseClick(shoot.window(), Qt::LeftButton, Qt::NoModifier, c.toPoint());
+    return shoot.waitFor([&] { return findVisible(shoot, QStringLiteral("editPromptView")) != nullptr; });
+});
 
-PLOQ_SHOOT_STATE(tooltip, "tooltip", "The attach button's tool tip after the dwell", skipNotice,
-                 [](Shoot &shoot) {
-                     if (!homeReady(shoot))
-                         return false;
-                     QQuickItem *attach = findVisible(shoot, QStringLiteral("attachButton"));
-                     if (!attach)
-                         return false;
-                     const QPointF c = attach->mapToScene(QPointF(attach->width() / 2, attach->height() / 2));
-                     QTest::mouseMove(shoot.window(), c.toPoint() + QPoint(-3, 0));
-                     QTest::mouseMove(shoot.window(), c.toPoint());
-                     return shoot.waitFor([&] {
-                         QQuickItem *tip = findVisible(shoot, QStringLiteral("attachToolTip"));
-                         return tip && tip->opacity() > 0.99;
-                     });
-                 });
+PLOQ_SHOOT_STATE(tooltip, "tooltip", "The attach button's tool tip after the dwell", skipNotice, [](Shoot &shoot) {
+    if (!homeReady(shoot))
+        return false;
+    QQuickItem *attach = findVisible(shoot, QStringLiteral("attachButton"));
+    if (!attach)
+        return false;
+    const QPointF c = attach->mapToScene(QPointF(attach->width() / 2, attach->height() / 2));
+    QTest::mouseMove(shoot.window(), c.toPoint() + QPoint(-3, 0));
+    QTest::mouseMove(shoot.window(), c.toPoint());
+    return shoot.waitFor([&] {
+        QQuickItem *tip = findVisible(shoot, QStringLiteral("attachToolTip"));
+        return tip && tip->opacity() > 0.99;
+    });
+});
 
 PLOQ_SHOOT_STATE(chatStreaming, "chat-streaming", "An answer streaming in", skipNotice, [](Shoot &shoot) {
     if (!homeReady(shoot))
@@ -166,55 +162,58 @@ PLOQ_SHOOT_STATE(chatStreaming, "chat-streaming", "An answer streaming in", skip
     HomeScreenViewModel *vm = engine(shoot);
     vm->setInputFieldText(QStringLiteral("Give me a tour of what you can format"));
     vm->sendPromptAPIGemini(vm->inputFieldText(), QStringLiteral("You are a helpful AI assistant.\n"));
-    const bool ok = shoot.waitFor([&] {
-        return vm->queryAnswer()->count() == 1 && vm->queryAnswer()->at(0).response.value_or(QString()).size() > 420;
-    }, 20000);
+    const bool ok = shoot.waitFor(
+        [&] {
+            return vm->queryAnswer()->count() == 1
+                && vm->queryAnswer()->at(0).response.value_or(QString()).size() > 420;
+        },
+        20000);
     if (!ok)
         qWarning() << vm->queryAnswer()->count() << vm->isAnyResponseGenerating()
                    << (vm->queryAnswer()->count() ? vm->queryAnswer()->at(0).response.value_or(QString()).size() : -1);
     return ok;
 });
 
-PLOQ_SHOOT_STATE(chatAnswered, "chat-answered", "An answer with a table, code and math", skipNotice,
-                 [](Shoot &shoot) {
-                     if (!homeReady(shoot))
-                         return false;
-                     shoot.standIn->setOptions({{"pieceDelay", 0.0}, {"pieceSize", 400}});
-                     if (!askAndWait(shoot, QStringLiteral("Give me a tour of what you can format")))
-                         return false;
-                     shoot.wait(1500); // math and code arrive from their workers
-                     // Show the middle of the answer: its table and code.
-                     QQuickItem *list = findVisible(shoot, QStringLiteral("conversationList"));
-                     if (!list)
-                         return false;
-                     list->setProperty("contentY", list->property("contentHeight").toReal() * 0.45);
-                     shoot.wait(800);
-                     return true;
-                 });
+PLOQ_SHOOT_STATE(chatAnswered, "chat-answered", "An answer with a table, code and math", skipNotice, [](Shoot &shoot) {
+    if (!homeReady(shoot))
+        return false;
+    shoot.standIn->setOptions({{"pieceDelay", 0.0}, {"pieceSize", 400}});
+    if (!askAndWait(shoot, QStringLiteral("Give me a tour of what you can format")))
+        return false;
+    shoot.wait(1500); // math and code arrive from their workers
+    // Show the middle of the answer: its table and code.
+    QQuickItem *list = findVisible(shoot, QStringLiteral("conversationList"));
+    if (!list)
+        return false;
+    list->setProperty("contentY", list->property("contentHeight").toReal() * 0.45);
+    shoot.wait(800);
+    return true;
+});
 
-PLOQ_SHOOT_STATE(chatLong, "chat-long", "Scrolled into a stored 200-turn conversation",
-                 [](ShootSetup &setup) {
-                     skipNotice(setup);
-                     PersistenceController store(setup.storeFolder);
-                     SampleConversation::store(store.viewContext(), 200);
-                 },
-                 [](Shoot &shoot) {
-                     if (!homeReady(shoot))
-                         return false;
-                     HomeScreenViewModel *vm = engine(shoot);
-                     const QList<ChatSession *> sessions = vm->context()->fetchSessionsNewestFirst();
-                     if (sessions.isEmpty())
-                         return false;
-                     vm->setCurrentChatSession(sessions.first());
-                     vm->loadSessionMessages(sessions.first());
-                     QQuickItem *list = nullptr;
-                     if (!shoot.waitFor([&] { return (list = findVisible(shoot, QStringLiteral("conversationList"))); }))
-                         return false;
-                     shoot.wait(1500);
-                     // As if the user had scrolled there: the list no longer follows the bottom.
-                     for (ChatScrollPin *pin : shoot.window()->findChildren<ChatScrollPin *>())
-                         pin->setPinnedToBottom(false);
-                     QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, 120), Q_ARG(int, 0));
-                     shoot.wait(1200);
-                     return true;
-                 });
+PLOQ_SHOOT_STATE(
+    chatLong, "chat-long", "Scrolled into a stored 200-turn conversation",
+    [](ShootSetup &setup) {
+        skipNotice(setup);
+        PersistenceController store(setup.storeFolder);
+        SampleConversation::store(store.viewContext(), 200);
+    },
+    [](Shoot &shoot) {
+        if (!homeReady(shoot))
+            return false;
+        HomeScreenViewModel *vm = engine(shoot);
+        const QList<ChatSession *> sessions = vm->context()->fetchSessionsNewestFirst();
+        if (sessions.isEmpty())
+            return false;
+        vm->setCurrentChatSession(sessions.first());
+        vm->loadSessionMessages(sessions.first());
+        QQuickItem *list = nullptr;
+        if (!shoot.waitFor([&] { return (list = findVisible(shoot, QStringLiteral("conversationList"))); }))
+            return false;
+        shoot.wait(1500);
+        // As if the user had scrolled there: the list no longer follows the bottom.
+        for (ChatScrollPin *pin : shoot.window()->findChildren<ChatScrollPin *>())
+            pin->setPinnedToBottom(false);
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, 120), Q_ARG(int, 0));
+        shoot.wait(1200);
+        return true;
+    });

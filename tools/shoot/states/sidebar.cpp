@@ -15,10 +15,18 @@
 #include <QTimeZone>
 
 namespace {
-const char *const Titles[] = {"Trip to **Lisbon** in May", "Quarterly report summary", "Python list comprehension help",
-                              "Recipe ideas for dinner", "A very long title that will certainly not fit in the row",
-                              "Birthday gift ideas", "Explain quantum entanglement", "Café names", "旅行の計画を立てる",
-                              "خطة السفر إلى لشبونة", "Garden planning", "Bug in my SQL query"};
+const char *const Titles[] = {"Trip to **Lisbon** in May",
+                              "Quarterly report summary",
+                              "Python list comprehension help",
+                              "Recipe ideas for dinner",
+                              "A very long title that will certainly not fit in the row",
+                              "Birthday gift ideas",
+                              "Explain quantum entanglement",
+                              "Café names",
+                              "旅行の計画を立てる",
+                              "خطة السفر إلى لشبونة",
+                              "Garden planning",
+                              "Bug in my SQL query"};
 
 // A store of `count` conversations, one question and answer each, newest first in Titles' order.
 void writeStore(const ShootSetup &setup, int count)
@@ -65,7 +73,8 @@ SideBarPanel *panelOf(Shoot &shoot)
 }
 }
 
-PLOQ_SHOOT_STATE(sidebar, "sidebar", "A dozen stored chats, the second selected, the fourth under the pointer",
+PLOQ_SHOOT_STATE(
+    sidebar, "sidebar", "A dozen stored chats, the second selected, the fourth under the pointer",
     [](ShootSetup &setup) { writeStore(setup, 12); },
     [](Shoot &shoot) {
         SideBarPanel *panel = panelOf(shoot);
@@ -83,7 +92,8 @@ PLOQ_SHOOT_STATE(sidebar, "sidebar", "A dozen stored chats, the second selected,
         return true;
     });
 
-PLOQ_SHOOT_STATE(sidebarSearchEmpty, "sidebar-search-empty", "A search that matches no stored chat",
+PLOQ_SHOOT_STATE(
+    sidebarSearchEmpty, "sidebar-search-empty", "A search that matches no stored chat",
     [](ShootSetup &setup) { writeStore(setup, 12); },
     [](Shoot &shoot) {
         SideBarPanel *panel = panelOf(shoot);
@@ -95,10 +105,10 @@ PLOQ_SHOOT_STATE(sidebarSearchEmpty, "sidebar-search-empty", "A search that matc
     });
 
 PLOQ_SHOOT_STATE(sidebarEmptyStore, "sidebar-empty-store", "No stored chats", {},
-    [](Shoot &shoot) { return panelOf(shoot) != nullptr; });
+                 [](Shoot &shoot) { return panelOf(shoot) != nullptr; });
 
-PLOQ_SHOOT_STATE(renameSheet, "rename-sheet", "The rename sheet of a history row",
-    [](ShootSetup &setup) { writeStore(setup, 6); },
+PLOQ_SHOOT_STATE(
+    renameSheet, "rename-sheet", "The rename sheet of a history row", [](ShootSetup &setup) { writeStore(setup, 6); },
     [](Shoot &shoot) {
         SideBarPanel *panel = panelOf(shoot);
         QObject *sheet = shoot.find(QStringLiteral("sidebarRenameSheet"));
@@ -111,7 +121,8 @@ PLOQ_SHOOT_STATE(renameSheet, "rename-sheet", "The rename sheet of a history row
         return sheet->property("opened").toBool();
     });
 
-PLOQ_SHOOT_STATE(deleteConfirm, "delete-confirm", "The confirmation before a chat is deleted",
+PLOQ_SHOOT_STATE(
+    deleteConfirm, "delete-confirm", "The confirmation before a chat is deleted",
     [](ShootSetup &setup) { writeStore(setup, 6); },
     [](Shoot &shoot) {
         SideBarPanel *panel = panelOf(shoot);
@@ -122,7 +133,8 @@ PLOQ_SHOOT_STATE(deleteConfirm, "delete-confirm", "The confirmation before a cha
         return panel->isPresentDeleteAlert();
     });
 
-PLOQ_SHOOT_STATE(sidebarRowMenu, "sidebar-row-menu", "The menu of the selected history row",
+PLOQ_SHOOT_STATE(
+    sidebarRowMenu, "sidebar-row-menu", "The menu of the selected history row",
     [](ShootSetup &setup) { writeStore(setup, 6); },
     [](Shoot &shoot) {
         SideBarPanel *panel = panelOf(shoot);
@@ -131,7 +143,8 @@ PLOQ_SHOOT_STATE(sidebarRowMenu, "sidebar-row-menu", "The menu of the selected h
         panel->openSession(panel->history()->sessionAt(0));
         QQuickItem *button = nullptr;
         if (!shoot.waitFor([&] {
-                return (button = findItem(shoot.window()->contentItem(), QStringLiteral("historyRowMenuButton"))) != nullptr;
+                return (button = findItem(shoot.window()->contentItem(), QStringLiteral("historyRowMenuButton")))
+                    != nullptr;
             }))
             return false;
         QMetaObject::invokeMethod(button, "clicked");

@@ -23,28 +23,30 @@ bool openTool(Shoot &shoot, Tab tab, const QString &screen)
 }
 
 PLOQ_SHOOT_STATE(docGenerator, "doc-generator", "The document generator with its catalogue and a chosen card", prepare,
-    [](Shoot &shoot) {
-        if (!openTool(shoot, Tab::AIDocGenerator, QStringLiteral("docGeneratorScreen")))
-            return false;
-        AIDocGeneratorViewModel *docs = shoot.view()->aiDocGeneratorVM();
-        if (docs->categories().isEmpty() || docs->categories().first().prompts.isEmpty())
-            return false;
-        docs->setInputGenerateDocPrompt(docs->categories().first().prompts.first().longText);
-        shoot.wait(300);
-        return true;
-    });
+                 [](Shoot &shoot) {
+                     if (!openTool(shoot, Tab::AIDocGenerator, QStringLiteral("docGeneratorScreen")))
+                         return false;
+                     AIDocGeneratorViewModel *docs = shoot.view()->aiDocGeneratorVM();
+                     if (docs->categories().isEmpty() || docs->categories().first().prompts.isEmpty())
+                         return false;
+                     docs->setInputGenerateDocPrompt(docs->categories().first().prompts.first().longText);
+                     shoot.wait(300);
+                     return true;
+                 });
 
-PLOQ_SHOOT_STATE(docResult, "doc-result", "A generated document while it streams (set PLOQ_SHOOT_FINISHED=1 for the stored run)",
-    prepare, [](Shoot &shoot) {
-        if (!openTool(shoot, Tab::AIDocGenerator, QStringLiteral("docGeneratorScreen")))
-            return false;
-        AIDocGeneratorViewModel *docs = shoot.view()->aiDocGeneratorVM();
-        docs->setInputGenerateDocPrompt(QStringLiteral("Write a short project plan for a small bakery website."));
-        docs->sendPromptAIDocGenerator();
-        if (qEnvironmentVariableIsSet("PLOQ_SHOOT_FINISHED"))
-            return shoot.waitFor([&] { return docs->downloadableSession() != nullptr; }, 30000);
-        return shoot.waitFor([&] { return docs->generatedDoc().size() > 200; }, 30000);
-    });
+PLOQ_SHOOT_STATE(docResult, "doc-result",
+                 "A generated document while it streams (set PLOQ_SHOOT_FINISHED=1 for the stored run)", prepare,
+                 [](Shoot &shoot) {
+                     if (!openTool(shoot, Tab::AIDocGenerator, QStringLiteral("docGeneratorScreen")))
+                         return false;
+                     AIDocGeneratorViewModel *docs = shoot.view()->aiDocGeneratorVM();
+                     docs->setInputGenerateDocPrompt(
+                         QStringLiteral("Write a short project plan for a small bakery website."));
+                     docs->sendPromptAIDocGenerator();
+                     if (qEnvironmentVariableIsSet("PLOQ_SHOOT_FINISHED"))
+                         return shoot.waitFor([&] { return docs->downloadableSession() != nullptr; }, 30000);
+                     return shoot.waitFor([&] { return docs->generatedDoc().size() > 200; }, 30000);
+                 });
 
 PLOQ_SHOOT_STATE(humanizer, "humanizer", "The humanizer after a run", prepare, [](Shoot &shoot) {
     if (!openTool(shoot, Tab::AIHumanizer, QStringLiteral("humanizerScreen")))

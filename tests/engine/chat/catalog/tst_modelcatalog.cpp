@@ -115,9 +115,12 @@ private slots:
     {
         QTest::addColumn<QString>("variant");
         QTest::addColumn<QString>("consolePrefix");
-        QTest::newRow("entry without modelId") << "missing-modelId" << "Failed to decode remote models: ";
-        QTest::newRow("truncated JSON") << "malformed" << "Failed to decode remote models: ";
-        QTest::newRow("HTML 404 page") << "html404" << "Failed to decode remote models: ";
+        QTest::newRow("entry without modelId") << "missing-modelId"
+                                               << "Failed to decode remote models: ";
+        QTest::newRow("truncated JSON") << "malformed"
+                                        << "Failed to decode remote models: ";
+        QTest::newRow("HTML 404 page") << "html404"
+                                       << "Failed to decode remote models: ";
         QTest::newRow("empty list") << "empty" << QString();
     }
 
@@ -137,7 +140,7 @@ private slots:
         else
             QVERIFY2(console.hasLineStartingWith(consolePrefix), qPrintable(console.lines().join('\n')));
         QVERIFY(!catalog->defaultModel());
-        QCOMPARE(ModelCapabilities::forModelId(catalog->modelId(QString())), ModelCapabilities{});
+        QCOMPARE(ModelCapabilities::forModelId(catalog->modelId(QString())), ModelCapabilities {});
 
         catalog->loadIfNeeded();
         QVERIFY(waitLoaded(*catalog));
@@ -180,9 +183,9 @@ private slots:
         catalog->whenLoaded(catalog.get(), [&] { seen << QString::number(catalog->models().size()); });
         QVERIFY(seen.isEmpty());
         QVERIFY(catalog->isLoading());
-        QTRY_COMPARE(seen, QStringList{"3"});
+        QTRY_COMPARE(seen, QStringList {"3"});
         catalog->whenLoaded(catalog.get(), [&] { seen << QStringLiteral("at once"); });
-        QCOMPARE(seen, (QStringList{"3", "at once"}));
+        QCOMPARE(seen, (QStringList {"3", "at once"}));
         QCOMPARE(modelListRequests(), 1);
     }
 

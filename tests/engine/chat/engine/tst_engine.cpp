@@ -128,8 +128,8 @@ private slots:
     void deletingAStreamingQuestionStopsIt()
     {
         HomeScreenViewModel &vm = h->vm();
-        QVERIFY(m_standIn->pushFault({{"answer", "a long streaming answer that is deleted"}, {"pieceSize", 3},
-                                      {"pieceDelay", 0.03}}));
+        QVERIFY(m_standIn->pushFault(
+            {{"answer", "a long streaming answer that is deleted"}, {"pieceSize", 3}, {"pieceDelay", 0.03}}));
         vm.sendPromptAPIGemini(QStringLiteral("Delete me"), SystemPrompt);
         ChatSession *session = vm.currentChatSession();
         QTRY_VERIFY(!vm.queryAnswer()->at(0).response.value_or(QString()).isEmpty());

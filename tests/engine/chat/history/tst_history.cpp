@@ -13,7 +13,7 @@ namespace {
 // A conversation built in memory, one record per call, a second apart.
 struct Conversation
 {
-    ObjectContext context{QString()};
+    ObjectContext context {QString()};
     ChatSession *session = nullptr;
     QDateTime clock = QDateTime::fromSecsSinceEpoch(1'700'000'000);
 
@@ -40,7 +40,8 @@ struct Conversation
     QList<ChatRecord *> records() const
     {
         QList<ChatRecord *> list = session->messages();
-        std::sort(list.begin(), list.end(), [](ChatRecord *a, ChatRecord *b) { return a->createdAt() < b->createdAt(); });
+        std::sort(list.begin(), list.end(),
+                  [](ChatRecord *a, ChatRecord *b) { return a->createdAt() < b->createdAt(); });
         return list;
     }
 };
@@ -54,7 +55,10 @@ QStringList flatten(const QList<GeminiChatHistoryItem> &items)
 }
 
 const std::optional<QString> none;
-std::optional<QString> text(const char *t) { return QString::fromLatin1(t); }
+std::optional<QString> text(const char *t)
+{
+    return QString::fromLatin1(t);
+}
 }
 
 class TestHistory : public QObject
@@ -68,15 +72,15 @@ private slots:
         c.add("user", QStringLiteral("  first question \n"));
         c.add("assistant", QStringLiteral("first answer\n"));
         c.add("user", QStringLiteral("failed question"));
-        c.add("assistant", QStringLiteral("  \n"));  // a failed turn's empty answer
-        c.add("user", QStringLiteral(" \t "));        // blank question
+        c.add("assistant", QStringLiteral("  \n")); // a failed turn's empty answer
+        c.add("user", QStringLiteral(" \t ")); // blank question
         c.add("business_generator", QStringLiteral("tool text"));
         c.add(nullptr, QStringLiteral("no sender"));
         ChatRecord *current = c.add("user", QStringLiteral("asked now"));
         c.add("assistant", QString());
 
         QCOMPARE(flatten(HistoryBuilder::buildChatHistory(c.records(), current->id())),
-                 (QStringList{u"user:first question"_qs, u"model:first answer"_qs, u"user:failed question"_qs}));
+                 (QStringList {u"user:first question"_qs, u"model:first answer"_qs, u"user:failed question"_qs}));
     }
 
     void onlyTheCurrentTurnSendsNoHistory()
@@ -103,22 +107,22 @@ private slots:
         const auto records = c.records();
         // The turn's own attachment wins.
         QCOMPARE(HistoryBuilder::resolveAttachment(text("T1dO"), none, records, current->id()),
-                 (ResolvedAttachment{text("T1dO"), none}));
+                 (ResolvedAttachment {text("T1dO"), none}));
         QCOMPARE(HistoryBuilder::resolveAttachment(none, text("RklMRQ=="), records, current->id()),
-                 (ResolvedAttachment{none, text("RklMRQ==")}));
+                 (ResolvedAttachment {none, text("RklMRQ==")}));
         // Without one: the newest earlier question, skipping the current one; a
         // plant photo goes as the image.
         QCOMPARE(HistoryBuilder::resolveAttachment(none, none, records, current->id()),
-                 (ResolvedAttachment{text("UExBTlQ="), none}));
+                 (ResolvedAttachment {text("UExBTlQ="), none}));
         // Its PDF wins over its image.
         c.context.deleteObject(plant);
         QCOMPARE(HistoryBuilder::resolveAttachment(none, text(""), c.records(), current->id()),
-                 (ResolvedAttachment{none, text("UERG")}));
+                 (ResolvedAttachment {none, text("UERG")}));
         // Nothing anywhere: the arguments as they came.
         Conversation bare;
         ChatRecord *q = bare.add("user", QStringLiteral("q"));
         QCOMPARE(HistoryBuilder::resolveAttachment(text(""), none, bare.records(), q->id()),
-                 (ResolvedAttachment{text(""), none}));
+                 (ResolvedAttachment {text(""), none}));
     }
 
     void generationState()

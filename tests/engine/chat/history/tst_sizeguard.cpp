@@ -11,7 +11,7 @@ QList<GeminiChatHistoryItem> historyOf(int count)
     QList<GeminiChatHistoryItem> items;
     for (int i = 0; i < count; ++i)
         items.append({i % 2 ? QStringLiteral("model") : QStringLiteral("user"),
-                      {GeminiChatHistoryPart{QStringLiteral("item %1").arg(i)}}});
+                      {GeminiChatHistoryPart {QStringLiteral("item %1").arg(i)}}});
     return items;
 }
 }
@@ -32,21 +32,29 @@ private slots:
         QTest::addColumn<QStringList>("attachments"); // image, then file; "<none>" for absent
         QTest::addColumn<QList<QStringList>>("history"); // role, then its parts
         QTest::addColumn<qint64>("expected");
-        const QStringList none{"<none>", "<none>"};
-        QTest::newRow("empty request") << "" << "" << "" << none << QList<QStringList>{} << qint64(600);
-        QTest::newRow("one byte rounds up") << "a" << "" << "" << none << QList<QStringList>{} << qint64(600);
-        QTest::newRow("two bytes") << "ab" << "" << "" << none << QList<QStringList>{} << qint64(600);
-        QTest::newRow("three bytes start a new group") << "abc" << "" << "" << none << QList<QStringList>{}
-                                                       << qint64(604);
+        const QStringList none {"<none>", "<none>"};
+        QTest::newRow("empty request") << ""
+                                       << ""
+                                       << "" << none << QList<QStringList> {} << qint64(600);
+        QTest::newRow("one byte rounds up") << "a"
+                                            << ""
+                                            << "" << none << QList<QStringList> {} << qint64(600);
+        QTest::newRow("two bytes") << "ab"
+                                   << ""
+                                   << "" << none << QList<QStringList> {} << qint64(600);
+        QTest::newRow("three bytes start a new group") << "abc"
+                                                       << ""
+                                                       << "" << none << QList<QStringList> {} << qint64(604);
         QTest::newRow("multi-byte texts, image, empty part")
             << QStringLiteral("h\u00e9llo") << "sys" << QStringLiteral("m\u20ac")
-            << QStringList{QStringLiteral("\U0001F600"), "<none>"} << QList<QStringList>{{"user", "ab", ""}}
+            << QStringList {QStringLiteral("\U0001F600"), "<none>"} << QList<QStringList> {{"user", "ab", ""}}
             << qint64(736);
         QTest::newRow("present but empty file adds nothing")
             << QStringLiteral("h\u00e9llo") << "sys" << QStringLiteral("m\u20ac")
-            << QStringList{QStringLiteral("\U0001F600"), ""} << QList<QStringList>{{"user", "ab", ""}} << qint64(736);
-        QTest::newRow("one item, two parts") << "" << "" << "" << none << QList<QStringList>{{"model", "x", "yz"}}
-                                             << qint64(716);
+            << QStringList {QStringLiteral("\U0001F600"), ""} << QList<QStringList> {{"user", "ab", ""}} << qint64(736);
+        QTest::newRow("one item, two parts") << ""
+                                             << ""
+                                             << "" << none << QList<QStringList> {{"model", "x", "yz"}} << qint64(716);
     }
 
     void estimate()
@@ -66,9 +74,9 @@ private slots:
         if (attachments.at(1) != QLatin1String("<none>"))
             r.file = attachments.at(1);
         for (const QStringList &item : history) {
-            GeminiChatHistoryItem it{item.first(), {}};
+            GeminiChatHistoryItem it {item.first(), {}};
             for (const QString &text : item.mid(1))
-                it.parts.append(GeminiChatHistoryPart{text});
+                it.parts.append(GeminiChatHistoryPart {text});
             r.chatHistory.append(it);
         }
         QCOMPARE(estimatedWireBytes(r), expected);
@@ -102,9 +110,9 @@ private slots:
     {
         QTest::addColumn<int>("items");
         QTest::addColumn<QList<qsizetype>>("firstPasses");
-        QTest::newRow("40 items") << 40 << QList<qsizetype>{30, 23, 18};
-        QTest::newRow("3 items") << 3 << QList<qsizetype>{2, 1, 0};
-        QTest::newRow("8 items") << 8 << QList<qsizetype>{6, 5, 4};
+        QTest::newRow("40 items") << 40 << QList<qsizetype> {30, 23, 18};
+        QTest::newRow("3 items") << 3 << QList<qsizetype> {2, 1, 0};
+        QTest::newRow("8 items") << 8 << QList<qsizetype> {6, 5, 4};
     }
 
     void dropsAQuarterOfTheOldestItems()

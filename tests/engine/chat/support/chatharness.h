@@ -5,12 +5,12 @@
 #include "common/appevents.h"
 #include "common/httpclient.h"
 #include "common/settings.h"
+#include "consolecapture.h"
 #include "engine/chat/homescreenviewmodel.h"
 #include "engine/chat/remotemodelcatalog.h"
 #include "engine/session/filepanels.h"
 #include "engine/session/speechengine.h"
 #include "engine/store/persistencecontroller.h"
-#include "consolecapture.h"
 #include "standin.h"
 
 #include <QJsonObject>
@@ -29,8 +29,8 @@ public:
 class SilentSpeech : public SpeechEngine
 {
 public:
-    void speak(quint64, const SpeechUtterance &) override {}
-    void stop() override {}
+    void speak(quint64, const SpeechUtterance &) override { }
+    void stop() override { }
     bool isBusy() const override { return false; }
 };
 

@@ -38,7 +38,7 @@ QString storedAnswer(ChatSession *session)
 
 QJsonArray historyItem(const QString &role, const QString &text)
 {
-    return QJsonArray{QJsonObject{{"role", role}, {"parts", QJsonArray{QJsonObject{{"text", text}}}}}};
+    return QJsonArray {QJsonObject {{"role", role}, {"parts", QJsonArray {QJsonObject {{"text", text}}}}}};
 }
 }
 
@@ -53,7 +53,8 @@ private slots:
         HomeScreenViewModel &vm = h->vm();
         QAbstractItemModelTester tester(vm.queryAnswer(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         // Raw pieces of 7 bytes split the multi-byte characters.
-        const QString answer = QStringLiteral("## Caf\u00e9 \u2713\n\nHello \u4f60\u597d \U0001F600!\n\n- one\n- two\n");
+        const QString answer
+            = QStringLiteral("## Caf\u00e9 \u2713\n\nHello \u4f60\u597d \U0001F600!\n\n- one\n- two\n");
         QVERIFY(m_standIn->pushFault(answerFault(answer)));
 
         QCOMPARE(vm.selectedPlan(), std::optional<QString>(QStringLiteral("Gemini 2.5 Flash")));
@@ -200,9 +201,9 @@ private slots:
     {
         QTest::addColumn<QJsonObject>("fault");
         QTest::addColumn<bool>("earlierTurn");
-        const QJsonObject empty{{"empty", true}};
+        const QJsonObject empty {{"empty", true}};
         const QJsonObject blank = answerFault(QStringLiteral("  \n\t \n"), 2);
-        const QJsonObject onlyDone{{"answer", ""}, {"streamMode", "framed"}};
+        const QJsonObject onlyDone {{"answer", ""}, {"streamMode", "framed"}};
         QTest::newRow("empty body, first turn") << empty << false;
         QTest::newRow("white space, first turn") << blank << false;
         QTest::newRow("framed, only [DONE]") << onlyDone << false;
@@ -343,8 +344,10 @@ private slots:
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("base64");
         QTest::addColumn<bool>("isDocument");
-        QTest::newRow("image") << "cat.png" << "iVBORw0KGgo=" << false;
-        QTest::newRow("document") << "Report.pdf" << "JVBERi0=" << true;
+        QTest::newRow("image") << "cat.png"
+                               << "iVBORw0KGgo=" << false;
+        QTest::newRow("document") << "Report.pdf"
+                                  << "JVBERi0=" << true;
     }
 
     void regenerateWithAttachmentAndWebSearch()

@@ -27,10 +27,10 @@ public:
     Choice openFile(Kind kind) override
     {
         kinds.append(kind);
-        return answers.isEmpty() ? Choice{} : answers.takeFirst();
+        return answers.isEmpty() ? Choice {} : answers.takeFirst();
     }
-    void choose(const QString &path) { answers.append(Choice{true, QUrl::fromLocalFile(path)}); }
-    void cancel() { answers.append(Choice{false, QUrl()}); }
+    void choose(const QString &path) { answers.append(Choice {true, QUrl::fromLocalFile(path)}); }
+    void cancel() { answers.append(Choice {false, QUrl()}); }
 
     QList<Choice> answers;
     QList<Kind> kinds;
@@ -142,7 +142,7 @@ private slots:
         int completions = 0;
         rig.attachments.openFinderPanel([&] { ++completions; });
 
-        QCOMPARE(rig.panels.kinds, QList<FilePanels::Kind>{FilePanels::Kind::PngOrPdf});
+        QCOMPARE(rig.panels.kinds, QList<FilePanels::Kind> {FilePanels::Kind::PngOrPdf});
         QCOMPARE(completions, 1);
         QCOMPARE(rig.attachments.fileErrorAlert(), !attached);
         if (attached) {
@@ -235,7 +235,7 @@ private slots:
         QVERIFY(!rig.attachments.fileErrorAlert());
 
         // Confirmed without a file: nothing, not even the completion.
-        rig.panels.answers.append(FilePanels::Choice{true, QUrl()});
+        rig.panels.answers.append(FilePanels::Choice {true, QUrl()});
         rig.attachments.openFinderPanel([&] { ++completions; });
         QCOMPARE(completions, 1);
 
@@ -317,8 +317,8 @@ private slots:
         QVERIFY(QFile::exists(preview));
         QVERIFY(preview != photo);
         QVERIFY(QFileInfo(QFileInfo(preview).path()).permissions()
-                == (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                    | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser));
+                == (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadUser
+                    | QFileDevice::WriteUser | QFileDevice::ExeUser));
 
         // Attaching a file removes the plant photo and its preview.
         rig.panels.choose(pdf);
@@ -394,7 +394,7 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(rig.attachments.selectedPlantFileURL().isEmpty());
         QVERIFY(!rig.attachments.fileErrorAlert());
-        QCOMPARE(console.lines(), QStringList{QStringLiteral("Dropped file exceeds 10 MB limit (12.00 MB).")});
+        QCOMPARE(console.lines(), QStringList {QStringLiteral("Dropped file exceeds 10 MB limit (12.00 MB).")});
         QFile::remove(large);
     }
 

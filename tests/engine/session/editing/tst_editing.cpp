@@ -146,8 +146,8 @@ class TestEditing : public QObject
     struct Rig
     {
         Store store;
-        FakeHost host{store.context()};
-        SessionEditor editor{store.context(), &host};
+        FakeHost host {store.context()};
+        SessionEditor editor {store.context(), &host};
     };
 
 private slots:
@@ -157,20 +157,22 @@ private slots:
         QTest::addColumn<QStringList>("records");
         QTest::addColumn<QStringList>("rows");
         QTest::newRow("question without answer before an answered one")
-            << QStringList{QStringLiteral("user:A"), QStringLiteral("user:B"), QStringLiteral("assistant:b")}
-            << QStringList{QStringLiteral("A|<none>"), QStringLiteral("B|b")};
+            << QStringList {QStringLiteral("user:A"), QStringLiteral("user:B"), QStringLiteral("assistant:b")}
+            << QStringList {QStringLiteral("A|<none>"), QStringLiteral("B|b")};
         QTest::newRow("answer before any question is dropped")
-            << QStringList{QStringLiteral("assistant:x"), QStringLiteral("user:A")} << QStringList{QStringLiteral("A|<none>")};
+            << QStringList {QStringLiteral("assistant:x"), QStringLiteral("user:A")}
+            << QStringList {QStringLiteral("A|<none>")};
         QTest::newRow("untyped record inside a pair")
-            << QStringList{QStringLiteral("user:A"), QStringLiteral("-:noise"), QStringLiteral("assistant:a")}
-            << QStringList{QStringLiteral("A|a")};
+            << QStringList {QStringLiteral("user:A"), QStringLiteral("-:noise"), QStringLiteral("assistant:a")}
+            << QStringList {QStringLiteral("A|a")};
         QTest::newRow("tool records are skipped")
-            << QStringList{QStringLiteral("user:A"), QStringLiteral("AIDoc:doc"), QStringLiteral("assistant:a"),
-                           QStringLiteral("assistant:extra")}
-            << QStringList{QStringLiteral("A|a")};
-        QTest::newRow("empty answer is an empty text") << QStringList{QStringLiteral("user:A"), QStringLiteral("assistant:")}
-                                                       << QStringList{QStringLiteral("A|")};
-        QTest::newRow("nothing") << QStringList{} << QStringList{};
+            << QStringList {QStringLiteral("user:A"), QStringLiteral("AIDoc:doc"), QStringLiteral("assistant:a"),
+                            QStringLiteral("assistant:extra")}
+            << QStringList {QStringLiteral("A|a")};
+        QTest::newRow("empty answer is an empty text")
+            << QStringList {QStringLiteral("user:A"), QStringLiteral("assistant:")}
+            << QStringList {QStringLiteral("A|")};
+        QTest::newRow("nothing") << QStringList {} << QStringList {};
     }
     void rowsFromRecords()
     {
@@ -293,7 +295,7 @@ private slots:
         rig.store.reopen();
         ChatSession *again = rig.store.find(id);
         QCOMPARE(again->firstTitle(), std::optional<QString>(QStringLiteral("Name")));
-        QCOMPARE(questions(SessionEditor::rows(again)), QStringList{QStringLiteral("Edited|A2")});
+        QCOMPARE(questions(SessionEditor::rows(again)), QStringList {QStringLiteral("Edited|A2")});
     }
 
     void deleteSessionsRoundTrip()
@@ -350,14 +352,14 @@ private slots:
         const QUuid second = rig.host.rows.at(1).id;
 
         rig.editor.deleteQueryAnswer(second);
-        QCOMPARE(rig.host.speechStops, QList<QUuid>{second});
-        QCOMPARE(questions(rig.host.rows), (QStringList{QStringLiteral("First|1"), QStringLiteral("Third|3")}));
+        QCOMPARE(rig.host.speechStops, QList<QUuid> {second});
+        QCOMPARE(questions(rig.host.rows), (QStringList {QStringLiteral("First|1"), QStringLiteral("Third|3")}));
         QCOMPARE(rig.host.rowLoads, 2);
         QVERIFY(!rig.host.selected);
 
         rig.store.reopen();
         QCOMPARE(questions(SessionEditor::rows(rig.store.find(id))),
-                 (QStringList{QStringLiteral("First|1"), QStringLiteral("Third|3")}));
+                 (QStringList {QStringLiteral("First|1"), QStringLiteral("Third|3")}));
     }
 
     // A store that cannot be read: the line is printed and nothing is deleted.
@@ -387,7 +389,7 @@ private slots:
         QVERIFY(!rig.store.context()->hasChanges());
         rig.store.reopen();
         QCOMPARE(questions(SessionEditor::rows(rig.store.find(id))),
-                 (QStringList{QStringLiteral("First|1"), QStringLiteral("Second|2")}));
+                 (QStringList {QStringLiteral("First|1"), QStringLiteral("Second|2")}));
     }
 
     // The only question of an idle session: the session goes too, and the
@@ -435,10 +437,10 @@ private slots:
         const QUuid streaming = rig.host.rows.last().id;
 
         rig.editor.deleteQueryAnswer(streaming);
-        QCOMPARE(rig.host.stops, QList<ChatSession *>{s});
-        QCOMPARE(questions(rig.host.rows), QStringList{QStringLiteral("Earlier|done")});
+        QCOMPARE(rig.host.stops, QList<ChatSession *> {s});
+        QCOMPARE(questions(rig.host.rows), QStringList {QStringLiteral("Earlier|done")});
         rig.store.reopen();
-        QCOMPARE(questions(SessionEditor::rows(rig.store.find(id))), QStringList{QStringLiteral("Earlier|done")});
+        QCOMPARE(questions(SessionEditor::rows(rig.store.find(id))), QStringList {QStringLiteral("Earlier|done")});
         QCOMPARE(rig.store.find(id)->messageCount(), 2);
     }
 
@@ -479,13 +481,14 @@ private slots:
         const QUuid row = rig.host.rows.first().id;
 
         rig.editor.renamePrompt(row, QStringLiteral(" \n\t "));
-        QCOMPARE(questions(rig.host.rows), QStringList{QStringLiteral("Original|Answer")});
+        QCOMPARE(questions(rig.host.rows), QStringList {QStringLiteral("Original|Answer")});
         QVERIFY(!rig.store.context()->hasChanges());
 
         rig.editor.renamePrompt(row, QStringLiteral("  Edited question\n"));
-        QCOMPARE(questions(rig.host.rows), QStringList{QStringLiteral("Edited question|Answer")});
+        QCOMPARE(questions(rig.host.rows), QStringList {QStringLiteral("Edited question|Answer")});
         rig.store.reopen();
-        QCOMPARE(questions(SessionEditor::rows(rig.store.find(id))), QStringList{QStringLiteral("Edited question|Answer")});
+        QCOMPARE(questions(SessionEditor::rows(rig.store.find(id))),
+                 QStringList {QStringLiteral("Edited question|Answer")});
     }
 };
 

@@ -1,5 +1,5 @@
-#include "fakespeechengine.h"
 #include "engine/session/readaloud.h"
+#include "fakespeechengine.h"
 #include "testmain.h"
 
 #include <QSignalSpy>
@@ -13,7 +13,7 @@ private:
     struct Rig
     {
         FakeSpeechEngine *fake = new FakeSpeechEngine;
-        ReadAloud readAloud{fake};
+        ReadAloud readAloud {fake};
     };
 
     // The row id is set exactly while speech is in progress.
@@ -178,18 +178,19 @@ private slots:
         QTest::addColumn<QList<QLocale>>("available");
         QTest::addColumn<QString>("chosen"); // empty: none
 
-        const QList<QLocale> several{QLocale(QStringLiteral("de_DE")), QLocale(QStringLiteral("fr_CA")),
-                                     QLocale(QStringLiteral("en_US")), QLocale(QStringLiteral("fr_FR"))};
+        const QList<QLocale> several {QLocale(QStringLiteral("de_DE")), QLocale(QStringLiteral("fr_CA")),
+                                      QLocale(QStringLiteral("en_US")), QLocale(QStringLiteral("fr_FR"))};
         QTest::newRow("exact") << QStringLiteral("fr-FR") << several << QStringLiteral("fr_FR");
         QTest::newRow("bare language, its usual country") << QStringLiteral("fr") << several << QStringLiteral("fr_FR");
         QTest::newRow("bare language, another country")
-            << QStringLiteral("fr") << QList<QLocale>{QLocale(QStringLiteral("en_US")), QLocale(QStringLiteral("fr_CA"))}
+            << QStringLiteral("fr")
+            << QList<QLocale> {QLocale(QStringLiteral("en_US")), QLocale(QStringLiteral("fr_CA"))}
             << QStringLiteral("fr_CA");
         QTest::newRow("missing falls back to en-US") << QStringLiteral("ja-JP") << several << QStringLiteral("en_US");
         QTest::newRow("garbage falls back to en-US") << QStringLiteral("zz-??") << several << QStringLiteral("en_US");
-        QTest::newRow("no en-US either")
-            << QStringLiteral("ja-JP") << QList<QLocale>{QLocale(QStringLiteral("de_DE"))} << QString();
-        QTest::newRow("no voices") << QStringLiteral("en-US") << QList<QLocale>{} << QString();
+        QTest::newRow("no en-US either") << QStringLiteral("ja-JP") << QList<QLocale> {QLocale(QStringLiteral("de_DE"))}
+                                         << QString();
+        QTest::newRow("no voices") << QStringLiteral("en-US") << QList<QLocale> {} << QString();
     }
     void voiceLocale()
     {

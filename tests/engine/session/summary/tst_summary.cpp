@@ -76,14 +76,14 @@ private slots:
         Store store;
         ChatSession *s = store.addSession();
         store.addRecord(s, QStringLiteral("user"), 0, QStringLiteral("First\nquestion  "));
-        store.addRecord(s, QStringLiteral("assistant"), 100, QStringLiteral(" \n "));          // empty answer
-        store.addRecord(s, QStringLiteral("AIDoc"), 200, QStringLiteral("tool output"));      // other kind
+        store.addRecord(s, QStringLiteral("assistant"), 100, QStringLiteral(" \n ")); // empty answer
+        store.addRecord(s, QStringLiteral("AIDoc"), 200, QStringLiteral("tool output")); // other kind
         ChatRecord *noType = store.context()->insertRecord();
         noType->setId(QUuid::createUuid());
         noType->setCreatedAt(sessiontest::at(300));
         noType->setQuestion(QStringLiteral("no sender"));
         s->addToMessages(noType);
-        store.addRecord(s, QStringLiteral("user"), 400, QString());                          // missing text
+        store.addRecord(s, QStringLiteral("user"), 400, QString()); // missing text
         store.addRecord(s, QStringLiteral("assistant"), 500, QStringLiteral("An answer\n\nwith lines"));
 
         const auto records = RollingSummarizer::summarizableRecords(s);
@@ -96,12 +96,14 @@ private slots:
     {
         const QString first = RollingSummarizer::summaryPrompt(QStringLiteral("  \n"), QStringLiteral("User: Hi"));
         QVERIFY(first.startsWith(QStringLiteral("You maintain a running summary")));
-        QVERIFY(first.endsWith(QStringLiteral("output only the summary.\n\nThere is no existing summary yet.\n\nNew messages:\nUser: Hi")));
+        QVERIFY(first.endsWith(QStringLiteral(
+            "output only the summary.\n\nThere is no existing summary yet.\n\nNew messages:\nUser: Hi")));
         QCOMPARE(RollingSummarizer::summaryPrompt(QStringLiteral(" "), QString()).toUtf8().size(),
                  538 + int(strlen("There is no existing summary yet.\n\nNew messages:\n")));
 
         // The stored summary goes in unchanged, not trimmed.
-        const QString later = RollingSummarizer::summaryPrompt(QStringLiteral(" Old facts.\n"), QStringLiteral("User: Hi"));
+        const QString later
+            = RollingSummarizer::summaryPrompt(QStringLiteral(" Old facts.\n"), QStringLiteral("User: Hi"));
         QVERIFY(later.contains(QStringLiteral("\n\nExisting summary:\n Old facts.\n\n\nNew messages:\nUser: Hi")));
     }
 
@@ -185,8 +187,12 @@ private slots:
         summarizer.summarizeIfNeeded(again);
         settle(summarizer, id);
         QCOMPARE(summaryRequests().size(), 2);
-        QVERIFY(summaryRequests().last().value(QStringLiteral("prompt")).toString().contains(
-            QStringLiteral("Existing summary:\nTalked about Paris and Lyon.\n\nNew messages:\nUser: More 0")));
+        QVERIFY(summaryRequests()
+                    .last()
+                    .value(QStringLiteral("prompt"))
+                    .toString()
+                    .contains(QStringLiteral(
+                        "Existing summary:\nTalked about Paris and Lyon.\n\nNew messages:\nUser: More 0")));
     }
 
     // A turn whose answer stayed empty counts only its question.
@@ -210,13 +216,14 @@ private slots:
     {
         QTest::addColumn<QJsonObject>("fault");
         QTest::addColumn<QString>("console");
-        QTest::newRow("blank reply") << QJsonObject{{QStringLiteral("answer"), QStringLiteral(" \n\t ")}} << QString();
-        QTest::newRow("empty reply") << QJsonObject{{QStringLiteral("empty"), true}} << QString();
+        QTest::newRow("blank reply") << QJsonObject {{QStringLiteral("answer"), QStringLiteral(" \n\t ")}} << QString();
+        QTest::newRow("empty reply") << QJsonObject {{QStringLiteral("empty"), true}} << QString();
         // An error page must not replace the context.
-        QTest::newRow("status 503")
-            << QJsonObject{{QStringLiteral("status"), 503}, {QStringLiteral("body"), QStringLiteral("Service Unavailable")}}
-            << QStringLiteral("Summary Generation Error: HTTP 503: Service Unavailable");
-        QTest::newRow("status 400") << QJsonObject{{QStringLiteral("status"), 400}, {QStringLiteral("body"), QStringLiteral("bad")}}
+        QTest::newRow("status 503") << QJsonObject {{QStringLiteral("status"), 503},
+                                                    {QStringLiteral("body"), QStringLiteral("Service Unavailable")}}
+                                    << QStringLiteral("Summary Generation Error: HTTP 503: Service Unavailable");
+        QTest::newRow("status 400") << QJsonObject {{QStringLiteral("status"), 400},
+                                                    {QStringLiteral("body"), QStringLiteral("bad")}}
                                     << QStringLiteral("Summary Generation Error: HTTP 400: bad");
     }
     void repliesThatChangeNothing()
@@ -240,7 +247,7 @@ private slots:
         QCOMPARE(s->safeSummaryText(), QStringLiteral("Earlier context."));
         QCOMPARE(s->safeLastSummarizedMessageID(), marker->safeID());
         QVERIFY(!r->store.context()->hasChanges());
-        QCOMPARE(capture.lines(), console.isEmpty() ? QStringList() : QStringList{console});
+        QCOMPARE(capture.lines(), console.isEmpty() ? QStringList() : QStringList {console});
 
         // The next completed answer tries again.
         r->summarizer.summarizeIfNeeded(s);

@@ -2,13 +2,13 @@
 
 // A real store in a temporary folder, settings pointed at the stand-in, and
 // helpers that write conversations the way a chat turn does.
+#include "../../store/storefixture.h"
 #include "common/httpclient.h"
 #include "common/settings.h"
 #include "engine/store/chatrecord.h"
 #include "engine/store/chatsession.h"
 #include "engine/store/objectcontext.h"
 #include "engine/store/persistencecontroller.h"
-#include "../../store/storefixture.h"
 
 #include <QDateTime>
 #include <QTemporaryDir>

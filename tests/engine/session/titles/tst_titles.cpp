@@ -59,7 +59,8 @@ private slots:
     {
         QTest::addColumn<QString>("reply");
         QTest::addColumn<QString>("title");
-        QTest::newRow("trailing line feed") << QStringLiteral("Paris Travel Tips\n") << QStringLiteral("Paris Travel Tips");
+        QTest::newRow("trailing line feed")
+            << QStringLiteral("Paris Travel Tips\n") << QStringLiteral("Paris Travel Tips");
         QTest::newRow("line feed between words") << QStringLiteral("Paris\nTrip") << QStringLiteral("ParisTrip");
         QTest::newRow("blank") << QStringLiteral("   ") << QStringLiteral("New Chat");
         QTest::newRow("empty") << QString() << QStringLiteral("New Chat");
@@ -154,18 +155,20 @@ private slots:
         QTest::addColumn<QJsonObject>("fault");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("console");
-        QTest::newRow("joined words") << QJsonObject{{QStringLiteral("answer"), QStringLiteral("Paris\nTrip")}}
+        QTest::newRow("joined words") << QJsonObject {{QStringLiteral("answer"), QStringLiteral("Paris\nTrip")}}
                                       << QStringLiteral("ParisTrip") << QString();
-        QTest::newRow("blank reply") << QJsonObject{{QStringLiteral("answer"), QStringLiteral("   ")}}
+        QTest::newRow("blank reply") << QJsonObject {{QStringLiteral("answer"), QStringLiteral("   ")}}
                                      << QStringLiteral("New Chat") << QString();
-        QTest::newRow("empty reply") << QJsonObject{{QStringLiteral("empty"), true}} << QStringLiteral("New Chat")
+        QTest::newRow("empty reply") << QJsonObject {{QStringLiteral("empty"), true}} << QStringLiteral("New Chat")
                                      << QString();
         // An error page is no title.
-        QTest::newRow("status 500") << QJsonObject{{QStringLiteral("status"), 500}, {QStringLiteral("body"), QStringLiteral("boom")}}
+        QTest::newRow("status 500") << QJsonObject {{QStringLiteral("status"), 500},
+                                                    {QStringLiteral("body"), QStringLiteral("boom")}}
                                     << QStringLiteral("New Chat")
                                     << QStringLiteral("Title Generation Error: HTTP 500: boom");
         QTest::newRow("status 404 with a page")
-            << QJsonObject{{QStringLiteral("status"), 404}, {QStringLiteral("body"), QStringLiteral("<h1>Not Found</h1>")}}
+            << QJsonObject {{QStringLiteral("status"), 404},
+                            {QStringLiteral("body"), QStringLiteral("<h1>Not Found</h1>")}}
             << QStringLiteral("New Chat") << QStringLiteral("Title Generation Error: HTTP 404: <h1>Not Found</h1>");
     }
     void replies()
@@ -181,7 +184,7 @@ private slots:
         r->titles.generateTitleIfNeeded(QStringLiteral("Question"), s);
         QTRY_COMPARE(stored.size(), 1);
         QCOMPARE(s->firstTitle(), std::optional<QString>(title));
-        QCOMPARE(capture.lines(), console.isEmpty() ? QStringList() : QStringList{console});
+        QCOMPARE(capture.lines(), console.isEmpty() ? QStringList() : QStringList {console});
         // "New Chat" leaves the conversation asking again with its next question.
         QCOMPARE(TitleGenerator::needsGeneratedTitle(s), title == QLatin1String("New Chat"));
     }
@@ -276,10 +279,12 @@ private slots:
         auto r = rig();
         ChatSession *first = r->store.addSession();
         ChatSession *second = r->store.addSession();
-        QVERIFY(m_standIn->pushFault({{QStringLiteral("headDelay"), 0.6}, {QStringLiteral("answer"), QStringLiteral("First Title")}},
-                                     QStringLiteral("title")));
-        QVERIFY(m_standIn->pushFault({{QStringLiteral("headDelay"), 0.6}, {QStringLiteral("answer"), QStringLiteral("Second Title")}},
-                                     QStringLiteral("title")));
+        QVERIFY(m_standIn->pushFault(
+            {{QStringLiteral("headDelay"), 0.6}, {QStringLiteral("answer"), QStringLiteral("First Title")}},
+            QStringLiteral("title")));
+        QVERIFY(m_standIn->pushFault(
+            {{QStringLiteral("headDelay"), 0.6}, {QStringLiteral("answer"), QStringLiteral("Second Title")}},
+            QStringLiteral("title")));
         QSignalSpy stored(&r->titles, &TitleGenerator::titleStored);
 
         r->titles.generateTitleIfNeeded(QStringLiteral("First question"), first);
