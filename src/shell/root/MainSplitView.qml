@@ -148,6 +148,30 @@ Item {
         }
     }
 
+    // A chat exported from the home screen's "Export Chat" was saved: one
+    // alert per format, each with the same fixed message.
+    ChatAlert {
+        objectName: "pdfSavedAlert"
+        title: "Chat Saved Successfully"
+        message: "Your chat has been saved. Feel free to revisit it whenever you need."
+        visible: root.navigation.showPDFFileAlert
+        onClosed: root.navigation.showPDFFileAlert = false
+    }
+    ChatAlert {
+        objectName: "txtSavedAlert"
+        title: "Chat Saved Successfully"
+        message: "Your chat has been saved. Feel free to revisit it whenever you need."
+        visible: root.navigation.showTXTFileAlert
+        onClosed: root.navigation.showTXTFileAlert = false
+    }
+    ChatAlert {
+        objectName: "docSavedAlert"
+        title: "Chat Saved Successfully"
+        message: "Your chat has been saved. Feel free to revisit it whenever you need."
+        visible: root.navigation.showDocFileAlert
+        onClosed: root.navigation.showDocFileAlert = false
+    }
+
     // The data-use notice, 1.5 s after the home screen first shows, until the
     // user acknowledges it. Escape and clicks outside do not close it.
     Timer {

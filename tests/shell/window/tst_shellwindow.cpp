@@ -1,7 +1,13 @@
 // The real window, offscreen: the launch splash for 1.5 s, then the sidebar
 // column and the detail stack; the notice of an unusable chat store; the
-// root view's reactions to navigation; Ctrl+Q.
+// root view's reactions to navigation; the saved alerts of "Export Chat";
+// Ctrl+Q.
 #include "common/settings.h"
+#include "engine/chat/homescreenviewmodel.h"
+#include "engine/session/filepanels.h"
+#include "engine/store/chatrecord.h"
+#include "engine/store/chatsession.h"
+#include "engine/store/objectcontext.h"
 #include "engine/store/persistencecontroller.h"
 #include "shell/app/ploqapplication.h"
 #include "shell/app/quitcontroller.h"
@@ -9,8 +15,10 @@
 #include "testmain.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QQuickItem>
@@ -18,6 +26,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUuid>
 #include <memory>
 
 namespace {
@@ -33,6 +42,20 @@ bool shown(QQuickItem *item)
 {
     return item && item->isVisible() && item->opacity() > 0;
 }
+
+// Save panels the test answers: a chosen file, or a cancel.
+class ScriptedSavePanels : public FilePanels
+{
+public:
+    Choice openFile(Kind) override { return {}; }
+    Choice saveFile(const SaveRequest &) override
+    {
+        ++asked;
+        return answers.isEmpty() ? Choice {} : answers.takeFirst();
+    }
+    QList<Choice> answers;
+    int asked = 0;
+};
 
 QByteArray hashOf(const QString &path)
 {
@@ -54,10 +77,11 @@ private slots:
     void storeUnavailableNotice();
     void detailLayersFollowNavigation();
     void plantCareOpensTheSheetNotAScreen();
+    void exportShowsTheSavedAlertOnlyOnSuccess();
     void ctrlQClosesTheWindowAndChecksRating();
 
 private:
-    std::unique_ptr<PloqApplication> makeApp(const QString &storeFolder);
+    std::unique_ptr<PloqApplication> makeApp(const QString &storeFolder, FilePanels *panels = nullptr);
     QTemporaryDir m_dir;
 };
 
@@ -70,10 +94,11 @@ void TestShellWindow::initTestCase()
     settings.sync();
 }
 
-std::unique_ptr<PloqApplication> TestShellWindow::makeApp(const QString &storeFolder)
+std::unique_ptr<PloqApplication> TestShellWindow::makeApp(const QString &storeFolder, FilePanels *panels)
 {
     PloqApplication::Options options;
     options.storeFolder = storeFolder;
+    options.filePanels = panels;
     options.singleInstance = false;
     auto app = std::make_unique<PloqApplication>(options);
     if (!app->start())
@@ -223,6 +248,111 @@ void TestShellWindow::plantCareOpensTheSheetNotAScreen()
     QVERIFY(nav->isPresentPlantCareView());
     app->mainAppView()->homeScreenVM()->setFileErrorAlert(true);
     QVERIFY(!nav->isPresentPlantCareView());
+}
+
+void TestShellWindow::exportShowsTheSavedAlertOnlyOnSuccess()
+{
+    ScriptedSavePanels panels;
+    auto app = makeApp(m_dir.filePath(QStringLiteral("export")), &panels);
+    QVERIFY(app);
+    MainAppView *view = app->mainAppView();
+    view->skipSplash();
+    QQuickWindow *window = app->window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    NavigationState *nav = view->navigation();
+
+    // A stored conversation on screen.
+    ObjectContext *context = app->store()->viewContext();
+    ChatSession *session = context->insertSession();
+    session->setId(QUuid::createUuid());
+    session->setCreatedAt(QDateTime::currentDateTimeUtc());
+    session->setFirstTitle(QStringLiteral("Saved talk"));
+    ChatRecord *question = context->insertRecord();
+    question->setId(QUuid::createUuid());
+    question->setSenderType(QStringLiteral("user"));
+    question->setQuestion(QStringLiteral("What is a fern?"));
+    session->addToMessages(question);
+    ChatRecord *answer = context->insertRecord();
+    answer->setId(QUuid::createUuid());
+    answer->setSenderType(QStringLiteral("assistant"));
+    answer->setResponse(QStringLiteral("A plant without flowers."));
+    session->addToMessages(answer);
+    QVERIFY(context->save());
+    HomeScreenViewModel *home = view->homeScreenVM();
+    home->setCurrentChatSession(session);
+    home->loadSessionMessages(session);
+
+    // The alerts hang off the split view (their visual parent is the overlay).
+    QQuickItem *detail = nullptr;
+    QTRY_VERIFY((detail = findItem(window, QStringLiteral("detailStack"))));
+    QObject *splitView = detail->parent();
+    auto alert = [&](const char *name) { return splitView->findChild<QObject *>(QLatin1String(name)); };
+    auto anyAlertShown = [&] {
+        for (const char *name : {"pdfSavedAlert", "txtSavedAlert", "docSavedAlert"}) {
+            if (alert(name)->property("visible").toBool())
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY(alert("pdfSavedAlert"));
+    QVERIFY(!anyAlertShown());
+
+    // A cancelled save panel: no file, no alert.
+    panels.answers.append(FilePanels::Choice {});
+    QQuickItem *exportButton = findItem(window, QStringLiteral("exportChatButton"));
+    QVERIFY(exportButton);
+    QTRY_VERIFY(exportButton->isEnabled());
+    QTest::mouseClick(window, Qt::LeftButton, {},
+                      exportButton->mapToScene(exportButton->boundingRect().center()).toPoint());
+    QCOMPARE(panels.asked, 1);
+    QTest::qWait(50);
+    QVERIFY(!anyAlertShown());
+
+    // "Export Chat" saved: the alert with its fixed texts; OK closes it.
+    const QString pdf = m_dir.filePath(QStringLiteral("talk.pdf"));
+    panels.answers.append(FilePanels::Choice {true, QUrl::fromLocalFile(pdf)});
+    QTest::mouseClick(window, Qt::LeftButton, {},
+                      exportButton->mapToScene(exportButton->boundingRect().center()).toPoint());
+    QCOMPARE(panels.asked, 2);
+    QVERIFY(QFileInfo(pdf).size() > 0);
+    QObject *pdfAlert = alert("pdfSavedAlert");
+    QTRY_VERIFY(pdfAlert->property("opened").toBool());
+    QCOMPARE(pdfAlert->property("title").toString(), QStringLiteral("Chat Saved Successfully"));
+    QCOMPARE(pdfAlert->property("message").toString(),
+             QStringLiteral("Your chat has been saved. Feel free to revisit it whenever you need."));
+    auto *ok = pdfAlert->findChild<QQuickItem *>(QStringLiteral("alertCloseButton"));
+    QVERIFY(ok);
+    QTRY_VERIFY(ok->isVisible() && ok->width() > 0);
+    QTest::mouseClick(window, Qt::LeftButton, {}, ok->mapToScene(ok->boundingRect().center()).toPoint());
+    QTRY_VERIFY(!pdfAlert->property("visible").toBool());
+    QVERIFY(!nav->showPDFFileAlert());
+
+    // Each format has its own alert; a second export raises it again.
+    const struct
+    {
+        const char *format;
+        const char *alert;
+        const char *file;
+    } rows[] = {{"txt", "txtSavedAlert", "talk.txt"},
+                {"doc", "docSavedAlert", "talk.doc"},
+                {"pdf", "pdfSavedAlert", "again.pdf"}};
+    for (const auto &row : rows) {
+        const QString file = m_dir.filePath(QLatin1String(row.file));
+        panels.answers.append(FilePanels::Choice {true, QUrl::fromLocalFile(file)});
+        view->handleExport(QLatin1String(row.format));
+        QVERIFY2(QFileInfo(file).size() > 0, row.file);
+        QObject *shownAlert = alert(row.alert);
+        QTRY_VERIFY2(shownAlert->property("opened").toBool(), row.alert);
+        QMetaObject::invokeMethod(shownAlert, "close");
+        QTRY_VERIFY(!anyAlertShown());
+    }
+
+    // A cancel after a success still shows nothing.
+    panels.answers.append(FilePanels::Choice {});
+    view->handleExport(QStringLiteral("txt"));
+    QTest::qWait(50);
+    QVERIFY(!anyAlertShown());
+    QCOMPARE(panels.asked, 6);
 }
 
 void TestShellWindow::ctrlQClosesTheWindowAndChecksRating()
