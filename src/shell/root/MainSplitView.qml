@@ -94,21 +94,10 @@ Item {
                 isShowingImageResult: root.mainAppView.showsImageResult
                 onExportAnswerRequested: (question, answer, fileName) => FileExporter.exportAsPDF(question, answer, fileName)
                 settingsItem: Component {
-                    SettingView {
-                        onToggleRequested: root.navigation.isShownPopOver = !root.navigation.isShownPopOver
-                    }
+                    HomeSettingsGear {}
                 }
                 settingsPanel: Component {
-                    YourSettingsView {
-                        objectName: "homeSettingsPanel"
-                        launchAtLoginEnabled: root.mainAppView.launchAtLogin ? root.mainAppView.launchAtLogin.isEnabled : false
-                        privacyPolicyURL: root.mainAppView.supportLinks ? root.mainAppView.supportLinks.privacyPolicyURL : ""
-                        termsOfServiceURL: root.mainAppView.supportLinks ? root.mainAppView.supportLinks.termsOfServiceURL : ""
-                        productPageURL: root.mainAppView.supportLinks ? root.mainAppView.supportLinks.productPageURL : ""
-                        onBackRequested: root.navigation.isShownPopOver = false
-                        onHelpRequested: root.mainAppView.openMailComposer()
-                        onLaunchAtLoginToggled: on => root.mainAppView.setLaunchAtLogin(on)
-                    }
+                    HomeSettingsPanel {}
                 }
                 onSendRequested: root.mainAppView.onSubmitEnterButton()
                 onExportRequested: format => root.mainAppView.handleExport(format)

@@ -230,7 +230,7 @@ void TestEffects::scrollBounceRawValues()
     Bounce helper;
     helper.setBounceBehaviorType(BounceType::Always);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("raw value 7")));
-    QVERIFY(helper.setProperty("bounceBehaviorType", 7) || true);
+    helper.setProperty("bounceBehaviorType", 7);
     QCOMPARE(helper.bounceBehaviorType(), BounceType::Always);
 }
 

@@ -12,6 +12,7 @@
 #include "shell/app/ploqapplication.h"
 #include "shell/app/quitcontroller.h"
 #include "shell/root/mainappview.h"
+#include "shell/services/supportlinks.h"
 #include "testmain.h"
 
 #include <QCryptographicHash>
@@ -27,6 +28,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUuid>
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -78,6 +81,7 @@ private slots:
     void detailLayersFollowNavigation();
     void plantCareOpensTheSheetNotAScreen();
     void exportShowsTheSavedAlertOnlyOnSuccess();
+    void toolScreensOpenAgainWithTheirSettingsPanel();
     void ctrlQClosesTheWindowAndChecksRating();
 
 private:
@@ -353,6 +357,60 @@ void TestShellWindow::exportShowsTheSavedAlertOnlyOnSuccess()
     QTest::qWait(50);
     QVERIFY(!anyAlertShown());
     QCOMPARE(panels.asked, 6);
+}
+
+void TestShellWindow::toolScreensOpenAgainWithTheirSettingsPanel()
+{
+    auto app = makeApp(m_dir.filePath(QStringLiteral("tools")));
+    QVERIFY(app);
+    MainAppView *view = app->mainAppView();
+    view->skipSplash();
+    QQuickWindow *window = app->window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    NavigationState *nav = view->navigation();
+    using Tab = NavigationState::SideBarType;
+    auto click = [&](QQuickItem *item) {
+        QVERIFY(item);
+        QTest::mouseClick(window, Qt::LeftButton, {}, item->mapToScene(item->boundingRect().center()).toPoint());
+    };
+    // The visible item of that name, walking the visual tree (the home's gear
+    // lies under the tool's, hidden by the layer's opaque cover only).
+    std::function<QQuickItem *(QQuickItem *, const QString &)> visibleItem
+        = [&](QQuickItem *item, const QString &name) -> QQuickItem * {
+        if (!item->isVisible())
+            return nullptr;
+        if (item->objectName() == name)
+            return item;
+        const auto children = item->childItems();
+        // Topmost first: later siblings and higher z cover earlier ones.
+        QList<QQuickItem *> ordered(children.rbegin(), children.rend());
+        std::stable_sort(ordered.begin(), ordered.end(), [](QQuickItem *a, QQuickItem *b) { return a->z() > b->z(); });
+        for (QQuickItem *child : ordered) {
+            if (QQuickItem *found = visibleItem(child, name))
+                return found;
+        }
+        return nullptr;
+    };
+    auto shownItem = [&](const QString &name) { return visibleItem(window->contentItem(), name); };
+
+    for (const Tab tab : {Tab::AIHumanizer, Tab::PasswordGenerator, Tab::AIHumanizer}) {
+        nav->setSelectedTab(tab);
+        QTRY_VERIFY(shownItem(QStringLiteral("settingsGear")));
+        QVERIFY(!shownItem(QStringLiteral("toolSettingsPanel")));
+        // The gear opens the panel over the tool, wired as the home's is.
+        click(shownItem(QStringLiteral("settingsGear")));
+        QQuickItem *panel = nullptr;
+        QTRY_VERIFY((panel = shownItem(QStringLiteral("toolSettingsPanel"))));
+        QCOMPARE(panel->property("productPageURL").toUrl(), view->supportLinks()->productPageURL());
+        click(shownItem(QStringLiteral("settingsBack")));
+        QTRY_VERIFY(!shownItem(QStringLiteral("toolSettingsPanel")));
+        // Opened again and left by its back action: the home shows.
+        click(shownItem(QStringLiteral("settingsGear")));
+        QTRY_VERIFY(shownItem(QStringLiteral("toolSettingsPanel")));
+        view->router()->backFromTool(tab);
+        QCOMPARE(nav->selectedTab(), Tab::None);
+        QTRY_VERIFY(!shownItem(QStringLiteral("toolSettingsPanel")));
+    }
 }
 
 void TestShellWindow::ctrlQClosesTheWindowAndChecksRating()
