@@ -22,6 +22,14 @@
 using Tab = NavigationState::SideBarType;
 
 namespace {
+// The whole item lies inside the window.
+bool insideWindow(QQuickItem *item)
+{
+    const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    const QRectF window(0, 0, item->window()->width(), item->window()->height());
+    return window.contains(box);
+}
+
 bool shown(QQuickItem *item)
 {
     for (QQuickItem *i = item; i; i = i->parentItem()) {
@@ -213,6 +221,12 @@ void TestWritingScreens::humanizerInputOutputCopyAndPdf()
     });
     open(Tab::AIHumanizer);
     QTRY_VERIFY(shown(find(QStringLiteral("humanizerScreen"))));
+    // At the smallest window both boxes fit, the output at its least height.
+    m_app->window()->resize(1250, 700);
+    QTRY_COMPARE(m_app->window()->height(), 700);
+    QQuickItem *outputBox = find(QStringLiteral("humanizerOutputBox"));
+    QTRY_VERIFY(insideWindow(outputBox));
+    QVERIFY(outputBox->height() >= 300);
     QVERIFY(shown(find(QStringLiteral("tryExampleButton"))));
     QVERIFY(!shown(find(QStringLiteral("sendHumanizerButton"))));
 
@@ -295,6 +309,15 @@ void TestWritingScreens::businessFormRestoredFromStoredRun()
 
     click(find(QStringLiteral("copyNameButton")));
     QCOMPARE(QGuiApplication::clipboard()->text(), name);
+
+    // A name far too long for the panel scrolls inside its card; the copy
+    // button stays in the window.
+    m_app->window()->resize(1250, 700);
+    QTRY_COMPARE(m_app->window()->height(), 700);
+    business->setGeneratedName(QStringList(80, QStringLiteral("A very long streamed business name")).join(u' '));
+    QTRY_VERIFY(find(QStringLiteral("generatedNameText"))->height() > m_app->window()->height());
+    QVERIFY(insideWindow(find(QStringLiteral("copyNameButton"))));
+    business->setGeneratedName(name);
 
     // The shown run deleted elsewhere: the form returns.
     m_app->store()->viewContext()->deleteObject(stored);

@@ -231,6 +231,7 @@ Rectangle {
             Item { width: 1; height: 12 }
             Rectangle {
                 id: outputBox
+                objectName: "humanizerOutputBox"
                 x: 24
                 width: content.width - 48
                 height: Math.max(300, page.boxesHeight - inputBox.height)
