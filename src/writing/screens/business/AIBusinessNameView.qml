@@ -266,9 +266,11 @@ Rectangle {
                 height: Math.min(nameText.implicitHeight + 160, resultPanel.height - 25 - 24)
                 radius: 18
                 color: "transparent"
-                border.width: 1
-                border.color: Theme.separator
 
+                DashedOutline {
+                    anchors.fill: parent
+                    radius: 18
+                }
                 Flickable {
                     id: nameScroll
                     anchors.fill: parent
