@@ -12,6 +12,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -208,6 +209,22 @@ void TestWritingScreens::chipsAndListFollowEachOther()
     list->setProperty("contentY", second->y() - 10);
     QTRY_VERIFY(find(QStringLiteral("categoryChip1"))->property("isSelected").toBool());
     QVERIFY(!chip->property("isSelected").toBool());
+
+    // A bar too narrow for its chips glides the selected one into view.
+    QQuickItem *bar = find(QStringLiteral("categoryBar"));
+    QVERIFY(QQmlProperty::write(bar, QStringLiteral("anchors.rightMargin"), bar->width() - 300));
+    QTRY_COMPARE(bar->width(), 300.0);
+    QVERIFY(bar->property("contentWidth").toReal() > bar->width());
+    QTest::qWait(400);
+    list->setProperty("contentY", list->property("contentHeight").toReal());
+    QTRY_VERIFY(find(QStringLiteral("categoryChip7")));
+    QQuickItem *last = find(QStringLiteral("categoryChip7"));
+    QTRY_VERIFY(last->property("isSelected").toBool());
+    const auto lastInBar = [&] {
+        const QRectF box = last->mapRectToItem(bar, QRectF(0, 0, last->width(), last->height()));
+        return box.left() >= 0 && box.right() <= bar->width();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(lastInBar(), 2000);
 }
 
 void TestWritingScreens::humanizerInputOutputCopyAndPdf()
