@@ -34,7 +34,21 @@ Item {
         return row.homeScreenVM ? row.homeScreenVM.isSpeaking(row.rowId) : false
     }
 
+    // Asks the window to export when no exporter is installed here.
     signal exportRequested(string question, string answer, string fileName)
+
+    // One question with its answer as a PDF; the saved alert only when a
+    // file was written (nothing on cancel or failure).
+    function exportAnswer(): void {
+        const answer = probe.text()
+        const fileName = row.actions.exportFileName()
+        if (!AnswerExport.available) {
+            row.exportRequested(row.question, answer, fileName)
+            return
+        }
+        if (AnswerExport.exportAsPDF(row.question, answer, fileName))
+            exportAlert.open()
+    }
 
     implicitHeight: column.implicitHeight
 
@@ -167,7 +181,7 @@ Item {
                 dwell: rowDwell
                 iconName: "file-down"
                 tooltip: Tr.t("Export")
-                onClicked: row.exportRequested(row.question, probe.text(), row.actions.exportFileName())
+                onClicked: row.exportAnswer()
             }
             HoverButton {
                 objectName: "deleteAnswerButton"
@@ -188,5 +202,13 @@ Item {
         closeText: "Cancel"
         destructiveText: "Delete"
         onDestructiveClicked: row.actions.deleteTurn(row.rowId)
+    }
+
+    ChatAlert {
+        id: exportAlert
+        objectName: "exportSavedAlert"
+        title: "Chat Saved Successfully"
+        message: "Your chat has been saved. Feel free to revisit it whenever you need."
+        closeText: "OK"
     }
 }
