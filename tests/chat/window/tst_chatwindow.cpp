@@ -130,8 +130,14 @@ private slots:
         // While it streams the view keeps following the growing answer.
         QTRY_VERIFY_WITH_TIMEOUT(h->vm().queryAnswer()->at(0).response.value_or(QString()).size() > 3000, 15000);
         QTRY_VERIFY(distanceFromBottom() < 2);
+        const QPointer<QQuickItem> streamedView = w->find(QStringLiteral("answerView"));
+        QVERIFY(streamedView);
         QVERIFY(h->waitIdle(30000));
         QTRY_VERIFY(distanceFromBottom() < 2);
+        // The end of the turn reloads the rows: the answer keeps its view
+        // (nothing is built and laid out again).
+        QTest::qWait(100);
+        QCOMPARE(w->find(QStringLiteral("answerView")), streamedView.data());
         // The answer's pieces are laid out a moment after the last one arrives.
         QTRY_VERIFY_WITH_TIMEOUT(list()->property("contentHeight").toReal() > list()->height(), 10000);
         QTRY_VERIFY(distanceFromBottom() < 2);
@@ -160,7 +166,11 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(list()->property("contentY").toReal(), contentY);
         QVERIFY(!pin->isPinnedToBottom());
-        h->vm().stopGenerating(h->vm().currentChatSession());
+        // Nor does the end of the turn move it (the rows are reloaded then).
+        QVERIFY(h->waitIdle(30000));
+        QTest::qWait(1200);
+        QCOMPARE(list()->property("contentY").toReal(), contentY);
+        QVERIFY(!pin->isPinnedToBottom());
     }
 
     void stopKeepsThePartialAnswer()
