@@ -1,6 +1,7 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
-import Ploq.Design
 import Ploq.Chat
 
 // The scrolling column of turns. Follows the bottom while pinned; the user's
