@@ -132,7 +132,10 @@ private slots:
         QTRY_VERIFY(distanceFromBottom() < 2);
         const QPointer<QQuickItem> streamedView = w->find(QStringLiteral("answerView"));
         QVERIFY(streamedView);
+        // The icon glows while its row is answered, and only then.
+        QVERIFY(w->find(QStringLiteral("assistantGlow"))->isVisible());
         QVERIFY(h->waitIdle(30000));
+        QTRY_VERIFY(!w->find(QStringLiteral("assistantGlow"))->isVisible());
         QTRY_VERIFY(distanceFromBottom() < 2);
         // The end of the turn reloads the rows: the answer keeps its view
         // (nothing is built and laid out again).
