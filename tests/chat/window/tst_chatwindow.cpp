@@ -318,6 +318,22 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("hello copy"));
     }
 
+    // The speak button follows the engine: "Stop" while its row is read.
+    void speakSwitchesToStopAndBack()
+    {
+        QVERIFY(m_standIn->setOptions({{"pieceDelay", 0.0}, {"pieceSize", 200}}));
+        askAndWait(QStringLiteral("hello speak"));
+        QQuickItem *speak = nullptr;
+        QTRY_VERIFY((speak = w->find(QStringLiteral("speakButton"))) && speak->isVisible());
+        QCOMPARE(speak->property("iconName").toString(), QStringLiteral("volume-2"));
+        w->click(speak);
+        QTRY_COMPARE(speak->property("iconName").toString(), QStringLiteral("volume-x"));
+        QCOMPARE(speak->property("tooltip").toString(), QStringLiteral("Stop"));
+        w->click(speak);
+        QTRY_COMPARE(speak->property("iconName").toString(), QStringLiteral("volume-2"));
+        QCOMPARE(speak->property("tooltip").toString(), QStringLiteral("Speak"));
+    }
+
     void deleteRemovesTheWholeTurnAlsoAfterARestart()
     {
         QVERIFY(m_standIn->setOptions({{"pieceDelay", 0.0}, {"pieceSize", 200}}));
