@@ -91,8 +91,7 @@ Item {
             Repeater {
                 model: button.catalog ? button.catalog.models : []
                 delegate: SelectPlanRowView {
-                    // A catalogue entry (its value type is not exposed to QML here).
-                    required property var modelData
+                    required property remoteModelItem modelData
                     Layout.alignment: Qt.AlignHCenter
                     headingTitle: modelData.displayName
                     subTitle: modelData.subTitle

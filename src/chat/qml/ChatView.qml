@@ -12,15 +12,14 @@ Item {
     property NavigationState navigation
     property bool networkConnected: true
     property bool isShowingImageResult: false
-    // Surfaces built elsewhere; simple stand-ins until they arrive.
-    property Component emptyState
-    property Component mathTutor
 
     readonly property ChatComposerState composer: composerState
     readonly property ConversationActions actions: chatActions
     readonly property ChatScrollPin scrollPin: scrollPinObject
     readonly property real inputBarHeight: barHolder.height
     readonly property ChatInputBar inputBar: inputBar
+    // The empty state's typed line: it types once per life of this view.
+    readonly property TypingGreeting greeting: typingGreeting
 
     signal sendRequested()
     signal exportAnswerRequested(string question, string answer, string fileName)
@@ -50,11 +49,13 @@ Item {
 
     ChatScrollPin { id: scrollPinObject }
 
+    TypingGreeting { id: typingGreeting }
+
     ToolTipDwell { id: barDwell }
 
     Shortcut {
         sequence: "Ctrl+U"
-        enabled: composerState.isChatSurfaceFrontmost && !composerState.attachDisabled && !view.mathTutorShown
+        enabled: composerState.isChatSurfaceFrontmost && !composerState.attachDisabled
         onActivated: composerState.attach()
     }
 
@@ -64,7 +65,10 @@ Item {
         objectName: "mathTutorSurface"
         anchors.fill: parent
         active: view.mathTutorShown
-        sourceComponent: view.mathTutor ? view.mathTutor : defaultMathTutor
+        sourceComponent: MathTutorView {
+            homeScreenVM: view.homeScreenVM
+            composer: composerState
+        }
     }
 
     Item {
@@ -90,7 +94,11 @@ Item {
             anchors.fill: parent
             anchors.bottomMargin: view.inputBarHeight
             active: !chatActions.hasActiveConversation && !view.mathTutorShown
-            sourceComponent: view.emptyState ? view.emptyState : defaultEmptyState
+            sourceComponent: EmptyStateView {
+                navigation: view.navigation
+                greeting: typingGreeting
+                interactive: composerState.isChatSurfaceFrontmost
+            }
         }
 
         Rectangle {
@@ -129,23 +137,5 @@ Item {
                 }
             }
         }
-    }
-
-    Component {
-        id: defaultEmptyState
-        Item {
-            Text {
-                anchors.centerIn: parent
-                text: Tr.t("How can I help you today?")
-                font.family: Theme.fontBold
-                font.pixelSize: 30
-                color: Theme.customLabelColor
-            }
-        }
-    }
-
-    Component {
-        id: defaultMathTutor
-        Item {}
     }
 }

@@ -19,8 +19,6 @@ Rectangle {
     property bool isShowingImageResult: false
     // Places for the surfaces and toolbar pieces built elsewhere.
     property Component settingsPanel
-    property Component emptyState
-    property Component mathTutor
     property Component modelButton: defaultModelButton
     property Component exportButton: defaultExportButton
     property Component settingsItem: defaultSettingsItem
@@ -28,6 +26,9 @@ Rectangle {
     // `acknowledged()`) and whether it was acknowledged before.
     property Component disclaimer
     property bool hasShownDisclaimer: true
+    // The document generator's model choice; the model button's pick sets
+    // it through `documentPlanPicked`.
+    property string documentPlan
 
     readonly property ChatView chatView: chat
     readonly property bool showsChatToolbar: !!home.navigation && !home.navigation.isShownPopOver
@@ -52,7 +53,9 @@ Rectangle {
 
     // The window's send path.
     signal sendRequested()
+    // The export-format popover's choice: "pdf", "txt" or "doc".
     signal exportRequested(string format)
+    signal documentPlanPicked(string displayName)
     signal exportAnswerRequested(string question, string answer, string fileName)
     // The notice has been acknowledged (now or in an earlier run): the
     // remote-configuration follow-ups may run.
@@ -64,6 +67,16 @@ Rectangle {
     onVisibleChanged: {
         if (home.visible)
             chat.focusEditor()
+    }
+
+    // The settings panel takes the chat view's place: the view starts over
+    // when it comes back, so its greeting types again.
+    Connections {
+        target: home.navigation
+        function onIsShownPopOverChanged(): void {
+            if (home.navigation.isShownPopOver)
+                chat.greeting.reset()
+        }
     }
 
     ModelChoiceRules {
@@ -174,8 +187,6 @@ Rectangle {
                 navigation: home.navigation
                 networkConnected: home.networkConnected
                 isShowingImageResult: home.isShowingImageResult
-                emptyState: home.emptyState
-                mathTutor: home.mathTutor
                 onSendRequested: home.sendRequested()
                 onExportAnswerRequested: (q, a, name) => home.exportAnswerRequested(q, a, name)
             }
@@ -193,6 +204,8 @@ Rectangle {
         ModelPickerButton {
             homeScreenVM: home.homeScreenVM
             catalog: home.catalog
+            documentPlan: home.documentPlan
+            onDocumentPlanPicked: name => home.documentPlanPicked(name)
         }
     }
 
@@ -210,11 +223,9 @@ Rectangle {
 
     Component {
         id: defaultExportButton
-        AppButton {
-            objectName: "exportChatButton"
-            text: Tr.t("Export Chat")
-            enabled: !home.exportBusy
-            onClicked: home.exportRequested("pdf")
+        ExportChatButton {
+            busy: home.exportBusy
+            onDownload: format => home.exportRequested(format)
         }
     }
 
