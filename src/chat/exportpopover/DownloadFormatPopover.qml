@@ -79,7 +79,8 @@ Item {
                 title: Tr.t("TXT File")
                 titleColor: Theme.customLabelColor
                 subtitle: Tr.t("For extensive\nediting")
-                color: Theme.quaternaryLabel
+                // The quaternary label colour is a faint, translucent grey.
+                color: Qt.alpha(Theme.quaternaryLabel, 0.5)
                 icon: "file-type"
                 selected: formatChoice.selectedFormat === DownloadFormatChoice.Txt
                 onTapped: formatChoice.selectedFormat = DownloadFormatChoice.Txt

@@ -39,7 +39,8 @@ Item {
         Text {
             width: parent.width
             text: card.title
-            elide: Text.ElideRight
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 9
             font.family: Theme.fontBold
             font.weight: Font.Bold
             font.pixelSize: 15
@@ -48,9 +49,10 @@ Item {
         Text {
             width: parent.width
             text: card.subtitle
-            wrapMode: Text.Wrap
+            // Its two lines at their natural size; a long translation shrinks.
             maximumLineCount: 2
-            elide: Text.ElideRight
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 7
             font.family: Theme.fontRegular
             font.pixelSize: 10
             color: card.titleColor

@@ -73,7 +73,7 @@ PLOQ_SHOOT_STATE(modelPicker, "model-picker", "The model button's Trending Model
                          return false;
                      picker->toggle();
                      shoot.wait(400);
-                     return shown(shoot, QStringLiteral("modelsPopover")) != nullptr;
+                     return shown(shoot, QStringLiteral("selectPlanRow")) != nullptr;
                  });
 
 PLOQ_SHOOT_STATE(exportPopover, "export-popover", "The export-format popover over an answered chat", acknowledged,
