@@ -121,7 +121,8 @@ Item {
                         Image {
                             anchors.fill: parent
                             source: "qrc:/ploq/chat/GradeientBackImage.svg"
-                            sourceSize: Qt.size(388, 326)
+                            sourceSize.width: 388
+                            sourceSize.height: 326
                             fillMode: Image.PreserveAspectFit
                         }
                         Image {
@@ -129,7 +130,8 @@ Item {
                             width: 160 * root.factor
                             height: 71 * root.factor
                             source: "qrc:/ploq/chat/UpFrontImage.svg"
-                            sourceSize: Qt.size(320, 142)
+                            sourceSize.width: 320
+                            sourceSize.height: 142
                             fillMode: Image.PreserveAspectFit
                         }
                     }
@@ -165,7 +167,8 @@ Item {
                         width: 150 * root.factor
                         height: 100 * root.factor
                         source: "qrc:/ploq/chat/GenerateAIImage.svg"
-                        sourceSize: Qt.size(300, 200)
+                        sourceSize.width: 300
+                        sourceSize.height: 200
                         fillMode: Image.PreserveAspectFit
                     }
                 }
@@ -192,7 +195,8 @@ Item {
                         width: 214 * root.factor
                         height: 107 * root.factor
                         source: "qrc:/ploq/chat/SocialMediaImage.svg"
-                        sourceSize: Qt.size(428, 214)
+                        sourceSize.width: 428
+                        sourceSize.height: 214
                         fillMode: Image.PreserveAspectFit
                     }
                     Item {

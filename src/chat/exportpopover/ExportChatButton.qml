@@ -3,8 +3,8 @@ import QtQuick.Controls.Basic
 import Ploq.Design
 import Ploq.Chat
 
-// The toolbar's "Export Chat" button and its format popover. The popover
-// is built anew on each opening, so it starts at PDF; it closes on confirm,
+// The toolbar's "Export Chat" button and its format popover. Each opening
+// starts at PDF; the popover closes on confirm,
 // on a click outside (exporting nothing), or when the chat starts answering.
 Item {
     id: root
@@ -45,12 +45,12 @@ Item {
             radius: 12
             border.color: Theme.separator
         }
-        contentItem: Loader {
-            active: popover.visible
-            sourceComponent: DownloadFormatPopover {
-                onDownload: format => root.download(format)
-                onCloseRequested: popover.close()
-            }
+        // Each opening starts at PDF, as a freshly built popover would.
+        onAboutToShow: formatPopover.choice.reset()
+        DownloadFormatPopover {
+            id: formatPopover
+            onDownload: format => root.download(format)
+            onCloseRequested: popover.close()
         }
     }
 }

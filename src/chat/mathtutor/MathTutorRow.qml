@@ -1,5 +1,6 @@
 import QtQuick
 import Ploq.Design
+import Ploq.Chat
 
 // One ready prompt of the math tutor: its short title in a bubble, indented
 // under the header's bubble. It fades and slides in when revealed, after its
@@ -7,14 +8,15 @@ import Ploq.Design
 Item {
     id: row
 
+    // One row of `MathTutor.prompts`.
     required property int index
     required property string shortText
-    property bool revealed: false
-    property bool highlighted: false
+    required property MathTutor tutor
+    readonly property bool revealed: row.tutor.visibleIndices.indexOf(row.index) >= 0
+    readonly property bool highlighted: row.tutor.hoveredTutor === row.shortText
 
-    signal hoverChanged(bool inside)
-    signal chosen()
-
+    objectName: "mathTutorRow_" + row.index
+    width: parent ? parent.width : 0
     implicitHeight: bubble.height
     opacity: row.revealed ? 1 : 0
 
@@ -25,8 +27,14 @@ Item {
         }
     }
 
+    // The whole line, its leading indent included, counts as hovering.
     HoverHandler {
-        onHoveredChanged: row.hoverChanged(hovered)
+        onHoveredChanged: {
+            if (hovered)
+                row.tutor.hoveredTutor = row.shortText
+            else
+                row.tutor.leaveRow(row.shortText)
+        }
     }
 
     Rectangle {
@@ -59,7 +67,7 @@ Item {
         }
 
         TapHandler {
-            onTapped: row.chosen()
+            onTapped: row.tutor.choose(row.index)
         }
         HoverHandler {
             cursorShape: Qt.PointingHandCursor

@@ -11,8 +11,6 @@ Item {
 
     property HomeScreenViewModel homeScreenVM
     property ChatComposerState composer
-    // The row under the pointer (its short text), "" when none.
-    property string hoveredTutor
     readonly property MathTutor tutor: tutorRules
     readonly property ChatInputBar inputBar: tutorBar
 
@@ -117,23 +115,8 @@ Item {
             spacing: 10
 
             Repeater {
-                model: MathTutorPromptModel {}
-                delegate: MathTutorRow {
-                    objectName: "mathTutorRow_" + index
-                    width: promptColumn.width
-                    revealed: {
-                        void tutorRules.revealRevision
-                        return tutorRules.isRevealed(index)
-                    }
-                    highlighted: root.hoveredTutor === shortText
-                    onHoverChanged: inside => {
-                        if (inside)
-                            root.hoveredTutor = shortText
-                        else if (root.hoveredTutor === shortText)
-                            root.hoveredTutor = ""
-                    }
-                    onChosen: tutorRules.choose(index)
-                }
+                model: tutorRules.prompts
+                delegate: MathTutorRow {}
             }
         }
     }

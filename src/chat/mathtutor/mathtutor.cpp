@@ -8,7 +8,22 @@
 
 MathTutor::MathTutor(QObject *parent)
     : QObject(parent)
+    , m_prompts(new MathTutorPromptModel(this, this))
 {
+}
+
+void MathTutor::setHoveredTutor(const QString &shortText)
+{
+    if (m_hoveredTutor == shortText)
+        return;
+    m_hoveredTutor = shortText;
+    emit hoveredTutorChanged();
+}
+
+void MathTutor::leaveRow(const QString &shortText)
+{
+    if (m_hoveredTutor == shortText)
+        setHoveredTutor(QString());
 }
 
 void MathTutor::setHomeScreenVM(HomeScreenViewModel *vm)

@@ -8,8 +8,10 @@
 #include <QtQml/qqmlregistration.h>
 
 class HomeScreenViewModel;
+class MathTutorPromptModel;
 
 Q_MOC_INCLUDE("engine/chat/homescreenviewmodel.h")
+Q_MOC_INCLUDE("chat/mathtutor/mathtutorprompts.h")
 
 // The math-tutor surface's own rules: a chosen prompt fills the editor in
 // the chosen language; the rows are revealed one after the other each time
@@ -23,8 +25,14 @@ class MathTutor : public QObject
     // The "selectedLanguage" the prompts are looked up in.
     Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged)
     Q_PROPERTY(bool webSearchDisabled READ webSearchDisabled NOTIFY webSearchDisabledChanged)
+    // The twelve prompts, each row knowing this tutor.
+    Q_PROPERTY(MathTutorPromptModel *prompts READ prompts CONSTANT)
+    // The short text of the row under the pointer, "" when none.
+    Q_PROPERTY(QString hoveredTutor READ hoveredTutor WRITE setHoveredTutor NOTIFY hoveredTutorChanged)
     // Bumped whenever a row is revealed or the reveal starts over.
     Q_PROPERTY(int revealRevision READ revealRevision NOTIFY revealRevisionChanged)
+    // The rows revealed so far.
+    Q_PROPERTY(QList<int> visibleIndices READ visibleIndices NOTIFY revealRevisionChanged)
 
 public:
     static constexpr int RevealStepMs = 100;
@@ -37,6 +45,11 @@ public:
     void setLanguage(const QString &language);
     bool webSearchDisabled() const;
     int revealRevision() const { return m_revealRevision; }
+    MathTutorPromptModel *prompts() const { return m_prompts; }
+    QString hoveredTutor() const { return m_hoveredTutor; }
+    void setHoveredTutor(const QString &shortText);
+    // The pointer left the row of `shortText` (another row may hold it).
+    Q_INVOKABLE void leaveRow(const QString &shortText);
 
     // A tap on row `row`: its long prompt, localised, replaces the editor's
     // text. Nothing is sent; attachments and web search stay as they are.
@@ -45,12 +58,14 @@ public:
     // later. Jobs of an earlier showing still run.
     Q_INVOKABLE void startReveal();
     Q_INVOKABLE bool isRevealed(int row) const { return m_visibleIndices.contains(row); }
+    QList<int> visibleIndices() const { return m_visibleIndices.values(); }
 
 signals:
     void homeScreenVMChanged();
     void languageChanged();
     void webSearchDisabledChanged();
     void revealRevisionChanged();
+    void hoveredTutorChanged();
 
 private:
     void reveal(int row);
@@ -59,5 +74,7 @@ private:
     QList<QMetaObject::Connection> m_vmConnections;
     QString m_language = QStringLiteral("en");
     QSet<int> m_visibleIndices;
+    MathTutorPromptModel *m_prompts;
+    QString m_hoveredTutor;
     int m_revealRevision = 0;
 };

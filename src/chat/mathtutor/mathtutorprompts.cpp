@@ -1,5 +1,8 @@
 #include "mathtutorprompts.h"
 
+#include "engine/chat/homescreenviewmodel.h"
+#include "mathtutor.h"
+
 #include <QtCore/qcoreapplication.h>
 
 const QList<MathTutorPromptModel::Prompt> &MathTutorPromptModel::prompts()
@@ -69,8 +72,9 @@ const QList<MathTutorPromptModel::Prompt> &MathTutorPromptModel::prompts()
     return list;
 }
 
-MathTutorPromptModel::MathTutorPromptModel(QObject *parent)
+MathTutorPromptModel::MathTutorPromptModel(MathTutor *tutor, QObject *parent)
     : QAbstractListModel(parent)
+    , m_tutor(tutor)
 {
 }
 
@@ -90,6 +94,8 @@ QVariant MathTutorPromptModel::data(const QModelIndex &index, int role) const
         return QString::fromUtf8(p.shortText);
     case LongTextRole:
         return QString::fromUtf8(p.longText);
+    case TutorRole:
+        return QVariant::fromValue(m_tutor.data());
     default:
         return {};
     }
@@ -97,5 +103,5 @@ QVariant MathTutorPromptModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> MathTutorPromptModel::roleNames() const
 {
-    return {{ShortTextRole, "shortText"}, {LongTextRole, "longText"}};
+    return {{ShortTextRole, "shortText"}, {LongTextRole, "longText"}, {TutorRole, "tutor"}};
 }

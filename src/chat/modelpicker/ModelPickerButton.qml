@@ -89,19 +89,9 @@ Item {
                 horizontalAlignment: Text.AlignLeft
             }
             Repeater {
-                model: button.catalog ? button.catalog.models : []
+                model: modelPicker.rows
                 delegate: SelectPlanRowView {
-                    required property remoteModelItem modelData
                     Layout.alignment: Qt.AlignHCenter
-                    headingTitle: modelData.displayName
-                    subTitle: modelData.subTitle
-                    isNew: modelData.isNew
-                    isSelected: {
-                        void modelPicker.shownName
-                        void modelPicker.documentPlan
-                        return modelPicker.isSelected(modelData.displayName)
-                    }
-                    onSelectedRow: modelPicker.pick(modelData.displayName)
                 }
             }
         }

@@ -229,7 +229,8 @@ Rectangle {
                     readonly property bool on: !!bar.homeScreenVM && bar.homeScreenVM.isWebSearchEnabled
                     enabled: !bar.webSearchDisabled
                     implicitHeight: 32
-                    implicitWidth: webRow.implicitWidth + 18
+                    leftPadding: 9
+                    rightPadding: 9
                     hoverEnabled: true
                     onHoveredChanged: {
                         bar.onHoverWebSearch = hovered
@@ -237,24 +238,20 @@ Rectangle {
                             bar.onHoverFileUpload = false
                     }
                     onClicked: bar.composer.toggleWebSearch()
-                    contentItem: Item {
-                        RowLayout {
-                            id: webRow
-                            anchors.centerIn: parent
-                            spacing: 6
-                            opacity: webButton.enabled ? 1 : 0.4
-                            Icon {
-                                Layout.preferredWidth: 16
-                                Layout.preferredHeight: 16
-                                name: "globe"
-                                color: webButton.on ? Theme.customLabelColor : Theme.secondaryLabel
-                            }
-                            Text {
-                                text: Tr.t("Web Search")
-                                font.family: Theme.fontRegular
-                                font.pixelSize: 13
-                                color: webButton.on ? Theme.customLabelColor : Theme.secondaryLabel
-                            }
+                    contentItem: RowLayout {
+                        spacing: 6
+                        opacity: webButton.enabled ? 1 : 0.4
+                        Icon {
+                            Layout.preferredWidth: 16
+                            Layout.preferredHeight: 16
+                            name: "globe"
+                            color: webButton.on ? Theme.customLabelColor : Theme.secondaryLabel
+                        }
+                        Text {
+                            text: Tr.t("Web Search")
+                            font.family: Theme.fontRegular
+                            font.pixelSize: 13
+                            color: webButton.on ? Theme.customLabelColor : Theme.secondaryLabel
                         }
                     }
                     background: Rectangle {

@@ -61,14 +61,27 @@ Item {
 
     readonly property bool mathTutorShown: !!view.navigation && view.navigation.isShownMathTutor
 
+    // Built only while shown, so the chat's own bar is the only one around.
     Loader {
+        id: mathTutorLoader
         objectName: "mathTutorSurface"
         anchors.fill: parent
         active: view.mathTutorShown
-        sourceComponent: MathTutorView {
-            homeScreenVM: view.homeScreenVM
-            composer: composerState
+        sourceComponent: Component {
+            MathTutorView {}
         }
+    }
+    Binding {
+        target: mathTutorLoader.item
+        property: "homeScreenVM"
+        value: view.homeScreenVM
+        when: mathTutorLoader.status === Loader.Ready
+    }
+    Binding {
+        target: mathTutorLoader.item
+        property: "composer"
+        value: composerState
+        when: mathTutorLoader.status === Loader.Ready
     }
 
     Item {
@@ -77,28 +90,55 @@ Item {
         visible: !view.mathTutorShown
 
         Loader {
+            id: conversationLoader
             objectName: "conversationSurface"
             anchors.fill: parent
             active: chatActions.hasActiveConversation && !view.mathTutorShown
-            sourceComponent: ConversationList {
-                homeScreenVM: view.homeScreenVM
-                actions: chatActions
-                pin: scrollPinObject
-                inputBarHeight: view.inputBarHeight
-                onExportAnswerRequested: (q, a, name) => view.exportAnswerRequested(q, a, name)
+            sourceComponent: Component {
+                ConversationList {}
+            }
+        }
+        // The list's inputs and output; set here so the component itself
+        // stays free of this file's ids.
+        Binding {
+            target: conversationLoader.item
+            property: "homeScreenVM"
+            value: view.homeScreenVM
+            when: conversationLoader.status === Loader.Ready
+        }
+        Binding {
+            target: conversationLoader.item
+            property: "actions"
+            value: chatActions
+            when: conversationLoader.status === Loader.Ready
+        }
+        Binding {
+            target: conversationLoader.item
+            property: "pin"
+            value: scrollPinObject
+            when: conversationLoader.status === Loader.Ready
+        }
+        Binding {
+            target: conversationLoader.item
+            property: "inputBarHeight"
+            value: view.inputBarHeight
+            when: conversationLoader.status === Loader.Ready
+        }
+        Connections {
+            target: conversationLoader.item
+            ignoreUnknownSignals: true
+            function onExportAnswerRequested(question: string, answer: string, fileName: string): void {
+                view.exportAnswerRequested(question, answer, fileName)
             }
         }
 
-        Loader {
-            objectName: "emptyStateSurface"
+        EmptyStateView {
             anchors.fill: parent
             anchors.bottomMargin: view.inputBarHeight
-            active: !chatActions.hasActiveConversation && !view.mathTutorShown
-            sourceComponent: EmptyStateView {
-                navigation: view.navigation
-                greeting: typingGreeting
-                interactive: composerState.isChatSurfaceFrontmost
-            }
+            visible: !chatActions.hasActiveConversation && !view.mathTutorShown
+            navigation: view.navigation
+            greeting: typingGreeting
+            interactive: composerState.isChatSurfaceFrontmost
         }
 
         Rectangle {

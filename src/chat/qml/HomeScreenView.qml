@@ -19,8 +19,6 @@ Rectangle {
     property bool isShowingImageResult: false
     // Places for the surfaces and toolbar pieces built elsewhere.
     property Component settingsPanel
-    property Component modelButton: defaultModelButton
-    property Component exportButton: defaultExportButton
     property Component settingsItem: defaultSettingsItem
     // The first-launch data-use notice: its content (which emits
     // `acknowledged()`) and whether it was acknowledged before.
@@ -108,12 +106,13 @@ Rectangle {
         // Only the notice's own button closes it.
         closePolicy: Popup.NoAutoClose
         onClosed: home.remoteFollowUpsRequested()
-        contentItem: Loader {
+        Loader {
+            id: disclaimerLoader
             active: disclaimerSheet.opened || disclaimerSheet.visible
             sourceComponent: home.disclaimer
         }
         Connections {
-            target: disclaimerSheet.contentItem.item
+            target: disclaimerLoader.item
             ignoreUnknownSignals: true
             function onAcknowledged(): void {
                 disclaimerSheet.close()
@@ -157,20 +156,34 @@ Rectangle {
                     color: Theme.customLabelColor
                 }
             }
-            Loader {
+            ModelPickerButton {
                 visible: !home.navigation || !home.navigation.isShownMathTutor
-                sourceComponent: home.modelButton
+                homeScreenVM: home.homeScreenVM
+                catalog: home.catalog
+                documentPlan: home.documentPlan
+                onDocumentPlanPicked: name => home.documentPlanPicked(name)
             }
 
             Item { Layout.fillWidth: true }
 
             Loader {
+                id: settingsItemLoader
                 visible: home.showsSettingsItem
                 sourceComponent: home.settingsItem
             }
-            Loader {
+            Connections {
+                target: settingsItemLoader.item
+                ignoreUnknownSignals: true
+                // The default item: a plain settings button.
+                function onClicked(): void {
+                    if (home.navigation)
+                        home.navigation.isShownPopOver = true
+                }
+            }
+            ExportChatButton {
                 visible: !home.showsSettingsItem
-                sourceComponent: home.exportButton
+                busy: home.exportBusy
+                onDownload: format => home.exportRequested(format)
             }
         }
 
@@ -200,32 +213,10 @@ Rectangle {
     }
 
     Component {
-        id: defaultModelButton
-        ModelPickerButton {
-            homeScreenVM: home.homeScreenVM
-            catalog: home.catalog
-            documentPlan: home.documentPlan
-            onDocumentPlanPicked: name => home.documentPlanPicked(name)
-        }
-    }
-
-    Component {
         id: defaultSettingsItem
         IconButton {
             objectName: "settingsButton"
             iconName: "settings"
-            onClicked: {
-                if (home.navigation)
-                    home.navigation.isShownPopOver = true
-            }
-        }
-    }
-
-    Component {
-        id: defaultExportButton
-        ExportChatButton {
-            busy: home.exportBusy
-            onDownload: format => home.exportRequested(format)
         }
     }
 
