@@ -321,6 +321,37 @@ private slots:
         QVERIFY(!picker.isSelected(first));
     }
 
+    // The popover's rows follow the catalogue and report which rows are
+    // chosen; a pick changes `isSelected` on the rows.
+    void pickerRowsFollowCatalogueAndChoice()
+    {
+        HomeScreenViewModel &vm = h->vm();
+        ModelPicker picker;
+        ModelPickerRows *rows = picker.rows();
+        QAbstractItemModelTester tester(rows, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(rows->rowCount(), 0);
+        picker.setHomeScreenVM(&vm);
+        picker.setCatalog(&h->catalog());
+        const QList<RemoteModelItem> models = h->catalog().models();
+        QCOMPARE(rows->rowCount(), models.size());
+        QVERIFY(models.size() >= 2);
+        for (int i = 0; i < models.size(); ++i) {
+            const QModelIndex index = rows->index(i);
+            QCOMPARE(index.data(ModelPickerRows::HeadingTitleRole).toString(), models.at(i).displayName);
+            QCOMPARE(index.data(ModelPickerRows::SubTitleRole).toString(), models.at(i).subTitle);
+            QCOMPARE(index.data(ModelPickerRows::IsNewRole).toBool(), models.at(i).isNew);
+            QCOMPARE(index.data(ModelPickerRows::PickerRole).value<ModelPicker *>(), &picker);
+        }
+        QSignalSpy changed(rows, &QAbstractItemModel::dataChanged);
+        picker.pick(models.at(1).displayName);
+        QVERIFY(changed.size() >= 1);
+        QVERIFY(changed.last().at(2).value<QList<int>>().contains(ModelPickerRows::IsSelectedRole));
+        QVERIFY(rows->index(1).data(ModelPickerRows::IsSelectedRole).toBool());
+        QVERIFY(!rows->index(0).data(ModelPickerRows::IsSelectedRole).toBool());
+        picker.setCatalog(nullptr);
+        QCOMPARE(rows->rowCount(), 0);
+    }
+
     // A pick sets both choices, closes the popover, and the next request
     // carries the picked model.
     void pickChangesWhatTheNextRequestCarries()
