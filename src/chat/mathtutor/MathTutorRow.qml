@@ -12,7 +12,8 @@ Item {
     required property int index
     required property string shortText
     required property MathTutor tutor
-    readonly property bool revealed: row.tutor.visibleIndices.indexOf(row.index) >= 0
+    // The revision goes first so the binding always depends on it.
+    readonly property bool revealed: row.tutor.revealRevision > 0 && row.tutor.isRevealed(row.index)
     readonly property bool highlighted: row.tutor.hoveredTutor === row.shortText
 
     objectName: "mathTutorRow_" + row.index

@@ -31,8 +31,6 @@ class MathTutor : public QObject
     Q_PROPERTY(QString hoveredTutor READ hoveredTutor WRITE setHoveredTutor NOTIFY hoveredTutorChanged)
     // Bumped whenever a row is revealed or the reveal starts over.
     Q_PROPERTY(int revealRevision READ revealRevision NOTIFY revealRevisionChanged)
-    // The rows revealed so far.
-    Q_PROPERTY(QList<int> visibleIndices READ visibleIndices NOTIFY revealRevisionChanged)
 
 public:
     static constexpr int RevealStepMs = 100;
@@ -58,7 +56,6 @@ public:
     // later. Jobs of an earlier showing still run.
     Q_INVOKABLE void startReveal();
     Q_INVOKABLE bool isRevealed(int row) const { return m_visibleIndices.contains(row); }
-    QList<int> visibleIndices() const { return m_visibleIndices.values(); }
 
 signals:
     void homeScreenVMChanged();
