@@ -49,6 +49,9 @@ Item {
                     colors: [Theme.brandGradient1, Theme.brandGradient2, Theme.brandGradient3,
                         Theme.brandGradient4, Theme.brandGradient5]
                     stops: Theme.brandStopLocations
+                    // Painted at the scaled size, so the transform never blurs it.
+                    textureSize.width: Math.ceil(heading.width * root.factor)
+                    textureSize.height: Math.ceil(heading.height * root.factor)
                     transform: Scale {
                         xScale: root.factor
                         yScale: root.factor
