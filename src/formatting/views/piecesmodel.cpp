@@ -2,6 +2,7 @@
 
 #include "codechunks.h"
 #include "codehighlights.h"
+#include "pieceheights.h"
 #include "tablecontent.h"
 
 #include "formatting/code/languageicons.h"
@@ -119,6 +120,20 @@ QHash<int, QByteArray> PiecesModel::roleNames() const
         {ChunksRole, "chunks"},
         {HighlightReadyRole, "highlighted"},
     };
+}
+
+qreal PiecesModel::estimateHeight(int row, qreal width) const
+{
+    if (row < 0 || size_t(row) >= m_pieces.size())
+        return 0;
+    return estimatePieceHeight(*m_pieces[size_t(row)], m_gaps[size_t(row)], m_derived[size_t(row)].math.size, width);
+}
+
+int PiecesModel::kindIndex(int row) const
+{
+    if (row < 0 || size_t(row) >= m_pieces.size())
+        return -1;
+    return int(m_pieces[size_t(row)]->kind);
 }
 
 // The code block's chunks follow its code and highlight.

@@ -71,6 +71,11 @@ public:
     // Whether rows of the last render are still to be added.
     bool isCatchingUp() const { return m_catchUp; }
     const Pieces &pieces() const { return m_pieces; }
+    // The height a row would have in a view of `width`, guessed from its
+    // content (the stack's placeholder until the row has an item).
+    qreal estimateHeight(int row, qreal width) const;
+    // Index of a row's kind: 0 text, 1 code, 2 table, 3 math.
+    int kindIndex(int row) const;
 
     void setContext(const RunHtmlContext &context);
     const RunHtmlContext &context() const { return m_context; }
