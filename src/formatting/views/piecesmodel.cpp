@@ -61,6 +61,19 @@ QVariant PiecesModel::data(const QModelIndex &index, int role) const
         return {};
     const size_t row = size_t(index.row());
     const Piece &p = *m_pieces[row];
+    switch (role) {
+    case HtmlRole:
+    case HighlightedRole:
+    case TableRole:
+    case MathUrlRole:
+    case MathSizeRole:
+    case ChunksRole:
+    case HighlightReadyRole:
+        ensureDerived(row);
+        break;
+    default:
+        break;
+    }
     const Derived &d = m_derived[row];
     switch (role) {
     case KindRole:
@@ -145,6 +158,12 @@ void PiecesModel::showCode(size_t row)
                                 m_highlights->dark());
 }
 
+void PiecesModel::ensureDerived(size_t row) const
+{
+    if (!m_derived[row].done)
+        const_cast<PiecesModel *>(this)->derive(row, true, nullptr);
+}
+
 qreal PiecesModel::gapFor(size_t row, const Piece &piece) const
 {
     if (row == 0 || (piece.kind == Piece::Kind::Text && piece.continuesRun))
@@ -163,6 +182,7 @@ void PiecesModel::derive(size_t row, bool fresh, QList<int> *changedRoles)
     const auto timed = qScopeGuard([&] { m_deriveNs += clock.nsecsElapsed(); });
     const Piece &p = *m_pieces[row];
     Derived &d = m_derived[row];
+    d.done = true;
     const auto changed = [&](int role) {
         if (changedRoles && !changedRoles->contains(role))
             changedRoles->append(role);
@@ -250,7 +270,13 @@ int PiecesModel::sync()
             m_gaps[i] = gap;
             roles << GapRole;
         }
-        derive(i, false, &roles);
+        if (m_derived[i].done) {
+            derive(i, false, &roles);
+        } else if (newPiece.kind == Piece::Kind::Text && oldPiece.items != newPiece.items) {
+            roles << HtmlRole;
+        } else if (newPiece.kind == Piece::Kind::Table) {
+            roles << TableRole;
+        }
         if (roles.isEmpty())
             continue;
         ++relaid;
@@ -293,7 +319,6 @@ int PiecesModel::sync()
             m_pieces.push_back(pieces[i]);
             m_derived.emplace_back();
             m_gaps.push_back(gapFor(i, *pieces[i]));
-            derive(i, true, nullptr);
             ++relaid;
         }
         endInsertRows();
@@ -320,6 +345,8 @@ void PiecesModel::setContext(const RunHtmlContext &context)
     if (!colours)
         return;
     for (size_t i = 0; i < m_pieces.size(); ++i) {
+        if (!m_derived[i].done)
+            continue;
         QList<int> roles;
         derive(i, false, &roles);
         roles.removeAll(HighlightedRole);
@@ -349,6 +376,8 @@ void PiecesModel::refreshMath(const QString &key)
 {
     for (size_t i = 0; i < m_pieces.size(); ++i) {
         const Derived &d = m_derived[i];
+        if (!d.done)
+            continue;
         const bool waiting
             = d.html.waitingMath.contains(key) || d.math.waitingKey == key || (d.table && d.table->isWaitingForMath());
         if (!waiting)

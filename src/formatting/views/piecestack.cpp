@@ -199,7 +199,8 @@ void PieceStack::queueContinue()
     if (m_continueQueued)
         return;
     m_continueQueued = true;
-    QTimer::singleShot(0, this, [this] {
+    const int wait = std::max<int>(0, kFrameMs - int(m_frameClock.elapsed()));
+    QTimer::singleShot(wait, this, [this] {
         m_continueQueued = false;
         layout();
     });
@@ -311,8 +312,10 @@ void PieceStack::layout()
         return;
     m_inLayout = true;
     m_layoutQueued = false;
-    QElapsedTimer turn;
-    turn.start();
+    if (!m_frameClock.isValid() || m_frameClock.elapsed() >= kFrameMs) {
+        m_frameClock.start();
+        m_spentNs = 0;
+    }
     findFlickable();
 
     // Rows not shown have their heights guessed for the current width.
@@ -371,11 +374,15 @@ void PieceStack::layout()
             }
             if (next == SIZE_MAX)
                 break;
-            if (made > 0 && turn.elapsed() >= kTurnBudgetMs) {
+            if (m_spentNs >= qint64(kFrameBudgetMs) * 1000000) {
                 done = false;
                 break;
             }
-            if (!makeItem(next)) {
+            QElapsedTimer making;
+            making.start();
+            QQuickItem *item = makeItem(next);
+            m_spentNs += making.nsecsElapsed();
+            if (!item) {
                 // No delegate for it: the row stays at its guessed height.
                 m_rows[next].failed = true;
                 continue;

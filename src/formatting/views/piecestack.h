@@ -39,8 +39,10 @@ class PieceStack : public QQuickItem
     Q_PROPERTY(qreal cacheMargin READ cacheMargin WRITE setCacheMargin NOTIFY cacheMarginChanged)
     Q_PROPERTY(int liveCount READ liveCount NOTIFY liveCountChanged)
 public:
-    // Time one turn may spend making items; the rest follow in later turns.
-    static constexpr int kTurnBudgetMs = 6;
+    // Time the stack may spend making items per frame (however many times it
+    // is laid out in it); the rest follow in later frames.
+    static constexpr int kFrameBudgetMs = 6;
+    static constexpr int kFrameMs = 16;
     // Height taken as visible when the stack is in no window.
     static constexpr qreal kNoWindowHeight = 1080;
 
@@ -113,7 +115,6 @@ private:
     size_t rowAtY(qreal y) const;
     qreal estimate(size_t row) const;
     bool readHeights();
-    bool makeItems(const QRectF &visible, const QElapsedTimer &turn);
     void dropItems(const QRectF &visible);
     QQuickItem *makeItem(size_t row);
     void dropItem(size_t row);
@@ -139,6 +140,8 @@ private:
     bool m_layoutQueued = false;
     bool m_continueQueued = false;
     bool m_inLayout = false;
+    QElapsedTimer m_frameClock; // since the start of the current frame's budget
+    qint64 m_spentNs = 0; // making items within it
 };
 
 } // namespace ploq::formatting

@@ -321,7 +321,8 @@ void TestPiecesModel::manyPiecesJoinOverSeveralTurns()
     PiecesModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     Pieces many;
-    for (int i = 0; i < 1000; ++i)
+    const int n = int(PiecesModel::kRowsPerTurn) + 300;
+    for (int i = 0; i < n; ++i)
         many.push_back(i % 2 ? codePiece(QString::number(i)) : textPiece(QString::number(i)));
     model.setPieces(many);
     const int first = model.rowCount();
@@ -337,7 +338,7 @@ void TestPiecesModel::manyPiecesJoinOverSeveralTurns()
     QCOMPARE(model.data(model.index(1), PiecesModel::CodeRole).toString(),
              QStringLiteral("changed")); // shown rows change at once
     QTRY_VERIFY(!model.isCatchingUp());
-    QCOMPARE(model.rowCount(), 1001);
+    QCOMPARE(model.rowCount(), n + 1);
     QVERIFY(samePieces(model.pieces(), more));
     // A shorter render ends the catching up at once.
     model.setPieces({textPiece(QStringLiteral("0"))});
