@@ -139,11 +139,13 @@ void PloqApplication::build()
     ploq::l10n::seedPreferredLanguageIfNeeded(*m_settings);
 
     m_catalog = std::make_unique<RemoteModelCatalog>(m_http.get(), m_settings.get());
-    m_filePanels = std::make_unique<DialogFilePanels>();
+    if (!m_options.filePanels)
+        m_filePanels = std::make_unique<DialogFilePanels>();
+    FilePanels *panels = m_options.filePanels ? m_options.filePanels : m_filePanels.get();
     // Exports share the save panels; QML reaches the exporter as the
     // FileExporter singleton.
     m_exportNotice = std::make_unique<MessageBoxExportNotice>();
-    m_exporter = std::make_unique<FileExporter>(m_filePanels.get(), m_exportNotice.get());
+    m_exporter = std::make_unique<FileExporter>(panels, m_exportNotice.get());
     FileExporter::setInstance(m_exporter.get());
 
     ploq::formatting::FormattingFonts::ensureLoaded();
@@ -184,7 +186,7 @@ void PloqApplication::build()
     view.engine.settings = m_settings.get();
     view.engine.events = m_events.get();
     view.engine.catalog = m_catalog.get();
-    view.engine.filePanels = m_filePanels.get();
+    view.engine.filePanels = panels;
     view.engine.speech = new QtSpeechEngine(); // owned by the engine
     view.store = m_store.get();
     view.quit = m_quit.get();

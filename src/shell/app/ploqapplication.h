@@ -13,6 +13,7 @@ class AppThemeManager;
 class DesktopAppearance;
 class DialogFilePanels;
 class ExportNotice;
+class FilePanels;
 class FileExporter;
 class HttpClient;
 class LaunchAtLoginManager;
@@ -51,6 +52,9 @@ public:
         QUrl rootQml;
         // Listen for later launches and raise the window for them.
         bool singleInstance = true;
+        // Open and save panels to use instead of the file dialogs (not owned;
+        // must outlive the application object).
+        FilePanels *filePanels = nullptr;
     };
 
     // Names, identity and style of the process; call once after the

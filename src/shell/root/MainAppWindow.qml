@@ -20,7 +20,11 @@ ApplicationWindow {
     title: "Ploq"
     color: Theme.customBackgroundColor
 
-    Component.onCompleted: appWindow.mainAppView.onAppear()
+    Component.onCompleted: {
+        // Before any screen is made: their settings gear and panel reach it.
+        WindowServices.mainAppView = appWindow.mainAppView;
+        appWindow.mainAppView.onAppear();
+    }
 
     AppCommands {
         quitController: appWindow.mainAppView.quitController

@@ -13,6 +13,13 @@ Item {
     required property MainAppView mainAppView
     readonly property NavigationState navigation: mainAppView.navigation
 
+    WritingToolHooks {
+        id: toolHooks
+        humanizer: root.mainAppView.aiHumanizerVM
+        businessName: root.mainAppView.aiBusinessNameVM
+        docGenerator: root.mainAppView.aiDocGeneratorVM
+    }
+
     Rectangle {
         id: sidebarColumn
         objectName: "sidebarColumn"
@@ -43,6 +50,7 @@ Item {
                 anchors.fill: parent
                 homeScreenVM: root.mainAppView.homeScreenVM
                 navigation: root.navigation
+                toolHooks: toolHooks
                 topInset: Math.max(0, 62 - menuStrip.height)
             }
         }
@@ -94,21 +102,10 @@ Item {
                 isShowingImageResult: root.mainAppView.showsImageResult
                 onExportAnswerRequested: (question, answer, fileName) => FileExporter.exportAsPDF(question, answer, fileName)
                 settingsItem: Component {
-                    SettingView {
-                        onToggleRequested: root.navigation.isShownPopOver = !root.navigation.isShownPopOver
-                    }
+                    HomeSettingsGear {}
                 }
                 settingsPanel: Component {
-                    YourSettingsView {
-                        objectName: "homeSettingsPanel"
-                        launchAtLoginEnabled: root.mainAppView.launchAtLogin ? root.mainAppView.launchAtLogin.isEnabled : false
-                        privacyPolicyURL: root.mainAppView.supportLinks ? root.mainAppView.supportLinks.privacyPolicyURL : ""
-                        termsOfServiceURL: root.mainAppView.supportLinks ? root.mainAppView.supportLinks.termsOfServiceURL : ""
-                        productPageURL: root.mainAppView.supportLinks ? root.mainAppView.supportLinks.productPageURL : ""
-                        onBackRequested: root.navigation.isShownPopOver = false
-                        onHelpRequested: root.mainAppView.openMailComposer()
-                        onLaunchAtLoginToggled: on => root.mainAppView.setLaunchAtLogin(on)
-                    }
+                    HomeSettingsPanel {}
                 }
                 onSendRequested: root.mainAppView.onSubmitEnterButton()
                 onExportRequested: format => root.mainAppView.handleExport(format)
@@ -146,6 +143,30 @@ Item {
             z: 30
             shown: root.mainAppView.showsImageResult
         }
+    }
+
+    // A chat exported from the home screen's "Export Chat" was saved: one
+    // alert per format, each with the same fixed message.
+    ChatAlert {
+        objectName: "pdfSavedAlert"
+        title: "Chat Saved Successfully"
+        message: "Your chat has been saved. Feel free to revisit it whenever you need."
+        visible: root.navigation.showPDFFileAlert
+        onClosed: root.navigation.showPDFFileAlert = false
+    }
+    ChatAlert {
+        objectName: "txtSavedAlert"
+        title: "Chat Saved Successfully"
+        message: "Your chat has been saved. Feel free to revisit it whenever you need."
+        visible: root.navigation.showTXTFileAlert
+        onClosed: root.navigation.showTXTFileAlert = false
+    }
+    ChatAlert {
+        objectName: "docSavedAlert"
+        title: "Chat Saved Successfully"
+        message: "Your chat has been saved. Feel free to revisit it whenever you need."
+        visible: root.navigation.showDocFileAlert
+        onClosed: root.navigation.showDocFileAlert = false
     }
 
     // The data-use notice, 1.5 s after the home screen first shows, until the

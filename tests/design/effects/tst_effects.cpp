@@ -1,5 +1,7 @@
 // The shared effects: the conic bitmap, the turning glow that pauses while it
-// cannot be seen, the row hover, and the first-appearance action.
+// cannot be seen, the row hover, the first-appearance action and the scroll
+// bounce.
+#include "design/effects/compatiblescrollbouncebehavior.h"
 #include "design/effects/conicgradientimage.h"
 #include "design/effects/glowring.h"
 #include "testmain.h"
@@ -30,6 +32,10 @@ private slots:
     void glowPausesWhileHiddenAndGoesOn();
     void glowWithoutWidthDrawsNothing();
     void hoverAndDidLoad();
+    void scrollBounceMapping_data();
+    void scrollBounceMapping();
+    void scrollBounceRawValues();
+    void scrollBounceOnAFlickable();
 
 private:
     std::unique_ptr<QQuickWindow> load(QQmlEngine &engine, const QByteArray &qml);
@@ -168,6 +174,119 @@ void TestEffects::hoverAndDidLoad()
     view->setVisible(false);
     view->setVisible(true);
     QCOMPARE(window->property("loads").toInt(), 1);
+}
+
+using Bounce = CompatibleScrollBounceBehavior;
+using BounceType = CompatibleScrollBounceBehavior::ScrollBounceBehaviourType;
+Q_DECLARE_METATYPE(std::optional<CompatibleScrollBounceBehavior::Bounds>)
+
+void TestEffects::scrollBounceMapping_data()
+{
+    QTest::addColumn<BounceType>("type");
+    QTest::addColumn<Qt::Orientations>("axes");
+    QTest::addColumn<QSizeF>("content");
+    QTest::addColumn<std::optional<Bounce::Bounds>>("expected");
+
+    const QSizeF view(300, 200);
+    const std::optional<Bounce::Bounds> own;
+    const Bounce::Bounds bounce {Bounce::DragAndOvershootBounds, Bounce::FollowBoundsBehavior};
+    const Bounce::Bounds still {Bounce::StopAtBounds, Bounce::StopAtBounds};
+    const Qt::Orientations vertical = Qt::Vertical;
+    const Qt::Orientations horizontal = Qt::Horizontal;
+    const Qt::Orientations both = Qt::Vertical | Qt::Horizontal;
+    // clang-format off
+    QTest::newRow("automatic keeps the flickable's own") << BounceType::Automatic << vertical << QSizeF(300, 900) << own;
+    QTest::newRow("always, content fits") << BounceType::Always << vertical << QSizeF(300, 50) << std::optional(bounce);
+    QTest::newRow("always, content larger") << BounceType::Always << vertical << QSizeF(300, 900) << std::optional(bounce);
+    QTest::newRow("based on size, taller") << BounceType::BasedOnSize << vertical << QSizeF(300, 201) << std::optional(bounce);
+    QTest::newRow("based on size, same height") << BounceType::BasedOnSize << vertical << QSizeF(300, 200) << std::optional(still);
+    QTest::newRow("based on size, shorter") << BounceType::BasedOnSize << vertical << QSizeF(300, 10) << std::optional(still);
+    QTest::newRow("based on size, only wider, vertical axis") << BounceType::BasedOnSize << vertical << QSizeF(900, 10) << std::optional(still);
+    QTest::newRow("based on size, wider, horizontal axis") << BounceType::BasedOnSize << horizontal << QSizeF(900, 10) << std::optional(bounce);
+    QTest::newRow("based on size, taller, horizontal axis") << BounceType::BasedOnSize << horizontal << QSizeF(300, 900) << std::optional(still);
+    QTest::newRow("based on size, either axis") << BounceType::BasedOnSize << both << QSizeF(300, 900) << std::optional(bounce);
+    QTest::newRow("no axes changes nothing") << BounceType::Always << Qt::Orientations() << QSizeF(300, 900) << own;
+    // clang-format on
+}
+
+void TestEffects::scrollBounceMapping()
+{
+    QFETCH(BounceType, type);
+    QFETCH(Qt::Orientations, axes);
+    QFETCH(QSizeF, content);
+    QFETCH(std::optional<Bounce::Bounds>, expected);
+    QCOMPARE(Bounce::boundsFor(type, axes, content, QSizeF(300, 200)), expected);
+}
+
+void TestEffects::scrollBounceRawValues()
+{
+    QCOMPARE(Bounce::fromRawValue(0), std::optional(BounceType::Automatic));
+    QCOMPARE(Bounce::fromRawValue(1), std::optional(BounceType::Always));
+    QCOMPARE(Bounce::fromRawValue(2), std::optional(BounceType::BasedOnSize));
+    for (int raw : {-1, 3, 42})
+        QVERIFY(!Bounce::fromRawValue(raw));
+
+    // A raw value without a case leaves the behaviour as it was.
+    Bounce helper;
+    helper.setBounceBehaviorType(BounceType::Always);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("raw value 7")));
+    helper.setProperty("bounceBehaviorType", 7);
+    QCOMPARE(helper.bounceBehaviorType(), BounceType::Always);
+}
+
+void TestEffects::scrollBounceOnAFlickable()
+{
+    // A list in a 200-high view: bounces only while its content is taller,
+    // following the content as it grows and shrinks; Automatic gives the
+    // Flickable its own setting back. The constants must be Flickable's.
+    QQmlEngine engine;
+    auto window = load(engine, R"(
+Window {
+    width: 300; height: 200
+    readonly property int stopAtBounds: Flickable.StopAtBounds
+    readonly property int dragAndOvershoot: Flickable.DragAndOvershootBounds
+    readonly property int followBounds: Flickable.FollowBoundsBehavior
+    Flickable {
+        objectName: "list"
+        width: 300
+        height: 200
+        contentHeight: 50
+        boundsBehavior: Flickable.DragOverBounds
+        CompatibleScrollBounceBehavior {
+            objectName: "bounce"
+            bounceBehaviorType: CompatibleScrollBounceBehavior.BasedOnSize
+        }
+    }
+})");
+    QVERIFY(window);
+    QCOMPARE(window->property("stopAtBounds").toInt(), Bounce::StopAtBounds);
+    QCOMPARE(window->property("dragAndOvershoot").toInt(), Bounce::DragAndOvershootBounds);
+    QCOMPARE(window->property("followBounds").toInt(), Bounce::FollowBoundsBehavior);
+
+    auto *list = window->findChild<QQuickItem *>(QStringLiteral("list"));
+    auto *bounce = window->findChild<Bounce *>(QStringLiteral("bounce"));
+    QVERIFY(list && bounce);
+    QCOMPARE(bounce->target(), list);
+    QCOMPARE(list->property("boundsBehavior").toInt(), Bounce::StopAtBounds);
+    QCOMPARE(list->property("boundsMovement").toInt(), Bounce::StopAtBounds);
+    QVERIFY(!bounce->bounces());
+
+    QSignalSpy changes(bounce, &Bounce::bouncesChanged);
+    list->setProperty("contentHeight", 900);
+    QCOMPARE(list->property("boundsBehavior").toInt(), Bounce::DragAndOvershootBounds);
+    QCOMPARE(list->property("boundsMovement").toInt(), Bounce::FollowBoundsBehavior);
+    QVERIFY(bounce->bounces());
+    // The view grows past its content: it stops bouncing.
+    list->setHeight(1000);
+    QCOMPARE(list->property("boundsBehavior").toInt(), Bounce::StopAtBounds);
+    QCOMPARE(changes.count(), 2);
+
+    bounce->setBounceBehaviorType(BounceType::Automatic);
+    QCOMPARE(list->property("boundsBehavior").toInt(), 1); // DragOverBounds, as declared
+    bounce->setBounceBehaviorType(BounceType::Always);
+    QCOMPARE(list->property("boundsBehavior").toInt(), Bounce::DragAndOvershootBounds);
+    bounce->setAxes({});
+    QCOMPARE(list->property("boundsBehavior").toInt(), 1);
 }
 
 PLOQ_TEST_MAIN(TestEffects)

@@ -1,16 +1,25 @@
 // The real window, offscreen: the launch splash for 1.5 s, then the sidebar
 // column and the detail stack; the notice of an unusable chat store; the
-// root view's reactions to navigation; Ctrl+Q.
+// root view's reactions to navigation; the saved alerts of "Export Chat";
+// Ctrl+Q.
 #include "common/settings.h"
+#include "engine/chat/homescreenviewmodel.h"
+#include "engine/session/filepanels.h"
+#include "engine/store/chatrecord.h"
+#include "engine/store/chatsession.h"
+#include "engine/store/objectcontext.h"
 #include "engine/store/persistencecontroller.h"
 #include "shell/app/ploqapplication.h"
 #include "shell/app/quitcontroller.h"
 #include "shell/root/mainappview.h"
+#include "shell/services/supportlinks.h"
 #include "testmain.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QQuickItem>
@@ -18,6 +27,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUuid>
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -33,6 +45,20 @@ bool shown(QQuickItem *item)
 {
     return item && item->isVisible() && item->opacity() > 0;
 }
+
+// Save panels the test answers: a chosen file, or a cancel.
+class ScriptedSavePanels : public FilePanels
+{
+public:
+    Choice openFile(Kind) override { return {}; }
+    Choice saveFile(const SaveRequest &) override
+    {
+        ++asked;
+        return answers.isEmpty() ? Choice {} : answers.takeFirst();
+    }
+    QList<Choice> answers;
+    int asked = 0;
+};
 
 QByteArray hashOf(const QString &path)
 {
@@ -54,10 +80,12 @@ private slots:
     void storeUnavailableNotice();
     void detailLayersFollowNavigation();
     void plantCareOpensTheSheetNotAScreen();
+    void exportShowsTheSavedAlertOnlyOnSuccess();
+    void toolScreensOpenAgainWithTheirSettingsPanel();
     void ctrlQClosesTheWindowAndChecksRating();
 
 private:
-    std::unique_ptr<PloqApplication> makeApp(const QString &storeFolder);
+    std::unique_ptr<PloqApplication> makeApp(const QString &storeFolder, FilePanels *panels = nullptr);
     QTemporaryDir m_dir;
 };
 
@@ -70,10 +98,11 @@ void TestShellWindow::initTestCase()
     settings.sync();
 }
 
-std::unique_ptr<PloqApplication> TestShellWindow::makeApp(const QString &storeFolder)
+std::unique_ptr<PloqApplication> TestShellWindow::makeApp(const QString &storeFolder, FilePanels *panels)
 {
     PloqApplication::Options options;
     options.storeFolder = storeFolder;
+    options.filePanels = panels;
     options.singleInstance = false;
     auto app = std::make_unique<PloqApplication>(options);
     if (!app->start())
@@ -223,6 +252,165 @@ void TestShellWindow::plantCareOpensTheSheetNotAScreen()
     QVERIFY(nav->isPresentPlantCareView());
     app->mainAppView()->homeScreenVM()->setFileErrorAlert(true);
     QVERIFY(!nav->isPresentPlantCareView());
+}
+
+void TestShellWindow::exportShowsTheSavedAlertOnlyOnSuccess()
+{
+    ScriptedSavePanels panels;
+    auto app = makeApp(m_dir.filePath(QStringLiteral("export")), &panels);
+    QVERIFY(app);
+    MainAppView *view = app->mainAppView();
+    view->skipSplash();
+    QQuickWindow *window = app->window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    NavigationState *nav = view->navigation();
+
+    // A stored conversation on screen.
+    ObjectContext *context = app->store()->viewContext();
+    ChatSession *session = context->insertSession();
+    session->setId(QUuid::createUuid());
+    session->setCreatedAt(QDateTime::currentDateTimeUtc());
+    session->setFirstTitle(QStringLiteral("Saved talk"));
+    ChatRecord *question = context->insertRecord();
+    question->setId(QUuid::createUuid());
+    question->setSenderType(QStringLiteral("user"));
+    question->setQuestion(QStringLiteral("What is a fern?"));
+    session->addToMessages(question);
+    ChatRecord *answer = context->insertRecord();
+    answer->setId(QUuid::createUuid());
+    answer->setSenderType(QStringLiteral("assistant"));
+    answer->setResponse(QStringLiteral("A plant without flowers."));
+    session->addToMessages(answer);
+    QVERIFY(context->save());
+    HomeScreenViewModel *home = view->homeScreenVM();
+    home->setCurrentChatSession(session);
+    home->loadSessionMessages(session);
+
+    // The alerts hang off the split view (their visual parent is the overlay).
+    QQuickItem *detail = nullptr;
+    QTRY_VERIFY((detail = findItem(window, QStringLiteral("detailStack"))));
+    QObject *splitView = detail->parent();
+    auto alert = [&](const char *name) { return splitView->findChild<QObject *>(QLatin1String(name)); };
+    auto anyAlertShown = [&] {
+        for (const char *name : {"pdfSavedAlert", "txtSavedAlert", "docSavedAlert"}) {
+            if (alert(name)->property("visible").toBool())
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY(alert("pdfSavedAlert"));
+    QVERIFY(!anyAlertShown());
+
+    // A cancelled save panel: no file, no alert.
+    panels.answers.append(FilePanels::Choice {});
+    QQuickItem *exportButton = findItem(window, QStringLiteral("exportChatButton"));
+    QVERIFY(exportButton);
+    QTRY_VERIFY(exportButton->isEnabled());
+    QTest::mouseClick(window, Qt::LeftButton, {},
+                      exportButton->mapToScene(exportButton->boundingRect().center()).toPoint());
+    QCOMPARE(panels.asked, 1);
+    QTest::qWait(50);
+    QVERIFY(!anyAlertShown());
+
+    // "Export Chat" saved: the alert with its fixed texts; OK closes it.
+    const QString pdf = m_dir.filePath(QStringLiteral("talk.pdf"));
+    panels.answers.append(FilePanels::Choice {true, QUrl::fromLocalFile(pdf)});
+    QTest::mouseClick(window, Qt::LeftButton, {},
+                      exportButton->mapToScene(exportButton->boundingRect().center()).toPoint());
+    QCOMPARE(panels.asked, 2);
+    QVERIFY(QFileInfo(pdf).size() > 0);
+    QObject *pdfAlert = alert("pdfSavedAlert");
+    QTRY_VERIFY(pdfAlert->property("opened").toBool());
+    QCOMPARE(pdfAlert->property("title").toString(), QStringLiteral("Chat Saved Successfully"));
+    QCOMPARE(pdfAlert->property("message").toString(),
+             QStringLiteral("Your chat has been saved. Feel free to revisit it whenever you need."));
+    auto *ok = pdfAlert->findChild<QQuickItem *>(QStringLiteral("alertCloseButton"));
+    QVERIFY(ok);
+    QTRY_VERIFY(ok->isVisible() && ok->width() > 0);
+    QTest::mouseClick(window, Qt::LeftButton, {}, ok->mapToScene(ok->boundingRect().center()).toPoint());
+    QTRY_VERIFY(!pdfAlert->property("visible").toBool());
+    QVERIFY(!nav->showPDFFileAlert());
+
+    // Each format has its own alert; a second export raises it again.
+    const struct
+    {
+        const char *format;
+        const char *alert;
+        const char *file;
+    } rows[] = {{"txt", "txtSavedAlert", "talk.txt"},
+                {"doc", "docSavedAlert", "talk.doc"},
+                {"pdf", "pdfSavedAlert", "again.pdf"}};
+    for (const auto &row : rows) {
+        const QString file = m_dir.filePath(QLatin1String(row.file));
+        panels.answers.append(FilePanels::Choice {true, QUrl::fromLocalFile(file)});
+        view->handleExport(QLatin1String(row.format));
+        QVERIFY2(QFileInfo(file).size() > 0, row.file);
+        QObject *shownAlert = alert(row.alert);
+        QTRY_VERIFY2(shownAlert->property("opened").toBool(), row.alert);
+        QMetaObject::invokeMethod(shownAlert, "close");
+        QTRY_VERIFY(!anyAlertShown());
+    }
+
+    // A cancel after a success still shows nothing.
+    panels.answers.append(FilePanels::Choice {});
+    view->handleExport(QStringLiteral("txt"));
+    QTest::qWait(50);
+    QVERIFY(!anyAlertShown());
+    QCOMPARE(panels.asked, 6);
+}
+
+void TestShellWindow::toolScreensOpenAgainWithTheirSettingsPanel()
+{
+    auto app = makeApp(m_dir.filePath(QStringLiteral("tools")));
+    QVERIFY(app);
+    MainAppView *view = app->mainAppView();
+    view->skipSplash();
+    QQuickWindow *window = app->window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    NavigationState *nav = view->navigation();
+    using Tab = NavigationState::SideBarType;
+    auto click = [&](QQuickItem *item) {
+        QVERIFY(item);
+        QTest::mouseClick(window, Qt::LeftButton, {}, item->mapToScene(item->boundingRect().center()).toPoint());
+    };
+    // The visible item of that name, walking the visual tree (the home's gear
+    // lies under the tool's, hidden by the layer's opaque cover only).
+    std::function<QQuickItem *(QQuickItem *, const QString &)> visibleItem
+        = [&](QQuickItem *item, const QString &name) -> QQuickItem * {
+        if (!item->isVisible())
+            return nullptr;
+        if (item->objectName() == name)
+            return item;
+        const auto children = item->childItems();
+        // Topmost first: later siblings and higher z cover earlier ones.
+        QList<QQuickItem *> ordered(children.rbegin(), children.rend());
+        std::stable_sort(ordered.begin(), ordered.end(), [](QQuickItem *a, QQuickItem *b) { return a->z() > b->z(); });
+        for (QQuickItem *child : ordered) {
+            if (QQuickItem *found = visibleItem(child, name))
+                return found;
+        }
+        return nullptr;
+    };
+    auto shownItem = [&](const QString &name) { return visibleItem(window->contentItem(), name); };
+
+    for (const Tab tab : {Tab::AIHumanizer, Tab::PasswordGenerator, Tab::AIHumanizer}) {
+        nav->setSelectedTab(tab);
+        QTRY_VERIFY(shownItem(QStringLiteral("settingsGear")));
+        QVERIFY(!shownItem(QStringLiteral("toolSettingsPanel")));
+        // The gear opens the panel over the tool, wired as the home's is.
+        click(shownItem(QStringLiteral("settingsGear")));
+        QQuickItem *panel = nullptr;
+        QTRY_VERIFY((panel = shownItem(QStringLiteral("toolSettingsPanel"))));
+        QCOMPARE(panel->property("productPageURL").toUrl(), view->supportLinks()->productPageURL());
+        click(shownItem(QStringLiteral("settingsBack")));
+        QTRY_VERIFY(!shownItem(QStringLiteral("toolSettingsPanel")));
+        // Opened again and left by its back action: the home shows.
+        click(shownItem(QStringLiteral("settingsGear")));
+        QTRY_VERIFY(shownItem(QStringLiteral("toolSettingsPanel")));
+        view->router()->backFromTool(tab);
+        QCOMPARE(nav->selectedTab(), Tab::None);
+        QTRY_VERIFY(!shownItem(QStringLiteral("toolSettingsPanel")));
+    }
 }
 
 void TestShellWindow::ctrlQClosesTheWindowAndChecksRating()

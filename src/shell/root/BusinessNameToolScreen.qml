@@ -1,0 +1,31 @@
+import QtQuick
+import Ploq.Chat
+import Ploq.Writing
+import Ploq.Shell
+
+// The business-name generator in the tool layer, with the window's settings gear and panel and its
+// back action through the router.
+AIBusinessNameView {
+    id: screen
+
+    required property MainAppView mainAppView
+
+    aiBusinessNameVM: screen.mainAppView.aiBusinessNameVM
+    homeScreenVM: screen.mainAppView.homeScreenVM
+    isConnected: network.isConnected
+    isShownPopOver: WindowServices.toolPopOverShown
+    settingsGear: Component {
+        ToolSettingsGear {}
+    }
+    settingsPanel: Component {
+        ToolSettingsPanel {}
+    }
+    onBackRequested: {
+        WindowServices.toolPopOverShown = false;
+        screen.mainAppView.router.backFromTool(NavigationState.AIBusinessName);
+    }
+
+    NetworkMonitor {
+        id: network
+    }
+}

@@ -1,0 +1,33 @@
+import QtQuick
+import Ploq.Chat
+import Ploq.Writing
+import Ploq.Shell
+
+// The document generator in the tool layer, with the window's settings gear and panel and its
+// back action through the router.
+AIDocGeneratorView {
+    id: screen
+
+    required property MainAppView mainAppView
+
+    aiDocGeneratorVM: screen.mainAppView.aiDocGeneratorVM
+    homeScreenVM: screen.mainAppView.homeScreenVM
+    navigation: screen.mainAppView.navigation
+    exports: screen.mainAppView.writingExports
+    isConnected: network.isConnected
+    isShownPopOver: WindowServices.toolPopOverShown
+    settingsGear: Component {
+        ToolSettingsGear {}
+    }
+    settingsPanel: Component {
+        ToolSettingsPanel {}
+    }
+    onBackRequested: {
+        WindowServices.toolPopOverShown = false;
+        screen.mainAppView.router.backFromTool(NavigationState.AIDocGenerator);
+    }
+
+    NetworkMonitor {
+        id: network
+    }
+}

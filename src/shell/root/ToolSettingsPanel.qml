@@ -1,0 +1,8 @@
+import QtQuick
+import Ploq.Shell
+
+// The settings panel over a tool screen.
+WindowSettingsPanel {
+    objectName: "toolSettingsPanel"
+    onBackRequested: WindowServices.toolPopOverShown = false
+}
