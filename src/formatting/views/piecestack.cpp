@@ -199,7 +199,7 @@ void PieceStack::queueContinue()
     if (m_continueQueued)
         return;
     m_continueQueued = true;
-    const int wait = std::max<int>(0, kFrameMs - int(m_frameClock.elapsed()));
+    const int wait = std::max<int>(0, kFrameMs + int(m_spentNs / 1000000) - int(m_frameClock.elapsed()));
     QTimer::singleShot(wait, this, [this] {
         m_continueQueued = false;
         layout();
@@ -312,7 +312,8 @@ void PieceStack::layout()
         return;
     m_inLayout = true;
     m_layoutQueued = false;
-    if (!m_frameClock.isValid() || m_frameClock.elapsed() >= kFrameMs) {
+    // A new frame's budget once a frame has passed without making items.
+    if (!m_frameClock.isValid() || m_frameClock.elapsed() - m_spentNs / 1000000 >= kFrameMs) {
         m_frameClock.start();
         m_spentNs = 0;
     }

@@ -41,7 +41,7 @@ class PieceStack : public QQuickItem
 public:
     // Time the stack may spend making items per frame (however many times it
     // is laid out in it); the rest follow in later frames.
-    static constexpr int kFrameBudgetMs = 6;
+    static constexpr int kFrameBudgetMs = 4;
     static constexpr int kFrameMs = 16;
     // Height taken as visible when the stack is in no window.
     static constexpr qreal kNoWindowHeight = 1080;
