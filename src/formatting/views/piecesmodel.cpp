@@ -264,6 +264,8 @@ int PiecesModel::sync()
             roles << LanguageRole << LanguageIconRole;
         if (oldPiece.tex != newPiece.tex)
             roles << TexRole;
+        const bool itemsChanged = oldPiece.items != newPiece.items;
+        // The old piece may go with this assignment.
         m_pieces[i] = pieces[i];
         const qreal gap = gapFor(i, newPiece);
         if (gap != m_gaps[i]) {
@@ -272,7 +274,7 @@ int PiecesModel::sync()
         }
         if (m_derived[i].done) {
             derive(i, false, &roles);
-        } else if (newPiece.kind == Piece::Kind::Text && oldPiece.items != newPiece.items) {
+        } else if (newPiece.kind == Piece::Kind::Text && itemsChanged) {
             roles << HtmlRole;
         } else if (newPiece.kind == Piece::Kind::Table) {
             roles << TableRole;
