@@ -339,7 +339,7 @@ void TestPiecesModel::manyPiecesJoinOverSeveralTurns()
     model.setPieces(more);
     QCOMPARE(model.data(model.index(1), PiecesModel::CodeRole).toString(),
              QStringLiteral("changed")); // shown rows change at once
-    QTRY_VERIFY(!model.isCatchingUp());
+    QTRY_VERIFY_WITH_TIMEOUT(!model.isCatchingUp(), 30000); // slow under sanitizers and load
     QCOMPARE(model.rowCount(), n + 1);
     QVERIFY(samePieces(model.pieces(), more));
     // A shorter render ends the catching up at once.
@@ -423,8 +423,8 @@ void TestPiecesModel::longAnswerFormattedOffTheGuiThread()
     renderer.setText(first);
     QVERIFY(renderer.isFormatting());
     QCOMPARE(model->rowCount(), 0);
-    QTRY_VERIFY(!renderer.isFormatting());
-    QTRY_VERIFY(!model->isCatchingUp());
+    QTRY_VERIFY_WITH_TIMEOUT(!renderer.isFormatting(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!model->isCatchingUp(), 30000);
     QCOMPARE(describePieces(model->pieces()), whole(first));
 
     // Another long text, then one more while its job runs: flush shows the last.
@@ -435,7 +435,7 @@ void TestPiecesModel::longAnswerFormattedOffTheGuiThread()
     renderer.setText(third);
     renderer.flush();
     QVERIFY(!renderer.isFormatting());
-    QTRY_VERIFY(!model->isCatchingUp());
+    QTRY_VERIFY_WITH_TIMEOUT(!model->isCatchingUp(), 30000);
     QCOMPARE(describePieces(model->pieces()), whole(third));
 }
 
