@@ -5,7 +5,6 @@
 #include "formatting/math/mathtypesetter.h"
 #include "formatting/views/formattedcontentrenderer.h"
 #include "formatting/views/formattingservices.h"
-#include "formatting/views/piecestack.h"
 
 #include <QAbstractItemModel>
 #include <QElapsedTimer>
@@ -153,9 +152,7 @@ void AnswerHost::settle(int quietMs, int maxMs)
     QAbstractItemModel *model = m_renderer->pieces();
     QMetaObject::Connection c = QObject::connect(model, &QAbstractItemModel::dataChanged, [&] { quiet.restart(); });
     m_renderer->flush();
-    auto *stack = m_answer->findChild<PieceStack *>();
-    while (clock.elapsed() < maxMs
-           && (quiet.elapsed() < quietMs || (stack && stack->isCatchingUp()) || m_renderer->pieces()->isCatchingUp())) {
+    while (clock.elapsed() < maxMs && quiet.elapsed() < quietMs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(5);
     }
@@ -167,10 +164,7 @@ QImage AnswerHost::grab()
     auto *root = qobject_cast<QQuickItem *>(m_view->rootObject());
     root->setProperty("followEnd", false);
     m_view->resize(m_options.width, std::max(1, int(std::ceil(root->implicitHeight()))));
-    finishItems();
-    // Measured heights may have grown the answer: show all of it.
-    m_view->resize(m_options.width, std::max(1, int(std::ceil(root->implicitHeight()))));
-    finishItems();
+    QCoreApplication::processEvents();
     const QImage image = m_view->grabWindow();
     m_view->resize(m_options.width, m_options.viewportHeight);
     root->setProperty("followEnd", true);
@@ -188,19 +182,6 @@ void AnswerHost::scrollTo(qreal y)
     if (QObject *flick = root->findChild<QObject *>(QStringLiteral("flick")))
         flick->setProperty("contentY", y);
     QCoreApplication::processEvents();
-    finishItems();
-}
-
-void AnswerHost::finishItems()
-{
-    auto *stack = m_answer->findChild<PieceStack *>();
-    QElapsedTimer clock;
-    clock.start();
-    do {
-        QCoreApplication::processEvents();
-        if (stack)
-            stack->layout();
-    } while (stack && stack->isCatchingUp() && clock.elapsed() < 30000);
 }
 
 QImage AnswerHost::grabViewport()

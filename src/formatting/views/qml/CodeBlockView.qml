@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import Ploq.Design
 import Ploq.Formatting
@@ -42,7 +40,7 @@ Item {
         border.color: Theme.answerLineColor
         border.width: 1
 
-        CullingColumn {
+        Column {
             id: body
             objectName: "codeText"
             x: root.padding
