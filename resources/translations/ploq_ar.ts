@@ -48,6 +48,14 @@
         <translation>يلزم اتصال نشط بالإنترنت للمتابعة.</translation>
     </message>
     <message>
+        <source>Announcement letter</source>
+        <translation>خطاب إعلان</translation>
+    </message>
+    <message>
+        <source>Apology letter</source>
+        <translation>خطاب اعتذار</translation>
+    </message>
+    <message>
         <source>App Appearance</source>
         <translation>مظهر التطبيق</translation>
     </message>
@@ -74,12 +82,32 @@ and printing</source>
 والطباعة</translation>
     </message>
     <message>
+        <source>Board meeting summary</source>
+        <translation>ملخص اجتماع مجلس الإدارة</translation>
+    </message>
+    <message>
+        <source>Brand guidelines</source>
+        <translation>دليل الهوية التجارية</translation>
+    </message>
+    <message>
+        <source>Budget request</source>
+        <translation>طلب ميزانية</translation>
+    </message>
+    <message>
         <source>Build a strong foundation in linear equations.</source>
         <translation>ابنِ أساسًا متينًا في المعادلات الخطية.</translation>
     </message>
     <message>
         <source>Business Type</source>
         <translation>نوع النشاط التجاري</translation>
+    </message>
+    <message>
+        <source>Business plan outline</source>
+        <translation>مخطط خطة عمل</translation>
+    </message>
+    <message>
+        <source>Business proposal</source>
+        <translation>عرض تجاري</translation>
     </message>
     <message>
         <source>By continuing, you agree to our </source>
@@ -122,6 +150,14 @@ and printing</source>
         <translation>الزملاء</translation>
     </message>
     <message>
+        <source>Company memo</source>
+        <translation>مذكرة داخلية</translation>
+    </message>
+    <message>
+        <source>Company profile</source>
+        <translation>ملف تعريفي للشركة</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>واثق</translation>
     </message>
@@ -146,10 +182,62 @@ and printing</source>
         <translation>نسخ كلمة المرور</translation>
     </message>
     <message>
+        <source>Course syllabus</source>
+        <translation>منهج المقرر</translation>
+    </message>
+    <message>
+        <source>Cover letter</source>
+        <translation>خطاب تقديم</translation>
+    </message>
+    <message>
+        <source>Create a business plan for a [type of business] in [city or region]. Cover the business description, target market, competition, marketing strategy, operations, management team and a three-year financial overview.</source>
+        <translation>أنشئ خطة عمل لـ [نوع النشاط التجاري] في [المدينة أو المنطقة]. غطِّ وصف النشاط والسوق المستهدفة والمنافسة واستراتيجية التسويق والعمليات وفريق الإدارة ونظرة مالية لثلاث سنوات.</translation>
+    </message>
+    <message>
+        <source>Create a detailed outline for an essay arguing that [thesis]. Provide an introduction with the thesis, three body sections with supporting points and evidence, counterarguments and a conclusion.</source>
+        <translation>أنشئ مخططًا مفصلًا لمقال يحتجّ بأن [الأطروحة]. قدّم مقدمة بالأطروحة وثلاثة أقسام رئيسية بالحجج والأدلة والحجج المضادة وخاتمة.</translation>
+    </message>
+    <message>
+        <source>Create a lesson plan for a [length]-minute [subject] class on [topic] for [grade or level]. Include learning objectives, materials, an introduction, activities, assessment and homework.</source>
+        <translation>أنشئ خطة درس مدته [المدة] دقيقة في مادة [المادة] حول [الموضوع] لـ [الصف أو المستوى]. ضمّنها أهداف التعلم والمواد والمقدمة والأنشطة والتقييم والواجب المنزلي.</translation>
+    </message>
+    <message>
+        <source>Create a marketing plan for [product or service] aimed at [target audience]. Include goals, positioning, channels, a content calendar for three months, budget and success metrics.</source>
+        <translation>أنشئ خطة تسويقية لـ [المنتج أو الخدمة] موجهة إلى [الجمهور المستهدف]. ضمّنها الأهداف والتموضع والقنوات وتقويم محتوى لثلاثة أشهر والميزانية ومؤشرات النجاح.</translation>
+    </message>
+    <message>
+        <source>Create a professional resume for [name], a [job title] with [number] years of experience in [field]. Include a profile summary, key skills, work experience with achievements, education and certifications.</source>
+        <translation>أنشئ سيرة ذاتية احترافية لـ [الاسم]، [المسمى الوظيفي] بخبرة [العدد] سنوات في [المجال]. ضمّنها ملخصًا للملف الشخصي والمهارات الأساسية والخبرة العملية مع الإنجازات والتعليم والشهادات.</translation>
+    </message>
+    <message>
+        <source>Create a project plan for [project name]. Include objectives, scope, deliverables, a timeline with milestones, team roles, budget, risks and how progress will be reported.</source>
+        <translation>أنشئ خطة مشروع لـ [اسم المشروع]. ضمّنها الأهداف والنطاق والمخرجات وجدولًا زمنيًا بالمراحل الرئيسية وأدوار الفريق والميزانية والمخاطر وطريقة الإبلاغ عن التقدم.</translation>
+    </message>
+    <message>
+        <source>Create a study guide for [subject or exam] covering [topics]. Summarise the key concepts, definitions and formulas, and add ten practice questions with answers.</source>
+        <translation>أنشئ دليل مذاكرة لـ [المادة أو الامتحان] يغطي [الموضوعات]. لخّص المفاهيم الأساسية والتعريفات والصيغ وأضف عشرة أسئلة تدريبية مع إجاباتها.</translation>
+    </message>
+    <message>
+        <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
+        <translation>أنشئ خطة لوسائل التواصل الاجتماعي لمدة أسبوعين لـ [العلامة التجارية] على [المنصات]. حدّد هدف كل أسبوع ومنشورًا لكل يوم مع نصه وتنسيقه والوقت المقترح.</translation>
+    </message>
+    <message>
+        <source>Create an agenda for a [length]-minute meeting about [topic] with [participants]. List each item with its presenter and time slot, and state the goal of the meeting.</source>
+        <translation>أنشئ جدول أعمال لاجتماع مدته [المدة] دقيقة حول [الموضوع] مع [المشاركون]. اذكر كل بند مع مقدّمه ووقته، وحدّد هدف الاجتماع.</translation>
+    </message>
+    <message>
+        <source>Create an onboarding checklist for a new [job title] joining [company]. Organise it by before day one, first day, first week and first month, with an owner for each task.</source>
+        <translation>أنشئ قائمة تهيئة لموظف جديد بوظيفة [المسمى الوظيفي] ينضم إلى [الشركة]. رتّبها حسب ما قبل اليوم الأول واليوم الأول والأسبوع الأول والشهر الأول، مع مسؤول لكل مهمة.</translation>
+    </message>
+    <message>
         <source>Create and edit documents
 effortlessly.</source>
         <translation>أنشئ المستندات وعدّلها
 بلا عناء.</translation>
+    </message>
+    <message>
+        <source>Customer case study</source>
+        <translation>دراسة حالة عميل</translation>
     </message>
     <message>
         <source>DOC</source>
@@ -188,6 +276,22 @@ effortlessly.</source>
         <translation>تنزيل بصيغة TXT</translation>
     </message>
     <message>
+        <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
+        <translation>صُغ توكيلًا محدودًا يفوّض بموجبه [الموكِّل] [الوكيل] للقيام بـ [مهام محددة] من [تاريخ البدء] إلى [تاريخ الانتهاء]. اذكر الصلاحيات الممنوحة وحدودها وكيفية انتهائها.</translation>
+    </message>
+    <message>
+        <source>Draft a mutual non-disclosure agreement between [party A] and [party B] for discussions about [purpose]. Include the definition of confidential information, obligations, exclusions, term and governing law.</source>
+        <translation>صُغ اتفاقية عدم إفصاح متبادلة بين [الطرف أ] و[الطرف ب] لمناقشات حول [الغرض]. ضمّنها تعريف المعلومات السرية والالتزامات والاستثناءات والمدة والقانون الواجب التطبيق.</translation>
+    </message>
+    <message>
+        <source>Draft a residential rental agreement for [property address] between [landlord] and [tenant]. Include rent, deposit, lease term, maintenance duties, house rules and notice periods.</source>
+        <translation>صُغ عقد إيجار سكني لـ [عنوان العقار] بين [المؤجر] و[المستأجر]. ضمّنه قيمة الإيجار والتأمين ومدة الإيجار والتزامات الصيانة وقواعد السكن ومدد الإشعار.</translation>
+    </message>
+    <message>
+        <source>Draft a service agreement between [service provider] and [client] for [description of services]. Cover scope, fees, payment terms, duration, termination, liability and confidentiality.</source>
+        <translation>صُغ اتفاقية خدمات بين [مقدّم الخدمة] و[العميل] لـ [وصف الخدمات]. غطِّ النطاق والرسوم وشروط الدفع والمدة والإنهاء والمسؤولية والسرية.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>تعديل الرسالة</translation>
     </message>
@@ -214,8 +318,16 @@ with formatting</source>
         <translation>اكتب طلبك المخصص...</translation>
     </message>
     <message>
+        <source>Essay outline</source>
+        <translation>مخطط مقال</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>مثير</translation>
+    </message>
+    <message>
+        <source>Executive summary</source>
+        <translation>ملخص تنفيذي</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -272,6 +384,10 @@ venture.</source>
 لمشروعك.</translation>
     </message>
     <message>
+        <source>Follow-up email</source>
+        <translation>بريد متابعة</translation>
+    </message>
+    <message>
         <source>For extensive
 editing</source>
         <translation>للتعديل
@@ -280,6 +396,10 @@ editing</source>
     <message>
         <source>Formal</source>
         <translation>رسمي</translation>
+    </message>
+    <message>
+        <source>Formal complaint</source>
+        <translation>شكوى رسمية</translation>
     </message>
     <message>
         <source>Friends</source>
@@ -354,6 +474,10 @@ passwords.</source>
         <translation>مولّد الصور</translation>
     </message>
     <message>
+        <source>Incident report</source>
+        <translation>تقرير حادث</translation>
+    </message>
+    <message>
         <source>Industry</source>
         <translation>المجال</translation>
     </message>
@@ -372,6 +496,14 @@ passwords.</source>
     <message>
         <source>Introduce the concept of probability in simple language. Explain outcomes, events, sample spaces, and probability formulas using everyday examples, followed by practice questions with solutions.</source>
         <translation>قدّم مفهوم الاحتمال بلغة بسيطة. اشرح النواتج والأحداث وفضاءات العيّنة وقوانين الاحتمال بأمثلة من الحياة اليومية، ثم أضف تمارين مع حلولها.</translation>
+    </message>
+    <message>
+        <source>Invoice reminder</source>
+        <translation>تذكير بفاتورة</translation>
+    </message>
+    <message>
+        <source>Job description</source>
+        <translation>وصف وظيفي</translation>
     </message>
     <message>
         <source>Keep your plants healthy with
@@ -418,6 +550,18 @@ Easily.</source>
         <translation>تعلّم حساب نسبة الزيادة المئوية.</translation>
     </message>
     <message>
+        <source>Leave application</source>
+        <translation>طلب إجازة</translation>
+    </message>
+    <message>
+        <source>Lesson plan</source>
+        <translation>خطة درس</translation>
+    </message>
+    <message>
+        <source>Letter of intent</source>
+        <translation>خطاب نوايا</translation>
+    </message>
+    <message>
         <source>Light</source>
         <translation>فاتح</translation>
     </message>
@@ -432,6 +576,10 @@ engaging.</source>
         <translation>اجعل هذا النص [شكرًا لصبرك بينما يعمل فريقنا على حل المشكلة بأسرع وقت ممكن.] أقل آلية وأكثر ودًّا واحترافية وجاذبية.</translation>
     </message>
     <message>
+        <source>Marketing plan</source>
+        <translation>خطة تسويقية</translation>
+    </message>
+    <message>
         <source>Master solving quadratic equations.</source>
         <translation>أتقن حل المعادلات التربيعية.</translation>
     </message>
@@ -442,6 +590,14 @@ engaging.</source>
     <message>
         <source>Medium</source>
         <translation>متوسط</translation>
+    </message>
+    <message>
+        <source>Meeting agenda</source>
+        <translation>جدول أعمال اجتماع</translation>
+    </message>
+    <message>
+        <source>Meeting minutes</source>
+        <translation>محضر اجتماع</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -456,6 +612,10 @@ engaging.</source>
         <translation>محادثة جديدة</translation>
     </message>
     <message>
+        <source>Newsletter</source>
+        <translation>نشرة إخبارية</translation>
+    </message>
+    <message>
         <source>No Conversation!</source>
         <translation>لا توجد محادثات!</translation>
     </message>
@@ -464,8 +624,20 @@ engaging.</source>
         <translation>لا توجد محادثات مطابقة</translation>
     </message>
     <message>
+        <source>Non-disclosure agreement</source>
+        <translation>اتفاقية عدم إفصاح</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>حسنًا</translation>
+    </message>
+    <message>
+        <source>Offer letter</source>
+        <translation>خطاب عرض وظيفي</translation>
+    </message>
+    <message>
+        <source>Onboarding checklist</source>
+        <translation>قائمة تهيئة الموظف الجديد</translation>
     </message>
     <message>
         <source>Output</source>
@@ -474,6 +646,10 @@ engaging.</source>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Partnership letter</source>
+        <translation>خطاب شراكة</translation>
     </message>
     <message>
         <source>Password Generator</source>
@@ -488,6 +664,10 @@ engaging.</source>
         <translation>لصق النص</translation>
     </message>
     <message>
+        <source>Performance review</source>
+        <translation>تقييم الأداء</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>العناية بالنباتات</translation>
     </message>
@@ -500,12 +680,48 @@ engaging.</source>
         <translation>Ploq: روبوت محادثة ذكي</translation>
     </message>
     <message>
+        <source>Policy document</source>
+        <translation>وثيقة سياسة</translation>
+    </message>
+    <message>
+        <source>Power of attorney</source>
+        <translation>توكيل رسمي</translation>
+    </message>
+    <message>
+        <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
+        <translation>جهّز عرض سعر من [شركتك] إلى [العميل] مقابل [قائمة المنتجات أو الخدمات مع الكميات]. ضمّنه أوصاف البنود وأسعار الوحدات والإجماليات ومدة الصلاحية وشروط الدفع والتسليم.</translation>
+    </message>
+    <message>
+        <source>Press release</source>
+        <translation>بيان صحفي</translation>
+    </message>
+    <message>
         <source>Privacy Policy</source>
         <translation>سياسة الخصوصية</translation>
     </message>
     <message>
+        <source>Privacy policy</source>
+        <translation>سياسة الخصوصية</translation>
+    </message>
+    <message>
+        <source>Product description</source>
+        <translation>وصف منتج</translation>
+    </message>
+    <message>
         <source>Professional</source>
         <translation>احترافي</translation>
+    </message>
+    <message>
+        <source>Professional resume</source>
+        <translation>سيرة ذاتية احترافية</translation>
+    </message>
+    <message>
+        <source>Project kickoff notes</source>
+        <translation>ملاحظات انطلاق المشروع</translation>
+    </message>
+    <message>
+        <source>Project plan</source>
+        <translation>خطة مشروع</translation>
     </message>
     <message>
         <source>Protected PDF File.</source>
@@ -514,6 +730,18 @@ engaging.</source>
     <message>
         <source>Provide a beginner-friendly introduction to linear equations. Explain variables, constants, coefficients, and how to solve one-variable linear equations using step-by-step examples and practice questions.</source>
         <translation>قدّم مدخلًا مبسّطًا إلى المعادلات الخطية. اشرح المتغيرات والثوابت والمعاملات وكيفية حل المعادلات الخطية ذات المتغير الواحد، مع أمثلة خطوة بخطوة وتمارين.</translation>
+    </message>
+    <message>
+        <source>Quotation</source>
+        <translation>عرض سعر</translation>
+    </message>
+    <message>
+        <source>Recommendation letter</source>
+        <translation>خطاب توصية</translation>
+    </message>
+    <message>
+        <source>Reference letter</source>
+        <translation>خطاب مرجعي</translation>
     </message>
     <message>
         <source>Refine the following text [The meeting was held to review project updates, assess progress, and identify areas needing attention.] feel authentic, fluent, and easy to read.</source>
@@ -536,6 +764,22 @@ engaging.</source>
         <translation>إعادة التسمية</translation>
     </message>
     <message>
+        <source>Rental agreement</source>
+        <translation>عقد إيجار</translation>
+    </message>
+    <message>
+        <source>Request letter</source>
+        <translation>خطاب طلب</translation>
+    </message>
+    <message>
+        <source>Research proposal</source>
+        <translation>مقترح بحثي</translation>
+    </message>
+    <message>
+        <source>Resignation letter</source>
+        <translation>خطاب استقالة</translation>
+    </message>
+    <message>
         <source>Result</source>
         <translation>النتيجة</translation>
     </message>
@@ -546,6 +790,10 @@ engaging.</source>
     <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>أعد صياغة هذا النص [تقدّم شركتنا حلولًا فعّالة تحسّن سير العمل والإنتاجية عبر منصات متعددة.] ليبدو أكثر طبيعية ووضوحًا وإنسانية مع الحفاظ على المعنى الأصلي.</translation>
+    </message>
+    <message>
+        <source>SWOT analysis</source>
+        <translation>تحليل SWOT</translation>
     </message>
     <message>
         <source>Save</source>
@@ -584,6 +832,10 @@ engaging.</source>
         <translation>إرسال</translation>
     </message>
     <message>
+        <source>Service agreement</source>
+        <translation>اتفاقية خدمات</translation>
+    </message>
+    <message>
         <source>Setting</source>
         <translation>الإعدادات</translation>
     </message>
@@ -610,6 +862,10 @@ Caption Generator</source>
 لوسائل التواصل</translation>
     </message>
     <message>
+        <source>Social media plan</source>
+        <translation>خطة وسائل التواصل الاجتماعي</translation>
+    </message>
+    <message>
         <source>Solve the algebra problem by showing every step clearly. Explain the reasoning behind each step, simplify the expressions carefully, and verify that the final answer is correct.</source>
         <translation>حُلّ المسألة الجبرية مع عرض كل خطوة بوضوح. اشرح المنطق وراء كل خطوة، وبسّط العبارات بعناية، وتحقق من صحة الإجابة النهائية.</translation>
     </message>
@@ -618,8 +874,16 @@ Caption Generator</source>
         <translation>قراءة بصوت عالٍ</translation>
     </message>
     <message>
+        <source>Standard operating procedure</source>
+        <translation>إجراء تشغيل قياسي</translation>
+    </message>
+    <message>
         <source>Stop</source>
         <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Study guide</source>
+        <translation>دليل مذاكرة</translation>
     </message>
     <message>
         <source>System</source>
@@ -644,6 +908,14 @@ Caption Generator</source>
     <message>
         <source>Terms &amp; Conditions</source>
         <translation>الشروط والأحكام</translation>
+    </message>
+    <message>
+        <source>Terms of service</source>
+        <translation>شروط الخدمة</translation>
+    </message>
+    <message>
+        <source>Thank-you letter</source>
+        <translation>خطاب شكر</translation>
     </message>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
@@ -708,6 +980,10 @@ instantly.</source>
         <translation>البحث على الويب غير متاح لهذا النموذج</translation>
     </message>
     <message>
+        <source>Weekly status update</source>
+        <translation>تحديث أسبوعي للحالة</translation>
+    </message>
+    <message>
         <source>Welcome to Ploq Chatbot</source>
         <translation>مرحبًا بك في Ploq Chatbot</translation>
     </message>
@@ -728,6 +1004,162 @@ instantly.</source>
         <translation>حُلّ مسألة جبرية خطوة بخطوة.</translation>
     </message>
     <message>
+        <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
+        <translation>اكتب تحليل SWOT لـ [الشركة أو المنتج]. اذكر أهم نقاط القوة والضعف والفرص والتهديدات مع شرح موجز لكل منها، واختم بثلاث توصيات استراتيجية.</translation>
+    </message>
+    <message>
+        <source>Write a budget request to [approver] for [amount] to fund [project or purchase]. Explain the need, the cost breakdown, the expected benefits and the consequences of not funding it.</source>
+        <translation>اكتب طلب ميزانية إلى [المعتمِد] بمبلغ [المبلغ] لتمويل [المشروع أو الشراء]. اشرح الحاجة وتفصيل التكاليف والفوائد المتوقعة وعواقب عدم التمويل.</translation>
+    </message>
+    <message>
+        <source>Write a business proposal for [company name] offering [product or service] to [client]. Include an executive summary, the client's problem, the proposed solution, deliverables, timeline, pricing and next steps.</source>
+        <translation>اكتب عرضًا تجاريًا من [اسم الشركة] يقدّم [منتج أو خدمة] إلى [العميل]. ضمّنه ملخصًا تنفيذيًا ومشكلة العميل والحل المقترح والمخرجات والجدول الزمني والأسعار والخطوات التالية.</translation>
+    </message>
+    <message>
+        <source>Write a company policy on [topic, e.g. remote work] for [company]. Include the purpose, scope, the rules, responsibilities, procedures and the date it takes effect.</source>
+        <translation>اكتب سياسة للشركة بشأن [الموضوع، مثل العمل عن بُعد] لـ [الشركة]. ضمّنها الغرض والنطاق والقواعد والمسؤوليات والإجراءات وتاريخ السريان.</translation>
+    </message>
+    <message>
+        <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
+        <translation>اكتب ملفًا تعريفيًا لـ [اسم الشركة]، وهي شركة في مجال [القطاع] تأسست عام [السنة]. صِف رسالتها وخدماتها وأبرز عملائها وفريقها وإنجازاتها وبيانات التواصل.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
+        <translation>اكتب خطاب تقديم لوظيفة [المسمى الوظيفي] في [الشركة]. أبرز خبرتي في [المجال] وأهم إنجازاتي ولماذا أنا مناسب للدور وللشركة.</translation>
+    </message>
+    <message>
+        <source>Write a customer case study about how [client] used [product or service] to solve [problem]. Describe the challenge, the solution, measurable results and include a customer quote.</source>
+        <translation>اكتب دراسة حالة عن كيفية استخدام [العميل] لـ [المنتج أو الخدمة] لحل [المشكلة]. صِف التحدي والحل والنتائج القابلة للقياس وأضف اقتباسًا من العميل.</translation>
+    </message>
+    <message>
+        <source>Write a follow-up email after a meeting with [person or company] about [topic]. Thank them, summarise what was agreed, list the next steps with dates and invite them to add anything missed.</source>
+        <translation>اكتب رسالة بريد متابعة بعد اجتماع مع [شخص أو شركة] حول [الموضوع]. اشكرهم ولخّص ما اتُّفق عليه واذكر الخطوات التالية مع مواعيدها وادعُهم لإضافة ما فات.</translation>
+    </message>
+    <message>
+        <source>Write a formal complaint letter to [company] about [product or service problem] experienced on [date]. Describe the issue, its impact, what I have already tried and the resolution I expect.</source>
+        <translation>اكتب خطاب شكوى رسميًا إلى [الشركة] بشأن [مشكلة في المنتج أو الخدمة] حدثت في [التاريخ]. صِف المشكلة وأثرها وما جرّبته بالفعل والحل الذي أتوقعه.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [company name] proposing a partnership in [area of cooperation]. Explain the mutual benefits, what each side would contribute and suggest a meeting to discuss the details.</source>
+        <translation>اكتب خطابًا رسميًا إلى [اسم الشركة] تقترح فيه شراكة في مجال [مجال التعاون]. اشرح المنافع المتبادلة وما سيقدّمه كل طرف واقترح اجتماعًا لمناقشة التفاصيل.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
+        <translation>اكتب خطابًا رسميًا إلى [المستلم] تطلب فيه [ما تحتاجه]. اشرح سبب الطلب والتفاصيل ذات الصلة والموعد المطلوب للرد.</translation>
+    </message>
+    <message>
+        <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
+        <translation>اكتب وصفًا وظيفيًا لوظيفة [المسمى الوظيفي] في [الشركة]. ضمّنه نظرة عامة على الدور والمسؤوليات الرئيسية والمؤهلات المطلوبة والمهارات المفضلة وظروف العمل وطريقة التقديم.</translation>
+    </message>
+    <message>
+        <source>Write a job offer letter to [candidate name] for the position of [job title]. State the start date, salary, benefits, working hours, reporting line and the deadline for accepting.</source>
+        <translation>اكتب خطاب عرض وظيفي إلى [اسم المرشح] لوظيفة [المسمى الوظيفي]. اذكر تاريخ البدء والراتب والمزايا وساعات العمل والمدير المباشر والموعد النهائي للقبول.</translation>
+    </message>
+    <message>
+        <source>Write a leave application to [manager's name] requesting [type of leave] from [start date] to [end date] because of [reason]. Mention handover arrangements and availability.</source>
+        <translation>اكتب طلب إجازة إلى [اسم المدير] للحصول على [نوع الإجازة] من [تاريخ البدء] إلى [تاريخ الانتهاء] بسبب [السبب]. اذكر ترتيبات تسليم العمل وإمكانية التواصل.</translation>
+    </message>
+    <message>
+        <source>Write a letter of intent from [your company] to [other party] expressing the intention to [purchase, partner or invest] regarding [subject]. Outline the main terms and next steps.</source>
+        <translation>اكتب خطاب نوايا من [شركتك] إلى [الطرف الآخر] يعبّر عن نية [الشراء أو الشراكة أو الاستثمار] بشأن [الموضوع]. لخّص الشروط الرئيسية والخطوات التالية.</translation>
+    </message>
+    <message>
+        <source>Write a letter of recommendation for [student name] applying to [program or university]. Describe how I know them, their academic strengths, character and why they will succeed.</source>
+        <translation>اكتب خطاب توصية لـ [اسم الطالب] المتقدم إلى [البرنامج أو الجامعة]. صِف كيف أعرفه ونقاط قوته الأكاديمية وشخصيته ولماذا سينجح.</translation>
+    </message>
+    <message>
+        <source>Write a letter to customers of [company] announcing [change, e.g. new opening hours or a price change] effective [date]. Explain the reason, what it means for them and who to contact.</source>
+        <translation>اكتب خطابًا إلى عملاء [الشركة] يعلن عن [التغيير، مثل مواعيد عمل جديدة أو تغيير في الأسعار] اعتبارًا من [التاريخ]. اشرح السبب وما يعنيه لهم ومن يمكنهم التواصل معه.</translation>
+    </message>
+    <message>
+        <source>Write a monthly newsletter for [company or community] for [month]. Include a short introduction, three news items, an upcoming event and a call to action.</source>
+        <translation>اكتب نشرة إخبارية شهرية لـ [الشركة أو المجتمع] عن شهر [الشهر]. ضمّنها مقدمة قصيرة وثلاثة أخبار وفعالية قادمة ودعوة إلى اتخاذ إجراء.</translation>
+    </message>
+    <message>
+        <source>Write a one-page executive summary of [project or report] for senior management. State the purpose, the key findings, the recommendation and the expected impact in clear, concise language.</source>
+        <translation>اكتب ملخصًا تنفيذيًا من صفحة واحدة عن [مشروع أو تقرير] للإدارة العليا. اذكر الهدف وأهم النتائج والتوصية والأثر المتوقع بلغة واضحة وموجزة.</translation>
+    </message>
+    <message>
+        <source>Write a performance review for [employee name], [job title], for the period [period]. Assess goals achieved, strengths, areas for improvement and set three goals for the next period.</source>
+        <translation>اكتب تقييم أداء لـ [اسم الموظف]، [المسمى الوظيفي]، عن الفترة [الفترة]. قيّم الأهداف المحققة ونقاط القوة ومجالات التحسين وحدّد ثلاثة أهداف للفترة التالية.</translation>
+    </message>
+    <message>
+        <source>Write a polite payment reminder to [client] about invoice [number] for [amount], due on [date]. Restate the payment details and ask them to confirm when payment will be made.</source>
+        <translation>اكتب تذكيرًا مهذبًا بالدفع إلى [العميل] بشأن الفاتورة رقم [الرقم] بمبلغ [المبلغ] المستحقة في [التاريخ]. أعد ذكر بيانات الدفع واطلب تأكيد موعد السداد.</translation>
+    </message>
+    <message>
+        <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
+        <translation>اكتب بيانًا صحفيًا يعلن عن [الخبر، مثل إطلاق منتج] من [الشركة] في [التاريخ]. ضمّنه عنوانًا وفقرة افتتاحية قوية واقتباسًا من [المتحدث] والتفاصيل الرئيسية ونبذة عن الشركة.</translation>
+    </message>
+    <message>
+        <source>Write a privacy policy for [website or app name]. Explain what personal data is collected, why, how it is stored and protected, who it is shared with and how users can exercise their rights.</source>
+        <translation>اكتب سياسة خصوصية لـ [اسم الموقع أو التطبيق]. اشرح البيانات الشخصية التي تُجمع ولماذا وكيف تُخزّن وتُحمى ومع من تُشارك وكيف يمارس المستخدمون حقوقهم.</translation>
+    </message>
+    <message>
+        <source>Write a product description for [product name], a [type of product] for [target customer]. Highlight its main features, benefits and what makes it different, in a persuasive tone.</source>
+        <translation>اكتب وصفًا لمنتج [اسم المنتج]، وهو [نوع المنتج] لـ [العميل المستهدف]. أبرز ميزاته الرئيسية وفوائده وما يميّزه بأسلوب مقنع.</translation>
+    </message>
+    <message>
+        <source>Write a professional apology letter from [company] to [customer] about [issue]. Acknowledge the problem, take responsibility, explain the corrective actions and offer [compensation].</source>
+        <translation>اكتب خطاب اعتذار مهنيًا من [الشركة] إلى [العميل] بشأن [المشكلة]. اعترف بالمشكلة وتحمّل المسؤولية واشرح الإجراءات التصحيحية وقدّم [التعويض].</translation>
+    </message>
+    <message>
+        <source>Write a professional resignation letter to [manager's name] at [company]. State my last working day, [date], thank them for the opportunities and offer to help with the handover.</source>
+        <translation>اكتب خطاب استقالة مهنيًا إلى [اسم المدير] في [الشركة]. اذكر آخر يوم عمل لي، [التاريخ]، واشكره على الفرص واعرض المساعدة في تسليم المهام.</translation>
+    </message>
+    <message>
+        <source>Write a reference letter for [name], who worked as [job title] under my supervision from [start date] to [end date]. Describe their responsibilities, strengths and achievements.</source>
+        <translation>اكتب خطابًا مرجعيًا لـ [الاسم] الذي عمل [المسمى الوظيفي] تحت إشرافي من [تاريخ البدء] إلى [تاريخ الانتهاء]. صِف مسؤولياته ونقاط قوته وإنجازاته.</translation>
+    </message>
+    <message>
+        <source>Write a research proposal on [research topic]. Include the background, research questions, objectives, methodology, expected results, timeline and references section headings.</source>
+        <translation>اكتب مقترحًا بحثيًا عن [موضوع البحث]. ضمّنه الخلفية وأسئلة البحث والأهداف والمنهجية والنتائج المتوقعة والجدول الزمني وعناوين قسم المراجع.</translation>
+    </message>
+    <message>
+        <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
+        <translation>اكتب إجراء تشغيل قياسيًا لـ [العملية] في [الشركة]. ضمّنه الغرض والنطاق والأدوار والمواد اللازمة وتعليمات مرقّمة خطوة بخطوة وفحوصات الجودة.</translation>
+    </message>
+    <message>
+        <source>Write a summary of the board meeting of [organisation] on [date] for shareholders. Cover financial results, strategic decisions, approved resolutions and upcoming priorities.</source>
+        <translation>اكتب للمساهمين ملخصًا لاجتماع مجلس إدارة [المؤسسة] في [التاريخ]. غطِّ النتائج المالية والقرارات الاستراتيجية والقرارات المعتمدة والأولويات القادمة.</translation>
+    </message>
+    <message>
+        <source>Write a syllabus for a [number]-week course on [subject] for [audience]. Include the course description, objectives, weekly topics, readings, assignments, grading and policies.</source>
+        <translation>اكتب منهجًا لمقرر مدته [العدد] أسابيع عن [المادة] لـ [الجمهور]. ضمّنه وصف المقرر والأهداف والموضوعات الأسبوعية والقراءات والواجبات ونظام التقييم والقواعد.</translation>
+    </message>
+    <message>
+        <source>Write a thank-you letter to [recipient] for [reason]. Express specific appreciation, mention the difference it made and close warmly and professionally.</source>
+        <translation>اكتب خطاب شكر إلى [المستلم] على [السبب]. عبّر عن تقدير محدد واذكر الفرق الذي أحدثه واختم بأسلوب ودود ومهني.</translation>
+    </message>
+    <message>
+        <source>Write a weekly status report for [project or team] for the week of [date]. Summarise completed work, work in progress, blockers, risks and priorities for next week.</source>
+        <translation>اكتب تقرير حالة أسبوعيًا لـ [المشروع أو الفريق] عن أسبوع [التاريخ]. لخّص العمل المنجز والعمل الجاري والعوائق والمخاطر وأولويات الأسبوع القادم.</translation>
+    </message>
+    <message>
+        <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
+        <translation>اكتب تقريرًا عن [الحادث] الذي وقع في [الموقع] بتاريخ [التاريخ]. صِف ما حدث والأشخاص المعنيين والأثر والإجراءات الفورية المتخذة وتدابير منع تكراره.</translation>
+    </message>
+    <message>
+        <source>Write an internal memo to [department or all staff] from [sender] about [topic]. State the purpose, the key information, what staff need to do and by when.</source>
+        <translation>اكتب مذكرة داخلية إلى [القسم أو جميع الموظفين] من [المرسل] حول [الموضوع]. اذكر الغرض والمعلومات الأساسية وما يجب على الموظفين فعله وموعده.</translation>
+    </message>
+    <message>
+        <source>Write brand guidelines for [brand name]. Describe the brand's mission, personality, tone of voice, logo use, colour palette, typography and examples of do's and don'ts.</source>
+        <translation>اكتب دليل هوية لـ [اسم العلامة التجارية]. صِف رسالة العلامة وشخصيتها ونبرة صوتها واستخدام الشعار ولوحة الألوان والخطوط وأمثلة لما يجب فعله وتجنّبه.</translation>
+    </message>
+    <message>
+        <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
+        <translation>اكتب محضرًا رسميًا لاجتماع [الفريق أو اللجنة] المنعقد في [التاريخ]. ضمّنه الحضور وبنود جدول الأعمال وملخص كل نقاش والقرارات المتخذة والمهام مع المسؤولين والمواعيد النهائية.</translation>
+    </message>
+    <message>
+        <source>Write kickoff meeting notes for the project [project name]. Cover the objectives, scope, roles and responsibilities, milestones, communication plan and open questions.</source>
+        <translation>اكتب ملاحظات اجتماع انطلاق مشروع [اسم المشروع]. غطِّ الأهداف والنطاق والأدوار والمسؤوليات والمراحل الرئيسية وخطة التواصل والأسئلة المفتوحة.</translation>
+    </message>
+    <message>
+        <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
+        <translation>اكتب شروط الخدمة لـ [اسم الموقع أو التطبيق]، [وصف موجز]. غطِّ قبول الشروط وحسابات المستخدمين والاستخدام المقبول والمدفوعات والملكية الفكرية وإخلاء المسؤولية والإنهاء.</translation>
+    </message>
+    <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>
         <translation>رفيقك الذكي للبحث والتحليل والمزيد.</translation>
     </message>
@@ -746,6 +1178,38 @@ instantly.</source>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>
         <translation>تُرسَل رسائلك وأي ملفات ترفقها، بما في ذلك الصور وملفات PDF والمستندات، إلى Google Gemini لإنشاء الردود. لا يُنقل إلا المحتوى الذي تختار إرساله، ويُعالَج وفق شروطهم وسياسة الخصوصية الخاصة بهم. ولا تتم مشاركة أي بيانات شخصية أو بيانات جهاز أخرى معهم.</translation>
+    </message>
+    <message>
+        <source>⚖️ Legal</source>
+        <translation>⚖️ الشؤون القانونية</translation>
+    </message>
+    <message>
+        <source>✉️ Letters</source>
+        <translation>✉️ الخطابات</translation>
+    </message>
+    <message>
+        <source>🎓 Education</source>
+        <translation>🎓 التعليم</translation>
+    </message>
+    <message>
+        <source>💼 Business</source>
+        <translation>💼 الأعمال</translation>
+    </message>
+    <message>
+        <source>📋 Meetings</source>
+        <translation>📋 الاجتماعات</translation>
+    </message>
+    <message>
+        <source>📣 Marketing</source>
+        <translation>📣 التسويق</translation>
+    </message>
+    <message>
+        <source>🗂️ Office</source>
+        <translation>🗂️ المكتب</translation>
+    </message>
+    <message>
+        <source>🧑‍💼 Careers</source>
+        <translation>🧑‍💼 المسار المهني</translation>
     </message>
 </context>
 </TS>

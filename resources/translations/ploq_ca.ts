@@ -48,6 +48,14 @@
         <translation>Cal una connexió a Internet activa per continuar.</translation>
     </message>
     <message>
+        <source>Announcement letter</source>
+        <translation>Carta d’anunci</translation>
+    </message>
+    <message>
+        <source>Apology letter</source>
+        <translation>Carta de disculpa</translation>
+    </message>
+    <message>
         <source>App Appearance</source>
         <translation>Aparença de l’app</translation>
     </message>
@@ -74,12 +82,32 @@ and printing</source>
 i imprimir</translation>
     </message>
     <message>
+        <source>Board meeting summary</source>
+        <translation>Resum de la junta directiva</translation>
+    </message>
+    <message>
+        <source>Brand guidelines</source>
+        <translation>Guia de marca</translation>
+    </message>
+    <message>
+        <source>Budget request</source>
+        <translation>Sol·licitud de pressupost</translation>
+    </message>
+    <message>
         <source>Build a strong foundation in linear equations.</source>
         <translation>Construeix una base sòlida en equacions lineals.</translation>
     </message>
     <message>
         <source>Business Type</source>
         <translation>Tipus de negoci</translation>
+    </message>
+    <message>
+        <source>Business plan outline</source>
+        <translation>Esquema de pla de negoci</translation>
+    </message>
+    <message>
+        <source>Business proposal</source>
+        <translation>Proposta comercial</translation>
     </message>
     <message>
         <source>By continuing, you agree to our </source>
@@ -122,6 +150,14 @@ i imprimir</translation>
         <translation>Companys de feina</translation>
     </message>
     <message>
+        <source>Company memo</source>
+        <translation>Circular interna</translation>
+    </message>
+    <message>
+        <source>Company profile</source>
+        <translation>Perfil de l’empresa</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>Segur</translation>
     </message>
@@ -146,10 +182,62 @@ i imprimir</translation>
         <translation>Copia la contrasenya</translation>
     </message>
     <message>
+        <source>Course syllabus</source>
+        <translation>Programa del curs</translation>
+    </message>
+    <message>
+        <source>Cover letter</source>
+        <translation>Carta de presentació</translation>
+    </message>
+    <message>
+        <source>Create a business plan for a [type of business] in [city or region]. Cover the business description, target market, competition, marketing strategy, operations, management team and a three-year financial overview.</source>
+        <translation>Crea un pla de negoci per a un [tipus de negoci] a [ciutat o regió]. Inclou la descripció del negoci, el mercat objectiu, la competència, l’estratègia de màrqueting, les operacions, l’equip directiu i una visió financera a tres anys.</translation>
+    </message>
+    <message>
+        <source>Create a detailed outline for an essay arguing that [thesis]. Provide an introduction with the thesis, three body sections with supporting points and evidence, counterarguments and a conclusion.</source>
+        <translation>Crea un esquema detallat per a un assaig que defensi que [tesi]. Inclou una introducció amb la tesi, tres apartats amb arguments i proves, contraarguments i una conclusió.</translation>
+    </message>
+    <message>
+        <source>Create a lesson plan for a [length]-minute [subject] class on [topic] for [grade or level]. Include learning objectives, materials, an introduction, activities, assessment and homework.</source>
+        <translation>Crea un pla de classe de [durada] minuts de [assignatura] sobre [tema] per a [curs o nivell]. Inclou objectius d’aprenentatge, materials, una introducció, activitats, avaluació i deures.</translation>
+    </message>
+    <message>
+        <source>Create a marketing plan for [product or service] aimed at [target audience]. Include goals, positioning, channels, a content calendar for three months, budget and success metrics.</source>
+        <translation>Crea un pla de màrqueting per a [producte o servei] adreçat a [públic objectiu]. Inclou objectius, posicionament, canals, un calendari de continguts de tres mesos, pressupost i indicadors d’èxit.</translation>
+    </message>
+    <message>
+        <source>Create a professional resume for [name], a [job title] with [number] years of experience in [field]. Include a profile summary, key skills, work experience with achievements, education and certifications.</source>
+        <translation>Crea un currículum professional per a [nom], [càrrec] amb [nombre] anys d’experiència en [camp]. Inclou un resum del perfil, competències clau, experiència laboral amb èxits, formació i certificacions.</translation>
+    </message>
+    <message>
+        <source>Create a project plan for [project name]. Include objectives, scope, deliverables, a timeline with milestones, team roles, budget, risks and how progress will be reported.</source>
+        <translation>Crea un pla de projecte per a [nom del projecte]. Inclou objectius, abast, lliurables, un calendari amb fites, rols de l’equip, pressupost, riscos i com s’informarà del progrés.</translation>
+    </message>
+    <message>
+        <source>Create a study guide for [subject or exam] covering [topics]. Summarise the key concepts, definitions and formulas, and add ten practice questions with answers.</source>
+        <translation>Crea una guia d’estudi per a [assignatura o examen] que cobreixi [temes]. Resumeix els conceptes clau, les definicions i les fórmules, i afegeix deu preguntes de pràctica amb respostes.</translation>
+    </message>
+    <message>
+        <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
+        <translation>Crea un pla de xarxes socials de dues setmanes per a [marca] a [plataformes]. Indica l’objectiu de cada setmana i una publicació per dia amb el text, el format i l’hora suggerida.</translation>
+    </message>
+    <message>
+        <source>Create an agenda for a [length]-minute meeting about [topic] with [participants]. List each item with its presenter and time slot, and state the goal of the meeting.</source>
+        <translation>Crea l’ordre del dia d’una reunió de [durada] minuts sobre [tema] amb [participants]. Enumera cada punt amb el ponent i la franja horària, i indica l’objectiu de la reunió.</translation>
+    </message>
+    <message>
+        <source>Create an onboarding checklist for a new [job title] joining [company]. Organise it by before day one, first day, first week and first month, with an owner for each task.</source>
+        <translation>Crea una llista d’incorporació per a un nou [càrrec] que s’incorpora a [empresa]. Organitza-la en abans del primer dia, primer dia, primera setmana i primer mes, amb un responsable per a cada tasca.</translation>
+    </message>
+    <message>
         <source>Create and edit documents
 effortlessly.</source>
         <translation>Crea i edita documents
 sense esforç.</translation>
+    </message>
+    <message>
+        <source>Customer case study</source>
+        <translation>Cas d’èxit de client</translation>
     </message>
     <message>
         <source>DOC</source>
@@ -188,6 +276,22 @@ sense esforç.</translation>
         <translation>Baixa en TXT</translation>
     </message>
     <message>
+        <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
+        <translation>Redacta uns poders limitats pels quals [poderdant] autoritza [apoderat] a [tasques concretes] des del [data d’inici] fins al [data de finalització]. Indica les facultats atorgades, els seus límits i com s’extingeixen.</translation>
+    </message>
+    <message>
+        <source>Draft a mutual non-disclosure agreement between [party A] and [party B] for discussions about [purpose]. Include the definition of confidential information, obligations, exclusions, term and governing law.</source>
+        <translation>Redacta un acord de confidencialitat mutu entre [part A] i [part B] per a converses sobre [finalitat]. Inclou la definició d’informació confidencial, obligacions, exclusions, vigència i legislació aplicable.</translation>
+    </message>
+    <message>
+        <source>Draft a residential rental agreement for [property address] between [landlord] and [tenant]. Include rent, deposit, lease term, maintenance duties, house rules and notice periods.</source>
+        <translation>Redacta un contracte de lloguer d’habitatge per a [adreça de l’immoble] entre [arrendador] i [arrendatari]. Inclou la renda, la fiança, la durada, les obligacions de manteniment, les normes de l’habitatge i els terminis de preavís.</translation>
+    </message>
+    <message>
+        <source>Draft a service agreement between [service provider] and [client] for [description of services]. Cover scope, fees, payment terms, duration, termination, liability and confidentiality.</source>
+        <translation>Redacta un contracte de serveis entre [proveïdor] i [client] per a [descripció dels serveis]. Inclou abast, honoraris, condicions de pagament, durada, rescissió, responsabilitat i confidencialitat.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>Edita el missatge</translation>
     </message>
@@ -214,8 +318,16 @@ amb format</translation>
         <translation>Escriu la teva sol·licitud personalitzada...</translation>
     </message>
     <message>
+        <source>Essay outline</source>
+        <translation>Esquema d’assaig</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>Emocionant</translation>
+    </message>
+    <message>
+        <source>Executive summary</source>
+        <translation>Resum executiu</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -272,6 +384,10 @@ venture.</source>
 teu projecte.</translation>
     </message>
     <message>
+        <source>Follow-up email</source>
+        <translation>Correu de seguiment</translation>
+    </message>
+    <message>
         <source>For extensive
 editing</source>
         <translation>Per a una edició
@@ -280,6 +396,10 @@ editing</source>
     <message>
         <source>Formal</source>
         <translation>Formal</translation>
+    </message>
+    <message>
+        <source>Formal complaint</source>
+        <translation>Reclamació formal</translation>
     </message>
     <message>
         <source>Friends</source>
@@ -354,6 +474,10 @@ i segures.</translation>
         <translation>Generador d’imatges</translation>
     </message>
     <message>
+        <source>Incident report</source>
+        <translation>Informe d’incident</translation>
+    </message>
+    <message>
         <source>Industry</source>
         <translation>Sector</translation>
     </message>
@@ -372,6 +496,14 @@ i segures.</translation>
     <message>
         <source>Introduce the concept of probability in simple language. Explain outcomes, events, sample spaces, and probability formulas using everyday examples, followed by practice questions with solutions.</source>
         <translation>Presenta el concepte de probabilitat amb un llenguatge senzill. Explica resultats, esdeveniments, espais mostrals i fórmules de probabilitat amb exemples quotidians, seguits d’exercicis amb solucions.</translation>
+    </message>
+    <message>
+        <source>Invoice reminder</source>
+        <translation>Recordatori de factura</translation>
+    </message>
+    <message>
+        <source>Job description</source>
+        <translation>Descripció del lloc de treball</translation>
     </message>
     <message>
         <source>Keep your plants healthy with
@@ -418,6 +550,18 @@ fàcilment.</translation>
         <translation>Aprèn a calcular un augment percentual.</translation>
     </message>
     <message>
+        <source>Leave application</source>
+        <translation>Sol·licitud de permís</translation>
+    </message>
+    <message>
+        <source>Lesson plan</source>
+        <translation>Pla de classe</translation>
+    </message>
+    <message>
+        <source>Letter of intent</source>
+        <translation>Carta d’intencions</translation>
+    </message>
+    <message>
         <source>Light</source>
         <translation>Clar</translation>
     </message>
@@ -432,6 +576,10 @@ i atractiu.</translation>
         <translation>Fes que aquest text [Gràcies per la paciència mentre el nostre equip treballa per resoldre el problema com més aviat millor.] soni menys robòtic i més proper, professional i atractiu.</translation>
     </message>
     <message>
+        <source>Marketing plan</source>
+        <translation>Pla de màrqueting</translation>
+    </message>
+    <message>
         <source>Master solving quadratic equations.</source>
         <translation>Domina les equacions de segon grau.</translation>
     </message>
@@ -442,6 +590,14 @@ i atractiu.</translation>
     <message>
         <source>Medium</source>
         <translation>Mitjà</translation>
+    </message>
+    <message>
+        <source>Meeting agenda</source>
+        <translation>Ordre del dia</translation>
+    </message>
+    <message>
+        <source>Meeting minutes</source>
+        <translation>Acta de reunió</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -456,6 +612,10 @@ i atractiu.</translation>
         <translation>Xat nou</translation>
     </message>
     <message>
+        <source>Newsletter</source>
+        <translation>Butlletí</translation>
+    </message>
+    <message>
         <source>No Conversation!</source>
         <translation>Cap conversa!</translation>
     </message>
@@ -464,8 +624,20 @@ i atractiu.</translation>
         <translation>Cap xat coincident</translation>
     </message>
     <message>
+        <source>Non-disclosure agreement</source>
+        <translation>Acord de confidencialitat</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>D’acord</translation>
+    </message>
+    <message>
+        <source>Offer letter</source>
+        <translation>Carta d’oferta</translation>
+    </message>
+    <message>
+        <source>Onboarding checklist</source>
+        <translation>Llista d’incorporació</translation>
     </message>
     <message>
         <source>Output</source>
@@ -474,6 +646,10 @@ i atractiu.</translation>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Partnership letter</source>
+        <translation>Carta de col·laboració</translation>
     </message>
     <message>
         <source>Password Generator</source>
@@ -488,6 +664,10 @@ i atractiu.</translation>
         <translation>Enganxa el text</translation>
     </message>
     <message>
+        <source>Performance review</source>
+        <translation>Avaluació del rendiment</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>Cura de plantes</translation>
     </message>
@@ -500,12 +680,48 @@ i atractiu.</translation>
         <translation>Ploq: xatbot d’IA</translation>
     </message>
     <message>
+        <source>Policy document</source>
+        <translation>Document de política</translation>
+    </message>
+    <message>
+        <source>Power of attorney</source>
+        <translation>Poders</translation>
+    </message>
+    <message>
+        <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
+        <translation>Prepara un pressupost de [la teva empresa] per a [client] per [llista de productes o serveis amb quantitats]. Inclou descripcions, preus unitaris, totals, termini de validesa, condicions de pagament i de lliurament.</translation>
+    </message>
+    <message>
+        <source>Press release</source>
+        <translation>Nota de premsa</translation>
+    </message>
+    <message>
         <source>Privacy Policy</source>
         <translation>Política de privadesa</translation>
     </message>
     <message>
+        <source>Privacy policy</source>
+        <translation>Política de privadesa</translation>
+    </message>
+    <message>
+        <source>Product description</source>
+        <translation>Descripció del producte</translation>
+    </message>
+    <message>
         <source>Professional</source>
         <translation>Professional</translation>
+    </message>
+    <message>
+        <source>Professional resume</source>
+        <translation>Currículum professional</translation>
+    </message>
+    <message>
+        <source>Project kickoff notes</source>
+        <translation>Notes d’inici de projecte</translation>
+    </message>
+    <message>
+        <source>Project plan</source>
+        <translation>Pla de projecte</translation>
     </message>
     <message>
         <source>Protected PDF File.</source>
@@ -514,6 +730,18 @@ i atractiu.</translation>
     <message>
         <source>Provide a beginner-friendly introduction to linear equations. Explain variables, constants, coefficients, and how to solve one-variable linear equations using step-by-step examples and practice questions.</source>
         <translation>Fes una introducció senzilla a les equacions lineals. Explica les variables, les constants i els coeficients i com resoldre equacions lineals d’una incògnita, amb exemples pas a pas i exercicis.</translation>
+    </message>
+    <message>
+        <source>Quotation</source>
+        <translation>Pressupost</translation>
+    </message>
+    <message>
+        <source>Recommendation letter</source>
+        <translation>Carta de recomanació</translation>
+    </message>
+    <message>
+        <source>Reference letter</source>
+        <translation>Carta de referència</translation>
     </message>
     <message>
         <source>Refine the following text [The meeting was held to review project updates, assess progress, and identify areas needing attention.] feel authentic, fluent, and easy to read.</source>
@@ -536,6 +764,22 @@ i atractiu.</translation>
         <translation>Canvia el nom</translation>
     </message>
     <message>
+        <source>Rental agreement</source>
+        <translation>Contracte de lloguer</translation>
+    </message>
+    <message>
+        <source>Request letter</source>
+        <translation>Carta de sol·licitud</translation>
+    </message>
+    <message>
+        <source>Research proposal</source>
+        <translation>Proposta de recerca</translation>
+    </message>
+    <message>
+        <source>Resignation letter</source>
+        <translation>Carta de renúncia</translation>
+    </message>
+    <message>
         <source>Result</source>
         <translation>Resultat</translation>
     </message>
@@ -546,6 +790,10 @@ i atractiu.</translation>
     <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>Reescriu aquest text [La nostra empresa ofereix solucions eficients que milloren el flux de treball i la productivitat en diverses plataformes.] perquè soni més natural, clar i humà, tot conservant-ne el significat original.</translation>
+    </message>
+    <message>
+        <source>SWOT analysis</source>
+        <translation>Anàlisi DAFO</translation>
     </message>
     <message>
         <source>Save</source>
@@ -584,6 +832,10 @@ i atractiu.</translation>
         <translation>Envia</translation>
     </message>
     <message>
+        <source>Service agreement</source>
+        <translation>Contracte de serveis</translation>
+    </message>
+    <message>
         <source>Setting</source>
         <translation>Configuració</translation>
     </message>
@@ -610,6 +862,10 @@ Caption Generator</source>
 per a xarxes socials</translation>
     </message>
     <message>
+        <source>Social media plan</source>
+        <translation>Pla de xarxes socials</translation>
+    </message>
+    <message>
         <source>Solve the algebra problem by showing every step clearly. Explain the reasoning behind each step, simplify the expressions carefully, and verify that the final answer is correct.</source>
         <translation>Resol el problema d’àlgebra mostrant clarament cada pas. Explica el raonament de cada pas, simplifica les expressions amb cura i comprova que la resposta final sigui correcta.</translation>
     </message>
@@ -618,8 +874,16 @@ per a xarxes socials</translation>
         <translation>Llegeix en veu alta</translation>
     </message>
     <message>
+        <source>Standard operating procedure</source>
+        <translation>Procediment operatiu estàndard</translation>
+    </message>
+    <message>
         <source>Stop</source>
         <translation>Atura</translation>
+    </message>
+    <message>
+        <source>Study guide</source>
+        <translation>Guia d’estudi</translation>
     </message>
     <message>
         <source>System</source>
@@ -644,6 +908,14 @@ per a xarxes socials</translation>
     <message>
         <source>Terms &amp; Conditions</source>
         <translation>Termes i condicions</translation>
+    </message>
+    <message>
+        <source>Terms of service</source>
+        <translation>Condicions del servei</translation>
+    </message>
+    <message>
+        <source>Thank-you letter</source>
+        <translation>Carta d’agraïment</translation>
     </message>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
@@ -708,6 +980,10 @@ espectaculars a l’instant.</translation>
         <translation>La cerca web no està disponible per a aquest model</translation>
     </message>
     <message>
+        <source>Weekly status update</source>
+        <translation>Informe setmanal d’estat</translation>
+    </message>
+    <message>
         <source>Welcome to Ploq Chatbot</source>
         <translation>Et donem la benvinguda a Ploq Chatbot</translation>
     </message>
@@ -728,6 +1004,162 @@ espectaculars a l’instant.</translation>
         <translation>Resol un problema d’àlgebra pas a pas.</translation>
     </message>
     <message>
+        <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
+        <translation>Escriu una anàlisi DAFO de [empresa o producte]. Enumera les principals fortaleses, debilitats, oportunitats i amenaces, cadascuna amb una breu explicació, i acaba amb tres recomanacions estratègiques.</translation>
+    </message>
+    <message>
+        <source>Write a budget request to [approver] for [amount] to fund [project or purchase]. Explain the need, the cost breakdown, the expected benefits and the consequences of not funding it.</source>
+        <translation>Escriu una sol·licitud de pressupost a [aprovador] per [import] per finançar [projecte o compra]. Explica la necessitat, el desglossament de costos, els beneficis esperats i les conseqüències de no finançar-lo.</translation>
+    </message>
+    <message>
+        <source>Write a business proposal for [company name] offering [product or service] to [client]. Include an executive summary, the client's problem, the proposed solution, deliverables, timeline, pricing and next steps.</source>
+        <translation>Escriu una proposta comercial de [nom de l’empresa] que ofereixi [producte o servei] a [client]. Inclou un resum executiu, el problema del client, la solució proposada, els lliurables, el calendari, els preus i els passos següents.</translation>
+    </message>
+    <message>
+        <source>Write a company policy on [topic, e.g. remote work] for [company]. Include the purpose, scope, the rules, responsibilities, procedures and the date it takes effect.</source>
+        <translation>Escriu una política d’empresa sobre [tema, p. ex. el teletreball] per a [empresa]. Inclou propòsit, abast, normes, responsabilitats, procediments i la data d’entrada en vigor.</translation>
+    </message>
+    <message>
+        <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
+        <translation>Escriu un perfil de [nom de l’empresa], una empresa del sector [sector] fundada el [any]. Descriu-ne la missió, els serveis, els clients principals, l’equip, els èxits i les dades de contacte.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
+        <translation>Escriu una carta de presentació per al lloc de [càrrec] a [empresa]. Destaca la meva experiència en [camp], els meus èxits principals i per què encaixo bé amb el lloc i l’empresa.</translation>
+    </message>
+    <message>
+        <source>Write a customer case study about how [client] used [product or service] to solve [problem]. Describe the challenge, the solution, measurable results and include a customer quote.</source>
+        <translation>Escriu un cas d’èxit sobre com [client] va fer servir [producte o servei] per resoldre [problema]. Descriu el repte, la solució, els resultats mesurables i inclou una cita del client.</translation>
+    </message>
+    <message>
+        <source>Write a follow-up email after a meeting with [person or company] about [topic]. Thank them, summarise what was agreed, list the next steps with dates and invite them to add anything missed.</source>
+        <translation>Escriu un correu de seguiment després d’una reunió amb [persona o empresa] sobre [tema]. Dona’ls les gràcies, resumeix el que s’ha acordat, enumera els passos següents amb dates i convida’ls a afegir el que falti.</translation>
+    </message>
+    <message>
+        <source>Write a formal complaint letter to [company] about [product or service problem] experienced on [date]. Describe the issue, its impact, what I have already tried and the resolution I expect.</source>
+        <translation>Escriu una carta de reclamació formal a [empresa] sobre [problema amb el producte o servei] del [data]. Descriu el problema, el seu impacte, el que ja he provat i la solució que espero.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [company name] proposing a partnership in [area of cooperation]. Explain the mutual benefits, what each side would contribute and suggest a meeting to discuss the details.</source>
+        <translation>Escriu una carta formal a [nom de l’empresa] proposant una col·laboració en [àmbit de cooperació]. Explica els beneficis mutus, què aportaria cada part i proposa una reunió per parlar dels detalls.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
+        <translation>Escriu una carta formal a [destinatari] per demanar [el que necessites]. Explica el motiu de la sol·licitud, els detalls rellevants i la data límit per rebre resposta.</translation>
+    </message>
+    <message>
+        <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
+        <translation>Escriu una descripció del lloc de [càrrec] a [empresa]. Inclou una visió general del rol, les responsabilitats clau, els requisits, les competències desitjables, les condicions de treball i com presentar-s’hi.</translation>
+    </message>
+    <message>
+        <source>Write a job offer letter to [candidate name] for the position of [job title]. State the start date, salary, benefits, working hours, reporting line and the deadline for accepting.</source>
+        <translation>Escriu una carta d’oferta de feina a [nom del candidat] per al lloc de [càrrec]. Indica la data d’incorporació, el sou, els beneficis, l’horari, a qui reportarà i el termini per acceptar.</translation>
+    </message>
+    <message>
+        <source>Write a leave application to [manager's name] requesting [type of leave] from [start date] to [end date] because of [reason]. Mention handover arrangements and availability.</source>
+        <translation>Escriu una sol·licitud de permís a [nom del responsable] per [tipus de permís] des del [data d’inici] fins al [data de finalització] per [motiu]. Esmenta el traspàs de tasques i la teva disponibilitat.</translation>
+    </message>
+    <message>
+        <source>Write a letter of intent from [your company] to [other party] expressing the intention to [purchase, partner or invest] regarding [subject]. Outline the main terms and next steps.</source>
+        <translation>Escriu una carta d’intencions de [la teva empresa] a [l’altra part] que expressi la intenció de [comprar, associar-se o invertir] pel que fa a [assumpte]. Resumeix les condicions principals i els passos següents.</translation>
+    </message>
+    <message>
+        <source>Write a letter of recommendation for [student name] applying to [program or university]. Describe how I know them, their academic strengths, character and why they will succeed.</source>
+        <translation>Escriu una carta de recomanació per a [nom de l’estudiant], que sol·licita plaça a [programa o universitat]. Descriu de què el conec, els seus punts forts acadèmics, el seu caràcter i per què tindrà èxit.</translation>
+    </message>
+    <message>
+        <source>Write a letter to customers of [company] announcing [change, e.g. new opening hours or a price change] effective [date]. Explain the reason, what it means for them and who to contact.</source>
+        <translation>Escriu una carta als clients de [empresa] per anunciar [canvi, p. ex. un nou horari o un canvi de preus] a partir del [data]. Explica’n el motiu, què suposa per a ells i a qui poden adreçar-se.</translation>
+    </message>
+    <message>
+        <source>Write a monthly newsletter for [company or community] for [month]. Include a short introduction, three news items, an upcoming event and a call to action.</source>
+        <translation>Escriu un butlletí mensual per a [empresa o comunitat] del mes de [mes]. Inclou una breu introducció, tres notícies, un esdeveniment proper i una crida a l’acció.</translation>
+    </message>
+    <message>
+        <source>Write a one-page executive summary of [project or report] for senior management. State the purpose, the key findings, the recommendation and the expected impact in clear, concise language.</source>
+        <translation>Escriu un resum executiu d’una pàgina sobre [projecte o informe] per a la direcció. Indica el propòsit, les conclusions clau, la recomanació i l’impacte esperat amb un llenguatge clar i concís.</translation>
+    </message>
+    <message>
+        <source>Write a performance review for [employee name], [job title], for the period [period]. Assess goals achieved, strengths, areas for improvement and set three goals for the next period.</source>
+        <translation>Escriu una avaluació del rendiment de [nom de l’empleat], [càrrec], per al període [període]. Valora els objectius assolits, els punts forts i els aspectes a millorar, i fixa tres objectius per al període següent.</translation>
+    </message>
+    <message>
+        <source>Write a polite payment reminder to [client] about invoice [number] for [amount], due on [date]. Restate the payment details and ask them to confirm when payment will be made.</source>
+        <translation>Escriu un recordatori de pagament cortès a [client] sobre la factura [número] de [import], amb venciment el [data]. Recorda les dades de pagament i demana que confirmin quan es farà el pagament.</translation>
+    </message>
+    <message>
+        <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
+        <translation>Escriu una nota de premsa que anunciï [notícia, p. ex. el llançament d’un producte] de [empresa] el [data]. Inclou un titular, un primer paràgraf potent, una cita de [portaveu], les dades clau i un paràgraf sobre l’empresa.</translation>
+    </message>
+    <message>
+        <source>Write a privacy policy for [website or app name]. Explain what personal data is collected, why, how it is stored and protected, who it is shared with and how users can exercise their rights.</source>
+        <translation>Escriu una política de privadesa per a [nom del web o l’app]. Explica quines dades personals es recullen, per què, com s’emmagatzemen i protegeixen, amb qui es comparteixen i com els usuaris poden exercir els seus drets.</translation>
+    </message>
+    <message>
+        <source>Write a product description for [product name], a [type of product] for [target customer]. Highlight its main features, benefits and what makes it different, in a persuasive tone.</source>
+        <translation>Escriu una descripció de producte per a [nom del producte], un [tipus de producte] per a [client objectiu]. Destaca’n les característiques principals, els avantatges i què el fa diferent, amb un to persuasiu.</translation>
+    </message>
+    <message>
+        <source>Write a professional apology letter from [company] to [customer] about [issue]. Acknowledge the problem, take responsibility, explain the corrective actions and offer [compensation].</source>
+        <translation>Escriu una carta de disculpa professional de [empresa] a [client] per [problema]. Reconeix el problema, assumeix la responsabilitat, explica les mesures correctores i ofereix [compensació].</translation>
+    </message>
+    <message>
+        <source>Write a professional resignation letter to [manager's name] at [company]. State my last working day, [date], thank them for the opportunities and offer to help with the handover.</source>
+        <translation>Escriu una carta de renúncia professional a [nom del responsable] a [empresa]. Indica el meu últim dia de feina, [data], agraeix les oportunitats i ofereix ajuda amb el traspàs.</translation>
+    </message>
+    <message>
+        <source>Write a reference letter for [name], who worked as [job title] under my supervision from [start date] to [end date]. Describe their responsibilities, strengths and achievements.</source>
+        <translation>Escriu una carta de referència per a [nom], que va treballar com a [càrrec] sota la meva supervisió des del [data d’inici] fins al [data de finalització]. Descriu-ne les responsabilitats, els punts forts i els èxits.</translation>
+    </message>
+    <message>
+        <source>Write a research proposal on [research topic]. Include the background, research questions, objectives, methodology, expected results, timeline and references section headings.</source>
+        <translation>Escriu una proposta de recerca sobre [tema de recerca]. Inclou antecedents, preguntes de recerca, objectius, metodologia, resultats esperats, calendari i els apartats de referències.</translation>
+    </message>
+    <message>
+        <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
+        <translation>Escriu un procediment operatiu estàndard per a [procés] a [empresa]. Inclou propòsit, abast, rols, materials necessaris, instruccions numerades pas a pas i controls de qualitat.</translation>
+    </message>
+    <message>
+        <source>Write a summary of the board meeting of [organisation] on [date] for shareholders. Cover financial results, strategic decisions, approved resolutions and upcoming priorities.</source>
+        <translation>Escriu per als accionistes un resum de la reunió de la junta directiva de [organització] del [data]. Inclou resultats financers, decisions estratègiques, acords aprovats i prioritats futures.</translation>
+    </message>
+    <message>
+        <source>Write a syllabus for a [number]-week course on [subject] for [audience]. Include the course description, objectives, weekly topics, readings, assignments, grading and policies.</source>
+        <translation>Escriu el programa d’un curs de [nombre] setmanes sobre [assignatura] per a [públic]. Inclou la descripció del curs, objectius, temes setmanals, lectures, treballs, qualificació i normes.</translation>
+    </message>
+    <message>
+        <source>Write a thank-you letter to [recipient] for [reason]. Express specific appreciation, mention the difference it made and close warmly and professionally.</source>
+        <translation>Escriu una carta d’agraïment a [destinatari] per [motiu]. Expressa un agraïment concret, esmenta la diferència que ha suposat i tanca de manera càlida i professional.</translation>
+    </message>
+    <message>
+        <source>Write a weekly status report for [project or team] for the week of [date]. Summarise completed work, work in progress, blockers, risks and priorities for next week.</source>
+        <translation>Escriu un informe setmanal d’estat per a [projecte o equip] de la setmana del [data]. Resumeix la feina acabada, la feina en curs, els bloquejos, els riscos i les prioritats de la setmana vinent.</translation>
+    </message>
+    <message>
+        <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
+        <translation>Escriu un informe sobre [incident] que va passar a [lloc] el [data]. Descriu què va passar, les persones implicades, l’impacte, les mesures immediates preses i les mesures per evitar-lo.</translation>
+    </message>
+    <message>
+        <source>Write an internal memo to [department or all staff] from [sender] about [topic]. State the purpose, the key information, what staff need to do and by when.</source>
+        <translation>Escriu una circular interna per a [departament o tot el personal] de part de [remitent] sobre [tema]. Indica el propòsit, la informació clau, què ha de fer el personal i abans de quan.</translation>
+    </message>
+    <message>
+        <source>Write brand guidelines for [brand name]. Describe the brand's mission, personality, tone of voice, logo use, colour palette, typography and examples of do's and don'ts.</source>
+        <translation>Escriu una guia de marca per a [nom de la marca]. Descriu la missió, la personalitat, el to de veu, l’ús del logotip, la paleta de colors, la tipografia i exemples del que cal fer i evitar.</translation>
+    </message>
+    <message>
+        <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
+        <translation>Redacta l’acta formal de la reunió de [equip o comitè] feta el [data]. Inclou els assistents, els punts de l’ordre del dia, un resum de cada debat, les decisions preses i les tasques amb responsables i terminis.</translation>
+    </message>
+    <message>
+        <source>Write kickoff meeting notes for the project [project name]. Cover the objectives, scope, roles and responsibilities, milestones, communication plan and open questions.</source>
+        <translation>Escriu les notes de la reunió d’inici del projecte [nom del projecte]. Inclou objectius, abast, rols i responsabilitats, fites, pla de comunicació i qüestions obertes.</translation>
+    </message>
+    <message>
+        <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
+        <translation>Escriu les condicions del servei de [nom del web o l’app], [breu descripció]. Inclou l’acceptació de les condicions, els comptes d’usuari, l’ús acceptable, els pagaments, la propietat intel·lectual, les exempcions de responsabilitat i la rescissió.</translation>
+    </message>
+    <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>
         <translation>El teu company d’IA intel·ligent per cercar, analitzar i molt més.</translation>
     </message>
@@ -746,6 +1178,38 @@ espectaculars a l’instant.</translation>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>
         <translation>Els teus missatges i els fitxers que adjuntis, incloses imatges, PDF i documents, s’envien a Google Gemini per generar les respostes. Només es transmet el contingut que tries enviar, i es tracta segons les seves condicions i la seva política de privadesa. No se’ls comparteix cap altra dada personal ni del dispositiu.</translation>
+    </message>
+    <message>
+        <source>⚖️ Legal</source>
+        <translation>⚖️ Legal</translation>
+    </message>
+    <message>
+        <source>✉️ Letters</source>
+        <translation>✉️ Cartes</translation>
+    </message>
+    <message>
+        <source>🎓 Education</source>
+        <translation>🎓 Educació</translation>
+    </message>
+    <message>
+        <source>💼 Business</source>
+        <translation>💼 Negocis</translation>
+    </message>
+    <message>
+        <source>📋 Meetings</source>
+        <translation>📋 Reunions</translation>
+    </message>
+    <message>
+        <source>📣 Marketing</source>
+        <translation>📣 Màrqueting</translation>
+    </message>
+    <message>
+        <source>🗂️ Office</source>
+        <translation>🗂️ Oficina</translation>
+    </message>
+    <message>
+        <source>🧑‍💼 Careers</source>
+        <translation>🧑‍💼 Carrera</translation>
     </message>
 </context>
 </TS>

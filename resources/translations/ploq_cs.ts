@@ -48,6 +48,14 @@
         <translation>Pro pokračování je nutné aktivní připojení k internetu.</translation>
     </message>
     <message>
+        <source>Announcement letter</source>
+        <translation>Oznámení zákazníkům</translation>
+    </message>
+    <message>
+        <source>Apology letter</source>
+        <translation>Omluvný dopis</translation>
+    </message>
+    <message>
         <source>App Appearance</source>
         <translation>Vzhled aplikace</translation>
     </message>
@@ -74,12 +82,32 @@ and printing</source>
 a tisku</translation>
     </message>
     <message>
+        <source>Board meeting summary</source>
+        <translation>Shrnutí jednání představenstva</translation>
+    </message>
+    <message>
+        <source>Brand guidelines</source>
+        <translation>Manuál značky</translation>
+    </message>
+    <message>
+        <source>Budget request</source>
+        <translation>Žádost o rozpočet</translation>
+    </message>
+    <message>
         <source>Build a strong foundation in linear equations.</source>
         <translation>Vybudujte si pevné základy lineárních rovnic.</translation>
     </message>
     <message>
         <source>Business Type</source>
         <translation>Typ podnikání</translation>
+    </message>
+    <message>
+        <source>Business plan outline</source>
+        <translation>Osnova podnikatelského plánu</translation>
+    </message>
+    <message>
+        <source>Business proposal</source>
+        <translation>Obchodní nabídka</translation>
     </message>
     <message>
         <source>By continuing, you agree to our </source>
@@ -122,6 +150,14 @@ a tisku</translation>
         <translation>Kolegové</translation>
     </message>
     <message>
+        <source>Company memo</source>
+        <translation>Interní sdělení</translation>
+    </message>
+    <message>
+        <source>Company profile</source>
+        <translation>Profil společnosti</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>Sebevědomý</translation>
     </message>
@@ -146,10 +182,62 @@ a tisku</translation>
         <translation>Kopírovat heslo</translation>
     </message>
     <message>
+        <source>Course syllabus</source>
+        <translation>Sylabus kurzu</translation>
+    </message>
+    <message>
+        <source>Cover letter</source>
+        <translation>Motivační dopis</translation>
+    </message>
+    <message>
+        <source>Create a business plan for a [type of business] in [city or region]. Cover the business description, target market, competition, marketing strategy, operations, management team and a three-year financial overview.</source>
+        <translation>Vytvoř podnikatelský plán pro [typ podnikání] v [město nebo region]. Pokryj popis podniku, cílový trh, konkurenci, marketingovou strategii, provoz, vedení a finanční přehled na tři roky.</translation>
+    </message>
+    <message>
+        <source>Create a detailed outline for an essay arguing that [thesis]. Provide an introduction with the thesis, three body sections with supporting points and evidence, counterarguments and a conclusion.</source>
+        <translation>Vytvoř podrobnou osnovu eseje, která dokazuje, že [teze]. Uveď úvod s tezí, tři hlavní části s argumenty a důkazy, protiargumenty a závěr.</translation>
+    </message>
+    <message>
+        <source>Create a lesson plan for a [length]-minute [subject] class on [topic] for [grade or level]. Include learning objectives, materials, an introduction, activities, assessment and homework.</source>
+        <translation>Vytvoř plán [délka]minutové hodiny předmětu [předmět] na téma [téma] pro [ročník nebo úroveň]. Uveď výukové cíle, pomůcky, úvod, aktivity, hodnocení a domácí úkol.</translation>
+    </message>
+    <message>
+        <source>Create a marketing plan for [product or service] aimed at [target audience]. Include goals, positioning, channels, a content calendar for three months, budget and success metrics.</source>
+        <translation>Vytvoř marketingový plán pro [produkt nebo služba] zaměřený na [cílová skupina]. Uveď cíle, positioning, kanály, obsahový kalendář na tři měsíce, rozpočet a ukazatele úspěchu.</translation>
+    </message>
+    <message>
+        <source>Create a professional resume for [name], a [job title] with [number] years of experience in [field]. Include a profile summary, key skills, work experience with achievements, education and certifications.</source>
+        <translation>Vytvoř profesní životopis pro [jméno], [pracovní pozice] s [počet] lety praxe v oboru [obor]. Uveď shrnutí profilu, klíčové dovednosti, pracovní zkušenosti s úspěchy, vzdělání a certifikace.</translation>
+    </message>
+    <message>
+        <source>Create a project plan for [project name]. Include objectives, scope, deliverables, a timeline with milestones, team roles, budget, risks and how progress will be reported.</source>
+        <translation>Vytvoř projektový plán pro [název projektu]. Uveď cíle, rozsah, výstupy, harmonogram s milníky, role v týmu, rozpočet, rizika a způsob vykazování postupu.</translation>
+    </message>
+    <message>
+        <source>Create a study guide for [subject or exam] covering [topics]. Summarise the key concepts, definitions and formulas, and add ten practice questions with answers.</source>
+        <translation>Vytvoř studijního průvodce pro [předmět nebo zkouška] pokrývajícího [témata]. Shrň klíčové pojmy, definice a vzorce a přidej deset cvičných otázek s odpověďmi.</translation>
+    </message>
+    <message>
+        <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
+        <translation>Vytvoř dvoutýdenní plán pro sociální sítě pro [značka] na [platformy]. Uveď cíl každého týdne a příspěvek na každý den s textem, formátem a doporučeným časem.</translation>
+    </message>
+    <message>
+        <source>Create an agenda for a [length]-minute meeting about [topic] with [participants]. List each item with its presenter and time slot, and state the goal of the meeting.</source>
+        <translation>Vytvoř program [délka]minutové schůzky na téma [téma] s účastníky [účastníci]. Uveď každý bod s přednášejícím a časem a popiš cíl schůzky.</translation>
+    </message>
+    <message>
+        <source>Create an onboarding checklist for a new [job title] joining [company]. Organise it by before day one, first day, first week and first month, with an owner for each task.</source>
+        <translation>Vytvoř kontrolní seznam pro nástup nového pracovníka na pozici [pracovní pozice] ve firmě [firma]. Rozděl ho na před prvním dnem, první den, první týden a první měsíc, s odpovědnou osobou u každého úkolu.</translation>
+    </message>
+    <message>
         <source>Create and edit documents
 effortlessly.</source>
         <translation>Vytvářejte a upravujte
 dokumenty bez námahy.</translation>
+    </message>
+    <message>
+        <source>Customer case study</source>
+        <translation>Případová studie zákazníka</translation>
     </message>
     <message>
         <source>DOC</source>
@@ -188,6 +276,22 @@ dokumenty bez námahy.</translation>
         <translation>Stáhnout TXT</translation>
     </message>
     <message>
+        <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
+        <translation>Sepiš omezenou plnou moc, kterou [zmocnitel] zmocňuje [zmocněnec] k [konkrétní úkony] od [datum začátku] do [datum konce]. Uveď udělená oprávnění, jejich meze a jak zanikají.</translation>
+    </message>
+    <message>
+        <source>Draft a mutual non-disclosure agreement between [party A] and [party B] for discussions about [purpose]. Include the definition of confidential information, obligations, exclusions, term and governing law.</source>
+        <translation>Sepiš vzájemnou dohodu o mlčenlivosti mezi [strana A] a [strana B] pro jednání o [účel]. Uveď definici důvěrných informací, povinnosti, výjimky, dobu trvání a rozhodné právo.</translation>
+    </message>
+    <message>
+        <source>Draft a residential rental agreement for [property address] between [landlord] and [tenant]. Include rent, deposit, lease term, maintenance duties, house rules and notice periods.</source>
+        <translation>Sepiš nájemní smlouvu k bytu na adrese [adresa nemovitosti] mezi [pronajímatel] a [nájemce]. Uveď nájemné, kauci, dobu nájmu, povinnosti údržby, domovní řád a výpovědní lhůty.</translation>
+    </message>
+    <message>
+        <source>Draft a service agreement between [service provider] and [client] for [description of services]. Cover scope, fees, payment terms, duration, termination, liability and confidentiality.</source>
+        <translation>Sepiš smlouvu o poskytování služeb mezi [poskytovatel] a [klient] na [popis služeb]. Pokryj rozsah, odměnu, platební podmínky, dobu trvání, ukončení, odpovědnost a důvěrnost.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>Upravit zprávu</translation>
     </message>
@@ -214,8 +318,16 @@ s formátováním</translation>
         <translation>Napište vlastní požadavek...</translation>
     </message>
     <message>
+        <source>Essay outline</source>
+        <translation>Osnova eseje</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>Vzrušující</translation>
+    </message>
+    <message>
+        <source>Executive summary</source>
+        <translation>Manažerské shrnutí</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -272,6 +384,10 @@ venture.</source>
 pro svůj podnik.</translation>
     </message>
     <message>
+        <source>Follow-up email</source>
+        <translation>Navazující e-mail</translation>
+    </message>
+    <message>
         <source>For extensive
 editing</source>
         <translation>Pro rozsáhlé
@@ -280,6 +396,10 @@ editing</source>
     <message>
         <source>Formal</source>
         <translation>Formální</translation>
+    </message>
+    <message>
+        <source>Formal complaint</source>
+        <translation>Formální stížnost</translation>
     </message>
     <message>
         <source>Friends</source>
@@ -354,6 +474,10 @@ a bezpečná hesla.</translation>
         <translation>Generátor obrázků</translation>
     </message>
     <message>
+        <source>Incident report</source>
+        <translation>Zpráva o incidentu</translation>
+    </message>
+    <message>
         <source>Industry</source>
         <translation>Obor</translation>
     </message>
@@ -372,6 +496,14 @@ a bezpečná hesla.</translation>
     <message>
         <source>Introduce the concept of probability in simple language. Explain outcomes, events, sample spaces, and probability formulas using everyday examples, followed by practice questions with solutions.</source>
         <translation>Představ pojem pravděpodobnosti jednoduchým jazykem. Vysvětli výsledky, jevy, prostory výsledků a vzorce pravděpodobnosti na příkladech z běžného života a přidej cvičení s řešením.</translation>
+    </message>
+    <message>
+        <source>Invoice reminder</source>
+        <translation>Upomínka faktury</translation>
+    </message>
+    <message>
+        <source>Job description</source>
+        <translation>Popis pracovní pozice</translation>
     </message>
     <message>
         <source>Keep your plants healthy with
@@ -418,6 +550,18 @@ příklady.</translation>
         <translation>Naučte se počítat procentní nárůst.</translation>
     </message>
     <message>
+        <source>Leave application</source>
+        <translation>Žádost o dovolenou</translation>
+    </message>
+    <message>
+        <source>Lesson plan</source>
+        <translation>Plán hodiny</translation>
+    </message>
+    <message>
+        <source>Letter of intent</source>
+        <translation>Prohlášení o záměru</translation>
+    </message>
+    <message>
         <source>Light</source>
         <translation>Světlý</translation>
     </message>
@@ -432,6 +576,10 @@ a poutavý tón.</translation>
         <translation>Uprav tento text [Děkujeme za trpělivost, zatímco náš tým pracuje na co nejrychlejším vyřešení problému.] tak, aby zněl méně roboticky a více konverzačně, profesionálně a poutavě.</translation>
     </message>
     <message>
+        <source>Marketing plan</source>
+        <translation>Marketingový plán</translation>
+    </message>
+    <message>
         <source>Master solving quadratic equations.</source>
         <translation>Zvládněte kvadratické rovnice.</translation>
     </message>
@@ -442,6 +590,14 @@ a poutavý tón.</translation>
     <message>
         <source>Medium</source>
         <translation>Střední</translation>
+    </message>
+    <message>
+        <source>Meeting agenda</source>
+        <translation>Program schůzky</translation>
+    </message>
+    <message>
+        <source>Meeting minutes</source>
+        <translation>Zápis ze schůzky</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -456,6 +612,10 @@ a poutavý tón.</translation>
         <translation>Nový chat</translation>
     </message>
     <message>
+        <source>Newsletter</source>
+        <translation>Zpravodaj</translation>
+    </message>
+    <message>
         <source>No Conversation!</source>
         <translation>Žádné konverzace!</translation>
     </message>
@@ -464,8 +624,20 @@ a poutavý tón.</translation>
         <translation>Žádné odpovídající chaty</translation>
     </message>
     <message>
+        <source>Non-disclosure agreement</source>
+        <translation>Dohoda o mlčenlivosti</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Offer letter</source>
+        <translation>Nabídka zaměstnání</translation>
+    </message>
+    <message>
+        <source>Onboarding checklist</source>
+        <translation>Kontrolní seznam pro nástup</translation>
     </message>
     <message>
         <source>Output</source>
@@ -474,6 +646,10 @@ a poutavý tón.</translation>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Partnership letter</source>
+        <translation>Dopis o partnerství</translation>
     </message>
     <message>
         <source>Password Generator</source>
@@ -488,6 +664,10 @@ a poutavý tón.</translation>
         <translation>Vložit text</translation>
     </message>
     <message>
+        <source>Performance review</source>
+        <translation>Hodnocení pracovního výkonu</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>Péče o rostliny</translation>
     </message>
@@ -500,12 +680,48 @@ a poutavý tón.</translation>
         <translation>Ploq: AI chatbot</translation>
     </message>
     <message>
+        <source>Policy document</source>
+        <translation>Směrnice</translation>
+    </message>
+    <message>
+        <source>Power of attorney</source>
+        <translation>Plná moc</translation>
+    </message>
+    <message>
+        <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
+        <translation>Připrav cenovou nabídku od [tvoje firma] pro [klient] na [seznam produktů nebo služeb s množstvím]. Uveď popisy položek, jednotkové ceny, součty, dobu platnosti, platební a dodací podmínky.</translation>
+    </message>
+    <message>
+        <source>Press release</source>
+        <translation>Tisková zpráva</translation>
+    </message>
+    <message>
         <source>Privacy Policy</source>
         <translation>Zásady ochrany osobních údajů</translation>
     </message>
     <message>
+        <source>Privacy policy</source>
+        <translation>Zásady ochrany osobních údajů</translation>
+    </message>
+    <message>
+        <source>Product description</source>
+        <translation>Popis produktu</translation>
+    </message>
+    <message>
         <source>Professional</source>
         <translation>Profesionální</translation>
+    </message>
+    <message>
+        <source>Professional resume</source>
+        <translation>Profesní životopis</translation>
+    </message>
+    <message>
+        <source>Project kickoff notes</source>
+        <translation>Poznámky z úvodní schůzky projektu</translation>
+    </message>
+    <message>
+        <source>Project plan</source>
+        <translation>Projektový plán</translation>
     </message>
     <message>
         <source>Protected PDF File.</source>
@@ -514,6 +730,18 @@ a poutavý tón.</translation>
     <message>
         <source>Provide a beginner-friendly introduction to linear equations. Explain variables, constants, coefficients, and how to solve one-variable linear equations using step-by-step examples and practice questions.</source>
         <translation>Podej srozumitelný úvod do lineárních rovnic. Vysvětli proměnné, konstanty a koeficienty a jak řešit lineární rovnice s jednou neznámou, s příklady krok za krokem a cvičeními.</translation>
+    </message>
+    <message>
+        <source>Quotation</source>
+        <translation>Cenová nabídka</translation>
+    </message>
+    <message>
+        <source>Recommendation letter</source>
+        <translation>Doporučení pro studenta</translation>
+    </message>
+    <message>
+        <source>Reference letter</source>
+        <translation>Doporučující dopis</translation>
     </message>
     <message>
         <source>Refine the following text [The meeting was held to review project updates, assess progress, and identify areas needing attention.] feel authentic, fluent, and easy to read.</source>
@@ -536,6 +764,22 @@ a poutavý tón.</translation>
         <translation>Přejmenovat</translation>
     </message>
     <message>
+        <source>Rental agreement</source>
+        <translation>Nájemní smlouva</translation>
+    </message>
+    <message>
+        <source>Request letter</source>
+        <translation>Žádost</translation>
+    </message>
+    <message>
+        <source>Research proposal</source>
+        <translation>Výzkumný návrh</translation>
+    </message>
+    <message>
+        <source>Resignation letter</source>
+        <translation>Výpověď</translation>
+    </message>
+    <message>
         <source>Result</source>
         <translation>Výsledek</translation>
     </message>
@@ -546,6 +790,10 @@ a poutavý tón.</translation>
     <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>Přepiš tento text [Naše společnost poskytuje efektivní řešení, která zlepšují pracovní postupy a produktivitu na více platformách.] tak, aby zněl přirozeněji, jasněji a lidštěji a zachoval si původní význam.</translation>
+    </message>
+    <message>
+        <source>SWOT analysis</source>
+        <translation>Analýza SWOT</translation>
     </message>
     <message>
         <source>Save</source>
@@ -584,6 +832,10 @@ a poutavý tón.</translation>
         <translation>Odeslat</translation>
     </message>
     <message>
+        <source>Service agreement</source>
+        <translation>Smlouva o poskytování služeb</translation>
+    </message>
+    <message>
         <source>Setting</source>
         <translation>Nastavení</translation>
     </message>
@@ -610,6 +862,10 @@ Caption Generator</source>
 pro sociální sítě</translation>
     </message>
     <message>
+        <source>Social media plan</source>
+        <translation>Plán pro sociální sítě</translation>
+    </message>
+    <message>
         <source>Solve the algebra problem by showing every step clearly. Explain the reasoning behind each step, simplify the expressions carefully, and verify that the final answer is correct.</source>
         <translation>Vyřeš algebraickou úlohu a jasně ukaž každý krok. Vysvětli úvahu za každým krokem, pečlivě zjednoduš výrazy a ověř, že je konečný výsledek správný.</translation>
     </message>
@@ -618,8 +874,16 @@ pro sociální sítě</translation>
         <translation>Přečíst nahlas</translation>
     </message>
     <message>
+        <source>Standard operating procedure</source>
+        <translation>Standardní operační postup</translation>
+    </message>
+    <message>
         <source>Stop</source>
         <translation>Zastavit</translation>
+    </message>
+    <message>
+        <source>Study guide</source>
+        <translation>Studijní průvodce</translation>
     </message>
     <message>
         <source>System</source>
@@ -644,6 +908,14 @@ pro sociální sítě</translation>
     <message>
         <source>Terms &amp; Conditions</source>
         <translation>Podmínky použití</translation>
+    </message>
+    <message>
+        <source>Terms of service</source>
+        <translation>Podmínky služby</translation>
+    </message>
+    <message>
+        <source>Thank-you letter</source>
+        <translation>Děkovný dopis</translation>
     </message>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
@@ -708,6 +980,10 @@ obrázky během okamžiku.</translation>
         <translation>Hledání na webu není pro tento model k dispozici</translation>
     </message>
     <message>
+        <source>Weekly status update</source>
+        <translation>Týdenní zpráva o stavu</translation>
+    </message>
+    <message>
         <source>Welcome to Ploq Chatbot</source>
         <translation>Vítejte v Ploq Chatbot</translation>
     </message>
@@ -728,6 +1004,162 @@ obrázky během okamžiku.</translation>
         <translation>Vyřešte algebraickou úlohu krok za krokem.</translation>
     </message>
     <message>
+        <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
+        <translation>Napiš analýzu SWOT pro [firma nebo produkt]. Vyjmenuj hlavní silné a slabé stránky, příležitosti a hrozby, každou s krátkým vysvětlením, a zakonči třemi strategickými doporučeními.</translation>
+    </message>
+    <message>
+        <source>Write a budget request to [approver] for [amount] to fund [project or purchase]. Explain the need, the cost breakdown, the expected benefits and the consequences of not funding it.</source>
+        <translation>Napiš žádost o rozpočet pro [schvalovatel] ve výši [částka] na financování [projekt nebo nákup]. Vysvětli potřebu, rozpis nákladů, očekávané přínosy a důsledky nefinancování.</translation>
+    </message>
+    <message>
+        <source>Write a business proposal for [company name] offering [product or service] to [client]. Include an executive summary, the client's problem, the proposed solution, deliverables, timeline, pricing and next steps.</source>
+        <translation>Napiš obchodní nabídku společnosti [název firmy], která nabízí [produkt nebo služba] klientovi [klient]. Uveď manažerské shrnutí, problém klienta, navrhované řešení, výstupy, harmonogram, ceny a další kroky.</translation>
+    </message>
+    <message>
+        <source>Write a company policy on [topic, e.g. remote work] for [company]. Include the purpose, scope, the rules, responsibilities, procedures and the date it takes effect.</source>
+        <translation>Napiš firemní směrnici o [téma, např. práce z domova] pro [firma]. Uveď účel, rozsah, pravidla, odpovědnosti, postupy a datum účinnosti.</translation>
+    </message>
+    <message>
+        <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
+        <translation>Napiš profil společnosti [název firmy], firmy z oboru [obor] založené v roce [rok]. Popiš její poslání, služby, klíčové klienty, tým, úspěchy a kontaktní údaje.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
+        <translation>Napiš motivační dopis na pozici [pracovní pozice] ve firmě [firma]. Zdůrazni mé zkušenosti v oboru [obor], hlavní úspěchy a proč se na tuto roli a do firmy dobře hodím.</translation>
+    </message>
+    <message>
+        <source>Write a customer case study about how [client] used [product or service] to solve [problem]. Describe the challenge, the solution, measurable results and include a customer quote.</source>
+        <translation>Napiš případovou studii o tom, jak [klient] použil [produkt nebo služba] k vyřešení [problém]. Popiš výzvu, řešení, měřitelné výsledky a přidej citát zákazníka.</translation>
+    </message>
+    <message>
+        <source>Write a follow-up email after a meeting with [person or company] about [topic]. Thank them, summarise what was agreed, list the next steps with dates and invite them to add anything missed.</source>
+        <translation>Napiš navazující e-mail po schůzce s [osoba nebo firma] na téma [téma]. Poděkuj, shrň dohodnuté body, uveď další kroky s termíny a vyzvi k doplnění toho, co chybí.</translation>
+    </message>
+    <message>
+        <source>Write a formal complaint letter to [company] about [product or service problem] experienced on [date]. Describe the issue, its impact, what I have already tried and the resolution I expect.</source>
+        <translation>Napiš formální stížnost společnosti [firma] ohledně [problém s produktem nebo službou] ze dne [datum]. Popiš problém, jeho dopad, co jsem už zkusil a jaké řešení očekávám.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [company name] proposing a partnership in [area of cooperation]. Explain the mutual benefits, what each side would contribute and suggest a meeting to discuss the details.</source>
+        <translation>Napiš formální dopis společnosti [název firmy] s návrhem partnerství v oblasti [oblast spolupráce]. Vysvětli vzájemné přínosy, co by každá strana přispěla, a navrhni schůzku k projednání podrobností.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
+        <translation>Napiš formální dopis pro [příjemce] se žádostí o [co potřebuješ]. Vysvětli důvod žádosti, podstatné podrobnosti a datum, do kdy je potřeba odpověď.</translation>
+    </message>
+    <message>
+        <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
+        <translation>Napiš popis pozice [pracovní pozice] ve firmě [firma]. Uveď přehled role, hlavní povinnosti, požadovanou kvalifikaci, výhodné dovednosti, pracovní podmínky a jak se přihlásit.</translation>
+    </message>
+    <message>
+        <source>Write a job offer letter to [candidate name] for the position of [job title]. State the start date, salary, benefits, working hours, reporting line and the deadline for accepting.</source>
+        <translation>Napiš dopis s nabídkou zaměstnání pro [jméno uchazeče] na pozici [pracovní pozice]. Uveď datum nástupu, plat, benefity, pracovní dobu, nadřízeného a termín pro přijetí.</translation>
+    </message>
+    <message>
+        <source>Write a leave application to [manager's name] requesting [type of leave] from [start date] to [end date] because of [reason]. Mention handover arrangements and availability.</source>
+        <translation>Napiš žádost o dovolenou pro [jméno nadřízeného] na [druh volna] od [datum začátku] do [datum konce] z důvodu [důvod]. Zmiň předání práce a dostupnost.</translation>
+    </message>
+    <message>
+        <source>Write a letter of intent from [your company] to [other party] expressing the intention to [purchase, partner or invest] regarding [subject]. Outline the main terms and next steps.</source>
+        <translation>Napiš prohlášení o záměru od [tvoje firma] pro [druhá strana], které vyjadřuje záměr [koupit, spolupracovat nebo investovat] ve věci [předmět]. Nastiň hlavní podmínky a další kroky.</translation>
+    </message>
+    <message>
+        <source>Write a letter of recommendation for [student name] applying to [program or university]. Describe how I know them, their academic strengths, character and why they will succeed.</source>
+        <translation>Napiš doporučující dopis pro [jméno studenta], který se hlásí na [program nebo univerzita]. Popiš, odkud ho znám, jeho studijní přednosti, povahu a proč uspěje.</translation>
+    </message>
+    <message>
+        <source>Write a letter to customers of [company] announcing [change, e.g. new opening hours or a price change] effective [date]. Explain the reason, what it means for them and who to contact.</source>
+        <translation>Napiš dopis zákazníkům společnosti [firma] oznamující [změna, např. nová otevírací doba nebo změna cen] s účinností od [datum]. Vysvětli důvod, co to pro ně znamená a na koho se mohou obrátit.</translation>
+    </message>
+    <message>
+        <source>Write a monthly newsletter for [company or community] for [month]. Include a short introduction, three news items, an upcoming event and a call to action.</source>
+        <translation>Napiš měsíční zpravodaj pro [firma nebo komunita] za [měsíc]. Uveď krátký úvod, tři novinky, nadcházející akci a výzvu k akci.</translation>
+    </message>
+    <message>
+        <source>Write a one-page executive summary of [project or report] for senior management. State the purpose, the key findings, the recommendation and the expected impact in clear, concise language.</source>
+        <translation>Napiš jednostránkové manažerské shrnutí k [projekt nebo zpráva] pro vrcholové vedení. Uveď účel, hlavní zjištění, doporučení a očekávaný dopad jasným a stručným jazykem.</translation>
+    </message>
+    <message>
+        <source>Write a performance review for [employee name], [job title], for the period [period]. Assess goals achieved, strengths, areas for improvement and set three goals for the next period.</source>
+        <translation>Napiš hodnocení výkonu pro [jméno zaměstnance], [pracovní pozice], za období [období]. Zhodnoť splněné cíle, silné stránky a oblasti ke zlepšení a stanov tři cíle na další období.</translation>
+    </message>
+    <message>
+        <source>Write a polite payment reminder to [client] about invoice [number] for [amount], due on [date]. Restate the payment details and ask them to confirm when payment will be made.</source>
+        <translation>Napiš zdvořilou upomínku klientovi [klient] k faktuře [číslo] na částku [částka] splatné [datum]. Zopakuj platební údaje a požádej o potvrzení, kdy bude platba provedena.</translation>
+    </message>
+    <message>
+        <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
+        <translation>Napiš tiskovou zprávu oznamující [novinka, např. uvedení produktu] společnosti [firma] dne [datum]. Uveď titulek, silný úvodní odstavec, citaci od [mluvčí], klíčové podrobnosti a informace o firmě.</translation>
+    </message>
+    <message>
+        <source>Write a privacy policy for [website or app name]. Explain what personal data is collected, why, how it is stored and protected, who it is shared with and how users can exercise their rights.</source>
+        <translation>Napiš zásady ochrany osobních údajů pro [název webu nebo aplikace]. Vysvětli, jaké osobní údaje se shromažďují, proč, jak se ukládají a chrání, s kým se sdílejí a jak mohou uživatelé uplatnit svá práva.</translation>
+    </message>
+    <message>
+        <source>Write a product description for [product name], a [type of product] for [target customer]. Highlight its main features, benefits and what makes it different, in a persuasive tone.</source>
+        <translation>Napiš popis produktu [název produktu], což je [typ produktu] pro [cílový zákazník]. Zdůrazni hlavní vlastnosti, přínosy a čím se liší, přesvědčivým tónem.</translation>
+    </message>
+    <message>
+        <source>Write a professional apology letter from [company] to [customer] about [issue]. Acknowledge the problem, take responsibility, explain the corrective actions and offer [compensation].</source>
+        <translation>Napiš profesionální omluvný dopis od [firma] pro [zákazník] ohledně [problém]. Uznej problém, převezmi odpovědnost, vysvětli nápravná opatření a nabídni [kompenzace].</translation>
+    </message>
+    <message>
+        <source>Write a professional resignation letter to [manager's name] at [company]. State my last working day, [date], thank them for the opportunities and offer to help with the handover.</source>
+        <translation>Napiš profesionální výpověď pro [jméno nadřízeného] ve firmě [firma]. Uveď můj poslední pracovní den, [datum], poděkuj za příležitosti a nabídni pomoc s předáním práce.</translation>
+    </message>
+    <message>
+        <source>Write a reference letter for [name], who worked as [job title] under my supervision from [start date] to [end date]. Describe their responsibilities, strengths and achievements.</source>
+        <translation>Napiš doporučující dopis pro [jméno], který pracoval jako [pracovní pozice] pod mým vedením od [datum začátku] do [datum konce]. Popiš jeho povinnosti, silné stránky a úspěchy.</translation>
+    </message>
+    <message>
+        <source>Write a research proposal on [research topic]. Include the background, research questions, objectives, methodology, expected results, timeline and references section headings.</source>
+        <translation>Napiš výzkumný návrh na téma [téma výzkumu]. Uveď východiska, výzkumné otázky, cíle, metodiku, očekávané výsledky, harmonogram a nadpisy seznamu literatury.</translation>
+    </message>
+    <message>
+        <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
+        <translation>Napiš standardní operační postup pro [proces] ve firmě [firma]. Uveď účel, rozsah, role, potřebné materiály, očíslované pokyny krok za krokem a kontroly kvality.</translation>
+    </message>
+    <message>
+        <source>Write a summary of the board meeting of [organisation] on [date] for shareholders. Cover financial results, strategic decisions, approved resolutions and upcoming priorities.</source>
+        <translation>Napiš pro akcionáře shrnutí jednání představenstva [organizace] ze dne [datum]. Pokryj finanční výsledky, strategická rozhodnutí, schválená usnesení a nadcházející priority.</translation>
+    </message>
+    <message>
+        <source>Write a syllabus for a [number]-week course on [subject] for [audience]. Include the course description, objectives, weekly topics, readings, assignments, grading and policies.</source>
+        <translation>Napiš sylabus [počet]týdenního kurzu o [předmět] pro [cílová skupina]. Uveď popis kurzu, cíle, týdenní témata, literaturu, úkoly, hodnocení a pravidla.</translation>
+    </message>
+    <message>
+        <source>Write a thank-you letter to [recipient] for [reason]. Express specific appreciation, mention the difference it made and close warmly and professionally.</source>
+        <translation>Napiš děkovný dopis pro [příjemce] za [důvod]. Vyjádři konkrétní uznání, zmiň, jaký to mělo přínos, a zakonči vřele a profesionálně.</translation>
+    </message>
+    <message>
+        <source>Write a weekly status report for [project or team] for the week of [date]. Summarise completed work, work in progress, blockers, risks and priorities for next week.</source>
+        <translation>Napiš týdenní zprávu o stavu pro [projekt nebo tým] za týden od [datum]. Shrň dokončenou práci, rozpracovanou práci, překážky, rizika a priority na příští týden.</translation>
+    </message>
+    <message>
+        <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
+        <translation>Napiš zprávu o [incident], k němuž došlo v [místo] dne [datum]. Popiš, co se stalo, zúčastněné osoby, dopad, okamžitě přijatá opatření a opatření k prevenci.</translation>
+    </message>
+    <message>
+        <source>Write an internal memo to [department or all staff] from [sender] about [topic]. State the purpose, the key information, what staff need to do and by when.</source>
+        <translation>Napiš interní sdělení pro [oddělení nebo všichni zaměstnanci] od [odesílatel] na téma [téma]. Uveď účel, klíčové informace, co musí zaměstnanci udělat a do kdy.</translation>
+    </message>
+    <message>
+        <source>Write brand guidelines for [brand name]. Describe the brand's mission, personality, tone of voice, logo use, colour palette, typography and examples of do's and don'ts.</source>
+        <translation>Napiš manuál značky [název značky]. Popiš poslání, osobnost, tón komunikace, používání loga, barevnou paletu, typografii a příklady toho, co dělat a čemu se vyhnout.</translation>
+    </message>
+    <message>
+        <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
+        <translation>Napiš formální zápis ze schůzky [tým nebo výbor] konané [datum]. Uveď účastníky, body programu, shrnutí každé diskuse, přijatá rozhodnutí a úkoly s odpovědnými osobami a termíny.</translation>
+    </message>
+    <message>
+        <source>Write kickoff meeting notes for the project [project name]. Cover the objectives, scope, roles and responsibilities, milestones, communication plan and open questions.</source>
+        <translation>Napiš poznámky z úvodní schůzky projektu [název projektu]. Pokryj cíle, rozsah, role a odpovědnosti, milníky, komunikační plán a otevřené otázky.</translation>
+    </message>
+    <message>
+        <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
+        <translation>Napiš podmínky služby pro [název webu nebo aplikace], [krátký popis]. Pokryj přijetí podmínek, uživatelské účty, přípustné užívání, platby, duševní vlastnictví, vyloučení odpovědnosti a ukončení.</translation>
+    </message>
+    <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>
         <translation>Váš chytrý AI společník pro hledání, analýzu a další.</translation>
     </message>
@@ -746,6 +1178,38 @@ obrázky během okamžiku.</translation>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>
         <translation>Vaše zprávy a přiložené soubory, včetně obrázků, PDF a dokumentů, se odesílají do služby Google Gemini, která generuje odpovědi. Přenáší se pouze obsah, který se rozhodnete odeslat, a zpracovává se podle jejích podmínek a zásad ochrany soukromí. Žádné další osobní údaje ani údaje o zařízení se s ní nesdílejí.</translation>
+    </message>
+    <message>
+        <source>⚖️ Legal</source>
+        <translation>⚖️ Právo</translation>
+    </message>
+    <message>
+        <source>✉️ Letters</source>
+        <translation>✉️ Dopisy</translation>
+    </message>
+    <message>
+        <source>🎓 Education</source>
+        <translation>🎓 Vzdělávání</translation>
+    </message>
+    <message>
+        <source>💼 Business</source>
+        <translation>💼 Podnikání</translation>
+    </message>
+    <message>
+        <source>📋 Meetings</source>
+        <translation>📋 Schůzky</translation>
+    </message>
+    <message>
+        <source>📣 Marketing</source>
+        <translation>📣 Marketing</translation>
+    </message>
+    <message>
+        <source>🗂️ Office</source>
+        <translation>🗂️ Kancelář</translation>
+    </message>
+    <message>
+        <source>🧑‍💼 Careers</source>
+        <translation>🧑‍💼 Kariéra</translation>
     </message>
 </context>
 </TS>

@@ -48,6 +48,14 @@
         <translation>Der kræves en aktiv internetforbindelse for at fortsætte.</translation>
     </message>
     <message>
+        <source>Announcement letter</source>
+        <translation>Meddelelsesbrev</translation>
+    </message>
+    <message>
+        <source>Apology letter</source>
+        <translation>Undskyldningsbrev</translation>
+    </message>
+    <message>
         <source>App Appearance</source>
         <translation>Udseende</translation>
     </message>
@@ -74,12 +82,32 @@ and printing</source>
 og udskrivning</translation>
     </message>
     <message>
+        <source>Board meeting summary</source>
+        <translation>Resumé af bestyrelsesmøde</translation>
+    </message>
+    <message>
+        <source>Brand guidelines</source>
+        <translation>Brandretningslinjer</translation>
+    </message>
+    <message>
+        <source>Budget request</source>
+        <translation>Budgetanmodning</translation>
+    </message>
+    <message>
         <source>Build a strong foundation in linear equations.</source>
         <translation>Byg et solidt fundament i lineære ligninger.</translation>
     </message>
     <message>
         <source>Business Type</source>
         <translation>Virksomhedstype</translation>
+    </message>
+    <message>
+        <source>Business plan outline</source>
+        <translation>Disposition til forretningsplan</translation>
+    </message>
+    <message>
+        <source>Business proposal</source>
+        <translation>Forretningsforslag</translation>
     </message>
     <message>
         <source>By continuing, you agree to our </source>
@@ -122,6 +150,14 @@ og udskrivning</translation>
         <translation>Kolleger</translation>
     </message>
     <message>
+        <source>Company memo</source>
+        <translation>Internt notat</translation>
+    </message>
+    <message>
+        <source>Company profile</source>
+        <translation>Virksomhedsprofil</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>Selvsikker</translation>
     </message>
@@ -146,10 +182,62 @@ og udskrivning</translation>
         <translation>Kopiér adgangskode</translation>
     </message>
     <message>
+        <source>Course syllabus</source>
+        <translation>Kursusplan</translation>
+    </message>
+    <message>
+        <source>Cover letter</source>
+        <translation>Ansøgning</translation>
+    </message>
+    <message>
+        <source>Create a business plan for a [type of business] in [city or region]. Cover the business description, target market, competition, marketing strategy, operations, management team and a three-year financial overview.</source>
+        <translation>Lav en forretningsplan for en [type virksomhed] i [by eller region]. Dæk virksomhedsbeskrivelse, målmarked, konkurrence, marketingstrategi, drift, ledelsesteam og et økonomisk overblik over tre år.</translation>
+    </message>
+    <message>
+        <source>Create a detailed outline for an essay arguing that [thesis]. Provide an introduction with the thesis, three body sections with supporting points and evidence, counterarguments and a conclusion.</source>
+        <translation>Lav en detaljeret disposition til et essay, der argumenterer for, at [tese]. Giv en indledning med tesen, tre hovedafsnit med argumenter og belæg, modargumenter og en konklusion.</translation>
+    </message>
+    <message>
+        <source>Create a lesson plan for a [length]-minute [subject] class on [topic] for [grade or level]. Include learning objectives, materials, an introduction, activities, assessment and homework.</source>
+        <translation>Lav en lektionsplan for en lektion på [længde] minutter i [fag] om [emne] for [klassetrin eller niveau]. Medtag læringsmål, materialer, en introduktion, aktiviteter, evaluering og lektier.</translation>
+    </message>
+    <message>
+        <source>Create a marketing plan for [product or service] aimed at [target audience]. Include goals, positioning, channels, a content calendar for three months, budget and success metrics.</source>
+        <translation>Lav en markedsføringsplan for [produkt eller tjeneste] rettet mod [målgruppe]. Medtag mål, positionering, kanaler, en indholdskalender for tre måneder, budget og succeskriterier.</translation>
+    </message>
+    <message>
+        <source>Create a professional resume for [name], a [job title] with [number] years of experience in [field]. Include a profile summary, key skills, work experience with achievements, education and certifications.</source>
+        <translation>Lav et professionelt cv for [navn], [stillingsbetegnelse] med [antal] års erfaring inden for [område]. Medtag en profilbeskrivelse, nøglekompetencer, erhvervserfaring med resultater, uddannelse og certificeringer.</translation>
+    </message>
+    <message>
+        <source>Create a project plan for [project name]. Include objectives, scope, deliverables, a timeline with milestones, team roles, budget, risks and how progress will be reported.</source>
+        <translation>Lav en projektplan for [projektnavn]. Medtag mål, omfang, leverancer, en tidsplan med milepæle, teamroller, budget, risici og hvordan fremskridt rapporteres.</translation>
+    </message>
+    <message>
+        <source>Create a study guide for [subject or exam] covering [topics]. Summarise the key concepts, definitions and formulas, and add ten practice questions with answers.</source>
+        <translation>Lav en studieguide til [fag eller eksamen], der dækker [emner]. Opsummer nøglebegreber, definitioner og formler, og tilføj ti øvelsesspørgsmål med svar.</translation>
+    </message>
+    <message>
+        <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
+        <translation>Lav en plan for sociale medier over to uger for [brand] på [platforme]. Angiv målet for hver uge og et opslag for hver dag med tekst, format og foreslået tidspunkt.</translation>
+    </message>
+    <message>
+        <source>Create an agenda for a [length]-minute meeting about [topic] with [participants]. List each item with its presenter and time slot, and state the goal of the meeting.</source>
+        <translation>Lav en dagsorden for et møde på [længde] minutter om [emne] med [deltagere]. Angiv hvert punkt med oplægsholder og tidsrum, og angiv mødets mål.</translation>
+    </message>
+    <message>
+        <source>Create an onboarding checklist for a new [job title] joining [company]. Organise it by before day one, first day, first week and first month, with an owner for each task.</source>
+        <translation>Lav en onboarding-tjekliste for en ny [stillingsbetegnelse], der starter hos [virksomhed]. Opdel den i før første dag, første dag, første uge og første måned, med en ansvarlig for hver opgave.</translation>
+    </message>
+    <message>
         <source>Create and edit documents
 effortlessly.</source>
         <translation>Opret og redigér dokumenter
 uden besvær.</translation>
+    </message>
+    <message>
+        <source>Customer case study</source>
+        <translation>Kundecase</translation>
     </message>
     <message>
         <source>DOC</source>
@@ -188,6 +276,22 @@ uden besvær.</translation>
         <translation>Hent TXT</translation>
     </message>
     <message>
+        <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
+        <translation>Udarbejd en begrænset fuldmagt, hvor [fuldmagtsgiver] bemyndiger [fuldmægtig] til at [specifikke opgaver] fra [startdato] til [slutdato]. Angiv de givne beføjelser, deres grænser og hvordan de ophører.</translation>
+    </message>
+    <message>
+        <source>Draft a mutual non-disclosure agreement between [party A] and [party B] for discussions about [purpose]. Include the definition of confidential information, obligations, exclusions, term and governing law.</source>
+        <translation>Udarbejd en gensidig fortrolighedsaftale mellem [part A] og [part B] om drøftelser vedrørende [formål]. Medtag definitionen af fortrolige oplysninger, forpligtelser, undtagelser, varighed og gældende lov.</translation>
+    </message>
+    <message>
+        <source>Draft a residential rental agreement for [property address] between [landlord] and [tenant]. Include rent, deposit, lease term, maintenance duties, house rules and notice periods.</source>
+        <translation>Udarbejd en lejekontrakt for en bolig på [adresse] mellem [udlejer] og [lejer]. Medtag husleje, depositum, lejeperiode, vedligeholdelsespligt, husorden og opsigelsesvarsler.</translation>
+    </message>
+    <message>
+        <source>Draft a service agreement between [service provider] and [client] for [description of services]. Cover scope, fees, payment terms, duration, termination, liability and confidentiality.</source>
+        <translation>Udarbejd en serviceaftale mellem [leverandør] og [kunde] om [beskrivelse af ydelserne]. Dæk omfang, honorarer, betalingsbetingelser, varighed, opsigelse, ansvar og fortrolighed.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>Redigér besked</translation>
     </message>
@@ -214,8 +318,16 @@ med formatering</translation>
         <translation>Skriv din egen forespørgsel...</translation>
     </message>
     <message>
+        <source>Essay outline</source>
+        <translation>Disposition til essay</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>Spændende</translation>
+    </message>
+    <message>
+        <source>Executive summary</source>
+        <translation>Ledelsesresumé</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -272,6 +384,10 @@ venture.</source>
 dit projekt.</translation>
     </message>
     <message>
+        <source>Follow-up email</source>
+        <translation>Opfølgningsmail</translation>
+    </message>
+    <message>
         <source>For extensive
 editing</source>
         <translation>Til omfattende
@@ -280,6 +396,10 @@ redigering</translation>
     <message>
         <source>Formal</source>
         <translation>Formel</translation>
+    </message>
+    <message>
+        <source>Formal complaint</source>
+        <translation>Formel klage</translation>
     </message>
     <message>
         <source>Friends</source>
@@ -354,6 +474,10 @@ adgangskoder.</translation>
         <translation>Billedgenerator</translation>
     </message>
     <message>
+        <source>Incident report</source>
+        <translation>Hændelsesrapport</translation>
+    </message>
+    <message>
         <source>Industry</source>
         <translation>Branche</translation>
     </message>
@@ -372,6 +496,14 @@ adgangskoder.</translation>
     <message>
         <source>Introduce the concept of probability in simple language. Explain outcomes, events, sample spaces, and probability formulas using everyday examples, followed by practice questions with solutions.</source>
         <translation>Introducér begrebet sandsynlighed i et enkelt sprog. Forklar udfald, hændelser, udfaldsrum og sandsynlighedsformler med eksempler fra hverdagen, efterfulgt af øvelsesopgaver med løsninger.</translation>
+    </message>
+    <message>
+        <source>Invoice reminder</source>
+        <translation>Betalingspåmindelse</translation>
+    </message>
+    <message>
+        <source>Job description</source>
+        <translation>Stillingsbeskrivelse</translation>
     </message>
     <message>
         <source>Keep your plants healthy with
@@ -418,6 +550,18 @@ nemt.</translation>
         <translation>Lær at beregne procentvis stigning.</translation>
     </message>
     <message>
+        <source>Leave application</source>
+        <translation>Ansøgning om orlov</translation>
+    </message>
+    <message>
+        <source>Lesson plan</source>
+        <translation>Lektionsplan</translation>
+    </message>
+    <message>
+        <source>Letter of intent</source>
+        <translation>Hensigtserklæring</translation>
+    </message>
+    <message>
         <source>Light</source>
         <translation>Lys</translation>
     </message>
@@ -432,6 +576,10 @@ og engagerende.</translation>
         <translation>Få denne tekst [Tak for din tålmodighed, mens vores team arbejder på at løse problemet så hurtigt som muligt.] til at lyde mindre robotagtig og mere samtalepræget, professionel og engagerende.</translation>
     </message>
     <message>
+        <source>Marketing plan</source>
+        <translation>Markedsføringsplan</translation>
+    </message>
+    <message>
         <source>Master solving quadratic equations.</source>
         <translation>Mestr andengradsligninger.</translation>
     </message>
@@ -442,6 +590,14 @@ og engagerende.</translation>
     <message>
         <source>Medium</source>
         <translation>Mellem</translation>
+    </message>
+    <message>
+        <source>Meeting agenda</source>
+        <translation>Dagsorden</translation>
+    </message>
+    <message>
+        <source>Meeting minutes</source>
+        <translation>Mødereferat</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -456,6 +612,10 @@ og engagerende.</translation>
         <translation>Ny chat</translation>
     </message>
     <message>
+        <source>Newsletter</source>
+        <translation>Nyhedsbrev</translation>
+    </message>
+    <message>
         <source>No Conversation!</source>
         <translation>Ingen samtaler!</translation>
     </message>
@@ -464,8 +624,20 @@ og engagerende.</translation>
         <translation>Ingen matchende chats</translation>
     </message>
     <message>
+        <source>Non-disclosure agreement</source>
+        <translation>Fortrolighedsaftale</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Offer letter</source>
+        <translation>Ansættelsestilbud</translation>
+    </message>
+    <message>
+        <source>Onboarding checklist</source>
+        <translation>Onboarding-tjekliste</translation>
     </message>
     <message>
         <source>Output</source>
@@ -474,6 +646,10 @@ og engagerende.</translation>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Partnership letter</source>
+        <translation>Samarbejdsbrev</translation>
     </message>
     <message>
         <source>Password Generator</source>
@@ -488,6 +664,10 @@ og engagerende.</translation>
         <translation>Indsæt tekst</translation>
     </message>
     <message>
+        <source>Performance review</source>
+        <translation>Medarbejderevaluering</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>Plantepleje</translation>
     </message>
@@ -500,12 +680,48 @@ og engagerende.</translation>
         <translation>Ploq: AI-chatbot</translation>
     </message>
     <message>
+        <source>Policy document</source>
+        <translation>Politikdokument</translation>
+    </message>
+    <message>
+        <source>Power of attorney</source>
+        <translation>Fuldmagt</translation>
+    </message>
+    <message>
+        <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
+        <translation>Udarbejd et pristilbud fra [dit firma] til [kunde] på [liste over produkter eller tjenester med antal]. Medtag varebeskrivelser, enhedspriser, totaler, gyldighedsperiode, betalings- og leveringsbetingelser.</translation>
+    </message>
+    <message>
+        <source>Press release</source>
+        <translation>Pressemeddelelse</translation>
+    </message>
+    <message>
         <source>Privacy Policy</source>
         <translation>Privatlivspolitik</translation>
     </message>
     <message>
+        <source>Privacy policy</source>
+        <translation>Privatlivspolitik</translation>
+    </message>
+    <message>
+        <source>Product description</source>
+        <translation>Produktbeskrivelse</translation>
+    </message>
+    <message>
         <source>Professional</source>
         <translation>Professionel</translation>
+    </message>
+    <message>
+        <source>Professional resume</source>
+        <translation>Professionelt cv</translation>
+    </message>
+    <message>
+        <source>Project kickoff notes</source>
+        <translation>Noter fra projektopstart</translation>
+    </message>
+    <message>
+        <source>Project plan</source>
+        <translation>Projektplan</translation>
     </message>
     <message>
         <source>Protected PDF File.</source>
@@ -514,6 +730,18 @@ og engagerende.</translation>
     <message>
         <source>Provide a beginner-friendly introduction to linear equations. Explain variables, constants, coefficients, and how to solve one-variable linear equations using step-by-step examples and practice questions.</source>
         <translation>Giv en begyndervenlig introduktion til lineære ligninger. Forklar variable, konstanter og koefficienter, og hvordan man løser lineære ligninger med én ubekendt, med eksempler trin for trin og øvelsesopgaver.</translation>
+    </message>
+    <message>
+        <source>Quotation</source>
+        <translation>Tilbud</translation>
+    </message>
+    <message>
+        <source>Recommendation letter</source>
+        <translation>Anbefaling</translation>
+    </message>
+    <message>
+        <source>Reference letter</source>
+        <translation>Referencebrev</translation>
     </message>
     <message>
         <source>Refine the following text [The meeting was held to review project updates, assess progress, and identify areas needing attention.] feel authentic, fluent, and easy to read.</source>
@@ -536,6 +764,22 @@ og engagerende.</translation>
         <translation>Omdøb</translation>
     </message>
     <message>
+        <source>Rental agreement</source>
+        <translation>Lejekontrakt</translation>
+    </message>
+    <message>
+        <source>Request letter</source>
+        <translation>Anmodningsbrev</translation>
+    </message>
+    <message>
+        <source>Research proposal</source>
+        <translation>Forskningsforslag</translation>
+    </message>
+    <message>
+        <source>Resignation letter</source>
+        <translation>Opsigelsesbrev</translation>
+    </message>
+    <message>
         <source>Result</source>
         <translation>Resultat</translation>
     </message>
@@ -546,6 +790,10 @@ og engagerende.</translation>
     <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>Omskriv denne tekst [Vores virksomhed leverer effektive løsninger, der forbedrer arbejdsgange og produktivitet på tværs af flere platforme.], så den lyder mere naturlig, klar og menneskelig og bevarer den oprindelige betydning.</translation>
+    </message>
+    <message>
+        <source>SWOT analysis</source>
+        <translation>SWOT-analyse</translation>
     </message>
     <message>
         <source>Save</source>
@@ -584,6 +832,10 @@ og engagerende.</translation>
         <translation>Send</translation>
     </message>
     <message>
+        <source>Service agreement</source>
+        <translation>Serviceaftale</translation>
+    </message>
+    <message>
         <source>Setting</source>
         <translation>Indstillinger</translation>
     </message>
@@ -610,6 +862,10 @@ Caption Generator</source>
 til sociale medier</translation>
     </message>
     <message>
+        <source>Social media plan</source>
+        <translation>Plan for sociale medier</translation>
+    </message>
+    <message>
         <source>Solve the algebra problem by showing every step clearly. Explain the reasoning behind each step, simplify the expressions carefully, and verify that the final answer is correct.</source>
         <translation>Løs algebraopgaven, og vis hvert trin tydeligt. Forklar tankegangen bag hvert trin, reducér udtrykkene omhyggeligt, og kontrollér, at det endelige svar er korrekt.</translation>
     </message>
@@ -618,8 +874,16 @@ til sociale medier</translation>
         <translation>Læs op</translation>
     </message>
     <message>
+        <source>Standard operating procedure</source>
+        <translation>Standardprocedure</translation>
+    </message>
+    <message>
         <source>Stop</source>
         <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Study guide</source>
+        <translation>Studieguide</translation>
     </message>
     <message>
         <source>System</source>
@@ -644,6 +908,14 @@ til sociale medier</translation>
     <message>
         <source>Terms &amp; Conditions</source>
         <translation>Vilkår og betingelser</translation>
+    </message>
+    <message>
+        <source>Terms of service</source>
+        <translation>Servicevilkår</translation>
+    </message>
+    <message>
+        <source>Thank-you letter</source>
+        <translation>Takkebrev</translation>
     </message>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
@@ -708,6 +980,10 @@ billeder på et øjeblik.</translation>
         <translation>Websøgning er ikke tilgængelig for denne model</translation>
     </message>
     <message>
+        <source>Weekly status update</source>
+        <translation>Ugentlig statusopdatering</translation>
+    </message>
+    <message>
         <source>Welcome to Ploq Chatbot</source>
         <translation>Velkommen til Ploq Chatbot</translation>
     </message>
@@ -728,6 +1004,162 @@ billeder på et øjeblik.</translation>
         <translation>Løs en algebraopgave trin for trin.</translation>
     </message>
     <message>
+        <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
+        <translation>Skriv en SWOT-analyse for [virksomhed eller produkt]. Angiv de vigtigste styrker, svagheder, muligheder og trusler, hver med en kort forklaring, og afslut med tre strategiske anbefalinger.</translation>
+    </message>
+    <message>
+        <source>Write a budget request to [approver] for [amount] to fund [project or purchase]. Explain the need, the cost breakdown, the expected benefits and the consequences of not funding it.</source>
+        <translation>Skriv en budgetanmodning til [godkender] om [beløb] til at finansiere [projekt eller indkøb]. Forklar behovet, omkostningsfordelingen, de forventede fordele og konsekvenserne af ikke at finansiere det.</translation>
+    </message>
+    <message>
+        <source>Write a business proposal for [company name] offering [product or service] to [client]. Include an executive summary, the client's problem, the proposed solution, deliverables, timeline, pricing and next steps.</source>
+        <translation>Skriv et forretningsforslag fra [firmanavn], der tilbyder [produkt eller tjeneste] til [kunde]. Medtag et resumé, kundens problem, den foreslåede løsning, leverancer, tidsplan, priser og næste skridt.</translation>
+    </message>
+    <message>
+        <source>Write a company policy on [topic, e.g. remote work] for [company]. Include the purpose, scope, the rules, responsibilities, procedures and the date it takes effect.</source>
+        <translation>Skriv en virksomhedspolitik om [emne, f.eks. hjemmearbejde] for [virksomhed]. Medtag formål, omfang, regler, ansvar, procedurer og datoen for ikrafttræden.</translation>
+    </message>
+    <message>
+        <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
+        <translation>Skriv en virksomhedsprofil for [firmanavn], en virksomhed inden for [branche] grundlagt i [år]. Beskriv mission, ydelser, vigtige kunder, team, resultater og kontaktoplysninger.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
+        <translation>Skriv en ansøgning til stillingen som [stillingsbetegnelse] hos [virksomhed]. Fremhæv min erfaring inden for [område], mine vigtigste resultater, og hvorfor jeg passer godt til stillingen og virksomheden.</translation>
+    </message>
+    <message>
+        <source>Write a customer case study about how [client] used [product or service] to solve [problem]. Describe the challenge, the solution, measurable results and include a customer quote.</source>
+        <translation>Skriv en kundecase om, hvordan [kunde] brugte [produkt eller tjeneste] til at løse [problem]. Beskriv udfordringen, løsningen, målbare resultater, og medtag et citat fra kunden.</translation>
+    </message>
+    <message>
+        <source>Write a follow-up email after a meeting with [person or company] about [topic]. Thank them, summarise what was agreed, list the next steps with dates and invite them to add anything missed.</source>
+        <translation>Skriv en opfølgningsmail efter et møde med [person eller virksomhed] om [emne]. Tak dem, opsummer det aftalte, angiv de næste skridt med datoer, og inviter dem til at tilføje det, der mangler.</translation>
+    </message>
+    <message>
+        <source>Write a formal complaint letter to [company] about [product or service problem] experienced on [date]. Describe the issue, its impact, what I have already tried and the resolution I expect.</source>
+        <translation>Skriv et formelt klagebrev til [virksomhed] om [problem med produkt eller tjeneste] den [dato]. Beskriv problemet, dets konsekvenser, hvad jeg allerede har prøvet, og hvilken løsning jeg forventer.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [company name] proposing a partnership in [area of cooperation]. Explain the mutual benefits, what each side would contribute and suggest a meeting to discuss the details.</source>
+        <translation>Skriv et formelt brev til [firmanavn] med forslag om samarbejde inden for [samarbejdsområde]. Forklar de gensidige fordele, hvad hver part vil bidrage med, og foreslå et møde for at drøfte detaljerne.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
+        <translation>Skriv et formelt brev til [modtager] med anmodning om [det, du har brug for]. Forklar årsagen til anmodningen, de relevante detaljer og datoen, hvor der senest skal foreligge et svar.</translation>
+    </message>
+    <message>
+        <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
+        <translation>Skriv en stillingsbeskrivelse for en [stillingsbetegnelse] hos [virksomhed]. Medtag et overblik over rollen, hovedopgaver, krævede kvalifikationer, ønskede kompetencer, arbejdsforhold og hvordan man søger.</translation>
+    </message>
+    <message>
+        <source>Write a job offer letter to [candidate name] for the position of [job title]. State the start date, salary, benefits, working hours, reporting line and the deadline for accepting.</source>
+        <translation>Skriv et ansættelsestilbud til [kandidatens navn] til stillingen som [stillingsbetegnelse]. Angiv startdato, løn, goder, arbejdstid, nærmeste leder og fristen for at takke ja.</translation>
+    </message>
+    <message>
+        <source>Write a leave application to [manager's name] requesting [type of leave] from [start date] to [end date] because of [reason]. Mention handover arrangements and availability.</source>
+        <translation>Skriv en ansøgning om orlov til [lederens navn] om [type orlov] fra [startdato] til [slutdato] på grund af [årsag]. Nævn overdragelse og tilgængelighed.</translation>
+    </message>
+    <message>
+        <source>Write a letter of intent from [your company] to [other party] expressing the intention to [purchase, partner or invest] regarding [subject]. Outline the main terms and next steps.</source>
+        <translation>Skriv en hensigtserklæring fra [dit firma] til [anden part], der udtrykker hensigten om at [købe, samarbejde eller investere] vedrørende [emne]. Skitsér de vigtigste vilkår og næste skridt.</translation>
+    </message>
+    <message>
+        <source>Write a letter of recommendation for [student name] applying to [program or university]. Describe how I know them, their academic strengths, character and why they will succeed.</source>
+        <translation>Skriv en anbefaling for [den studerendes navn], der søger optagelse på [uddannelse eller universitet]. Beskriv hvordan jeg kender den studerende, de faglige styrker, personligheden og hvorfor vedkommende vil klare sig godt.</translation>
+    </message>
+    <message>
+        <source>Write a letter to customers of [company] announcing [change, e.g. new opening hours or a price change] effective [date]. Explain the reason, what it means for them and who to contact.</source>
+        <translation>Skriv et brev til kunderne hos [virksomhed], der meddeler [ændring, f.eks. nye åbningstider eller en prisændring] fra [dato]. Forklar årsagen, hvad det betyder for dem, og hvem de kan kontakte.</translation>
+    </message>
+    <message>
+        <source>Write a monthly newsletter for [company or community] for [month]. Include a short introduction, three news items, an upcoming event and a call to action.</source>
+        <translation>Skriv et månedligt nyhedsbrev for [virksomhed eller fællesskab] for [måned]. Medtag en kort indledning, tre nyheder, et kommende arrangement og en opfordring til handling.</translation>
+    </message>
+    <message>
+        <source>Write a one-page executive summary of [project or report] for senior management. State the purpose, the key findings, the recommendation and the expected impact in clear, concise language.</source>
+        <translation>Skriv et ledelsesresumé på én side om [projekt eller rapport] til den øverste ledelse. Angiv formål, vigtigste resultater, anbefaling og forventet effekt i et klart og kortfattet sprog.</translation>
+    </message>
+    <message>
+        <source>Write a performance review for [employee name], [job title], for the period [period]. Assess goals achieved, strengths, areas for improvement and set three goals for the next period.</source>
+        <translation>Skriv en medarbejderevaluering af [medarbejderens navn], [stillingsbetegnelse], for perioden [periode]. Vurder opnåede mål, styrker og forbedringsområder, og sæt tre mål for næste periode.</translation>
+    </message>
+    <message>
+        <source>Write a polite payment reminder to [client] about invoice [number] for [amount], due on [date]. Restate the payment details and ask them to confirm when payment will be made.</source>
+        <translation>Skriv en høflig betalingspåmindelse til [kunde] om faktura [nummer] på [beløb], forfalden [dato]. Gentag betalingsoplysningerne og bed kunden bekræfte, hvornår betalingen sker.</translation>
+    </message>
+    <message>
+        <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
+        <translation>Skriv en pressemeddelelse, der annoncerer [nyhed, f.eks. en produktlancering] fra [virksomhed] den [dato]. Medtag en overskrift, et stærkt indledende afsnit, et citat fra [talsperson], vigtige detaljer og en virksomhedsbeskrivelse.</translation>
+    </message>
+    <message>
+        <source>Write a privacy policy for [website or app name]. Explain what personal data is collected, why, how it is stored and protected, who it is shared with and how users can exercise their rights.</source>
+        <translation>Skriv en privatlivspolitik for [navn på websted eller app]. Forklar hvilke personoplysninger der indsamles, hvorfor, hvordan de opbevares og beskyttes, hvem de deles med, og hvordan brugerne kan udøve deres rettigheder.</translation>
+    </message>
+    <message>
+        <source>Write a product description for [product name], a [type of product] for [target customer]. Highlight its main features, benefits and what makes it different, in a persuasive tone.</source>
+        <translation>Skriv en produktbeskrivelse af [produktnavn], en [type produkt] til [målkunde]. Fremhæv de vigtigste funktioner, fordele og hvad der gør den anderledes, i en overbevisende tone.</translation>
+    </message>
+    <message>
+        <source>Write a professional apology letter from [company] to [customer] about [issue]. Acknowledge the problem, take responsibility, explain the corrective actions and offer [compensation].</source>
+        <translation>Skriv et professionelt undskyldningsbrev fra [virksomhed] til [kunde] om [problem]. Anerkend problemet, tag ansvar, forklar de korrigerende tiltag, og tilbyd [kompensation].</translation>
+    </message>
+    <message>
+        <source>Write a professional resignation letter to [manager's name] at [company]. State my last working day, [date], thank them for the opportunities and offer to help with the handover.</source>
+        <translation>Skriv et professionelt opsigelsesbrev til [lederens navn] hos [virksomhed]. Angiv min sidste arbejdsdag, [dato], tak for mulighederne, og tilbyd hjælp med overdragelsen.</translation>
+    </message>
+    <message>
+        <source>Write a reference letter for [name], who worked as [job title] under my supervision from [start date] to [end date]. Describe their responsibilities, strengths and achievements.</source>
+        <translation>Skriv et referencebrev for [navn], der arbejdede som [stillingsbetegnelse] under min ledelse fra [startdato] til [slutdato]. Beskriv opgaver, styrker og resultater.</translation>
+    </message>
+    <message>
+        <source>Write a research proposal on [research topic]. Include the background, research questions, objectives, methodology, expected results, timeline and references section headings.</source>
+        <translation>Skriv et forskningsforslag om [forskningsemne]. Medtag baggrund, forskningsspørgsmål, mål, metode, forventede resultater, tidsplan og overskrifterne til litteraturlisten.</translation>
+    </message>
+    <message>
+        <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
+        <translation>Skriv en standardprocedure for [proces] hos [virksomhed]. Medtag formål, omfang, roller, nødvendige materialer, nummererede trin-for-trin-instruktioner og kvalitetskontrol.</translation>
+    </message>
+    <message>
+        <source>Write a summary of the board meeting of [organisation] on [date] for shareholders. Cover financial results, strategic decisions, approved resolutions and upcoming priorities.</source>
+        <translation>Skriv et resumé til aktionærerne af bestyrelsesmødet i [organisation] den [dato]. Dæk økonomiske resultater, strategiske beslutninger, vedtagne beslutninger og kommende prioriteter.</translation>
+    </message>
+    <message>
+        <source>Write a syllabus for a [number]-week course on [subject] for [audience]. Include the course description, objectives, weekly topics, readings, assignments, grading and policies.</source>
+        <translation>Skriv en kursusplan for et kursus på [antal] uger om [fag] for [målgruppe]. Medtag kursusbeskrivelse, mål, ugentlige emner, læsestof, opgaver, bedømmelse og regler.</translation>
+    </message>
+    <message>
+        <source>Write a thank-you letter to [recipient] for [reason]. Express specific appreciation, mention the difference it made and close warmly and professionally.</source>
+        <translation>Skriv et takkebrev til [modtager] for [årsag]. Udtryk konkret påskønnelse, nævn hvilken forskel det gjorde, og afslut varmt og professionelt.</translation>
+    </message>
+    <message>
+        <source>Write a weekly status report for [project or team] for the week of [date]. Summarise completed work, work in progress, blockers, risks and priorities for next week.</source>
+        <translation>Skriv en ugentlig statusrapport for [projekt eller team] for ugen [dato]. Opsummer afsluttet arbejde, igangværende arbejde, forhindringer, risici og prioriteter for næste uge.</translation>
+    </message>
+    <message>
+        <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
+        <translation>Skriv en rapport om [hændelse], der fandt sted på [sted] den [dato]. Beskriv hvad der skete, de involverede personer, konsekvenserne, de straks iværksatte tiltag og tiltag til at forebygge det.</translation>
+    </message>
+    <message>
+        <source>Write an internal memo to [department or all staff] from [sender] about [topic]. State the purpose, the key information, what staff need to do and by when.</source>
+        <translation>Skriv et internt notat til [afdeling eller alle medarbejdere] fra [afsender] om [emne]. Angiv formålet, de vigtigste oplysninger, hvad medarbejderne skal gøre, og hvornår.</translation>
+    </message>
+    <message>
+        <source>Write brand guidelines for [brand name]. Describe the brand's mission, personality, tone of voice, logo use, colour palette, typography and examples of do's and don'ts.</source>
+        <translation>Skriv brandretningslinjer for [brandnavn]. Beskriv brandets mission, personlighed, tone, brug af logo, farvepalet, typografi og eksempler på, hvad man bør og ikke bør gøre.</translation>
+    </message>
+    <message>
+        <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
+        <translation>Skriv et formelt referat af mødet i [team eller udvalg] den [dato]. Medtag deltagere, dagsordenspunkter, et resumé af hver drøftelse, trufne beslutninger og opgaver med ansvarlige og frister.</translation>
+    </message>
+    <message>
+        <source>Write kickoff meeting notes for the project [project name]. Cover the objectives, scope, roles and responsibilities, milestones, communication plan and open questions.</source>
+        <translation>Skriv noter fra opstartsmødet for projektet [projektnavn]. Dæk mål, omfang, roller og ansvar, milepæle, kommunikationsplan og åbne spørgsmål.</translation>
+    </message>
+    <message>
+        <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
+        <translation>Skriv servicevilkår for [navn på websted eller app], [kort beskrivelse]. Dæk accept af vilkårene, brugerkonti, acceptabel brug, betalinger, immaterielle rettigheder, ansvarsfraskrivelser og ophør.</translation>
+    </message>
+    <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>
         <translation>Din smarte AI-ledsager til søgning, analyse og meget mere.</translation>
     </message>
@@ -746,6 +1178,38 @@ billeder på et øjeblik.</translation>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>
         <translation>Dine beskeder og de filer, du vedhæfter, herunder billeder, PDF'er og dokumenter, sendes til Google Gemini for at generere svar. Kun det indhold, du vælger at sende, overføres, og det behandles efter deres vilkår og privatlivspolitik. Ingen andre person- eller enhedsdata deles med dem.</translation>
+    </message>
+    <message>
+        <source>⚖️ Legal</source>
+        <translation>⚖️ Jura</translation>
+    </message>
+    <message>
+        <source>✉️ Letters</source>
+        <translation>✉️ Breve</translation>
+    </message>
+    <message>
+        <source>🎓 Education</source>
+        <translation>🎓 Uddannelse</translation>
+    </message>
+    <message>
+        <source>💼 Business</source>
+        <translation>💼 Forretning</translation>
+    </message>
+    <message>
+        <source>📋 Meetings</source>
+        <translation>📋 Møder</translation>
+    </message>
+    <message>
+        <source>📣 Marketing</source>
+        <translation>📣 Markedsføring</translation>
+    </message>
+    <message>
+        <source>🗂️ Office</source>
+        <translation>🗂️ Kontor</translation>
+    </message>
+    <message>
+        <source>🧑‍💼 Careers</source>
+        <translation>🧑‍💼 Karriere</translation>
     </message>
 </context>
 </TS>

@@ -48,6 +48,14 @@
         <translation>Für diesen Schritt ist eine aktive Internetverbindung erforderlich.</translation>
     </message>
     <message>
+        <source>Announcement letter</source>
+        <translation>Ankündigungsschreiben</translation>
+    </message>
+    <message>
+        <source>Apology letter</source>
+        <translation>Entschuldigungsschreiben</translation>
+    </message>
+    <message>
         <source>App Appearance</source>
         <translation>Erscheinungsbild</translation>
     </message>
@@ -74,12 +82,32 @@ and printing</source>
 und Drucken</translation>
     </message>
     <message>
+        <source>Board meeting summary</source>
+        <translation>Zusammenfassung der Vorstandssitzung</translation>
+    </message>
+    <message>
+        <source>Brand guidelines</source>
+        <translation>Markenrichtlinien</translation>
+    </message>
+    <message>
+        <source>Budget request</source>
+        <translation>Budgetantrag</translation>
+    </message>
+    <message>
         <source>Build a strong foundation in linear equations.</source>
         <translation>Eine solide Grundlage in linearen Gleichungen schaffen.</translation>
     </message>
     <message>
         <source>Business Type</source>
         <translation>Art des Unternehmens</translation>
+    </message>
+    <message>
+        <source>Business plan outline</source>
+        <translation>Gliederung eines Businessplans</translation>
+    </message>
+    <message>
+        <source>Business proposal</source>
+        <translation>Geschäftsangebot</translation>
     </message>
     <message>
         <source>By continuing, you agree to our </source>
@@ -122,6 +150,14 @@ und Drucken</translation>
         <translation>Kollegen</translation>
     </message>
     <message>
+        <source>Company memo</source>
+        <translation>Interne Mitteilung</translation>
+    </message>
+    <message>
+        <source>Company profile</source>
+        <translation>Unternehmensprofil</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>Selbstbewusst</translation>
     </message>
@@ -146,10 +182,62 @@ und Drucken</translation>
         <translation>Passwort kopieren</translation>
     </message>
     <message>
+        <source>Course syllabus</source>
+        <translation>Kurslehrplan</translation>
+    </message>
+    <message>
+        <source>Cover letter</source>
+        <translation>Anschreiben</translation>
+    </message>
+    <message>
+        <source>Create a business plan for a [type of business] in [city or region]. Cover the business description, target market, competition, marketing strategy, operations, management team and a three-year financial overview.</source>
+        <translation>Erstelle einen Businessplan für ein [Art des Unternehmens] in [Stadt oder Region]. Behandle Unternehmensbeschreibung, Zielmarkt, Wettbewerb, Marketingstrategie, Betrieb, Managementteam und einen Finanzüberblick über drei Jahre.</translation>
+    </message>
+    <message>
+        <source>Create a detailed outline for an essay arguing that [thesis]. Provide an introduction with the thesis, three body sections with supporting points and evidence, counterarguments and a conclusion.</source>
+        <translation>Erstelle eine ausführliche Gliederung für einen Aufsatz, der argumentiert, dass [These]. Gib eine Einleitung mit der These, drei Hauptteile mit Argumenten und Belegen, Gegenargumente und einen Schluss an.</translation>
+    </message>
+    <message>
+        <source>Create a lesson plan for a [length]-minute [subject] class on [topic] for [grade or level]. Include learning objectives, materials, an introduction, activities, assessment and homework.</source>
+        <translation>Erstelle einen Unterrichtsplan für eine [Dauer]-minütige Stunde in [Fach] zum Thema [Thema] für [Klassenstufe oder Niveau]. Füge Lernziele, Materialien, eine Einführung, Aktivitäten, Lernkontrolle und Hausaufgaben hinzu.</translation>
+    </message>
+    <message>
+        <source>Create a marketing plan for [product or service] aimed at [target audience]. Include goals, positioning, channels, a content calendar for three months, budget and success metrics.</source>
+        <translation>Erstelle einen Marketingplan für [Produkt oder Dienstleistung], der sich an [Zielgruppe] richtet. Füge Ziele, Positionierung, Kanäle, einen Inhaltskalender für drei Monate, Budget und Erfolgskennzahlen hinzu.</translation>
+    </message>
+    <message>
+        <source>Create a professional resume for [name], a [job title] with [number] years of experience in [field]. Include a profile summary, key skills, work experience with achievements, education and certifications.</source>
+        <translation>Erstelle einen professionellen Lebenslauf für [Name], [Berufsbezeichnung] mit [Anzahl] Jahren Erfahrung in [Fachgebiet]. Füge ein Kurzprofil, Kernkompetenzen, Berufserfahrung mit Erfolgen, Ausbildung und Zertifikate hinzu.</translation>
+    </message>
+    <message>
+        <source>Create a project plan for [project name]. Include objectives, scope, deliverables, a timeline with milestones, team roles, budget, risks and how progress will be reported.</source>
+        <translation>Erstelle einen Projektplan für [Projektname]. Füge Ziele, Umfang, Ergebnisse, einen Zeitplan mit Meilensteinen, Teamrollen, Budget, Risiken und die Art der Fortschrittsberichte hinzu.</translation>
+    </message>
+    <message>
+        <source>Create a study guide for [subject or exam] covering [topics]. Summarise the key concepts, definitions and formulas, and add ten practice questions with answers.</source>
+        <translation>Erstelle einen Lernleitfaden für [Fach oder Prüfung] zu [Themen]. Fasse die wichtigsten Konzepte, Definitionen und Formeln zusammen und füge zehn Übungsfragen mit Antworten hinzu.</translation>
+    </message>
+    <message>
+        <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
+        <translation>Erstelle einen zweiwöchigen Social-Media-Plan für [Marke] auf [Plattformen]. Nenne das Ziel jeder Woche und einen Beitrag für jeden Tag mit Text, Format und empfohlener Uhrzeit.</translation>
+    </message>
+    <message>
+        <source>Create an agenda for a [length]-minute meeting about [topic] with [participants]. List each item with its presenter and time slot, and state the goal of the meeting.</source>
+        <translation>Erstelle eine Tagesordnung für eine [Dauer]-minütige Besprechung über [Thema] mit [Teilnehmende]. Führe jeden Punkt mit Vortragendem und Zeitfenster auf und nenne das Ziel der Besprechung.</translation>
+    </message>
+    <message>
+        <source>Create an onboarding checklist for a new [job title] joining [company]. Organise it by before day one, first day, first week and first month, with an owner for each task.</source>
+        <translation>Erstelle eine Einarbeitungscheckliste für eine neue Person als [Berufsbezeichnung] bei [Firma]. Gliedere sie nach vor dem ersten Tag, erster Tag, erste Woche und erster Monat, mit einer verantwortlichen Person für jede Aufgabe.</translation>
+    </message>
+    <message>
         <source>Create and edit documents
 effortlessly.</source>
         <translation>Dokumente mühelos erstellen
 und bearbeiten.</translation>
+    </message>
+    <message>
+        <source>Customer case study</source>
+        <translation>Kundenfallstudie</translation>
     </message>
     <message>
         <source>DOC</source>
@@ -188,6 +276,22 @@ und bearbeiten.</translation>
         <translation>TXT herunterladen</translation>
     </message>
     <message>
+        <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
+        <translation>Entwirf eine beschränkte Vollmacht, mit der [Vollmachtgeber] [Bevollmächtigter] ermächtigt, vom [Startdatum] bis [Enddatum] [bestimmte Aufgaben] zu erledigen. Nenne die erteilten Befugnisse, ihre Grenzen und wie sie enden.</translation>
+    </message>
+    <message>
+        <source>Draft a mutual non-disclosure agreement between [party A] and [party B] for discussions about [purpose]. Include the definition of confidential information, obligations, exclusions, term and governing law.</source>
+        <translation>Entwirf eine gegenseitige Geheimhaltungsvereinbarung zwischen [Partei A] und [Partei B] für Gespräche über [Zweck]. Füge die Definition vertraulicher Informationen, Pflichten, Ausnahmen, Laufzeit und anwendbares Recht hinzu.</translation>
+    </message>
+    <message>
+        <source>Draft a residential rental agreement for [property address] between [landlord] and [tenant]. Include rent, deposit, lease term, maintenance duties, house rules and notice periods.</source>
+        <translation>Entwirf einen Wohnungsmietvertrag für [Adresse der Immobilie] zwischen [Vermieter] und [Mieter]. Füge Miete, Kaution, Mietdauer, Instandhaltungspflichten, Hausordnung und Kündigungsfristen hinzu.</translation>
+    </message>
+    <message>
+        <source>Draft a service agreement between [service provider] and [client] for [description of services]. Cover scope, fees, payment terms, duration, termination, liability and confidentiality.</source>
+        <translation>Entwirf einen Dienstleistungsvertrag zwischen [Dienstleister] und [Kunde] über [Beschreibung der Leistungen]. Behandle Umfang, Vergütung, Zahlungsbedingungen, Laufzeit, Kündigung, Haftung und Vertraulichkeit.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>Nachricht bearbeiten</translation>
     </message>
@@ -214,8 +318,16 @@ mit Formatierung</translation>
         <translation>Gib deine eigene Anfrage ein …</translation>
     </message>
     <message>
+        <source>Essay outline</source>
+        <translation>Gliederung eines Aufsatzes</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>Spannend</translation>
+    </message>
+    <message>
+        <source>Executive summary</source>
+        <translation>Zusammenfassung für die Geschäftsleitung</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -272,6 +384,10 @@ venture.</source>
 für dein Vorhaben.</translation>
     </message>
     <message>
+        <source>Follow-up email</source>
+        <translation>Nachfass-E-Mail</translation>
+    </message>
+    <message>
         <source>For extensive
 editing</source>
         <translation>Für umfangreiche
@@ -280,6 +396,10 @@ Bearbeitung</translation>
     <message>
         <source>Formal</source>
         <translation>Förmlich</translation>
+    </message>
+    <message>
+        <source>Formal complaint</source>
+        <translation>Formelle Beschwerde</translation>
     </message>
     <message>
         <source>Friends</source>
@@ -354,6 +474,10 @@ Passwörter erstellen.</translation>
         <translation>Bildgenerator</translation>
     </message>
     <message>
+        <source>Incident report</source>
+        <translation>Vorfallbericht</translation>
+    </message>
+    <message>
         <source>Industry</source>
         <translation>Branche</translation>
     </message>
@@ -372,6 +496,14 @@ Passwörter erstellen.</translation>
     <message>
         <source>Introduce the concept of probability in simple language. Explain outcomes, events, sample spaces, and probability formulas using everyday examples, followed by practice questions with solutions.</source>
         <translation>Führe in einfacher Sprache in den Begriff der Wahrscheinlichkeit ein. Erkläre Ergebnisse, Ereignisse, Ergebnisräume und Wahrscheinlichkeitsformeln anhand alltäglicher Beispiele, gefolgt von Übungsaufgaben mit Lösungen.</translation>
+    </message>
+    <message>
+        <source>Invoice reminder</source>
+        <translation>Zahlungserinnerung</translation>
+    </message>
+    <message>
+        <source>Job description</source>
+        <translation>Stellenbeschreibung</translation>
     </message>
     <message>
         <source>Keep your plants healthy with
@@ -418,6 +550,18 @@ lösen.</translation>
         <translation>Prozentuale Steigerungen berechnen lernen.</translation>
     </message>
     <message>
+        <source>Leave application</source>
+        <translation>Urlaubsantrag</translation>
+    </message>
+    <message>
+        <source>Lesson plan</source>
+        <translation>Unterrichtsplan</translation>
+    </message>
+    <message>
+        <source>Letter of intent</source>
+        <translation>Absichtserklärung</translation>
+    </message>
+    <message>
         <source>Light</source>
         <translation>Hell</translation>
     </message>
@@ -432,6 +576,10 @@ ansprechend klingen lassen.</translation>
         <translation>Lass diesen Text [Vielen Dank für Ihre Geduld, während unser Team daran arbeitet, das Problem so schnell wie möglich zu lösen.] weniger roboterhaft und dafür gesprächiger, professioneller und ansprechender klingen.</translation>
     </message>
     <message>
+        <source>Marketing plan</source>
+        <translation>Marketingplan</translation>
+    </message>
+    <message>
         <source>Master solving quadratic equations.</source>
         <translation>Quadratische Gleichungen sicher lösen.</translation>
     </message>
@@ -442,6 +590,14 @@ ansprechend klingen lassen.</translation>
     <message>
         <source>Medium</source>
         <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Meeting agenda</source>
+        <translation>Tagesordnung</translation>
+    </message>
+    <message>
+        <source>Meeting minutes</source>
+        <translation>Besprechungsprotokoll</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -456,6 +612,10 @@ ansprechend klingen lassen.</translation>
         <translation>Neuer Chat</translation>
     </message>
     <message>
+        <source>Newsletter</source>
+        <translation>Newsletter</translation>
+    </message>
+    <message>
         <source>No Conversation!</source>
         <translation>Keine Unterhaltung!</translation>
     </message>
@@ -464,8 +624,20 @@ ansprechend klingen lassen.</translation>
         <translation>Keine passenden Chats</translation>
     </message>
     <message>
+        <source>Non-disclosure agreement</source>
+        <translation>Geheimhaltungsvereinbarung</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Offer letter</source>
+        <translation>Angebotsschreiben</translation>
+    </message>
+    <message>
+        <source>Onboarding checklist</source>
+        <translation>Einarbeitungscheckliste</translation>
     </message>
     <message>
         <source>Output</source>
@@ -474,6 +646,10 @@ ansprechend klingen lassen.</translation>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Partnership letter</source>
+        <translation>Partnerschaftsschreiben</translation>
     </message>
     <message>
         <source>Password Generator</source>
@@ -488,6 +664,10 @@ ansprechend klingen lassen.</translation>
         <translation>Text einfügen</translation>
     </message>
     <message>
+        <source>Performance review</source>
+        <translation>Leistungsbeurteilung</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>Pflanzenpflege</translation>
     </message>
@@ -500,12 +680,48 @@ ansprechend klingen lassen.</translation>
         <translation>Ploq: KI-Chatbot</translation>
     </message>
     <message>
+        <source>Policy document</source>
+        <translation>Richtliniendokument</translation>
+    </message>
+    <message>
+        <source>Power of attorney</source>
+        <translation>Vollmacht</translation>
+    </message>
+    <message>
+        <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
+        <translation>Erstelle einen Kostenvoranschlag von [deine Firma] an [Kunde] für [Liste der Produkte oder Leistungen mit Mengen]. Füge Artikelbeschreibungen, Stückpreise, Summen, Gültigkeitsdauer, Zahlungs- und Lieferbedingungen hinzu.</translation>
+    </message>
+    <message>
+        <source>Press release</source>
+        <translation>Pressemitteilung</translation>
+    </message>
+    <message>
         <source>Privacy Policy</source>
         <translation>Datenschutzerklärung</translation>
     </message>
     <message>
+        <source>Privacy policy</source>
+        <translation>Datenschutzerklärung</translation>
+    </message>
+    <message>
+        <source>Product description</source>
+        <translation>Produktbeschreibung</translation>
+    </message>
+    <message>
         <source>Professional</source>
         <translation>Professionell</translation>
+    </message>
+    <message>
+        <source>Professional resume</source>
+        <translation>Professioneller Lebenslauf</translation>
+    </message>
+    <message>
+        <source>Project kickoff notes</source>
+        <translation>Notizen zum Projektauftakt</translation>
+    </message>
+    <message>
+        <source>Project plan</source>
+        <translation>Projektplan</translation>
     </message>
     <message>
         <source>Protected PDF File.</source>
@@ -514,6 +730,18 @@ ansprechend klingen lassen.</translation>
     <message>
         <source>Provide a beginner-friendly introduction to linear equations. Explain variables, constants, coefficients, and how to solve one-variable linear equations using step-by-step examples and practice questions.</source>
         <translation>Gib eine anfängerfreundliche Einführung in lineare Gleichungen. Erkläre Variablen, Konstanten und Koeffizienten und wie man lineare Gleichungen mit einer Unbekannten löst, mit schrittweisen Beispielen und Übungsaufgaben.</translation>
+    </message>
+    <message>
+        <source>Quotation</source>
+        <translation>Kostenvoranschlag</translation>
+    </message>
+    <message>
+        <source>Recommendation letter</source>
+        <translation>Empfehlungsschreiben für Studierende</translation>
+    </message>
+    <message>
+        <source>Reference letter</source>
+        <translation>Empfehlungsschreiben</translation>
     </message>
     <message>
         <source>Refine the following text [The meeting was held to review project updates, assess progress, and identify areas needing attention.] feel authentic, fluent, and easy to read.</source>
@@ -536,6 +764,22 @@ ansprechend klingen lassen.</translation>
         <translation>Umbenennen</translation>
     </message>
     <message>
+        <source>Rental agreement</source>
+        <translation>Mietvertrag</translation>
+    </message>
+    <message>
+        <source>Request letter</source>
+        <translation>Anfrageschreiben</translation>
+    </message>
+    <message>
+        <source>Research proposal</source>
+        <translation>Forschungsantrag</translation>
+    </message>
+    <message>
+        <source>Resignation letter</source>
+        <translation>Kündigungsschreiben</translation>
+    </message>
+    <message>
         <source>Result</source>
         <translation>Ergebnis</translation>
     </message>
@@ -546,6 +790,10 @@ ansprechend klingen lassen.</translation>
     <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>Formuliere diesen Text [Unser Unternehmen bietet effiziente Lösungen, die Arbeitsabläufe und Produktivität über mehrere Plattformen hinweg verbessern.] so um, dass er natürlicher, klarer und menschlicher klingt, ohne die ursprüngliche Bedeutung zu verändern.</translation>
+    </message>
+    <message>
+        <source>SWOT analysis</source>
+        <translation>SWOT-Analyse</translation>
     </message>
     <message>
         <source>Save</source>
@@ -584,6 +832,10 @@ ansprechend klingen lassen.</translation>
         <translation>Senden</translation>
     </message>
     <message>
+        <source>Service agreement</source>
+        <translation>Dienstleistungsvertrag</translation>
+    </message>
+    <message>
         <source>Setting</source>
         <translation>Einstellungen</translation>
     </message>
@@ -610,6 +862,10 @@ Caption Generator</source>
 Bildunterschriften</translation>
     </message>
     <message>
+        <source>Social media plan</source>
+        <translation>Social-Media-Plan</translation>
+    </message>
+    <message>
         <source>Solve the algebra problem by showing every step clearly. Explain the reasoning behind each step, simplify the expressions carefully, and verify that the final answer is correct.</source>
         <translation>Löse die Algebra-Aufgabe und zeige jeden Schritt deutlich. Erkläre die Überlegung hinter jedem Schritt, vereinfache die Ausdrücke sorgfältig und prüfe, ob das Endergebnis stimmt.</translation>
     </message>
@@ -618,8 +874,16 @@ Bildunterschriften</translation>
         <translation>Vorlesen</translation>
     </message>
     <message>
+        <source>Standard operating procedure</source>
+        <translation>Standardarbeitsanweisung</translation>
+    </message>
+    <message>
         <source>Stop</source>
         <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Study guide</source>
+        <translation>Lernleitfaden</translation>
     </message>
     <message>
         <source>System</source>
@@ -644,6 +908,14 @@ Bildunterschriften</translation>
     <message>
         <source>Terms &amp; Conditions</source>
         <translation>Nutzungsbedingungen</translation>
+    </message>
+    <message>
+        <source>Terms of service</source>
+        <translation>Nutzungsbedingungen</translation>
+    </message>
+    <message>
+        <source>Thank-you letter</source>
+        <translation>Dankesbrief</translation>
     </message>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
@@ -708,6 +980,10 @@ beeindruckende Bilder.</translation>
         <translation>Websuche ist für dieses Modell nicht verfügbar</translation>
     </message>
     <message>
+        <source>Weekly status update</source>
+        <translation>Wöchentlicher Statusbericht</translation>
+    </message>
+    <message>
         <source>Welcome to Ploq Chatbot</source>
         <translation>Willkommen bei Ploq Chatbot</translation>
     </message>
@@ -728,6 +1004,162 @@ beeindruckende Bilder.</translation>
         <translation>Eine Algebra-Aufgabe Schritt für Schritt lösen.</translation>
     </message>
     <message>
+        <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
+        <translation>Schreibe eine SWOT-Analyse für [Unternehmen oder Produkt]. Nenne die wichtigsten Stärken, Schwächen, Chancen und Risiken, jeweils mit einer kurzen Erklärung, und schließe mit drei strategischen Empfehlungen.</translation>
+    </message>
+    <message>
+        <source>Write a budget request to [approver] for [amount] to fund [project or purchase]. Explain the need, the cost breakdown, the expected benefits and the consequences of not funding it.</source>
+        <translation>Schreibe einen Budgetantrag an [Genehmigende Person] über [Betrag] zur Finanzierung von [Projekt oder Anschaffung]. Erkläre den Bedarf, die Kostenaufstellung, den erwarteten Nutzen und die Folgen einer Ablehnung.</translation>
+    </message>
+    <message>
+        <source>Write a business proposal for [company name] offering [product or service] to [client]. Include an executive summary, the client's problem, the proposed solution, deliverables, timeline, pricing and next steps.</source>
+        <translation>Schreibe ein Geschäftsangebot von [Firmenname], das [Produkt oder Dienstleistung] für [Kunde] anbietet. Füge eine Zusammenfassung, das Problem des Kunden, die vorgeschlagene Lösung, die Leistungen, den Zeitplan, die Preise und die nächsten Schritte hinzu.</translation>
+    </message>
+    <message>
+        <source>Write a company policy on [topic, e.g. remote work] for [company]. Include the purpose, scope, the rules, responsibilities, procedures and the date it takes effect.</source>
+        <translation>Schreibe eine Unternehmensrichtlinie zu [Thema, z. B. Homeoffice] für [Firma]. Füge Zweck, Geltungsbereich, Regeln, Verantwortlichkeiten, Abläufe und das Datum des Inkrafttretens hinzu.</translation>
+    </message>
+    <message>
+        <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
+        <translation>Schreibe ein Unternehmensprofil für [Firmenname], ein Unternehmen der Branche [Branche], gegründet [Jahr]. Beschreibe Mission, Leistungen, wichtige Kunden, Team, Erfolge und Kontaktdaten.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
+        <translation>Schreibe ein Anschreiben für die Stelle als [Berufsbezeichnung] bei [Firma]. Hebe meine Erfahrung in [Fachgebiet], meine wichtigsten Erfolge und meine Eignung für die Stelle und das Unternehmen hervor.</translation>
+    </message>
+    <message>
+        <source>Write a customer case study about how [client] used [product or service] to solve [problem]. Describe the challenge, the solution, measurable results and include a customer quote.</source>
+        <translation>Schreibe eine Kundenfallstudie darüber, wie [Kunde] mit [Produkt oder Dienstleistung] [Problem] gelöst hat. Beschreibe die Herausforderung, die Lösung, messbare Ergebnisse und füge ein Kundenzitat hinzu.</translation>
+    </message>
+    <message>
+        <source>Write a follow-up email after a meeting with [person or company] about [topic]. Thank them, summarise what was agreed, list the next steps with dates and invite them to add anything missed.</source>
+        <translation>Schreibe eine Nachfass-E-Mail nach einem Treffen mit [Person oder Firma] über [Thema]. Bedanke dich, fasse das Vereinbarte zusammen, liste die nächsten Schritte mit Terminen auf und bitte darum, Fehlendes zu ergänzen.</translation>
+    </message>
+    <message>
+        <source>Write a formal complaint letter to [company] about [product or service problem] experienced on [date]. Describe the issue, its impact, what I have already tried and the resolution I expect.</source>
+        <translation>Schreibe einen formellen Beschwerdebrief an [Firma] über [Problem mit Produkt oder Dienstleistung] vom [Datum]. Beschreibe das Problem, seine Auswirkungen, was ich bereits versucht habe und welche Lösung ich erwarte.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [company name] proposing a partnership in [area of cooperation]. Explain the mutual benefits, what each side would contribute and suggest a meeting to discuss the details.</source>
+        <translation>Schreibe einen formellen Brief an [Firmenname], der eine Partnerschaft im Bereich [Bereich der Zusammenarbeit] vorschlägt. Erkläre den gegenseitigen Nutzen, was jede Seite beitragen würde, und schlage ein Treffen vor, um die Einzelheiten zu besprechen.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
+        <translation>Schreibe einen formellen Brief an [Empfänger] mit der Bitte um [was du brauchst]. Erkläre den Grund der Anfrage, die relevanten Details und bis wann eine Antwort nötig ist.</translation>
+    </message>
+    <message>
+        <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
+        <translation>Schreibe eine Stellenbeschreibung für [Berufsbezeichnung] bei [Firma]. Füge einen Überblick über die Rolle, Hauptaufgaben, erforderliche Qualifikationen, gewünschte Fähigkeiten, Arbeitsbedingungen und die Bewerbungsschritte hinzu.</translation>
+    </message>
+    <message>
+        <source>Write a job offer letter to [candidate name] for the position of [job title]. State the start date, salary, benefits, working hours, reporting line and the deadline for accepting.</source>
+        <translation>Schreibe ein Jobangebot an [Name des Bewerbers] für die Stelle als [Berufsbezeichnung]. Nenne Eintrittsdatum, Gehalt, Zusatzleistungen, Arbeitszeiten, Berichtslinie und die Frist für die Zusage.</translation>
+    </message>
+    <message>
+        <source>Write a leave application to [manager's name] requesting [type of leave] from [start date] to [end date] because of [reason]. Mention handover arrangements and availability.</source>
+        <translation>Schreibe einen Urlaubsantrag an [Name der Führungskraft] für [Art des Urlaubs] vom [Startdatum] bis [Enddatum] wegen [Grund]. Erwähne die Vertretungsregelung und Erreichbarkeit.</translation>
+    </message>
+    <message>
+        <source>Write a letter of intent from [your company] to [other party] expressing the intention to [purchase, partner or invest] regarding [subject]. Outline the main terms and next steps.</source>
+        <translation>Schreibe eine Absichtserklärung von [deine Firma] an [andere Partei], die die Absicht ausdrückt, bezüglich [Gegenstand] zu [kaufen, kooperieren oder investieren]. Skizziere die wichtigsten Bedingungen und nächsten Schritte.</translation>
+    </message>
+    <message>
+        <source>Write a letter of recommendation for [student name] applying to [program or university]. Describe how I know them, their academic strengths, character and why they will succeed.</source>
+        <translation>Schreibe ein Empfehlungsschreiben für [Name des Studierenden], der oder die sich bei [Programm oder Universität] bewirbt. Beschreibe, woher ich die Person kenne, ihre fachlichen Stärken, ihren Charakter und warum sie erfolgreich sein wird.</translation>
+    </message>
+    <message>
+        <source>Write a letter to customers of [company] announcing [change, e.g. new opening hours or a price change] effective [date]. Explain the reason, what it means for them and who to contact.</source>
+        <translation>Schreibe einen Brief an die Kunden von [Firma], der [Änderung, z. B. neue Öffnungszeiten oder eine Preisänderung] ab [Datum] ankündigt. Erkläre den Grund, was es für sie bedeutet und an wen sie sich wenden können.</translation>
+    </message>
+    <message>
+        <source>Write a monthly newsletter for [company or community] for [month]. Include a short introduction, three news items, an upcoming event and a call to action.</source>
+        <translation>Schreibe einen monatlichen Newsletter für [Firma oder Community] für [Monat]. Füge eine kurze Einleitung, drei Neuigkeiten, eine kommende Veranstaltung und eine Handlungsaufforderung hinzu.</translation>
+    </message>
+    <message>
+        <source>Write a one-page executive summary of [project or report] for senior management. State the purpose, the key findings, the recommendation and the expected impact in clear, concise language.</source>
+        <translation>Schreibe eine einseitige Zusammenfassung von [Projekt oder Bericht] für die Geschäftsleitung. Nenne Zweck, wichtigste Ergebnisse, Empfehlung und erwartete Wirkung in klarer, knapper Sprache.</translation>
+    </message>
+    <message>
+        <source>Write a performance review for [employee name], [job title], for the period [period]. Assess goals achieved, strengths, areas for improvement and set three goals for the next period.</source>
+        <translation>Schreibe eine Leistungsbeurteilung für [Name des Mitarbeiters], [Berufsbezeichnung], für den Zeitraum [Zeitraum]. Bewerte erreichte Ziele, Stärken und Verbesserungsbereiche und setze drei Ziele für den nächsten Zeitraum.</translation>
+    </message>
+    <message>
+        <source>Write a polite payment reminder to [client] about invoice [number] for [amount], due on [date]. Restate the payment details and ask them to confirm when payment will be made.</source>
+        <translation>Schreibe eine höfliche Zahlungserinnerung an [Kunde] zur Rechnung [Nummer] über [Betrag], fällig am [Datum]. Wiederhole die Zahlungsdaten und bitte um Bestätigung, wann die Zahlung erfolgt.</translation>
+    </message>
+    <message>
+        <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
+        <translation>Schreibe eine Pressemitteilung, die [Neuigkeit, z. B. eine Produkteinführung] von [Firma] am [Datum] ankündigt. Füge eine Schlagzeile, einen starken ersten Absatz, ein Zitat von [Sprecher], wichtige Details und einen Unternehmensabschnitt hinzu.</translation>
+    </message>
+    <message>
+        <source>Write a privacy policy for [website or app name]. Explain what personal data is collected, why, how it is stored and protected, who it is shared with and how users can exercise their rights.</source>
+        <translation>Schreibe eine Datenschutzerklärung für [Name der Website oder App]. Erkläre, welche personenbezogenen Daten erhoben werden, warum, wie sie gespeichert und geschützt werden, an wen sie weitergegeben werden und wie Nutzer ihre Rechte ausüben können.</translation>
+    </message>
+    <message>
+        <source>Write a product description for [product name], a [type of product] for [target customer]. Highlight its main features, benefits and what makes it different, in a persuasive tone.</source>
+        <translation>Schreibe eine Produktbeschreibung für [Produktname], ein [Art des Produkts] für [Zielkunde]. Hebe die wichtigsten Merkmale, Vorteile und Alleinstellungsmerkmale in überzeugendem Ton hervor.</translation>
+    </message>
+    <message>
+        <source>Write a professional apology letter from [company] to [customer] about [issue]. Acknowledge the problem, take responsibility, explain the corrective actions and offer [compensation].</source>
+        <translation>Schreibe ein professionelles Entschuldigungsschreiben von [Firma] an [Kunde] wegen [Problem]. Erkenne das Problem an, übernimm Verantwortung, erkläre die Korrekturmaßnahmen und biete [Entschädigung] an.</translation>
+    </message>
+    <message>
+        <source>Write a professional resignation letter to [manager's name] at [company]. State my last working day, [date], thank them for the opportunities and offer to help with the handover.</source>
+        <translation>Schreibe ein professionelles Kündigungsschreiben an [Name der Führungskraft] bei [Firma]. Nenne meinen letzten Arbeitstag, [Datum], danke für die Möglichkeiten und biete Hilfe bei der Übergabe an.</translation>
+    </message>
+    <message>
+        <source>Write a reference letter for [name], who worked as [job title] under my supervision from [start date] to [end date]. Describe their responsibilities, strengths and achievements.</source>
+        <translation>Schreibe ein Empfehlungsschreiben für [Name], der oder die von [Startdatum] bis [Enddatum] unter meiner Leitung als [Berufsbezeichnung] gearbeitet hat. Beschreibe Aufgaben, Stärken und Erfolge.</translation>
+    </message>
+    <message>
+        <source>Write a research proposal on [research topic]. Include the background, research questions, objectives, methodology, expected results, timeline and references section headings.</source>
+        <translation>Schreibe einen Forschungsantrag zu [Forschungsthema]. Füge Hintergrund, Forschungsfragen, Ziele, Methodik, erwartete Ergebnisse, Zeitplan und Überschriften für das Literaturverzeichnis hinzu.</translation>
+    </message>
+    <message>
+        <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
+        <translation>Schreibe eine Standardarbeitsanweisung für [Prozess] bei [Firma]. Füge Zweck, Geltungsbereich, Rollen, benötigte Materialien, nummerierte Schritt-für-Schritt-Anweisungen und Qualitätskontrollen hinzu.</translation>
+    </message>
+    <message>
+        <source>Write a summary of the board meeting of [organisation] on [date] for shareholders. Cover financial results, strategic decisions, approved resolutions and upcoming priorities.</source>
+        <translation>Schreibe für die Anteilseigner eine Zusammenfassung der Vorstandssitzung von [Organisation] am [Datum]. Behandle Finanzergebnisse, strategische Entscheidungen, beschlossene Anträge und kommende Prioritäten.</translation>
+    </message>
+    <message>
+        <source>Write a syllabus for a [number]-week course on [subject] for [audience]. Include the course description, objectives, weekly topics, readings, assignments, grading and policies.</source>
+        <translation>Schreibe einen Lehrplan für einen [Anzahl]-wöchigen Kurs über [Fach] für [Zielgruppe]. Füge Kursbeschreibung, Ziele, Wochenthemen, Lektüre, Aufgaben, Bewertung und Regeln hinzu.</translation>
+    </message>
+    <message>
+        <source>Write a thank-you letter to [recipient] for [reason]. Express specific appreciation, mention the difference it made and close warmly and professionally.</source>
+        <translation>Schreibe einen Dankesbrief an [Empfänger] für [Anlass]. Drücke konkrete Wertschätzung aus, nenne, was es bewirkt hat, und schließe herzlich und professionell.</translation>
+    </message>
+    <message>
+        <source>Write a weekly status report for [project or team] for the week of [date]. Summarise completed work, work in progress, blockers, risks and priorities for next week.</source>
+        <translation>Schreibe einen wöchentlichen Statusbericht für [Projekt oder Team] für die Woche vom [Datum]. Fasse erledigte Arbeit, laufende Arbeit, Hindernisse, Risiken und Prioritäten für die nächste Woche zusammen.</translation>
+    </message>
+    <message>
+        <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
+        <translation>Schreibe einen Bericht über [Vorfall], der sich am [Datum] in [Ort] ereignet hat. Beschreibe den Ablauf, die beteiligten Personen, die Auswirkungen, die Sofortmaßnahmen und Maßnahmen zur Vorbeugung.</translation>
+    </message>
+    <message>
+        <source>Write an internal memo to [department or all staff] from [sender] about [topic]. State the purpose, the key information, what staff need to do and by when.</source>
+        <translation>Schreibe eine interne Mitteilung an [Abteilung oder alle Mitarbeitenden] von [Absender] über [Thema]. Nenne den Zweck, die wichtigsten Informationen, was die Mitarbeitenden tun müssen und bis wann.</translation>
+    </message>
+    <message>
+        <source>Write brand guidelines for [brand name]. Describe the brand's mission, personality, tone of voice, logo use, colour palette, typography and examples of do's and don'ts.</source>
+        <translation>Schreibe Markenrichtlinien für [Markenname]. Beschreibe Mission, Persönlichkeit, Tonalität, Logoverwendung, Farbpalette, Typografie und Beispiele für Gebote und Verbote der Marke.</translation>
+    </message>
+    <message>
+        <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
+        <translation>Schreibe ein formelles Protokoll der Besprechung von [Team oder Ausschuss] am [Datum]. Füge Teilnehmende, Tagesordnungspunkte, eine Zusammenfassung jeder Diskussion, getroffene Entscheidungen und Aufgaben mit Verantwortlichen und Fristen hinzu.</translation>
+    </message>
+    <message>
+        <source>Write kickoff meeting notes for the project [project name]. Cover the objectives, scope, roles and responsibilities, milestones, communication plan and open questions.</source>
+        <translation>Schreibe Notizen zum Kickoff-Meeting des Projekts [Projektname]. Behandle Ziele, Umfang, Rollen und Verantwortlichkeiten, Meilensteine, Kommunikationsplan und offene Fragen.</translation>
+    </message>
+    <message>
+        <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
+        <translation>Schreibe Nutzungsbedingungen für [Name der Website oder App], [kurze Beschreibung]. Behandle Annahme der Bedingungen, Nutzerkonten, zulässige Nutzung, Zahlungen, geistiges Eigentum, Haftungsausschlüsse und Kündigung.</translation>
+    </message>
+    <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>
         <translation>Dein smarter KI-Begleiter für Suche, Analyse &amp; mehr.</translation>
     </message>
@@ -746,6 +1178,38 @@ beeindruckende Bilder.</translation>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>
         <translation>Deine Nachrichten und alle angehängten Dateien, einschließlich Bildern, PDFs und Dokumenten, werden an Google Gemini gesendet, um Antworten zu erzeugen. Übertragen wird nur, was du selbst sendest, und es wird gemäß deren Bedingungen und Datenschutzrichtlinie verarbeitet. Andere persönliche Daten oder Gerätedaten werden nicht weitergegeben.</translation>
+    </message>
+    <message>
+        <source>⚖️ Legal</source>
+        <translation>⚖️ Recht</translation>
+    </message>
+    <message>
+        <source>✉️ Letters</source>
+        <translation>✉️ Briefe</translation>
+    </message>
+    <message>
+        <source>🎓 Education</source>
+        <translation>🎓 Bildung</translation>
+    </message>
+    <message>
+        <source>💼 Business</source>
+        <translation>💼 Geschäft</translation>
+    </message>
+    <message>
+        <source>📋 Meetings</source>
+        <translation>📋 Besprechungen</translation>
+    </message>
+    <message>
+        <source>📣 Marketing</source>
+        <translation>📣 Marketing</translation>
+    </message>
+    <message>
+        <source>🗂️ Office</source>
+        <translation>🗂️ Büro</translation>
+    </message>
+    <message>
+        <source>🧑‍💼 Careers</source>
+        <translation>🧑‍💼 Karriere</translation>
     </message>
 </context>
 </TS>

@@ -48,6 +48,14 @@
         <translation>Απαιτείται ενεργή σύνδεση στο διαδίκτυο για να συνεχίσετε.</translation>
     </message>
     <message>
+        <source>Announcement letter</source>
+        <translation>Επιστολή ανακοίνωσης</translation>
+    </message>
+    <message>
+        <source>Apology letter</source>
+        <translation>Επιστολή συγγνώμης</translation>
+    </message>
+    <message>
         <source>App Appearance</source>
         <translation>Εμφάνιση εφαρμογής</translation>
     </message>
@@ -74,12 +82,32 @@ and printing</source>
 και εκτύπωση</translation>
     </message>
     <message>
+        <source>Board meeting summary</source>
+        <translation>Σύνοψη συνεδρίασης ΔΣ</translation>
+    </message>
+    <message>
+        <source>Brand guidelines</source>
+        <translation>Οδηγός ταυτότητας brand</translation>
+    </message>
+    <message>
+        <source>Budget request</source>
+        <translation>Αίτημα προϋπολογισμού</translation>
+    </message>
+    <message>
         <source>Build a strong foundation in linear equations.</source>
         <translation>Χτίστε γερές βάσεις στις γραμμικές εξισώσεις.</translation>
     </message>
     <message>
         <source>Business Type</source>
         <translation>Είδος επιχείρησης</translation>
+    </message>
+    <message>
+        <source>Business plan outline</source>
+        <translation>Σχεδιάγραμμα επιχειρηματικού σχεδίου</translation>
+    </message>
+    <message>
+        <source>Business proposal</source>
+        <translation>Επιχειρηματική πρόταση</translation>
     </message>
     <message>
         <source>By continuing, you agree to our </source>
@@ -122,6 +150,14 @@ and printing</source>
         <translation>Συνάδελφοι</translation>
     </message>
     <message>
+        <source>Company memo</source>
+        <translation>Εσωτερικό σημείωμα</translation>
+    </message>
+    <message>
+        <source>Company profile</source>
+        <translation>Προφίλ εταιρείας</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>Σίγουρο</translation>
     </message>
@@ -146,10 +182,62 @@ and printing</source>
         <translation>Αντιγραφή κωδικού</translation>
     </message>
     <message>
+        <source>Course syllabus</source>
+        <translation>Πρόγραμμα σπουδών μαθήματος</translation>
+    </message>
+    <message>
+        <source>Cover letter</source>
+        <translation>Συνοδευτική επιστολή</translation>
+    </message>
+    <message>
+        <source>Create a business plan for a [type of business] in [city or region]. Cover the business description, target market, competition, marketing strategy, operations, management team and a three-year financial overview.</source>
+        <translation>Δημιούργησε ένα επιχειρηματικό σχέδιο για [τύπος επιχείρησης] στην περιοχή [πόλη ή περιοχή]. Κάλυψε την περιγραφή της επιχείρησης, την αγορά-στόχο, τον ανταγωνισμό, τη στρατηγική μάρκετινγκ, τη λειτουργία, την ομάδα διοίκησης και μια οικονομική επισκόπηση τριών ετών.</translation>
+    </message>
+    <message>
+        <source>Create a detailed outline for an essay arguing that [thesis]. Provide an introduction with the thesis, three body sections with supporting points and evidence, counterarguments and a conclusion.</source>
+        <translation>Δημιούργησε ένα αναλυτικό διάγραμμα για δοκίμιο που υποστηρίζει ότι [θέση]. Δώσε εισαγωγή με τη θέση, τρεις κύριες ενότητες με επιχειρήματα και τεκμήρια, αντεπιχειρήματα και συμπέρασμα.</translation>
+    </message>
+    <message>
+        <source>Create a lesson plan for a [length]-minute [subject] class on [topic] for [grade or level]. Include learning objectives, materials, an introduction, activities, assessment and homework.</source>
+        <translation>Δημιούργησε ένα σχέδιο μαθήματος [διάρκεια] λεπτών για το μάθημα [μάθημα] με θέμα [θέμα] για [τάξη ή επίπεδο]. Συμπερίλαβε μαθησιακούς στόχους, υλικά, εισαγωγή, δραστηριότητες, αξιολόγηση και εργασία για το σπίτι.</translation>
+    </message>
+    <message>
+        <source>Create a marketing plan for [product or service] aimed at [target audience]. Include goals, positioning, channels, a content calendar for three months, budget and success metrics.</source>
+        <translation>Δημιούργησε ένα σχέδιο μάρκετινγκ για [προϊόν ή υπηρεσία] που απευθύνεται σε [κοινό-στόχος]. Συμπερίλαβε στόχους, τοποθέτηση, κανάλια, ημερολόγιο περιεχομένου τριών μηνών, προϋπολογισμό και δείκτες επιτυχίας.</translation>
+    </message>
+    <message>
+        <source>Create a professional resume for [name], a [job title] with [number] years of experience in [field]. Include a profile summary, key skills, work experience with achievements, education and certifications.</source>
+        <translation>Δημιούργησε ένα επαγγελματικό βιογραφικό για τον/την [όνομα], [θέση εργασίας] με [αριθμός] χρόνια εμπειρίας στον τομέα [τομέας]. Συμπερίλαβε σύνοψη προφίλ, βασικές δεξιότητες, επαγγελματική εμπειρία με επιτεύγματα, εκπαίδευση και πιστοποιήσεις.</translation>
+    </message>
+    <message>
+        <source>Create a project plan for [project name]. Include objectives, scope, deliverables, a timeline with milestones, team roles, budget, risks and how progress will be reported.</source>
+        <translation>Δημιούργησε ένα σχέδιο έργου για [όνομα έργου]. Συμπερίλαβε στόχους, εύρος, παραδοτέα, χρονοδιάγραμμα με ορόσημα, ρόλους ομάδας, προϋπολογισμό, κινδύνους και τρόπο αναφοράς προόδου.</translation>
+    </message>
+    <message>
+        <source>Create a study guide for [subject or exam] covering [topics]. Summarise the key concepts, definitions and formulas, and add ten practice questions with answers.</source>
+        <translation>Δημιούργησε έναν οδηγό μελέτης για [μάθημα ή εξέταση] που καλύπτει [θέματα]. Σύνοψισε τις βασικές έννοιες, τους ορισμούς και τους τύπους και πρόσθεσε δέκα ερωτήσεις εξάσκησης με απαντήσεις.</translation>
+    </message>
+    <message>
+        <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
+        <translation>Δημιούργησε ένα σχέδιο social media δύο εβδομάδων για [brand] στις [πλατφόρμες]. Δώσε τον στόχο κάθε εβδομάδας και μια ανάρτηση για κάθε ημέρα με κείμενο, μορφή και προτεινόμενη ώρα.</translation>
+    </message>
+    <message>
+        <source>Create an agenda for a [length]-minute meeting about [topic] with [participants]. List each item with its presenter and time slot, and state the goal of the meeting.</source>
+        <translation>Δημιούργησε την ημερήσια διάταξη μιας σύσκεψης [διάρκεια] λεπτών για [θέμα] με [συμμετέχοντες]. Απαρίθμησε κάθε θέμα με τον εισηγητή και το χρονικό διάστημα και ανέφερε τον στόχο της σύσκεψης.</translation>
+    </message>
+    <message>
+        <source>Create an onboarding checklist for a new [job title] joining [company]. Organise it by before day one, first day, first week and first month, with an owner for each task.</source>
+        <translation>Δημιούργησε μια λίστα ένταξης για νέο/νέα [θέση εργασίας] που έρχεται στην [εταιρεία]. Οργάνωσέ τη σε πριν από την πρώτη ημέρα, πρώτη ημέρα, πρώτη εβδομάδα και πρώτο μήνα, με υπεύθυνο για κάθε εργασία.</translation>
+    </message>
+    <message>
         <source>Create and edit documents
 effortlessly.</source>
         <translation>Δημιουργήστε και επεξεργαστείτε
 έγγραφα εύκολα.</translation>
+    </message>
+    <message>
+        <source>Customer case study</source>
+        <translation>Μελέτη περίπτωσης πελάτη</translation>
     </message>
     <message>
         <source>DOC</source>
@@ -188,6 +276,22 @@ effortlessly.</source>
         <translation>Λήψη ως TXT</translation>
     </message>
     <message>
+        <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
+        <translation>Σύνταξε ένα περιορισμένο πληρεξούσιο με το οποίο ο [εντολέας] εξουσιοδοτεί τον [πληρεξούσιος] να [συγκεκριμένες εργασίες] από [ημερομηνία έναρξης] έως [ημερομηνία λήξης]. Ανέφερε τις εξουσίες, τα όριά τους και πώς λήγουν.</translation>
+    </message>
+    <message>
+        <source>Draft a mutual non-disclosure agreement between [party A] and [party B] for discussions about [purpose]. Include the definition of confidential information, obligations, exclusions, term and governing law.</source>
+        <translation>Σύνταξε μια αμοιβαία συμφωνία εμπιστευτικότητας μεταξύ [μέρος Α] και [μέρος Β] για συζητήσεις σχετικά με [σκοπός]. Συμπερίλαβε τον ορισμό των εμπιστευτικών πληροφοριών, υποχρεώσεις, εξαιρέσεις, διάρκεια και εφαρμοστέο δίκαιο.</translation>
+    </message>
+    <message>
+        <source>Draft a residential rental agreement for [property address] between [landlord] and [tenant]. Include rent, deposit, lease term, maintenance duties, house rules and notice periods.</source>
+        <translation>Σύνταξε ένα μισθωτήριο κατοικίας για [διεύθυνση ακινήτου] μεταξύ [εκμισθωτής] και [μισθωτής]. Συμπερίλαβε μίσθωμα, εγγύηση, διάρκεια μίσθωσης, υποχρεώσεις συντήρησης, κανόνες και προθεσμίες ειδοποίησης.</translation>
+    </message>
+    <message>
+        <source>Draft a service agreement between [service provider] and [client] for [description of services]. Cover scope, fees, payment terms, duration, termination, liability and confidentiality.</source>
+        <translation>Σύνταξε μια σύμβαση παροχής υπηρεσιών μεταξύ [πάροχος] και [πελάτης] για [περιγραφή υπηρεσιών]. Κάλυψε εύρος, αμοιβές, όρους πληρωμής, διάρκεια, καταγγελία, ευθύνη και εμπιστευτικότητα.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>Επεξεργασία μηνύματος</translation>
     </message>
@@ -214,8 +318,16 @@ with formatting</source>
         <translation>Γράψτε το δικό σας αίτημα...</translation>
     </message>
     <message>
+        <source>Essay outline</source>
+        <translation>Διάγραμμα δοκιμίου</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>Συναρπαστικό</translation>
+    </message>
+    <message>
+        <source>Executive summary</source>
+        <translation>Σύνοψη για τη διοίκηση</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -272,6 +384,10 @@ venture.</source>
 το εγχείρημά σας.</translation>
     </message>
     <message>
+        <source>Follow-up email</source>
+        <translation>Email παρακολούθησης</translation>
+    </message>
+    <message>
         <source>For extensive
 editing</source>
         <translation>Για εκτενή
@@ -280,6 +396,10 @@ editing</source>
     <message>
         <source>Formal</source>
         <translation>Επίσημο</translation>
+    </message>
+    <message>
+        <source>Formal complaint</source>
+        <translation>Επίσημη καταγγελία</translation>
     </message>
     <message>
         <source>Friends</source>
@@ -354,6 +474,10 @@ passwords.</source>
         <translation>Δημιουργία εικόνων</translation>
     </message>
     <message>
+        <source>Incident report</source>
+        <translation>Αναφορά συμβάντος</translation>
+    </message>
+    <message>
         <source>Industry</source>
         <translation>Κλάδος</translation>
     </message>
@@ -372,6 +496,14 @@ passwords.</source>
     <message>
         <source>Introduce the concept of probability in simple language. Explain outcomes, events, sample spaces, and probability formulas using everyday examples, followed by practice questions with solutions.</source>
         <translation>Παρουσίασε την έννοια της πιθανότητας με απλή γλώσσα. Εξήγησε τα αποτελέσματα, τα ενδεχόμενα, τους δειγματικούς χώρους και τους τύπους πιθανοτήτων με καθημερινά παραδείγματα και στη συνέχεια δώσε ασκήσεις με λύσεις.</translation>
+    </message>
+    <message>
+        <source>Invoice reminder</source>
+        <translation>Υπενθύμιση πληρωμής</translation>
+    </message>
+    <message>
+        <source>Job description</source>
+        <translation>Περιγραφή θέσης εργασίας</translation>
     </message>
     <message>
         <source>Keep your plants healthy with
@@ -418,6 +550,18 @@ Easily.</source>
         <translation>Μάθετε να υπολογίζετε ποσοστιαία αύξηση.</translation>
     </message>
     <message>
+        <source>Leave application</source>
+        <translation>Αίτηση άδειας</translation>
+    </message>
+    <message>
+        <source>Lesson plan</source>
+        <translation>Σχέδιο μαθήματος</translation>
+    </message>
+    <message>
+        <source>Letter of intent</source>
+        <translation>Επιστολή πρόθεσης</translation>
+    </message>
+    <message>
         <source>Light</source>
         <translation>Ανοιχτό</translation>
     </message>
@@ -432,6 +576,10 @@ engaging.</source>
         <translation>Κάνε αυτό το κείμενο [Σας ευχαριστούμε για την υπομονή σας όσο η ομάδα μας εργάζεται για την επίλυση του προβλήματος το συντομότερο δυνατό.] να ακούγεται λιγότερο μηχανικό και πιο φιλικό, επαγγελματικό και ελκυστικό.</translation>
     </message>
     <message>
+        <source>Marketing plan</source>
+        <translation>Σχέδιο μάρκετινγκ</translation>
+    </message>
+    <message>
         <source>Master solving quadratic equations.</source>
         <translation>Κατακτήστε τις δευτεροβάθμιες εξισώσεις.</translation>
     </message>
@@ -442,6 +590,14 @@ engaging.</source>
     <message>
         <source>Medium</source>
         <translation>Μεσαίο</translation>
+    </message>
+    <message>
+        <source>Meeting agenda</source>
+        <translation>Ημερήσια διάταξη</translation>
+    </message>
+    <message>
+        <source>Meeting minutes</source>
+        <translation>Πρακτικά σύσκεψης</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -456,6 +612,10 @@ engaging.</source>
         <translation>Νέα συνομιλία</translation>
     </message>
     <message>
+        <source>Newsletter</source>
+        <translation>Ενημερωτικό δελτίο</translation>
+    </message>
+    <message>
         <source>No Conversation!</source>
         <translation>Καμία συνομιλία!</translation>
     </message>
@@ -464,8 +624,20 @@ engaging.</source>
         <translation>Καμία συνομιλία δεν ταιριάζει</translation>
     </message>
     <message>
+        <source>Non-disclosure agreement</source>
+        <translation>Συμφωνία εμπιστευτικότητας</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Offer letter</source>
+        <translation>Επιστολή πρόσληψης</translation>
+    </message>
+    <message>
+        <source>Onboarding checklist</source>
+        <translation>Λίστα ένταξης νέου μέλους</translation>
     </message>
     <message>
         <source>Output</source>
@@ -474,6 +646,10 @@ engaging.</source>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Partnership letter</source>
+        <translation>Επιστολή συνεργασίας</translation>
     </message>
     <message>
         <source>Password Generator</source>
@@ -488,6 +664,10 @@ engaging.</source>
         <translation>Επικόλληση κειμένου</translation>
     </message>
     <message>
+        <source>Performance review</source>
+        <translation>Αξιολόγηση απόδοσης</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>Φροντίδα φυτών</translation>
     </message>
@@ -500,12 +680,48 @@ engaging.</source>
         <translation>Ploq: Chatbot AI</translation>
     </message>
     <message>
+        <source>Policy document</source>
+        <translation>Έγγραφο πολιτικής</translation>
+    </message>
+    <message>
+        <source>Power of attorney</source>
+        <translation>Πληρεξούσιο</translation>
+    </message>
+    <message>
+        <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
+        <translation>Ετοίμασε μια προσφορά τιμών από την [η εταιρεία σου] προς τον [πελάτης] για [λίστα προϊόντων ή υπηρεσιών με ποσότητες]. Συμπερίλαβε περιγραφές ειδών, τιμές μονάδας, σύνολα, διάρκεια ισχύος, όρους πληρωμής και παράδοσης.</translation>
+    </message>
+    <message>
+        <source>Press release</source>
+        <translation>Δελτίο τύπου</translation>
+    </message>
+    <message>
         <source>Privacy Policy</source>
         <translation>Πολιτική απορρήτου</translation>
     </message>
     <message>
+        <source>Privacy policy</source>
+        <translation>Πολιτική απορρήτου</translation>
+    </message>
+    <message>
+        <source>Product description</source>
+        <translation>Περιγραφή προϊόντος</translation>
+    </message>
+    <message>
         <source>Professional</source>
         <translation>Επαγγελματικό</translation>
+    </message>
+    <message>
+        <source>Professional resume</source>
+        <translation>Επαγγελματικό βιογραφικό</translation>
+    </message>
+    <message>
+        <source>Project kickoff notes</source>
+        <translation>Σημειώσεις έναρξης έργου</translation>
+    </message>
+    <message>
+        <source>Project plan</source>
+        <translation>Σχέδιο έργου</translation>
     </message>
     <message>
         <source>Protected PDF File.</source>
@@ -514,6 +730,18 @@ engaging.</source>
     <message>
         <source>Provide a beginner-friendly introduction to linear equations. Explain variables, constants, coefficients, and how to solve one-variable linear equations using step-by-step examples and practice questions.</source>
         <translation>Δώσε μια εισαγωγή στις γραμμικές εξισώσεις φιλική για αρχάριους. Εξήγησε τις μεταβλητές, τις σταθερές, τους συντελεστές και πώς λύνονται γραμμικές εξισώσεις με έναν άγνωστο, με παραδείγματα βήμα προς βήμα και ασκήσεις.</translation>
+    </message>
+    <message>
+        <source>Quotation</source>
+        <translation>Προσφορά τιμών</translation>
+    </message>
+    <message>
+        <source>Recommendation letter</source>
+        <translation>Συστατική επιστολή</translation>
+    </message>
+    <message>
+        <source>Reference letter</source>
+        <translation>Συστατική επιστολή εργασίας</translation>
     </message>
     <message>
         <source>Refine the following text [The meeting was held to review project updates, assess progress, and identify areas needing attention.] feel authentic, fluent, and easy to read.</source>
@@ -536,6 +764,22 @@ engaging.</source>
         <translation>Μετονομασία</translation>
     </message>
     <message>
+        <source>Rental agreement</source>
+        <translation>Μισθωτήριο</translation>
+    </message>
+    <message>
+        <source>Request letter</source>
+        <translation>Επιστολή αιτήματος</translation>
+    </message>
+    <message>
+        <source>Research proposal</source>
+        <translation>Ερευνητική πρόταση</translation>
+    </message>
+    <message>
+        <source>Resignation letter</source>
+        <translation>Επιστολή παραίτησης</translation>
+    </message>
+    <message>
         <source>Result</source>
         <translation>Αποτέλεσμα</translation>
     </message>
@@ -546,6 +790,10 @@ engaging.</source>
     <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>Ξαναγράψε αυτό το κείμενο [Η εταιρεία μας προσφέρει αποδοτικές λύσεις που βελτιώνουν τη ροή εργασίας και την παραγωγικότητα σε πολλές πλατφόρμες.] ώστε να ακούγεται πιο φυσικό, σαφές και ανθρώπινο, διατηρώντας το αρχικό νόημα.</translation>
+    </message>
+    <message>
+        <source>SWOT analysis</source>
+        <translation>Ανάλυση SWOT</translation>
     </message>
     <message>
         <source>Save</source>
@@ -584,6 +832,10 @@ engaging.</source>
         <translation>Αποστολή</translation>
     </message>
     <message>
+        <source>Service agreement</source>
+        <translation>Σύμβαση παροχής υπηρεσιών</translation>
+    </message>
+    <message>
         <source>Setting</source>
         <translation>Ρυθμίσεις</translation>
     </message>
@@ -610,6 +862,10 @@ Caption Generator</source>
 για social media</translation>
     </message>
     <message>
+        <source>Social media plan</source>
+        <translation>Σχέδιο social media</translation>
+    </message>
+    <message>
         <source>Solve the algebra problem by showing every step clearly. Explain the reasoning behind each step, simplify the expressions carefully, and verify that the final answer is correct.</source>
         <translation>Λύσε το πρόβλημα άλγεβρας δείχνοντας καθαρά κάθε βήμα. Εξήγησε το σκεπτικό πίσω από κάθε βήμα, απλοποίησε προσεκτικά τις παραστάσεις και έλεγξε ότι η τελική απάντηση είναι σωστή.</translation>
     </message>
@@ -618,8 +874,16 @@ Caption Generator</source>
         <translation>Ανάγνωση</translation>
     </message>
     <message>
+        <source>Standard operating procedure</source>
+        <translation>Τυποποιημένη διαδικασία λειτουργίας</translation>
+    </message>
+    <message>
         <source>Stop</source>
         <translation>Διακοπή</translation>
+    </message>
+    <message>
+        <source>Study guide</source>
+        <translation>Οδηγός μελέτης</translation>
     </message>
     <message>
         <source>System</source>
@@ -644,6 +908,14 @@ Caption Generator</source>
     <message>
         <source>Terms &amp; Conditions</source>
         <translation>Όροι &amp; προϋποθέσεις</translation>
+    </message>
+    <message>
+        <source>Terms of service</source>
+        <translation>Όροι χρήσης</translation>
+    </message>
+    <message>
+        <source>Thank-you letter</source>
+        <translation>Ευχαριστήρια επιστολή</translation>
     </message>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
@@ -708,6 +980,10 @@ instantly.</source>
         <translation>Η αναζήτηση στον ιστό δεν είναι διαθέσιμη για αυτό το μοντέλο</translation>
     </message>
     <message>
+        <source>Weekly status update</source>
+        <translation>Εβδομαδιαία ενημέρωση προόδου</translation>
+    </message>
+    <message>
         <source>Welcome to Ploq Chatbot</source>
         <translation>Καλώς ήρθατε στο Ploq Chatbot</translation>
     </message>
@@ -728,6 +1004,162 @@ instantly.</source>
         <translation>Λύστε ένα πρόβλημα άλγεβρας βήμα προς βήμα.</translation>
     </message>
     <message>
+        <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
+        <translation>Γράψε μια ανάλυση SWOT για [εταιρεία ή προϊόν]. Απαρίθμησε τα κύρια δυνατά και αδύνατα σημεία, τις ευκαιρίες και τις απειλές, το καθένα με σύντομη εξήγηση, και κλείσε με τρεις στρατηγικές συστάσεις.</translation>
+    </message>
+    <message>
+        <source>Write a budget request to [approver] for [amount] to fund [project or purchase]. Explain the need, the cost breakdown, the expected benefits and the consequences of not funding it.</source>
+        <translation>Γράψε ένα αίτημα προϋπολογισμού προς [εγκρίνων] για [ποσό] για τη χρηματοδότηση του [έργο ή αγορά]. Εξήγησε την ανάγκη, την ανάλυση κόστους, τα αναμενόμενα οφέλη και τις συνέπειες αν δεν χρηματοδοτηθεί.</translation>
+    </message>
+    <message>
+        <source>Write a business proposal for [company name] offering [product or service] to [client]. Include an executive summary, the client's problem, the proposed solution, deliverables, timeline, pricing and next steps.</source>
+        <translation>Γράψε μια επιχειρηματική πρόταση της [όνομα εταιρείας] που προσφέρει [προϊόν ή υπηρεσία] στον [πελάτης]. Συμπερίλαβε σύνοψη, το πρόβλημα του πελάτη, την προτεινόμενη λύση, τα παραδοτέα, το χρονοδιάγραμμα, τις τιμές και τα επόμενα βήματα.</translation>
+    </message>
+    <message>
+        <source>Write a company policy on [topic, e.g. remote work] for [company]. Include the purpose, scope, the rules, responsibilities, procedures and the date it takes effect.</source>
+        <translation>Γράψε μια πολιτική της εταιρείας για [θέμα, π.χ. τηλεργασία] για την [εταιρεία]. Συμπερίλαβε σκοπό, πεδίο εφαρμογής, κανόνες, αρμοδιότητες, διαδικασίες και ημερομηνία έναρξης ισχύος.</translation>
+    </message>
+    <message>
+        <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
+        <translation>Γράψε ένα προφίλ για την [όνομα εταιρείας], μια εταιρεία του κλάδου [κλάδος] που ιδρύθηκε το [έτος]. Περίγραψε την αποστολή, τις υπηρεσίες, τους βασικούς πελάτες, την ομάδα, τα επιτεύγματα και τα στοιχεία επικοινωνίας.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
+        <translation>Γράψε μια συνοδευτική επιστολή για τη θέση [θέση εργασίας] στην [εταιρεία]. Ανέδειξε την εμπειρία μου στον τομέα [τομέας], τα κύρια επιτεύγματά μου και γιατί ταιριάζω στον ρόλο και στην εταιρεία.</translation>
+    </message>
+    <message>
+        <source>Write a customer case study about how [client] used [product or service] to solve [problem]. Describe the challenge, the solution, measurable results and include a customer quote.</source>
+        <translation>Γράψε μια μελέτη περίπτωσης για το πώς ο [πελάτης] χρησιμοποίησε [προϊόν ή υπηρεσία] για να λύσει [πρόβλημα]. Περίγραψε την πρόκληση, τη λύση, μετρήσιμα αποτελέσματα και πρόσθεσε μια δήλωση του πελάτη.</translation>
+    </message>
+    <message>
+        <source>Write a follow-up email after a meeting with [person or company] about [topic]. Thank them, summarise what was agreed, list the next steps with dates and invite them to add anything missed.</source>
+        <translation>Γράψε ένα email παρακολούθησης μετά από συνάντηση με [πρόσωπο ή εταιρεία] για [θέμα]. Ευχαρίστησέ τους, σύνοψισε τα συμφωνηθέντα, απαρίθμησε τα επόμενα βήματα με ημερομηνίες και κάλεσέ τους να προσθέσουν ό,τι λείπει.</translation>
+    </message>
+    <message>
+        <source>Write a formal complaint letter to [company] about [product or service problem] experienced on [date]. Describe the issue, its impact, what I have already tried and the resolution I expect.</source>
+        <translation>Γράψε μια επίσημη επιστολή παραπόνων προς την [εταιρεία] για [πρόβλημα με προϊόν ή υπηρεσία] στις [ημερομηνία]. Περίγραψε το πρόβλημα, τις συνέπειές του, τι έχω ήδη δοκιμάσει και τη λύση που περιμένω.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [company name] proposing a partnership in [area of cooperation]. Explain the mutual benefits, what each side would contribute and suggest a meeting to discuss the details.</source>
+        <translation>Γράψε μια επίσημη επιστολή προς την [όνομα εταιρείας] που προτείνει συνεργασία στον τομέα [τομέας συνεργασίας]. Εξήγησε τα αμοιβαία οφέλη, τι θα συνεισέφερε κάθε πλευρά και πρότεινε μια συνάντηση για τις λεπτομέρειες.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
+        <translation>Γράψε μια επίσημη επιστολή προς [παραλήπτης] ζητώντας [αυτό που χρειάζεσαι]. Εξήγησε τον λόγο του αιτήματος, τις σχετικές λεπτομέρειες και την ημερομηνία έως την οποία χρειάζεται απάντηση.</translation>
+    </message>
+    <message>
+        <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
+        <translation>Γράψε μια περιγραφή θέσης για [θέση εργασίας] στην [εταιρεία]. Συμπερίλαβε επισκόπηση του ρόλου, κύριες αρμοδιότητες, απαιτούμενα προσόντα, επιθυμητές δεξιότητες, συνθήκες εργασίας και τρόπο υποβολής αίτησης.</translation>
+    </message>
+    <message>
+        <source>Write a job offer letter to [candidate name] for the position of [job title]. State the start date, salary, benefits, working hours, reporting line and the deadline for accepting.</source>
+        <translation>Γράψε μια επιστολή προσφοράς εργασίας προς τον/την [όνομα υποψηφίου] για τη θέση [θέση εργασίας]. Ανέφερε ημερομηνία έναρξης, μισθό, παροχές, ωράριο, προϊστάμενο και προθεσμία αποδοχής.</translation>
+    </message>
+    <message>
+        <source>Write a leave application to [manager's name] requesting [type of leave] from [start date] to [end date] because of [reason]. Mention handover arrangements and availability.</source>
+        <translation>Γράψε μια αίτηση άδειας προς τον/την [όνομα προϊσταμένου] για [τύπος άδειας] από [ημερομηνία έναρξης] έως [ημερομηνία λήξης] λόγω [λόγος]. Ανέφερε την παράδοση εργασιών και τη διαθεσιμότητα.</translation>
+    </message>
+    <message>
+        <source>Write a letter of intent from [your company] to [other party] expressing the intention to [purchase, partner or invest] regarding [subject]. Outline the main terms and next steps.</source>
+        <translation>Γράψε μια επιστολή πρόθεσης από την [η εταιρεία σου] προς [άλλο μέρος] που εκφράζει την πρόθεση να [αγοράσει, συνεργαστεί ή επενδύσει] σχετικά με [αντικείμενο]. Περίγραψε τους κύριους όρους και τα επόμενα βήματα.</translation>
+    </message>
+    <message>
+        <source>Write a letter of recommendation for [student name] applying to [program or university]. Describe how I know them, their academic strengths, character and why they will succeed.</source>
+        <translation>Γράψε μια συστατική επιστολή για τον/την [όνομα φοιτητή] που κάνει αίτηση στο [πρόγραμμα ή πανεπιστήμιο]. Περίγραψε πώς τον/τη γνωρίζω, τα ακαδημαϊκά δυνατά σημεία, τον χαρακτήρα και γιατί θα πετύχει.</translation>
+    </message>
+    <message>
+        <source>Write a letter to customers of [company] announcing [change, e.g. new opening hours or a price change] effective [date]. Explain the reason, what it means for them and who to contact.</source>
+        <translation>Γράψε μια επιστολή προς τους πελάτες της [εταιρεία] που ανακοινώνει [αλλαγή, π.χ. νέο ωράριο ή αλλαγή τιμών] από [ημερομηνία]. Εξήγησε τον λόγο, τι σημαίνει για αυτούς και με ποιον να επικοινωνήσουν.</translation>
+    </message>
+    <message>
+        <source>Write a monthly newsletter for [company or community] for [month]. Include a short introduction, three news items, an upcoming event and a call to action.</source>
+        <translation>Γράψε ένα μηνιαίο ενημερωτικό δελτίο για [εταιρεία ή κοινότητα] για τον [μήνας]. Συμπερίλαβε σύντομη εισαγωγή, τρία νέα, μια επερχόμενη εκδήλωση και μια πρόσκληση σε δράση.</translation>
+    </message>
+    <message>
+        <source>Write a one-page executive summary of [project or report] for senior management. State the purpose, the key findings, the recommendation and the expected impact in clear, concise language.</source>
+        <translation>Γράψε μια σύνοψη μίας σελίδας για [έργο ή έκθεση] για την ανώτατη διοίκηση. Ανέφερε τον σκοπό, τα βασικά ευρήματα, τη σύσταση και τον αναμενόμενο αντίκτυπο με σαφή και περιεκτική γλώσσα.</translation>
+    </message>
+    <message>
+        <source>Write a performance review for [employee name], [job title], for the period [period]. Assess goals achieved, strengths, areas for improvement and set three goals for the next period.</source>
+        <translation>Γράψε μια αξιολόγηση απόδοσης για τον/την [όνομα εργαζομένου], [θέση εργασίας], για την περίοδο [περίοδος]. Αξιολόγησε τους στόχους που επιτεύχθηκαν, τα δυνατά σημεία, τα σημεία βελτίωσης και όρισε τρεις στόχους για την επόμενη περίοδο.</translation>
+    </message>
+    <message>
+        <source>Write a polite payment reminder to [client] about invoice [number] for [amount], due on [date]. Restate the payment details and ask them to confirm when payment will be made.</source>
+        <translation>Γράψε μια ευγενική υπενθύμιση πληρωμής προς τον [πελάτης] για το τιμολόγιο [αριθμός] ποσού [ποσό], με λήξη στις [ημερομηνία]. Επανάλαβε τα στοιχεία πληρωμής και ζήτησε επιβεβαίωση για το πότε θα γίνει η πληρωμή.</translation>
+    </message>
+    <message>
+        <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
+        <translation>Γράψε ένα δελτίο τύπου που ανακοινώνει [είδηση, π.χ. κυκλοφορία προϊόντος] της [εταιρεία] στις [ημερομηνία]. Συμπερίλαβε τίτλο, δυνατή εισαγωγική παράγραφο, δήλωση του/της [εκπρόσωπος], βασικές λεπτομέρειες και ταυτότητα της εταιρείας.</translation>
+    </message>
+    <message>
+        <source>Write a privacy policy for [website or app name]. Explain what personal data is collected, why, how it is stored and protected, who it is shared with and how users can exercise their rights.</source>
+        <translation>Γράψε μια πολιτική απορρήτου για [όνομα ιστότοπου ή εφαρμογής]. Εξήγησε ποια προσωπικά δεδομένα συλλέγονται, γιατί, πώς αποθηκεύονται και προστατεύονται, με ποιους κοινοποιούνται και πώς οι χρήστες ασκούν τα δικαιώματά τους.</translation>
+    </message>
+    <message>
+        <source>Write a product description for [product name], a [type of product] for [target customer]. Highlight its main features, benefits and what makes it different, in a persuasive tone.</source>
+        <translation>Γράψε μια περιγραφή προϊόντος για [όνομα προϊόντος], ένα [τύπος προϊόντος] για [πελάτης-στόχος]. Ανέδειξε τα κύρια χαρακτηριστικά, τα οφέλη και τι το κάνει διαφορετικό, με πειστικό ύφος.</translation>
+    </message>
+    <message>
+        <source>Write a professional apology letter from [company] to [customer] about [issue]. Acknowledge the problem, take responsibility, explain the corrective actions and offer [compensation].</source>
+        <translation>Γράψε μια επαγγελματική επιστολή συγγνώμης από την [εταιρεία] προς τον [πελάτης] για [πρόβλημα]. Αναγνώρισε το πρόβλημα, ανάλαβε την ευθύνη, εξήγησε τα διορθωτικά μέτρα και πρόσφερε [αποζημίωση].</translation>
+    </message>
+    <message>
+        <source>Write a professional resignation letter to [manager's name] at [company]. State my last working day, [date], thank them for the opportunities and offer to help with the handover.</source>
+        <translation>Γράψε μια επαγγελματική επιστολή παραίτησης προς τον/την [όνομα προϊσταμένου] στην [εταιρεία]. Ανέφερε την τελευταία μου εργάσιμη ημέρα, [ημερομηνία], ευχαρίστησε για τις ευκαιρίες και πρόσφερε βοήθεια στην παράδοση.</translation>
+    </message>
+    <message>
+        <source>Write a reference letter for [name], who worked as [job title] under my supervision from [start date] to [end date]. Describe their responsibilities, strengths and achievements.</source>
+        <translation>Γράψε μια συστατική επιστολή για τον/την [όνομα], που εργάστηκε ως [θέση εργασίας] υπό την εποπτεία μου από [ημερομηνία έναρξης] έως [ημερομηνία λήξης]. Περίγραψε τις αρμοδιότητες, τα δυνατά σημεία και τα επιτεύγματα.</translation>
+    </message>
+    <message>
+        <source>Write a research proposal on [research topic]. Include the background, research questions, objectives, methodology, expected results, timeline and references section headings.</source>
+        <translation>Γράψε μια ερευνητική πρόταση για [θέμα έρευνας]. Συμπερίλαβε υπόβαθρο, ερευνητικά ερωτήματα, στόχους, μεθοδολογία, αναμενόμενα αποτελέσματα, χρονοδιάγραμμα και τους τίτλους της ενότητας βιβλιογραφίας.</translation>
+    </message>
+    <message>
+        <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
+        <translation>Γράψε μια τυποποιημένη διαδικασία λειτουργίας για [διαδικασία] στην [εταιρεία]. Συμπερίλαβε σκοπό, πεδίο εφαρμογής, ρόλους, απαραίτητα υλικά, αριθμημένες οδηγίες βήμα προς βήμα και ελέγχους ποιότητας.</translation>
+    </message>
+    <message>
+        <source>Write a summary of the board meeting of [organisation] on [date] for shareholders. Cover financial results, strategic decisions, approved resolutions and upcoming priorities.</source>
+        <translation>Γράψε για τους μετόχους μια σύνοψη της συνεδρίασης του διοικητικού συμβουλίου της [οργανισμός] στις [ημερομηνία]. Κάλυψε τα οικονομικά αποτελέσματα, τις στρατηγικές αποφάσεις, τις εγκεκριμένες αποφάσεις και τις επερχόμενες προτεραιότητες.</translation>
+    </message>
+    <message>
+        <source>Write a syllabus for a [number]-week course on [subject] for [audience]. Include the course description, objectives, weekly topics, readings, assignments, grading and policies.</source>
+        <translation>Γράψε το πρόγραμμα ενός μαθήματος [αριθμός] εβδομάδων για [αντικείμενο] για [κοινό]. Συμπερίλαβε περιγραφή, στόχους, εβδομαδιαία θέματα, βιβλιογραφία, εργασίες, βαθμολόγηση και κανόνες.</translation>
+    </message>
+    <message>
+        <source>Write a thank-you letter to [recipient] for [reason]. Express specific appreciation, mention the difference it made and close warmly and professionally.</source>
+        <translation>Γράψε μια ευχαριστήρια επιστολή προς [παραλήπτης] για [λόγος]. Εξέφρασε συγκεκριμένη εκτίμηση, ανέφερε τη διαφορά που έκανε και κλείσε θερμά και επαγγελματικά.</translation>
+    </message>
+    <message>
+        <source>Write a weekly status report for [project or team] for the week of [date]. Summarise completed work, work in progress, blockers, risks and priorities for next week.</source>
+        <translation>Γράψε μια εβδομαδιαία αναφορά προόδου για [έργο ή ομάδα] για την εβδομάδα της [ημερομηνία]. Σύνοψισε την ολοκληρωμένη εργασία, την εργασία σε εξέλιξη, τα εμπόδια, τους κινδύνους και τις προτεραιότητες της επόμενης εβδομάδας.</translation>
+    </message>
+    <message>
+        <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
+        <translation>Γράψε μια αναφορά για [συμβάν] που συνέβη στο [τοποθεσία] στις [ημερομηνία]. Περίγραψε τι συνέβη, τα εμπλεκόμενα πρόσωπα, τον αντίκτυπο, τα άμεσα μέτρα και τα μέτρα πρόληψης.</translation>
+    </message>
+    <message>
+        <source>Write an internal memo to [department or all staff] from [sender] about [topic]. State the purpose, the key information, what staff need to do and by when.</source>
+        <translation>Γράψε ένα εσωτερικό σημείωμα προς [τμήμα ή όλο το προσωπικό] από [αποστολέας] για [θέμα]. Ανέφερε τον σκοπό, τις βασικές πληροφορίες, τι πρέπει να κάνει το προσωπικό και έως πότε.</translation>
+    </message>
+    <message>
+        <source>Write brand guidelines for [brand name]. Describe the brand's mission, personality, tone of voice, logo use, colour palette, typography and examples of do's and don'ts.</source>
+        <translation>Γράψε οδηγό ταυτότητας για το [όνομα brand]. Περίγραψε την αποστολή, την προσωπικότητα, το ύφος επικοινωνίας, τη χρήση του λογότυπου, την παλέτα χρωμάτων, την τυπογραφία και παραδείγματα για το τι να κάνεις και τι να αποφεύγεις.</translation>
+    </message>
+    <message>
+        <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
+        <translation>Γράψε επίσημα πρακτικά της σύσκεψης της [ομάδα ή επιτροπή] που έγινε στις [ημερομηνία]. Συμπερίλαβε τους συμμετέχοντες, τα θέματα της ημερήσιας διάταξης, σύνοψη κάθε συζήτησης, τις αποφάσεις και τις ενέργειες με υπευθύνους και προθεσμίες.</translation>
+    </message>
+    <message>
+        <source>Write kickoff meeting notes for the project [project name]. Cover the objectives, scope, roles and responsibilities, milestones, communication plan and open questions.</source>
+        <translation>Γράψε σημειώσεις από τη σύσκεψη έναρξης του έργου [όνομα έργου]. Κάλυψε στόχους, εύρος, ρόλους και αρμοδιότητες, ορόσημα, σχέδιο επικοινωνίας και ανοιχτά ζητήματα.</translation>
+    </message>
+    <message>
+        <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
+        <translation>Γράψε όρους χρήσης για [όνομα ιστότοπου ή εφαρμογής], [σύντομη περιγραφή]. Κάλυψε αποδοχή των όρων, λογαριασμούς χρηστών, αποδεκτή χρήση, πληρωμές, πνευματική ιδιοκτησία, αποποιήσεις ευθύνης και λήξη.</translation>
+    </message>
+    <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>
         <translation>Ο έξυπνος βοηθός AI σας για αναζήτηση, ανάλυση και άλλα.</translation>
     </message>
@@ -746,6 +1178,38 @@ instantly.</source>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>
         <translation>Τα μηνύματά σας και όσα αρχεία επισυνάπτετε, όπως εικόνες, PDF και έγγραφα, αποστέλλονται στο Google Gemini για τη δημιουργία απαντήσεων. Μεταδίδεται μόνο το περιεχόμενο που επιλέγετε να στείλετε και υποβάλλεται σε επεξεργασία σύμφωνα με τους όρους και την πολιτική απορρήτου τους. Κανένα άλλο προσωπικό δεδομένο ή δεδομένο συσκευής δεν κοινοποιείται σε αυτούς.</translation>
+    </message>
+    <message>
+        <source>⚖️ Legal</source>
+        <translation>⚖️ Νομικά</translation>
+    </message>
+    <message>
+        <source>✉️ Letters</source>
+        <translation>✉️ Επιστολές</translation>
+    </message>
+    <message>
+        <source>🎓 Education</source>
+        <translation>🎓 Εκπαίδευση</translation>
+    </message>
+    <message>
+        <source>💼 Business</source>
+        <translation>💼 Επιχειρήσεις</translation>
+    </message>
+    <message>
+        <source>📋 Meetings</source>
+        <translation>📋 Συσκέψεις</translation>
+    </message>
+    <message>
+        <source>📣 Marketing</source>
+        <translation>📣 Μάρκετινγκ</translation>
+    </message>
+    <message>
+        <source>🗂️ Office</source>
+        <translation>🗂️ Γραφείο</translation>
+    </message>
+    <message>
+        <source>🧑‍💼 Careers</source>
+        <translation>🧑‍💼 Καριέρα</translation>
     </message>
 </context>
 </TS>

@@ -48,6 +48,14 @@
         <translation>Se necesita una conexión a Internet activa para continuar.</translation>
     </message>
     <message>
+        <source>Announcement letter</source>
+        <translation>Carta de anuncio</translation>
+    </message>
+    <message>
+        <source>Apology letter</source>
+        <translation>Carta de disculpa</translation>
+    </message>
+    <message>
         <source>App Appearance</source>
         <translation>Apariencia</translation>
     </message>
@@ -74,12 +82,32 @@ and printing</source>
 e imprimir</translation>
     </message>
     <message>
+        <source>Board meeting summary</source>
+        <translation>Resumen de la junta directiva</translation>
+    </message>
+    <message>
+        <source>Brand guidelines</source>
+        <translation>Guía de marca</translation>
+    </message>
+    <message>
+        <source>Budget request</source>
+        <translation>Solicitud de presupuesto</translation>
+    </message>
+    <message>
         <source>Build a strong foundation in linear equations.</source>
         <translation>Construye una base sólida en ecuaciones lineales.</translation>
     </message>
     <message>
         <source>Business Type</source>
         <translation>Tipo de negocio</translation>
+    </message>
+    <message>
+        <source>Business plan outline</source>
+        <translation>Esquema de plan de negocio</translation>
+    </message>
+    <message>
+        <source>Business proposal</source>
+        <translation>Propuesta comercial</translation>
     </message>
     <message>
         <source>By continuing, you agree to our </source>
@@ -122,6 +150,14 @@ e imprimir</translation>
         <translation>Compañeros</translation>
     </message>
     <message>
+        <source>Company memo</source>
+        <translation>Circular interna</translation>
+    </message>
+    <message>
+        <source>Company profile</source>
+        <translation>Perfil de empresa</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>Seguro</translation>
     </message>
@@ -146,10 +182,62 @@ e imprimir</translation>
         <translation>Copiar contraseña</translation>
     </message>
     <message>
+        <source>Course syllabus</source>
+        <translation>Programa del curso</translation>
+    </message>
+    <message>
+        <source>Cover letter</source>
+        <translation>Carta de presentación</translation>
+    </message>
+    <message>
+        <source>Create a business plan for a [type of business] in [city or region]. Cover the business description, target market, competition, marketing strategy, operations, management team and a three-year financial overview.</source>
+        <translation>Crea un plan de negocio para un [tipo de negocio] en [ciudad o región]. Incluye la descripción del negocio, el mercado objetivo, la competencia, la estrategia de marketing, las operaciones, el equipo directivo y un resumen financiero a tres años.</translation>
+    </message>
+    <message>
+        <source>Create a detailed outline for an essay arguing that [thesis]. Provide an introduction with the thesis, three body sections with supporting points and evidence, counterarguments and a conclusion.</source>
+        <translation>Crea un esquema detallado para un ensayo que defienda que [tesis]. Incluye una introducción con la tesis, tres apartados con argumentos y pruebas, contraargumentos y una conclusión.</translation>
+    </message>
+    <message>
+        <source>Create a lesson plan for a [length]-minute [subject] class on [topic] for [grade or level]. Include learning objectives, materials, an introduction, activities, assessment and homework.</source>
+        <translation>Crea un plan de clase de [duración] minutos de [asignatura] sobre [tema] para [curso o nivel]. Incluye objetivos de aprendizaje, materiales, una introducción, actividades, evaluación y deberes.</translation>
+    </message>
+    <message>
+        <source>Create a marketing plan for [product or service] aimed at [target audience]. Include goals, positioning, channels, a content calendar for three months, budget and success metrics.</source>
+        <translation>Crea un plan de marketing para [producto o servicio] dirigido a [público objetivo]. Incluye objetivos, posicionamiento, canales, un calendario de contenidos de tres meses, presupuesto y métricas de éxito.</translation>
+    </message>
+    <message>
+        <source>Create a professional resume for [name], a [job title] with [number] years of experience in [field]. Include a profile summary, key skills, work experience with achievements, education and certifications.</source>
+        <translation>Crea un currículum profesional para [nombre], [puesto] con [número] años de experiencia en [campo]. Incluye un resumen del perfil, habilidades clave, experiencia laboral con logros, formación y certificaciones.</translation>
+    </message>
+    <message>
+        <source>Create a project plan for [project name]. Include objectives, scope, deliverables, a timeline with milestones, team roles, budget, risks and how progress will be reported.</source>
+        <translation>Crea un plan de proyecto para [nombre del proyecto]. Incluye objetivos, alcance, entregables, un calendario con hitos, funciones del equipo, presupuesto, riesgos y cómo se informará del avance.</translation>
+    </message>
+    <message>
+        <source>Create a study guide for [subject or exam] covering [topics]. Summarise the key concepts, definitions and formulas, and add ten practice questions with answers.</source>
+        <translation>Crea una guía de estudio para [asignatura o examen] que cubra [temas]. Resume los conceptos clave, las definiciones y las fórmulas, y añade diez preguntas de práctica con respuestas.</translation>
+    </message>
+    <message>
+        <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
+        <translation>Crea un plan de redes sociales de dos semanas para [marca] en [plataformas]. Indica el objetivo de cada semana y una publicación por día con su texto, formato y hora sugerida.</translation>
+    </message>
+    <message>
+        <source>Create an agenda for a [length]-minute meeting about [topic] with [participants]. List each item with its presenter and time slot, and state the goal of the meeting.</source>
+        <translation>Crea el orden del día de una reunión de [duración] minutos sobre [tema] con [participantes]. Enumera cada punto con su ponente y franja horaria, e indica el objetivo de la reunión.</translation>
+    </message>
+    <message>
+        <source>Create an onboarding checklist for a new [job title] joining [company]. Organise it by before day one, first day, first week and first month, with an owner for each task.</source>
+        <translation>Crea una lista de incorporación para un nuevo [puesto] que se une a [empresa]. Organízala en antes del primer día, primer día, primera semana y primer mes, con un responsable para cada tarea.</translation>
+    </message>
+    <message>
         <source>Create and edit documents
 effortlessly.</source>
         <translation>Crea y edita documentos
 sin esfuerzo.</translation>
+    </message>
+    <message>
+        <source>Customer case study</source>
+        <translation>Caso de éxito de cliente</translation>
     </message>
     <message>
         <source>DOC</source>
@@ -188,6 +276,22 @@ sin esfuerzo.</translation>
         <translation>Descargar TXT</translation>
     </message>
     <message>
+        <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
+        <translation>Redacta un poder limitado por el que [poderdante] autoriza a [apoderado] a [tareas concretas] desde [fecha de inicio] hasta [fecha de fin]. Indica las facultades otorgadas, sus límites y cómo terminan.</translation>
+    </message>
+    <message>
+        <source>Draft a mutual non-disclosure agreement between [party A] and [party B] for discussions about [purpose]. Include the definition of confidential information, obligations, exclusions, term and governing law.</source>
+        <translation>Redacta un acuerdo de confidencialidad mutuo entre [parte A] y [parte B] para conversaciones sobre [finalidad]. Incluye la definición de información confidencial, obligaciones, exclusiones, vigencia y legislación aplicable.</translation>
+    </message>
+    <message>
+        <source>Draft a residential rental agreement for [property address] between [landlord] and [tenant]. Include rent, deposit, lease term, maintenance duties, house rules and notice periods.</source>
+        <translation>Redacta un contrato de alquiler de vivienda para [dirección del inmueble] entre [arrendador] y [arrendatario]. Incluye renta, fianza, duración, obligaciones de mantenimiento, normas de la vivienda y plazos de preaviso.</translation>
+    </message>
+    <message>
+        <source>Draft a service agreement between [service provider] and [client] for [description of services]. Cover scope, fees, payment terms, duration, termination, liability and confidentiality.</source>
+        <translation>Redacta un contrato de servicios entre [proveedor] y [cliente] para [descripción de los servicios]. Incluye alcance, honorarios, condiciones de pago, duración, rescisión, responsabilidad y confidencialidad.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>Editar mensaje</translation>
     </message>
@@ -214,8 +318,16 @@ con formato</translation>
         <translation>Escribe tu solicitud personalizada...</translation>
     </message>
     <message>
+        <source>Essay outline</source>
+        <translation>Esquema de ensayo</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>Emocionante</translation>
+    </message>
+    <message>
+        <source>Executive summary</source>
+        <translation>Resumen ejecutivo</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -272,6 +384,10 @@ venture.</source>
 para tu proyecto.</translation>
     </message>
     <message>
+        <source>Follow-up email</source>
+        <translation>Correo de seguimiento</translation>
+    </message>
+    <message>
         <source>For extensive
 editing</source>
         <translation>Para una edición
@@ -280,6 +396,10 @@ amplia</translation>
     <message>
         <source>Formal</source>
         <translation>Formal</translation>
+    </message>
+    <message>
+        <source>Formal complaint</source>
+        <translation>Reclamación formal</translation>
     </message>
     <message>
         <source>Friends</source>
@@ -354,6 +474,10 @@ fuertes y seguras.</translation>
         <translation>Generador de imágenes</translation>
     </message>
     <message>
+        <source>Incident report</source>
+        <translation>Informe de incidente</translation>
+    </message>
+    <message>
         <source>Industry</source>
         <translation>Sector</translation>
     </message>
@@ -372,6 +496,14 @@ fuertes y seguras.</translation>
     <message>
         <source>Introduce the concept of probability in simple language. Explain outcomes, events, sample spaces, and probability formulas using everyday examples, followed by practice questions with solutions.</source>
         <translation>Presenta el concepto de probabilidad con un lenguaje sencillo. Explica resultados, sucesos, espacios muestrales y fórmulas de probabilidad con ejemplos cotidianos, y añade ejercicios con soluciones.</translation>
+    </message>
+    <message>
+        <source>Invoice reminder</source>
+        <translation>Recordatorio de factura</translation>
+    </message>
+    <message>
+        <source>Job description</source>
+        <translation>Descripción del puesto</translation>
     </message>
     <message>
         <source>Keep your plants healthy with
@@ -418,6 +550,18 @@ fácilmente.</translation>
         <translation>Aprende a calcular un aumento porcentual.</translation>
     </message>
     <message>
+        <source>Leave application</source>
+        <translation>Solicitud de permiso</translation>
+    </message>
+    <message>
+        <source>Lesson plan</source>
+        <translation>Plan de clase</translation>
+    </message>
+    <message>
+        <source>Letter of intent</source>
+        <translation>Carta de intención</translation>
+    </message>
+    <message>
         <source>Light</source>
         <translation>Claro</translation>
     </message>
@@ -432,6 +576,10 @@ naturales y atractivos.</translation>
         <translation>Haz que este texto [Gracias por tu paciencia mientras nuestro equipo trabaja para resolver el problema lo antes posible.] suene menos robótico y más cercano, profesional y atractivo.</translation>
     </message>
     <message>
+        <source>Marketing plan</source>
+        <translation>Plan de marketing</translation>
+    </message>
+    <message>
         <source>Master solving quadratic equations.</source>
         <translation>Domina las ecuaciones cuadráticas.</translation>
     </message>
@@ -442,6 +590,14 @@ naturales y atractivos.</translation>
     <message>
         <source>Medium</source>
         <translation>Mediano</translation>
+    </message>
+    <message>
+        <source>Meeting agenda</source>
+        <translation>Orden del día</translation>
+    </message>
+    <message>
+        <source>Meeting minutes</source>
+        <translation>Acta de reunión</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -456,6 +612,10 @@ naturales y atractivos.</translation>
         <translation>Nuevo chat</translation>
     </message>
     <message>
+        <source>Newsletter</source>
+        <translation>Boletín informativo</translation>
+    </message>
+    <message>
         <source>No Conversation!</source>
         <translation>¡No hay conversaciones!</translation>
     </message>
@@ -464,8 +624,20 @@ naturales y atractivos.</translation>
         <translation>No hay chats que coincidan</translation>
     </message>
     <message>
+        <source>Non-disclosure agreement</source>
+        <translation>Acuerdo de confidencialidad</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Offer letter</source>
+        <translation>Carta de oferta</translation>
+    </message>
+    <message>
+        <source>Onboarding checklist</source>
+        <translation>Lista de incorporación</translation>
     </message>
     <message>
         <source>Output</source>
@@ -474,6 +646,10 @@ naturales y atractivos.</translation>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Partnership letter</source>
+        <translation>Carta de colaboración</translation>
     </message>
     <message>
         <source>Password Generator</source>
@@ -488,6 +664,10 @@ naturales y atractivos.</translation>
         <translation>Pegar texto</translation>
     </message>
     <message>
+        <source>Performance review</source>
+        <translation>Evaluación de desempeño</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>Cuidado de plantas</translation>
     </message>
@@ -500,12 +680,48 @@ naturales y atractivos.</translation>
         <translation>Ploq: chatbot de IA</translation>
     </message>
     <message>
+        <source>Policy document</source>
+        <translation>Documento de política</translation>
+    </message>
+    <message>
+        <source>Power of attorney</source>
+        <translation>Poder notarial</translation>
+    </message>
+    <message>
+        <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
+        <translation>Prepara un presupuesto de [tu empresa] para [cliente] por [lista de productos o servicios con cantidades]. Incluye descripciones, precios unitarios, totales, periodo de validez, condiciones de pago y de entrega.</translation>
+    </message>
+    <message>
+        <source>Press release</source>
+        <translation>Nota de prensa</translation>
+    </message>
+    <message>
         <source>Privacy Policy</source>
         <translation>Política de privacidad</translation>
     </message>
     <message>
+        <source>Privacy policy</source>
+        <translation>Política de privacidad</translation>
+    </message>
+    <message>
+        <source>Product description</source>
+        <translation>Descripción de producto</translation>
+    </message>
+    <message>
         <source>Professional</source>
         <translation>Profesional</translation>
+    </message>
+    <message>
+        <source>Professional resume</source>
+        <translation>Currículum profesional</translation>
+    </message>
+    <message>
+        <source>Project kickoff notes</source>
+        <translation>Notas de arranque de proyecto</translation>
+    </message>
+    <message>
+        <source>Project plan</source>
+        <translation>Plan de proyecto</translation>
     </message>
     <message>
         <source>Protected PDF File.</source>
@@ -514,6 +730,18 @@ naturales y atractivos.</translation>
     <message>
         <source>Provide a beginner-friendly introduction to linear equations. Explain variables, constants, coefficients, and how to solve one-variable linear equations using step-by-step examples and practice questions.</source>
         <translation>Ofrece una introducción sencilla a las ecuaciones lineales. Explica las variables, las constantes, los coeficientes y cómo resolver ecuaciones lineales con una incógnita, con ejemplos paso a paso y ejercicios.</translation>
+    </message>
+    <message>
+        <source>Quotation</source>
+        <translation>Presupuesto</translation>
+    </message>
+    <message>
+        <source>Recommendation letter</source>
+        <translation>Carta de recomendación</translation>
+    </message>
+    <message>
+        <source>Reference letter</source>
+        <translation>Carta de referencia</translation>
     </message>
     <message>
         <source>Refine the following text [The meeting was held to review project updates, assess progress, and identify areas needing attention.] feel authentic, fluent, and easy to read.</source>
@@ -536,6 +764,22 @@ naturales y atractivos.</translation>
         <translation>Cambiar nombre</translation>
     </message>
     <message>
+        <source>Rental agreement</source>
+        <translation>Contrato de alquiler</translation>
+    </message>
+    <message>
+        <source>Request letter</source>
+        <translation>Carta de solicitud</translation>
+    </message>
+    <message>
+        <source>Research proposal</source>
+        <translation>Propuesta de investigación</translation>
+    </message>
+    <message>
+        <source>Resignation letter</source>
+        <translation>Carta de renuncia</translation>
+    </message>
+    <message>
         <source>Result</source>
         <translation>Resultado</translation>
     </message>
@@ -546,6 +790,10 @@ naturales y atractivos.</translation>
     <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>Reescribe este texto [Nuestra empresa ofrece soluciones eficientes que mejoran el flujo de trabajo y la productividad en varias plataformas.] para que suene más natural, claro y humano, conservando el significado original.</translation>
+    </message>
+    <message>
+        <source>SWOT analysis</source>
+        <translation>Análisis DAFO</translation>
     </message>
     <message>
         <source>Save</source>
@@ -584,6 +832,10 @@ naturales y atractivos.</translation>
         <translation>Enviar</translation>
     </message>
     <message>
+        <source>Service agreement</source>
+        <translation>Contrato de servicios</translation>
+    </message>
+    <message>
         <source>Setting</source>
         <translation>Ajustes</translation>
     </message>
@@ -610,6 +862,10 @@ Caption Generator</source>
 para redes sociales</translation>
     </message>
     <message>
+        <source>Social media plan</source>
+        <translation>Plan de redes sociales</translation>
+    </message>
+    <message>
         <source>Solve the algebra problem by showing every step clearly. Explain the reasoning behind each step, simplify the expressions carefully, and verify that the final answer is correct.</source>
         <translation>Resuelve el problema de álgebra mostrando cada paso con claridad. Explica el razonamiento de cada paso, simplifica las expresiones con cuidado y comprueba que la respuesta final sea correcta.</translation>
     </message>
@@ -618,8 +874,16 @@ para redes sociales</translation>
         <translation>Leer en voz alta</translation>
     </message>
     <message>
+        <source>Standard operating procedure</source>
+        <translation>Procedimiento operativo estándar</translation>
+    </message>
+    <message>
         <source>Stop</source>
         <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Study guide</source>
+        <translation>Guía de estudio</translation>
     </message>
     <message>
         <source>System</source>
@@ -644,6 +908,14 @@ para redes sociales</translation>
     <message>
         <source>Terms &amp; Conditions</source>
         <translation>Términos y condiciones</translation>
+    </message>
+    <message>
+        <source>Terms of service</source>
+        <translation>Términos del servicio</translation>
+    </message>
+    <message>
+        <source>Thank-you letter</source>
+        <translation>Carta de agradecimiento</translation>
     </message>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
@@ -708,6 +980,10 @@ impresionantes al instante.</translation>
         <translation>La búsqueda web no está disponible para este modelo</translation>
     </message>
     <message>
+        <source>Weekly status update</source>
+        <translation>Informe semanal de estado</translation>
+    </message>
+    <message>
         <source>Welcome to Ploq Chatbot</source>
         <translation>Te damos la bienvenida a Ploq Chatbot</translation>
     </message>
@@ -728,6 +1004,162 @@ impresionantes al instante.</translation>
         <translation>Resuelve un problema de álgebra paso a paso.</translation>
     </message>
     <message>
+        <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
+        <translation>Escribe un análisis DAFO de [empresa o producto]. Enumera las principales fortalezas, debilidades, oportunidades y amenazas, cada una con una breve explicación, y termina con tres recomendaciones estratégicas.</translation>
+    </message>
+    <message>
+        <source>Write a budget request to [approver] for [amount] to fund [project or purchase]. Explain the need, the cost breakdown, the expected benefits and the consequences of not funding it.</source>
+        <translation>Escribe una solicitud de presupuesto a [aprobador] por [importe] para financiar [proyecto o compra]. Explica la necesidad, el desglose de costes, los beneficios esperados y las consecuencias de no financiarlo.</translation>
+    </message>
+    <message>
+        <source>Write a business proposal for [company name] offering [product or service] to [client]. Include an executive summary, the client's problem, the proposed solution, deliverables, timeline, pricing and next steps.</source>
+        <translation>Escribe una propuesta comercial de [nombre de la empresa] que ofrezca [producto o servicio] a [cliente]. Incluye un resumen ejecutivo, el problema del cliente, la solución propuesta, los entregables, el calendario, los precios y los próximos pasos.</translation>
+    </message>
+    <message>
+        <source>Write a company policy on [topic, e.g. remote work] for [company]. Include the purpose, scope, the rules, responsibilities, procedures and the date it takes effect.</source>
+        <translation>Escribe una política de empresa sobre [tema, p. ej. el teletrabajo] para [empresa]. Incluye propósito, alcance, normas, responsabilidades, procedimientos y la fecha de entrada en vigor.</translation>
+    </message>
+    <message>
+        <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
+        <translation>Escribe un perfil de [nombre de la empresa], una empresa del sector [sector] fundada en [año]. Describe su misión, servicios, clientes principales, equipo, logros y datos de contacto.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
+        <translation>Escribe una carta de presentación para el puesto de [puesto] en [empresa]. Destaca mi experiencia en [campo], mis logros principales y por qué encajo bien en el puesto y en la empresa.</translation>
+    </message>
+    <message>
+        <source>Write a customer case study about how [client] used [product or service] to solve [problem]. Describe the challenge, the solution, measurable results and include a customer quote.</source>
+        <translation>Escribe un caso de éxito sobre cómo [cliente] usó [producto o servicio] para resolver [problema]. Describe el reto, la solución, los resultados medibles e incluye una cita del cliente.</translation>
+    </message>
+    <message>
+        <source>Write a follow-up email after a meeting with [person or company] about [topic]. Thank them, summarise what was agreed, list the next steps with dates and invite them to add anything missed.</source>
+        <translation>Escribe un correo de seguimiento tras una reunión con [persona o empresa] sobre [tema]. Agradéceles, resume lo acordado, enumera los próximos pasos con fechas e invítales a añadir lo que falte.</translation>
+    </message>
+    <message>
+        <source>Write a formal complaint letter to [company] about [product or service problem] experienced on [date]. Describe the issue, its impact, what I have already tried and the resolution I expect.</source>
+        <translation>Escribe una carta de reclamación formal a [empresa] sobre [problema con el producto o servicio] ocurrido el [fecha]. Describe el problema, su impacto, lo que ya he intentado y la solución que espero.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [company name] proposing a partnership in [area of cooperation]. Explain the mutual benefits, what each side would contribute and suggest a meeting to discuss the details.</source>
+        <translation>Escribe una carta formal a [nombre de la empresa] proponiendo una colaboración en [área de cooperación]. Explica los beneficios mutuos, lo que aportaría cada parte y sugiere una reunión para tratar los detalles.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
+        <translation>Escribe una carta formal a [destinatario] solicitando [lo que necesitas]. Explica el motivo de la solicitud, los detalles relevantes y la fecha límite para recibir respuesta.</translation>
+    </message>
+    <message>
+        <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
+        <translation>Escribe una descripción del puesto de [puesto] en [empresa]. Incluye un resumen del rol, responsabilidades clave, requisitos, habilidades deseables, condiciones de trabajo y cómo postularse.</translation>
+    </message>
+    <message>
+        <source>Write a job offer letter to [candidate name] for the position of [job title]. State the start date, salary, benefits, working hours, reporting line and the deadline for accepting.</source>
+        <translation>Escribe una carta de oferta de empleo a [nombre del candidato] para el puesto de [puesto]. Indica la fecha de incorporación, el salario, los beneficios, el horario, a quién reportará y el plazo para aceptar.</translation>
+    </message>
+    <message>
+        <source>Write a leave application to [manager's name] requesting [type of leave] from [start date] to [end date] because of [reason]. Mention handover arrangements and availability.</source>
+        <translation>Escribe una solicitud de permiso a [nombre del responsable] para [tipo de permiso] desde [fecha de inicio] hasta [fecha de fin] por [motivo]. Menciona el traspaso de tareas y tu disponibilidad.</translation>
+    </message>
+    <message>
+        <source>Write a letter of intent from [your company] to [other party] expressing the intention to [purchase, partner or invest] regarding [subject]. Outline the main terms and next steps.</source>
+        <translation>Escribe una carta de intención de [tu empresa] a [otra parte] expresando la intención de [comprar, asociarse o invertir] en relación con [asunto]. Resume los términos principales y los próximos pasos.</translation>
+    </message>
+    <message>
+        <source>Write a letter of recommendation for [student name] applying to [program or university]. Describe how I know them, their academic strengths, character and why they will succeed.</source>
+        <translation>Escribe una carta de recomendación para [nombre del estudiante], que solicita plaza en [programa o universidad]. Describe de qué lo conozco, sus fortalezas académicas, su carácter y por qué tendrá éxito.</translation>
+    </message>
+    <message>
+        <source>Write a letter to customers of [company] announcing [change, e.g. new opening hours or a price change] effective [date]. Explain the reason, what it means for them and who to contact.</source>
+        <translation>Escribe una carta a los clientes de [empresa] anunciando [cambio, p. ej. nuevo horario o un cambio de precios] a partir del [fecha]. Explica el motivo, qué significa para ellos y a quién contactar.</translation>
+    </message>
+    <message>
+        <source>Write a monthly newsletter for [company or community] for [month]. Include a short introduction, three news items, an upcoming event and a call to action.</source>
+        <translation>Escribe un boletín mensual para [empresa o comunidad] de [mes]. Incluye una breve introducción, tres noticias, un próximo evento y una llamada a la acción.</translation>
+    </message>
+    <message>
+        <source>Write a one-page executive summary of [project or report] for senior management. State the purpose, the key findings, the recommendation and the expected impact in clear, concise language.</source>
+        <translation>Escribe un resumen ejecutivo de una página sobre [proyecto o informe] para la alta dirección. Indica el propósito, los hallazgos clave, la recomendación y el impacto esperado con un lenguaje claro y conciso.</translation>
+    </message>
+    <message>
+        <source>Write a performance review for [employee name], [job title], for the period [period]. Assess goals achieved, strengths, areas for improvement and set three goals for the next period.</source>
+        <translation>Escribe una evaluación de desempeño de [nombre del empleado], [puesto], para el periodo [periodo]. Valora los objetivos logrados, las fortalezas y las áreas de mejora, y fija tres objetivos para el siguiente periodo.</translation>
+    </message>
+    <message>
+        <source>Write a polite payment reminder to [client] about invoice [number] for [amount], due on [date]. Restate the payment details and ask them to confirm when payment will be made.</source>
+        <translation>Escribe un recordatorio de pago cortés a [cliente] sobre la factura [número] por [importe], con vencimiento el [fecha]. Repite los datos de pago y pide que confirmen cuándo se realizará el pago.</translation>
+    </message>
+    <message>
+        <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
+        <translation>Escribe una nota de prensa que anuncie [noticia, p. ej. el lanzamiento de un producto] de [empresa] el [fecha]. Incluye un titular, un primer párrafo potente, una cita de [portavoz], los datos clave y un párrafo sobre la empresa.</translation>
+    </message>
+    <message>
+        <source>Write a privacy policy for [website or app name]. Explain what personal data is collected, why, how it is stored and protected, who it is shared with and how users can exercise their rights.</source>
+        <translation>Escribe una política de privacidad para [nombre del sitio web o la app]. Explica qué datos personales se recogen, por qué, cómo se almacenan y protegen, con quién se comparten y cómo pueden los usuarios ejercer sus derechos.</translation>
+    </message>
+    <message>
+        <source>Write a product description for [product name], a [type of product] for [target customer]. Highlight its main features, benefits and what makes it different, in a persuasive tone.</source>
+        <translation>Escribe una descripción de producto para [nombre del producto], un [tipo de producto] para [cliente objetivo]. Destaca sus características principales, beneficios y lo que lo diferencia, con un tono persuasivo.</translation>
+    </message>
+    <message>
+        <source>Write a professional apology letter from [company] to [customer] about [issue]. Acknowledge the problem, take responsibility, explain the corrective actions and offer [compensation].</source>
+        <translation>Escribe una carta de disculpa profesional de [empresa] a [cliente] por [problema]. Reconoce el problema, asume la responsabilidad, explica las medidas correctivas y ofrece [compensación].</translation>
+    </message>
+    <message>
+        <source>Write a professional resignation letter to [manager's name] at [company]. State my last working day, [date], thank them for the opportunities and offer to help with the handover.</source>
+        <translation>Escribe una carta de renuncia profesional a [nombre del responsable] en [empresa]. Indica mi último día de trabajo, [fecha], agradece las oportunidades y ofrece ayuda con el traspaso.</translation>
+    </message>
+    <message>
+        <source>Write a reference letter for [name], who worked as [job title] under my supervision from [start date] to [end date]. Describe their responsibilities, strengths and achievements.</source>
+        <translation>Escribe una carta de referencia para [nombre], que trabajó como [puesto] bajo mi supervisión desde [fecha de inicio] hasta [fecha de fin]. Describe sus responsabilidades, fortalezas y logros.</translation>
+    </message>
+    <message>
+        <source>Write a research proposal on [research topic]. Include the background, research questions, objectives, methodology, expected results, timeline and references section headings.</source>
+        <translation>Escribe una propuesta de investigación sobre [tema de investigación]. Incluye antecedentes, preguntas de investigación, objetivos, metodología, resultados esperados, calendario y los apartados de referencias.</translation>
+    </message>
+    <message>
+        <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
+        <translation>Escribe un procedimiento operativo estándar para [proceso] en [empresa]. Incluye propósito, alcance, funciones, materiales necesarios, instrucciones numeradas paso a paso y controles de calidad.</translation>
+    </message>
+    <message>
+        <source>Write a summary of the board meeting of [organisation] on [date] for shareholders. Cover financial results, strategic decisions, approved resolutions and upcoming priorities.</source>
+        <translation>Escribe para los accionistas un resumen de la reunión de la junta directiva de [organización] del [fecha]. Incluye resultados financieros, decisiones estratégicas, acuerdos aprobados y próximas prioridades.</translation>
+    </message>
+    <message>
+        <source>Write a syllabus for a [number]-week course on [subject] for [audience]. Include the course description, objectives, weekly topics, readings, assignments, grading and policies.</source>
+        <translation>Escribe el programa de un curso de [número] semanas sobre [asignatura] para [público]. Incluye la descripción del curso, objetivos, temas semanales, lecturas, tareas, calificación y normas.</translation>
+    </message>
+    <message>
+        <source>Write a thank-you letter to [recipient] for [reason]. Express specific appreciation, mention the difference it made and close warmly and professionally.</source>
+        <translation>Escribe una carta de agradecimiento a [destinatario] por [motivo]. Expresa un agradecimiento concreto, menciona la diferencia que supuso y cierra de forma cálida y profesional.</translation>
+    </message>
+    <message>
+        <source>Write a weekly status report for [project or team] for the week of [date]. Summarise completed work, work in progress, blockers, risks and priorities for next week.</source>
+        <translation>Escribe un informe semanal de estado para [proyecto o equipo] de la semana del [fecha]. Resume el trabajo terminado, el trabajo en curso, los bloqueos, los riesgos y las prioridades de la próxima semana.</translation>
+    </message>
+    <message>
+        <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
+        <translation>Escribe un informe sobre [incidente] ocurrido en [lugar] el [fecha]. Describe lo sucedido, las personas implicadas, el impacto, las medidas inmediatas tomadas y las medidas para evitarlo.</translation>
+    </message>
+    <message>
+        <source>Write an internal memo to [department or all staff] from [sender] about [topic]. State the purpose, the key information, what staff need to do and by when.</source>
+        <translation>Escribe una circular interna para [departamento o todo el personal] de parte de [remitente] sobre [tema]. Indica el propósito, la información clave, qué debe hacer el personal y para cuándo.</translation>
+    </message>
+    <message>
+        <source>Write brand guidelines for [brand name]. Describe the brand's mission, personality, tone of voice, logo use, colour palette, typography and examples of do's and don'ts.</source>
+        <translation>Escribe una guía de marca para [nombre de la marca]. Describe la misión, la personalidad, el tono de voz, el uso del logotipo, la paleta de colores, la tipografía y ejemplos de lo que se debe y no se debe hacer.</translation>
+    </message>
+    <message>
+        <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
+        <translation>Redacta el acta formal de la reunión de [equipo o comité] celebrada el [fecha]. Incluye asistentes, puntos del orden del día, un resumen de cada debate, las decisiones tomadas y las tareas con responsables y plazos.</translation>
+    </message>
+    <message>
+        <source>Write kickoff meeting notes for the project [project name]. Cover the objectives, scope, roles and responsibilities, milestones, communication plan and open questions.</source>
+        <translation>Escribe las notas de la reunión de arranque del proyecto [nombre del proyecto]. Incluye objetivos, alcance, funciones y responsabilidades, hitos, plan de comunicación y preguntas abiertas.</translation>
+    </message>
+    <message>
+        <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
+        <translation>Escribe los términos del servicio de [nombre del sitio web o la app], [breve descripción]. Incluye aceptación de los términos, cuentas de usuario, uso aceptable, pagos, propiedad intelectual, exenciones de responsabilidad y terminación.</translation>
+    </message>
+    <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>
         <translation>Tu compañero de IA inteligente para buscar, analizar y mucho más.</translation>
     </message>
@@ -746,6 +1178,38 @@ impresionantes al instante.</translation>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>
         <translation>Tus mensajes y los archivos que adjuntes, incluidas imágenes, PDF y documentos, se envían a Google Gemini para generar las respuestas. Solo se transmite el contenido que decides enviar, y se procesa según sus condiciones y su política de privacidad. No se comparte con ellos ningún otro dato personal ni del dispositivo.</translation>
+    </message>
+    <message>
+        <source>⚖️ Legal</source>
+        <translation>⚖️ Legal</translation>
+    </message>
+    <message>
+        <source>✉️ Letters</source>
+        <translation>✉️ Cartas</translation>
+    </message>
+    <message>
+        <source>🎓 Education</source>
+        <translation>🎓 Educación</translation>
+    </message>
+    <message>
+        <source>💼 Business</source>
+        <translation>💼 Negocios</translation>
+    </message>
+    <message>
+        <source>📋 Meetings</source>
+        <translation>📋 Reuniones</translation>
+    </message>
+    <message>
+        <source>📣 Marketing</source>
+        <translation>📣 Marketing</translation>
+    </message>
+    <message>
+        <source>🗂️ Office</source>
+        <translation>🗂️ Oficina</translation>
+    </message>
+    <message>
+        <source>🧑‍💼 Careers</source>
+        <translation>🧑‍💼 Empleo</translation>
     </message>
 </context>
 </TS>

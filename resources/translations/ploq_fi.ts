@@ -48,6 +48,14 @@
         <translation>Jatkaminen edellyttää toimivaa internetyhteyttä.</translation>
     </message>
     <message>
+        <source>Announcement letter</source>
+        <translation>Ilmoituskirje</translation>
+    </message>
+    <message>
+        <source>Apology letter</source>
+        <translation>Anteeksipyyntökirje</translation>
+    </message>
+    <message>
         <source>App Appearance</source>
         <translation>Ulkoasu</translation>
     </message>
@@ -74,12 +82,32 @@ and printing</source>
 ja tulostamiseen</translation>
     </message>
     <message>
+        <source>Board meeting summary</source>
+        <translation>Hallituksen kokouksen yhteenveto</translation>
+    </message>
+    <message>
+        <source>Brand guidelines</source>
+        <translation>Brändiohjeet</translation>
+    </message>
+    <message>
+        <source>Budget request</source>
+        <translation>Budjettipyyntö</translation>
+    </message>
+    <message>
         <source>Build a strong foundation in linear equations.</source>
         <translation>Rakenna vahva pohja lineaarisille yhtälöille.</translation>
     </message>
     <message>
         <source>Business Type</source>
         <translation>Yrityksen tyyppi</translation>
+    </message>
+    <message>
+        <source>Business plan outline</source>
+        <translation>Liiketoimintasuunnitelman runko</translation>
+    </message>
+    <message>
+        <source>Business proposal</source>
+        <translation>Liiketoimintaehdotus</translation>
     </message>
     <message>
         <source>By continuing, you agree to our </source>
@@ -122,6 +150,14 @@ ja tulostamiseen</translation>
         <translation>Työkaverit</translation>
     </message>
     <message>
+        <source>Company memo</source>
+        <translation>Sisäinen tiedote</translation>
+    </message>
+    <message>
+        <source>Company profile</source>
+        <translation>Yritysesittely</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>Itsevarma</translation>
     </message>
@@ -146,10 +182,62 @@ ja tulostamiseen</translation>
         <translation>Kopioi salasana</translation>
     </message>
     <message>
+        <source>Course syllabus</source>
+        <translation>Kurssin opetussuunnitelma</translation>
+    </message>
+    <message>
+        <source>Cover letter</source>
+        <translation>Työhakemus</translation>
+    </message>
+    <message>
+        <source>Create a business plan for a [type of business] in [city or region]. Cover the business description, target market, competition, marketing strategy, operations, management team and a three-year financial overview.</source>
+        <translation>Laadi liiketoimintasuunnitelma yritykselle [yrityksen tyyppi] alueella [kaupunki tai alue]. Käsittele yrityksen kuvaus, kohdemarkkina, kilpailu, markkinointistrategia, toiminta, johtoryhmä ja kolmen vuoden taloudellinen katsaus.</translation>
+    </message>
+    <message>
+        <source>Create a detailed outline for an essay arguing that [thesis]. Provide an introduction with the thesis, three body sections with supporting points and evidence, counterarguments and a conclusion.</source>
+        <translation>Laadi yksityiskohtainen jäsennys esseelle, joka väittää, että [teesi]. Anna johdanto teeseineen, kolme käsittelyosaa perusteluineen ja todisteineen, vasta-argumentit ja johtopäätös.</translation>
+    </message>
+    <message>
+        <source>Create a lesson plan for a [length]-minute [subject] class on [topic] for [grade or level]. Include learning objectives, materials, an introduction, activities, assessment and homework.</source>
+        <translation>Laadi tuntisuunnitelma [kesto] minuutin [oppiaine]-tunnille aiheesta [aihe] tasolle [luokka tai taso]. Sisällytä oppimistavoitteet, materiaalit, johdanto, tehtävät, arviointi ja kotitehtävät.</translation>
+    </message>
+    <message>
+        <source>Create a marketing plan for [product or service] aimed at [target audience]. Include goals, positioning, channels, a content calendar for three months, budget and success metrics.</source>
+        <translation>Laadi markkinointisuunnitelma kohteelle [tuote tai palvelu], kohderyhmänä [kohderyhmä]. Sisällytä tavoitteet, asemointi, kanavat, kolmen kuukauden sisältökalenteri, budjetti ja onnistumisen mittarit.</translation>
+    </message>
+    <message>
+        <source>Create a professional resume for [name], a [job title] with [number] years of experience in [field]. Include a profile summary, key skills, work experience with achievements, education and certifications.</source>
+        <translation>Laadi ammatillinen ansioluettelo henkilölle [nimi], [tehtävänimike], jolla on [määrä] vuoden kokemus alalta [ala]. Sisällytä profiilitiivistelmä, keskeiset taidot, työkokemus saavutuksineen, koulutus ja sertifikaatit.</translation>
+    </message>
+    <message>
+        <source>Create a project plan for [project name]. Include objectives, scope, deliverables, a timeline with milestones, team roles, budget, risks and how progress will be reported.</source>
+        <translation>Laadi projektisuunnitelma projektille [projektin nimi]. Sisällytä tavoitteet, laajuus, tuotokset, aikataulu virstanpylväineen, tiimin roolit, budjetti, riskit ja edistymisen raportointi.</translation>
+    </message>
+    <message>
+        <source>Create a study guide for [subject or exam] covering [topics]. Summarise the key concepts, definitions and formulas, and add ten practice questions with answers.</source>
+        <translation>Laadi opiskeluopas aiheeseen [oppiaine tai koe], joka kattaa [aiheet]. Tiivistä keskeiset käsitteet, määritelmät ja kaavat ja lisää kymmenen harjoituskysymystä vastauksineen.</translation>
+    </message>
+    <message>
+        <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
+        <translation>Laadi kahden viikon somesuunnitelma brändille [brändi] kanaviin [alustat]. Kerro kunkin viikon tavoite ja jokaiselle päivälle julkaisu tekstin, muodon ja suositellun ajankohdan kera.</translation>
+    </message>
+    <message>
+        <source>Create an agenda for a [length]-minute meeting about [topic] with [participants]. List each item with its presenter and time slot, and state the goal of the meeting.</source>
+        <translation>Laadi esityslista [kesto] minuutin kokoukselle aiheesta [aihe], osallistujina [osallistujat]. Luettele jokainen kohta esittäjineen ja aikoineen ja kerro kokouksen tavoite.</translation>
+    </message>
+    <message>
+        <source>Create an onboarding checklist for a new [job title] joining [company]. Organise it by before day one, first day, first week and first month, with an owner for each task.</source>
+        <translation>Laadi perehdytyksen tarkistuslista uudelle työntekijälle tehtävään [tehtävänimike] yrityksessä [yritys]. Jäsennä se ennen ensimmäistä päivää, ensimmäiseen päivään, ensimmäiseen viikkoon ja ensimmäiseen kuukauteen, ja nimeä jokaiselle tehtävälle vastuuhenkilö.</translation>
+    </message>
+    <message>
         <source>Create and edit documents
 effortlessly.</source>
         <translation>Luo ja muokkaa asiakirjoja
 vaivatta.</translation>
+    </message>
+    <message>
+        <source>Customer case study</source>
+        <translation>Asiakastarina</translation>
     </message>
     <message>
         <source>DOC</source>
@@ -188,6 +276,22 @@ vaivatta.</translation>
         <translation>Lataa TXT</translation>
     </message>
     <message>
+        <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
+        <translation>Laadi rajoitettu valtakirja, jolla [valtuuttaja] valtuuttaa henkilön [valtuutettu] hoitamaan [tietyt tehtävät] ajalla [alkupäivä]–[loppupäivä]. Kerro annetut valtuudet, niiden rajat ja miten ne päättyvät.</translation>
+    </message>
+    <message>
+        <source>Draft a mutual non-disclosure agreement between [party A] and [party B] for discussions about [purpose]. Include the definition of confidential information, obligations, exclusions, term and governing law.</source>
+        <translation>Laadi molemminpuolinen salassapitosopimus osapuolten [osapuoli A] ja [osapuoli B] välille keskusteluja varten aiheesta [tarkoitus]. Sisällytä luottamuksellisen tiedon määritelmä, velvoitteet, poikkeukset, voimassaolo ja sovellettava laki.</translation>
+    </message>
+    <message>
+        <source>Draft a residential rental agreement for [property address] between [landlord] and [tenant]. Include rent, deposit, lease term, maintenance duties, house rules and notice periods.</source>
+        <translation>Laadi asuinhuoneiston vuokrasopimus kohteelle [osoite] vuokranantajan [vuokranantaja] ja vuokralaisen [vuokralainen] välille. Sisällytä vuokra, vakuus, vuokra-aika, kunnossapitovelvollisuudet, järjestyssäännöt ja irtisanomisajat.</translation>
+    </message>
+    <message>
+        <source>Draft a service agreement between [service provider] and [client] for [description of services]. Cover scope, fees, payment terms, duration, termination, liability and confidentiality.</source>
+        <translation>Laadi palvelusopimus palveluntarjoajan [palveluntarjoaja] ja asiakkaan [asiakas] välille koskien [palvelujen kuvaus]. Käsittele laajuus, palkkiot, maksuehdot, kesto, irtisanominen, vastuu ja luottamuksellisuus.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>Muokkaa viestiä</translation>
     </message>
@@ -214,8 +318,16 @@ muotoiluineen</translation>
         <translation>Kirjoita oma pyyntösi...</translation>
     </message>
     <message>
+        <source>Essay outline</source>
+        <translation>Esseen jäsennys</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>Jännittävä</translation>
+    </message>
+    <message>
+        <source>Executive summary</source>
+        <translation>Johdon tiivistelmä</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -272,6 +384,10 @@ venture.</source>
 yrityksellesi.</translation>
     </message>
     <message>
+        <source>Follow-up email</source>
+        <translation>Jatkoviesti</translation>
+    </message>
+    <message>
         <source>For extensive
 editing</source>
         <translation>Laajaan
@@ -280,6 +396,10 @@ muokkaukseen</translation>
     <message>
         <source>Formal</source>
         <translation>Muodollinen</translation>
+    </message>
+    <message>
+        <source>Formal complaint</source>
+        <translation>Virallinen valitus</translation>
     </message>
     <message>
         <source>Friends</source>
@@ -354,6 +474,10 @@ salasanoja.</translation>
         <translation>Kuvageneraattori</translation>
     </message>
     <message>
+        <source>Incident report</source>
+        <translation>Poikkeamaraportti</translation>
+    </message>
+    <message>
         <source>Industry</source>
         <translation>Toimiala</translation>
     </message>
@@ -372,6 +496,14 @@ salasanoja.</translation>
     <message>
         <source>Introduce the concept of probability in simple language. Explain outcomes, events, sample spaces, and probability formulas using everyday examples, followed by practice questions with solutions.</source>
         <translation>Esittele todennäköisyyden käsite selkokielellä. Selitä alkeistapaukset, tapahtumat, otosavaruudet ja todennäköisyyskaavat arkisin esimerkein, ja lisää perään harjoitustehtäviä ratkaisuineen.</translation>
+    </message>
+    <message>
+        <source>Invoice reminder</source>
+        <translation>Maksumuistutus</translation>
+    </message>
+    <message>
+        <source>Job description</source>
+        <translation>Työnkuva</translation>
     </message>
     <message>
         <source>Keep your plants healthy with
@@ -418,6 +550,18 @@ helposti.</translation>
         <translation>Opi laskemaan prosentuaalinen kasvu.</translation>
     </message>
     <message>
+        <source>Leave application</source>
+        <translation>Vapaahakemus</translation>
+    </message>
+    <message>
+        <source>Lesson plan</source>
+        <translation>Tuntisuunnitelma</translation>
+    </message>
+    <message>
+        <source>Letter of intent</source>
+        <translation>Aiesopimus</translation>
+    </message>
+    <message>
         <source>Light</source>
         <translation>Vaalea</translation>
     </message>
@@ -432,6 +576,10 @@ ja kiinnostavaa.</translation>
         <translation>Tee tästä tekstistä [Kiitos kärsivällisyydestäsi, kun tiimimme työskentelee ongelman ratkaisemiseksi mahdollisimman nopeasti.] vähemmän robottimainen ja keskustelevampi, ammattimaisempi ja kiinnostavampi.</translation>
     </message>
     <message>
+        <source>Marketing plan</source>
+        <translation>Markkinointisuunnitelma</translation>
+    </message>
+    <message>
         <source>Master solving quadratic equations.</source>
         <translation>Hallitse toisen asteen yhtälöt.</translation>
     </message>
@@ -442,6 +590,14 @@ ja kiinnostavaa.</translation>
     <message>
         <source>Medium</source>
         <translation>Keskipitkä</translation>
+    </message>
+    <message>
+        <source>Meeting agenda</source>
+        <translation>Esityslista</translation>
+    </message>
+    <message>
+        <source>Meeting minutes</source>
+        <translation>Kokouspöytäkirja</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -456,6 +612,10 @@ ja kiinnostavaa.</translation>
         <translation>Uusi chat</translation>
     </message>
     <message>
+        <source>Newsletter</source>
+        <translation>Uutiskirje</translation>
+    </message>
+    <message>
         <source>No Conversation!</source>
         <translation>Ei keskusteluja!</translation>
     </message>
@@ -464,8 +624,20 @@ ja kiinnostavaa.</translation>
         <translation>Ei vastaavia chatteja</translation>
     </message>
     <message>
+        <source>Non-disclosure agreement</source>
+        <translation>Salassapitosopimus</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Offer letter</source>
+        <translation>Työtarjous</translation>
+    </message>
+    <message>
+        <source>Onboarding checklist</source>
+        <translation>Perehdytyksen tarkistuslista</translation>
     </message>
     <message>
         <source>Output</source>
@@ -474,6 +646,10 @@ ja kiinnostavaa.</translation>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Partnership letter</source>
+        <translation>Kumppanuuskirje</translation>
     </message>
     <message>
         <source>Password Generator</source>
@@ -488,6 +664,10 @@ ja kiinnostavaa.</translation>
         <translation>Liitä teksti</translation>
     </message>
     <message>
+        <source>Performance review</source>
+        <translation>Suoriutumisen arviointi</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>Kasvienhoito</translation>
     </message>
@@ -500,12 +680,48 @@ ja kiinnostavaa.</translation>
         <translation>Ploq: tekoälychatbot</translation>
     </message>
     <message>
+        <source>Policy document</source>
+        <translation>Toimintaohje</translation>
+    </message>
+    <message>
+        <source>Power of attorney</source>
+        <translation>Valtakirja</translation>
+    </message>
+    <message>
+        <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
+        <translation>Laadi hintatarjous yritykseltä [yrityksesi] asiakkaalle [asiakas] koskien [luettelo tuotteista tai palveluista määrineen]. Sisällytä tuotekuvaukset, yksikköhinnat, loppusummat, voimassaoloaika sekä maksu- ja toimitusehdot.</translation>
+    </message>
+    <message>
+        <source>Press release</source>
+        <translation>Lehdistötiedote</translation>
+    </message>
+    <message>
         <source>Privacy Policy</source>
         <translation>Tietosuojakäytäntö</translation>
     </message>
     <message>
+        <source>Privacy policy</source>
+        <translation>Tietosuojakäytäntö</translation>
+    </message>
+    <message>
+        <source>Product description</source>
+        <translation>Tuotekuvaus</translation>
+    </message>
+    <message>
         <source>Professional</source>
         <translation>Ammattimainen</translation>
+    </message>
+    <message>
+        <source>Professional resume</source>
+        <translation>Ammatillinen ansioluettelo</translation>
+    </message>
+    <message>
+        <source>Project kickoff notes</source>
+        <translation>Projektin aloitusmuistio</translation>
+    </message>
+    <message>
+        <source>Project plan</source>
+        <translation>Projektisuunnitelma</translation>
     </message>
     <message>
         <source>Protected PDF File.</source>
@@ -514,6 +730,18 @@ ja kiinnostavaa.</translation>
     <message>
         <source>Provide a beginner-friendly introduction to linear equations. Explain variables, constants, coefficients, and how to solve one-variable linear equations using step-by-step examples and practice questions.</source>
         <translation>Anna aloittelijaystävällinen johdatus lineaarisiin yhtälöihin. Selitä muuttujat, vakiot ja kertoimet sekä yhden muuttujan lineaaristen yhtälöiden ratkaiseminen vaiheittaisten esimerkkien ja harjoitustehtävien avulla.</translation>
+    </message>
+    <message>
+        <source>Quotation</source>
+        <translation>Tarjous</translation>
+    </message>
+    <message>
+        <source>Recommendation letter</source>
+        <translation>Suosituskirje opiskelijalle</translation>
+    </message>
+    <message>
+        <source>Reference letter</source>
+        <translation>Suosituskirje</translation>
     </message>
     <message>
         <source>Refine the following text [The meeting was held to review project updates, assess progress, and identify areas needing attention.] feel authentic, fluent, and easy to read.</source>
@@ -536,6 +764,22 @@ ja kiinnostavaa.</translation>
         <translation>Nimeä uudelleen</translation>
     </message>
     <message>
+        <source>Rental agreement</source>
+        <translation>Vuokrasopimus</translation>
+    </message>
+    <message>
+        <source>Request letter</source>
+        <translation>Pyyntökirje</translation>
+    </message>
+    <message>
+        <source>Research proposal</source>
+        <translation>Tutkimussuunnitelma</translation>
+    </message>
+    <message>
+        <source>Resignation letter</source>
+        <translation>Irtisanoutumiskirje</translation>
+    </message>
+    <message>
         <source>Result</source>
         <translation>Tulos</translation>
     </message>
@@ -546,6 +790,10 @@ ja kiinnostavaa.</translation>
     <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>Kirjoita tämä teksti [Yrityksemme tarjoaa tehokkaita ratkaisuja, jotka parantavat työnkulkua ja tuottavuutta useilla alustoilla.] uudelleen niin, että se kuulostaa luontevammalta, selkeämmältä ja inhimillisemmältä alkuperäisen merkityksen säilyessä.</translation>
+    </message>
+    <message>
+        <source>SWOT analysis</source>
+        <translation>SWOT-analyysi</translation>
     </message>
     <message>
         <source>Save</source>
@@ -584,6 +832,10 @@ ja kiinnostavaa.</translation>
         <translation>Lähetä</translation>
     </message>
     <message>
+        <source>Service agreement</source>
+        <translation>Palvelusopimus</translation>
+    </message>
+    <message>
         <source>Setting</source>
         <translation>Asetukset</translation>
     </message>
@@ -610,6 +862,10 @@ Caption Generator</source>
 ja kuvatekstit</translation>
     </message>
     <message>
+        <source>Social media plan</source>
+        <translation>Somesuunnitelma</translation>
+    </message>
+    <message>
         <source>Solve the algebra problem by showing every step clearly. Explain the reasoning behind each step, simplify the expressions carefully, and verify that the final answer is correct.</source>
         <translation>Ratkaise algebratehtävä ja näytä jokainen vaihe selkeästi. Selitä kunkin vaiheen päättely, sievennä lausekkeet huolellisesti ja tarkista, että lopullinen vastaus on oikein.</translation>
     </message>
@@ -618,8 +874,16 @@ ja kuvatekstit</translation>
         <translation>Lue ääneen</translation>
     </message>
     <message>
+        <source>Standard operating procedure</source>
+        <translation>Vakiotoimintamalli</translation>
+    </message>
+    <message>
         <source>Stop</source>
         <translation>Pysäytä</translation>
+    </message>
+    <message>
+        <source>Study guide</source>
+        <translation>Opiskeluopas</translation>
     </message>
     <message>
         <source>System</source>
@@ -644,6 +908,14 @@ ja kuvatekstit</translation>
     <message>
         <source>Terms &amp; Conditions</source>
         <translation>Käyttöehdot</translation>
+    </message>
+    <message>
+        <source>Terms of service</source>
+        <translation>Käyttöehdot</translation>
+    </message>
+    <message>
+        <source>Thank-you letter</source>
+        <translation>Kiitoskirje</translation>
     </message>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
@@ -708,6 +980,10 @@ hetkessä.</translation>
         <translation>Verkkohaku ei ole käytettävissä tässä mallissa</translation>
     </message>
     <message>
+        <source>Weekly status update</source>
+        <translation>Viikoittainen tilannekatsaus</translation>
+    </message>
+    <message>
         <source>Welcome to Ploq Chatbot</source>
         <translation>Tervetuloa Ploq Chatbotiin</translation>
     </message>
@@ -728,6 +1004,162 @@ hetkessä.</translation>
         <translation>Ratkaise algebratehtävä vaihe vaiheelta.</translation>
     </message>
     <message>
+        <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
+        <translation>Kirjoita SWOT-analyysi kohteesta [yritys tai tuote]. Luettele tärkeimmät vahvuudet, heikkoudet, mahdollisuudet ja uhat, kukin lyhyesti perusteltuna, ja päätä kolmeen strategiseen suositukseen.</translation>
+    </message>
+    <message>
+        <source>Write a budget request to [approver] for [amount] to fund [project or purchase]. Explain the need, the cost breakdown, the expected benefits and the consequences of not funding it.</source>
+        <translation>Kirjoita budjettipyyntö hyväksyjälle [hyväksyjä] summasta [summa] kohteen [projekti tai hankinta] rahoittamiseksi. Selitä tarve, kustannuserittely, odotetut hyödyt ja seuraukset, jos rahoitusta ei myönnetä.</translation>
+    </message>
+    <message>
+        <source>Write a business proposal for [company name] offering [product or service] to [client]. Include an executive summary, the client's problem, the proposed solution, deliverables, timeline, pricing and next steps.</source>
+        <translation>Kirjoita liiketoimintaehdotus, jossa [yrityksen nimi] tarjoaa [tuote tai palvelu] asiakkaalle [asiakas]. Sisällytä tiivistelmä, asiakkaan ongelma, ehdotettu ratkaisu, toimitukset, aikataulu, hinnoittelu ja seuraavat vaiheet.</translation>
+    </message>
+    <message>
+        <source>Write a company policy on [topic, e.g. remote work] for [company]. Include the purpose, scope, the rules, responsibilities, procedures and the date it takes effect.</source>
+        <translation>Kirjoita yrityksen toimintaohje aiheesta [aihe, esim. etätyö] yritykselle [yritys]. Sisällytä tarkoitus, soveltamisala, säännöt, vastuut, menettelyt ja voimaantulopäivä.</translation>
+    </message>
+    <message>
+        <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
+        <translation>Kirjoita yritysesittely yrityksestä [yrityksen nimi], joka toimii alalla [toimiala] ja on perustettu vuonna [vuosi]. Kuvaa sen missio, palvelut, tärkeimmät asiakkaat, tiimi, saavutukset ja yhteystiedot.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
+        <translation>Kirjoita työhakemus tehtävään [tehtävänimike] yritykseen [yritys]. Korosta kokemustani alalta [ala], tärkeimpiä saavutuksiani ja sitä, miksi sovin hyvin tehtävään ja yritykseen.</translation>
+    </message>
+    <message>
+        <source>Write a customer case study about how [client] used [product or service] to solve [problem]. Describe the challenge, the solution, measurable results and include a customer quote.</source>
+        <translation>Kirjoita asiakastarina siitä, miten [asiakas] ratkaisi ongelman [ongelma] käyttämällä ratkaisua [tuote tai palvelu]. Kuvaa haaste, ratkaisu, mitattavat tulokset ja lisää asiakkaan lainaus.</translation>
+    </message>
+    <message>
+        <source>Write a follow-up email after a meeting with [person or company] about [topic]. Thank them, summarise what was agreed, list the next steps with dates and invite them to add anything missed.</source>
+        <translation>Kirjoita jatkoviesti tapaamisen jälkeen henkilön tai yrityksen [henkilö tai yritys] kanssa aiheesta [aihe]. Kiitä, tiivistä sovitut asiat, luettele seuraavat vaiheet päivämäärineen ja pyydä täydentämään puuttuvat asiat.</translation>
+    </message>
+    <message>
+        <source>Write a formal complaint letter to [company] about [product or service problem] experienced on [date]. Describe the issue, its impact, what I have already tried and the resolution I expect.</source>
+        <translation>Kirjoita virallinen valituskirje yritykselle [yritys] ongelmasta [tuotteen tai palvelun ongelma] päivänä [päivämäärä]. Kuvaa ongelma, sen vaikutukset, mitä olen jo yrittänyt ja minkä ratkaisun odotan.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [company name] proposing a partnership in [area of cooperation]. Explain the mutual benefits, what each side would contribute and suggest a meeting to discuss the details.</source>
+        <translation>Kirjoita virallinen kirje yritykselle [yrityksen nimi] ja ehdota kumppanuutta alalla [yhteistyön alue]. Selitä molemminpuoliset hyödyt, mitä kumpikin osapuoli toisi ja ehdota tapaamista yksityiskohtien sopimiseksi.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
+        <translation>Kirjoita virallinen kirje vastaanottajalle [vastaanottaja] ja pyydä [mitä tarvitset]. Selitä pyynnön syy, olennaiset tiedot ja päivä, johon mennessä vastaus tarvitaan.</translation>
+    </message>
+    <message>
+        <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
+        <translation>Kirjoita työnkuva tehtävälle [tehtävänimike] yrityksessä [yritys]. Sisällytä katsaus rooliin, keskeiset vastuut, vaaditut pätevyydet, toivotut taidot, työolot ja hakuohjeet.</translation>
+    </message>
+    <message>
+        <source>Write a job offer letter to [candidate name] for the position of [job title]. State the start date, salary, benefits, working hours, reporting line and the deadline for accepting.</source>
+        <translation>Kirjoita työtarjouskirje henkilölle [hakijan nimi] tehtävään [tehtävänimike]. Kerro aloituspäivä, palkka, edut, työajat, esihenkilö ja vastauksen määräaika.</translation>
+    </message>
+    <message>
+        <source>Write a leave application to [manager's name] requesting [type of leave] from [start date] to [end date] because of [reason]. Mention handover arrangements and availability.</source>
+        <translation>Kirjoita vapaahakemus esihenkilölle [esihenkilön nimi], jossa haet [vapaan tyyppi] ajalle [alkupäivä]–[loppupäivä] syystä [syy]. Mainitse tehtävien siirto ja tavoitettavuus.</translation>
+    </message>
+    <message>
+        <source>Write a letter of intent from [your company] to [other party] expressing the intention to [purchase, partner or invest] regarding [subject]. Outline the main terms and next steps.</source>
+        <translation>Kirjoita aiekirje yritykseltä [yrityksesi] osapuolelle [toinen osapuoli], jossa ilmaistaan aikomus [ostaa, tehdä yhteistyötä tai investoida] koskien [aihe]. Hahmottele tärkeimmät ehdot ja seuraavat vaiheet.</translation>
+    </message>
+    <message>
+        <source>Write a letter of recommendation for [student name] applying to [program or university]. Describe how I know them, their academic strengths, character and why they will succeed.</source>
+        <translation>Kirjoita suosituskirje opiskelijalle [opiskelijan nimi], joka hakee ohjelmaan tai yliopistoon [ohjelma tai yliopisto]. Kuvaa, mistä tunnen hänet, hänen akateemiset vahvuutensa, luonteensa ja miksi hän menestyy.</translation>
+    </message>
+    <message>
+        <source>Write a letter to customers of [company] announcing [change, e.g. new opening hours or a price change] effective [date]. Explain the reason, what it means for them and who to contact.</source>
+        <translation>Kirjoita kirje yrityksen [yritys] asiakkaille ja ilmoita [muutos, esim. uudet aukioloajat tai hinnanmuutos] alkaen [päivämäärä]. Selitä syy, mitä se merkitsee heille ja keneen he voivat ottaa yhteyttä.</translation>
+    </message>
+    <message>
+        <source>Write a monthly newsletter for [company or community] for [month]. Include a short introduction, three news items, an upcoming event and a call to action.</source>
+        <translation>Kirjoita kuukausittainen uutiskirje yhteisölle [yritys tai yhteisö] kuukaudelta [kuukausi]. Sisällytä lyhyt johdanto, kolme uutista, tuleva tapahtuma ja toimintakehotus.</translation>
+    </message>
+    <message>
+        <source>Write a one-page executive summary of [project or report] for senior management. State the purpose, the key findings, the recommendation and the expected impact in clear, concise language.</source>
+        <translation>Kirjoita yhden sivun johdon tiivistelmä aiheesta [projekti tai raportti] ylimmälle johdolle. Kerro tarkoitus, keskeiset havainnot, suositus ja odotettu vaikutus selkeällä ja tiiviillä kielellä.</translation>
+    </message>
+    <message>
+        <source>Write a performance review for [employee name], [job title], for the period [period]. Assess goals achieved, strengths, areas for improvement and set three goals for the next period.</source>
+        <translation>Kirjoita suoriutumisen arviointi henkilölle [työntekijän nimi], [tehtävänimike], ajanjaksolta [ajanjakso]. Arvioi saavutetut tavoitteet, vahvuudet ja kehityskohteet ja aseta kolme tavoitetta seuraavalle jaksolle.</translation>
+    </message>
+    <message>
+        <source>Write a polite payment reminder to [client] about invoice [number] for [amount], due on [date]. Restate the payment details and ask them to confirm when payment will be made.</source>
+        <translation>Kirjoita kohtelias maksumuistutus asiakkaalle [asiakas] laskusta [numero], summa [summa], eräpäivä [päivämäärä]. Toista maksutiedot ja pyydä vahvistamaan, milloin maksu suoritetaan.</translation>
+    </message>
+    <message>
+        <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
+        <translation>Kirjoita lehdistötiedote, joka kertoo yrityksen [yritys] uutisesta [uutinen, esim. tuotelanseeraus] päivänä [päivämäärä]. Sisällytä otsikko, vahva aloituskappale, lainaus henkilöltä [tiedottaja], keskeiset tiedot ja yrityksen esittely.</translation>
+    </message>
+    <message>
+        <source>Write a privacy policy for [website or app name]. Explain what personal data is collected, why, how it is stored and protected, who it is shared with and how users can exercise their rights.</source>
+        <translation>Kirjoita tietosuojakäytäntö palvelulle [verkkosivuston tai sovelluksen nimi]. Selitä, mitä henkilötietoja kerätään, miksi, miten ne tallennetaan ja suojataan, kenen kanssa niitä jaetaan ja miten käyttäjät voivat käyttää oikeuksiaan.</translation>
+    </message>
+    <message>
+        <source>Write a product description for [product name], a [type of product] for [target customer]. Highlight its main features, benefits and what makes it different, in a persuasive tone.</source>
+        <translation>Kirjoita tuotekuvaus tuotteelle [tuotteen nimi], joka on [tuotetyyppi] asiakkaille [kohdeasiakas]. Korosta tärkeimpiä ominaisuuksia, hyötyjä ja sitä, mikä tekee siitä erilaisen, vakuuttavalla sävyllä.</translation>
+    </message>
+    <message>
+        <source>Write a professional apology letter from [company] to [customer] about [issue]. Acknowledge the problem, take responsibility, explain the corrective actions and offer [compensation].</source>
+        <translation>Kirjoita ammattimainen anteeksipyyntökirje yritykseltä [yritys] asiakkaalle [asiakas] koskien [ongelma]. Tunnusta ongelma, ota vastuu, selitä korjaavat toimet ja tarjoa [hyvitys].</translation>
+    </message>
+    <message>
+        <source>Write a professional resignation letter to [manager's name] at [company]. State my last working day, [date], thank them for the opportunities and offer to help with the handover.</source>
+        <translation>Kirjoita ammattimainen irtisanoutumiskirje esihenkilölle [esihenkilön nimi] yrityksessä [yritys]. Kerro viimeinen työpäiväni, [päivämäärä], kiitä mahdollisuuksista ja tarjoa apua perehdytyksessä.</translation>
+    </message>
+    <message>
+        <source>Write a reference letter for [name], who worked as [job title] under my supervision from [start date] to [end date]. Describe their responsibilities, strengths and achievements.</source>
+        <translation>Kirjoita suosituskirje henkilölle [nimi], joka työskenteli tehtävässä [tehtävänimike] alaisuudessani [alkupäivä]–[loppupäivä]. Kuvaa tehtävät, vahvuudet ja saavutukset.</translation>
+    </message>
+    <message>
+        <source>Write a research proposal on [research topic]. Include the background, research questions, objectives, methodology, expected results, timeline and references section headings.</source>
+        <translation>Kirjoita tutkimussuunnitelma aiheesta [tutkimusaihe]. Sisällytä tausta, tutkimuskysymykset, tavoitteet, menetelmät, odotetut tulokset, aikataulu ja lähdeluettelon otsikot.</translation>
+    </message>
+    <message>
+        <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
+        <translation>Kirjoita vakiotoimintamalli prosessille [prosessi] yrityksessä [yritys]. Sisällytä tarkoitus, soveltamisala, roolit, tarvittavat materiaalit, numeroidut vaiheittaiset ohjeet ja laatutarkastukset.</translation>
+    </message>
+    <message>
+        <source>Write a summary of the board meeting of [organisation] on [date] for shareholders. Cover financial results, strategic decisions, approved resolutions and upcoming priorities.</source>
+        <translation>Kirjoita osakkeenomistajille yhteenveto organisaation [organisaatio] hallituksen kokouksesta [päivämäärä]. Käsittele taloudelliset tulokset, strategiset päätökset, hyväksytyt päätösesitykset ja tulevat painopisteet.</translation>
+    </message>
+    <message>
+        <source>Write a syllabus for a [number]-week course on [subject] for [audience]. Include the course description, objectives, weekly topics, readings, assignments, grading and policies.</source>
+        <translation>Kirjoita opetussuunnitelma [määrä] viikon kurssille aiheesta [oppiaine] kohderyhmälle [kohderyhmä]. Sisällytä kurssikuvaus, tavoitteet, viikkoaiheet, luettavat, tehtävät, arviointi ja säännöt.</translation>
+    </message>
+    <message>
+        <source>Write a thank-you letter to [recipient] for [reason]. Express specific appreciation, mention the difference it made and close warmly and professionally.</source>
+        <translation>Kirjoita kiitoskirje vastaanottajalle [vastaanottaja] syystä [syy]. Ilmaise konkreettista kiitollisuutta, mainitse millaisen eron se teki ja päätä lämpimästi ja ammattimaisesti.</translation>
+    </message>
+    <message>
+        <source>Write a weekly status report for [project or team] for the week of [date]. Summarise completed work, work in progress, blockers, risks and priorities for next week.</source>
+        <translation>Kirjoita viikoittainen tilanneraportti kohteelle [projekti tai tiimi] viikolta [päivämäärä]. Tiivistä valmis työ, käynnissä oleva työ, esteet, riskit ja ensi viikon prioriteetit.</translation>
+    </message>
+    <message>
+        <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
+        <translation>Kirjoita raportti tapahtumasta [tapahtuma], joka sattui paikassa [paikka] päivänä [päivämäärä]. Kuvaa mitä tapahtui, osalliset henkilöt, vaikutukset, välittömät toimet ja toimet toistumisen estämiseksi.</translation>
+    </message>
+    <message>
+        <source>Write an internal memo to [department or all staff] from [sender] about [topic]. State the purpose, the key information, what staff need to do and by when.</source>
+        <translation>Kirjoita sisäinen tiedote kohteelle [osasto tai koko henkilöstö] lähettäjältä [lähettäjä] aiheesta [aihe]. Kerro tarkoitus, keskeiset tiedot, mitä henkilöstön pitää tehdä ja mihin mennessä.</translation>
+    </message>
+    <message>
+        <source>Write brand guidelines for [brand name]. Describe the brand's mission, personality, tone of voice, logo use, colour palette, typography and examples of do's and don'ts.</source>
+        <translation>Kirjoita brändiohjeet brändille [brändin nimi]. Kuvaa brändin missio, persoonallisuus, äänensävy, logon käyttö, väripaletti, typografia ja esimerkit siitä, mitä tehdä ja mitä välttää.</translation>
+    </message>
+    <message>
+        <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
+        <translation>Kirjoita virallinen pöytäkirja ryhmän [tiimi tai toimikunta] kokouksesta [päivämäärä]. Sisällytä osallistujat, asialistan kohdat, yhteenveto jokaisesta keskustelusta, tehdyt päätökset ja tehtävät vastuuhenkilöineen ja määräaikoineen.</translation>
+    </message>
+    <message>
+        <source>Write kickoff meeting notes for the project [project name]. Cover the objectives, scope, roles and responsibilities, milestones, communication plan and open questions.</source>
+        <translation>Kirjoita muistiinpanot projektin [projektin nimi] aloituskokouksesta. Käsittele tavoitteet, laajuus, roolit ja vastuut, virstanpylväät, viestintäsuunnitelma ja avoimet kysymykset.</translation>
+    </message>
+    <message>
+        <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
+        <translation>Kirjoita käyttöehdot palvelulle [verkkosivuston tai sovelluksen nimi], [lyhyt kuvaus]. Käsittele ehtojen hyväksyminen, käyttäjätilit, sallittu käyttö, maksut, immateriaalioikeudet, vastuuvapauslausekkeet ja päättyminen.</translation>
+    </message>
+    <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>
         <translation>Älykäs tekoälykumppanisi hakuun, analyysiin ja muuhun.</translation>
     </message>
@@ -746,6 +1178,38 @@ hetkessä.</translation>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>
         <translation>Viestisi ja liittämäsi tiedostot, kuten kuvat, PDF-tiedostot ja asiakirjat, lähetetään Google Geminille vastausten luomista varten. Vain lähettämäsi sisältö siirretään, ja sitä käsitellään heidän ehtojensa ja tietosuojakäytäntönsä mukaisesti. Muita henkilö- tai laitetietoja ei jaeta heille.</translation>
+    </message>
+    <message>
+        <source>⚖️ Legal</source>
+        <translation>⚖️ Juridiikka</translation>
+    </message>
+    <message>
+        <source>✉️ Letters</source>
+        <translation>✉️ Kirjeet</translation>
+    </message>
+    <message>
+        <source>🎓 Education</source>
+        <translation>🎓 Koulutus</translation>
+    </message>
+    <message>
+        <source>💼 Business</source>
+        <translation>💼 Liiketoiminta</translation>
+    </message>
+    <message>
+        <source>📋 Meetings</source>
+        <translation>📋 Kokoukset</translation>
+    </message>
+    <message>
+        <source>📣 Marketing</source>
+        <translation>📣 Markkinointi</translation>
+    </message>
+    <message>
+        <source>🗂️ Office</source>
+        <translation>🗂️ Toimisto</translation>
+    </message>
+    <message>
+        <source>🧑‍💼 Careers</source>
+        <translation>🧑‍💼 Ura</translation>
     </message>
 </context>
 </TS>

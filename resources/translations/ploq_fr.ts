@@ -48,6 +48,14 @@
         <translation>Une connexion Internet active est nécessaire pour continuer.</translation>
     </message>
     <message>
+        <source>Announcement letter</source>
+        <translation>Lettre d’annonce</translation>
+    </message>
+    <message>
+        <source>Apology letter</source>
+        <translation>Lettre d’excuses</translation>
+    </message>
+    <message>
         <source>App Appearance</source>
         <translation>Apparence</translation>
     </message>
@@ -74,12 +82,32 @@ and printing</source>
 et imprimer</translation>
     </message>
     <message>
+        <source>Board meeting summary</source>
+        <translation>Synthèse du conseil d’administration</translation>
+    </message>
+    <message>
+        <source>Brand guidelines</source>
+        <translation>Charte de marque</translation>
+    </message>
+    <message>
+        <source>Budget request</source>
+        <translation>Demande de budget</translation>
+    </message>
+    <message>
         <source>Build a strong foundation in linear equations.</source>
         <translation>Acquérir de solides bases sur les équations linéaires.</translation>
     </message>
     <message>
         <source>Business Type</source>
         <translation>Type d’activité</translation>
+    </message>
+    <message>
+        <source>Business plan outline</source>
+        <translation>Plan d’affaires</translation>
+    </message>
+    <message>
+        <source>Business proposal</source>
+        <translation>Proposition commerciale</translation>
     </message>
     <message>
         <source>By continuing, you agree to our </source>
@@ -122,6 +150,14 @@ et imprimer</translation>
         <translation>Collègues</translation>
     </message>
     <message>
+        <source>Company memo</source>
+        <translation>Note interne</translation>
+    </message>
+    <message>
+        <source>Company profile</source>
+        <translation>Présentation de l’entreprise</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>Assuré</translation>
     </message>
@@ -146,10 +182,62 @@ et imprimer</translation>
         <translation>Copier le mot de passe</translation>
     </message>
     <message>
+        <source>Course syllabus</source>
+        <translation>Programme de cours</translation>
+    </message>
+    <message>
+        <source>Cover letter</source>
+        <translation>Lettre de motivation</translation>
+    </message>
+    <message>
+        <source>Create a business plan for a [type of business] in [city or region]. Cover the business description, target market, competition, marketing strategy, operations, management team and a three-year financial overview.</source>
+        <translation>Crée un plan d’affaires pour un(e) [type d’entreprise] à [ville ou région]. Couvre la description de l’entreprise, le marché cible, la concurrence, la stratégie marketing, les opérations, l’équipe de direction et un aperçu financier sur trois ans.</translation>
+    </message>
+    <message>
+        <source>Create a detailed outline for an essay arguing that [thesis]. Provide an introduction with the thesis, three body sections with supporting points and evidence, counterarguments and a conclusion.</source>
+        <translation>Crée un plan détaillé pour une dissertation soutenant que [thèse]. Propose une introduction avec la thèse, trois parties avec arguments et preuves, les contre-arguments et une conclusion.</translation>
+    </message>
+    <message>
+        <source>Create a lesson plan for a [length]-minute [subject] class on [topic] for [grade or level]. Include learning objectives, materials, an introduction, activities, assessment and homework.</source>
+        <translation>Crée un plan de cours pour une séance de [durée] minutes de [matière] sur [sujet] pour [classe ou niveau]. Inclus les objectifs d’apprentissage, le matériel, une introduction, les activités, l’évaluation et les devoirs.</translation>
+    </message>
+    <message>
+        <source>Create a marketing plan for [product or service] aimed at [target audience]. Include goals, positioning, channels, a content calendar for three months, budget and success metrics.</source>
+        <translation>Crée un plan marketing pour [produit ou service] destiné à [public cible]. Inclus les objectifs, le positionnement, les canaux, un calendrier de contenus sur trois mois, le budget et les indicateurs de réussite.</translation>
+    </message>
+    <message>
+        <source>Create a professional resume for [name], a [job title] with [number] years of experience in [field]. Include a profile summary, key skills, work experience with achievements, education and certifications.</source>
+        <translation>Crée un CV professionnel pour [nom], [intitulé du poste] avec [nombre] ans d’expérience en [domaine]. Inclus un résumé du profil, les compétences clés, l’expérience avec les réalisations, la formation et les certifications.</translation>
+    </message>
+    <message>
+        <source>Create a project plan for [project name]. Include objectives, scope, deliverables, a timeline with milestones, team roles, budget, risks and how progress will be reported.</source>
+        <translation>Crée un plan de projet pour [nom du projet]. Inclus les objectifs, le périmètre, les livrables, un calendrier avec jalons, les rôles de l’équipe, le budget, les risques et le suivi de l’avancement.</translation>
+    </message>
+    <message>
+        <source>Create a study guide for [subject or exam] covering [topics]. Summarise the key concepts, definitions and formulas, and add ten practice questions with answers.</source>
+        <translation>Crée un guide de révision pour [matière ou examen] couvrant [thèmes]. Résume les notions clés, les définitions et les formules, et ajoute dix questions d’entraînement avec leurs réponses.</translation>
+    </message>
+    <message>
+        <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
+        <translation>Crée un plan de deux semaines sur les réseaux sociaux pour [marque] sur [plateformes]. Donne l’objectif de chaque semaine et une publication par jour avec son texte, son format et l’heure conseillée.</translation>
+    </message>
+    <message>
+        <source>Create an agenda for a [length]-minute meeting about [topic] with [participants]. List each item with its presenter and time slot, and state the goal of the meeting.</source>
+        <translation>Crée l’ordre du jour d’une réunion de [durée] minutes sur [sujet] avec [participants]. Liste chaque point avec son intervenant et son créneau, et indique l’objectif de la réunion.</translation>
+    </message>
+    <message>
+        <source>Create an onboarding checklist for a new [job title] joining [company]. Organise it by before day one, first day, first week and first month, with an owner for each task.</source>
+        <translation>Crée une liste d’intégration pour un(e) nouveau/nouvelle [intitulé du poste] rejoignant [entreprise]. Organise-la en avant le premier jour, premier jour, première semaine et premier mois, avec un responsable pour chaque tâche.</translation>
+    </message>
+    <message>
         <source>Create and edit documents
 effortlessly.</source>
         <translation>Créez et modifiez des documents
 sans effort.</translation>
+    </message>
+    <message>
+        <source>Customer case study</source>
+        <translation>Étude de cas client</translation>
     </message>
     <message>
         <source>DOC</source>
@@ -188,6 +276,22 @@ sans effort.</translation>
         <translation>Télécharger en TXT</translation>
     </message>
     <message>
+        <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
+        <translation>Rédige une procuration limitée par laquelle [mandant] autorise [mandataire] à [tâches précises] du [date de début] au [date de fin]. Indique les pouvoirs conférés, leurs limites et la façon dont ils prennent fin.</translation>
+    </message>
+    <message>
+        <source>Draft a mutual non-disclosure agreement between [party A] and [party B] for discussions about [purpose]. Include the definition of confidential information, obligations, exclusions, term and governing law.</source>
+        <translation>Rédige un accord de confidentialité mutuel entre [partie A] et [partie B] pour des discussions sur [objet]. Inclus la définition des informations confidentielles, les obligations, les exclusions, la durée et le droit applicable.</translation>
+    </message>
+    <message>
+        <source>Draft a residential rental agreement for [property address] between [landlord] and [tenant]. Include rent, deposit, lease term, maintenance duties, house rules and notice periods.</source>
+        <translation>Rédige un contrat de location d’habitation pour [adresse du bien] entre [bailleur] et [locataire]. Inclus le loyer, le dépôt de garantie, la durée du bail, les obligations d’entretien, le règlement intérieur et les délais de préavis.</translation>
+    </message>
+    <message>
+        <source>Draft a service agreement between [service provider] and [client] for [description of services]. Cover scope, fees, payment terms, duration, termination, liability and confidentiality.</source>
+        <translation>Rédige un contrat de prestation de services entre [prestataire] et [client] pour [description des services]. Couvre le périmètre, les honoraires, les conditions de paiement, la durée, la résiliation, la responsabilité et la confidentialité.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>Modifier le message</translation>
     </message>
@@ -214,8 +318,16 @@ avec mise en forme</translation>
         <translation>Saisissez votre demande personnalisée…</translation>
     </message>
     <message>
+        <source>Essay outline</source>
+        <translation>Plan de dissertation</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>Enthousiasmant</translation>
+    </message>
+    <message>
+        <source>Executive summary</source>
+        <translation>Note de synthèse</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -272,6 +384,10 @@ venture.</source>
 votre projet.</translation>
     </message>
     <message>
+        <source>Follow-up email</source>
+        <translation>E-mail de suivi</translation>
+    </message>
+    <message>
         <source>For extensive
 editing</source>
         <translation>Pour une édition
@@ -280,6 +396,10 @@ approfondie</translation>
     <message>
         <source>Formal</source>
         <translation>Formel</translation>
+    </message>
+    <message>
+        <source>Formal complaint</source>
+        <translation>Réclamation officielle</translation>
     </message>
     <message>
         <source>Friends</source>
@@ -354,6 +474,10 @@ forts et sûrs.</translation>
         <translation>Générateur d’images</translation>
     </message>
     <message>
+        <source>Incident report</source>
+        <translation>Rapport d’incident</translation>
+    </message>
+    <message>
         <source>Industry</source>
         <translation>Secteur</translation>
     </message>
@@ -372,6 +496,14 @@ forts et sûrs.</translation>
     <message>
         <source>Introduce the concept of probability in simple language. Explain outcomes, events, sample spaces, and probability formulas using everyday examples, followed by practice questions with solutions.</source>
         <translation>Présente la notion de probabilité dans un langage simple. Explique les issues, les événements, l’univers des possibles et les formules de probabilité à l’aide d’exemples du quotidien, puis propose des exercices corrigés.</translation>
+    </message>
+    <message>
+        <source>Invoice reminder</source>
+        <translation>Relance de facture</translation>
+    </message>
+    <message>
+        <source>Job description</source>
+        <translation>Description de poste</translation>
     </message>
     <message>
         <source>Keep your plants healthy with
@@ -418,6 +550,18 @@ facilement.</translation>
         <translation>Apprendre à calculer une augmentation en pourcentage.</translation>
     </message>
     <message>
+        <source>Leave application</source>
+        <translation>Demande de congé</translation>
+    </message>
+    <message>
+        <source>Lesson plan</source>
+        <translation>Plan de cours</translation>
+    </message>
+    <message>
+        <source>Letter of intent</source>
+        <translation>Lettre d’intention</translation>
+    </message>
+    <message>
         <source>Light</source>
         <translation>Clair</translation>
     </message>
@@ -432,6 +576,10 @@ et engageants.</translation>
         <translation>Rends ce texte [Merci de votre patience pendant que notre équipe s’efforce de résoudre le problème le plus rapidement possible.] moins robotique et plus conversationnel, professionnel et engageant.</translation>
     </message>
     <message>
+        <source>Marketing plan</source>
+        <translation>Plan marketing</translation>
+    </message>
+    <message>
         <source>Master solving quadratic equations.</source>
         <translation>Maîtriser les équations du second degré.</translation>
     </message>
@@ -442,6 +590,14 @@ et engageants.</translation>
     <message>
         <source>Medium</source>
         <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Meeting agenda</source>
+        <translation>Ordre du jour</translation>
+    </message>
+    <message>
+        <source>Meeting minutes</source>
+        <translation>Compte rendu de réunion</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -456,6 +612,10 @@ et engageants.</translation>
         <translation>Nouveau chat</translation>
     </message>
     <message>
+        <source>Newsletter</source>
+        <translation>Newsletter</translation>
+    </message>
+    <message>
         <source>No Conversation!</source>
         <translation>Aucune conversation !</translation>
     </message>
@@ -464,8 +624,20 @@ et engageants.</translation>
         <translation>Aucun chat correspondant</translation>
     </message>
     <message>
+        <source>Non-disclosure agreement</source>
+        <translation>Accord de confidentialité</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Offer letter</source>
+        <translation>Lettre d’offre d’emploi</translation>
+    </message>
+    <message>
+        <source>Onboarding checklist</source>
+        <translation>Liste d’intégration</translation>
     </message>
     <message>
         <source>Output</source>
@@ -474,6 +646,10 @@ et engageants.</translation>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Partnership letter</source>
+        <translation>Lettre de partenariat</translation>
     </message>
     <message>
         <source>Password Generator</source>
@@ -488,6 +664,10 @@ et engageants.</translation>
         <translation>Coller le texte</translation>
     </message>
     <message>
+        <source>Performance review</source>
+        <translation>Évaluation des performances</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>Soin des plantes</translation>
     </message>
@@ -500,12 +680,48 @@ et engageants.</translation>
         <translation>Ploq : chatbot IA</translation>
     </message>
     <message>
+        <source>Policy document</source>
+        <translation>Document de politique interne</translation>
+    </message>
+    <message>
+        <source>Power of attorney</source>
+        <translation>Procuration</translation>
+    </message>
+    <message>
+        <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
+        <translation>Prépare un devis de [votre entreprise] pour [client] concernant [liste des produits ou services avec quantités]. Inclus la description des articles, les prix unitaires, les totaux, la durée de validité, les conditions de paiement et de livraison.</translation>
+    </message>
+    <message>
+        <source>Press release</source>
+        <translation>Communiqué de presse</translation>
+    </message>
+    <message>
         <source>Privacy Policy</source>
         <translation>Politique de confidentialité</translation>
     </message>
     <message>
+        <source>Privacy policy</source>
+        <translation>Politique de confidentialité</translation>
+    </message>
+    <message>
+        <source>Product description</source>
+        <translation>Description de produit</translation>
+    </message>
+    <message>
         <source>Professional</source>
         <translation>Professionnel</translation>
+    </message>
+    <message>
+        <source>Professional resume</source>
+        <translation>CV professionnel</translation>
+    </message>
+    <message>
+        <source>Project kickoff notes</source>
+        <translation>Notes de lancement de projet</translation>
+    </message>
+    <message>
+        <source>Project plan</source>
+        <translation>Plan de projet</translation>
     </message>
     <message>
         <source>Protected PDF File.</source>
@@ -514,6 +730,18 @@ et engageants.</translation>
     <message>
         <source>Provide a beginner-friendly introduction to linear equations. Explain variables, constants, coefficients, and how to solve one-variable linear equations using step-by-step examples and practice questions.</source>
         <translation>Propose une introduction accessible aux équations linéaires. Explique les variables, les constantes, les coefficients et la résolution des équations linéaires à une inconnue, avec des exemples étape par étape et des exercices.</translation>
+    </message>
+    <message>
+        <source>Quotation</source>
+        <translation>Devis</translation>
+    </message>
+    <message>
+        <source>Recommendation letter</source>
+        <translation>Lettre de recommandation</translation>
+    </message>
+    <message>
+        <source>Reference letter</source>
+        <translation>Lettre de référence</translation>
     </message>
     <message>
         <source>Refine the following text [The meeting was held to review project updates, assess progress, and identify areas needing attention.] feel authentic, fluent, and easy to read.</source>
@@ -536,6 +764,22 @@ et engageants.</translation>
         <translation>Renommer</translation>
     </message>
     <message>
+        <source>Rental agreement</source>
+        <translation>Contrat de location</translation>
+    </message>
+    <message>
+        <source>Request letter</source>
+        <translation>Lettre de demande</translation>
+    </message>
+    <message>
+        <source>Research proposal</source>
+        <translation>Projet de recherche</translation>
+    </message>
+    <message>
+        <source>Resignation letter</source>
+        <translation>Lettre de démission</translation>
+    </message>
+    <message>
         <source>Result</source>
         <translation>Résultat</translation>
     </message>
@@ -546,6 +790,10 @@ et engageants.</translation>
     <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>Réécris ce texte [Notre entreprise propose des solutions efficaces qui améliorent les flux de travail et la productivité sur plusieurs plateformes.] pour qu’il paraisse plus naturel, clair et humain tout en conservant le sens d’origine.</translation>
+    </message>
+    <message>
+        <source>SWOT analysis</source>
+        <translation>Analyse SWOT</translation>
     </message>
     <message>
         <source>Save</source>
@@ -584,6 +832,10 @@ et engageants.</translation>
         <translation>Envoyer</translation>
     </message>
     <message>
+        <source>Service agreement</source>
+        <translation>Contrat de prestation de services</translation>
+    </message>
+    <message>
         <source>Setting</source>
         <translation>Réglages</translation>
     </message>
@@ -610,6 +862,10 @@ Caption Generator</source>
 et légendes</translation>
     </message>
     <message>
+        <source>Social media plan</source>
+        <translation>Plan réseaux sociaux</translation>
+    </message>
+    <message>
         <source>Solve the algebra problem by showing every step clearly. Explain the reasoning behind each step, simplify the expressions carefully, and verify that the final answer is correct.</source>
         <translation>Résous le problème d’algèbre en montrant clairement chaque étape. Explique le raisonnement derrière chaque étape, simplifie soigneusement les expressions et vérifie que la réponse finale est correcte.</translation>
     </message>
@@ -618,8 +874,16 @@ et légendes</translation>
         <translation>Lire à voix haute</translation>
     </message>
     <message>
+        <source>Standard operating procedure</source>
+        <translation>Procédure opérationnelle standard</translation>
+    </message>
+    <message>
         <source>Stop</source>
         <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Study guide</source>
+        <translation>Guide de révision</translation>
     </message>
     <message>
         <source>System</source>
@@ -644,6 +908,14 @@ et légendes</translation>
     <message>
         <source>Terms &amp; Conditions</source>
         <translation>Conditions générales</translation>
+    </message>
+    <message>
+        <source>Terms of service</source>
+        <translation>Conditions d’utilisation</translation>
+    </message>
+    <message>
+        <source>Thank-you letter</source>
+        <translation>Lettre de remerciement</translation>
     </message>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
@@ -708,6 +980,10 @@ saisissants, instantanément.</translation>
         <translation>La recherche web n’est pas disponible pour ce modèle</translation>
     </message>
     <message>
+        <source>Weekly status update</source>
+        <translation>Point d’avancement hebdomadaire</translation>
+    </message>
+    <message>
         <source>Welcome to Ploq Chatbot</source>
         <translation>Bienvenue sur Ploq Chatbot</translation>
     </message>
@@ -728,6 +1004,162 @@ saisissants, instantanément.</translation>
         <translation>Résoudre un problème d’algèbre étape par étape.</translation>
     </message>
     <message>
+        <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
+        <translation>Rédige une analyse SWOT pour [entreprise ou produit]. Liste les principales forces, faiblesses, opportunités et menaces, chacune avec une brève explication, et termine par trois recommandations stratégiques.</translation>
+    </message>
+    <message>
+        <source>Write a budget request to [approver] for [amount] to fund [project or purchase]. Explain the need, the cost breakdown, the expected benefits and the consequences of not funding it.</source>
+        <translation>Rédige une demande de budget à [approbateur] de [montant] pour financer [projet ou achat]. Explique le besoin, la ventilation des coûts, les bénéfices attendus et les conséquences d’un refus.</translation>
+    </message>
+    <message>
+        <source>Write a business proposal for [company name] offering [product or service] to [client]. Include an executive summary, the client's problem, the proposed solution, deliverables, timeline, pricing and next steps.</source>
+        <translation>Rédige une proposition commerciale de [nom de l’entreprise] proposant [produit ou service] à [client]. Inclus un résumé, le problème du client, la solution proposée, les livrables, le calendrier, les prix et les prochaines étapes.</translation>
+    </message>
+    <message>
+        <source>Write a company policy on [topic, e.g. remote work] for [company]. Include the purpose, scope, the rules, responsibilities, procedures and the date it takes effect.</source>
+        <translation>Rédige une politique d’entreprise sur [sujet, p. ex. le télétravail] pour [entreprise]. Inclus l’objectif, le champ d’application, les règles, les responsabilités, les procédures et la date d’entrée en vigueur.</translation>
+    </message>
+    <message>
+        <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
+        <translation>Rédige une présentation de [nom de l’entreprise], une entreprise du secteur [secteur] fondée en [année]. Décris sa mission, ses services, ses principaux clients, son équipe, ses réalisations et ses coordonnées.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
+        <translation>Rédige une lettre de motivation pour le poste de [intitulé du poste] chez [entreprise]. Mets en avant mon expérience en [domaine], mes principales réalisations et pourquoi je conviens au poste et à l’entreprise.</translation>
+    </message>
+    <message>
+        <source>Write a customer case study about how [client] used [product or service] to solve [problem]. Describe the challenge, the solution, measurable results and include a customer quote.</source>
+        <translation>Rédige une étude de cas montrant comment [client] a utilisé [produit ou service] pour résoudre [problème]. Décris le défi, la solution, les résultats mesurables et inclus une citation du client.</translation>
+    </message>
+    <message>
+        <source>Write a follow-up email after a meeting with [person or company] about [topic]. Thank them, summarise what was agreed, list the next steps with dates and invite them to add anything missed.</source>
+        <translation>Rédige un e-mail de suivi après une réunion avec [personne ou entreprise] sur [sujet]. Remercie-les, résume ce qui a été convenu, liste les prochaines étapes avec leurs dates et invite-les à compléter si besoin.</translation>
+    </message>
+    <message>
+        <source>Write a formal complaint letter to [company] about [product or service problem] experienced on [date]. Describe the issue, its impact, what I have already tried and the resolution I expect.</source>
+        <translation>Rédige une lettre de réclamation officielle à [entreprise] concernant [problème de produit ou de service] survenu le [date]. Décris le problème, ses conséquences, ce que j’ai déjà tenté et la solution que j’attends.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [company name] proposing a partnership in [area of cooperation]. Explain the mutual benefits, what each side would contribute and suggest a meeting to discuss the details.</source>
+        <translation>Rédige une lettre officielle à [nom de l’entreprise] proposant un partenariat dans [domaine de coopération]. Explique les avantages mutuels, ce que chaque partie apporterait et propose une réunion pour en discuter les détails.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
+        <translation>Rédige une lettre officielle à [destinataire] pour demander [ce dont vous avez besoin]. Explique la raison de la demande, les détails utiles et la date à laquelle une réponse est attendue.</translation>
+    </message>
+    <message>
+        <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
+        <translation>Rédige une description de poste pour [intitulé du poste] chez [entreprise]. Inclus une présentation du rôle, les responsabilités principales, les qualifications requises, les compétences souhaitées, les conditions de travail et la manière de postuler.</translation>
+    </message>
+    <message>
+        <source>Write a job offer letter to [candidate name] for the position of [job title]. State the start date, salary, benefits, working hours, reporting line and the deadline for accepting.</source>
+        <translation>Rédige une lettre d’offre d’emploi à [nom du candidat] pour le poste de [intitulé du poste]. Indique la date de début, le salaire, les avantages, les horaires, le rattachement hiérarchique et la date limite d’acceptation.</translation>
+    </message>
+    <message>
+        <source>Write a leave application to [manager's name] requesting [type of leave] from [start date] to [end date] because of [reason]. Mention handover arrangements and availability.</source>
+        <translation>Rédige une demande de congé à [nom du responsable] pour [type de congé] du [date de début] au [date de fin] en raison de [motif]. Mentionne l’organisation de la passation et ta disponibilité.</translation>
+    </message>
+    <message>
+        <source>Write a letter of intent from [your company] to [other party] expressing the intention to [purchase, partner or invest] regarding [subject]. Outline the main terms and next steps.</source>
+        <translation>Rédige une lettre d’intention de [votre entreprise] à [autre partie] exprimant l’intention de [acheter, s’associer ou investir] concernant [objet]. Présente les principales conditions et les prochaines étapes.</translation>
+    </message>
+    <message>
+        <source>Write a letter of recommendation for [student name] applying to [program or university]. Describe how I know them, their academic strengths, character and why they will succeed.</source>
+        <translation>Rédige une lettre de recommandation pour [nom de l’étudiant] qui postule à [programme ou université]. Décris comment je le connais, ses points forts scolaires, sa personnalité et pourquoi il réussira.</translation>
+    </message>
+    <message>
+        <source>Write a letter to customers of [company] announcing [change, e.g. new opening hours or a price change] effective [date]. Explain the reason, what it means for them and who to contact.</source>
+        <translation>Rédige une lettre aux clients de [entreprise] annonçant [changement, p. ex. de nouveaux horaires ou une modification de prix] à compter du [date]. Explique la raison, ce que cela change pour eux et qui contacter.</translation>
+    </message>
+    <message>
+        <source>Write a monthly newsletter for [company or community] for [month]. Include a short introduction, three news items, an upcoming event and a call to action.</source>
+        <translation>Rédige une newsletter mensuelle pour [entreprise ou communauté] pour [mois]. Inclus une courte introduction, trois actualités, un événement à venir et un appel à l’action.</translation>
+    </message>
+    <message>
+        <source>Write a one-page executive summary of [project or report] for senior management. State the purpose, the key findings, the recommendation and the expected impact in clear, concise language.</source>
+        <translation>Rédige une note de synthèse d’une page sur [projet ou rapport] pour la direction. Présente l’objectif, les principaux constats, la recommandation et l’impact attendu dans un langage clair et concis.</translation>
+    </message>
+    <message>
+        <source>Write a performance review for [employee name], [job title], for the period [period]. Assess goals achieved, strengths, areas for improvement and set three goals for the next period.</source>
+        <translation>Rédige une évaluation des performances de [nom de l’employé], [intitulé du poste], pour la période [période]. Évalue les objectifs atteints, les points forts, les axes d’amélioration et fixe trois objectifs pour la période suivante.</translation>
+    </message>
+    <message>
+        <source>Write a polite payment reminder to [client] about invoice [number] for [amount], due on [date]. Restate the payment details and ask them to confirm when payment will be made.</source>
+        <translation>Rédige une relance de paiement courtoise à [client] concernant la facture [numéro] de [montant], échue le [date]. Rappelle les informations de paiement et demande de confirmer la date du règlement.</translation>
+    </message>
+    <message>
+        <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
+        <translation>Rédige un communiqué de presse annonçant [actualité, p. ex. le lancement d’un produit] de [entreprise] le [date]. Inclus un titre, un premier paragraphe percutant, une citation de [porte-parole], les détails clés et une présentation de l’entreprise.</translation>
+    </message>
+    <message>
+        <source>Write a privacy policy for [website or app name]. Explain what personal data is collected, why, how it is stored and protected, who it is shared with and how users can exercise their rights.</source>
+        <translation>Rédige une politique de confidentialité pour [nom du site ou de l’application]. Explique quelles données personnelles sont collectées, pourquoi, comment elles sont stockées et protégées, avec qui elles sont partagées et comment les utilisateurs peuvent exercer leurs droits.</translation>
+    </message>
+    <message>
+        <source>Write a product description for [product name], a [type of product] for [target customer]. Highlight its main features, benefits and what makes it different, in a persuasive tone.</source>
+        <translation>Rédige une description de produit pour [nom du produit], un(e) [type de produit] pour [client cible]. Mets en avant ses principales caractéristiques, ses avantages et ce qui le distingue, sur un ton persuasif.</translation>
+    </message>
+    <message>
+        <source>Write a professional apology letter from [company] to [customer] about [issue]. Acknowledge the problem, take responsibility, explain the corrective actions and offer [compensation].</source>
+        <translation>Rédige une lettre d’excuses professionnelle de [entreprise] à [client] au sujet de [problème]. Reconnais le problème, assume la responsabilité, explique les mesures correctives et propose [dédommagement].</translation>
+    </message>
+    <message>
+        <source>Write a professional resignation letter to [manager's name] at [company]. State my last working day, [date], thank them for the opportunities and offer to help with the handover.</source>
+        <translation>Rédige une lettre de démission professionnelle à [nom du responsable] chez [entreprise]. Indique mon dernier jour de travail, le [date], remercie pour les opportunités et propose d’aider à la passation.</translation>
+    </message>
+    <message>
+        <source>Write a reference letter for [name], who worked as [job title] under my supervision from [start date] to [end date]. Describe their responsibilities, strengths and achievements.</source>
+        <translation>Rédige une lettre de référence pour [nom], qui a travaillé comme [intitulé du poste] sous ma responsabilité du [date de début] au [date de fin]. Décris ses responsabilités, ses points forts et ses réalisations.</translation>
+    </message>
+    <message>
+        <source>Write a research proposal on [research topic]. Include the background, research questions, objectives, methodology, expected results, timeline and references section headings.</source>
+        <translation>Rédige un projet de recherche sur [sujet de recherche]. Inclus le contexte, les questions de recherche, les objectifs, la méthodologie, les résultats attendus, le calendrier et les intitulés de la bibliographie.</translation>
+    </message>
+    <message>
+        <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
+        <translation>Rédige une procédure opérationnelle standard pour [processus] chez [entreprise]. Inclus l’objectif, le champ d’application, les rôles, le matériel nécessaire, des instructions numérotées étape par étape et les contrôles qualité.</translation>
+    </message>
+    <message>
+        <source>Write a summary of the board meeting of [organisation] on [date] for shareholders. Cover financial results, strategic decisions, approved resolutions and upcoming priorities.</source>
+        <translation>Rédige pour les actionnaires une synthèse de la réunion du conseil d’administration de [organisation] du [date]. Couvre les résultats financiers, les décisions stratégiques, les résolutions adoptées et les priorités à venir.</translation>
+    </message>
+    <message>
+        <source>Write a syllabus for a [number]-week course on [subject] for [audience]. Include the course description, objectives, weekly topics, readings, assignments, grading and policies.</source>
+        <translation>Rédige le programme d’un cours de [nombre] semaines sur [matière] pour [public]. Inclus la description du cours, les objectifs, les thèmes hebdomadaires, les lectures, les travaux, la notation et les règles.</translation>
+    </message>
+    <message>
+        <source>Write a thank-you letter to [recipient] for [reason]. Express specific appreciation, mention the difference it made and close warmly and professionally.</source>
+        <translation>Rédige une lettre de remerciement à [destinataire] pour [raison]. Exprime une reconnaissance précise, mentionne ce que cela a changé et conclus de façon chaleureuse et professionnelle.</translation>
+    </message>
+    <message>
+        <source>Write a weekly status report for [project or team] for the week of [date]. Summarise completed work, work in progress, blockers, risks and priorities for next week.</source>
+        <translation>Rédige un rapport d’avancement hebdomadaire pour [projet ou équipe] pour la semaine du [date]. Résume le travail terminé, le travail en cours, les blocages, les risques et les priorités de la semaine prochaine.</translation>
+    </message>
+    <message>
+        <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
+        <translation>Rédige un rapport sur [incident] survenu à [lieu] le [date]. Décris ce qui s’est passé, les personnes impliquées, l’impact, les mesures immédiates prises et les mesures de prévention.</translation>
+    </message>
+    <message>
+        <source>Write an internal memo to [department or all staff] from [sender] about [topic]. State the purpose, the key information, what staff need to do and by when.</source>
+        <translation>Rédige une note interne à [service ou tout le personnel] de la part de [expéditeur] sur [sujet]. Indique l’objectif, les informations essentielles, ce que le personnel doit faire et pour quand.</translation>
+    </message>
+    <message>
+        <source>Write brand guidelines for [brand name]. Describe the brand's mission, personality, tone of voice, logo use, colour palette, typography and examples of do's and don'ts.</source>
+        <translation>Rédige une charte de marque pour [nom de la marque]. Décris la mission, la personnalité, le ton, l’usage du logo, la palette de couleurs, la typographie et des exemples de choses à faire et à éviter.</translation>
+    </message>
+    <message>
+        <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
+        <translation>Rédige un compte rendu officiel de la réunion de [équipe ou comité] du [date]. Inclus les participants, les points à l’ordre du jour, un résumé de chaque discussion, les décisions prises et les actions avec responsables et échéances.</translation>
+    </message>
+    <message>
+        <source>Write kickoff meeting notes for the project [project name]. Cover the objectives, scope, roles and responsibilities, milestones, communication plan and open questions.</source>
+        <translation>Rédige les notes de la réunion de lancement du projet [nom du projet]. Couvre les objectifs, le périmètre, les rôles et responsabilités, les jalons, le plan de communication et les questions ouvertes.</translation>
+    </message>
+    <message>
+        <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
+        <translation>Rédige les conditions d’utilisation de [nom du site ou de l’application], [brève description]. Couvre l’acceptation des conditions, les comptes utilisateurs, l’usage autorisé, les paiements, la propriété intellectuelle, les avertissements et la résiliation.</translation>
+    </message>
+    <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>
         <translation>Votre assistant IA intelligent pour la recherche, l’analyse et plus encore.</translation>
     </message>
@@ -746,6 +1178,38 @@ saisissants, instantanément.</translation>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>
         <translation>Vos messages et les fichiers que vous joignez, y compris images, PDF et documents, sont envoyés à Google Gemini pour générer les réponses. Seul le contenu que vous choisissez d’envoyer est transmis, et il est traité selon leurs conditions et leur politique de confidentialité. Aucune autre donnée personnelle ou de l’appareil ne leur est communiquée.</translation>
+    </message>
+    <message>
+        <source>⚖️ Legal</source>
+        <translation>⚖️ Juridique</translation>
+    </message>
+    <message>
+        <source>✉️ Letters</source>
+        <translation>✉️ Lettres</translation>
+    </message>
+    <message>
+        <source>🎓 Education</source>
+        <translation>🎓 Éducation</translation>
+    </message>
+    <message>
+        <source>💼 Business</source>
+        <translation>💼 Entreprise</translation>
+    </message>
+    <message>
+        <source>📋 Meetings</source>
+        <translation>📋 Réunions</translation>
+    </message>
+    <message>
+        <source>📣 Marketing</source>
+        <translation>📣 Marketing</translation>
+    </message>
+    <message>
+        <source>🗂️ Office</source>
+        <translation>🗂️ Bureau</translation>
+    </message>
+    <message>
+        <source>🧑‍💼 Careers</source>
+        <translation>🧑‍💼 Carrière</translation>
     </message>
 </context>
 </TS>

@@ -48,6 +48,14 @@
         <translation>נדרש חיבור פעיל לאינטרנט כדי להמשיך.</translation>
     </message>
     <message>
+        <source>Announcement letter</source>
+        <translation>מכתב הודעה</translation>
+    </message>
+    <message>
+        <source>Apology letter</source>
+        <translation>מכתב התנצלות</translation>
+    </message>
+    <message>
         <source>App Appearance</source>
         <translation>מראה האפליקציה</translation>
     </message>
@@ -74,12 +82,32 @@ and printing</source>
 ולהדפסה</translation>
     </message>
     <message>
+        <source>Board meeting summary</source>
+        <translation>סיכום ישיבת דירקטוריון</translation>
+    </message>
+    <message>
+        <source>Brand guidelines</source>
+        <translation>ספר מותג</translation>
+    </message>
+    <message>
+        <source>Budget request</source>
+        <translation>בקשת תקציב</translation>
+    </message>
+    <message>
         <source>Build a strong foundation in linear equations.</source>
         <translation>בסיס איתן במשוואות ליניאריות.</translation>
     </message>
     <message>
         <source>Business Type</source>
         <translation>סוג העסק</translation>
+    </message>
+    <message>
+        <source>Business plan outline</source>
+        <translation>מתווה תוכנית עסקית</translation>
+    </message>
+    <message>
+        <source>Business proposal</source>
+        <translation>הצעה עסקית</translation>
     </message>
     <message>
         <source>By continuing, you agree to our </source>
@@ -122,6 +150,14 @@ and printing</source>
         <translation>עמיתים</translation>
     </message>
     <message>
+        <source>Company memo</source>
+        <translation>מזכר פנימי</translation>
+    </message>
+    <message>
+        <source>Company profile</source>
+        <translation>פרופיל חברה</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>בטוח בעצמו</translation>
     </message>
@@ -146,10 +182,62 @@ and printing</source>
         <translation>העתקת הסיסמה</translation>
     </message>
     <message>
+        <source>Course syllabus</source>
+        <translation>סילבוס קורס</translation>
+    </message>
+    <message>
+        <source>Cover letter</source>
+        <translation>מכתב מקדים</translation>
+    </message>
+    <message>
+        <source>Create a business plan for a [type of business] in [city or region]. Cover the business description, target market, competition, marketing strategy, operations, management team and a three-year financial overview.</source>
+        <translation>צור תוכנית עסקית עבור [סוג העסק] ב[עיר או אזור]. כסה את תיאור העסק, שוק היעד, התחרות, אסטרטגיית השיווק, התפעול, צוות ההנהלה וסקירה פיננסית לשלוש שנים.</translation>
+    </message>
+    <message>
+        <source>Create a detailed outline for an essay arguing that [thesis]. Provide an introduction with the thesis, three body sections with supporting points and evidence, counterarguments and a conclusion.</source>
+        <translation>צור מתווה מפורט לחיבור הטוען ש[טענה]. תן מבוא עם הטענה, שלושה חלקים מרכזיים עם נימוקים וראיות, טיעוני נגד וסיכום.</translation>
+    </message>
+    <message>
+        <source>Create a lesson plan for a [length]-minute [subject] class on [topic] for [grade or level]. Include learning objectives, materials, an introduction, activities, assessment and homework.</source>
+        <translation>צור מערך שיעור בן [משך] דקות ב[מקצוע] בנושא [נושא] עבור [כיתה או רמה]. כלול מטרות למידה, חומרים, פתיחה, פעילויות, הערכה ושיעורי בית.</translation>
+    </message>
+    <message>
+        <source>Create a marketing plan for [product or service] aimed at [target audience]. Include goals, positioning, channels, a content calendar for three months, budget and success metrics.</source>
+        <translation>צור תוכנית שיווק עבור [מוצר או שירות] המיועדת ל[קהל יעד]. כלול מטרות, מיצוב, ערוצים, לוח תוכן לשלושה חודשים, תקציב ומדדי הצלחה.</translation>
+    </message>
+    <message>
+        <source>Create a professional resume for [name], a [job title] with [number] years of experience in [field]. Include a profile summary, key skills, work experience with achievements, education and certifications.</source>
+        <translation>צור קורות חיים מקצועיים עבור [שם], [תפקיד] עם [מספר] שנות ניסיון בתחום [תחום]. כלול תקציר פרופיל, כישורים מרכזיים, ניסיון תעסוקתי עם הישגים, השכלה והסמכות.</translation>
+    </message>
+    <message>
+        <source>Create a project plan for [project name]. Include objectives, scope, deliverables, a timeline with milestones, team roles, budget, risks and how progress will be reported.</source>
+        <translation>צור תוכנית פרויקט עבור [שם הפרויקט]. כלול מטרות, היקף, תוצרים, לוח זמנים עם אבני דרך, תפקידי צוות, תקציב, סיכונים ואופן הדיווח על ההתקדמות.</translation>
+    </message>
+    <message>
+        <source>Create a study guide for [subject or exam] covering [topics]. Summarise the key concepts, definitions and formulas, and add ten practice questions with answers.</source>
+        <translation>צור מדריך למידה עבור [מקצוע או מבחן] המכסה [נושאים]. סכם מושגי מפתח, הגדרות ונוסחאות, והוסף עשר שאלות תרגול עם תשובות.</translation>
+    </message>
+    <message>
+        <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
+        <translation>צור תוכנית לרשתות חברתיות לשבועיים עבור [מותג] ב[פלטפורמות]. ציין את מטרת כל שבוע ופוסט לכל יום עם טקסט, פורמט ושעה מומלצת.</translation>
+    </message>
+    <message>
+        <source>Create an agenda for a [length]-minute meeting about [topic] with [participants]. List each item with its presenter and time slot, and state the goal of the meeting.</source>
+        <translation>צור סדר יום לפגישה בת [משך] דקות בנושא [נושא] עם [משתתפים]. פרט כל סעיף עם המציג וחלון הזמן, וציין את מטרת הפגישה.</translation>
+    </message>
+    <message>
+        <source>Create an onboarding checklist for a new [job title] joining [company]. Organise it by before day one, first day, first week and first month, with an owner for each task.</source>
+        <translation>צור רשימת קליטה ל[תפקיד] חדש המצטרף ל[חברה]. ארגן אותה לפי לפני היום הראשון, היום הראשון, השבוע הראשון והחודש הראשון, עם אחראי לכל משימה.</translation>
+    </message>
+    <message>
         <source>Create and edit documents
 effortlessly.</source>
         <translation>יצירה ועריכה של מסמכים
 בקלות.</translation>
+    </message>
+    <message>
+        <source>Customer case study</source>
+        <translation>סיפור לקוח</translation>
     </message>
     <message>
         <source>DOC</source>
@@ -188,6 +276,22 @@ effortlessly.</source>
         <translation>הורדה כ-TXT</translation>
     </message>
     <message>
+        <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
+        <translation>נסח ייפוי כוח מוגבל שבו [מייפה הכוח] מסמיך את [מיופה הכוח] לבצע [משימות מסוימות] מ[תאריך התחלה] עד [תאריך סיום]. ציין את הסמכויות שניתנו, את גבולותיהן ואת אופן סיומן.</translation>
+    </message>
+    <message>
+        <source>Draft a mutual non-disclosure agreement between [party A] and [party B] for discussions about [purpose]. Include the definition of confidential information, obligations, exclusions, term and governing law.</source>
+        <translation>נסח הסכם סודיות הדדי בין [צד א'] ל[צד ב'] לשיחות בנושא [מטרה]. כלול הגדרה של מידע סודי, התחייבויות, חריגים, תקופה והדין החל.</translation>
+    </message>
+    <message>
+        <source>Draft a residential rental agreement for [property address] between [landlord] and [tenant]. Include rent, deposit, lease term, maintenance duties, house rules and notice periods.</source>
+        <translation>נסח חוזה שכירות למגורים עבור [כתובת הנכס] בין [המשכיר] ל[השוכר]. כלול דמי שכירות, פיקדון, תקופת שכירות, חובות תחזוקה, כללי הבית ותקופות הודעה מוקדמת.</translation>
+    </message>
+    <message>
+        <source>Draft a service agreement between [service provider] and [client] for [description of services]. Cover scope, fees, payment terms, duration, termination, liability and confidentiality.</source>
+        <translation>נסח הסכם שירותים בין [נותן השירות] ל[לקוח] עבור [תיאור השירותים]. כסה היקף, תמורה, תנאי תשלום, משך, סיום, אחריות וסודיות.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>עריכת הודעה</translation>
     </message>
@@ -214,8 +318,16 @@ with formatting</source>
         <translation>כתבו בקשה מותאמת אישית...</translation>
     </message>
     <message>
+        <source>Essay outline</source>
+        <translation>מתווה לחיבור</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>מלהיב</translation>
+    </message>
+    <message>
+        <source>Executive summary</source>
+        <translation>תקציר מנהלים</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -272,6 +384,10 @@ venture.</source>
 למיזם שלכם.</translation>
     </message>
     <message>
+        <source>Follow-up email</source>
+        <translation>מייל המשך</translation>
+    </message>
+    <message>
         <source>For extensive
 editing</source>
         <translation>לעריכה
@@ -280,6 +396,10 @@ editing</source>
     <message>
         <source>Formal</source>
         <translation>רשמי</translation>
+    </message>
+    <message>
+        <source>Formal complaint</source>
+        <translation>תלונה רשמית</translation>
     </message>
     <message>
         <source>Friends</source>
@@ -354,6 +474,10 @@ passwords.</source>
         <translation>מחולל תמונות</translation>
     </message>
     <message>
+        <source>Incident report</source>
+        <translation>דוח אירוע</translation>
+    </message>
+    <message>
         <source>Industry</source>
         <translation>תחום</translation>
     </message>
@@ -372,6 +496,14 @@ passwords.</source>
     <message>
         <source>Introduce the concept of probability in simple language. Explain outcomes, events, sample spaces, and probability formulas using everyday examples, followed by practice questions with solutions.</source>
         <translation>הצג את מושג ההסתברות בשפה פשוטה. הסבר תוצאות, מאורעות, מרחבי מדגם ונוסחאות הסתברות בעזרת דוגמאות מחיי היום-יום, ואחר כך תרגילים עם פתרונות.</translation>
+    </message>
+    <message>
+        <source>Invoice reminder</source>
+        <translation>תזכורת לתשלום חשבונית</translation>
+    </message>
+    <message>
+        <source>Job description</source>
+        <translation>תיאור משרה</translation>
     </message>
     <message>
         <source>Keep your plants healthy with
@@ -418,6 +550,18 @@ Easily.</source>
         <translation>חישוב אחוז עלייה.</translation>
     </message>
     <message>
+        <source>Leave application</source>
+        <translation>בקשת חופשה</translation>
+    </message>
+    <message>
+        <source>Lesson plan</source>
+        <translation>מערך שיעור</translation>
+    </message>
+    <message>
+        <source>Letter of intent</source>
+        <translation>מכתב כוונות</translation>
+    </message>
+    <message>
         <source>Light</source>
         <translation>בהיר</translation>
     </message>
@@ -432,6 +576,10 @@ engaging.</source>
         <translation>הפוך את הטקסט הזה [תודה על הסבלנות בזמן שהצוות שלנו פועל לפתור את הבעיה מהר ככל האפשר.] לפחות רובוטי ויותר שיחתי, מקצועי ומושך.</translation>
     </message>
     <message>
+        <source>Marketing plan</source>
+        <translation>תוכנית שיווק</translation>
+    </message>
+    <message>
         <source>Master solving quadratic equations.</source>
         <translation>שליטה בפתרון משוואות ריבועיות.</translation>
     </message>
@@ -442,6 +590,14 @@ engaging.</source>
     <message>
         <source>Medium</source>
         <translation>בינוני</translation>
+    </message>
+    <message>
+        <source>Meeting agenda</source>
+        <translation>סדר יום לפגישה</translation>
+    </message>
+    <message>
+        <source>Meeting minutes</source>
+        <translation>פרוטוקול פגישה</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -456,6 +612,10 @@ engaging.</source>
         <translation>צ'אט חדש</translation>
     </message>
     <message>
+        <source>Newsletter</source>
+        <translation>ניוזלטר</translation>
+    </message>
+    <message>
         <source>No Conversation!</source>
         <translation>אין שיחות!</translation>
     </message>
@@ -464,8 +624,20 @@ engaging.</source>
         <translation>אין צ'אטים תואמים</translation>
     </message>
     <message>
+        <source>Non-disclosure agreement</source>
+        <translation>הסכם סודיות</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>אישור</translation>
+    </message>
+    <message>
+        <source>Offer letter</source>
+        <translation>מכתב הצעת עבודה</translation>
+    </message>
+    <message>
+        <source>Onboarding checklist</source>
+        <translation>רשימת קליטה לעובד חדש</translation>
     </message>
     <message>
         <source>Output</source>
@@ -474,6 +646,10 @@ engaging.</source>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Partnership letter</source>
+        <translation>מכתב שותפות</translation>
     </message>
     <message>
         <source>Password Generator</source>
@@ -488,6 +664,10 @@ engaging.</source>
         <translation>הדבקת טקסט</translation>
     </message>
     <message>
+        <source>Performance review</source>
+        <translation>הערכת ביצועים</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>טיפול בצמחים</translation>
     </message>
@@ -500,12 +680,48 @@ engaging.</source>
         <translation>Ploq: צ'אטבוט AI</translation>
     </message>
     <message>
+        <source>Policy document</source>
+        <translation>מסמך מדיניות</translation>
+    </message>
+    <message>
+        <source>Power of attorney</source>
+        <translation>ייפוי כוח</translation>
+    </message>
+    <message>
+        <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
+        <translation>הכן הצעת מחיר מ[החברה שלך] ל[לקוח] עבור [רשימת מוצרים או שירותים עם כמויות]. כלול תיאורי פריטים, מחירי יחידה, סכומים, תוקף, תנאי תשלום ותנאי אספקה.</translation>
+    </message>
+    <message>
+        <source>Press release</source>
+        <translation>הודעה לעיתונות</translation>
+    </message>
+    <message>
         <source>Privacy Policy</source>
         <translation>מדיניות פרטיות</translation>
     </message>
     <message>
+        <source>Privacy policy</source>
+        <translation>מדיניות פרטיות</translation>
+    </message>
+    <message>
+        <source>Product description</source>
+        <translation>תיאור מוצר</translation>
+    </message>
+    <message>
         <source>Professional</source>
         <translation>מקצועי</translation>
+    </message>
+    <message>
+        <source>Professional resume</source>
+        <translation>קורות חיים מקצועיים</translation>
+    </message>
+    <message>
+        <source>Project kickoff notes</source>
+        <translation>סיכום פגישת פתיחת פרויקט</translation>
+    </message>
+    <message>
+        <source>Project plan</source>
+        <translation>תוכנית פרויקט</translation>
     </message>
     <message>
         <source>Protected PDF File.</source>
@@ -514,6 +730,18 @@ engaging.</source>
     <message>
         <source>Provide a beginner-friendly introduction to linear equations. Explain variables, constants, coefficients, and how to solve one-variable linear equations using step-by-step examples and practice questions.</source>
         <translation>הצג מבוא ידידותי למתחילים למשוואות ליניאריות. הסבר משתנים, קבועים ומקדמים ואיך פותרים משוואות ליניאריות עם נעלם אחד, עם דוגמאות שלב אחר שלב ותרגילים.</translation>
+    </message>
+    <message>
+        <source>Quotation</source>
+        <translation>הצעת מחיר</translation>
+    </message>
+    <message>
+        <source>Recommendation letter</source>
+        <translation>מכתב המלצה</translation>
+    </message>
+    <message>
+        <source>Reference letter</source>
+        <translation>מכתב המלצה מעבודה</translation>
     </message>
     <message>
         <source>Refine the following text [The meeting was held to review project updates, assess progress, and identify areas needing attention.] feel authentic, fluent, and easy to read.</source>
@@ -536,6 +764,22 @@ engaging.</source>
         <translation>שינוי שם</translation>
     </message>
     <message>
+        <source>Rental agreement</source>
+        <translation>חוזה שכירות</translation>
+    </message>
+    <message>
+        <source>Request letter</source>
+        <translation>מכתב בקשה</translation>
+    </message>
+    <message>
+        <source>Research proposal</source>
+        <translation>הצעת מחקר</translation>
+    </message>
+    <message>
+        <source>Resignation letter</source>
+        <translation>מכתב התפטרות</translation>
+    </message>
+    <message>
         <source>Result</source>
         <translation>תוצאה</translation>
     </message>
@@ -546,6 +790,10 @@ engaging.</source>
     <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>כתוב מחדש את הטקסט הזה [החברה שלנו מספקת פתרונות יעילים שמשפרים את זרימת העבודה ואת הפרודוקטיביות במגוון פלטפורמות.] כך שיישמע טבעי, ברור ואנושי יותר, תוך שמירה על המשמעות המקורית.</translation>
+    </message>
+    <message>
+        <source>SWOT analysis</source>
+        <translation>ניתוח SWOT</translation>
     </message>
     <message>
         <source>Save</source>
@@ -584,6 +832,10 @@ engaging.</source>
         <translation>שליחה</translation>
     </message>
     <message>
+        <source>Service agreement</source>
+        <translation>הסכם שירותים</translation>
+    </message>
+    <message>
         <source>Setting</source>
         <translation>הגדרות</translation>
     </message>
@@ -610,6 +862,10 @@ Caption Generator</source>
 לרשתות חברתיות</translation>
     </message>
     <message>
+        <source>Social media plan</source>
+        <translation>תוכנית לרשתות חברתיות</translation>
+    </message>
+    <message>
         <source>Solve the algebra problem by showing every step clearly. Explain the reasoning behind each step, simplify the expressions carefully, and verify that the final answer is correct.</source>
         <translation>פתור את הבעיה באלגברה והצג כל שלב בבירור. הסבר את ההיגיון מאחורי כל שלב, פשט את הביטויים בזהירות ובדוק שהתשובה הסופית נכונה.</translation>
     </message>
@@ -618,8 +874,16 @@ Caption Generator</source>
         <translation>הקראה</translation>
     </message>
     <message>
+        <source>Standard operating procedure</source>
+        <translation>נוהל עבודה סטנדרטי</translation>
+    </message>
+    <message>
         <source>Stop</source>
         <translation>עצירה</translation>
+    </message>
+    <message>
+        <source>Study guide</source>
+        <translation>מדריך למידה</translation>
     </message>
     <message>
         <source>System</source>
@@ -644,6 +908,14 @@ Caption Generator</source>
     <message>
         <source>Terms &amp; Conditions</source>
         <translation>תנאים והגבלות</translation>
+    </message>
+    <message>
+        <source>Terms of service</source>
+        <translation>תנאי שימוש</translation>
+    </message>
+    <message>
+        <source>Thank-you letter</source>
+        <translation>מכתב תודה</translation>
     </message>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
@@ -708,6 +980,10 @@ instantly.</source>
         <translation>חיפוש באינטרנט אינו זמין במודל זה</translation>
     </message>
     <message>
+        <source>Weekly status update</source>
+        <translation>עדכון סטטוס שבועי</translation>
+    </message>
+    <message>
         <source>Welcome to Ploq Chatbot</source>
         <translation>ברוכים הבאים ל-Ploq Chatbot</translation>
     </message>
@@ -728,6 +1004,162 @@ instantly.</source>
         <translation>פתרון בעיה באלגברה שלב אחר שלב.</translation>
     </message>
     <message>
+        <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
+        <translation>כתוב ניתוח SWOT עבור [חברה או מוצר]. פרט את החוזקות, החולשות, ההזדמנויות והאיומים העיקריים, כל אחד עם הסבר קצר, וסיים בשלוש המלצות אסטרטגיות.</translation>
+    </message>
+    <message>
+        <source>Write a budget request to [approver] for [amount] to fund [project or purchase]. Explain the need, the cost breakdown, the expected benefits and the consequences of not funding it.</source>
+        <translation>כתוב בקשת תקציב ל[המאשר] על סך [סכום] למימון [פרויקט או רכישה]. הסבר את הצורך, פירוט העלויות, התועלת הצפויה וההשלכות של אי-מימון.</translation>
+    </message>
+    <message>
+        <source>Write a business proposal for [company name] offering [product or service] to [client]. Include an executive summary, the client's problem, the proposed solution, deliverables, timeline, pricing and next steps.</source>
+        <translation>כתוב הצעה עסקית מטעם [שם החברה] המציעה [מוצר או שירות] ל[לקוח]. כלול תקציר מנהלים, את הבעיה של הלקוח, הפתרון המוצע, התוצרים, לוח הזמנים, התמחור והצעדים הבאים.</translation>
+    </message>
+    <message>
+        <source>Write a company policy on [topic, e.g. remote work] for [company]. Include the purpose, scope, the rules, responsibilities, procedures and the date it takes effect.</source>
+        <translation>כתוב מדיניות חברה בנושא [נושא, למשל עבודה מרחוק] עבור [חברה]. כלול מטרה, תחולה, כללים, תחומי אחריות, נהלים ותאריך כניסה לתוקף.</translation>
+    </message>
+    <message>
+        <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
+        <translation>כתוב פרופיל חברה עבור [שם החברה], חברה בתחום [ענף] שנוסדה ב[שנה]. תאר את ייעודה, שירותיה, לקוחותיה המרכזיים, הצוות, ההישגים ופרטי הקשר.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
+        <translation>כתוב מכתב מקדים למשרת [תפקיד] ב[חברה]. הדגש את הניסיון שלי בתחום [תחום], את ההישגים העיקריים שלי ולמה אני מתאים לתפקיד ולחברה.</translation>
+    </message>
+    <message>
+        <source>Write a customer case study about how [client] used [product or service] to solve [problem]. Describe the challenge, the solution, measurable results and include a customer quote.</source>
+        <translation>כתוב סיפור לקוח על האופן שבו [לקוח] השתמש ב[מוצר או שירות] כדי לפתור [בעיה]. תאר את האתגר, הפתרון, תוצאות מדידות, והוסף ציטוט של הלקוח.</translation>
+    </message>
+    <message>
+        <source>Write a follow-up email after a meeting with [person or company] about [topic]. Thank them, summarise what was agreed, list the next steps with dates and invite them to add anything missed.</source>
+        <translation>כתוב מייל המשך אחרי פגישה עם [אדם או חברה] בנושא [נושא]. הודה להם, סכם את מה שסוכם, פרט את הצעדים הבאים עם תאריכים והזמן אותם להוסיף את מה שחסר.</translation>
+    </message>
+    <message>
+        <source>Write a formal complaint letter to [company] about [product or service problem] experienced on [date]. Describe the issue, its impact, what I have already tried and the resolution I expect.</source>
+        <translation>כתוב מכתב תלונה רשמי ל[חברה] בנוגע ל[בעיה במוצר או בשירות] מ[תאריך]. תאר את הבעיה, השפעתה, מה כבר ניסיתי ואיזה פתרון אני מצפה לקבל.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [company name] proposing a partnership in [area of cooperation]. Explain the mutual benefits, what each side would contribute and suggest a meeting to discuss the details.</source>
+        <translation>כתוב מכתב רשמי ל[שם החברה] המציע שותפות בתחום [תחום שיתוף הפעולה]. הסבר את התועלת ההדדית, מה כל צד יתרום, והצע פגישה לדיון בפרטים.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
+        <translation>כתוב מכתב רשמי ל[נמען] ובו בקשה ל[מה שאתה צריך]. הסבר את סיבת הבקשה, הפרטים הרלוונטיים והתאריך שעד אליו נדרשת תשובה.</translation>
+    </message>
+    <message>
+        <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
+        <translation>כתוב תיאור משרה עבור [תפקיד] ב[חברה]. כלול סקירה של התפקיד, תחומי אחריות עיקריים, דרישות חובה, כישורים רצויים, תנאי עבודה ואופן הגשת מועמדות.</translation>
+    </message>
+    <message>
+        <source>Write a job offer letter to [candidate name] for the position of [job title]. State the start date, salary, benefits, working hours, reporting line and the deadline for accepting.</source>
+        <translation>כתוב מכתב הצעת עבודה ל[שם המועמד] למשרת [תפקיד]. ציין תאריך התחלה, שכר, הטבות, שעות עבודה, הממונה הישיר ומועד אחרון לקבלת ההצעה.</translation>
+    </message>
+    <message>
+        <source>Write a leave application to [manager's name] requesting [type of leave] from [start date] to [end date] because of [reason]. Mention handover arrangements and availability.</source>
+        <translation>כתוב בקשת חופשה ל[שם המנהל] עבור [סוג החופשה] מ[תאריך התחלה] עד [תאריך סיום] בשל [סיבה]. ציין את סידורי החפיפה ואת הזמינות.</translation>
+    </message>
+    <message>
+        <source>Write a letter of intent from [your company] to [other party] expressing the intention to [purchase, partner or invest] regarding [subject]. Outline the main terms and next steps.</source>
+        <translation>כתוב מכתב כוונות מ[החברה שלך] ל[הצד השני] המביע כוונה [לרכוש, לשתף פעולה או להשקיע] בנוגע ל[נושא]. פרט את התנאים העיקריים ואת הצעדים הבאים.</translation>
+    </message>
+    <message>
+        <source>Write a letter of recommendation for [student name] applying to [program or university]. Describe how I know them, their academic strengths, character and why they will succeed.</source>
+        <translation>כתוב מכתב המלצה עבור [שם הסטודנט] המגיש מועמדות ל[תוכנית או אוניברסיטה]. תאר כיצד אני מכיר אותו, את החוזקות האקדמיות שלו, את אופיו ומדוע יצליח.</translation>
+    </message>
+    <message>
+        <source>Write a letter to customers of [company] announcing [change, e.g. new opening hours or a price change] effective [date]. Explain the reason, what it means for them and who to contact.</source>
+        <translation>כתוב מכתב ללקוחות [חברה] המודיע על [שינוי, למשל שעות פתיחה חדשות או שינוי מחירים] החל מ[תאריך]. הסבר את הסיבה, מה זה אומר עבורם ולמי לפנות.</translation>
+    </message>
+    <message>
+        <source>Write a monthly newsletter for [company or community] for [month]. Include a short introduction, three news items, an upcoming event and a call to action.</source>
+        <translation>כתוב ניוזלטר חודשי עבור [חברה או קהילה] לחודש [חודש]. כלול פתיח קצר, שלוש ידיעות, אירוע קרוב וקריאה לפעולה.</translation>
+    </message>
+    <message>
+        <source>Write a one-page executive summary of [project or report] for senior management. State the purpose, the key findings, the recommendation and the expected impact in clear, concise language.</source>
+        <translation>כתוב תקציר מנהלים בן עמוד אחד על [פרויקט או דוח] עבור ההנהלה הבכירה. ציין את המטרה, הממצאים העיקריים, ההמלצה וההשפעה הצפויה בשפה ברורה ותמציתית.</translation>
+    </message>
+    <message>
+        <source>Write a performance review for [employee name], [job title], for the period [period]. Assess goals achieved, strengths, areas for improvement and set three goals for the next period.</source>
+        <translation>כתוב הערכת ביצועים עבור [שם העובד], [תפקיד], לתקופה [תקופה]. העריך יעדים שהושגו, חוזקות ותחומים לשיפור, וקבע שלושה יעדים לתקופה הבאה.</translation>
+    </message>
+    <message>
+        <source>Write a polite payment reminder to [client] about invoice [number] for [amount], due on [date]. Restate the payment details and ask them to confirm when payment will be made.</source>
+        <translation>כתוב תזכורת תשלום מנומסת ל[לקוח] לגבי חשבונית [מספר] על סך [סכום] שמועד פירעונה [תאריך]. חזור על פרטי התשלום ובקש אישור מתי יבוצע התשלום.</translation>
+    </message>
+    <message>
+        <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
+        <translation>כתוב הודעה לעיתונות המכריזה על [חדשה, למשל השקת מוצר] של [חברה] ב[תאריך]. כלול כותרת, פסקת פתיחה חזקה, ציטוט מ[דובר], פרטים מרכזיים ורקע על החברה.</translation>
+    </message>
+    <message>
+        <source>Write a privacy policy for [website or app name]. Explain what personal data is collected, why, how it is stored and protected, who it is shared with and how users can exercise their rights.</source>
+        <translation>כתוב מדיניות פרטיות עבור [שם האתר או האפליקציה]. הסבר אילו נתונים אישיים נאספים, מדוע, כיצד הם נשמרים ומוגנים, עם מי הם משותפים וכיצד משתמשים יכולים לממש את זכויותיהם.</translation>
+    </message>
+    <message>
+        <source>Write a product description for [product name], a [type of product] for [target customer]. Highlight its main features, benefits and what makes it different, in a persuasive tone.</source>
+        <translation>כתוב תיאור מוצר עבור [שם המוצר], [סוג מוצר] עבור [לקוח יעד]. הדגש את התכונות העיקריות, היתרונות ומה שמייחד אותו, בטון משכנע.</translation>
+    </message>
+    <message>
+        <source>Write a professional apology letter from [company] to [customer] about [issue]. Acknowledge the problem, take responsibility, explain the corrective actions and offer [compensation].</source>
+        <translation>כתוב מכתב התנצלות מקצועי מ[חברה] ל[לקוח] בנוגע ל[בעיה]. הכר בבעיה, קח אחריות, הסבר את הפעולות המתקנות והצע [פיצוי].</translation>
+    </message>
+    <message>
+        <source>Write a professional resignation letter to [manager's name] at [company]. State my last working day, [date], thank them for the opportunities and offer to help with the handover.</source>
+        <translation>כתוב מכתב התפטרות מקצועי ל[שם המנהל] ב[חברה]. ציין את יום העבודה האחרון שלי, [תאריך], הודה על ההזדמנויות והצע עזרה בחפיפה.</translation>
+    </message>
+    <message>
+        <source>Write a reference letter for [name], who worked as [job title] under my supervision from [start date] to [end date]. Describe their responsibilities, strengths and achievements.</source>
+        <translation>כתוב מכתב המלצה עבור [שם], שעבד כ[תפקיד] תחת פיקוחי מ[תאריך התחלה] עד [תאריך סיום]. תאר את תחומי האחריות, החוזקות וההישגים.</translation>
+    </message>
+    <message>
+        <source>Write a research proposal on [research topic]. Include the background, research questions, objectives, methodology, expected results, timeline and references section headings.</source>
+        <translation>כתוב הצעת מחקר בנושא [נושא המחקר]. כלול רקע, שאלות מחקר, מטרות, מתודולוגיה, תוצאות צפויות, לוח זמנים וכותרות של רשימת המקורות.</translation>
+    </message>
+    <message>
+        <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
+        <translation>כתוב נוהל עבודה סטנדרטי עבור [תהליך] ב[חברה]. כלול מטרה, תחולה, תפקידים, חומרים נדרשים, הוראות ממוספרות שלב אחר שלב ובדיקות איכות.</translation>
+    </message>
+    <message>
+        <source>Write a summary of the board meeting of [organisation] on [date] for shareholders. Cover financial results, strategic decisions, approved resolutions and upcoming priorities.</source>
+        <translation>כתוב לבעלי המניות סיכום של ישיבת הדירקטוריון של [ארגון] ב[תאריך]. כסה תוצאות כספיות, החלטות אסטרטגיות, החלטות שאושרו וסדרי עדיפויות קרובים.</translation>
+    </message>
+    <message>
+        <source>Write a syllabus for a [number]-week course on [subject] for [audience]. Include the course description, objectives, weekly topics, readings, assignments, grading and policies.</source>
+        <translation>כתוב סילבוס לקורס בן [מספר] שבועות בנושא [מקצוע] עבור [קהל]. כלול תיאור הקורס, מטרות, נושאים שבועיים, קריאה, מטלות, ציונים וכללים.</translation>
+    </message>
+    <message>
+        <source>Write a thank-you letter to [recipient] for [reason]. Express specific appreciation, mention the difference it made and close warmly and professionally.</source>
+        <translation>כתוב מכתב תודה ל[נמען] על [סיבה]. הבע הערכה ממשית, ציין איזה הבדל זה עשה וסיים בחום ובמקצועיות.</translation>
+    </message>
+    <message>
+        <source>Write a weekly status report for [project or team] for the week of [date]. Summarise completed work, work in progress, blockers, risks and priorities for next week.</source>
+        <translation>כתוב דוח סטטוס שבועי עבור [פרויקט או צוות] לשבוע של [תאריך]. סכם עבודה שהושלמה, עבודה בתהליך, חסמים, סיכונים וסדרי עדיפויות לשבוע הבא.</translation>
+    </message>
+    <message>
+        <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
+        <translation>כתוב דוח על [אירוע] שהתרחש ב[מיקום] ב[תאריך]. תאר מה קרה, המעורבים, ההשפעה, הפעולות המיידיות שננקטו וצעדים למניעת הישנותו.</translation>
+    </message>
+    <message>
+        <source>Write an internal memo to [department or all staff] from [sender] about [topic]. State the purpose, the key information, what staff need to do and by when.</source>
+        <translation>כתוב מזכר פנימי ל[מחלקה או כל העובדים] מאת [השולח] בנושא [נושא]. ציין את המטרה, המידע העיקרי, מה העובדים צריכים לעשות ועד מתי.</translation>
+    </message>
+    <message>
+        <source>Write brand guidelines for [brand name]. Describe the brand's mission, personality, tone of voice, logo use, colour palette, typography and examples of do's and don'ts.</source>
+        <translation>כתוב הנחיות מותג עבור [שם המותג]. תאר את ייעוד המותג, אישיותו, טון הדיבור, השימוש בלוגו, פלטת הצבעים, הטיפוגרפיה ודוגמאות למה לעשות ולמה להימנע.</translation>
+    </message>
+    <message>
+        <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
+        <translation>כתוב פרוטוקול רשמי של פגישת [צוות או ועדה] שהתקיימה ב[תאריך]. כלול משתתפים, נושאי סדר היום, סיכום כל דיון, החלטות שהתקבלו ומשימות עם אחראים ומועדים.</translation>
+    </message>
+    <message>
+        <source>Write kickoff meeting notes for the project [project name]. Cover the objectives, scope, roles and responsibilities, milestones, communication plan and open questions.</source>
+        <translation>כתוב סיכום של פגישת הפתיחה לפרויקט [שם הפרויקט]. כסה מטרות, היקף, תפקידים ואחריות, אבני דרך, תוכנית תקשורת ושאלות פתוחות.</translation>
+    </message>
+    <message>
+        <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
+        <translation>כתוב תנאי שימוש עבור [שם האתר או האפליקציה], [תיאור קצר]. כסה הסכמה לתנאים, חשבונות משתמש, שימוש מותר, תשלומים, קניין רוחני, הסרת אחריות וסיום.</translation>
+    </message>
+    <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>
         <translation>העוזר החכם שלך לחיפוש, לניתוח ועוד.</translation>
     </message>
@@ -746,6 +1178,38 @@ instantly.</source>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>
         <translation>ההודעות שלך וכל קובץ שתצרף, כולל תמונות, קובצי PDF ומסמכים, נשלחים אל Google Gemini כדי ליצור תשובות. רק התוכן שבחרת לשלוח מועבר, והוא מעובד לפי התנאים ומדיניות הפרטיות שלהם. שום מידע אישי אחר או מידע על המכשיר אינו משותף איתם.</translation>
+    </message>
+    <message>
+        <source>⚖️ Legal</source>
+        <translation>⚖️ משפטי</translation>
+    </message>
+    <message>
+        <source>✉️ Letters</source>
+        <translation>✉️ מכתבים</translation>
+    </message>
+    <message>
+        <source>🎓 Education</source>
+        <translation>🎓 חינוך</translation>
+    </message>
+    <message>
+        <source>💼 Business</source>
+        <translation>💼 עסקים</translation>
+    </message>
+    <message>
+        <source>📋 Meetings</source>
+        <translation>📋 פגישות</translation>
+    </message>
+    <message>
+        <source>📣 Marketing</source>
+        <translation>📣 שיווק</translation>
+    </message>
+    <message>
+        <source>🗂️ Office</source>
+        <translation>🗂️ משרד</translation>
+    </message>
+    <message>
+        <source>🧑‍💼 Careers</source>
+        <translation>🧑‍💼 קריירה</translation>
     </message>
 </context>
 </TS>

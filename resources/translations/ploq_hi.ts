@@ -48,6 +48,14 @@
         <translation>आगे बढ़ने के लिए सक्रिय इंटरनेट कनेक्शन आवश्यक है।</translation>
     </message>
     <message>
+        <source>Announcement letter</source>
+        <translation>घोषणा पत्र</translation>
+    </message>
+    <message>
+        <source>Apology letter</source>
+        <translation>क्षमा पत्र</translation>
+    </message>
+    <message>
         <source>App Appearance</source>
         <translation>ऐप का रूप</translation>
     </message>
@@ -74,12 +82,32 @@ and printing</source>
 करने के लिए बढ़िया</translation>
     </message>
     <message>
+        <source>Board meeting summary</source>
+        <translation>बोर्ड बैठक सारांश</translation>
+    </message>
+    <message>
+        <source>Brand guidelines</source>
+        <translation>ब्रांड दिशानिर्देश</translation>
+    </message>
+    <message>
+        <source>Budget request</source>
+        <translation>बजट अनुरोध</translation>
+    </message>
+    <message>
         <source>Build a strong foundation in linear equations.</source>
         <translation>रैखिक समीकरणों की मज़बूत नींव बनाएँ।</translation>
     </message>
     <message>
         <source>Business Type</source>
         <translation>बिज़नेस का प्रकार</translation>
+    </message>
+    <message>
+        <source>Business plan outline</source>
+        <translation>व्यवसाय योजना की रूपरेखा</translation>
+    </message>
+    <message>
+        <source>Business proposal</source>
+        <translation>व्यावसायिक प्रस्ताव</translation>
     </message>
     <message>
         <source>By continuing, you agree to our </source>
@@ -122,6 +150,14 @@ and printing</source>
         <translation>सहकर्मी</translation>
     </message>
     <message>
+        <source>Company memo</source>
+        <translation>आंतरिक मेमो</translation>
+    </message>
+    <message>
+        <source>Company profile</source>
+        <translation>कंपनी प्रोफ़ाइल</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>आत्मविश्वासी</translation>
     </message>
@@ -146,10 +182,62 @@ and printing</source>
         <translation>पासवर्ड कॉपी करें</translation>
     </message>
     <message>
+        <source>Course syllabus</source>
+        <translation>पाठ्यक्रम रूपरेखा</translation>
+    </message>
+    <message>
+        <source>Cover letter</source>
+        <translation>कवर लेटर</translation>
+    </message>
+    <message>
+        <source>Create a business plan for a [type of business] in [city or region]. Cover the business description, target market, competition, marketing strategy, operations, management team and a three-year financial overview.</source>
+        <translation>[शहर या क्षेत्र] में एक [व्यवसाय का प्रकार] के लिए व्यवसाय योजना बनाओ। व्यवसाय का विवरण, लक्षित बाज़ार, प्रतिस्पर्धा, मार्केटिंग रणनीति, संचालन, प्रबंधन टीम और तीन साल का वित्तीय अवलोकन शामिल करो।</translation>
+    </message>
+    <message>
+        <source>Create a detailed outline for an essay arguing that [thesis]. Provide an introduction with the thesis, three body sections with supporting points and evidence, counterarguments and a conclusion.</source>
+        <translation>ऐसे निबंध की विस्तृत रूपरेखा बनाओ जो यह तर्क देता है कि [थीसिस]। थीसिस के साथ भूमिका, तर्कों और प्रमाणों सहित तीन मुख्य भाग, प्रतिवाद और निष्कर्ष दो।</translation>
+    </message>
+    <message>
+        <source>Create a lesson plan for a [length]-minute [subject] class on [topic] for [grade or level]. Include learning objectives, materials, an introduction, activities, assessment and homework.</source>
+        <translation>[कक्षा या स्तर] के लिए [विषय] पर [अवधि] मिनट की [पाठ्य विषय] कक्षा की पाठ योजना बनाओ। सीखने के उद्देश्य, सामग्री, परिचय, गतिविधियाँ, मूल्यांकन और गृहकार्य शामिल करो।</translation>
+    </message>
+    <message>
+        <source>Create a marketing plan for [product or service] aimed at [target audience]. Include goals, positioning, channels, a content calendar for three months, budget and success metrics.</source>
+        <translation>[लक्षित दर्शक] के लिए [उत्पाद या सेवा] की मार्केटिंग योजना बनाओ। लक्ष्य, पोज़िशनिंग, चैनल, तीन महीने का कंटेंट कैलेंडर, बजट और सफलता के मापदंड शामिल करो।</translation>
+    </message>
+    <message>
+        <source>Create a professional resume for [name], a [job title] with [number] years of experience in [field]. Include a profile summary, key skills, work experience with achievements, education and certifications.</source>
+        <translation>[नाम] के लिए पेशेवर रिज़्यूमे बनाओ, जो [क्षेत्र] में [संख्या] साल के अनुभव वाले [पद] हैं। प्रोफ़ाइल सारांश, मुख्य कौशल, उपलब्धियों सहित कार्य अनुभव, शिक्षा और प्रमाणपत्र शामिल करो।</translation>
+    </message>
+    <message>
+        <source>Create a project plan for [project name]. Include objectives, scope, deliverables, a timeline with milestones, team roles, budget, risks and how progress will be reported.</source>
+        <translation>[प्रोजेक्ट का नाम] के लिए प्रोजेक्ट योजना बनाओ। उद्देश्य, दायरा, डिलीवरेबल्स, माइलस्टोन सहित समय-सारिणी, टीम की भूमिकाएँ, बजट, जोखिम और प्रगति की रिपोर्टिंग का तरीका शामिल करो।</translation>
+    </message>
+    <message>
+        <source>Create a study guide for [subject or exam] covering [topics]. Summarise the key concepts, definitions and formulas, and add ten practice questions with answers.</source>
+        <translation>[विषयों] को कवर करती [विषय या परीक्षा] की अध्ययन मार्गदर्शिका बनाओ। मुख्य अवधारणाएँ, परिभाषाएँ और सूत्र संक्षेप में बताओ और उत्तरों सहित दस अभ्यास प्रश्न जोड़ो।</translation>
+    </message>
+    <message>
+        <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
+        <translation>[प्लेटफ़ॉर्म] पर [ब्रांड] के लिए दो सप्ताह की सोशल मीडिया योजना बनाओ। हर सप्ताह का लक्ष्य और हर दिन के लिए पाठ, फ़ॉर्मैट और सुझाए गए समय के साथ एक पोस्ट दो।</translation>
+    </message>
+    <message>
+        <source>Create an agenda for a [length]-minute meeting about [topic] with [participants]. List each item with its presenter and time slot, and state the goal of the meeting.</source>
+        <translation>[प्रतिभागी] के साथ [विषय] पर [अवधि] मिनट की बैठक का एजेंडा बनाओ। हर बिंदु को प्रस्तुतकर्ता और समय के साथ लिखो और बैठक का लक्ष्य बताओ।</translation>
+    </message>
+    <message>
+        <source>Create an onboarding checklist for a new [job title] joining [company]. Organise it by before day one, first day, first week and first month, with an owner for each task.</source>
+        <translation>[कंपनी] में शामिल हो रहे नए [पद] के लिए ऑनबोर्डिंग चेकलिस्ट बनाओ। इसे पहले दिन से पहले, पहले दिन, पहले सप्ताह और पहले महीने में बाँटो, और हर काम के लिए एक ज़िम्मेदार व्यक्ति तय करो।</translation>
+    </message>
+    <message>
         <source>Create and edit documents
 effortlessly.</source>
         <translation>दस्तावेज़ आसानी से
 बनाएँ और संपादित करें।</translation>
+    </message>
+    <message>
+        <source>Customer case study</source>
+        <translation>ग्राहक केस स्टडी</translation>
     </message>
     <message>
         <source>DOC</source>
@@ -188,6 +276,22 @@ effortlessly.</source>
         <translation>TXT डाउनलोड करें</translation>
     </message>
     <message>
+        <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
+        <translation>एक सीमित मुख़्तारनामे का मसौदा बनाओ, जिसमें [मूल व्यक्ति] [एजेंट] को [आरंभ तिथि] से [समाप्ति तिथि] तक [विशिष्ट कार्य] करने का अधिकार देता है। दिए गए अधिकार, उनकी सीमाएँ और उनके समाप्त होने का तरीका बताओ।</translation>
+    </message>
+    <message>
+        <source>Draft a mutual non-disclosure agreement between [party A] and [party B] for discussions about [purpose]. Include the definition of confidential information, obligations, exclusions, term and governing law.</source>
+        <translation>[पक्ष A] और [पक्ष B] के बीच [उद्देश्य] पर चर्चा के लिए पारस्परिक गोपनीयता समझौते का मसौदा बनाओ। गोपनीय जानकारी की परिभाषा, दायित्व, अपवाद, अवधि और लागू कानून शामिल करो।</translation>
+    </message>
+    <message>
+        <source>Draft a residential rental agreement for [property address] between [landlord] and [tenant]. Include rent, deposit, lease term, maintenance duties, house rules and notice periods.</source>
+        <translation>[संपत्ति का पता] के लिए [मकान मालिक] और [किरायेदार] के बीच आवासीय किराया अनुबंध का मसौदा बनाओ। किराया, जमा राशि, किराये की अवधि, रखरखाव की ज़िम्मेदारियाँ, घर के नियम और नोटिस अवधि शामिल करो।</translation>
+    </message>
+    <message>
+        <source>Draft a service agreement between [service provider] and [client] for [description of services]. Cover scope, fees, payment terms, duration, termination, liability and confidentiality.</source>
+        <translation>[सेवा प्रदाता] और [क्लाइंट] के बीच [सेवाओं का विवरण] के लिए सेवा अनुबंध का मसौदा बनाओ। दायरा, शुल्क, भुगतान की शर्तें, अवधि, समाप्ति, दायित्व और गोपनीयता शामिल करो।</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>मैसेज संपादित करें</translation>
     </message>
@@ -214,8 +318,16 @@ with formatting</source>
         <translation>अपना कस्टम अनुरोध लिखें...</translation>
     </message>
     <message>
+        <source>Essay outline</source>
+        <translation>निबंध की रूपरेखा</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>रोमांचक</translation>
+    </message>
+    <message>
+        <source>Executive summary</source>
+        <translation>कार्यकारी सारांश</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -272,6 +384,10 @@ venture.</source>
 सही नाम खोजें।</translation>
     </message>
     <message>
+        <source>Follow-up email</source>
+        <translation>फ़ॉलो-अप ईमेल</translation>
+    </message>
+    <message>
         <source>For extensive
 editing</source>
         <translation>व्यापक संपादन
@@ -280,6 +396,10 @@ editing</source>
     <message>
         <source>Formal</source>
         <translation>औपचारिक</translation>
+    </message>
+    <message>
+        <source>Formal complaint</source>
+        <translation>औपचारिक शिकायत</translation>
     </message>
     <message>
         <source>Friends</source>
@@ -354,6 +474,10 @@ passwords.</source>
         <translation>इमेज जनरेटर</translation>
     </message>
     <message>
+        <source>Incident report</source>
+        <translation>घटना रिपोर्ट</translation>
+    </message>
+    <message>
         <source>Industry</source>
         <translation>उद्योग</translation>
     </message>
@@ -372,6 +496,14 @@ passwords.</source>
     <message>
         <source>Introduce the concept of probability in simple language. Explain outcomes, events, sample spaces, and probability formulas using everyday examples, followed by practice questions with solutions.</source>
         <translation>प्रायिकता की अवधारणा को सरल भाषा में समझाएँ। रोज़मर्रा के उदाहरणों से परिणाम, घटनाएँ, प्रतिदर्श समष्टि और प्रायिकता के सूत्र समझाएँ, फिर हल सहित अभ्यास प्रश्न दें।</translation>
+    </message>
+    <message>
+        <source>Invoice reminder</source>
+        <translation>बिल भुगतान अनुस्मारक</translation>
+    </message>
+    <message>
+        <source>Job description</source>
+        <translation>नौकरी का विवरण</translation>
     </message>
     <message>
         <source>Keep your plants healthy with
@@ -418,6 +550,18 @@ Easily.</source>
         <translation>प्रतिशत वृद्धि निकालना सीखें।</translation>
     </message>
     <message>
+        <source>Leave application</source>
+        <translation>छुट्टी का आवेदन</translation>
+    </message>
+    <message>
+        <source>Lesson plan</source>
+        <translation>पाठ योजना</translation>
+    </message>
+    <message>
+        <source>Letter of intent</source>
+        <translation>आशय पत्र</translation>
+    </message>
+    <message>
         <source>Light</source>
         <translation>लाइट</translation>
     </message>
@@ -432,6 +576,10 @@ engaging.</source>
         <translation>इस टेक्स्ट [जब तक हमारी टीम समस्या को जल्द से जल्द हल करने में लगी है, आपके धैर्य के लिए धन्यवाद।] को कम मशीनी और ज़्यादा बातचीत जैसा, पेशेवर और दिलचस्प बनाएँ।</translation>
     </message>
     <message>
+        <source>Marketing plan</source>
+        <translation>मार्केटिंग योजना</translation>
+    </message>
+    <message>
         <source>Master solving quadratic equations.</source>
         <translation>द्विघात समीकरण हल करने में महारत हासिल करें।</translation>
     </message>
@@ -442,6 +590,14 @@ engaging.</source>
     <message>
         <source>Medium</source>
         <translation>मध्यम</translation>
+    </message>
+    <message>
+        <source>Meeting agenda</source>
+        <translation>बैठक का एजेंडा</translation>
+    </message>
+    <message>
+        <source>Meeting minutes</source>
+        <translation>बैठक का कार्यवृत्त</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -456,6 +612,10 @@ engaging.</source>
         <translation>नई चैट</translation>
     </message>
     <message>
+        <source>Newsletter</source>
+        <translation>न्यूज़लेटर</translation>
+    </message>
+    <message>
         <source>No Conversation!</source>
         <translation>कोई बातचीत नहीं!</translation>
     </message>
@@ -464,8 +624,20 @@ engaging.</source>
         <translation>कोई मिलती-जुलती चैट नहीं</translation>
     </message>
     <message>
+        <source>Non-disclosure agreement</source>
+        <translation>गोपनीयता समझौता</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>ठीक है</translation>
+    </message>
+    <message>
+        <source>Offer letter</source>
+        <translation>नियुक्ति प्रस्ताव पत्र</translation>
+    </message>
+    <message>
+        <source>Onboarding checklist</source>
+        <translation>ऑनबोर्डिंग चेकलिस्ट</translation>
     </message>
     <message>
         <source>Output</source>
@@ -474,6 +646,10 @@ engaging.</source>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Partnership letter</source>
+        <translation>साझेदारी पत्र</translation>
     </message>
     <message>
         <source>Password Generator</source>
@@ -488,6 +664,10 @@ engaging.</source>
         <translation>टेक्स्ट पेस्ट करें</translation>
     </message>
     <message>
+        <source>Performance review</source>
+        <translation>प्रदर्शन मूल्यांकन</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>पौधों की देखभाल</translation>
     </message>
@@ -500,12 +680,48 @@ engaging.</source>
         <translation>Ploq: AI चैटबॉट</translation>
     </message>
     <message>
+        <source>Policy document</source>
+        <translation>नीति दस्तावेज़</translation>
+    </message>
+    <message>
+        <source>Power of attorney</source>
+        <translation>मुख़्तारनामा</translation>
+    </message>
+    <message>
+        <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
+        <translation>[आपकी कंपनी] की ओर से [क्लाइंट] के लिए [मात्रा सहित उत्पादों या सेवाओं की सूची] का मूल्य कोटेशन तैयार करो। मदों का विवरण, इकाई मूल्य, कुल योग, वैधता अवधि, भुगतान और डिलीवरी की शर्तें शामिल करो।</translation>
+    </message>
+    <message>
+        <source>Press release</source>
+        <translation>प्रेस विज्ञप्ति</translation>
+    </message>
+    <message>
         <source>Privacy Policy</source>
         <translation>गोपनीयता नीति</translation>
     </message>
     <message>
+        <source>Privacy policy</source>
+        <translation>गोपनीयता नीति</translation>
+    </message>
+    <message>
+        <source>Product description</source>
+        <translation>उत्पाद विवरण</translation>
+    </message>
+    <message>
         <source>Professional</source>
         <translation>पेशेवर</translation>
+    </message>
+    <message>
+        <source>Professional resume</source>
+        <translation>पेशेवर रिज़्यूमे</translation>
+    </message>
+    <message>
+        <source>Project kickoff notes</source>
+        <translation>प्रोजेक्ट किकऑफ़ नोट्स</translation>
+    </message>
+    <message>
+        <source>Project plan</source>
+        <translation>प्रोजेक्ट योजना</translation>
     </message>
     <message>
         <source>Protected PDF File.</source>
@@ -514,6 +730,18 @@ engaging.</source>
     <message>
         <source>Provide a beginner-friendly introduction to linear equations. Explain variables, constants, coefficients, and how to solve one-variable linear equations using step-by-step examples and practice questions.</source>
         <translation>रैखिक समीकरणों का शुरुआती लोगों के लिए आसान परिचय दें। चर, अचर, गुणांक और एक चर वाले रैखिक समीकरण हल करने का तरीका चरण-दर-चरण उदाहरणों और अभ्यास प्रश्नों के साथ समझाएँ।</translation>
+    </message>
+    <message>
+        <source>Quotation</source>
+        <translation>कोटेशन</translation>
+    </message>
+    <message>
+        <source>Recommendation letter</source>
+        <translation>सिफ़ारिश पत्र</translation>
+    </message>
+    <message>
+        <source>Reference letter</source>
+        <translation>संदर्भ पत्र</translation>
     </message>
     <message>
         <source>Refine the following text [The meeting was held to review project updates, assess progress, and identify areas needing attention.] feel authentic, fluent, and easy to read.</source>
@@ -536,6 +764,22 @@ engaging.</source>
         <translation>नाम बदलें</translation>
     </message>
     <message>
+        <source>Rental agreement</source>
+        <translation>किराया अनुबंध</translation>
+    </message>
+    <message>
+        <source>Request letter</source>
+        <translation>अनुरोध पत्र</translation>
+    </message>
+    <message>
+        <source>Research proposal</source>
+        <translation>शोध प्रस्ताव</translation>
+    </message>
+    <message>
+        <source>Resignation letter</source>
+        <translation>इस्तीफ़ा पत्र</translation>
+    </message>
+    <message>
         <source>Result</source>
         <translation>परिणाम</translation>
     </message>
@@ -546,6 +790,10 @@ engaging.</source>
     <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>इस टेक्स्ट [हमारी कंपनी ऐसे कुशल समाधान देती है जो कई प्लेटफ़ॉर्म पर वर्कफ़्लो और उत्पादकता को बेहतर बनाते हैं।] को मूल अर्थ बनाए रखते हुए इस तरह दोबारा लिखें कि यह ज़्यादा स्वाभाविक, स्पष्ट और मानवीय लगे।</translation>
+    </message>
+    <message>
+        <source>SWOT analysis</source>
+        <translation>SWOT विश्लेषण</translation>
     </message>
     <message>
         <source>Save</source>
@@ -584,6 +832,10 @@ engaging.</source>
         <translation>भेजें</translation>
     </message>
     <message>
+        <source>Service agreement</source>
+        <translation>सेवा अनुबंध</translation>
+    </message>
+    <message>
         <source>Setting</source>
         <translation>सेटिंग</translation>
     </message>
@@ -610,6 +862,10 @@ Caption Generator</source>
 और कैप्शन जनरेटर</translation>
     </message>
     <message>
+        <source>Social media plan</source>
+        <translation>सोशल मीडिया योजना</translation>
+    </message>
+    <message>
         <source>Solve the algebra problem by showing every step clearly. Explain the reasoning behind each step, simplify the expressions carefully, and verify that the final answer is correct.</source>
         <translation>बीजगणित के सवाल को हर चरण स्पष्ट रूप से दिखाते हुए हल करें। हर चरण के पीछे का तर्क समझाएँ, व्यंजकों को ध्यान से सरल करें, और जाँचें कि अंतिम उत्तर सही है।</translation>
     </message>
@@ -618,8 +874,16 @@ Caption Generator</source>
         <translation>पढ़कर सुनाएँ</translation>
     </message>
     <message>
+        <source>Standard operating procedure</source>
+        <translation>मानक संचालन प्रक्रिया</translation>
+    </message>
+    <message>
         <source>Stop</source>
         <translation>रोकें</translation>
+    </message>
+    <message>
+        <source>Study guide</source>
+        <translation>अध्ययन मार्गदर्शिका</translation>
     </message>
     <message>
         <source>System</source>
@@ -644,6 +908,14 @@ Caption Generator</source>
     <message>
         <source>Terms &amp; Conditions</source>
         <translation>नियम और शर्तें</translation>
+    </message>
+    <message>
+        <source>Terms of service</source>
+        <translation>सेवा की शर्तें</translation>
+    </message>
+    <message>
+        <source>Thank-you letter</source>
+        <translation>धन्यवाद पत्र</translation>
     </message>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
@@ -708,6 +980,10 @@ instantly.</source>
         <translation>इस मॉडल के लिए वेब सर्च उपलब्ध नहीं है</translation>
     </message>
     <message>
+        <source>Weekly status update</source>
+        <translation>साप्ताहिक स्थिति अपडेट</translation>
+    </message>
+    <message>
         <source>Welcome to Ploq Chatbot</source>
         <translation>Ploq Chatbot में आपका स्वागत है</translation>
     </message>
@@ -728,6 +1004,162 @@ instantly.</source>
         <translation>बीजगणित का सवाल चरण-दर-चरण हल करें।</translation>
     </message>
     <message>
+        <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
+        <translation>[कंपनी या उत्पाद] का SWOT विश्लेषण लिखो। मुख्य ताकतें, कमज़ोरियाँ, अवसर और ख़तरे संक्षिप्त व्याख्या के साथ बताओ और तीन रणनीतिक सिफ़ारिशों के साथ समाप्त करो।</translation>
+    </message>
+    <message>
+        <source>Write a budget request to [approver] for [amount] to fund [project or purchase]. Explain the need, the cost breakdown, the expected benefits and the consequences of not funding it.</source>
+        <translation>[परियोजना या ख़रीद] के लिए [राशि] के बजट का अनुरोध [अनुमोदक] को लिखो। ज़रूरत, लागत का ब्योरा, अपेक्षित लाभ और धन न मिलने के परिणाम समझाओ।</translation>
+    </message>
+    <message>
+        <source>Write a business proposal for [company name] offering [product or service] to [client]. Include an executive summary, the client's problem, the proposed solution, deliverables, timeline, pricing and next steps.</source>
+        <translation>[कंपनी का नाम] की ओर से [क्लाइंट] को [उत्पाद या सेवा] देने का व्यावसायिक प्रस्ताव लिखो। इसमें कार्यकारी सारांश, क्लाइंट की समस्या, प्रस्तावित समाधान, डिलीवरेबल्स, समय-सीमा, मूल्य और अगले कदम शामिल करो।</translation>
+    </message>
+    <message>
+        <source>Write a company policy on [topic, e.g. remote work] for [company]. Include the purpose, scope, the rules, responsibilities, procedures and the date it takes effect.</source>
+        <translation>[कंपनी] के लिए [विषय, जैसे घर से काम] पर कंपनी नीति लिखो। उद्देश्य, दायरा, नियम, ज़िम्मेदारियाँ, प्रक्रियाएँ और लागू होने की तारीख शामिल करो।</translation>
+    </message>
+    <message>
+        <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
+        <translation>[कंपनी का नाम] की कंपनी प्रोफ़ाइल लिखो, जो [उद्योग] क्षेत्र की कंपनी है और [वर्ष] में स्थापित हुई। इसका मिशन, सेवाएँ, प्रमुख क्लाइंट, टीम, उपलब्धियाँ और संपर्क विवरण बताओ।</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
+        <translation>[कंपनी] में [पद] के लिए कवर लेटर लिखो। [क्षेत्र] में मेरा अनुभव, मेरी मुख्य उपलब्धियाँ और मैं इस भूमिका और कंपनी के लिए क्यों उपयुक्त हूँ, इस पर ज़ोर दो।</translation>
+    </message>
+    <message>
+        <source>Write a customer case study about how [client] used [product or service] to solve [problem]. Describe the challenge, the solution, measurable results and include a customer quote.</source>
+        <translation>[क्लाइंट] ने [समस्या] हल करने के लिए [उत्पाद या सेवा] का उपयोग कैसे किया, इस पर केस स्टडी लिखो। चुनौती, समाधान, मापने योग्य परिणाम बताओ और ग्राहक का उद्धरण जोड़ो।</translation>
+    </message>
+    <message>
+        <source>Write a follow-up email after a meeting with [person or company] about [topic]. Thank them, summarise what was agreed, list the next steps with dates and invite them to add anything missed.</source>
+        <translation>[व्यक्ति या कंपनी] के साथ [विषय] पर हुई बैठक के बाद फ़ॉलो-अप ईमेल लिखो। धन्यवाद दो, तय हुई बातों का सारांश दो, तारीखों सहित अगले कदम बताओ और छूटी बातें जोड़ने के लिए आमंत्रित करो।</translation>
+    </message>
+    <message>
+        <source>Write a formal complaint letter to [company] about [product or service problem] experienced on [date]. Describe the issue, its impact, what I have already tried and the resolution I expect.</source>
+        <translation>[तारीख] को हुई [उत्पाद या सेवा की समस्या] के बारे में [कंपनी] को औपचारिक शिकायत पत्र लिखो। समस्या, उसका प्रभाव, मैंने अब तक क्या किया और मुझे कौन-सा समाधान चाहिए, यह बताओ।</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [company name] proposing a partnership in [area of cooperation]. Explain the mutual benefits, what each side would contribute and suggest a meeting to discuss the details.</source>
+        <translation>[कंपनी का नाम] को [सहयोग का क्षेत्र] में साझेदारी का प्रस्ताव देते हुए एक औपचारिक पत्र लिखो। आपसी लाभ, हर पक्ष का योगदान समझाओ और विवरण पर चर्चा के लिए बैठक का सुझाव दो।</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
+        <translation>[प्राप्तकर्ता] को [आपकी ज़रूरत] का अनुरोध करते हुए औपचारिक पत्र लिखो। अनुरोध का कारण, प्रासंगिक विवरण और जवाब की अंतिम तिथि बताओ।</translation>
+    </message>
+    <message>
+        <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
+        <translation>[कंपनी] में [पद] के लिए नौकरी का विवरण लिखो। भूमिका का परिचय, मुख्य ज़िम्मेदारियाँ, आवश्यक योग्यताएँ, वांछित कौशल, काम की परिस्थितियाँ और आवेदन का तरीका शामिल करो।</translation>
+    </message>
+    <message>
+        <source>Write a job offer letter to [candidate name] for the position of [job title]. State the start date, salary, benefits, working hours, reporting line and the deadline for accepting.</source>
+        <translation>[उम्मीदवार का नाम] को [पद] के लिए नौकरी का प्रस्ताव पत्र लिखो। आरंभ तिथि, वेतन, लाभ, कार्य समय, रिपोर्टिंग प्रबंधक और स्वीकृति की अंतिम तिथि बताओ।</translation>
+    </message>
+    <message>
+        <source>Write a leave application to [manager's name] requesting [type of leave] from [start date] to [end date] because of [reason]. Mention handover arrangements and availability.</source>
+        <translation>[प्रबंधक का नाम] को [कारण] की वजह से [आरंभ तिथि] से [समाप्ति तिथि] तक [छुट्टी का प्रकार] के लिए छुट्टी का आवेदन लिखो। काम सौंपने की व्यवस्था और उपलब्धता का उल्लेख करो।</translation>
+    </message>
+    <message>
+        <source>Write a letter of intent from [your company] to [other party] expressing the intention to [purchase, partner or invest] regarding [subject]. Outline the main terms and next steps.</source>
+        <translation>[आपकी कंपनी] की ओर से [दूसरे पक्ष] को [विषय] के संबंध में [ख़रीदने, साझेदारी करने या निवेश करने] के इरादे वाला आशय पत्र लिखो। मुख्य शर्तें और अगले कदम बताओ।</translation>
+    </message>
+    <message>
+        <source>Write a letter of recommendation for [student name] applying to [program or university]. Describe how I know them, their academic strengths, character and why they will succeed.</source>
+        <translation>[कार्यक्रम या विश्वविद्यालय] में आवेदन कर रहे [छात्र का नाम] के लिए सिफ़ारिश पत्र लिखो। बताओ कि मैं उन्हें कैसे जानता हूँ, उनकी शैक्षणिक ताकतें, चरित्र और वे क्यों सफल होंगे।</translation>
+    </message>
+    <message>
+        <source>Write a letter to customers of [company] announcing [change, e.g. new opening hours or a price change] effective [date]. Explain the reason, what it means for them and who to contact.</source>
+        <translation>[कंपनी] के ग्राहकों को [तारीख] से लागू [बदलाव, जैसे नया समय या कीमत में बदलाव] की घोषणा करता पत्र लिखो। कारण, उनके लिए इसका अर्थ और किससे संपर्क करें, यह बताओ।</translation>
+    </message>
+    <message>
+        <source>Write a monthly newsletter for [company or community] for [month]. Include a short introduction, three news items, an upcoming event and a call to action.</source>
+        <translation>[महीना] के लिए [कंपनी या समुदाय] का मासिक न्यूज़लेटर लिखो। एक छोटा परिचय, तीन समाचार, एक आगामी कार्यक्रम और कार्रवाई का आह्वान शामिल करो।</translation>
+    </message>
+    <message>
+        <source>Write a one-page executive summary of [project or report] for senior management. State the purpose, the key findings, the recommendation and the expected impact in clear, concise language.</source>
+        <translation>वरिष्ठ प्रबंधन के लिए [प्रोजेक्ट या रिपोर्ट] पर एक पेज का कार्यकारी सारांश लिखो। उद्देश्य, मुख्य निष्कर्ष, सिफ़ारिश और अपेक्षित प्रभाव स्पष्ट और संक्षिप्त भाषा में बताओ।</translation>
+    </message>
+    <message>
+        <source>Write a performance review for [employee name], [job title], for the period [period]. Assess goals achieved, strengths, areas for improvement and set three goals for the next period.</source>
+        <translation>[अवधि] के लिए [कर्मचारी का नाम], [पद] का प्रदर्शन मूल्यांकन लिखो। प्राप्त लक्ष्यों, ताकतों और सुधार के क्षेत्रों का आकलन करो और अगली अवधि के लिए तीन लक्ष्य तय करो।</translation>
+    </message>
+    <message>
+        <source>Write a polite payment reminder to [client] about invoice [number] for [amount], due on [date]. Restate the payment details and ask them to confirm when payment will be made.</source>
+        <translation>[क्लाइंट] को [राशि] के बिल [संख्या] के बारे में विनम्र भुगतान अनुस्मारक लिखो, जिसकी नियत तिथि [तारीख] है। भुगतान विवरण दोहराओ और भुगतान की तिथि की पुष्टि करने का अनुरोध करो।</translation>
+    </message>
+    <message>
+        <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
+        <translation>[कंपनी] की ओर से [तारीख] को [समाचार, जैसे किसी उत्पाद का लॉन्च] की घोषणा करती प्रेस विज्ञप्ति लिखो। शीर्षक, दमदार शुरुआती पैराग्राफ़, [प्रवक्ता] का उद्धरण, मुख्य विवरण और कंपनी परिचय शामिल करो।</translation>
+    </message>
+    <message>
+        <source>Write a privacy policy for [website or app name]. Explain what personal data is collected, why, how it is stored and protected, who it is shared with and how users can exercise their rights.</source>
+        <translation>[वेबसाइट या ऐप का नाम] के लिए गोपनीयता नीति लिखो। बताओ कि कौन-सा निजी डेटा क्यों इकट्ठा किया जाता है, उसे कैसे संग्रहीत और सुरक्षित किया जाता है, किसके साथ साझा किया जाता है और उपयोगकर्ता अपने अधिकारों का उपयोग कैसे कर सकते हैं।</translation>
+    </message>
+    <message>
+        <source>Write a product description for [product name], a [type of product] for [target customer]. Highlight its main features, benefits and what makes it different, in a persuasive tone.</source>
+        <translation>[लक्षित ग्राहक] के लिए [उत्पाद का प्रकार] [उत्पाद का नाम] का उत्पाद विवरण लिखो। इसकी मुख्य विशेषताएँ, लाभ और इसे अलग बनाने वाली बातें प्रभावशाली लहज़े में बताओ।</translation>
+    </message>
+    <message>
+        <source>Write a professional apology letter from [company] to [customer] about [issue]. Acknowledge the problem, take responsibility, explain the corrective actions and offer [compensation].</source>
+        <translation>[कंपनी] की ओर से [ग्राहक] को [समस्या] के बारे में पेशेवर क्षमा पत्र लिखो। समस्या स्वीकार करो, ज़िम्मेदारी लो, सुधारात्मक कदम बताओ और [मुआवज़ा] की पेशकश करो।</translation>
+    </message>
+    <message>
+        <source>Write a professional resignation letter to [manager's name] at [company]. State my last working day, [date], thank them for the opportunities and offer to help with the handover.</source>
+        <translation>[कंपनी] में [प्रबंधक का नाम] को पेशेवर इस्तीफ़ा पत्र लिखो। मेरा अंतिम कार्य दिवस, [तारीख], बताओ, अवसरों के लिए धन्यवाद दो और काम सौंपने में मदद की पेशकश करो।</translation>
+    </message>
+    <message>
+        <source>Write a reference letter for [name], who worked as [job title] under my supervision from [start date] to [end date]. Describe their responsibilities, strengths and achievements.</source>
+        <translation>[नाम] के लिए संदर्भ पत्र लिखो, जिन्होंने [आरंभ तिथि] से [समाप्ति तिथि] तक मेरी देखरेख में [पद] के रूप में काम किया। उनकी ज़िम्मेदारियाँ, ताकतें और उपलब्धियाँ बताओ।</translation>
+    </message>
+    <message>
+        <source>Write a research proposal on [research topic]. Include the background, research questions, objectives, methodology, expected results, timeline and references section headings.</source>
+        <translation>[शोध विषय] पर शोध प्रस्ताव लिखो। पृष्ठभूमि, शोध प्रश्न, उद्देश्य, कार्यप्रणाली, अपेक्षित परिणाम, समय-सीमा और संदर्भ खंड के शीर्षक शामिल करो।</translation>
+    </message>
+    <message>
+        <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
+        <translation>[कंपनी] में [प्रक्रिया] के लिए मानक संचालन प्रक्रिया लिखो। उद्देश्य, दायरा, भूमिकाएँ, आवश्यक सामग्री, क्रमांकित चरण-दर-चरण निर्देश और गुणवत्ता जाँच शामिल करो।</translation>
+    </message>
+    <message>
+        <source>Write a summary of the board meeting of [organisation] on [date] for shareholders. Cover financial results, strategic decisions, approved resolutions and upcoming priorities.</source>
+        <translation>शेयरधारकों के लिए [संगठन] की [तारीख] को हुई बोर्ड बैठक का सारांश लिखो। वित्तीय परिणाम, रणनीतिक निर्णय, स्वीकृत प्रस्ताव और आगामी प्राथमिकताएँ शामिल करो।</translation>
+    </message>
+    <message>
+        <source>Write a syllabus for a [number]-week course on [subject] for [audience]. Include the course description, objectives, weekly topics, readings, assignments, grading and policies.</source>
+        <translation>[दर्शक] के लिए [विषय] पर [संख्या] सप्ताह के कोर्स का सिलेबस लिखो। कोर्स का विवरण, उद्देश्य, साप्ताहिक विषय, पठन सामग्री, असाइनमेंट, ग्रेडिंग और नियम शामिल करो।</translation>
+    </message>
+    <message>
+        <source>Write a thank-you letter to [recipient] for [reason]. Express specific appreciation, mention the difference it made and close warmly and professionally.</source>
+        <translation>[प्राप्तकर्ता] को [कारण] के लिए धन्यवाद पत्र लिखो। विशेष रूप से आभार जताओ, बताओ कि इससे क्या फ़र्क पड़ा और गर्मजोशी व पेशेवर ढंग से समाप्त करो।</translation>
+    </message>
+    <message>
+        <source>Write a weekly status report for [project or team] for the week of [date]. Summarise completed work, work in progress, blockers, risks and priorities for next week.</source>
+        <translation>[तारीख] वाले सप्ताह के लिए [प्रोजेक्ट या टीम] की साप्ताहिक स्थिति रिपोर्ट लिखो। पूरा हुआ काम, चल रहा काम, रुकावटें, जोखिम और अगले सप्ताह की प्राथमिकताएँ संक्षेप में बताओ।</translation>
+    </message>
+    <message>
+        <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
+        <translation>[तारीख] को [स्थान] पर हुई [घटना] की रिपोर्ट लिखो। बताओ कि क्या हुआ, कौन-कौन शामिल थे, क्या प्रभाव पड़ा, तुरंत क्या कदम उठाए गए और इसे रोकने के उपाय क्या हैं।</translation>
+    </message>
+    <message>
+        <source>Write an internal memo to [department or all staff] from [sender] about [topic]. State the purpose, the key information, what staff need to do and by when.</source>
+        <translation>[प्रेषक] की ओर से [विभाग या सभी कर्मचारी] को [विषय] पर आंतरिक मेमो लिखो। उद्देश्य, मुख्य जानकारी, कर्मचारियों को क्या करना है और कब तक, यह बताओ।</translation>
+    </message>
+    <message>
+        <source>Write brand guidelines for [brand name]. Describe the brand's mission, personality, tone of voice, logo use, colour palette, typography and examples of do's and don'ts.</source>
+        <translation>[ब्रांड का नाम] के लिए ब्रांड दिशानिर्देश लिखो। ब्रांड का मिशन, व्यक्तित्व, बोलने का लहज़ा, लोगो का उपयोग, रंग पैलेट, टाइपोग्राफ़ी और क्या करें व क्या न करें के उदाहरण बताओ।</translation>
+    </message>
+    <message>
+        <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
+        <translation>[तारीख] को हुई [टीम या समिति] की बैठक का औपचारिक कार्यवृत्त लिखो। उपस्थित लोग, एजेंडा के बिंदु, हर चर्चा का सारांश, लिए गए निर्णय और ज़िम्मेदार व्यक्तियों व समय-सीमा सहित कार्य-बिंदु शामिल करो।</translation>
+    </message>
+    <message>
+        <source>Write kickoff meeting notes for the project [project name]. Cover the objectives, scope, roles and responsibilities, milestones, communication plan and open questions.</source>
+        <translation>प्रोजेक्ट [प्रोजेक्ट का नाम] की किकऑफ़ बैठक के नोट्स लिखो। उद्देश्य, दायरा, भूमिकाएँ और ज़िम्मेदारियाँ, माइलस्टोन, संचार योजना और खुले प्रश्न शामिल करो।</translation>
+    </message>
+    <message>
+        <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
+        <translation>[वेबसाइट या ऐप का नाम], [संक्षिप्त विवरण], के लिए सेवा की शर्तें लिखो। शर्तों की स्वीकृति, उपयोगकर्ता खाते, स्वीकार्य उपयोग, भुगतान, बौद्धिक संपदा, अस्वीकरण और समाप्ति शामिल करो।</translation>
+    </message>
+    <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>
         <translation>सर्च, विश्लेषण और बहुत कुछ के लिए आपका स्मार्ट AI साथी।</translation>
     </message>
@@ -746,6 +1178,38 @@ instantly.</source>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>
         <translation>आपके मैसेज और आपके द्वारा अटैच की गई फ़ाइलें, जिनमें इमेज, PDF और दस्तावेज़ शामिल हैं, जवाब बनाने के लिए Google Gemini को भेजी जाती हैं। केवल वही सामग्री भेजी जाती है जिसे आप भेजना चुनते हैं, और उसे उनकी शर्तों और गोपनीयता नीति के तहत प्रोसेस किया जाता है। कोई अन्य व्यक्तिगत या डिवाइस डेटा उनके साथ शेयर नहीं किया जाता।</translation>
+    </message>
+    <message>
+        <source>⚖️ Legal</source>
+        <translation>⚖️ कानूनी</translation>
+    </message>
+    <message>
+        <source>✉️ Letters</source>
+        <translation>✉️ पत्र</translation>
+    </message>
+    <message>
+        <source>🎓 Education</source>
+        <translation>🎓 शिक्षा</translation>
+    </message>
+    <message>
+        <source>💼 Business</source>
+        <translation>💼 व्यवसाय</translation>
+    </message>
+    <message>
+        <source>📋 Meetings</source>
+        <translation>📋 बैठकें</translation>
+    </message>
+    <message>
+        <source>📣 Marketing</source>
+        <translation>📣 मार्केटिंग</translation>
+    </message>
+    <message>
+        <source>🗂️ Office</source>
+        <translation>🗂️ कार्यालय</translation>
+    </message>
+    <message>
+        <source>🧑‍💼 Careers</source>
+        <translation>🧑‍💼 करियर</translation>
     </message>
 </context>
 </TS>

@@ -48,6 +48,14 @@
         <translation>A folytatáshoz aktív internetkapcsolat szükséges.</translation>
     </message>
     <message>
+        <source>Announcement letter</source>
+        <translation>Tájékoztató levél</translation>
+    </message>
+    <message>
+        <source>Apology letter</source>
+        <translation>Bocsánatkérő levél</translation>
+    </message>
+    <message>
         <source>App Appearance</source>
         <translation>Megjelenés</translation>
     </message>
@@ -74,12 +82,32 @@ and printing</source>
 és nyomtatáshoz</translation>
     </message>
     <message>
+        <source>Board meeting summary</source>
+        <translation>Igazgatósági ülés összefoglalója</translation>
+    </message>
+    <message>
+        <source>Brand guidelines</source>
+        <translation>Arculati kézikönyv</translation>
+    </message>
+    <message>
+        <source>Budget request</source>
+        <translation>Költségvetési kérelem</translation>
+    </message>
+    <message>
         <source>Build a strong foundation in linear equations.</source>
         <translation>Építs szilárd alapot a lineáris egyenletekhez.</translation>
     </message>
     <message>
         <source>Business Type</source>
         <translation>Vállalkozás típusa</translation>
+    </message>
+    <message>
+        <source>Business plan outline</source>
+        <translation>Üzleti terv vázlata</translation>
+    </message>
+    <message>
+        <source>Business proposal</source>
+        <translation>Üzleti ajánlat</translation>
     </message>
     <message>
         <source>By continuing, you agree to our </source>
@@ -122,6 +150,14 @@ and printing</source>
         <translation>Kollégák</translation>
     </message>
     <message>
+        <source>Company memo</source>
+        <translation>Belső körlevél</translation>
+    </message>
+    <message>
+        <source>Company profile</source>
+        <translation>Cégbemutató</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>Magabiztos</translation>
     </message>
@@ -146,10 +182,62 @@ and printing</source>
         <translation>Jelszó másolása</translation>
     </message>
     <message>
+        <source>Course syllabus</source>
+        <translation>Kurzus tematikája</translation>
+    </message>
+    <message>
+        <source>Cover letter</source>
+        <translation>Motivációs levél</translation>
+    </message>
+    <message>
+        <source>Create a business plan for a [type of business] in [city or region]. Cover the business description, target market, competition, marketing strategy, operations, management team and a three-year financial overview.</source>
+        <translation>Készíts üzleti tervet egy [vállalkozás típusa] számára itt: [város vagy régió]. Térj ki a vállalkozás leírására, a célpiacra, a versenytársakra, a marketingstratégiára, a működésre, a vezetőségre és egy hároméves pénzügyi áttekintésre.</translation>
+    </message>
+    <message>
+        <source>Create a detailed outline for an essay arguing that [thesis]. Provide an introduction with the thesis, three body sections with supporting points and evidence, counterarguments and a conclusion.</source>
+        <translation>Készíts részletes vázlatot egy esszéhez, amely amellett érvel, hogy [tézis]. Adj bevezetést a tézissel, három tárgyalási részt érvekkel és bizonyítékokkal, ellenérveket és befejezést.</translation>
+    </message>
+    <message>
+        <source>Create a lesson plan for a [length]-minute [subject] class on [topic] for [grade or level]. Include learning objectives, materials, an introduction, activities, assessment and homework.</source>
+        <translation>Készíts óratervet egy [időtartam] perces [tantárgy] órához a(z) [téma] témában [évfolyam vagy szint] számára. Szerepeljenek benne tanulási célok, eszközök, bevezetés, tevékenységek, értékelés és házi feladat.</translation>
+    </message>
+    <message>
+        <source>Create a marketing plan for [product or service] aimed at [target audience]. Include goals, positioning, channels, a content calendar for three months, budget and success metrics.</source>
+        <translation>Készíts marketingtervet a(z) [termék vagy szolgáltatás] számára, amely [célközönség] célcsoportot céloz. Szerepeljenek benne célok, pozicionálás, csatornák, háromhavi tartalomnaptár, költségvetés és sikermutatók.</translation>
+    </message>
+    <message>
+        <source>Create a professional resume for [name], a [job title] with [number] years of experience in [field]. Include a profile summary, key skills, work experience with achievements, education and certifications.</source>
+        <translation>Készíts szakmai önéletrajzot [név] számára, aki [munkakör], [szám] év tapasztalattal a(z) [terület] területén. Szerepeljen benne profilösszefoglaló, fő készségek, szakmai tapasztalat eredményekkel, végzettség és tanúsítványok.</translation>
+    </message>
+    <message>
+        <source>Create a project plan for [project name]. Include objectives, scope, deliverables, a timeline with milestones, team roles, budget, risks and how progress will be reported.</source>
+        <translation>Készíts projekttervet a(z) [projekt neve] projekthez. Szerepeljenek benne célok, hatókör, leszállítandók, mérföldkövekkel ellátott ütemterv, csapatszerepek, költségvetés, kockázatok és az előrehaladás jelentésének módja.</translation>
+    </message>
+    <message>
+        <source>Create a study guide for [subject or exam] covering [topics]. Summarise the key concepts, definitions and formulas, and add ten practice questions with answers.</source>
+        <translation>Készíts tanulási segédletet a(z) [tantárgy vagy vizsga] témájához, amely lefedi a következőket: [témák]. Foglald össze a kulcsfogalmakat, definíciókat és képleteket, és adj hozzá tíz gyakorlókérdést válaszokkal.</translation>
+    </message>
+    <message>
+        <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
+        <translation>Készíts kéthetes közösségimédia-tervet a(z) [márka] számára a következő platformokon: [platformok]. Add meg minden hét célját és minden napra egy bejegyzést szöveggel, formátummal és javasolt időponttal.</translation>
+    </message>
+    <message>
+        <source>Create an agenda for a [length]-minute meeting about [topic] with [participants]. List each item with its presenter and time slot, and state the goal of the meeting.</source>
+        <translation>Készíts napirendet egy [időtartam] perces megbeszéléshez a következő témában: [téma], résztvevők: [résztvevők]. Sorold fel a pontokat előadóval és időponttal, és add meg a megbeszélés célját.</translation>
+    </message>
+    <message>
+        <source>Create an onboarding checklist for a new [job title] joining [company]. Organise it by before day one, first day, first week and first month, with an owner for each task.</source>
+        <translation>Készíts beilleszkedési ellenőrzőlistát egy új [munkakör] munkatárs számára, aki a(z) [cég] céghez csatlakozik. Rendezd az első nap előtti, első napi, első heti és első havi teendők szerint, minden feladathoz felelőssel.</translation>
+    </message>
+    <message>
         <source>Create and edit documents
 effortlessly.</source>
         <translation>Dokumentumok létrehozása
 és szerkesztése könnyedén.</translation>
+    </message>
+    <message>
+        <source>Customer case study</source>
+        <translation>Ügyfél-esettanulmány</translation>
     </message>
     <message>
         <source>DOC</source>
@@ -188,6 +276,22 @@ effortlessly.</source>
         <translation>TXT letöltése</translation>
     </message>
     <message>
+        <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
+        <translation>Készíts korlátozott meghatalmazást, amelyben [meghatalmazó] felhatalmazza [meghatalmazott] személyt [konkrét feladatok] elvégzésére [kezdő dátum] és [záró dátum] között. Add meg a biztosított jogköröket, azok korlátait és megszűnésük módját.</translation>
+    </message>
+    <message>
+        <source>Draft a mutual non-disclosure agreement between [party A] and [party B] for discussions about [purpose]. Include the definition of confidential information, obligations, exclusions, term and governing law.</source>
+        <translation>Készíts kölcsönös titoktartási megállapodást [A fél] és [B fél] között a(z) [cél] témájú tárgyalásokhoz. Szerepeljen benne a bizalmas információ meghatározása, a kötelezettségek, a kivételek, az időtartam és az irányadó jog.</translation>
+    </message>
+    <message>
+        <source>Draft a residential rental agreement for [property address] between [landlord] and [tenant]. Include rent, deposit, lease term, maintenance duties, house rules and notice periods.</source>
+        <translation>Készíts lakásbérleti szerződést a(z) [ingatlan címe] ingatlanra [bérbeadó] és [bérlő] között. Szerepeljen benne a bérleti díj, a kaució, a bérleti idő, a karbantartási kötelezettségek, a házirend és a felmondási idők.</translation>
+    </message>
+    <message>
+        <source>Draft a service agreement between [service provider] and [client] for [description of services]. Cover scope, fees, payment terms, duration, termination, liability and confidentiality.</source>
+        <translation>Készíts szolgáltatási szerződést [szolgáltató] és [ügyfél] között a következőre: [szolgáltatások leírása]. Térj ki a terjedelemre, a díjakra, a fizetési feltételekre, az időtartamra, a megszüntetésre, a felelősségre és a titoktartásra.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>Üzenet szerkesztése</translation>
     </message>
@@ -214,8 +318,16 @@ formázással</translation>
         <translation>Írd be saját kérésedet...</translation>
     </message>
     <message>
+        <source>Essay outline</source>
+        <translation>Esszévázlat</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>Izgalmas</translation>
+    </message>
+    <message>
+        <source>Executive summary</source>
+        <translation>Vezetői összefoglaló</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -272,6 +384,10 @@ venture.</source>
 a vállalkozásodnak.</translation>
     </message>
     <message>
+        <source>Follow-up email</source>
+        <translation>Követő e-mail</translation>
+    </message>
+    <message>
         <source>For extensive
 editing</source>
         <translation>Alapos
@@ -280,6 +396,10 @@ szerkesztéshez</translation>
     <message>
         <source>Formal</source>
         <translation>Hivatalos</translation>
+    </message>
+    <message>
+        <source>Formal complaint</source>
+        <translation>Hivatalos panasz</translation>
     </message>
     <message>
         <source>Friends</source>
@@ -354,6 +474,10 @@ jelszavak készítése.</translation>
         <translation>Képgenerátor</translation>
     </message>
     <message>
+        <source>Incident report</source>
+        <translation>Incidensjelentés</translation>
+    </message>
+    <message>
         <source>Industry</source>
         <translation>Iparág</translation>
     </message>
@@ -372,6 +496,14 @@ jelszavak készítése.</translation>
     <message>
         <source>Introduce the concept of probability in simple language. Explain outcomes, events, sample spaces, and probability formulas using everyday examples, followed by practice questions with solutions.</source>
         <translation>Mutasd be egyszerű nyelven a valószínűség fogalmát. Magyarázd el a kimeneteleket, az eseményeket, az eseménytereket és a valószínűségi képleteket hétköznapi példákon, majd adj gyakorló feladatokat megoldásokkal.</translation>
+    </message>
+    <message>
+        <source>Invoice reminder</source>
+        <translation>Fizetési emlékeztető</translation>
+    </message>
+    <message>
+        <source>Job description</source>
+        <translation>Munkaköri leírás</translation>
     </message>
     <message>
         <source>Keep your plants healthy with
@@ -418,6 +550,18 @@ könnyedén.</translation>
         <translation>Tanuld meg kiszámítani a százalékos növekedést.</translation>
     </message>
     <message>
+        <source>Leave application</source>
+        <translation>Szabadságkérelem</translation>
+    </message>
+    <message>
+        <source>Lesson plan</source>
+        <translation>Óraterv</translation>
+    </message>
+    <message>
+        <source>Letter of intent</source>
+        <translation>Szándéknyilatkozat</translation>
+    </message>
+    <message>
         <source>Light</source>
         <translation>Világos</translation>
     </message>
@@ -432,6 +576,10 @@ engaging.</source>
         <translation>Tedd ezt a szöveget [Köszönjük türelmét, amíg csapatunk a lehető leggyorsabban megoldja a problémát.] kevésbé gépiessé, és inkább közvetlenné, professzionálissá és megnyerővé.</translation>
     </message>
     <message>
+        <source>Marketing plan</source>
+        <translation>Marketingterv</translation>
+    </message>
+    <message>
         <source>Master solving quadratic equations.</source>
         <translation>Sajátítsd el a másodfokú egyenleteket.</translation>
     </message>
@@ -442,6 +590,14 @@ engaging.</source>
     <message>
         <source>Medium</source>
         <translation>Közepes</translation>
+    </message>
+    <message>
+        <source>Meeting agenda</source>
+        <translation>Napirend</translation>
+    </message>
+    <message>
+        <source>Meeting minutes</source>
+        <translation>Emlékeztető a megbeszélésről</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -456,6 +612,10 @@ engaging.</source>
         <translation>Új csevegés</translation>
     </message>
     <message>
+        <source>Newsletter</source>
+        <translation>Hírlevél</translation>
+    </message>
+    <message>
         <source>No Conversation!</source>
         <translation>Nincs beszélgetés!</translation>
     </message>
@@ -464,8 +624,20 @@ engaging.</source>
         <translation>Nincs egyező csevegés</translation>
     </message>
     <message>
+        <source>Non-disclosure agreement</source>
+        <translation>Titoktartási megállapodás</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Offer letter</source>
+        <translation>Állásajánlat</translation>
+    </message>
+    <message>
+        <source>Onboarding checklist</source>
+        <translation>Beilleszkedési ellenőrzőlista</translation>
     </message>
     <message>
         <source>Output</source>
@@ -474,6 +646,10 @@ engaging.</source>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Partnership letter</source>
+        <translation>Együttműködési levél</translation>
     </message>
     <message>
         <source>Password Generator</source>
@@ -488,6 +664,10 @@ engaging.</source>
         <translation>Szöveg beillesztése</translation>
     </message>
     <message>
+        <source>Performance review</source>
+        <translation>Teljesítményértékelés</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>Növényápolás</translation>
     </message>
@@ -500,12 +680,48 @@ engaging.</source>
         <translation>Ploq: MI-csevegőbot</translation>
     </message>
     <message>
+        <source>Policy document</source>
+        <translation>Szabályzat</translation>
+    </message>
+    <message>
+        <source>Power of attorney</source>
+        <translation>Meghatalmazás</translation>
+    </message>
+    <message>
+        <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
+        <translation>Készíts árajánlatot [saját cég] részéről [ügyfél] számára a következőkre: [termékek vagy szolgáltatások listája mennyiségekkel]. Szerepeljenek a tételek leírásai, egységárak, végösszegek, érvényességi idő, fizetési és szállítási feltételek.</translation>
+    </message>
+    <message>
+        <source>Press release</source>
+        <translation>Sajtóközlemény</translation>
+    </message>
+    <message>
         <source>Privacy Policy</source>
         <translation>Adatvédelmi irányelvek</translation>
     </message>
     <message>
+        <source>Privacy policy</source>
+        <translation>Adatvédelmi szabályzat</translation>
+    </message>
+    <message>
+        <source>Product description</source>
+        <translation>Termékleírás</translation>
+    </message>
+    <message>
         <source>Professional</source>
         <translation>Professzionális</translation>
+    </message>
+    <message>
+        <source>Professional resume</source>
+        <translation>Szakmai önéletrajz</translation>
+    </message>
+    <message>
+        <source>Project kickoff notes</source>
+        <translation>Projektindító jegyzet</translation>
+    </message>
+    <message>
+        <source>Project plan</source>
+        <translation>Projektterv</translation>
     </message>
     <message>
         <source>Protected PDF File.</source>
@@ -514,6 +730,18 @@ engaging.</source>
     <message>
         <source>Provide a beginner-friendly introduction to linear equations. Explain variables, constants, coefficients, and how to solve one-variable linear equations using step-by-step examples and practice questions.</source>
         <translation>Adj kezdőbarát bevezetést a lineáris egyenletekbe. Magyarázd el a változókat, az állandókat és az együtthatókat, valamint az egyismeretlenes lineáris egyenletek megoldását lépésenkénti példákkal és gyakorló feladatokkal.</translation>
+    </message>
+    <message>
+        <source>Quotation</source>
+        <translation>Árajánlat</translation>
+    </message>
+    <message>
+        <source>Recommendation letter</source>
+        <translation>Ajánlólevél</translation>
+    </message>
+    <message>
+        <source>Reference letter</source>
+        <translation>Referencialevél</translation>
     </message>
     <message>
         <source>Refine the following text [The meeting was held to review project updates, assess progress, and identify areas needing attention.] feel authentic, fluent, and easy to read.</source>
@@ -536,6 +764,22 @@ engaging.</source>
         <translation>Átnevezés</translation>
     </message>
     <message>
+        <source>Rental agreement</source>
+        <translation>Bérleti szerződés</translation>
+    </message>
+    <message>
+        <source>Request letter</source>
+        <translation>Kérelem</translation>
+    </message>
+    <message>
+        <source>Research proposal</source>
+        <translation>Kutatási javaslat</translation>
+    </message>
+    <message>
+        <source>Resignation letter</source>
+        <translation>Felmondólevél</translation>
+    </message>
+    <message>
         <source>Result</source>
         <translation>Eredmény</translation>
     </message>
@@ -546,6 +790,10 @@ engaging.</source>
     <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>Írd át ezt a szöveget [Cégünk hatékony megoldásokat kínál, amelyek több platformon is javítják a munkafolyamatokat és a termelékenységet.] úgy, hogy természetesebben, világosabban és emberibben hangozzék, az eredeti jelentés megőrzésével.</translation>
+    </message>
+    <message>
+        <source>SWOT analysis</source>
+        <translation>SWOT-elemzés</translation>
     </message>
     <message>
         <source>Save</source>
@@ -584,6 +832,10 @@ engaging.</source>
         <translation>Küldés</translation>
     </message>
     <message>
+        <source>Service agreement</source>
+        <translation>Szolgáltatási szerződés</translation>
+    </message>
+    <message>
         <source>Setting</source>
         <translation>Beállítások</translation>
     </message>
@@ -610,6 +862,10 @@ Caption Generator</source>
 és képaláírások</translation>
     </message>
     <message>
+        <source>Social media plan</source>
+        <translation>Közösségimédia-terv</translation>
+    </message>
+    <message>
         <source>Solve the algebra problem by showing every step clearly. Explain the reasoning behind each step, simplify the expressions carefully, and verify that the final answer is correct.</source>
         <translation>Oldd meg az algebrai feladatot úgy, hogy minden lépés jól látható legyen. Magyarázd el az egyes lépések mögötti gondolatmenetet, gondosan egyszerűsítsd a kifejezéseket, és ellenőrizd, hogy a végeredmény helyes-e.</translation>
     </message>
@@ -618,8 +874,16 @@ Caption Generator</source>
         <translation>Felolvasás</translation>
     </message>
     <message>
+        <source>Standard operating procedure</source>
+        <translation>Szabványos működési eljárás</translation>
+    </message>
+    <message>
         <source>Stop</source>
         <translation>Leállítás</translation>
+    </message>
+    <message>
+        <source>Study guide</source>
+        <translation>Tanulási segédlet</translation>
     </message>
     <message>
         <source>System</source>
@@ -644,6 +908,14 @@ Caption Generator</source>
     <message>
         <source>Terms &amp; Conditions</source>
         <translation>Felhasználási feltételek</translation>
+    </message>
+    <message>
+        <source>Terms of service</source>
+        <translation>Felhasználási feltételek</translation>
+    </message>
+    <message>
+        <source>Thank-you letter</source>
+        <translation>Köszönőlevél</translation>
     </message>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
@@ -708,6 +980,10 @@ képekké egy pillanat alatt.</translation>
         <translation>Ennél a modellnél nem érhető el webes keresés</translation>
     </message>
     <message>
+        <source>Weekly status update</source>
+        <translation>Heti státuszjelentés</translation>
+    </message>
+    <message>
         <source>Welcome to Ploq Chatbot</source>
         <translation>Üdvözöl a Ploq Chatbot</translation>
     </message>
@@ -728,6 +1004,162 @@ képekké egy pillanat alatt.</translation>
         <translation>Oldj meg egy algebrai feladatot lépésről lépésre.</translation>
     </message>
     <message>
+        <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
+        <translation>Írj SWOT-elemzést a következőről: [cég vagy termék]. Sorold fel a fő erősségeket, gyengeségeket, lehetőségeket és veszélyeket, mindegyiket rövid magyarázattal, és zárd három stratégiai javaslattal.</translation>
+    </message>
+    <message>
+        <source>Write a budget request to [approver] for [amount] to fund [project or purchase]. Explain the need, the cost breakdown, the expected benefits and the consequences of not funding it.</source>
+        <translation>Írj költségvetési kérelmet [jóváhagyó] részére [összeg] összegről a(z) [projekt vagy beszerzés] finanszírozására. Magyarázd el az igényt, a költségek bontását, a várt előnyöket és a finanszírozás elmaradásának következményeit.</translation>
+    </message>
+    <message>
+        <source>Write a business proposal for [company name] offering [product or service] to [client]. Include an executive summary, the client's problem, the proposed solution, deliverables, timeline, pricing and next steps.</source>
+        <translation>Írj üzleti ajánlatot a(z) [cégnév] nevében, amely [termék vagy szolgáltatás] terméket kínál [ügyfél] részére. Szerepeljen benne vezetői összefoglaló, az ügyfél problémája, a javasolt megoldás, a leszállítandók, az ütemterv, az árazás és a következő lépések.</translation>
+    </message>
+    <message>
+        <source>Write a company policy on [topic, e.g. remote work] for [company]. Include the purpose, scope, the rules, responsibilities, procedures and the date it takes effect.</source>
+        <translation>Írj vállalati szabályzatot a(z) [téma, pl. távmunka] témában a(z) [cég] számára. Szerepeljen benne a cél, a hatály, a szabályok, a felelősségek, az eljárások és a hatálybalépés dátuma.</translation>
+    </message>
+    <message>
+        <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
+        <translation>Írj cégbemutatót a(z) [cégnév] számára, amely egy [iparág] területen működő, [év]-ban alapított cég. Mutasd be küldetését, szolgáltatásait, fő ügyfeleit, csapatát, eredményeit és elérhetőségeit.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
+        <translation>Írj motivációs levelet a(z) [cég] [munkakör] pozíciójára. Emeld ki a(z) [terület] területen szerzett tapasztalatomat, fő eredményeimet, és hogy miért illek jól a szerepkörhöz és a céghez.</translation>
+    </message>
+    <message>
+        <source>Write a customer case study about how [client] used [product or service] to solve [problem]. Describe the challenge, the solution, measurable results and include a customer quote.</source>
+        <translation>Írj esettanulmányt arról, hogyan oldotta meg [ügyfél] a(z) [probléma] problémát a(z) [termék vagy szolgáltatás] segítségével. Írd le a kihívást, a megoldást, a mérhető eredményeket, és illessz be egy ügyfélidézetet.</translation>
+    </message>
+    <message>
+        <source>Write a follow-up email after a meeting with [person or company] about [topic]. Thank them, summarise what was agreed, list the next steps with dates and invite them to add anything missed.</source>
+        <translation>Írj követő e-mailt egy [személy vagy cég] féllel tartott, [téma] témájú megbeszélés után. Köszönd meg, foglald össze a megállapodásokat, sorold fel a következő lépéseket dátumokkal, és kérd meg, hogy egészítse ki, ami kimaradt.</translation>
+    </message>
+    <message>
+        <source>Write a formal complaint letter to [company] about [product or service problem] experienced on [date]. Describe the issue, its impact, what I have already tried and the resolution I expect.</source>
+        <translation>Írj hivatalos panaszlevelet a(z) [cég] részére a(z) [dátum] napján tapasztalt [termék- vagy szolgáltatásprobléma] miatt. Írd le a problémát, a hatását, amit már megpróbáltam, és az általam elvárt megoldást.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [company name] proposing a partnership in [area of cooperation]. Explain the mutual benefits, what each side would contribute and suggest a meeting to discuss the details.</source>
+        <translation>Írj hivatalos levelet a(z) [cégnév] részére, amelyben együttműködést javasolsz a következő területen: [együttműködési terület]. Magyarázd el a kölcsönös előnyöket, hogy melyik fél mivel járulna hozzá, és javasolj egy egyeztetést a részletekről.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
+        <translation>Írj hivatalos levelet [címzett] részére, amelyben a következőt kéred: [amire szükséged van]. Magyarázd el a kérés okát, a fontos részleteket és a válasz határidejét.</translation>
+    </message>
+    <message>
+        <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
+        <translation>Írj munkaköri leírást a(z) [cég] [munkakör] pozíciójához. Szerepeljen benne a szerep áttekintése, a fő feladatok, az elvárt képesítések, az előnyt jelentő készségek, a munkakörülmények és a jelentkezés módja.</translation>
+    </message>
+    <message>
+        <source>Write a job offer letter to [candidate name] for the position of [job title]. State the start date, salary, benefits, working hours, reporting line and the deadline for accepting.</source>
+        <translation>Írj állásajánlati levelet [jelölt neve] részére a(z) [munkakör] pozícióra. Add meg a kezdés dátumát, a fizetést, a juttatásokat, a munkaidőt, a közvetlen felettest és az elfogadás határidejét.</translation>
+    </message>
+    <message>
+        <source>Write a leave application to [manager's name] requesting [type of leave] from [start date] to [end date] because of [reason]. Mention handover arrangements and availability.</source>
+        <translation>Írj szabadságkérelmet [vezető neve] részére [szabadság típusa] igénylésére [kezdő dátum] és [záró dátum] között a következő okból: [ok]. Említsd meg a feladatok átadását és az elérhetőséget.</translation>
+    </message>
+    <message>
+        <source>Write a letter of intent from [your company] to [other party] expressing the intention to [purchase, partner or invest] regarding [subject]. Outline the main terms and next steps.</source>
+        <translation>Írj szándéknyilatkozatot [saját cég] részéről [másik fél] számára, amely kifejezi a szándékot, hogy [vásárlás, együttműködés vagy befektetés] történjen a következő ügyben: [tárgy]. Vázold a fő feltételeket és a következő lépéseket.</translation>
+    </message>
+    <message>
+        <source>Write a letter of recommendation for [student name] applying to [program or university]. Describe how I know them, their academic strengths, character and why they will succeed.</source>
+        <translation>Írj ajánlólevelet [hallgató neve] számára, aki a(z) [program vagy egyetem] intézménybe jelentkezik. Írd le, honnan ismerem, milyen tanulmányi erősségei vannak, milyen a jelleme, és miért lesz sikeres.</translation>
+    </message>
+    <message>
+        <source>Write a letter to customers of [company] announcing [change, e.g. new opening hours or a price change] effective [date]. Explain the reason, what it means for them and who to contact.</source>
+        <translation>Írj levelet a(z) [cég] ügyfeleinek, amely bejelenti a következőt: [változás, pl. új nyitvatartás vagy árváltozás], [dátum] hatállyal. Magyarázd el az okát, mit jelent számukra, és kihez fordulhatnak.</translation>
+    </message>
+    <message>
+        <source>Write a monthly newsletter for [company or community] for [month]. Include a short introduction, three news items, an upcoming event and a call to action.</source>
+        <translation>Írj havi hírlevelet a(z) [cég vagy közösség] számára [hónap] hónapra. Szerepeljen benne rövid bevezető, három hír, egy közelgő esemény és cselekvésre ösztönzés.</translation>
+    </message>
+    <message>
+        <source>Write a one-page executive summary of [project or report] for senior management. State the purpose, the key findings, the recommendation and the expected impact in clear, concise language.</source>
+        <translation>Írj egyoldalas vezetői összefoglalót a(z) [projekt vagy jelentés] témájáról a felső vezetés számára. Add meg a célt, a fő megállapításokat, a javaslatot és a várható hatást világos, tömör nyelven.</translation>
+    </message>
+    <message>
+        <source>Write a performance review for [employee name], [job title], for the period [period]. Assess goals achieved, strengths, areas for improvement and set three goals for the next period.</source>
+        <translation>Írj teljesítményértékelést [munkavállaló neve], [munkakör] számára a(z) [időszak] időszakra. Értékeld az elért célokat, az erősségeket és a fejlesztendő területeket, és tűzz ki három célt a következő időszakra.</translation>
+    </message>
+    <message>
+        <source>Write a polite payment reminder to [client] about invoice [number] for [amount], due on [date]. Restate the payment details and ask them to confirm when payment will be made.</source>
+        <translation>Írj udvarias fizetési emlékeztetőt [ügyfél] részére a(z) [szám] számú, [összeg] összegű, [dátum] esedékességű számláról. Ismételd meg a fizetési adatokat, és kérd meg, hogy erősítse meg, mikor fizet.</translation>
+    </message>
+    <message>
+        <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
+        <translation>Írj sajtóközleményt, amely bejelenti a(z) [cég] [hír, pl. termékbevezetés] hírét [dátum] napján. Szerepeljen benne cím, erős nyitó bekezdés, idézet [szóvivő] részéről, fő részletek és cégismertető.</translation>
+    </message>
+    <message>
+        <source>Write a privacy policy for [website or app name]. Explain what personal data is collected, why, how it is stored and protected, who it is shared with and how users can exercise their rights.</source>
+        <translation>Írj adatvédelmi szabályzatot a következőhöz: [weboldal vagy alkalmazás neve]. Magyarázd el, milyen személyes adatokat gyűjtenek, miért, hogyan tárolják és védik, kikkel osztják meg, és a felhasználók hogyan gyakorolhatják jogaikat.</translation>
+    </message>
+    <message>
+        <source>Write a product description for [product name], a [type of product] for [target customer]. Highlight its main features, benefits and what makes it different, in a persuasive tone.</source>
+        <translation>Írj termékleírást a(z) [termék neve] számára, amely egy [terméktípus] [célügyfél] részére. Emeld ki a fő jellemzőit, előnyeit és azt, amiben különbözik, meggyőző hangnemben.</translation>
+    </message>
+    <message>
+        <source>Write a professional apology letter from [company] to [customer] about [issue]. Acknowledge the problem, take responsibility, explain the corrective actions and offer [compensation].</source>
+        <translation>Írj szakszerű bocsánatkérő levelet a(z) [cég] nevében [ügyfél] részére a(z) [probléma] miatt. Ismerd el a problémát, vállald a felelősséget, magyarázd el a javító intézkedéseket, és ajánlj fel [kártérítés] kompenzációt.</translation>
+    </message>
+    <message>
+        <source>Write a professional resignation letter to [manager's name] at [company]. State my last working day, [date], thank them for the opportunities and offer to help with the handover.</source>
+        <translation>Írj szakszerű felmondólevelet [vezető neve] részére a(z) [cég] cégnél. Add meg az utolsó munkanapomat, [dátum], köszönd meg a lehetőségeket, és ajánlj segítséget az átadáshoz.</translation>
+    </message>
+    <message>
+        <source>Write a reference letter for [name], who worked as [job title] under my supervision from [start date] to [end date]. Describe their responsibilities, strengths and achievements.</source>
+        <translation>Írj referencialevelet [név] számára, aki [kezdő dátum] és [záró dátum] között [munkakör] munkakörben dolgozott a felügyeletem alatt. Írd le feladatait, erősségeit és eredményeit.</translation>
+    </message>
+    <message>
+        <source>Write a research proposal on [research topic]. Include the background, research questions, objectives, methodology, expected results, timeline and references section headings.</source>
+        <translation>Írj kutatási javaslatot a(z) [kutatási téma] témában. Szerepeljen benne a háttér, a kutatási kérdések, a célok, a módszertan, a várt eredmények, az ütemterv és az irodalomjegyzék fejezetcímei.</translation>
+    </message>
+    <message>
+        <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
+        <translation>Írj szabványos működési eljárást a(z) [folyamat] folyamathoz a(z) [cég] cégnél. Szerepeljen benne a cél, a hatály, a szerepek, a szükséges anyagok, számozott, lépésről lépésre haladó utasítások és minőségellenőrzések.</translation>
+    </message>
+    <message>
+        <source>Write a summary of the board meeting of [organisation] on [date] for shareholders. Cover financial results, strategic decisions, approved resolutions and upcoming priorities.</source>
+        <translation>Írj összefoglalót a részvényesek számára a(z) [szervezet] [dátum] napján tartott igazgatósági üléséről. Térj ki a pénzügyi eredményekre, a stratégiai döntésekre, az elfogadott határozatokra és a következő prioritásokra.</translation>
+    </message>
+    <message>
+        <source>Write a syllabus for a [number]-week course on [subject] for [audience]. Include the course description, objectives, weekly topics, readings, assignments, grading and policies.</source>
+        <translation>Írj tematikát egy [szám] hetes [tantárgy] kurzushoz [célközönség] számára. Szerepeljen benne a kurzus leírása, a célok, a heti témák, az olvasmányok, a feladatok, az értékelés és a szabályok.</translation>
+    </message>
+    <message>
+        <source>Write a thank-you letter to [recipient] for [reason]. Express specific appreciation, mention the difference it made and close warmly and professionally.</source>
+        <translation>Írj köszönőlevelet [címzett] részére a következőért: [ok]. Fejezd ki konkrétan a hálát, említsd meg, milyen változást hozott, és zárd melegen és szakszerűen.</translation>
+    </message>
+    <message>
+        <source>Write a weekly status report for [project or team] for the week of [date]. Summarise completed work, work in progress, blockers, risks and priorities for next week.</source>
+        <translation>Írj heti státuszjelentést a(z) [projekt vagy csapat] számára a(z) [dátum] kezdetű hétről. Foglald össze az elvégzett munkát, a folyamatban lévő munkát, az akadályokat, a kockázatokat és a jövő heti prioritásokat.</translation>
+    </message>
+    <message>
+        <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
+        <translation>Írj jelentést a(z) [incidens] eseményről, amely [helyszín] helyszínen történt [dátum] napján. Írd le, mi történt, kik voltak érintettek, mi volt a hatása, milyen azonnali intézkedések történtek, és mi előzi meg a megismétlődését.</translation>
+    </message>
+    <message>
+        <source>Write an internal memo to [department or all staff] from [sender] about [topic]. State the purpose, the key information, what staff need to do and by when.</source>
+        <translation>Írj belső körlevelet [osztály vagy minden munkatárs] részére [feladó] nevében a(z) [téma] témában. Add meg a célt, a legfontosabb információkat, hogy mit kell tenniük a munkatársaknak, és milyen határidőig.</translation>
+    </message>
+    <message>
+        <source>Write brand guidelines for [brand name]. Describe the brand's mission, personality, tone of voice, logo use, colour palette, typography and examples of do's and don'ts.</source>
+        <translation>Írj arculati kézikönyvet a(z) [márkanév] számára. Írd le a márka küldetését, személyiségét, hangnemét, a logóhasználatot, a színpalettát, a tipográfiát és példákat arra, mit szabad és mit nem.</translation>
+    </message>
+    <message>
+        <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
+        <translation>Írj hivatalos jegyzőkönyvet a(z) [csapat vagy bizottság] [dátum] napján tartott megbeszéléséről. Szerepeljenek a résztvevők, a napirendi pontok, az egyes megbeszélések összefoglalója, a meghozott döntések és a feladatok felelősökkel és határidőkkel.</translation>
+    </message>
+    <message>
+        <source>Write kickoff meeting notes for the project [project name]. Cover the objectives, scope, roles and responsibilities, milestones, communication plan and open questions.</source>
+        <translation>Írj jegyzetet a(z) [projekt neve] projekt nyitómegbeszéléséről. Térj ki a célokra, a hatókörre, a szerepekre és felelősségekre, a mérföldkövekre, a kommunikációs tervre és a nyitott kérdésekre.</translation>
+    </message>
+    <message>
+        <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
+        <translation>Írj felhasználási feltételeket a következőhöz: [weboldal vagy alkalmazás neve], [rövid leírás]. Térj ki a feltételek elfogadására, a felhasználói fiókokra, a megengedett használatra, a fizetésekre, a szellemi tulajdonra, a felelősségkizárásokra és a megszüntetésre.</translation>
+    </message>
+    <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>
         <translation>Okos MI-társad kereséshez, elemzéshez és sok máshoz.</translation>
     </message>
@@ -746,6 +1178,38 @@ képekké egy pillanat alatt.</translation>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>
         <translation>Üzeneteidet és a csatolt fájlokat – például képeket, PDF-eket és dokumentumokat – a Google Gemini kapja meg a válaszok előállításához. Csak az általad elküldött tartalom kerül továbbításra, és azt az ő feltételeik és adatvédelmi irányelveik szerint kezelik. Más személyes vagy eszközadatot nem osztunk meg velük.</translation>
+    </message>
+    <message>
+        <source>⚖️ Legal</source>
+        <translation>⚖️ Jog</translation>
+    </message>
+    <message>
+        <source>✉️ Letters</source>
+        <translation>✉️ Levelek</translation>
+    </message>
+    <message>
+        <source>🎓 Education</source>
+        <translation>🎓 Oktatás</translation>
+    </message>
+    <message>
+        <source>💼 Business</source>
+        <translation>💼 Üzlet</translation>
+    </message>
+    <message>
+        <source>📋 Meetings</source>
+        <translation>📋 Megbeszélések</translation>
+    </message>
+    <message>
+        <source>📣 Marketing</source>
+        <translation>📣 Marketing</translation>
+    </message>
+    <message>
+        <source>🗂️ Office</source>
+        <translation>🗂️ Iroda</translation>
+    </message>
+    <message>
+        <source>🧑‍💼 Careers</source>
+        <translation>🧑‍💼 Karrier</translation>
     </message>
 </context>
 </TS>

@@ -48,6 +48,14 @@
         <translation>Koneksi internet aktif diperlukan untuk melanjutkan.</translation>
     </message>
     <message>
+        <source>Announcement letter</source>
+        <translation>Surat pemberitahuan</translation>
+    </message>
+    <message>
+        <source>Apology letter</source>
+        <translation>Surat permintaan maaf</translation>
+    </message>
+    <message>
         <source>App Appearance</source>
         <translation>Tampilan Aplikasi</translation>
     </message>
@@ -74,12 +82,32 @@ and printing</source>
 dan mencetak</translation>
     </message>
     <message>
+        <source>Board meeting summary</source>
+        <translation>Ringkasan rapat direksi</translation>
+    </message>
+    <message>
+        <source>Brand guidelines</source>
+        <translation>Panduan merek</translation>
+    </message>
+    <message>
+        <source>Budget request</source>
+        <translation>Permintaan anggaran</translation>
+    </message>
+    <message>
         <source>Build a strong foundation in linear equations.</source>
         <translation>Bangun fondasi kuat dalam persamaan linear.</translation>
     </message>
     <message>
         <source>Business Type</source>
         <translation>Jenis Bisnis</translation>
+    </message>
+    <message>
+        <source>Business plan outline</source>
+        <translation>Kerangka rencana bisnis</translation>
+    </message>
+    <message>
+        <source>Business proposal</source>
+        <translation>Proposal bisnis</translation>
     </message>
     <message>
         <source>By continuing, you agree to our </source>
@@ -122,6 +150,14 @@ dan mencetak</translation>
         <translation>Rekan kerja</translation>
     </message>
     <message>
+        <source>Company memo</source>
+        <translation>Memo internal</translation>
+    </message>
+    <message>
+        <source>Company profile</source>
+        <translation>Profil perusahaan</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>Percaya diri</translation>
     </message>
@@ -146,10 +182,62 @@ dan mencetak</translation>
         <translation>Salin Kata Sandi</translation>
     </message>
     <message>
+        <source>Course syllabus</source>
+        <translation>Silabus kursus</translation>
+    </message>
+    <message>
+        <source>Cover letter</source>
+        <translation>Surat lamaran</translation>
+    </message>
+    <message>
+        <source>Create a business plan for a [type of business] in [city or region]. Cover the business description, target market, competition, marketing strategy, operations, management team and a three-year financial overview.</source>
+        <translation>Buat rencana bisnis untuk [jenis usaha] di [kota atau wilayah]. Bahas deskripsi usaha, pasar sasaran, persaingan, strategi pemasaran, operasional, tim manajemen, dan gambaran keuangan tiga tahun.</translation>
+    </message>
+    <message>
+        <source>Create a detailed outline for an essay arguing that [thesis]. Provide an introduction with the thesis, three body sections with supporting points and evidence, counterarguments and a conclusion.</source>
+        <translation>Buat kerangka terperinci untuk esai yang berargumen bahwa [tesis]. Berikan pendahuluan dengan tesis, tiga bagian isi dengan argumen dan bukti pendukung, kontra-argumen, dan kesimpulan.</translation>
+    </message>
+    <message>
+        <source>Create a lesson plan for a [length]-minute [subject] class on [topic] for [grade or level]. Include learning objectives, materials, an introduction, activities, assessment and homework.</source>
+        <translation>Buat rencana pelajaran [durasi] menit untuk mata pelajaran [mata pelajaran] tentang [topik] untuk [kelas atau tingkat]. Sertakan tujuan pembelajaran, bahan, pendahuluan, kegiatan, penilaian, dan pekerjaan rumah.</translation>
+    </message>
+    <message>
+        <source>Create a marketing plan for [product or service] aimed at [target audience]. Include goals, positioning, channels, a content calendar for three months, budget and success metrics.</source>
+        <translation>Buat rencana pemasaran untuk [produk atau layanan] yang ditujukan kepada [target audiens]. Sertakan tujuan, positioning, saluran, kalender konten tiga bulan, anggaran, dan ukuran keberhasilan.</translation>
+    </message>
+    <message>
+        <source>Create a professional resume for [name], a [job title] with [number] years of experience in [field]. Include a profile summary, key skills, work experience with achievements, education and certifications.</source>
+        <translation>Buat CV profesional untuk [nama], seorang [jabatan] dengan pengalaman [jumlah] tahun di bidang [bidang]. Sertakan ringkasan profil, keterampilan utama, pengalaman kerja beserta pencapaian, pendidikan, dan sertifikasi.</translation>
+    </message>
+    <message>
+        <source>Create a project plan for [project name]. Include objectives, scope, deliverables, a timeline with milestones, team roles, budget, risks and how progress will be reported.</source>
+        <translation>Buat rencana proyek untuk [nama proyek]. Sertakan tujuan, cakupan, hasil kerja, jadwal dengan tonggak pencapaian, peran tim, anggaran, risiko, dan cara pelaporan kemajuan.</translation>
+    </message>
+    <message>
+        <source>Create a study guide for [subject or exam] covering [topics]. Summarise the key concepts, definitions and formulas, and add ten practice questions with answers.</source>
+        <translation>Buat panduan belajar untuk [mata pelajaran atau ujian] yang mencakup [topik]. Rangkum konsep utama, definisi, dan rumus, lalu tambahkan sepuluh soal latihan beserta jawabannya.</translation>
+    </message>
+    <message>
+        <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
+        <translation>Buat rencana media sosial dua minggu untuk [merek] di [platform]. Berikan tujuan setiap minggu dan satu unggahan per hari beserta teks, format, dan waktu yang disarankan.</translation>
+    </message>
+    <message>
+        <source>Create an agenda for a [length]-minute meeting about [topic] with [participants]. List each item with its presenter and time slot, and state the goal of the meeting.</source>
+        <translation>Buat agenda untuk rapat [durasi] menit tentang [topik] bersama [peserta]. Cantumkan setiap butir beserta penyaji dan slot waktunya, serta sebutkan tujuan rapat.</translation>
+    </message>
+    <message>
+        <source>Create an onboarding checklist for a new [job title] joining [company]. Organise it by before day one, first day, first week and first month, with an owner for each task.</source>
+        <translation>Buat daftar periksa orientasi untuk [jabatan] baru yang bergabung dengan [perusahaan]. Susun menurut sebelum hari pertama, hari pertama, minggu pertama, dan bulan pertama, dengan penanggung jawab untuk setiap tugas.</translation>
+    </message>
+    <message>
         <source>Create and edit documents
 effortlessly.</source>
         <translation>Buat dan edit dokumen
 dengan mudah.</translation>
+    </message>
+    <message>
+        <source>Customer case study</source>
+        <translation>Studi kasus pelanggan</translation>
     </message>
     <message>
         <source>DOC</source>
@@ -188,6 +276,22 @@ dengan mudah.</translation>
         <translation>Unduh sebagai TXT</translation>
     </message>
     <message>
+        <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
+        <translation>Susun surat kuasa terbatas di mana [pemberi kuasa] memberi wewenang kepada [penerima kuasa] untuk [tugas tertentu] dari [tanggal mulai] hingga [tanggal selesai]. Sebutkan wewenang yang diberikan, batasannya, dan cara berakhirnya.</translation>
+    </message>
+    <message>
+        <source>Draft a mutual non-disclosure agreement between [party A] and [party B] for discussions about [purpose]. Include the definition of confidential information, obligations, exclusions, term and governing law.</source>
+        <translation>Susun perjanjian kerahasiaan timbal balik antara [pihak A] dan [pihak B] untuk pembicaraan tentang [tujuan]. Sertakan definisi informasi rahasia, kewajiban, pengecualian, jangka waktu, dan hukum yang berlaku.</translation>
+    </message>
+    <message>
+        <source>Draft a residential rental agreement for [property address] between [landlord] and [tenant]. Include rent, deposit, lease term, maintenance duties, house rules and notice periods.</source>
+        <translation>Susun perjanjian sewa hunian untuk [alamat properti] antara [pemilik] dan [penyewa]. Sertakan harga sewa, deposit, masa sewa, kewajiban perawatan, tata tertib, dan jangka waktu pemberitahuan.</translation>
+    </message>
+    <message>
+        <source>Draft a service agreement between [service provider] and [client] for [description of services]. Cover scope, fees, payment terms, duration, termination, liability and confidentiality.</source>
+        <translation>Susun perjanjian layanan antara [penyedia layanan] dan [klien] untuk [deskripsi layanan]. Bahas cakupan, biaya, syarat pembayaran, jangka waktu, pengakhiran, tanggung jawab, dan kerahasiaan.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>Edit Pesan</translation>
     </message>
@@ -214,8 +318,16 @@ dengan format</translation>
         <translation>Masukkan permintaan khusus Anda...</translation>
     </message>
     <message>
+        <source>Essay outline</source>
+        <translation>Kerangka esai</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>Seru</translation>
+    </message>
+    <message>
+        <source>Executive summary</source>
+        <translation>Ringkasan eksekutif</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -272,6 +384,10 @@ venture.</source>
 usaha Anda.</translation>
     </message>
     <message>
+        <source>Follow-up email</source>
+        <translation>Email tindak lanjut</translation>
+    </message>
+    <message>
         <source>For extensive
 editing</source>
         <translation>Untuk pengeditan
@@ -280,6 +396,10 @@ menyeluruh</translation>
     <message>
         <source>Formal</source>
         <translation>Formal</translation>
+    </message>
+    <message>
+        <source>Formal complaint</source>
+        <translation>Keluhan resmi</translation>
     </message>
     <message>
         <source>Friends</source>
@@ -354,6 +474,10 @@ dan aman.</translation>
         <translation>Generator Gambar</translation>
     </message>
     <message>
+        <source>Incident report</source>
+        <translation>Laporan insiden</translation>
+    </message>
+    <message>
         <source>Industry</source>
         <translation>Industri</translation>
     </message>
@@ -372,6 +496,14 @@ dan aman.</translation>
     <message>
         <source>Introduce the concept of probability in simple language. Explain outcomes, events, sample spaces, and probability formulas using everyday examples, followed by practice questions with solutions.</source>
         <translation>Perkenalkan konsep peluang dengan bahasa sederhana. Jelaskan hasil, kejadian, ruang sampel, dan rumus peluang menggunakan contoh sehari-hari, lalu berikan soal latihan beserta penyelesaiannya.</translation>
+    </message>
+    <message>
+        <source>Invoice reminder</source>
+        <translation>Pengingat tagihan</translation>
+    </message>
+    <message>
+        <source>Job description</source>
+        <translation>Deskripsi pekerjaan</translation>
     </message>
     <message>
         <source>Keep your plants healthy with
@@ -418,6 +550,18 @@ Mudah.</translation>
         <translation>Belajar menghitung persentase kenaikan.</translation>
     </message>
     <message>
+        <source>Leave application</source>
+        <translation>Permohonan cuti</translation>
+    </message>
+    <message>
+        <source>Lesson plan</source>
+        <translation>Rencana pelajaran</translation>
+    </message>
+    <message>
+        <source>Letter of intent</source>
+        <translation>Surat pernyataan minat</translation>
+    </message>
+    <message>
         <source>Light</source>
         <translation>Terang</translation>
     </message>
@@ -432,6 +576,10 @@ dan menarik.</translation>
         <translation>Buat teks ini [Terima kasih atas kesabaran Anda selama tim kami berupaya menyelesaikan masalah secepat mungkin.] terdengar tidak kaku seperti robot dan lebih komunikatif, profesional, serta menarik.</translation>
     </message>
     <message>
+        <source>Marketing plan</source>
+        <translation>Rencana pemasaran</translation>
+    </message>
+    <message>
         <source>Master solving quadratic equations.</source>
         <translation>Kuasai penyelesaian persamaan kuadrat.</translation>
     </message>
@@ -442,6 +590,14 @@ dan menarik.</translation>
     <message>
         <source>Medium</source>
         <translation>Sedang</translation>
+    </message>
+    <message>
+        <source>Meeting agenda</source>
+        <translation>Agenda rapat</translation>
+    </message>
+    <message>
+        <source>Meeting minutes</source>
+        <translation>Notulen rapat</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -456,6 +612,10 @@ dan menarik.</translation>
         <translation>Chat Baru</translation>
     </message>
     <message>
+        <source>Newsletter</source>
+        <translation>Buletin</translation>
+    </message>
+    <message>
         <source>No Conversation!</source>
         <translation>Belum Ada Percakapan!</translation>
     </message>
@@ -464,8 +624,20 @@ dan menarik.</translation>
         <translation>Tidak ada chat yang cocok</translation>
     </message>
     <message>
+        <source>Non-disclosure agreement</source>
+        <translation>Perjanjian kerahasiaan</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Offer letter</source>
+        <translation>Surat penawaran kerja</translation>
+    </message>
+    <message>
+        <source>Onboarding checklist</source>
+        <translation>Daftar periksa orientasi</translation>
     </message>
     <message>
         <source>Output</source>
@@ -474,6 +646,10 @@ dan menarik.</translation>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Partnership letter</source>
+        <translation>Surat kemitraan</translation>
     </message>
     <message>
         <source>Password Generator</source>
@@ -488,6 +664,10 @@ dan menarik.</translation>
         <translation>Tempel Teks</translation>
     </message>
     <message>
+        <source>Performance review</source>
+        <translation>Penilaian kinerja</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>Perawatan Tanaman</translation>
     </message>
@@ -500,12 +680,48 @@ dan menarik.</translation>
         <translation>Ploq: Chatbot AI</translation>
     </message>
     <message>
+        <source>Policy document</source>
+        <translation>Dokumen kebijakan</translation>
+    </message>
+    <message>
+        <source>Power of attorney</source>
+        <translation>Surat kuasa</translation>
+    </message>
+    <message>
+        <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
+        <translation>Siapkan penawaran harga dari [perusahaan Anda] kepada [klien] untuk [daftar produk atau layanan beserta jumlahnya]. Sertakan deskripsi item, harga satuan, total, masa berlaku, syarat pembayaran, dan ketentuan pengiriman.</translation>
+    </message>
+    <message>
+        <source>Press release</source>
+        <translation>Siaran pers</translation>
+    </message>
+    <message>
         <source>Privacy Policy</source>
         <translation>Kebijakan Privasi</translation>
     </message>
     <message>
+        <source>Privacy policy</source>
+        <translation>Kebijakan privasi</translation>
+    </message>
+    <message>
+        <source>Product description</source>
+        <translation>Deskripsi produk</translation>
+    </message>
+    <message>
         <source>Professional</source>
         <translation>Profesional</translation>
+    </message>
+    <message>
+        <source>Professional resume</source>
+        <translation>CV profesional</translation>
+    </message>
+    <message>
+        <source>Project kickoff notes</source>
+        <translation>Catatan awal proyek</translation>
+    </message>
+    <message>
+        <source>Project plan</source>
+        <translation>Rencana proyek</translation>
     </message>
     <message>
         <source>Protected PDF File.</source>
@@ -514,6 +730,18 @@ dan menarik.</translation>
     <message>
         <source>Provide a beginner-friendly introduction to linear equations. Explain variables, constants, coefficients, and how to solve one-variable linear equations using step-by-step examples and practice questions.</source>
         <translation>Berikan pengantar persamaan linear yang ramah pemula. Jelaskan variabel, konstanta, koefisien, dan cara menyelesaikan persamaan linear satu variabel dengan contoh langkah demi langkah dan soal latihan.</translation>
+    </message>
+    <message>
+        <source>Quotation</source>
+        <translation>Penawaran harga</translation>
+    </message>
+    <message>
+        <source>Recommendation letter</source>
+        <translation>Surat rekomendasi</translation>
+    </message>
+    <message>
+        <source>Reference letter</source>
+        <translation>Surat referensi</translation>
     </message>
     <message>
         <source>Refine the following text [The meeting was held to review project updates, assess progress, and identify areas needing attention.] feel authentic, fluent, and easy to read.</source>
@@ -536,6 +764,22 @@ dan menarik.</translation>
         <translation>Ganti Nama</translation>
     </message>
     <message>
+        <source>Rental agreement</source>
+        <translation>Perjanjian sewa</translation>
+    </message>
+    <message>
+        <source>Request letter</source>
+        <translation>Surat permohonan</translation>
+    </message>
+    <message>
+        <source>Research proposal</source>
+        <translation>Proposal penelitian</translation>
+    </message>
+    <message>
+        <source>Resignation letter</source>
+        <translation>Surat pengunduran diri</translation>
+    </message>
+    <message>
         <source>Result</source>
         <translation>Hasil</translation>
     </message>
@@ -546,6 +790,10 @@ dan menarik.</translation>
     <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>Tulis ulang teks ini [Perusahaan kami menyediakan solusi efisien yang meningkatkan alur kerja dan produktivitas di berbagai platform.] agar terdengar lebih alami, jelas, dan manusiawi tanpa mengubah makna aslinya.</translation>
+    </message>
+    <message>
+        <source>SWOT analysis</source>
+        <translation>Analisis SWOT</translation>
     </message>
     <message>
         <source>Save</source>
@@ -584,6 +832,10 @@ dan menarik.</translation>
         <translation>Kirim</translation>
     </message>
     <message>
+        <source>Service agreement</source>
+        <translation>Perjanjian layanan</translation>
+    </message>
+    <message>
         <source>Setting</source>
         <translation>Pengaturan</translation>
     </message>
@@ -610,6 +862,10 @@ Caption Generator</source>
 Media Sosial</translation>
     </message>
     <message>
+        <source>Social media plan</source>
+        <translation>Rencana media sosial</translation>
+    </message>
+    <message>
         <source>Solve the algebra problem by showing every step clearly. Explain the reasoning behind each step, simplify the expressions carefully, and verify that the final answer is correct.</source>
         <translation>Selesaikan soal aljabar dengan menunjukkan setiap langkah secara jelas. Jelaskan alasan di balik setiap langkah, sederhanakan ekspresi dengan cermat, dan pastikan jawaban akhirnya benar.</translation>
     </message>
@@ -618,8 +874,16 @@ Media Sosial</translation>
         <translation>Bacakan</translation>
     </message>
     <message>
+        <source>Standard operating procedure</source>
+        <translation>Prosedur operasi standar</translation>
+    </message>
+    <message>
         <source>Stop</source>
         <translation>Hentikan</translation>
+    </message>
+    <message>
+        <source>Study guide</source>
+        <translation>Panduan belajar</translation>
     </message>
     <message>
         <source>System</source>
@@ -644,6 +908,14 @@ Media Sosial</translation>
     <message>
         <source>Terms &amp; Conditions</source>
         <translation>Syarat &amp; Ketentuan</translation>
+    </message>
+    <message>
+        <source>Terms of service</source>
+        <translation>Ketentuan layanan</translation>
+    </message>
+    <message>
+        <source>Thank-you letter</source>
+        <translation>Surat ucapan terima kasih</translation>
     </message>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
@@ -708,6 +980,10 @@ memukau seketika.</translation>
         <translation>Penelusuran web tidak tersedia untuk model ini</translation>
     </message>
     <message>
+        <source>Weekly status update</source>
+        <translation>Laporan status mingguan</translation>
+    </message>
+    <message>
         <source>Welcome to Ploq Chatbot</source>
         <translation>Selamat datang di Ploq Chatbot</translation>
     </message>
@@ -728,6 +1004,162 @@ memukau seketika.</translation>
         <translation>Kerjakan soal aljabar langkah demi langkah.</translation>
     </message>
     <message>
+        <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
+        <translation>Tulis analisis SWOT untuk [perusahaan atau produk]. Sebutkan kekuatan, kelemahan, peluang, dan ancaman utama, masing-masing dengan penjelasan singkat, lalu akhiri dengan tiga rekomendasi strategis.</translation>
+    </message>
+    <message>
+        <source>Write a budget request to [approver] for [amount] to fund [project or purchase]. Explain the need, the cost breakdown, the expected benefits and the consequences of not funding it.</source>
+        <translation>Tulis permintaan anggaran kepada [pemberi persetujuan] sebesar [jumlah] untuk mendanai [proyek atau pembelian]. Jelaskan kebutuhan, rincian biaya, manfaat yang diharapkan, dan akibatnya jika tidak didanai.</translation>
+    </message>
+    <message>
+        <source>Write a business proposal for [company name] offering [product or service] to [client]. Include an executive summary, the client's problem, the proposed solution, deliverables, timeline, pricing and next steps.</source>
+        <translation>Tulis proposal bisnis dari [nama perusahaan] yang menawarkan [produk atau layanan] kepada [klien]. Sertakan ringkasan eksekutif, masalah klien, solusi yang diusulkan, hasil kerja, jadwal, harga, dan langkah selanjutnya.</translation>
+    </message>
+    <message>
+        <source>Write a company policy on [topic, e.g. remote work] for [company]. Include the purpose, scope, the rules, responsibilities, procedures and the date it takes effect.</source>
+        <translation>Tulis kebijakan perusahaan tentang [topik, mis. kerja jarak jauh] untuk [perusahaan]. Sertakan tujuan, ruang lingkup, aturan, tanggung jawab, prosedur, dan tanggal berlakunya.</translation>
+    </message>
+    <message>
+        <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
+        <translation>Tulis profil perusahaan untuk [nama perusahaan], perusahaan di bidang [industri] yang didirikan pada [tahun]. Jelaskan misi, layanan, klien utama, tim, pencapaian, dan kontaknya.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
+        <translation>Tulis surat lamaran untuk posisi [jabatan] di [perusahaan]. Tonjolkan pengalaman saya di bidang [bidang], pencapaian utama saya, dan alasan saya cocok untuk peran dan perusahaan tersebut.</translation>
+    </message>
+    <message>
+        <source>Write a customer case study about how [client] used [product or service] to solve [problem]. Describe the challenge, the solution, measurable results and include a customer quote.</source>
+        <translation>Tulis studi kasus tentang bagaimana [klien] menggunakan [produk atau layanan] untuk mengatasi [masalah]. Jelaskan tantangan, solusi, hasil yang terukur, dan sertakan kutipan pelanggan.</translation>
+    </message>
+    <message>
+        <source>Write a follow-up email after a meeting with [person or company] about [topic]. Thank them, summarise what was agreed, list the next steps with dates and invite them to add anything missed.</source>
+        <translation>Tulis email tindak lanjut setelah pertemuan dengan [orang atau perusahaan] tentang [topik]. Ucapkan terima kasih, rangkum kesepakatan, cantumkan langkah selanjutnya beserta tanggalnya, dan undang mereka menambahkan hal yang terlewat.</translation>
+    </message>
+    <message>
+        <source>Write a formal complaint letter to [company] about [product or service problem] experienced on [date]. Describe the issue, its impact, what I have already tried and the resolution I expect.</source>
+        <translation>Tulis surat keluhan resmi kepada [perusahaan] tentang [masalah produk atau layanan] yang terjadi pada [tanggal]. Jelaskan masalahnya, dampaknya, apa yang sudah saya coba, dan penyelesaian yang saya harapkan.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [company name] proposing a partnership in [area of cooperation]. Explain the mutual benefits, what each side would contribute and suggest a meeting to discuss the details.</source>
+        <translation>Tulis surat resmi kepada [nama perusahaan] yang mengusulkan kemitraan di bidang [bidang kerja sama]. Jelaskan manfaat bersama, kontribusi masing-masing pihak, dan usulkan pertemuan untuk membahas detailnya.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
+        <translation>Tulis surat resmi kepada [penerima] untuk meminta [yang Anda butuhkan]. Jelaskan alasan permintaan, detail yang relevan, dan batas waktu balasan yang dibutuhkan.</translation>
+    </message>
+    <message>
+        <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
+        <translation>Tulis deskripsi pekerjaan untuk [jabatan] di [perusahaan]. Sertakan gambaran peran, tanggung jawab utama, kualifikasi yang dibutuhkan, keterampilan yang diutamakan, kondisi kerja, dan cara melamar.</translation>
+    </message>
+    <message>
+        <source>Write a job offer letter to [candidate name] for the position of [job title]. State the start date, salary, benefits, working hours, reporting line and the deadline for accepting.</source>
+        <translation>Tulis surat penawaran kerja kepada [nama kandidat] untuk posisi [jabatan]. Sebutkan tanggal mulai, gaji, tunjangan, jam kerja, atasan langsung, dan batas waktu untuk menerima.</translation>
+    </message>
+    <message>
+        <source>Write a leave application to [manager's name] requesting [type of leave] from [start date] to [end date] because of [reason]. Mention handover arrangements and availability.</source>
+        <translation>Tulis permohonan cuti kepada [nama atasan] untuk [jenis cuti] dari [tanggal mulai] hingga [tanggal selesai] karena [alasan]. Sebutkan pengaturan serah terima dan ketersediaan.</translation>
+    </message>
+    <message>
+        <source>Write a letter of intent from [your company] to [other party] expressing the intention to [purchase, partner or invest] regarding [subject]. Outline the main terms and next steps.</source>
+        <translation>Tulis surat pernyataan minat dari [perusahaan Anda] kepada [pihak lain] yang menyatakan niat untuk [membeli, bermitra, atau berinvestasi] terkait [pokok bahasan]. Uraikan ketentuan utama dan langkah selanjutnya.</translation>
+    </message>
+    <message>
+        <source>Write a letter of recommendation for [student name] applying to [program or university]. Describe how I know them, their academic strengths, character and why they will succeed.</source>
+        <translation>Tulis surat rekomendasi untuk [nama siswa] yang mendaftar ke [program atau universitas]. Jelaskan bagaimana saya mengenalnya, kekuatan akademiknya, karakternya, dan mengapa ia akan berhasil.</translation>
+    </message>
+    <message>
+        <source>Write a letter to customers of [company] announcing [change, e.g. new opening hours or a price change] effective [date]. Explain the reason, what it means for them and who to contact.</source>
+        <translation>Tulis surat kepada pelanggan [perusahaan] yang mengumumkan [perubahan, mis. jam buka baru atau perubahan harga] mulai [tanggal]. Jelaskan alasannya, artinya bagi mereka, dan siapa yang dapat dihubungi.</translation>
+    </message>
+    <message>
+        <source>Write a monthly newsletter for [company or community] for [month]. Include a short introduction, three news items, an upcoming event and a call to action.</source>
+        <translation>Tulis buletin bulanan untuk [perusahaan atau komunitas] untuk bulan [bulan]. Sertakan pengantar singkat, tiga berita, acara mendatang, dan ajakan bertindak.</translation>
+    </message>
+    <message>
+        <source>Write a one-page executive summary of [project or report] for senior management. State the purpose, the key findings, the recommendation and the expected impact in clear, concise language.</source>
+        <translation>Tulis ringkasan eksekutif satu halaman tentang [proyek atau laporan] untuk manajemen senior. Sampaikan tujuan, temuan utama, rekomendasi, dan dampak yang diharapkan dengan bahasa yang jelas dan ringkas.</translation>
+    </message>
+    <message>
+        <source>Write a performance review for [employee name], [job title], for the period [period]. Assess goals achieved, strengths, areas for improvement and set three goals for the next period.</source>
+        <translation>Tulis penilaian kinerja untuk [nama karyawan], [jabatan], untuk periode [periode]. Nilai target yang tercapai, kekuatan, dan area yang perlu ditingkatkan, lalu tetapkan tiga target untuk periode berikutnya.</translation>
+    </message>
+    <message>
+        <source>Write a polite payment reminder to [client] about invoice [number] for [amount], due on [date]. Restate the payment details and ask them to confirm when payment will be made.</source>
+        <translation>Tulis pengingat pembayaran yang sopan kepada [klien] tentang faktur [nomor] sebesar [jumlah] yang jatuh tempo pada [tanggal]. Ulangi detail pembayaran dan minta mereka mengonfirmasi kapan pembayaran dilakukan.</translation>
+    </message>
+    <message>
+        <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
+        <translation>Tulis siaran pers yang mengumumkan [berita, mis. peluncuran produk] dari [perusahaan] pada [tanggal]. Sertakan judul, paragraf pembuka yang kuat, kutipan dari [juru bicara], detail penting, dan profil singkat perusahaan.</translation>
+    </message>
+    <message>
+        <source>Write a privacy policy for [website or app name]. Explain what personal data is collected, why, how it is stored and protected, who it is shared with and how users can exercise their rights.</source>
+        <translation>Tulis kebijakan privasi untuk [nama situs web atau aplikasi]. Jelaskan data pribadi apa yang dikumpulkan, alasannya, cara menyimpan dan melindunginya, dengan siapa dibagikan, dan cara pengguna menggunakan hak-haknya.</translation>
+    </message>
+    <message>
+        <source>Write a product description for [product name], a [type of product] for [target customer]. Highlight its main features, benefits and what makes it different, in a persuasive tone.</source>
+        <translation>Tulis deskripsi produk untuk [nama produk], sebuah [jenis produk] untuk [target pelanggan]. Tonjolkan fitur utama, manfaat, dan keunggulannya dengan nada yang meyakinkan.</translation>
+    </message>
+    <message>
+        <source>Write a professional apology letter from [company] to [customer] about [issue]. Acknowledge the problem, take responsibility, explain the corrective actions and offer [compensation].</source>
+        <translation>Tulis surat permintaan maaf profesional dari [perusahaan] kepada [pelanggan] tentang [masalah]. Akui masalahnya, ambil tanggung jawab, jelaskan tindakan perbaikan, dan tawarkan [kompensasi].</translation>
+    </message>
+    <message>
+        <source>Write a professional resignation letter to [manager's name] at [company]. State my last working day, [date], thank them for the opportunities and offer to help with the handover.</source>
+        <translation>Tulis surat pengunduran diri yang profesional kepada [nama atasan] di [perusahaan]. Sebutkan hari kerja terakhir saya, [tanggal], ucapkan terima kasih atas kesempatannya, dan tawarkan bantuan dalam serah terima.</translation>
+    </message>
+    <message>
+        <source>Write a reference letter for [name], who worked as [job title] under my supervision from [start date] to [end date]. Describe their responsibilities, strengths and achievements.</source>
+        <translation>Tulis surat referensi untuk [nama], yang bekerja sebagai [jabatan] di bawah pengawasan saya dari [tanggal mulai] hingga [tanggal selesai]. Jelaskan tanggung jawab, kekuatan, dan pencapaiannya.</translation>
+    </message>
+    <message>
+        <source>Write a research proposal on [research topic]. Include the background, research questions, objectives, methodology, expected results, timeline and references section headings.</source>
+        <translation>Tulis proposal penelitian tentang [topik penelitian]. Sertakan latar belakang, pertanyaan penelitian, tujuan, metodologi, hasil yang diharapkan, jadwal, dan judul bagian daftar pustaka.</translation>
+    </message>
+    <message>
+        <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
+        <translation>Tulis prosedur operasi standar untuk [proses] di [perusahaan]. Sertakan tujuan, ruang lingkup, peran, bahan yang dibutuhkan, instruksi langkah demi langkah yang bernomor, dan pemeriksaan mutu.</translation>
+    </message>
+    <message>
+        <source>Write a summary of the board meeting of [organisation] on [date] for shareholders. Cover financial results, strategic decisions, approved resolutions and upcoming priorities.</source>
+        <translation>Tulis ringkasan rapat direksi [organisasi] pada [tanggal] untuk para pemegang saham. Bahas hasil keuangan, keputusan strategis, resolusi yang disetujui, dan prioritas mendatang.</translation>
+    </message>
+    <message>
+        <source>Write a syllabus for a [number]-week course on [subject] for [audience]. Include the course description, objectives, weekly topics, readings, assignments, grading and policies.</source>
+        <translation>Tulis silabus untuk kursus [jumlah] minggu tentang [mata pelajaran] bagi [audiens]. Sertakan deskripsi kursus, tujuan, topik mingguan, bacaan, tugas, penilaian, dan aturan.</translation>
+    </message>
+    <message>
+        <source>Write a thank-you letter to [recipient] for [reason]. Express specific appreciation, mention the difference it made and close warmly and professionally.</source>
+        <translation>Tulis surat ucapan terima kasih kepada [penerima] atas [alasan]. Sampaikan apresiasi yang spesifik, sebutkan perbedaan yang dihasilkan, dan tutup dengan hangat dan profesional.</translation>
+    </message>
+    <message>
+        <source>Write a weekly status report for [project or team] for the week of [date]. Summarise completed work, work in progress, blockers, risks and priorities for next week.</source>
+        <translation>Tulis laporan status mingguan untuk [proyek atau tim] untuk minggu [tanggal]. Rangkum pekerjaan yang selesai, pekerjaan yang sedang berjalan, hambatan, risiko, dan prioritas minggu depan.</translation>
+    </message>
+    <message>
+        <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
+        <translation>Tulis laporan tentang [insiden] yang terjadi di [lokasi] pada [tanggal]. Jelaskan apa yang terjadi, orang yang terlibat, dampaknya, tindakan segera yang diambil, dan langkah pencegahannya.</translation>
+    </message>
+    <message>
+        <source>Write an internal memo to [department or all staff] from [sender] about [topic]. State the purpose, the key information, what staff need to do and by when.</source>
+        <translation>Tulis memo internal kepada [departemen atau seluruh staf] dari [pengirim] tentang [topik]. Sebutkan tujuan, informasi utama, apa yang harus dilakukan staf, dan batas waktunya.</translation>
+    </message>
+    <message>
+        <source>Write brand guidelines for [brand name]. Describe the brand's mission, personality, tone of voice, logo use, colour palette, typography and examples of do's and don'ts.</source>
+        <translation>Tulis panduan merek untuk [nama merek]. Jelaskan misi, kepribadian, gaya bahasa, penggunaan logo, palet warna, tipografi, dan contoh hal yang boleh dan tidak boleh dilakukan.</translation>
+    </message>
+    <message>
+        <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
+        <translation>Tulis notulen resmi rapat [tim atau komite] yang diadakan pada [tanggal]. Sertakan peserta, agenda, ringkasan setiap diskusi, keputusan yang diambil, dan tindak lanjut beserta penanggung jawab dan tenggat waktunya.</translation>
+    </message>
+    <message>
+        <source>Write kickoff meeting notes for the project [project name]. Cover the objectives, scope, roles and responsibilities, milestones, communication plan and open questions.</source>
+        <translation>Tulis catatan rapat pembukaan proyek [nama proyek]. Bahas tujuan, cakupan, peran dan tanggung jawab, tonggak pencapaian, rencana komunikasi, dan pertanyaan terbuka.</translation>
+    </message>
+    <message>
+        <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
+        <translation>Tulis ketentuan layanan untuk [nama situs web atau aplikasi], [deskripsi singkat]. Bahas penerimaan ketentuan, akun pengguna, penggunaan yang diizinkan, pembayaran, kekayaan intelektual, penafian, dan pengakhiran.</translation>
+    </message>
+    <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>
         <translation>Pendamping AI Cerdas Anda untuk Pencarian, Analisis &amp; Lainnya.</translation>
     </message>
@@ -746,6 +1178,38 @@ memukau seketika.</translation>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>
         <translation>Pesan Anda dan file yang Anda lampirkan, termasuk gambar, PDF, dan dokumen, dikirim ke Google Gemini untuk menghasilkan respons. Hanya konten yang Anda pilih untuk dikirim yang ditransmisikan, dan konten tersebut diproses sesuai ketentuan dan kebijakan privasi mereka. Tidak ada data pribadi atau data perangkat lain yang dibagikan kepada mereka.</translation>
+    </message>
+    <message>
+        <source>⚖️ Legal</source>
+        <translation>⚖️ Hukum</translation>
+    </message>
+    <message>
+        <source>✉️ Letters</source>
+        <translation>✉️ Surat</translation>
+    </message>
+    <message>
+        <source>🎓 Education</source>
+        <translation>🎓 Pendidikan</translation>
+    </message>
+    <message>
+        <source>💼 Business</source>
+        <translation>💼 Bisnis</translation>
+    </message>
+    <message>
+        <source>📋 Meetings</source>
+        <translation>📋 Rapat</translation>
+    </message>
+    <message>
+        <source>📣 Marketing</source>
+        <translation>📣 Pemasaran</translation>
+    </message>
+    <message>
+        <source>🗂️ Office</source>
+        <translation>🗂️ Kantor</translation>
+    </message>
+    <message>
+        <source>🧑‍💼 Careers</source>
+        <translation>🧑‍💼 Karier</translation>
     </message>
 </context>
 </TS>

@@ -48,6 +48,14 @@
         <translation>Per continuare è necessaria una connessione Internet attiva.</translation>
     </message>
     <message>
+        <source>Announcement letter</source>
+        <translation>Lettera di annuncio</translation>
+    </message>
+    <message>
+        <source>Apology letter</source>
+        <translation>Lettera di scuse</translation>
+    </message>
+    <message>
         <source>App Appearance</source>
         <translation>Aspetto dell’app</translation>
     </message>
@@ -74,12 +82,32 @@ and printing</source>
 e stampare</translation>
     </message>
     <message>
+        <source>Board meeting summary</source>
+        <translation>Sintesi del consiglio di amministrazione</translation>
+    </message>
+    <message>
+        <source>Brand guidelines</source>
+        <translation>Linee guida del marchio</translation>
+    </message>
+    <message>
+        <source>Budget request</source>
+        <translation>Richiesta di budget</translation>
+    </message>
+    <message>
         <source>Build a strong foundation in linear equations.</source>
         <translation>Costruisci solide basi sulle equazioni lineari.</translation>
     </message>
     <message>
         <source>Business Type</source>
         <translation>Tipo di attività</translation>
+    </message>
+    <message>
+        <source>Business plan outline</source>
+        <translation>Schema di business plan</translation>
+    </message>
+    <message>
+        <source>Business proposal</source>
+        <translation>Proposta commerciale</translation>
     </message>
     <message>
         <source>By continuing, you agree to our </source>
@@ -122,6 +150,14 @@ e stampare</translation>
         <translation>Colleghi</translation>
     </message>
     <message>
+        <source>Company memo</source>
+        <translation>Comunicazione interna</translation>
+    </message>
+    <message>
+        <source>Company profile</source>
+        <translation>Profilo aziendale</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>Sicuro</translation>
     </message>
@@ -146,10 +182,62 @@ e stampare</translation>
         <translation>Copia password</translation>
     </message>
     <message>
+        <source>Course syllabus</source>
+        <translation>Programma del corso</translation>
+    </message>
+    <message>
+        <source>Cover letter</source>
+        <translation>Lettera di presentazione</translation>
+    </message>
+    <message>
+        <source>Create a business plan for a [type of business] in [city or region]. Cover the business description, target market, competition, marketing strategy, operations, management team and a three-year financial overview.</source>
+        <translation>Crea un business plan per un [tipo di attività] a [città o regione]. Tratta la descrizione dell’attività, il mercato di riferimento, la concorrenza, la strategia di marketing, le operazioni, il team di gestione e una panoramica finanziaria a tre anni.</translation>
+    </message>
+    <message>
+        <source>Create a detailed outline for an essay arguing that [thesis]. Provide an introduction with the thesis, three body sections with supporting points and evidence, counterarguments and a conclusion.</source>
+        <translation>Crea una scaletta dettagliata per un saggio che sostiene che [tesi]. Fornisci un’introduzione con la tesi, tre sezioni con argomenti e prove, controargomentazioni e una conclusione.</translation>
+    </message>
+    <message>
+        <source>Create a lesson plan for a [length]-minute [subject] class on [topic] for [grade or level]. Include learning objectives, materials, an introduction, activities, assessment and homework.</source>
+        <translation>Crea un piano di lezione di [durata] minuti di [materia] su [argomento] per [classe o livello]. Includi obiettivi di apprendimento, materiali, un’introduzione, attività, verifica e compiti.</translation>
+    </message>
+    <message>
+        <source>Create a marketing plan for [product or service] aimed at [target audience]. Include goals, positioning, channels, a content calendar for three months, budget and success metrics.</source>
+        <translation>Crea un piano di marketing per [prodotto o servizio] rivolto a [pubblico di riferimento]. Includi obiettivi, posizionamento, canali, un calendario dei contenuti di tre mesi, budget e indicatori di successo.</translation>
+    </message>
+    <message>
+        <source>Create a professional resume for [name], a [job title] with [number] years of experience in [field]. Include a profile summary, key skills, work experience with achievements, education and certifications.</source>
+        <translation>Crea un curriculum professionale per [nome], [qualifica] con [numero] anni di esperienza in [settore]. Includi un profilo sintetico, competenze chiave, esperienze lavorative con risultati, formazione e certificazioni.</translation>
+    </message>
+    <message>
+        <source>Create a project plan for [project name]. Include objectives, scope, deliverables, a timeline with milestones, team roles, budget, risks and how progress will be reported.</source>
+        <translation>Crea un piano di progetto per [nome del progetto]. Includi obiettivi, ambito, deliverable, una tempistica con milestone, ruoli del team, budget, rischi e come verrà comunicato l’avanzamento.</translation>
+    </message>
+    <message>
+        <source>Create a study guide for [subject or exam] covering [topics]. Summarise the key concepts, definitions and formulas, and add ten practice questions with answers.</source>
+        <translation>Crea una guida allo studio per [materia o esame] che copra [argomenti]. Riassumi i concetti chiave, le definizioni e le formule e aggiungi dieci domande di esercitazione con risposte.</translation>
+    </message>
+    <message>
+        <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
+        <translation>Crea un piano social media di due settimane per [marchio] su [piattaforme]. Indica l’obiettivo di ogni settimana e un post per ogni giorno con testo, formato e orario consigliato.</translation>
+    </message>
+    <message>
+        <source>Create an agenda for a [length]-minute meeting about [topic] with [participants]. List each item with its presenter and time slot, and state the goal of the meeting.</source>
+        <translation>Crea l’ordine del giorno di una riunione di [durata] minuti su [argomento] con [partecipanti]. Elenca ogni punto con relatore e fascia oraria e indica l’obiettivo della riunione.</translation>
+    </message>
+    <message>
+        <source>Create an onboarding checklist for a new [job title] joining [company]. Organise it by before day one, first day, first week and first month, with an owner for each task.</source>
+        <translation>Crea una checklist di inserimento per un nuovo [qualifica] che entra in [azienda]. Organizzala in prima del primo giorno, primo giorno, prima settimana e primo mese, con un responsabile per ogni attività.</translation>
+    </message>
+    <message>
         <source>Create and edit documents
 effortlessly.</source>
         <translation>Crea e modifica documenti
 senza fatica.</translation>
+    </message>
+    <message>
+        <source>Customer case study</source>
+        <translation>Caso di studio cliente</translation>
     </message>
     <message>
         <source>DOC</source>
@@ -188,6 +276,22 @@ senza fatica.</translation>
         <translation>Scarica TXT</translation>
     </message>
     <message>
+        <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
+        <translation>Redigi una procura limitata con cui [mandante] autorizza [procuratore] a [compiti specifici] dal [data di inizio] al [data di fine]. Indica i poteri conferiti, i loro limiti e come cessano.</translation>
+    </message>
+    <message>
+        <source>Draft a mutual non-disclosure agreement between [party A] and [party B] for discussions about [purpose]. Include the definition of confidential information, obligations, exclusions, term and governing law.</source>
+        <translation>Redigi un accordo di riservatezza reciproco tra [parte A] e [parte B] per trattative su [finalità]. Includi la definizione di informazioni riservate, obblighi, esclusioni, durata e legge applicabile.</translation>
+    </message>
+    <message>
+        <source>Draft a residential rental agreement for [property address] between [landlord] and [tenant]. Include rent, deposit, lease term, maintenance duties, house rules and notice periods.</source>
+        <translation>Redigi un contratto di locazione abitativa per [indirizzo dell’immobile] tra [locatore] e [conduttore]. Includi canone, deposito cauzionale, durata, obblighi di manutenzione, regole della casa e termini di preavviso.</translation>
+    </message>
+    <message>
+        <source>Draft a service agreement between [service provider] and [client] for [description of services]. Cover scope, fees, payment terms, duration, termination, liability and confidentiality.</source>
+        <translation>Redigi un contratto di servizi tra [fornitore] e [cliente] per [descrizione dei servizi]. Tratta ambito, compensi, condizioni di pagamento, durata, recesso, responsabilità e riservatezza.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>Modifica messaggio</translation>
     </message>
@@ -214,8 +318,16 @@ con formattazione</translation>
         <translation>Scrivi la tua richiesta personalizzata...</translation>
     </message>
     <message>
+        <source>Essay outline</source>
+        <translation>Scaletta del saggio</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>Entusiasmante</translation>
+    </message>
+    <message>
+        <source>Executive summary</source>
+        <translation>Sintesi per la direzione</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -272,6 +384,10 @@ venture.</source>
 il tuo progetto.</translation>
     </message>
     <message>
+        <source>Follow-up email</source>
+        <translation>Email di follow-up</translation>
+    </message>
+    <message>
         <source>For extensive
 editing</source>
         <translation>Per modifiche
@@ -280,6 +396,10 @@ approfondite</translation>
     <message>
         <source>Formal</source>
         <translation>Formale</translation>
+    </message>
+    <message>
+        <source>Formal complaint</source>
+        <translation>Reclamo formale</translation>
     </message>
     <message>
         <source>Friends</source>
@@ -354,6 +474,10 @@ e sicure.</translation>
         <translation>Generatore di immagini</translation>
     </message>
     <message>
+        <source>Incident report</source>
+        <translation>Rapporto sull’incidente</translation>
+    </message>
+    <message>
         <source>Industry</source>
         <translation>Settore</translation>
     </message>
@@ -372,6 +496,14 @@ e sicure.</translation>
     <message>
         <source>Introduce the concept of probability in simple language. Explain outcomes, events, sample spaces, and probability formulas using everyday examples, followed by practice questions with solutions.</source>
         <translation>Introduci il concetto di probabilità con un linguaggio semplice. Spiega esiti, eventi, spazi campionari e formule della probabilità con esempi quotidiani, seguiti da esercizi con soluzioni.</translation>
+    </message>
+    <message>
+        <source>Invoice reminder</source>
+        <translation>Sollecito di pagamento</translation>
+    </message>
+    <message>
+        <source>Job description</source>
+        <translation>Descrizione del ruolo</translation>
     </message>
     <message>
         <source>Keep your plants healthy with
@@ -418,6 +550,18 @@ facilmente.</translation>
         <translation>Impara a calcolare un aumento percentuale.</translation>
     </message>
     <message>
+        <source>Leave application</source>
+        <translation>Richiesta di ferie</translation>
+    </message>
+    <message>
+        <source>Lesson plan</source>
+        <translation>Piano di lezione</translation>
+    </message>
+    <message>
+        <source>Letter of intent</source>
+        <translation>Lettera d’intenti</translation>
+    </message>
+    <message>
         <source>Light</source>
         <translation>Chiaro</translation>
     </message>
@@ -432,6 +576,10 @@ e coinvolgenti.</translation>
         <translation>Rendi questo testo [Grazie per la pazienza mentre il nostro team lavora per risolvere il problema il prima possibile.] meno robotico e più colloquiale, professionale e coinvolgente.</translation>
     </message>
     <message>
+        <source>Marketing plan</source>
+        <translation>Piano di marketing</translation>
+    </message>
+    <message>
         <source>Master solving quadratic equations.</source>
         <translation>Padroneggia le equazioni di secondo grado.</translation>
     </message>
@@ -442,6 +590,14 @@ e coinvolgenti.</translation>
     <message>
         <source>Medium</source>
         <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Meeting agenda</source>
+        <translation>Ordine del giorno</translation>
+    </message>
+    <message>
+        <source>Meeting minutes</source>
+        <translation>Verbale di riunione</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -456,6 +612,10 @@ e coinvolgenti.</translation>
         <translation>Nuova chat</translation>
     </message>
     <message>
+        <source>Newsletter</source>
+        <translation>Newsletter</translation>
+    </message>
+    <message>
         <source>No Conversation!</source>
         <translation>Nessuna conversazione!</translation>
     </message>
@@ -464,8 +624,20 @@ e coinvolgenti.</translation>
         <translation>Nessuna chat corrispondente</translation>
     </message>
     <message>
+        <source>Non-disclosure agreement</source>
+        <translation>Accordo di riservatezza</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Offer letter</source>
+        <translation>Lettera di assunzione</translation>
+    </message>
+    <message>
+        <source>Onboarding checklist</source>
+        <translation>Checklist di inserimento</translation>
     </message>
     <message>
         <source>Output</source>
@@ -474,6 +646,10 @@ e coinvolgenti.</translation>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Partnership letter</source>
+        <translation>Lettera di partnership</translation>
     </message>
     <message>
         <source>Password Generator</source>
@@ -488,6 +664,10 @@ e coinvolgenti.</translation>
         <translation>Incolla testo</translation>
     </message>
     <message>
+        <source>Performance review</source>
+        <translation>Valutazione delle prestazioni</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>Cura delle piante</translation>
     </message>
@@ -500,12 +680,48 @@ e coinvolgenti.</translation>
         <translation>Ploq: chatbot IA</translation>
     </message>
     <message>
+        <source>Policy document</source>
+        <translation>Documento di policy</translation>
+    </message>
+    <message>
+        <source>Power of attorney</source>
+        <translation>Procura</translation>
+    </message>
+    <message>
+        <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
+        <translation>Prepara un preventivo di [la tua azienda] per [cliente] relativo a [elenco di prodotti o servizi con quantità]. Includi descrizioni, prezzi unitari, totali, validità, condizioni di pagamento e di consegna.</translation>
+    </message>
+    <message>
+        <source>Press release</source>
+        <translation>Comunicato stampa</translation>
+    </message>
+    <message>
         <source>Privacy Policy</source>
         <translation>Informativa sulla privacy</translation>
     </message>
     <message>
+        <source>Privacy policy</source>
+        <translation>Informativa sulla privacy</translation>
+    </message>
+    <message>
+        <source>Product description</source>
+        <translation>Descrizione del prodotto</translation>
+    </message>
+    <message>
         <source>Professional</source>
         <translation>Professionale</translation>
+    </message>
+    <message>
+        <source>Professional resume</source>
+        <translation>Curriculum professionale</translation>
+    </message>
+    <message>
+        <source>Project kickoff notes</source>
+        <translation>Note di avvio progetto</translation>
+    </message>
+    <message>
+        <source>Project plan</source>
+        <translation>Piano di progetto</translation>
     </message>
     <message>
         <source>Protected PDF File.</source>
@@ -514,6 +730,18 @@ e coinvolgenti.</translation>
     <message>
         <source>Provide a beginner-friendly introduction to linear equations. Explain variables, constants, coefficients, and how to solve one-variable linear equations using step-by-step examples and practice questions.</source>
         <translation>Offri un’introduzione semplice alle equazioni lineari. Spiega variabili, costanti e coefficienti e come risolvere equazioni lineari in un’incognita, con esempi passo dopo passo ed esercizi.</translation>
+    </message>
+    <message>
+        <source>Quotation</source>
+        <translation>Preventivo</translation>
+    </message>
+    <message>
+        <source>Recommendation letter</source>
+        <translation>Lettera di raccomandazione</translation>
+    </message>
+    <message>
+        <source>Reference letter</source>
+        <translation>Lettera di referenze</translation>
     </message>
     <message>
         <source>Refine the following text [The meeting was held to review project updates, assess progress, and identify areas needing attention.] feel authentic, fluent, and easy to read.</source>
@@ -536,6 +764,22 @@ e coinvolgenti.</translation>
         <translation>Rinomina</translation>
     </message>
     <message>
+        <source>Rental agreement</source>
+        <translation>Contratto di locazione</translation>
+    </message>
+    <message>
+        <source>Request letter</source>
+        <translation>Lettera di richiesta</translation>
+    </message>
+    <message>
+        <source>Research proposal</source>
+        <translation>Proposta di ricerca</translation>
+    </message>
+    <message>
+        <source>Resignation letter</source>
+        <translation>Lettera di dimissioni</translation>
+    </message>
+    <message>
         <source>Result</source>
         <translation>Risultato</translation>
     </message>
@@ -546,6 +790,10 @@ e coinvolgenti.</translation>
     <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>Riscrivi questo testo [La nostra azienda offre soluzioni efficienti che migliorano il flusso di lavoro e la produttività su più piattaforme.] in modo che risulti più naturale, chiaro e umano, mantenendo il significato originale.</translation>
+    </message>
+    <message>
+        <source>SWOT analysis</source>
+        <translation>Analisi SWOT</translation>
     </message>
     <message>
         <source>Save</source>
@@ -584,6 +832,10 @@ e coinvolgenti.</translation>
         <translation>Invia</translation>
     </message>
     <message>
+        <source>Service agreement</source>
+        <translation>Contratto di servizi</translation>
+    </message>
+    <message>
         <source>Setting</source>
         <translation>Impostazioni</translation>
     </message>
@@ -610,6 +862,10 @@ Caption Generator</source>
 per i social</translation>
     </message>
     <message>
+        <source>Social media plan</source>
+        <translation>Piano social media</translation>
+    </message>
+    <message>
         <source>Solve the algebra problem by showing every step clearly. Explain the reasoning behind each step, simplify the expressions carefully, and verify that the final answer is correct.</source>
         <translation>Risolvi il problema di algebra mostrando chiaramente ogni passaggio. Spiega il ragionamento di ciascun passaggio, semplifica le espressioni con attenzione e verifica che il risultato finale sia corretto.</translation>
     </message>
@@ -618,8 +874,16 @@ per i social</translation>
         <translation>Leggi ad alta voce</translation>
     </message>
     <message>
+        <source>Standard operating procedure</source>
+        <translation>Procedura operativa standard</translation>
+    </message>
+    <message>
         <source>Stop</source>
         <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>Study guide</source>
+        <translation>Guida allo studio</translation>
     </message>
     <message>
         <source>System</source>
@@ -644,6 +908,14 @@ per i social</translation>
     <message>
         <source>Terms &amp; Conditions</source>
         <translation>Termini e condizioni</translation>
+    </message>
+    <message>
+        <source>Terms of service</source>
+        <translation>Termini di servizio</translation>
+    </message>
+    <message>
+        <source>Thank-you letter</source>
+        <translation>Lettera di ringraziamento</translation>
     </message>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
@@ -708,6 +980,10 @@ straordinarie all’istante.</translation>
         <translation>La ricerca web non è disponibile per questo modello</translation>
     </message>
     <message>
+        <source>Weekly status update</source>
+        <translation>Aggiornamento settimanale</translation>
+    </message>
+    <message>
         <source>Welcome to Ploq Chatbot</source>
         <translation>Benvenuto in Ploq Chatbot</translation>
     </message>
@@ -728,6 +1004,162 @@ straordinarie all’istante.</translation>
         <translation>Risolvi un problema di algebra passo dopo passo.</translation>
     </message>
     <message>
+        <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
+        <translation>Scrivi un’analisi SWOT per [azienda o prodotto]. Elenca i principali punti di forza, debolezze, opportunità e minacce, ciascuno con una breve spiegazione, e concludi con tre raccomandazioni strategiche.</translation>
+    </message>
+    <message>
+        <source>Write a budget request to [approver] for [amount] to fund [project or purchase]. Explain the need, the cost breakdown, the expected benefits and the consequences of not funding it.</source>
+        <translation>Scrivi una richiesta di budget a [approvatore] di [importo] per finanziare [progetto o acquisto]. Spiega l’esigenza, la ripartizione dei costi, i benefici attesi e le conseguenze di un mancato finanziamento.</translation>
+    </message>
+    <message>
+        <source>Write a business proposal for [company name] offering [product or service] to [client]. Include an executive summary, the client's problem, the proposed solution, deliverables, timeline, pricing and next steps.</source>
+        <translation>Scrivi una proposta commerciale di [nome dell’azienda] che offre [prodotto o servizio] a [cliente]. Includi una sintesi, il problema del cliente, la soluzione proposta, i risultati attesi, la tempistica, i prezzi e i passi successivi.</translation>
+    </message>
+    <message>
+        <source>Write a company policy on [topic, e.g. remote work] for [company]. Include the purpose, scope, the rules, responsibilities, procedures and the date it takes effect.</source>
+        <translation>Scrivi una policy aziendale su [argomento, ad es. il lavoro da remoto] per [azienda]. Includi scopo, ambito, regole, responsabilità, procedure e data di entrata in vigore.</translation>
+    </message>
+    <message>
+        <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
+        <translation>Scrivi un profilo aziendale di [nome dell’azienda], un’azienda del settore [settore] fondata nel [anno]. Descrivi missione, servizi, clienti principali, team, risultati e recapiti.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
+        <translation>Scrivi una lettera di presentazione per la posizione di [qualifica] presso [azienda]. Metti in risalto la mia esperienza in [settore], i miei risultati principali e perché sono adatto al ruolo e all’azienda.</translation>
+    </message>
+    <message>
+        <source>Write a customer case study about how [client] used [product or service] to solve [problem]. Describe the challenge, the solution, measurable results and include a customer quote.</source>
+        <translation>Scrivi un caso di studio su come [cliente] ha usato [prodotto o servizio] per risolvere [problema]. Descrivi la sfida, la soluzione, i risultati misurabili e includi una citazione del cliente.</translation>
+    </message>
+    <message>
+        <source>Write a follow-up email after a meeting with [person or company] about [topic]. Thank them, summarise what was agreed, list the next steps with dates and invite them to add anything missed.</source>
+        <translation>Scrivi un’email di follow-up dopo un incontro con [persona o azienda] su [argomento]. Ringrazia, riassumi quanto concordato, elenca i prossimi passi con le date e invita ad aggiungere ciò che manca.</translation>
+    </message>
+    <message>
+        <source>Write a formal complaint letter to [company] about [product or service problem] experienced on [date]. Describe the issue, its impact, what I have already tried and the resolution I expect.</source>
+        <translation>Scrivi una lettera di reclamo formale a [azienda] per [problema con prodotto o servizio] verificatosi il [data]. Descrivi il problema, il suo impatto, cosa ho già provato e la soluzione che mi aspetto.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [company name] proposing a partnership in [area of cooperation]. Explain the mutual benefits, what each side would contribute and suggest a meeting to discuss the details.</source>
+        <translation>Scrivi una lettera formale a [nome dell’azienda] per proporre una partnership in [ambito di collaborazione]. Spiega i vantaggi reciproci, il contributo di ciascuna parte e proponi un incontro per discutere i dettagli.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
+        <translation>Scrivi una lettera formale a [destinatario] per richiedere [ciò di cui hai bisogno]. Spiega il motivo della richiesta, i dettagli rilevanti e la data entro cui serve una risposta.</translation>
+    </message>
+    <message>
+        <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
+        <translation>Scrivi una descrizione del ruolo di [qualifica] presso [azienda]. Includi una panoramica, le responsabilità principali, i requisiti, le competenze preferibili, le condizioni di lavoro e come candidarsi.</translation>
+    </message>
+    <message>
+        <source>Write a job offer letter to [candidate name] for the position of [job title]. State the start date, salary, benefits, working hours, reporting line and the deadline for accepting.</source>
+        <translation>Scrivi una lettera di offerta di lavoro a [nome del candidato] per la posizione di [qualifica]. Indica data di inizio, stipendio, benefit, orario, a chi riporterà e la scadenza per accettare.</translation>
+    </message>
+    <message>
+        <source>Write a leave application to [manager's name] requesting [type of leave] from [start date] to [end date] because of [reason]. Mention handover arrangements and availability.</source>
+        <translation>Scrivi una richiesta di ferie a [nome del responsabile] per [tipo di congedo] dal [data di inizio] al [data di fine] per [motivo]. Indica il passaggio di consegne e la tua reperibilità.</translation>
+    </message>
+    <message>
+        <source>Write a letter of intent from [your company] to [other party] expressing the intention to [purchase, partner or invest] regarding [subject]. Outline the main terms and next steps.</source>
+        <translation>Scrivi una lettera d’intenti di [la tua azienda] a [altra parte] che esprime l’intenzione di [acquistare, collaborare o investire] riguardo a [oggetto]. Descrivi le condizioni principali e i passi successivi.</translation>
+    </message>
+    <message>
+        <source>Write a letter of recommendation for [student name] applying to [program or university]. Describe how I know them, their academic strengths, character and why they will succeed.</source>
+        <translation>Scrivi una lettera di raccomandazione per [nome dello studente] che si candida a [programma o università]. Descrivi come lo conosco, i suoi punti di forza accademici, il carattere e perché avrà successo.</translation>
+    </message>
+    <message>
+        <source>Write a letter to customers of [company] announcing [change, e.g. new opening hours or a price change] effective [date]. Explain the reason, what it means for them and who to contact.</source>
+        <translation>Scrivi una lettera ai clienti di [azienda] per annunciare [cambiamento, ad es. nuovi orari o una variazione di prezzo] a partire dal [data]. Spiega il motivo, cosa cambia per loro e chi contattare.</translation>
+    </message>
+    <message>
+        <source>Write a monthly newsletter for [company or community] for [month]. Include a short introduction, three news items, an upcoming event and a call to action.</source>
+        <translation>Scrivi una newsletter mensile per [azienda o comunità] relativa a [mese]. Includi una breve introduzione, tre notizie, un evento in arrivo e un invito all’azione.</translation>
+    </message>
+    <message>
+        <source>Write a one-page executive summary of [project or report] for senior management. State the purpose, the key findings, the recommendation and the expected impact in clear, concise language.</source>
+        <translation>Scrivi una sintesi di una pagina su [progetto o rapporto] per l’alta direzione. Indica lo scopo, i risultati principali, la raccomandazione e l’impatto previsto con un linguaggio chiaro e conciso.</translation>
+    </message>
+    <message>
+        <source>Write a performance review for [employee name], [job title], for the period [period]. Assess goals achieved, strengths, areas for improvement and set three goals for the next period.</source>
+        <translation>Scrivi una valutazione delle prestazioni di [nome del dipendente], [qualifica], per il periodo [periodo]. Valuta gli obiettivi raggiunti, i punti di forza, le aree di miglioramento e fissa tre obiettivi per il periodo successivo.</translation>
+    </message>
+    <message>
+        <source>Write a polite payment reminder to [client] about invoice [number] for [amount], due on [date]. Restate the payment details and ask them to confirm when payment will be made.</source>
+        <translation>Scrivi un cortese sollecito di pagamento a [cliente] per la fattura [numero] di [importo], scaduta il [data]. Riporta i dati di pagamento e chiedi di confermare quando verrà effettuato.</translation>
+    </message>
+    <message>
+        <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
+        <translation>Scrivi un comunicato stampa che annuncia [notizia, ad es. il lancio di un prodotto] di [azienda] il [data]. Includi un titolo, un primo paragrafo incisivo, una citazione di [portavoce], i dettagli principali e una presentazione dell’azienda.</translation>
+    </message>
+    <message>
+        <source>Write a privacy policy for [website or app name]. Explain what personal data is collected, why, how it is stored and protected, who it is shared with and how users can exercise their rights.</source>
+        <translation>Scrivi un’informativa sulla privacy per [nome del sito o dell’app]. Spiega quali dati personali vengono raccolti, perché, come vengono conservati e protetti, con chi vengono condivisi e come gli utenti possono esercitare i propri diritti.</translation>
+    </message>
+    <message>
+        <source>Write a product description for [product name], a [type of product] for [target customer]. Highlight its main features, benefits and what makes it different, in a persuasive tone.</source>
+        <translation>Scrivi una descrizione del prodotto per [nome del prodotto], un [tipo di prodotto] per [cliente tipo]. Metti in risalto le caratteristiche principali, i vantaggi e ciò che lo distingue, con tono persuasivo.</translation>
+    </message>
+    <message>
+        <source>Write a professional apology letter from [company] to [customer] about [issue]. Acknowledge the problem, take responsibility, explain the corrective actions and offer [compensation].</source>
+        <translation>Scrivi una lettera di scuse professionale di [azienda] a [cliente] per [problema]. Riconosci il problema, assumiti la responsabilità, spiega le azioni correttive e offri [risarcimento].</translation>
+    </message>
+    <message>
+        <source>Write a professional resignation letter to [manager's name] at [company]. State my last working day, [date], thank them for the opportunities and offer to help with the handover.</source>
+        <translation>Scrivi una lettera di dimissioni professionale a [nome del responsabile] presso [azienda]. Indica il mio ultimo giorno di lavoro, [data], ringrazia per le opportunità e offri aiuto per il passaggio di consegne.</translation>
+    </message>
+    <message>
+        <source>Write a reference letter for [name], who worked as [job title] under my supervision from [start date] to [end date]. Describe their responsibilities, strengths and achievements.</source>
+        <translation>Scrivi una lettera di referenze per [nome], che ha lavorato come [qualifica] sotto la mia supervisione dal [data di inizio] al [data di fine]. Descrivi responsabilità, punti di forza e risultati.</translation>
+    </message>
+    <message>
+        <source>Write a research proposal on [research topic]. Include the background, research questions, objectives, methodology, expected results, timeline and references section headings.</source>
+        <translation>Scrivi una proposta di ricerca su [argomento di ricerca]. Includi contesto, domande di ricerca, obiettivi, metodologia, risultati attesi, tempistica e le voci della bibliografia.</translation>
+    </message>
+    <message>
+        <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
+        <translation>Scrivi una procedura operativa standard per [processo] presso [azienda]. Includi scopo, ambito, ruoli, materiali necessari, istruzioni numerate passo passo e controlli di qualità.</translation>
+    </message>
+    <message>
+        <source>Write a summary of the board meeting of [organisation] on [date] for shareholders. Cover financial results, strategic decisions, approved resolutions and upcoming priorities.</source>
+        <translation>Scrivi per gli azionisti una sintesi della riunione del consiglio di amministrazione di [organizzazione] del [data]. Tratta risultati finanziari, decisioni strategiche, delibere approvate e priorità future.</translation>
+    </message>
+    <message>
+        <source>Write a syllabus for a [number]-week course on [subject] for [audience]. Include the course description, objectives, weekly topics, readings, assignments, grading and policies.</source>
+        <translation>Scrivi il programma di un corso di [numero] settimane su [materia] per [destinatari]. Includi descrizione del corso, obiettivi, argomenti settimanali, letture, compiti, valutazione e regole.</translation>
+    </message>
+    <message>
+        <source>Write a thank-you letter to [recipient] for [reason]. Express specific appreciation, mention the difference it made and close warmly and professionally.</source>
+        <translation>Scrivi una lettera di ringraziamento a [destinatario] per [motivo]. Esprimi un apprezzamento concreto, cita la differenza che ha fatto e chiudi in modo caloroso e professionale.</translation>
+    </message>
+    <message>
+        <source>Write a weekly status report for [project or team] for the week of [date]. Summarise completed work, work in progress, blockers, risks and priorities for next week.</source>
+        <translation>Scrivi un rapporto settimanale sullo stato di [progetto o team] per la settimana del [data]. Riassumi il lavoro completato, quello in corso, gli ostacoli, i rischi e le priorità della settimana successiva.</translation>
+    </message>
+    <message>
+        <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
+        <translation>Scrivi un rapporto su [incidente] avvenuto a [luogo] il [data]. Descrivi cosa è successo, le persone coinvolte, l’impatto, le azioni immediate intraprese e le misure per evitarlo.</translation>
+    </message>
+    <message>
+        <source>Write an internal memo to [department or all staff] from [sender] about [topic]. State the purpose, the key information, what staff need to do and by when.</source>
+        <translation>Scrivi una comunicazione interna a [reparto o tutto il personale] da parte di [mittente] su [argomento]. Indica lo scopo, le informazioni chiave, cosa deve fare il personale ed entro quando.</translation>
+    </message>
+    <message>
+        <source>Write brand guidelines for [brand name]. Describe the brand's mission, personality, tone of voice, logo use, colour palette, typography and examples of do's and don'ts.</source>
+        <translation>Scrivi le linee guida del marchio per [nome del marchio]. Descrivi missione, personalità, tono di voce, uso del logo, palette di colori, tipografia ed esempi di cosa fare e cosa evitare.</translation>
+    </message>
+    <message>
+        <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
+        <translation>Scrivi il verbale formale della riunione di [team o comitato] tenutasi il [data]. Includi partecipanti, punti all’ordine del giorno, una sintesi di ogni discussione, le decisioni prese e le azioni con responsabili e scadenze.</translation>
+    </message>
+    <message>
+        <source>Write kickoff meeting notes for the project [project name]. Cover the objectives, scope, roles and responsibilities, milestones, communication plan and open questions.</source>
+        <translation>Scrivi le note della riunione di avvio del progetto [nome del progetto]. Tratta obiettivi, ambito, ruoli e responsabilità, milestone, piano di comunicazione e questioni aperte.</translation>
+    </message>
+    <message>
+        <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
+        <translation>Scrivi i termini di servizio di [nome del sito o dell’app], [breve descrizione]. Tratta accettazione dei termini, account utente, uso consentito, pagamenti, proprietà intellettuale, esclusioni di responsabilità e risoluzione.</translation>
+    </message>
+    <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>
         <translation>Il tuo assistente IA intelligente per ricerca, analisi e altro ancora.</translation>
     </message>
@@ -746,6 +1178,38 @@ straordinarie all’istante.</translation>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>
         <translation>I tuoi messaggi e i file che alleghi, incluse immagini, PDF e documenti, vengono inviati a Google Gemini per generare le risposte. Viene trasmesso solo il contenuto che scegli di inviare, elaborato secondo i loro termini e la loro informativa sulla privacy. Nessun altro dato personale o del dispositivo viene condiviso con loro.</translation>
+    </message>
+    <message>
+        <source>⚖️ Legal</source>
+        <translation>⚖️ Legale</translation>
+    </message>
+    <message>
+        <source>✉️ Letters</source>
+        <translation>✉️ Lettere</translation>
+    </message>
+    <message>
+        <source>🎓 Education</source>
+        <translation>🎓 Istruzione</translation>
+    </message>
+    <message>
+        <source>💼 Business</source>
+        <translation>💼 Affari</translation>
+    </message>
+    <message>
+        <source>📋 Meetings</source>
+        <translation>📋 Riunioni</translation>
+    </message>
+    <message>
+        <source>📣 Marketing</source>
+        <translation>📣 Marketing</translation>
+    </message>
+    <message>
+        <source>🗂️ Office</source>
+        <translation>🗂️ Ufficio</translation>
+    </message>
+    <message>
+        <source>🧑‍💼 Careers</source>
+        <translation>🧑‍💼 Carriera</translation>
     </message>
 </context>
 </TS>

@@ -48,6 +48,14 @@
         <translation>続行するにはインターネット接続が必要です。</translation>
     </message>
     <message>
+        <source>Announcement letter</source>
+        <translation>お知らせの手紙</translation>
+    </message>
+    <message>
+        <source>Apology letter</source>
+        <translation>お詫び状</translation>
+    </message>
+    <message>
         <source>App Appearance</source>
         <translation>アプリの外観</translation>
     </message>
@@ -74,12 +82,32 @@ and printing</source>
 最適</translation>
     </message>
     <message>
+        <source>Board meeting summary</source>
+        <translation>取締役会の要約</translation>
+    </message>
+    <message>
+        <source>Brand guidelines</source>
+        <translation>ブランドガイドライン</translation>
+    </message>
+    <message>
+        <source>Budget request</source>
+        <translation>予算申請書</translation>
+    </message>
+    <message>
         <source>Build a strong foundation in linear equations.</source>
         <translation>一次方程式のしっかりした基礎を築く。</translation>
     </message>
     <message>
         <source>Business Type</source>
         <translation>業種</translation>
+    </message>
+    <message>
+        <source>Business plan outline</source>
+        <translation>事業計画の概要</translation>
+    </message>
+    <message>
+        <source>Business proposal</source>
+        <translation>ビジネス提案書</translation>
     </message>
     <message>
         <source>By continuing, you agree to our </source>
@@ -122,6 +150,14 @@ and printing</source>
         <translation>同僚</translation>
     </message>
     <message>
+        <source>Company memo</source>
+        <translation>社内通知</translation>
+    </message>
+    <message>
+        <source>Company profile</source>
+        <translation>会社概要</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>自信のある</translation>
     </message>
@@ -146,10 +182,62 @@ and printing</source>
         <translation>パスワードをコピー</translation>
     </message>
     <message>
+        <source>Course syllabus</source>
+        <translation>講義シラバス</translation>
+    </message>
+    <message>
+        <source>Cover letter</source>
+        <translation>カバーレター</translation>
+    </message>
+    <message>
+        <source>Create a business plan for a [type of business] in [city or region]. Cover the business description, target market, competition, marketing strategy, operations, management team and a three-year financial overview.</source>
+        <translation>[都市または地域]で[事業の種類]を始めるための事業計画を作成してください。事業概要、ターゲット市場、競合、マーケティング戦略、運営、経営チーム、3年間の財務見通しを含めてください。</translation>
+    </message>
+    <message>
+        <source>Create a detailed outline for an essay arguing that [thesis]. Provide an introduction with the thesis, three body sections with supporting points and evidence, counterarguments and a conclusion.</source>
+        <translation>[主張]を論じる小論文の詳しい構成を作成してください。主張を含む序論、論拠と根拠を示す3つの本論、反論、結論を示してください。</translation>
+    </message>
+    <message>
+        <source>Create a lesson plan for a [length]-minute [subject] class on [topic] for [grade or level]. Include learning objectives, materials, an introduction, activities, assessment and homework.</source>
+        <translation>[学年またはレベル]向けに[テーマ]を扱う[時間]分の[教科]の授業計画を作成してください。学習目標、教材、導入、活動、評価、宿題を含めてください。</translation>
+    </message>
+    <message>
+        <source>Create a marketing plan for [product or service] aimed at [target audience]. Include goals, positioning, channels, a content calendar for three months, budget and success metrics.</source>
+        <translation>[ターゲット層]向けの[製品またはサービス]のマーケティング計画を作成してください。目標、ポジショニング、チャネル、3か月分のコンテンツカレンダー、予算、成果指標を含めてください。</translation>
+    </message>
+    <message>
+        <source>Create a professional resume for [name], a [job title] with [number] years of experience in [field]. Include a profile summary, key skills, work experience with achievements, education and certifications.</source>
+        <translation>[分野]で[年数]年の経験を持つ[職種]の[氏名]のための職務経歴書を作成してください。プロフィール概要、主なスキル、実績を含む職歴、学歴、資格を記載してください。</translation>
+    </message>
+    <message>
+        <source>Create a project plan for [project name]. Include objectives, scope, deliverables, a timeline with milestones, team roles, budget, risks and how progress will be reported.</source>
+        <translation>[プロジェクト名]のプロジェクト計画書を作成してください。目標、範囲、成果物、マイルストーン付きのスケジュール、チームの役割、予算、リスク、進捗報告の方法を含めてください。</translation>
+    </message>
+    <message>
+        <source>Create a study guide for [subject or exam] covering [topics]. Summarise the key concepts, definitions and formulas, and add ten practice questions with answers.</source>
+        <translation>[トピック]を扱う[教科または試験]の学習ガイドを作成してください。重要な概念、定義、公式をまとめ、解答付きの練習問題を10問加えてください。</translation>
+    </message>
+    <message>
+        <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
+        <translation>[プラットフォーム]での[ブランド]の2週間分のSNS運用計画を作成してください。各週の目標と、毎日の投稿の本文、形式、推奨時間を示してください。</translation>
+    </message>
+    <message>
+        <source>Create an agenda for a [length]-minute meeting about [topic] with [participants]. List each item with its presenter and time slot, and state the goal of the meeting.</source>
+        <translation>[参加者]と[テーマ]について話し合う[時間]分の会議のアジェンダを作成してください。各項目の発表者と時間枠を記載し、会議の目的を明記してください。</translation>
+    </message>
+    <message>
+        <source>Create an onboarding checklist for a new [job title] joining [company]. Organise it by before day one, first day, first week and first month, with an owner for each task.</source>
+        <translation>[会社]に入社する新しい[職種]のための入社手続きチェックリストを作成してください。入社前、初日、最初の1週間、最初の1か月に分け、各タスクの担当者を決めてください。</translation>
+    </message>
+    <message>
         <source>Create and edit documents
 effortlessly.</source>
         <translation>ドキュメントをかんたんに
 作成・編集。</translation>
+    </message>
+    <message>
+        <source>Customer case study</source>
+        <translation>導入事例</translation>
     </message>
     <message>
         <source>DOC</source>
@@ -188,6 +276,22 @@ effortlessly.</source>
         <translation>TXTでダウンロード</translation>
     </message>
     <message>
+        <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
+        <translation>[本人]が[代理人]に[開始日]から[終了日]まで[特定の業務]を委任する限定的な委任状を作成してください。付与する権限、その範囲、終了の条件を明記してください。</translation>
+    </message>
+    <message>
+        <source>Draft a mutual non-disclosure agreement between [party A] and [party B] for discussions about [purpose]. Include the definition of confidential information, obligations, exclusions, term and governing law.</source>
+        <translation>[目的]に関する協議のため、[当事者A]と[当事者B]の間の相互秘密保持契約書を作成してください。秘密情報の定義、義務、例外、期間、準拠法を含めてください。</translation>
+    </message>
+    <message>
+        <source>Draft a residential rental agreement for [property address] between [landlord] and [tenant]. Include rent, deposit, lease term, maintenance duties, house rules and notice periods.</source>
+        <translation>[物件の住所]について[貸主]と[借主]の間の住宅賃貸借契約書を作成してください。賃料、敷金、契約期間、維持管理の義務、使用規則、解約予告期間を含めてください。</translation>
+    </message>
+    <message>
+        <source>Draft a service agreement between [service provider] and [client] for [description of services]. Cover scope, fees, payment terms, duration, termination, liability and confidentiality.</source>
+        <translation>[サービスの内容]について[サービス提供者]と[顧客]の間の業務委託契約書を作成してください。範囲、報酬、支払条件、期間、解除、責任、秘密保持を含めてください。</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>メッセージを編集</translation>
     </message>
@@ -214,8 +318,16 @@ with formatting</source>
         <translation>カスタムリクエストを入力...</translation>
     </message>
     <message>
+        <source>Essay outline</source>
+        <translation>小論文の構成</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>ワクワクする</translation>
+    </message>
+    <message>
+        <source>Executive summary</source>
+        <translation>エグゼクティブサマリー</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -272,6 +384,10 @@ venture.</source>
 ぴったりの名前を。</translation>
     </message>
     <message>
+        <source>Follow-up email</source>
+        <translation>フォローアップメール</translation>
+    </message>
+    <message>
         <source>For extensive
 editing</source>
         <translation>大幅な編集に
@@ -280,6 +396,10 @@ editing</source>
     <message>
         <source>Formal</source>
         <translation>フォーマル</translation>
+    </message>
+    <message>
+        <source>Formal complaint</source>
+        <translation>正式な苦情</translation>
     </message>
     <message>
         <source>Friends</source>
@@ -354,6 +474,10 @@ passwords.</source>
         <translation>画像ジェネレーター</translation>
     </message>
     <message>
+        <source>Incident report</source>
+        <translation>インシデント報告書</translation>
+    </message>
+    <message>
         <source>Industry</source>
         <translation>業種</translation>
     </message>
@@ -372,6 +496,14 @@ passwords.</source>
     <message>
         <source>Introduce the concept of probability in simple language. Explain outcomes, events, sample spaces, and probability formulas using everyday examples, followed by practice questions with solutions.</source>
         <translation>確率の考え方をやさしい言葉で紹介してください。結果、事象、標本空間、確率の公式を身近な例で説明し、そのあとに解答付きの練習問題を出してください。</translation>
+    </message>
+    <message>
+        <source>Invoice reminder</source>
+        <translation>請求書の支払い催促</translation>
+    </message>
+    <message>
+        <source>Job description</source>
+        <translation>職務記述書</translation>
     </message>
     <message>
         <source>Keep your plants healthy with
@@ -418,6 +550,18 @@ Easily.</source>
         <translation>増加率の計算方法を学ぶ。</translation>
     </message>
     <message>
+        <source>Leave application</source>
+        <translation>休暇申請</translation>
+    </message>
+    <message>
+        <source>Lesson plan</source>
+        <translation>授業計画</translation>
+    </message>
+    <message>
+        <source>Letter of intent</source>
+        <translation>意向表明書</translation>
+    </message>
+    <message>
         <source>Light</source>
         <translation>ライト</translation>
     </message>
@@ -432,6 +576,10 @@ engaging.</source>
         <translation>この文章［問題をできるだけ早く解決できるよう、チームが対応を進めています。しばらくお待ちいただきありがとうございます。］を、機械的でなく、より会話的でプロフェッショナル、かつ魅力的な表現にしてください。</translation>
     </message>
     <message>
+        <source>Marketing plan</source>
+        <translation>マーケティング計画</translation>
+    </message>
+    <message>
         <source>Master solving quadratic equations.</source>
         <translation>二次方程式の解き方をマスターする。</translation>
     </message>
@@ -442,6 +590,14 @@ engaging.</source>
     <message>
         <source>Medium</source>
         <translation>ふつう</translation>
+    </message>
+    <message>
+        <source>Meeting agenda</source>
+        <translation>会議のアジェンダ</translation>
+    </message>
+    <message>
+        <source>Meeting minutes</source>
+        <translation>議事録</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -456,6 +612,10 @@ engaging.</source>
         <translation>新しいチャット</translation>
     </message>
     <message>
+        <source>Newsletter</source>
+        <translation>ニュースレター</translation>
+    </message>
+    <message>
         <source>No Conversation!</source>
         <translation>会話がありません！</translation>
     </message>
@@ -464,8 +624,20 @@ engaging.</source>
         <translation>一致するチャットはありません</translation>
     </message>
     <message>
+        <source>Non-disclosure agreement</source>
+        <translation>秘密保持契約書</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Offer letter</source>
+        <translation>内定通知書</translation>
+    </message>
+    <message>
+        <source>Onboarding checklist</source>
+        <translation>入社手続きチェックリスト</translation>
     </message>
     <message>
         <source>Output</source>
@@ -474,6 +646,10 @@ engaging.</source>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Partnership letter</source>
+        <translation>提携の申し入れ状</translation>
     </message>
     <message>
         <source>Password Generator</source>
@@ -488,6 +664,10 @@ engaging.</source>
         <translation>テキストを貼り付け</translation>
     </message>
     <message>
+        <source>Performance review</source>
+        <translation>人事評価</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>植物のお手入れ</translation>
     </message>
@@ -500,12 +680,48 @@ engaging.</source>
         <translation>Ploq：AIチャットボット</translation>
     </message>
     <message>
+        <source>Policy document</source>
+        <translation>社内規程</translation>
+    </message>
+    <message>
+        <source>Power of attorney</source>
+        <translation>委任状</translation>
+    </message>
+    <message>
+        <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
+        <translation>[自社]から[顧客]への[数量付きの製品またはサービスの一覧]の見積書を作成してください。品目の説明、単価、合計、有効期限、支払条件、納品条件を含めてください。</translation>
+    </message>
+    <message>
+        <source>Press release</source>
+        <translation>プレスリリース</translation>
+    </message>
+    <message>
         <source>Privacy Policy</source>
         <translation>プライバシーポリシー</translation>
     </message>
     <message>
+        <source>Privacy policy</source>
+        <translation>プライバシーポリシー</translation>
+    </message>
+    <message>
+        <source>Product description</source>
+        <translation>商品説明</translation>
+    </message>
+    <message>
         <source>Professional</source>
         <translation>プロフェッショナル</translation>
+    </message>
+    <message>
+        <source>Professional resume</source>
+        <translation>職務経歴書</translation>
+    </message>
+    <message>
+        <source>Project kickoff notes</source>
+        <translation>プロジェクトキックオフのメモ</translation>
+    </message>
+    <message>
+        <source>Project plan</source>
+        <translation>プロジェクト計画書</translation>
     </message>
     <message>
         <source>Protected PDF File.</source>
@@ -514,6 +730,18 @@ engaging.</source>
     <message>
         <source>Provide a beginner-friendly introduction to linear equations. Explain variables, constants, coefficients, and how to solve one-variable linear equations using step-by-step examples and practice questions.</source>
         <translation>一次方程式を初心者向けにわかりやすく紹介してください。変数、定数、係数、そして一次方程式の解き方を、ステップごとの例と練習問題を使って説明してください。</translation>
+    </message>
+    <message>
+        <source>Quotation</source>
+        <translation>見積書</translation>
+    </message>
+    <message>
+        <source>Recommendation letter</source>
+        <translation>推薦状（進学）</translation>
+    </message>
+    <message>
+        <source>Reference letter</source>
+        <translation>推薦状（職務）</translation>
     </message>
     <message>
         <source>Refine the following text [The meeting was held to review project updates, assess progress, and identify areas needing attention.] feel authentic, fluent, and easy to read.</source>
@@ -536,6 +764,22 @@ engaging.</source>
         <translation>名前を変更</translation>
     </message>
     <message>
+        <source>Rental agreement</source>
+        <translation>賃貸借契約書</translation>
+    </message>
+    <message>
+        <source>Request letter</source>
+        <translation>依頼状</translation>
+    </message>
+    <message>
+        <source>Research proposal</source>
+        <translation>研究計画書</translation>
+    </message>
+    <message>
+        <source>Resignation letter</source>
+        <translation>退職届</translation>
+    </message>
+    <message>
         <source>Result</source>
         <translation>結果</translation>
     </message>
@@ -546,6 +790,10 @@ engaging.</source>
     <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>この文章［当社は、複数のプラットフォームにわたってワークフローと生産性を向上させる効率的なソリューションを提供しています。］を、元の意味を保ちながら、より自然で明快、人間らしい表現に書き直してください。</translation>
+    </message>
+    <message>
+        <source>SWOT analysis</source>
+        <translation>SWOT分析</translation>
     </message>
     <message>
         <source>Save</source>
@@ -584,6 +832,10 @@ engaging.</source>
         <translation>送信</translation>
     </message>
     <message>
+        <source>Service agreement</source>
+        <translation>業務委託契約書</translation>
+    </message>
+    <message>
         <source>Setting</source>
         <translation>設定</translation>
     </message>
@@ -610,6 +862,10 @@ Caption Generator</source>
 キャプション作成</translation>
     </message>
     <message>
+        <source>Social media plan</source>
+        <translation>SNS運用計画</translation>
+    </message>
+    <message>
         <source>Solve the algebra problem by showing every step clearly. Explain the reasoning behind each step, simplify the expressions carefully, and verify that the final answer is correct.</source>
         <translation>代数の問題を、各ステップをはっきり示しながら解いてください。各ステップの考え方を説明し、式を丁寧に簡単にし、最終的な答えが正しいことを確かめてください。</translation>
     </message>
@@ -618,8 +874,16 @@ Caption Generator</source>
         <translation>読み上げ</translation>
     </message>
     <message>
+        <source>Standard operating procedure</source>
+        <translation>標準作業手順書</translation>
+    </message>
+    <message>
         <source>Stop</source>
         <translation>停止</translation>
+    </message>
+    <message>
+        <source>Study guide</source>
+        <translation>学習ガイド</translation>
     </message>
     <message>
         <source>System</source>
@@ -644,6 +908,14 @@ Caption Generator</source>
     <message>
         <source>Terms &amp; Conditions</source>
         <translation>利用規約</translation>
+    </message>
+    <message>
+        <source>Terms of service</source>
+        <translation>利用規約</translation>
+    </message>
+    <message>
+        <source>Thank-you letter</source>
+        <translation>お礼状</translation>
     </message>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
@@ -708,6 +980,10 @@ instantly.</source>
         <translation>このモデルではウェブ検索を使用できません</translation>
     </message>
     <message>
+        <source>Weekly status update</source>
+        <translation>週次の進捗報告</translation>
+    </message>
+    <message>
         <source>Welcome to Ploq Chatbot</source>
         <translation>Ploq Chatbotへようこそ</translation>
     </message>
@@ -728,6 +1004,162 @@ instantly.</source>
         <translation>代数の問題をステップごとに解く。</translation>
     </message>
     <message>
+        <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
+        <translation>[会社または製品]のSWOT分析を書いてください。主な強み、弱み、機会、脅威をそれぞれ短い説明付きで挙げ、最後に3つの戦略的提言でまとめてください。</translation>
+    </message>
+    <message>
+        <source>Write a budget request to [approver] for [amount] to fund [project or purchase]. Explain the need, the cost breakdown, the expected benefits and the consequences of not funding it.</source>
+        <translation>[プロジェクトまたは購入]の資金として[金額]を[承認者]に申請する予算申請書を書いてください。必要性、費用の内訳、期待される効果、資金が得られない場合の影響を説明してください。</translation>
+    </message>
+    <message>
+        <source>Write a business proposal for [company name] offering [product or service] to [client]. Include an executive summary, the client's problem, the proposed solution, deliverables, timeline, pricing and next steps.</source>
+        <translation>[会社名]が[顧客]に[製品またはサービス]を提供するビジネス提案書を書いてください。エグゼクティブサマリー、顧客の課題、提案する解決策、成果物、スケジュール、価格、次のステップを含めてください。</translation>
+    </message>
+    <message>
+        <source>Write a company policy on [topic, e.g. remote work] for [company]. Include the purpose, scope, the rules, responsibilities, procedures and the date it takes effect.</source>
+        <translation>[会社]の[テーマ、例：リモートワーク]に関する社内規程を書いてください。目的、適用範囲、規則、責任、手順、施行日を含めてください。</translation>
+    </message>
+    <message>
+        <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
+        <translation>[年]に設立された[業界]の企業、[会社名]の会社概要を書いてください。ミッション、サービス、主要顧客、チーム、実績、連絡先を記載してください。</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
+        <translation>[会社]の[職種]のポジションに応募するためのカバーレターを書いてください。[分野]での私の経験、主な実績、この職務と会社に適している理由を強調してください。</translation>
+    </message>
+    <message>
+        <source>Write a customer case study about how [client] used [product or service] to solve [problem]. Describe the challenge, the solution, measurable results and include a customer quote.</source>
+        <translation>[顧客]が[製品またはサービス]を使って[課題]を解決した導入事例を書いてください。課題、解決策、測定可能な成果を記述し、顧客の声を含めてください。</translation>
+    </message>
+    <message>
+        <source>Write a follow-up email after a meeting with [person or company] about [topic]. Thank them, summarise what was agreed, list the next steps with dates and invite them to add anything missed.</source>
+        <translation>[人または会社]との[テーマ]に関する打ち合わせ後のフォローアップメールを書いてください。お礼を述べ、合意事項をまとめ、日付付きで次のステップを挙げ、漏れがあれば追記してもらうよう依頼してください。</translation>
+    </message>
+    <message>
+        <source>Write a formal complaint letter to [company] about [product or service problem] experienced on [date]. Describe the issue, its impact, what I have already tried and the resolution I expect.</source>
+        <translation>[日付]に発生した[製品またはサービスの問題]について[会社]宛てに正式な苦情の手紙を書いてください。問題の内容、影響、これまでに試したこと、求める解決策を記述してください。</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [company name] proposing a partnership in [area of cooperation]. Explain the mutual benefits, what each side would contribute and suggest a meeting to discuss the details.</source>
+        <translation>[会社名]に[協力分野]での提携を提案する正式な手紙を書いてください。相互のメリット、各社が提供するもの、詳細を話し合うための打ち合わせの提案を含めてください。</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
+        <translation>[受取人]宛てに[必要なもの]を依頼する正式な手紙を書いてください。依頼の理由、関連する詳細、返信が必要な期日を説明してください。</translation>
+    </message>
+    <message>
+        <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
+        <translation>[会社]の[職種]の職務記述書を書いてください。職務の概要、主な責任、必須の資格、歓迎するスキル、勤務条件、応募方法を含めてください。</translation>
+    </message>
+    <message>
+        <source>Write a job offer letter to [candidate name] for the position of [job title]. State the start date, salary, benefits, working hours, reporting line and the deadline for accepting.</source>
+        <translation>[候補者名]宛てに[職種]のポジションの内定通知書を書いてください。入社日、給与、福利厚生、勤務時間、直属の上司、承諾の期限を明記してください。</translation>
+    </message>
+    <message>
+        <source>Write a leave application to [manager's name] requesting [type of leave] from [start date] to [end date] because of [reason]. Mention handover arrangements and availability.</source>
+        <translation>[上司の名前]宛てに、[理由]のため[開始日]から[終了日]まで[休暇の種類]を申請する休暇申請書を書いてください。引き継ぎの手配と連絡可能な方法にも触れてください。</translation>
+    </message>
+    <message>
+        <source>Write a letter of intent from [your company] to [other party] expressing the intention to [purchase, partner or invest] regarding [subject]. Outline the main terms and next steps.</source>
+        <translation>[自社]から[相手方]宛てに、[件名]に関して[購入、提携、または投資]の意向を示す意向表明書を書いてください。主な条件と次のステップを概説してください。</translation>
+    </message>
+    <message>
+        <source>Write a letter of recommendation for [student name] applying to [program or university]. Describe how I know them, their academic strengths, character and why they will succeed.</source>
+        <translation>[プログラムまたは大学]に出願する[学生名]のための推薦状を書いてください。私との関係、学業面の強み、人柄、成功すると考える理由を記述してください。</translation>
+    </message>
+    <message>
+        <source>Write a letter to customers of [company] announcing [change, e.g. new opening hours or a price change] effective [date]. Explain the reason, what it means for them and who to contact.</source>
+        <translation>[会社]のお客様宛てに、[日付]から実施する[変更、例：営業時間の変更や価格改定]を知らせる手紙を書いてください。理由、お客様への影響、問い合わせ先を説明してください。</translation>
+    </message>
+    <message>
+        <source>Write a monthly newsletter for [company or community] for [month]. Include a short introduction, three news items, an upcoming event and a call to action.</source>
+        <translation>[月]の[会社またはコミュニティ]向け月刊ニュースレターを書いてください。短い導入、3つのニュース、今後のイベント、行動を促す呼びかけを含めてください。</translation>
+    </message>
+    <message>
+        <source>Write a one-page executive summary of [project or report] for senior management. State the purpose, the key findings, the recommendation and the expected impact in clear, concise language.</source>
+        <translation>経営陣向けに[プロジェクトまたはレポート]の1ページのエグゼクティブサマリーを書いてください。目的、主な調査結果、提言、期待される効果を明確かつ簡潔に述べてください。</translation>
+    </message>
+    <message>
+        <source>Write a performance review for [employee name], [job title], for the period [period]. Assess goals achieved, strengths, areas for improvement and set three goals for the next period.</source>
+        <translation>[期間]における[従業員名]（[職種]）の人事評価を書いてください。達成した目標、強み、改善点を評価し、次の期間の目標を3つ設定してください。</translation>
+    </message>
+    <message>
+        <source>Write a polite payment reminder to [client] about invoice [number] for [amount], due on [date]. Restate the payment details and ask them to confirm when payment will be made.</source>
+        <translation>[顧客]宛てに、支払期日が[日付]の請求書[番号]（金額[金額]）について丁寧な支払い催促を書いてください。支払い情報を改めて示し、支払予定日の確認をお願いしてください。</translation>
+    </message>
+    <message>
+        <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
+        <translation>[会社]が[日付]に[ニュース、例：製品の発売]を発表するプレスリリースを書いてください。見出し、力強いリード文、[広報担当者]のコメント、主要な詳細、会社概要を含めてください。</translation>
+    </message>
+    <message>
+        <source>Write a privacy policy for [website or app name]. Explain what personal data is collected, why, how it is stored and protected, who it is shared with and how users can exercise their rights.</source>
+        <translation>[ウェブサイトまたはアプリ名]のプライバシーポリシーを書いてください。収集する個人データとその理由、保存と保護の方法、共有先、ユーザーが権利を行使する方法を説明してください。</translation>
+    </message>
+    <message>
+        <source>Write a product description for [product name], a [type of product] for [target customer]. Highlight its main features, benefits and what makes it different, in a persuasive tone.</source>
+        <translation>[ターゲット顧客]向けの[製品の種類]である[製品名]の商品説明を書いてください。主な機能、メリット、他との違いを説得力のある文体で強調してください。</translation>
+    </message>
+    <message>
+        <source>Write a professional apology letter from [company] to [customer] about [issue]. Acknowledge the problem, take responsibility, explain the corrective actions and offer [compensation].</source>
+        <translation>[会社]から[顧客]宛てに[問題]についての丁寧なお詫び状を書いてください。問題を認め、責任を受け止め、是正措置を説明し、[補償]を申し出てください。</translation>
+    </message>
+    <message>
+        <source>Write a professional resignation letter to [manager's name] at [company]. State my last working day, [date], thank them for the opportunities and offer to help with the handover.</source>
+        <translation>[会社]の[上司の名前]宛てに、丁寧な退職届を書いてください。最終出勤日[日付]を明記し、これまでの機会への感謝を述べ、引き継ぎへの協力を申し出てください。</translation>
+    </message>
+    <message>
+        <source>Write a reference letter for [name], who worked as [job title] under my supervision from [start date] to [end date]. Describe their responsibilities, strengths and achievements.</source>
+        <translation>[開始日]から[終了日]まで私の監督下で[職種]として勤務した[氏名]の推薦状を書いてください。担当業務、強み、実績を記述してください。</translation>
+    </message>
+    <message>
+        <source>Write a research proposal on [research topic]. Include the background, research questions, objectives, methodology, expected results, timeline and references section headings.</source>
+        <translation>[研究テーマ]に関する研究計画書を書いてください。背景、研究課題、目的、方法、期待される成果、スケジュール、参考文献の見出しを含めてください。</translation>
+    </message>
+    <message>
+        <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
+        <translation>[会社]の[プロセス]の標準作業手順書を書いてください。目的、適用範囲、役割、必要な資材、番号付きの手順、品質チェックを含めてください。</translation>
+    </message>
+    <message>
+        <source>Write a summary of the board meeting of [organisation] on [date] for shareholders. Cover financial results, strategic decisions, approved resolutions and upcoming priorities.</source>
+        <translation>株主向けに、[組織]の[日付]の取締役会の要約を書いてください。業績、戦略的決定、承認された決議、今後の優先事項を含めてください。</translation>
+    </message>
+    <message>
+        <source>Write a syllabus for a [number]-week course on [subject] for [audience]. Include the course description, objectives, weekly topics, readings, assignments, grading and policies.</source>
+        <translation>[対象者]向けの[教科]に関する[週数]週間のコースのシラバスを書いてください。コース概要、目標、週ごとのテーマ、参考文献、課題、成績評価、ルールを含めてください。</translation>
+    </message>
+    <message>
+        <source>Write a thank-you letter to [recipient] for [reason]. Express specific appreciation, mention the difference it made and close warmly and professionally.</source>
+        <translation>[受取人]宛てに[理由]に対するお礼状を書いてください。具体的な感謝を伝え、それがもたらした違いに触れ、温かく丁寧に締めくくってください。</translation>
+    </message>
+    <message>
+        <source>Write a weekly status report for [project or team] for the week of [date]. Summarise completed work, work in progress, blockers, risks and priorities for next week.</source>
+        <translation>[日付]の週の[プロジェクトまたはチーム]の週次進捗報告を書いてください。完了した作業、進行中の作業、障害、リスク、来週の優先事項をまとめてください。</translation>
+    </message>
+    <message>
+        <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
+        <translation>[日付]に[場所]で発生した[インシデント]の報告書を書いてください。発生した事象、関係者、影響、実施した応急措置、再発防止策を記述してください。</translation>
+    </message>
+    <message>
+        <source>Write an internal memo to [department or all staff] from [sender] about [topic]. State the purpose, the key information, what staff need to do and by when.</source>
+        <translation>[送信者]から[部署または全従業員]宛てに[テーマ]についての社内通知を書いてください。目的、重要な情報、従業員がすべきことと期限を明記してください。</translation>
+    </message>
+    <message>
+        <source>Write brand guidelines for [brand name]. Describe the brand's mission, personality, tone of voice, logo use, colour palette, typography and examples of do's and don'ts.</source>
+        <translation>[ブランド名]のブランドガイドラインを書いてください。ブランドのミッション、個性、トーン、ロゴの使い方、カラーパレット、タイポグラフィ、すべきこととすべきでないことの例を記載してください。</translation>
+    </message>
+    <message>
+        <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
+        <translation>[日付]に開催された[チームまたは委員会]の会議の正式な議事録を書いてください。出席者、議題、各議論の要約、決定事項、担当者と期限付きのアクション項目を含めてください。</translation>
+    </message>
+    <message>
+        <source>Write kickoff meeting notes for the project [project name]. Cover the objectives, scope, roles and responsibilities, milestones, communication plan and open questions.</source>
+        <translation>プロジェクト[プロジェクト名]のキックオフ会議のメモを書いてください。目標、範囲、役割と責任、マイルストーン、コミュニケーション計画、未解決の課題を含めてください。</translation>
+    </message>
+    <message>
+        <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
+        <translation>[ウェブサイトまたはアプリ名]（[簡単な説明]）の利用規約を書いてください。規約への同意、ユーザーアカウント、許容される利用、支払い、知的財産、免責事項、利用の終了を含めてください。</translation>
+    </message>
+    <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>
         <translation>検索、分析などに役立つ賢いAIパートナー。</translation>
     </message>
@@ -746,6 +1178,38 @@ instantly.</source>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>
         <translation>メッセージと添付したファイル（画像、PDF、文書を含む）は、回答を生成するためにGoogle Geminiに送信されます。送信されるのはあなたが送ることを選んだ内容のみで、同社の規約とプライバシーポリシーに従って処理されます。その他の個人データや端末データが共有されることはありません。</translation>
+    </message>
+    <message>
+        <source>⚖️ Legal</source>
+        <translation>⚖️ 法務</translation>
+    </message>
+    <message>
+        <source>✉️ Letters</source>
+        <translation>✉️ 手紙</translation>
+    </message>
+    <message>
+        <source>🎓 Education</source>
+        <translation>🎓 教育</translation>
+    </message>
+    <message>
+        <source>💼 Business</source>
+        <translation>💼 ビジネス</translation>
+    </message>
+    <message>
+        <source>📋 Meetings</source>
+        <translation>📋 会議</translation>
+    </message>
+    <message>
+        <source>📣 Marketing</source>
+        <translation>📣 マーケティング</translation>
+    </message>
+    <message>
+        <source>🗂️ Office</source>
+        <translation>🗂️ オフィス</translation>
+    </message>
+    <message>
+        <source>🧑‍💼 Careers</source>
+        <translation>🧑‍💼 キャリア</translation>
     </message>
 </context>
 </TS>

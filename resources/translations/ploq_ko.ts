@@ -48,6 +48,14 @@
         <translation>계속하려면 인터넷에 연결되어 있어야 합니다.</translation>
     </message>
     <message>
+        <source>Announcement letter</source>
+        <translation>안내문</translation>
+    </message>
+    <message>
+        <source>Apology letter</source>
+        <translation>사과문</translation>
+    </message>
+    <message>
         <source>App Appearance</source>
         <translation>앱 화면 모드</translation>
     </message>
@@ -74,12 +82,32 @@ and printing</source>
 적합</translation>
     </message>
     <message>
+        <source>Board meeting summary</source>
+        <translation>이사회 회의 요약</translation>
+    </message>
+    <message>
+        <source>Brand guidelines</source>
+        <translation>브랜드 가이드라인</translation>
+    </message>
+    <message>
+        <source>Budget request</source>
+        <translation>예산 요청서</translation>
+    </message>
+    <message>
         <source>Build a strong foundation in linear equations.</source>
         <translation>일차방정식의 탄탄한 기초 다지기.</translation>
     </message>
     <message>
         <source>Business Type</source>
         <translation>업종</translation>
+    </message>
+    <message>
+        <source>Business plan outline</source>
+        <translation>사업 계획서 개요</translation>
+    </message>
+    <message>
+        <source>Business proposal</source>
+        <translation>사업 제안서</translation>
     </message>
     <message>
         <source>By continuing, you agree to our </source>
@@ -122,6 +150,14 @@ and printing</source>
         <translation>동료</translation>
     </message>
     <message>
+        <source>Company memo</source>
+        <translation>사내 공지</translation>
+    </message>
+    <message>
+        <source>Company profile</source>
+        <translation>회사 소개서</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>자신감 있는</translation>
     </message>
@@ -146,10 +182,62 @@ and printing</source>
         <translation>비밀번호 복사</translation>
     </message>
     <message>
+        <source>Course syllabus</source>
+        <translation>강의 계획서</translation>
+    </message>
+    <message>
+        <source>Cover letter</source>
+        <translation>자기소개서</translation>
+    </message>
+    <message>
+        <source>Create a business plan for a [type of business] in [city or region]. Cover the business description, target market, competition, marketing strategy, operations, management team and a three-year financial overview.</source>
+        <translation>[도시 또는 지역]에서 [사업 유형]을 위한 사업 계획서를 작성해 줘. 사업 소개, 목표 시장, 경쟁 현황, 마케팅 전략, 운영, 경영진, 3년 재무 개요를 다뤄 줘.</translation>
+    </message>
+    <message>
+        <source>Create a detailed outline for an essay arguing that [thesis]. Provide an introduction with the thesis, three body sections with supporting points and evidence, counterarguments and a conclusion.</source>
+        <translation>[논지]를 주장하는 에세이의 상세한 개요를 작성해 줘. 논지를 담은 서론, 근거와 증거가 있는 본론 세 부분, 반론, 결론을 제시해 줘.</translation>
+    </message>
+    <message>
+        <source>Create a lesson plan for a [length]-minute [subject] class on [topic] for [grade or level]. Include learning objectives, materials, an introduction, activities, assessment and homework.</source>
+        <translation>[학년 또는 수준]을 위한 [주제]에 관한 [시간]분짜리 [과목] 수업 계획서를 작성해 줘. 학습 목표, 자료, 도입, 활동, 평가, 숙제를 포함해 줘.</translation>
+    </message>
+    <message>
+        <source>Create a marketing plan for [product or service] aimed at [target audience]. Include goals, positioning, channels, a content calendar for three months, budget and success metrics.</source>
+        <translation>[타깃 고객층]을 대상으로 한 [제품 또는 서비스]의 마케팅 계획을 작성해 줘. 목표, 포지셔닝, 채널, 3개월 콘텐츠 캘린더, 예산, 성공 지표를 포함해 줘.</translation>
+    </message>
+    <message>
+        <source>Create a professional resume for [name], a [job title] with [number] years of experience in [field]. Include a profile summary, key skills, work experience with achievements, education and certifications.</source>
+        <translation>[분야]에서 [년수]년 경력을 가진 [직무] [이름]의 전문 이력서를 작성해 줘. 프로필 요약, 핵심 역량, 성과가 포함된 경력, 학력, 자격증을 포함해 줘.</translation>
+    </message>
+    <message>
+        <source>Create a project plan for [project name]. Include objectives, scope, deliverables, a timeline with milestones, team roles, budget, risks and how progress will be reported.</source>
+        <translation>[프로젝트명]의 프로젝트 계획서를 작성해 줘. 목표, 범위, 산출물, 주요 일정이 포함된 타임라인, 팀 역할, 예산, 위험, 진행 상황 보고 방식을 포함해 줘.</translation>
+    </message>
+    <message>
+        <source>Create a study guide for [subject or exam] covering [topics]. Summarise the key concepts, definitions and formulas, and add ten practice questions with answers.</source>
+        <translation>[주제]를 다루는 [과목 또는 시험] 학습 가이드를 작성해 줘. 핵심 개념, 정의, 공식을 요약하고 정답이 포함된 연습 문제 10개를 추가해 줘.</translation>
+    </message>
+    <message>
+        <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
+        <translation>[플랫폼]에서 [브랜드]를 위한 2주간의 소셜 미디어 계획을 작성해 줘. 주별 목표와 매일의 게시물을 문구, 형식, 추천 시간과 함께 제시해 줘.</translation>
+    </message>
+    <message>
+        <source>Create an agenda for a [length]-minute meeting about [topic] with [participants]. List each item with its presenter and time slot, and state the goal of the meeting.</source>
+        <translation>[참석자]와 [주제]에 대해 논의하는 [시간]분 회의의 안건을 작성해 줘. 각 항목의 발표자와 시간대를 적고 회의 목표를 명시해 줘.</translation>
+    </message>
+    <message>
+        <source>Create an onboarding checklist for a new [job title] joining [company]. Organise it by before day one, first day, first week and first month, with an owner for each task.</source>
+        <translation>[회사]에 입사하는 새 [직무]를 위한 온보딩 체크리스트를 작성해 줘. 첫날 이전, 첫날, 첫 주, 첫 달로 나누고 각 작업의 담당자를 정해 줘.</translation>
+    </message>
+    <message>
         <source>Create and edit documents
 effortlessly.</source>
         <translation>문서를 손쉽게
 만들고 편집하세요.</translation>
+    </message>
+    <message>
+        <source>Customer case study</source>
+        <translation>고객 사례 연구</translation>
     </message>
     <message>
         <source>DOC</source>
@@ -188,6 +276,22 @@ effortlessly.</source>
         <translation>TXT로 다운로드</translation>
     </message>
     <message>
+        <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
+        <translation>[위임인]이 [대리인]에게 [시작일]부터 [종료일]까지 [특정 업무]를 위임하는 제한적 위임장을 작성해 줘. 부여된 권한, 그 한계, 종료 방식을 명시해 줘.</translation>
+    </message>
+    <message>
+        <source>Draft a mutual non-disclosure agreement between [party A] and [party B] for discussions about [purpose]. Include the definition of confidential information, obligations, exclusions, term and governing law.</source>
+        <translation>[목적]에 관한 논의를 위해 [당사자 A]와 [당사자 B] 간의 상호 비밀유지계약서를 작성해 줘. 기밀 정보의 정의, 의무, 예외, 기간, 준거법을 포함해 줘.</translation>
+    </message>
+    <message>
+        <source>Draft a residential rental agreement for [property address] between [landlord] and [tenant]. Include rent, deposit, lease term, maintenance duties, house rules and notice periods.</source>
+        <translation>[부동산 주소]에 대해 [임대인]과 [임차인] 간의 주택 임대차 계약서를 작성해 줘. 임대료, 보증금, 임대 기간, 유지 관리 의무, 생활 규칙, 통지 기간을 포함해 줘.</translation>
+    </message>
+    <message>
+        <source>Draft a service agreement between [service provider] and [client] for [description of services]. Cover scope, fees, payment terms, duration, termination, liability and confidentiality.</source>
+        <translation>[서비스 내용]에 대해 [서비스 제공자]와 [고객] 간의 용역 계약서를 작성해 줘. 범위, 수수료, 결제 조건, 기간, 해지, 책임, 비밀 유지를 다뤄 줘.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>메시지 편집</translation>
     </message>
@@ -214,8 +318,16 @@ with formatting</source>
         <translation>원하는 요청을 입력하세요...</translation>
     </message>
     <message>
+        <source>Essay outline</source>
+        <translation>에세이 개요</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>흥미진진한</translation>
+    </message>
+    <message>
+        <source>Executive summary</source>
+        <translation>경영진 요약</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -272,6 +384,10 @@ venture.</source>
 이름을 찾아보세요.</translation>
     </message>
     <message>
+        <source>Follow-up email</source>
+        <translation>후속 이메일</translation>
+    </message>
+    <message>
         <source>For extensive
 editing</source>
         <translation>많은 편집이
@@ -280,6 +396,10 @@ editing</source>
     <message>
         <source>Formal</source>
         <translation>격식 있는</translation>
+    </message>
+    <message>
+        <source>Formal complaint</source>
+        <translation>공식 불만 제기</translation>
     </message>
     <message>
         <source>Friends</source>
@@ -354,6 +474,10 @@ passwords.</source>
         <translation>이미지 생성기</translation>
     </message>
     <message>
+        <source>Incident report</source>
+        <translation>사고 보고서</translation>
+    </message>
+    <message>
         <source>Industry</source>
         <translation>업종</translation>
     </message>
@@ -372,6 +496,14 @@ passwords.</source>
     <message>
         <source>Introduce the concept of probability in simple language. Explain outcomes, events, sample spaces, and probability formulas using everyday examples, followed by practice questions with solutions.</source>
         <translation>확률의 개념을 쉬운 말로 소개해 주세요. 결과, 사건, 표본공간, 확률 공식을 일상적인 예시로 설명하고, 이어서 풀이가 있는 연습 문제를 제공해 주세요.</translation>
+    </message>
+    <message>
+        <source>Invoice reminder</source>
+        <translation>청구서 결제 알림</translation>
+    </message>
+    <message>
+        <source>Job description</source>
+        <translation>직무 기술서</translation>
     </message>
     <message>
         <source>Keep your plants healthy with
@@ -418,6 +550,18 @@ Easily.</source>
         <translation>증가율 계산법 배우기.</translation>
     </message>
     <message>
+        <source>Leave application</source>
+        <translation>휴가 신청서</translation>
+    </message>
+    <message>
+        <source>Lesson plan</source>
+        <translation>수업 계획서</translation>
+    </message>
+    <message>
+        <source>Letter of intent</source>
+        <translation>의향서</translation>
+    </message>
+    <message>
         <source>Light</source>
         <translation>라이트</translation>
     </message>
@@ -432,6 +576,10 @@ engaging.</source>
         <translation>이 글 [저희 팀이 문제를 최대한 빨리 해결하기 위해 노력하는 동안 기다려 주셔서 감사합니다.]을 덜 기계적이고 더 대화체에 가까우며 전문적이고 매력적으로 바꿔 주세요.</translation>
     </message>
     <message>
+        <source>Marketing plan</source>
+        <translation>마케팅 계획</translation>
+    </message>
+    <message>
         <source>Master solving quadratic equations.</source>
         <translation>이차방정식 풀이 마스터하기.</translation>
     </message>
@@ -442,6 +590,14 @@ engaging.</source>
     <message>
         <source>Medium</source>
         <translation>보통</translation>
+    </message>
+    <message>
+        <source>Meeting agenda</source>
+        <translation>회의 안건</translation>
+    </message>
+    <message>
+        <source>Meeting minutes</source>
+        <translation>회의록</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -456,6 +612,10 @@ engaging.</source>
         <translation>새 채팅</translation>
     </message>
     <message>
+        <source>Newsletter</source>
+        <translation>뉴스레터</translation>
+    </message>
+    <message>
         <source>No Conversation!</source>
         <translation>대화가 없습니다!</translation>
     </message>
@@ -464,8 +624,20 @@ engaging.</source>
         <translation>일치하는 채팅 없음</translation>
     </message>
     <message>
+        <source>Non-disclosure agreement</source>
+        <translation>비밀유지계약서</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>확인</translation>
+    </message>
+    <message>
+        <source>Offer letter</source>
+        <translation>채용 제안서</translation>
+    </message>
+    <message>
+        <source>Onboarding checklist</source>
+        <translation>온보딩 체크리스트</translation>
     </message>
     <message>
         <source>Output</source>
@@ -474,6 +646,10 @@ engaging.</source>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Partnership letter</source>
+        <translation>제휴 제안서</translation>
     </message>
     <message>
         <source>Password Generator</source>
@@ -488,6 +664,10 @@ engaging.</source>
         <translation>텍스트 붙여넣기</translation>
     </message>
     <message>
+        <source>Performance review</source>
+        <translation>성과 평가</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>식물 관리</translation>
     </message>
@@ -500,12 +680,48 @@ engaging.</source>
         <translation>Ploq: AI 챗봇</translation>
     </message>
     <message>
+        <source>Policy document</source>
+        <translation>정책 문서</translation>
+    </message>
+    <message>
+        <source>Power of attorney</source>
+        <translation>위임장</translation>
+    </message>
+    <message>
+        <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
+        <translation>[우리 회사]가 [고객]에게 보내는 [수량이 포함된 제품 또는 서비스 목록] 견적서를 작성해 줘. 품목 설명, 단가, 합계, 유효 기간, 결제 조건, 납품 조건을 포함해 줘.</translation>
+    </message>
+    <message>
+        <source>Press release</source>
+        <translation>보도자료</translation>
+    </message>
+    <message>
         <source>Privacy Policy</source>
         <translation>개인정보 처리방침</translation>
     </message>
     <message>
+        <source>Privacy policy</source>
+        <translation>개인정보 처리방침</translation>
+    </message>
+    <message>
+        <source>Product description</source>
+        <translation>제품 설명</translation>
+    </message>
+    <message>
         <source>Professional</source>
         <translation>전문적</translation>
+    </message>
+    <message>
+        <source>Professional resume</source>
+        <translation>전문 이력서</translation>
+    </message>
+    <message>
+        <source>Project kickoff notes</source>
+        <translation>프로젝트 킥오프 노트</translation>
+    </message>
+    <message>
+        <source>Project plan</source>
+        <translation>프로젝트 계획서</translation>
     </message>
     <message>
         <source>Protected PDF File.</source>
@@ -514,6 +730,18 @@ engaging.</source>
     <message>
         <source>Provide a beginner-friendly introduction to linear equations. Explain variables, constants, coefficients, and how to solve one-variable linear equations using step-by-step examples and practice questions.</source>
         <translation>초보자를 위해 일차방정식을 쉽게 소개해 주세요. 변수, 상수, 계수, 그리고 미지수가 하나인 일차방정식을 푸는 방법을 단계별 예시와 연습 문제로 설명해 주세요.</translation>
+    </message>
+    <message>
+        <source>Quotation</source>
+        <translation>견적서</translation>
+    </message>
+    <message>
+        <source>Recommendation letter</source>
+        <translation>추천서</translation>
+    </message>
+    <message>
+        <source>Reference letter</source>
+        <translation>경력 추천서</translation>
     </message>
     <message>
         <source>Refine the following text [The meeting was held to review project updates, assess progress, and identify areas needing attention.] feel authentic, fluent, and easy to read.</source>
@@ -536,6 +764,22 @@ engaging.</source>
         <translation>이름 변경</translation>
     </message>
     <message>
+        <source>Rental agreement</source>
+        <translation>임대차 계약서</translation>
+    </message>
+    <message>
+        <source>Request letter</source>
+        <translation>요청서</translation>
+    </message>
+    <message>
+        <source>Research proposal</source>
+        <translation>연구 제안서</translation>
+    </message>
+    <message>
+        <source>Resignation letter</source>
+        <translation>사직서</translation>
+    </message>
+    <message>
         <source>Result</source>
         <translation>결과</translation>
     </message>
@@ -546,6 +790,10 @@ engaging.</source>
     <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>이 글 [저희 회사는 여러 플랫폼에서 워크플로와 생산성을 높이는 효율적인 솔루션을 제공합니다.]을 원래 의미는 유지하면서 더 자연스럽고 명확하며 사람이 쓴 것처럼 다시 써 주세요.</translation>
+    </message>
+    <message>
+        <source>SWOT analysis</source>
+        <translation>SWOT 분석</translation>
     </message>
     <message>
         <source>Save</source>
@@ -584,6 +832,10 @@ engaging.</source>
         <translation>보내기</translation>
     </message>
     <message>
+        <source>Service agreement</source>
+        <translation>용역 계약서</translation>
+    </message>
+    <message>
         <source>Setting</source>
         <translation>설정</translation>
     </message>
@@ -610,6 +862,10 @@ Caption Generator</source>
 캡션 생성기</translation>
     </message>
     <message>
+        <source>Social media plan</source>
+        <translation>소셜 미디어 계획</translation>
+    </message>
+    <message>
         <source>Solve the algebra problem by showing every step clearly. Explain the reasoning behind each step, simplify the expressions carefully, and verify that the final answer is correct.</source>
         <translation>모든 단계를 명확히 보여 주며 대수 문제를 풀어 주세요. 각 단계의 논리를 설명하고, 식을 신중하게 간단히 하며, 최종 답이 맞는지 확인해 주세요.</translation>
     </message>
@@ -618,8 +874,16 @@ Caption Generator</source>
         <translation>읽어 주기</translation>
     </message>
     <message>
+        <source>Standard operating procedure</source>
+        <translation>표준 운영 절차</translation>
+    </message>
+    <message>
         <source>Stop</source>
         <translation>중지</translation>
+    </message>
+    <message>
+        <source>Study guide</source>
+        <translation>학습 가이드</translation>
     </message>
     <message>
         <source>System</source>
@@ -644,6 +908,14 @@ Caption Generator</source>
     <message>
         <source>Terms &amp; Conditions</source>
         <translation>이용약관</translation>
+    </message>
+    <message>
+        <source>Terms of service</source>
+        <translation>서비스 이용약관</translation>
+    </message>
+    <message>
+        <source>Thank-you letter</source>
+        <translation>감사 편지</translation>
     </message>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
@@ -708,6 +980,10 @@ instantly.</source>
         <translation>이 모델에서는 웹 검색을 사용할 수 없습니다</translation>
     </message>
     <message>
+        <source>Weekly status update</source>
+        <translation>주간 현황 보고</translation>
+    </message>
+    <message>
         <source>Welcome to Ploq Chatbot</source>
         <translation>Ploq Chatbot에 오신 것을 환영합니다</translation>
     </message>
@@ -728,6 +1004,162 @@ instantly.</source>
         <translation>대수 문제를 단계별로 풀기.</translation>
     </message>
     <message>
+        <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
+        <translation>[회사 또는 제품]의 SWOT 분석을 작성해 줘. 주요 강점, 약점, 기회, 위협을 각각 짧은 설명과 함께 나열하고 세 가지 전략적 권고로 마무리해 줘.</translation>
+    </message>
+    <message>
+        <source>Write a budget request to [approver] for [amount] to fund [project or purchase]. Explain the need, the cost breakdown, the expected benefits and the consequences of not funding it.</source>
+        <translation>[프로젝트 또는 구매] 자금으로 [금액]을 [승인자]에게 요청하는 예산 요청서를 작성해 줘. 필요성, 비용 내역, 기대 효과, 지원받지 못할 경우의 결과를 설명해 줘.</translation>
+    </message>
+    <message>
+        <source>Write a business proposal for [company name] offering [product or service] to [client]. Include an executive summary, the client's problem, the proposed solution, deliverables, timeline, pricing and next steps.</source>
+        <translation>[회사명]이 [고객]에게 [제품 또는 서비스]를 제공하는 사업 제안서를 작성해 줘. 요약, 고객의 문제, 제안하는 해결책, 산출물, 일정, 가격, 다음 단계를 포함해 줘.</translation>
+    </message>
+    <message>
+        <source>Write a company policy on [topic, e.g. remote work] for [company]. Include the purpose, scope, the rules, responsibilities, procedures and the date it takes effect.</source>
+        <translation>[회사]의 [주제, 예: 재택근무]에 관한 회사 정책을 작성해 줘. 목적, 적용 범위, 규칙, 책임, 절차, 시행일을 포함해 줘.</translation>
+    </message>
+    <message>
+        <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
+        <translation>[연도]에 설립된 [업종] 기업 [회사명]의 회사 소개서를 작성해 줘. 미션, 서비스, 주요 고객, 팀, 성과, 연락처를 설명해 줘.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
+        <translation>[회사]의 [직무] 포지션 지원을 위한 자기소개서를 작성해 줘. [분야]에서의 내 경험, 주요 성과, 이 직무와 회사에 적합한 이유를 강조해 줘.</translation>
+    </message>
+    <message>
+        <source>Write a customer case study about how [client] used [product or service] to solve [problem]. Describe the challenge, the solution, measurable results and include a customer quote.</source>
+        <translation>[고객]이 [제품 또는 서비스]를 사용해 [문제]를 해결한 사례 연구를 작성해 줘. 과제, 해결책, 측정 가능한 결과를 설명하고 고객 인용문을 포함해 줘.</translation>
+    </message>
+    <message>
+        <source>Write a follow-up email after a meeting with [person or company] about [topic]. Thank them, summarise what was agreed, list the next steps with dates and invite them to add anything missed.</source>
+        <translation>[사람 또는 회사]와 [주제]에 대한 미팅 후 후속 이메일을 작성해 줘. 감사 인사를 전하고, 합의 내용을 요약하고, 날짜와 함께 다음 단계를 나열하고, 빠진 내용이 있으면 추가해 달라고 요청해 줘.</translation>
+    </message>
+    <message>
+        <source>Write a formal complaint letter to [company] about [product or service problem] experienced on [date]. Describe the issue, its impact, what I have already tried and the resolution I expect.</source>
+        <translation>[날짜]에 발생한 [제품 또는 서비스 문제]에 대해 [회사]에 보내는 공식 불만 서한을 작성해 줘. 문제, 그 영향, 이미 시도한 조치, 기대하는 해결 방안을 설명해 줘.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [company name] proposing a partnership in [area of cooperation]. Explain the mutual benefits, what each side would contribute and suggest a meeting to discuss the details.</source>
+        <translation>[회사명]에 [협력 분야]에서의 제휴를 제안하는 공식 서한을 작성해 줘. 상호 이점, 각 측의 기여 내용을 설명하고 세부 사항을 논의할 미팅을 제안해 줘.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
+        <translation>[수신인]에게 [필요한 것]을 요청하는 공식 서한을 작성해 줘. 요청 이유, 관련 세부 사항, 답변이 필요한 날짜를 설명해 줘.</translation>
+    </message>
+    <message>
+        <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
+        <translation>[회사]의 [직무] 직무 기술서를 작성해 줘. 역할 개요, 주요 책임, 필수 자격, 우대 역량, 근무 조건, 지원 방법을 포함해 줘.</translation>
+    </message>
+    <message>
+        <source>Write a job offer letter to [candidate name] for the position of [job title]. State the start date, salary, benefits, working hours, reporting line and the deadline for accepting.</source>
+        <translation>[후보자 이름]에게 [직무] 포지션 채용 제안서를 작성해 줘. 입사일, 연봉, 복리후생, 근무 시간, 직속 상사, 수락 기한을 명시해 줘.</translation>
+    </message>
+    <message>
+        <source>Write a leave application to [manager's name] requesting [type of leave] from [start date] to [end date] because of [reason]. Mention handover arrangements and availability.</source>
+        <translation>[관리자 이름]에게 [사유]로 [시작일]부터 [종료일]까지 [휴가 유형]을 신청하는 휴가 신청서를 작성해 줘. 인수인계 계획과 연락 가능 여부를 언급해 줘.</translation>
+    </message>
+    <message>
+        <source>Write a letter of intent from [your company] to [other party] expressing the intention to [purchase, partner or invest] regarding [subject]. Outline the main terms and next steps.</source>
+        <translation>[우리 회사]가 [상대방]에게 [대상]과 관련하여 [구매, 제휴 또는 투자] 의향을 밝히는 의향서를 작성해 줘. 주요 조건과 다음 단계를 개괄해 줘.</translation>
+    </message>
+    <message>
+        <source>Write a letter of recommendation for [student name] applying to [program or university]. Describe how I know them, their academic strengths, character and why they will succeed.</source>
+        <translation>[프로그램 또는 대학]에 지원하는 [학생 이름]의 추천서를 작성해 줘. 내가 그 학생을 알게 된 경위, 학업적 강점, 인성, 성공할 이유를 설명해 줘.</translation>
+    </message>
+    <message>
+        <source>Write a letter to customers of [company] announcing [change, e.g. new opening hours or a price change] effective [date]. Explain the reason, what it means for them and who to contact.</source>
+        <translation>[회사] 고객에게 [날짜]부터 적용되는 [변경 사항, 예: 새 영업시간 또는 가격 변경]을 알리는 안내문을 작성해 줘. 이유, 고객에게 미치는 영향, 문의처를 설명해 줘.</translation>
+    </message>
+    <message>
+        <source>Write a monthly newsletter for [company or community] for [month]. Include a short introduction, three news items, an upcoming event and a call to action.</source>
+        <translation>[월]의 [회사 또는 커뮤니티] 월간 뉴스레터를 작성해 줘. 짧은 소개, 세 가지 소식, 예정된 행사, 행동 유도 문구를 포함해 줘.</translation>
+    </message>
+    <message>
+        <source>Write a one-page executive summary of [project or report] for senior management. State the purpose, the key findings, the recommendation and the expected impact in clear, concise language.</source>
+        <translation>고위 경영진을 위해 [프로젝트 또는 보고서]에 대한 한 페이지 분량의 경영진 요약을 작성해 줘. 목적, 주요 결과, 권고 사항, 기대 효과를 명확하고 간결하게 설명해 줘.</translation>
+    </message>
+    <message>
+        <source>Write a performance review for [employee name], [job title], for the period [period]. Assess goals achieved, strengths, areas for improvement and set three goals for the next period.</source>
+        <translation>[기간] 동안의 [직원 이름]([직무]) 성과 평가를 작성해 줘. 달성한 목표, 강점, 개선할 점을 평가하고 다음 기간의 목표 세 가지를 정해 줘.</translation>
+    </message>
+    <message>
+        <source>Write a polite payment reminder to [client] about invoice [number] for [amount], due on [date]. Restate the payment details and ask them to confirm when payment will be made.</source>
+        <translation>[고객]에게 [날짜]가 만기인 [금액]의 청구서 [번호]에 대한 정중한 결제 알림을 작성해 줘. 결제 정보를 다시 안내하고 결제 예정일을 확인해 달라고 요청해 줘.</translation>
+    </message>
+    <message>
+        <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
+        <translation>[회사]가 [날짜]에 [뉴스, 예: 제품 출시]를 발표하는 보도자료를 작성해 줘. 헤드라인, 강력한 첫 문단, [대변인]의 인용문, 주요 세부 사항, 회사 소개를 포함해 줘.</translation>
+    </message>
+    <message>
+        <source>Write a privacy policy for [website or app name]. Explain what personal data is collected, why, how it is stored and protected, who it is shared with and how users can exercise their rights.</source>
+        <translation>[웹사이트 또는 앱 이름]의 개인정보 처리방침을 작성해 줘. 어떤 개인정보를 왜 수집하는지, 어떻게 저장하고 보호하는지, 누구와 공유하는지, 사용자가 권리를 어떻게 행사할 수 있는지 설명해 줘.</translation>
+    </message>
+    <message>
+        <source>Write a product description for [product name], a [type of product] for [target customer]. Highlight its main features, benefits and what makes it different, in a persuasive tone.</source>
+        <translation>[타깃 고객]을 위한 [제품 유형]인 [제품명]의 제품 설명을 작성해 줘. 주요 기능, 장점, 차별점을 설득력 있는 어조로 강조해 줘.</translation>
+    </message>
+    <message>
+        <source>Write a professional apology letter from [company] to [customer] about [issue]. Acknowledge the problem, take responsibility, explain the corrective actions and offer [compensation].</source>
+        <translation>[회사]가 [고객]에게 [문제]에 대해 보내는 전문적인 사과문을 작성해 줘. 문제를 인정하고, 책임을 지며, 시정 조치를 설명하고, [보상]을 제안해 줘.</translation>
+    </message>
+    <message>
+        <source>Write a professional resignation letter to [manager's name] at [company]. State my last working day, [date], thank them for the opportunities and offer to help with the handover.</source>
+        <translation>[회사]의 [관리자 이름]에게 전문적인 사직서를 작성해 줘. 마지막 근무일 [날짜]를 밝히고, 그동안의 기회에 감사하며, 인수인계를 돕겠다고 제안해 줘.</translation>
+    </message>
+    <message>
+        <source>Write a reference letter for [name], who worked as [job title] under my supervision from [start date] to [end date]. Describe their responsibilities, strengths and achievements.</source>
+        <translation>[시작일]부터 [종료일]까지 내 관리 아래 [직무]로 일한 [이름]의 추천서를 작성해 줘. 담당 업무, 강점, 성과를 설명해 줘.</translation>
+    </message>
+    <message>
+        <source>Write a research proposal on [research topic]. Include the background, research questions, objectives, methodology, expected results, timeline and references section headings.</source>
+        <translation>[연구 주제]에 관한 연구 제안서를 작성해 줘. 배경, 연구 질문, 목표, 방법론, 기대 결과, 일정, 참고문헌 섹션 제목을 포함해 줘.</translation>
+    </message>
+    <message>
+        <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
+        <translation>[회사]의 [프로세스]에 대한 표준 운영 절차를 작성해 줘. 목적, 적용 범위, 역할, 필요한 자재, 번호가 매겨진 단계별 지침, 품질 점검을 포함해 줘.</translation>
+    </message>
+    <message>
+        <source>Write a summary of the board meeting of [organisation] on [date] for shareholders. Cover financial results, strategic decisions, approved resolutions and upcoming priorities.</source>
+        <translation>주주를 위해 [조직]의 [날짜] 이사회 회의 요약을 작성해 줘. 재무 실적, 전략적 결정, 승인된 결의안, 향후 우선순위를 다뤄 줘.</translation>
+    </message>
+    <message>
+        <source>Write a syllabus for a [number]-week course on [subject] for [audience]. Include the course description, objectives, weekly topics, readings, assignments, grading and policies.</source>
+        <translation>[대상]을 위한 [과목]에 관한 [주 수]주 과정의 강의 계획서를 작성해 줘. 과정 설명, 목표, 주차별 주제, 읽기 자료, 과제, 성적 평가, 규정을 포함해 줘.</translation>
+    </message>
+    <message>
+        <source>Write a thank-you letter to [recipient] for [reason]. Express specific appreciation, mention the difference it made and close warmly and professionally.</source>
+        <translation>[수신인]에게 [이유]에 대한 감사 편지를 작성해 줘. 구체적인 감사를 표현하고, 그것이 만든 변화를 언급하며, 따뜻하고 정중하게 마무리해 줘.</translation>
+    </message>
+    <message>
+        <source>Write a weekly status report for [project or team] for the week of [date]. Summarise completed work, work in progress, blockers, risks and priorities for next week.</source>
+        <translation>[날짜] 주의 [프로젝트 또는 팀] 주간 현황 보고서를 작성해 줘. 완료된 작업, 진행 중인 작업, 장애 요소, 위험, 다음 주 우선순위를 요약해 줘.</translation>
+    </message>
+    <message>
+        <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
+        <translation>[날짜]에 [장소]에서 발생한 [사고]에 대한 보고서를 작성해 줘. 발생 경위, 관련자, 영향, 즉시 취한 조치, 재발 방지 대책을 설명해 줘.</translation>
+    </message>
+    <message>
+        <source>Write an internal memo to [department or all staff] from [sender] about [topic]. State the purpose, the key information, what staff need to do and by when.</source>
+        <translation>[발신자]가 [부서 또는 전 직원]에게 보내는 [주제]에 관한 사내 공지를 작성해 줘. 목적, 핵심 정보, 직원이 해야 할 일과 기한을 명시해 줘.</translation>
+    </message>
+    <message>
+        <source>Write brand guidelines for [brand name]. Describe the brand's mission, personality, tone of voice, logo use, colour palette, typography and examples of do's and don'ts.</source>
+        <translation>[브랜드명]의 브랜드 가이드라인을 작성해 줘. 브랜드 미션, 개성, 어조, 로고 사용법, 색상 팔레트, 타이포그래피, 해야 할 것과 하지 말아야 할 것의 예시를 설명해 줘.</translation>
+    </message>
+    <message>
+        <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
+        <translation>[날짜]에 열린 [팀 또는 위원회] 회의의 공식 회의록을 작성해 줘. 참석자, 안건, 각 논의의 요약, 결정 사항, 담당자와 기한이 있는 실행 항목을 포함해 줘.</translation>
+    </message>
+    <message>
+        <source>Write kickoff meeting notes for the project [project name]. Cover the objectives, scope, roles and responsibilities, milestones, communication plan and open questions.</source>
+        <translation>[프로젝트명] 프로젝트 킥오프 회의 노트를 작성해 줘. 목표, 범위, 역할과 책임, 주요 일정, 커뮤니케이션 계획, 미해결 질문을 다뤄 줘.</translation>
+    </message>
+    <message>
+        <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
+        <translation>[웹사이트 또는 앱 이름]([간단한 설명])의 서비스 이용약관을 작성해 줘. 약관 동의, 사용자 계정, 허용되는 이용, 결제, 지식재산권, 면책 조항, 이용 종료를 다뤄 줘.</translation>
+    </message>
+    <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>
         <translation>검색, 분석 등을 위한 스마트 AI 동반자.</translation>
     </message>
@@ -746,6 +1178,38 @@ instantly.</source>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>
         <translation>메시지와 첨부한 파일(이미지, PDF, 문서 포함)은 응답 생성을 위해 Google Gemini로 전송됩니다. 사용자가 보내기로 선택한 콘텐츠만 전송되며, 해당 업체의 약관과 개인정보 처리방침에 따라 처리됩니다. 그 밖의 개인정보나 기기 데이터는 공유되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>⚖️ Legal</source>
+        <translation>⚖️ 법률</translation>
+    </message>
+    <message>
+        <source>✉️ Letters</source>
+        <translation>✉️ 서신</translation>
+    </message>
+    <message>
+        <source>🎓 Education</source>
+        <translation>🎓 교육</translation>
+    </message>
+    <message>
+        <source>💼 Business</source>
+        <translation>💼 비즈니스</translation>
+    </message>
+    <message>
+        <source>📋 Meetings</source>
+        <translation>📋 회의</translation>
+    </message>
+    <message>
+        <source>📣 Marketing</source>
+        <translation>📣 마케팅</translation>
+    </message>
+    <message>
+        <source>🗂️ Office</source>
+        <translation>🗂️ 사무</translation>
+    </message>
+    <message>
+        <source>🧑‍💼 Careers</source>
+        <translation>🧑‍💼 커리어</translation>
     </message>
 </context>
 </TS>

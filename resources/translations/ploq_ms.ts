@@ -48,6 +48,14 @@
         <translation>Sambungan internet yang aktif diperlukan untuk meneruskan.</translation>
     </message>
     <message>
+        <source>Announcement letter</source>
+        <translation>Surat makluman</translation>
+    </message>
+    <message>
+        <source>Apology letter</source>
+        <translation>Surat permohonan maaf</translation>
+    </message>
+    <message>
         <source>App Appearance</source>
         <translation>Penampilan Apl</translation>
     </message>
@@ -74,12 +82,32 @@ and printing</source>
 dan mencetak</translation>
     </message>
     <message>
+        <source>Board meeting summary</source>
+        <translation>Ringkasan mesyuarat lembaga</translation>
+    </message>
+    <message>
+        <source>Brand guidelines</source>
+        <translation>Garis panduan jenama</translation>
+    </message>
+    <message>
+        <source>Budget request</source>
+        <translation>Permohonan bajet</translation>
+    </message>
+    <message>
         <source>Build a strong foundation in linear equations.</source>
         <translation>Bina asas kukuh dalam persamaan linear.</translation>
     </message>
     <message>
         <source>Business Type</source>
         <translation>Jenis Perniagaan</translation>
+    </message>
+    <message>
+        <source>Business plan outline</source>
+        <translation>Rangka pelan perniagaan</translation>
+    </message>
+    <message>
+        <source>Business proposal</source>
+        <translation>Cadangan perniagaan</translation>
     </message>
     <message>
         <source>By continuing, you agree to our </source>
@@ -122,6 +150,14 @@ dan mencetak</translation>
         <translation>Rakan sekerja</translation>
     </message>
     <message>
+        <source>Company memo</source>
+        <translation>Memo dalaman</translation>
+    </message>
+    <message>
+        <source>Company profile</source>
+        <translation>Profil syarikat</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>Yakin</translation>
     </message>
@@ -146,10 +182,62 @@ dan mencetak</translation>
         <translation>Salin Kata Laluan</translation>
     </message>
     <message>
+        <source>Course syllabus</source>
+        <translation>Sukatan kursus</translation>
+    </message>
+    <message>
+        <source>Cover letter</source>
+        <translation>Surat iringan</translation>
+    </message>
+    <message>
+        <source>Create a business plan for a [type of business] in [city or region]. Cover the business description, target market, competition, marketing strategy, operations, management team and a three-year financial overview.</source>
+        <translation>Sediakan pelan perniagaan untuk [jenis perniagaan] di [bandar atau wilayah]. Liputi penerangan perniagaan, pasaran sasaran, persaingan, strategi pemasaran, operasi, pasukan pengurusan dan gambaran kewangan tiga tahun.</translation>
+    </message>
+    <message>
+        <source>Create a detailed outline for an essay arguing that [thesis]. Provide an introduction with the thesis, three body sections with supporting points and evidence, counterarguments and a conclusion.</source>
+        <translation>Sediakan rangka terperinci untuk esei yang berhujah bahawa [tesis]. Berikan pengenalan dengan tesis, tiga bahagian isi dengan hujah dan bukti sokongan, hujah balas dan kesimpulan.</translation>
+    </message>
+    <message>
+        <source>Create a lesson plan for a [length]-minute [subject] class on [topic] for [grade or level]. Include learning objectives, materials, an introduction, activities, assessment and homework.</source>
+        <translation>Sediakan rancangan pengajaran [tempoh] minit untuk subjek [subjek] tentang [topik] bagi [tahun atau tahap]. Sertakan objektif pembelajaran, bahan, pengenalan, aktiviti, penilaian dan kerja rumah.</translation>
+    </message>
+    <message>
+        <source>Create a marketing plan for [product or service] aimed at [target audience]. Include goals, positioning, channels, a content calendar for three months, budget and success metrics.</source>
+        <translation>Sediakan pelan pemasaran untuk [produk atau perkhidmatan] yang ditujukan kepada [khalayak sasaran]. Sertakan matlamat, kedudukan pasaran, saluran, kalendar kandungan tiga bulan, bajet dan ukuran kejayaan.</translation>
+    </message>
+    <message>
+        <source>Create a professional resume for [name], a [job title] with [number] years of experience in [field]. Include a profile summary, key skills, work experience with achievements, education and certifications.</source>
+        <translation>Sediakan resume profesional untuk [nama], seorang [jawatan] dengan [bilangan] tahun pengalaman dalam [bidang]. Sertakan ringkasan profil, kemahiran utama, pengalaman kerja dengan pencapaian, pendidikan dan pensijilan.</translation>
+    </message>
+    <message>
+        <source>Create a project plan for [project name]. Include objectives, scope, deliverables, a timeline with milestones, team roles, budget, risks and how progress will be reported.</source>
+        <translation>Sediakan pelan projek untuk [nama projek]. Sertakan objektif, skop, hasil serahan, jadual dengan pencapaian penting, peranan pasukan, bajet, risiko dan cara kemajuan dilaporkan.</translation>
+    </message>
+    <message>
+        <source>Create a study guide for [subject or exam] covering [topics]. Summarise the key concepts, definitions and formulas, and add ten practice questions with answers.</source>
+        <translation>Sediakan panduan belajar untuk [subjek atau peperiksaan] yang meliputi [topik]. Ringkaskan konsep utama, definisi dan formula, dan tambah sepuluh soalan latihan beserta jawapan.</translation>
+    </message>
+    <message>
+        <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
+        <translation>Sediakan pelan media sosial dua minggu untuk [jenama] di [platform]. Berikan matlamat setiap minggu dan satu hantaran setiap hari dengan teks, format dan masa yang dicadangkan.</translation>
+    </message>
+    <message>
+        <source>Create an agenda for a [length]-minute meeting about [topic] with [participants]. List each item with its presenter and time slot, and state the goal of the meeting.</source>
+        <translation>Sediakan agenda untuk mesyuarat [tempoh] minit tentang [topik] bersama [peserta]. Senaraikan setiap perkara dengan pembentang dan slot masanya, dan nyatakan matlamat mesyuarat.</translation>
+    </message>
+    <message>
+        <source>Create an onboarding checklist for a new [job title] joining [company]. Organise it by before day one, first day, first week and first month, with an owner for each task.</source>
+        <translation>Sediakan senarai semak orientasi untuk [jawatan] baharu yang menyertai [syarikat]. Susunkan mengikut sebelum hari pertama, hari pertama, minggu pertama dan bulan pertama, dengan pemilik bagi setiap tugas.</translation>
+    </message>
+    <message>
         <source>Create and edit documents
 effortlessly.</source>
         <translation>Cipta dan edit dokumen
 dengan mudah.</translation>
+    </message>
+    <message>
+        <source>Customer case study</source>
+        <translation>Kajian kes pelanggan</translation>
     </message>
     <message>
         <source>DOC</source>
@@ -188,6 +276,22 @@ dengan mudah.</translation>
         <translation>Muat Turun TXT</translation>
     </message>
     <message>
+        <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
+        <translation>Draf surat kuasa wakil terhad di mana [prinsipal] memberi kuasa kepada [wakil] untuk [tugas tertentu] dari [tarikh mula] hingga [tarikh tamat]. Nyatakan kuasa yang diberikan, hadnya dan cara ia berakhir.</translation>
+    </message>
+    <message>
+        <source>Draft a mutual non-disclosure agreement between [party A] and [party B] for discussions about [purpose]. Include the definition of confidential information, obligations, exclusions, term and governing law.</source>
+        <translation>Draf perjanjian kerahsiaan bersama antara [pihak A] dan [pihak B] untuk perbincangan tentang [tujuan]. Sertakan definisi maklumat sulit, kewajipan, pengecualian, tempoh dan undang-undang yang terpakai.</translation>
+    </message>
+    <message>
+        <source>Draft a residential rental agreement for [property address] between [landlord] and [tenant]. Include rent, deposit, lease term, maintenance duties, house rules and notice periods.</source>
+        <translation>Draf perjanjian sewa kediaman untuk [alamat hartanah] antara [tuan rumah] dan [penyewa]. Sertakan sewa, deposit, tempoh sewaan, tanggungjawab penyelenggaraan, peraturan rumah dan tempoh notis.</translation>
+    </message>
+    <message>
+        <source>Draft a service agreement between [service provider] and [client] for [description of services]. Cover scope, fees, payment terms, duration, termination, liability and confidentiality.</source>
+        <translation>Draf perjanjian perkhidmatan antara [pembekal perkhidmatan] dan [pelanggan] untuk [penerangan perkhidmatan]. Liputi skop, fi, syarat pembayaran, tempoh, penamatan, liabiliti dan kerahsiaan.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>Edit Mesej</translation>
     </message>
@@ -214,8 +318,16 @@ dengan format</translation>
         <translation>Masukkan permintaan tersuai anda...</translation>
     </message>
     <message>
+        <source>Essay outline</source>
+        <translation>Rangka esei</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>Mengujakan</translation>
+    </message>
+    <message>
+        <source>Executive summary</source>
+        <translation>Ringkasan eksekutif</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -272,6 +384,10 @@ venture.</source>
 usaha anda.</translation>
     </message>
     <message>
+        <source>Follow-up email</source>
+        <translation>E-mel susulan</translation>
+    </message>
+    <message>
         <source>For extensive
 editing</source>
         <translation>Untuk suntingan
@@ -280,6 +396,10 @@ menyeluruh</translation>
     <message>
         <source>Formal</source>
         <translation>Formal</translation>
+    </message>
+    <message>
+        <source>Formal complaint</source>
+        <translation>Aduan rasmi</translation>
     </message>
     <message>
         <source>Friends</source>
@@ -354,6 +474,10 @@ dan selamat.</translation>
         <translation>Penjana Imej</translation>
     </message>
     <message>
+        <source>Incident report</source>
+        <translation>Laporan insiden</translation>
+    </message>
+    <message>
         <source>Industry</source>
         <translation>Industri</translation>
     </message>
@@ -372,6 +496,14 @@ dan selamat.</translation>
     <message>
         <source>Introduce the concept of probability in simple language. Explain outcomes, events, sample spaces, and probability formulas using everyday examples, followed by practice questions with solutions.</source>
         <translation>Perkenalkan konsep kebarangkalian dalam bahasa yang mudah. Terangkan kesudahan, peristiwa, ruang sampel dan rumus kebarangkalian menggunakan contoh harian, diikuti soalan latihan beserta penyelesaian.</translation>
+    </message>
+    <message>
+        <source>Invoice reminder</source>
+        <translation>Peringatan invois</translation>
+    </message>
+    <message>
+        <source>Job description</source>
+        <translation>Huraian tugas</translation>
     </message>
     <message>
         <source>Keep your plants healthy with
@@ -418,6 +550,18 @@ Mudah.</translation>
         <translation>Belajar mengira peratus kenaikan.</translation>
     </message>
     <message>
+        <source>Leave application</source>
+        <translation>Permohonan cuti</translation>
+    </message>
+    <message>
+        <source>Lesson plan</source>
+        <translation>Rancangan pengajaran</translation>
+    </message>
+    <message>
+        <source>Letter of intent</source>
+        <translation>Surat niat</translation>
+    </message>
+    <message>
         <source>Light</source>
         <translation>Cerah</translation>
     </message>
@@ -432,6 +576,10 @@ jadi dan menarik.</translation>
         <translation>Jadikan teks ini [Terima kasih atas kesabaran anda sementara pasukan kami berusaha menyelesaikan isu ini secepat mungkin.] kurang kaku seperti robot dan lebih mesra, profesional serta menarik.</translation>
     </message>
     <message>
+        <source>Marketing plan</source>
+        <translation>Pelan pemasaran</translation>
+    </message>
+    <message>
         <source>Master solving quadratic equations.</source>
         <translation>Kuasai penyelesaian persamaan kuadratik.</translation>
     </message>
@@ -442,6 +590,14 @@ jadi dan menarik.</translation>
     <message>
         <source>Medium</source>
         <translation>Sederhana</translation>
+    </message>
+    <message>
+        <source>Meeting agenda</source>
+        <translation>Agenda mesyuarat</translation>
+    </message>
+    <message>
+        <source>Meeting minutes</source>
+        <translation>Minit mesyuarat</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -456,6 +612,10 @@ jadi dan menarik.</translation>
         <translation>Sembang Baharu</translation>
     </message>
     <message>
+        <source>Newsletter</source>
+        <translation>Surat berita</translation>
+    </message>
+    <message>
         <source>No Conversation!</source>
         <translation>Tiada Perbualan!</translation>
     </message>
@@ -464,8 +624,20 @@ jadi dan menarik.</translation>
         <translation>Tiada sembang yang sepadan</translation>
     </message>
     <message>
+        <source>Non-disclosure agreement</source>
+        <translation>Perjanjian kerahsiaan</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Offer letter</source>
+        <translation>Surat tawaran kerja</translation>
+    </message>
+    <message>
+        <source>Onboarding checklist</source>
+        <translation>Senarai semak orientasi</translation>
     </message>
     <message>
         <source>Output</source>
@@ -474,6 +646,10 @@ jadi dan menarik.</translation>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Partnership letter</source>
+        <translation>Surat perkongsian</translation>
     </message>
     <message>
         <source>Password Generator</source>
@@ -488,6 +664,10 @@ jadi dan menarik.</translation>
         <translation>Tampal Teks</translation>
     </message>
     <message>
+        <source>Performance review</source>
+        <translation>Penilaian prestasi</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>Penjagaan Tumbuhan</translation>
     </message>
@@ -500,12 +680,48 @@ jadi dan menarik.</translation>
         <translation>Ploq: Chatbot AI</translation>
     </message>
     <message>
+        <source>Policy document</source>
+        <translation>Dokumen dasar</translation>
+    </message>
+    <message>
+        <source>Power of attorney</source>
+        <translation>Surat kuasa wakil</translation>
+    </message>
+    <message>
+        <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
+        <translation>Sediakan sebut harga daripada [syarikat anda] kepada [pelanggan] untuk [senarai produk atau perkhidmatan dengan kuantiti]. Sertakan keterangan item, harga seunit, jumlah, tempoh sah, syarat pembayaran dan penghantaran.</translation>
+    </message>
+    <message>
+        <source>Press release</source>
+        <translation>Kenyataan media</translation>
+    </message>
+    <message>
         <source>Privacy Policy</source>
         <translation>Dasar Privasi</translation>
     </message>
     <message>
+        <source>Privacy policy</source>
+        <translation>Dasar privasi</translation>
+    </message>
+    <message>
+        <source>Product description</source>
+        <translation>Penerangan produk</translation>
+    </message>
+    <message>
         <source>Professional</source>
         <translation>Profesional</translation>
+    </message>
+    <message>
+        <source>Professional resume</source>
+        <translation>Resume profesional</translation>
+    </message>
+    <message>
+        <source>Project kickoff notes</source>
+        <translation>Nota permulaan projek</translation>
+    </message>
+    <message>
+        <source>Project plan</source>
+        <translation>Pelan projek</translation>
     </message>
     <message>
         <source>Protected PDF File.</source>
@@ -514,6 +730,18 @@ jadi dan menarik.</translation>
     <message>
         <source>Provide a beginner-friendly introduction to linear equations. Explain variables, constants, coefficients, and how to solve one-variable linear equations using step-by-step examples and practice questions.</source>
         <translation>Berikan pengenalan persamaan linear yang mesra pemula. Terangkan pemboleh ubah, pemalar, pekali dan cara menyelesaikan persamaan linear satu pemboleh ubah dengan contoh langkah demi langkah dan soalan latihan.</translation>
+    </message>
+    <message>
+        <source>Quotation</source>
+        <translation>Sebut harga</translation>
+    </message>
+    <message>
+        <source>Recommendation letter</source>
+        <translation>Surat cadangan</translation>
+    </message>
+    <message>
+        <source>Reference letter</source>
+        <translation>Surat rujukan</translation>
     </message>
     <message>
         <source>Refine the following text [The meeting was held to review project updates, assess progress, and identify areas needing attention.] feel authentic, fluent, and easy to read.</source>
@@ -536,6 +764,22 @@ jadi dan menarik.</translation>
         <translation>Namakan Semula</translation>
     </message>
     <message>
+        <source>Rental agreement</source>
+        <translation>Perjanjian sewa</translation>
+    </message>
+    <message>
+        <source>Request letter</source>
+        <translation>Surat permohonan</translation>
+    </message>
+    <message>
+        <source>Research proposal</source>
+        <translation>Cadangan penyelidikan</translation>
+    </message>
+    <message>
+        <source>Resignation letter</source>
+        <translation>Surat perletakan jawatan</translation>
+    </message>
+    <message>
         <source>Result</source>
         <translation>Hasil</translation>
     </message>
@@ -546,6 +790,10 @@ jadi dan menarik.</translation>
     <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>Tulis semula teks ini [Syarikat kami menyediakan penyelesaian cekap yang meningkatkan aliran kerja dan produktiviti merentas pelbagai platform.] supaya kedengaran lebih semula jadi, jelas dan manusiawi sambil mengekalkan maksud asalnya.</translation>
+    </message>
+    <message>
+        <source>SWOT analysis</source>
+        <translation>Analisis SWOT</translation>
     </message>
     <message>
         <source>Save</source>
@@ -584,6 +832,10 @@ jadi dan menarik.</translation>
         <translation>Hantar</translation>
     </message>
     <message>
+        <source>Service agreement</source>
+        <translation>Perjanjian perkhidmatan</translation>
+    </message>
+    <message>
         <source>Setting</source>
         <translation>Tetapan</translation>
     </message>
@@ -610,6 +862,10 @@ Caption Generator</source>
 Media Sosial</translation>
     </message>
     <message>
+        <source>Social media plan</source>
+        <translation>Pelan media sosial</translation>
+    </message>
+    <message>
         <source>Solve the algebra problem by showing every step clearly. Explain the reasoning behind each step, simplify the expressions carefully, and verify that the final answer is correct.</source>
         <translation>Selesaikan masalah algebra dengan menunjukkan setiap langkah dengan jelas. Terangkan penaakulan di sebalik setiap langkah, permudahkan ungkapan dengan teliti dan sahkan bahawa jawapan akhir adalah betul.</translation>
     </message>
@@ -618,8 +874,16 @@ Media Sosial</translation>
         <translation>Bacakan</translation>
     </message>
     <message>
+        <source>Standard operating procedure</source>
+        <translation>Prosedur operasi standard</translation>
+    </message>
+    <message>
         <source>Stop</source>
         <translation>Henti</translation>
+    </message>
+    <message>
+        <source>Study guide</source>
+        <translation>Panduan belajar</translation>
     </message>
     <message>
         <source>System</source>
@@ -644,6 +908,14 @@ Media Sosial</translation>
     <message>
         <source>Terms &amp; Conditions</source>
         <translation>Terma &amp; Syarat</translation>
+    </message>
+    <message>
+        <source>Terms of service</source>
+        <translation>Terma perkhidmatan</translation>
+    </message>
+    <message>
+        <source>Thank-you letter</source>
+        <translation>Surat penghargaan</translation>
     </message>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
@@ -708,6 +980,10 @@ menakjubkan serta-merta.</translation>
         <translation>Carian web tidak tersedia untuk model ini</translation>
     </message>
     <message>
+        <source>Weekly status update</source>
+        <translation>Laporan status mingguan</translation>
+    </message>
+    <message>
         <source>Welcome to Ploq Chatbot</source>
         <translation>Selamat datang ke Ploq Chatbot</translation>
     </message>
@@ -728,6 +1004,162 @@ menakjubkan serta-merta.</translation>
         <translation>Selesaikan masalah algebra langkah demi langkah.</translation>
     </message>
     <message>
+        <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
+        <translation>Tulis analisis SWOT untuk [syarikat atau produk]. Senaraikan kekuatan, kelemahan, peluang dan ancaman utama, setiap satu dengan penerangan ringkas, dan akhiri dengan tiga cadangan strategik.</translation>
+    </message>
+    <message>
+        <source>Write a budget request to [approver] for [amount] to fund [project or purchase]. Explain the need, the cost breakdown, the expected benefits and the consequences of not funding it.</source>
+        <translation>Tulis permohonan bajet kepada [pelulus] sebanyak [amaun] untuk membiayai [projek atau pembelian]. Terangkan keperluan, pecahan kos, manfaat yang dijangka dan akibat jika tidak dibiayai.</translation>
+    </message>
+    <message>
+        <source>Write a business proposal for [company name] offering [product or service] to [client]. Include an executive summary, the client's problem, the proposed solution, deliverables, timeline, pricing and next steps.</source>
+        <translation>Tulis cadangan perniagaan daripada [nama syarikat] yang menawarkan [produk atau perkhidmatan] kepada [pelanggan]. Sertakan ringkasan eksekutif, masalah pelanggan, penyelesaian yang dicadangkan, hasil serahan, jadual, harga dan langkah seterusnya.</translation>
+    </message>
+    <message>
+        <source>Write a company policy on [topic, e.g. remote work] for [company]. Include the purpose, scope, the rules, responsibilities, procedures and the date it takes effect.</source>
+        <translation>Tulis dasar syarikat tentang [topik, cth. bekerja dari jauh] untuk [syarikat]. Sertakan tujuan, skop, peraturan, tanggungjawab, prosedur dan tarikh kuat kuasa.</translation>
+    </message>
+    <message>
+        <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
+        <translation>Tulis profil syarikat untuk [nama syarikat], sebuah syarikat dalam industri [industri] yang ditubuhkan pada [tahun]. Terangkan misi, perkhidmatan, pelanggan utama, pasukan, pencapaian dan butiran hubungannya.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
+        <translation>Tulis surat iringan untuk jawatan [jawatan] di [syarikat]. Tonjolkan pengalaman saya dalam [bidang], pencapaian utama saya dan mengapa saya sesuai untuk peranan dan syarikat itu.</translation>
+    </message>
+    <message>
+        <source>Write a customer case study about how [client] used [product or service] to solve [problem]. Describe the challenge, the solution, measurable results and include a customer quote.</source>
+        <translation>Tulis kajian kes tentang cara [pelanggan] menggunakan [produk atau perkhidmatan] untuk menyelesaikan [masalah]. Terangkan cabaran, penyelesaian, hasil yang boleh diukur dan sertakan petikan pelanggan.</translation>
+    </message>
+    <message>
+        <source>Write a follow-up email after a meeting with [person or company] about [topic]. Thank them, summarise what was agreed, list the next steps with dates and invite them to add anything missed.</source>
+        <translation>Tulis e-mel susulan selepas mesyuarat dengan [orang atau syarikat] tentang [topik]. Ucapkan terima kasih, ringkaskan perkara yang dipersetujui, senaraikan langkah seterusnya dengan tarikh dan jemput mereka menambah apa-apa yang tertinggal.</translation>
+    </message>
+    <message>
+        <source>Write a formal complaint letter to [company] about [product or service problem] experienced on [date]. Describe the issue, its impact, what I have already tried and the resolution I expect.</source>
+        <translation>Tulis surat aduan rasmi kepada [syarikat] tentang [masalah produk atau perkhidmatan] yang berlaku pada [tarikh]. Terangkan masalahnya, kesannya, apa yang telah saya cuba dan penyelesaian yang saya harapkan.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [company name] proposing a partnership in [area of cooperation]. Explain the mutual benefits, what each side would contribute and suggest a meeting to discuss the details.</source>
+        <translation>Tulis surat rasmi kepada [nama syarikat] yang mencadangkan perkongsian dalam bidang [bidang kerjasama]. Terangkan manfaat bersama, sumbangan setiap pihak dan cadangkan mesyuarat untuk membincangkan butirannya.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
+        <translation>Tulis surat rasmi kepada [penerima] untuk memohon [apa yang anda perlukan]. Terangkan sebab permohonan, butiran berkaitan dan tarikh jawapan diperlukan.</translation>
+    </message>
+    <message>
+        <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
+        <translation>Tulis huraian tugas untuk [jawatan] di [syarikat]. Sertakan gambaran peranan, tanggungjawab utama, kelayakan yang diperlukan, kemahiran pilihan, keadaan kerja dan cara memohon.</translation>
+    </message>
+    <message>
+        <source>Write a job offer letter to [candidate name] for the position of [job title]. State the start date, salary, benefits, working hours, reporting line and the deadline for accepting.</source>
+        <translation>Tulis surat tawaran kerja kepada [nama calon] untuk jawatan [jawatan]. Nyatakan tarikh mula, gaji, faedah, waktu bekerja, pegawai atasan dan tarikh akhir untuk menerima.</translation>
+    </message>
+    <message>
+        <source>Write a leave application to [manager's name] requesting [type of leave] from [start date] to [end date] because of [reason]. Mention handover arrangements and availability.</source>
+        <translation>Tulis permohonan cuti kepada [nama pengurus] untuk [jenis cuti] dari [tarikh mula] hingga [tarikh tamat] kerana [sebab]. Sebut pengaturan penyerahan tugas dan ketersediaan.</translation>
+    </message>
+    <message>
+        <source>Write a letter of intent from [your company] to [other party] expressing the intention to [purchase, partner or invest] regarding [subject]. Outline the main terms and next steps.</source>
+        <translation>Tulis surat niat daripada [syarikat anda] kepada [pihak lain] yang menyatakan niat untuk [membeli, bekerjasama atau melabur] berkenaan [perkara]. Gariskan terma utama dan langkah seterusnya.</translation>
+    </message>
+    <message>
+        <source>Write a letter of recommendation for [student name] applying to [program or university]. Describe how I know them, their academic strengths, character and why they will succeed.</source>
+        <translation>Tulis surat cadangan untuk [nama pelajar] yang memohon ke [program atau universiti]. Terangkan cara saya mengenalinya, kekuatan akademiknya, peribadinya dan mengapa dia akan berjaya.</translation>
+    </message>
+    <message>
+        <source>Write a letter to customers of [company] announcing [change, e.g. new opening hours or a price change] effective [date]. Explain the reason, what it means for them and who to contact.</source>
+        <translation>Tulis surat kepada pelanggan [syarikat] yang mengumumkan [perubahan, cth. waktu operasi baharu atau perubahan harga] berkuat kuasa [tarikh]. Terangkan sebabnya, maksudnya bagi mereka dan siapa yang boleh dihubungi.</translation>
+    </message>
+    <message>
+        <source>Write a monthly newsletter for [company or community] for [month]. Include a short introduction, three news items, an upcoming event and a call to action.</source>
+        <translation>Tulis surat berita bulanan untuk [syarikat atau komuniti] bagi bulan [bulan]. Sertakan pengenalan ringkas, tiga berita, acara akan datang dan seruan bertindak.</translation>
+    </message>
+    <message>
+        <source>Write a one-page executive summary of [project or report] for senior management. State the purpose, the key findings, the recommendation and the expected impact in clear, concise language.</source>
+        <translation>Tulis ringkasan eksekutif satu halaman tentang [projek atau laporan] untuk pengurusan kanan. Nyatakan tujuan, penemuan utama, cadangan dan kesan yang dijangka dalam bahasa yang jelas dan ringkas.</translation>
+    </message>
+    <message>
+        <source>Write a performance review for [employee name], [job title], for the period [period]. Assess goals achieved, strengths, areas for improvement and set three goals for the next period.</source>
+        <translation>Tulis penilaian prestasi untuk [nama pekerja], [jawatan], bagi tempoh [tempoh]. Nilai sasaran yang dicapai, kekuatan dan ruang penambahbaikan, serta tetapkan tiga sasaran untuk tempoh seterusnya.</translation>
+    </message>
+    <message>
+        <source>Write a polite payment reminder to [client] about invoice [number] for [amount], due on [date]. Restate the payment details and ask them to confirm when payment will be made.</source>
+        <translation>Tulis peringatan pembayaran yang sopan kepada [pelanggan] tentang invois [nombor] berjumlah [amaun] yang perlu dibayar pada [tarikh]. Ulang butiran pembayaran dan minta mereka mengesahkan bila bayaran akan dibuat.</translation>
+    </message>
+    <message>
+        <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
+        <translation>Tulis kenyataan media yang mengumumkan [berita, cth. pelancaran produk] oleh [syarikat] pada [tarikh]. Sertakan tajuk, perenggan pembukaan yang kuat, petikan daripada [jurucakap], butiran penting dan latar belakang syarikat.</translation>
+    </message>
+    <message>
+        <source>Write a privacy policy for [website or app name]. Explain what personal data is collected, why, how it is stored and protected, who it is shared with and how users can exercise their rights.</source>
+        <translation>Tulis dasar privasi untuk [nama laman web atau aplikasi]. Terangkan data peribadi yang dikumpul, sebabnya, cara ia disimpan dan dilindungi, dengan siapa ia dikongsi dan cara pengguna boleh menggunakan hak mereka.</translation>
+    </message>
+    <message>
+        <source>Write a product description for [product name], a [type of product] for [target customer]. Highlight its main features, benefits and what makes it different, in a persuasive tone.</source>
+        <translation>Tulis penerangan produk untuk [nama produk], sejenis [jenis produk] untuk [pelanggan sasaran]. Tonjolkan ciri utama, manfaat dan keistimewaannya dengan nada yang meyakinkan.</translation>
+    </message>
+    <message>
+        <source>Write a professional apology letter from [company] to [customer] about [issue]. Acknowledge the problem, take responsibility, explain the corrective actions and offer [compensation].</source>
+        <translation>Tulis surat permohonan maaf yang profesional daripada [syarikat] kepada [pelanggan] tentang [masalah]. Akui masalah itu, bertanggungjawab, terangkan tindakan pembetulan dan tawarkan [pampasan].</translation>
+    </message>
+    <message>
+        <source>Write a professional resignation letter to [manager's name] at [company]. State my last working day, [date], thank them for the opportunities and offer to help with the handover.</source>
+        <translation>Tulis surat perletakan jawatan yang profesional kepada [nama pengurus] di [syarikat]. Nyatakan hari bekerja terakhir saya, [tarikh], ucapkan terima kasih atas peluang yang diberi dan tawarkan bantuan semasa penyerahan tugas.</translation>
+    </message>
+    <message>
+        <source>Write a reference letter for [name], who worked as [job title] under my supervision from [start date] to [end date]. Describe their responsibilities, strengths and achievements.</source>
+        <translation>Tulis surat rujukan untuk [nama], yang bekerja sebagai [jawatan] di bawah seliaan saya dari [tarikh mula] hingga [tarikh tamat]. Terangkan tanggungjawab, kekuatan dan pencapaiannya.</translation>
+    </message>
+    <message>
+        <source>Write a research proposal on [research topic]. Include the background, research questions, objectives, methodology, expected results, timeline and references section headings.</source>
+        <translation>Tulis cadangan penyelidikan tentang [topik penyelidikan]. Sertakan latar belakang, soalan kajian, objektif, metodologi, hasil yang dijangka, jadual dan tajuk bahagian rujukan.</translation>
+    </message>
+    <message>
+        <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
+        <translation>Tulis prosedur operasi standard untuk [proses] di [syarikat]. Sertakan tujuan, skop, peranan, bahan yang diperlukan, arahan langkah demi langkah bernombor dan pemeriksaan kualiti.</translation>
+    </message>
+    <message>
+        <source>Write a summary of the board meeting of [organisation] on [date] for shareholders. Cover financial results, strategic decisions, approved resolutions and upcoming priorities.</source>
+        <translation>Tulis ringkasan mesyuarat lembaga pengarah [organisasi] pada [tarikh] untuk pemegang saham. Liputi keputusan kewangan, keputusan strategik, resolusi yang diluluskan dan keutamaan akan datang.</translation>
+    </message>
+    <message>
+        <source>Write a syllabus for a [number]-week course on [subject] for [audience]. Include the course description, objectives, weekly topics, readings, assignments, grading and policies.</source>
+        <translation>Tulis sukatan untuk kursus [bilangan] minggu tentang [subjek] untuk [khalayak]. Sertakan penerangan kursus, objektif, topik mingguan, bacaan, tugasan, pemarkahan dan peraturan.</translation>
+    </message>
+    <message>
+        <source>Write a thank-you letter to [recipient] for [reason]. Express specific appreciation, mention the difference it made and close warmly and professionally.</source>
+        <translation>Tulis surat penghargaan kepada [penerima] atas [sebab]. Nyatakan penghargaan secara khusus, sebut perbezaan yang telah dibawa dan tutup dengan mesra dan profesional.</translation>
+    </message>
+    <message>
+        <source>Write a weekly status report for [project or team] for the week of [date]. Summarise completed work, work in progress, blockers, risks and priorities for next week.</source>
+        <translation>Tulis laporan status mingguan untuk [projek atau pasukan] bagi minggu [tarikh]. Ringkaskan kerja yang siap, kerja yang sedang berjalan, halangan, risiko dan keutamaan minggu hadapan.</translation>
+    </message>
+    <message>
+        <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
+        <translation>Tulis laporan tentang [insiden] yang berlaku di [lokasi] pada [tarikh]. Terangkan apa yang berlaku, orang yang terlibat, kesannya, tindakan segera yang diambil dan langkah pencegahan.</translation>
+    </message>
+    <message>
+        <source>Write an internal memo to [department or all staff] from [sender] about [topic]. State the purpose, the key information, what staff need to do and by when.</source>
+        <translation>Tulis memo dalaman kepada [jabatan atau semua kakitangan] daripada [pengirim] tentang [topik]. Nyatakan tujuan, maklumat utama, perkara yang perlu dilakukan oleh kakitangan dan tarikh akhirnya.</translation>
+    </message>
+    <message>
+        <source>Write brand guidelines for [brand name]. Describe the brand's mission, personality, tone of voice, logo use, colour palette, typography and examples of do's and don'ts.</source>
+        <translation>Tulis garis panduan jenama untuk [nama jenama]. Terangkan misi, personaliti, nada suara, penggunaan logo, palet warna, tipografi dan contoh perkara yang patut dan tidak patut dilakukan.</translation>
+    </message>
+    <message>
+        <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
+        <translation>Tulis minit rasmi mesyuarat [pasukan atau jawatankuasa] yang diadakan pada [tarikh]. Sertakan kehadiran, perkara agenda, ringkasan setiap perbincangan, keputusan yang dibuat dan tindakan susulan dengan pemilik serta tarikh akhir.</translation>
+    </message>
+    <message>
+        <source>Write kickoff meeting notes for the project [project name]. Cover the objectives, scope, roles and responsibilities, milestones, communication plan and open questions.</source>
+        <translation>Tulis nota mesyuarat permulaan projek [nama projek]. Liputi objektif, skop, peranan dan tanggungjawab, pencapaian penting, pelan komunikasi dan soalan terbuka.</translation>
+    </message>
+    <message>
+        <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
+        <translation>Tulis terma perkhidmatan untuk [nama laman web atau aplikasi], [penerangan ringkas]. Liputi penerimaan terma, akaun pengguna, penggunaan yang dibenarkan, pembayaran, harta intelek, penafian dan penamatan.</translation>
+    </message>
+    <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>
         <translation>Rakan AI Pintar Anda untuk Carian, Analisis &amp; Banyak Lagi.</translation>
     </message>
@@ -746,6 +1178,38 @@ menakjubkan serta-merta.</translation>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>
         <translation>Mesej anda dan sebarang fail yang dilampirkan, termasuk imej, PDF dan dokumen, dihantar kepada Google Gemini untuk menjana respons. Hanya kandungan yang anda pilih untuk dihantar akan dipindahkan, dan ia diproses di bawah terma dan dasar privasi mereka. Tiada data peribadi atau data peranti lain dikongsi dengan mereka.</translation>
+    </message>
+    <message>
+        <source>⚖️ Legal</source>
+        <translation>⚖️ Undang-undang</translation>
+    </message>
+    <message>
+        <source>✉️ Letters</source>
+        <translation>✉️ Surat</translation>
+    </message>
+    <message>
+        <source>🎓 Education</source>
+        <translation>🎓 Pendidikan</translation>
+    </message>
+    <message>
+        <source>💼 Business</source>
+        <translation>💼 Perniagaan</translation>
+    </message>
+    <message>
+        <source>📋 Meetings</source>
+        <translation>📋 Mesyuarat</translation>
+    </message>
+    <message>
+        <source>📣 Marketing</source>
+        <translation>📣 Pemasaran</translation>
+    </message>
+    <message>
+        <source>🗂️ Office</source>
+        <translation>🗂️ Pejabat</translation>
+    </message>
+    <message>
+        <source>🧑‍💼 Careers</source>
+        <translation>🧑‍💼 Kerjaya</translation>
     </message>
 </context>
 </TS>

@@ -48,6 +48,14 @@
         <translation>Een actieve internetverbinding is nodig om verder te gaan.</translation>
     </message>
     <message>
+        <source>Announcement letter</source>
+        <translation>Aankondigingsbrief</translation>
+    </message>
+    <message>
+        <source>Apology letter</source>
+        <translation>Excuusbrief</translation>
+    </message>
+    <message>
         <source>App Appearance</source>
         <translation>Weergave</translation>
     </message>
@@ -74,12 +82,32 @@ and printing</source>
 en af te drukken</translation>
     </message>
     <message>
+        <source>Board meeting summary</source>
+        <translation>Samenvatting bestuursvergadering</translation>
+    </message>
+    <message>
+        <source>Brand guidelines</source>
+        <translation>Merkrichtlijnen</translation>
+    </message>
+    <message>
+        <source>Budget request</source>
+        <translation>Budgetaanvraag</translation>
+    </message>
+    <message>
         <source>Build a strong foundation in linear equations.</source>
         <translation>Een stevige basis in lineaire vergelijkingen leggen.</translation>
     </message>
     <message>
         <source>Business Type</source>
         <translation>Soort bedrijf</translation>
+    </message>
+    <message>
+        <source>Business plan outline</source>
+        <translation>Opzet ondernemingsplan</translation>
+    </message>
+    <message>
+        <source>Business proposal</source>
+        <translation>Zakelijk voorstel</translation>
     </message>
     <message>
         <source>By continuing, you agree to our </source>
@@ -122,6 +150,14 @@ en af te drukken</translation>
         <translation>Collega's</translation>
     </message>
     <message>
+        <source>Company memo</source>
+        <translation>Interne memo</translation>
+    </message>
+    <message>
+        <source>Company profile</source>
+        <translation>Bedrijfsprofiel</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>Zelfverzekerd</translation>
     </message>
@@ -146,10 +182,62 @@ en af te drukken</translation>
         <translation>Wachtwoord kopiëren</translation>
     </message>
     <message>
+        <source>Course syllabus</source>
+        <translation>Cursusprogramma</translation>
+    </message>
+    <message>
+        <source>Cover letter</source>
+        <translation>Sollicitatiebrief</translation>
+    </message>
+    <message>
+        <source>Create a business plan for a [type of business] in [city or region]. Cover the business description, target market, competition, marketing strategy, operations, management team and a three-year financial overview.</source>
+        <translation>Maak een ondernemingsplan voor een [soort bedrijf] in [stad of regio]. Behandel de bedrijfsbeschrijving, doelmarkt, concurrentie, marketingstrategie, bedrijfsvoering, managementteam en een financieel overzicht over drie jaar.</translation>
+    </message>
+    <message>
+        <source>Create a detailed outline for an essay arguing that [thesis]. Provide an introduction with the thesis, three body sections with supporting points and evidence, counterarguments and a conclusion.</source>
+        <translation>Maak een gedetailleerde opzet voor een essay dat betoogt dat [stelling]. Geef een inleiding met de stelling, drie kernhoofdstukken met argumenten en bewijs, tegenargumenten en een conclusie.</translation>
+    </message>
+    <message>
+        <source>Create a lesson plan for a [length]-minute [subject] class on [topic] for [grade or level]. Include learning objectives, materials, an introduction, activities, assessment and homework.</source>
+        <translation>Maak een lesplan voor een les [vak] van [duur] minuten over [onderwerp] voor [klas of niveau]. Voeg leerdoelen, materialen, een inleiding, activiteiten, toetsing en huiswerk toe.</translation>
+    </message>
+    <message>
+        <source>Create a marketing plan for [product or service] aimed at [target audience]. Include goals, positioning, channels, a content calendar for three months, budget and success metrics.</source>
+        <translation>Maak een marketingplan voor [product of dienst] gericht op [doelgroep]. Voeg doelen, positionering, kanalen, een contentkalender voor drie maanden, budget en succesindicatoren toe.</translation>
+    </message>
+    <message>
+        <source>Create a professional resume for [name], a [job title] with [number] years of experience in [field]. Include a profile summary, key skills, work experience with achievements, education and certifications.</source>
+        <translation>Maak een professioneel cv voor [naam], [functietitel] met [aantal] jaar ervaring in [vakgebied]. Voeg een profielschets, kernvaardigheden, werkervaring met resultaten, opleiding en certificaten toe.</translation>
+    </message>
+    <message>
+        <source>Create a project plan for [project name]. Include objectives, scope, deliverables, a timeline with milestones, team roles, budget, risks and how progress will be reported.</source>
+        <translation>Maak een projectplan voor [projectnaam]. Voeg doelen, scope, opleveringen, een planning met mijlpalen, teamrollen, budget, risico’s en de voortgangsrapportage toe.</translation>
+    </message>
+    <message>
+        <source>Create a study guide for [subject or exam] covering [topics]. Summarise the key concepts, definitions and formulas, and add ten practice questions with answers.</source>
+        <translation>Maak een studiegids voor [vak of examen] over [onderwerpen]. Vat de kernbegrippen, definities en formules samen en voeg tien oefenvragen met antwoorden toe.</translation>
+    </message>
+    <message>
+        <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
+        <translation>Maak een socialemediaplan van twee weken voor [merk] op [platforms]. Geef het doel van elke week en een bericht per dag met tekst, formaat en voorgesteld tijdstip.</translation>
+    </message>
+    <message>
+        <source>Create an agenda for a [length]-minute meeting about [topic] with [participants]. List each item with its presenter and time slot, and state the goal of the meeting.</source>
+        <translation>Maak een agenda voor een vergadering van [duur] minuten over [onderwerp] met [deelnemers]. Noem elk punt met de presentator en het tijdslot, en vermeld het doel van de vergadering.</translation>
+    </message>
+    <message>
+        <source>Create an onboarding checklist for a new [job title] joining [company]. Organise it by before day one, first day, first week and first month, with an owner for each task.</source>
+        <translation>Maak een onboardingchecklist voor een nieuwe [functietitel] bij [bedrijf]. Deel hem in naar vóór de eerste dag, eerste dag, eerste week en eerste maand, met een eigenaar per taak.</translation>
+    </message>
+    <message>
         <source>Create and edit documents
 effortlessly.</source>
         <translation>Maak en bewerk documenten
 moeiteloos.</translation>
+    </message>
+    <message>
+        <source>Customer case study</source>
+        <translation>Klantcase</translation>
     </message>
     <message>
         <source>DOC</source>
@@ -188,6 +276,22 @@ moeiteloos.</translation>
         <translation>TXT downloaden</translation>
     </message>
     <message>
+        <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
+        <translation>Stel een beperkte volmacht op waarmee [volmachtgever] [gevolmachtigde] machtigt om van [begindatum] tot [einddatum] [specifieke taken] uit te voeren. Vermeld de verleende bevoegdheden, hun grenzen en hoe ze eindigen.</translation>
+    </message>
+    <message>
+        <source>Draft a mutual non-disclosure agreement between [party A] and [party B] for discussions about [purpose]. Include the definition of confidential information, obligations, exclusions, term and governing law.</source>
+        <translation>Stel een wederzijdse geheimhoudingsovereenkomst op tussen [partij A] en [partij B] voor gesprekken over [doel]. Voeg de definitie van vertrouwelijke informatie, verplichtingen, uitzonderingen, looptijd en toepasselijk recht toe.</translation>
+    </message>
+    <message>
+        <source>Draft a residential rental agreement for [property address] between [landlord] and [tenant]. Include rent, deposit, lease term, maintenance duties, house rules and notice periods.</source>
+        <translation>Stel een huurovereenkomst voor woonruimte op voor [adres] tussen [verhuurder] en [huurder]. Voeg huurprijs, borg, huurtermijn, onderhoudsplichten, huisregels en opzegtermijnen toe.</translation>
+    </message>
+    <message>
+        <source>Draft a service agreement between [service provider] and [client] for [description of services]. Cover scope, fees, payment terms, duration, termination, liability and confidentiality.</source>
+        <translation>Stel een dienstverleningsovereenkomst op tussen [dienstverlener] en [klant] voor [beschrijving van de diensten]. Behandel scope, vergoeding, betalingsvoorwaarden, looptijd, beëindiging, aansprakelijkheid en vertrouwelijkheid.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>Bericht bewerken</translation>
     </message>
@@ -214,8 +318,16 @@ met opmaak</translation>
         <translation>Typ je eigen verzoek...</translation>
     </message>
     <message>
+        <source>Essay outline</source>
+        <translation>Opzet essay</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>Spannend</translation>
+    </message>
+    <message>
+        <source>Executive summary</source>
+        <translation>Managementsamenvatting</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -272,6 +384,10 @@ venture.</source>
 je onderneming.</translation>
     </message>
     <message>
+        <source>Follow-up email</source>
+        <translation>Follow-upmail</translation>
+    </message>
+    <message>
         <source>For extensive
 editing</source>
         <translation>Voor uitgebreid
@@ -280,6 +396,10 @@ bewerken</translation>
     <message>
         <source>Formal</source>
         <translation>Formeel</translation>
+    </message>
+    <message>
+        <source>Formal complaint</source>
+        <translation>Formele klacht</translation>
     </message>
     <message>
         <source>Friends</source>
@@ -354,6 +474,10 @@ wachtwoorden.</translation>
         <translation>Afbeeldingsgenerator</translation>
     </message>
     <message>
+        <source>Incident report</source>
+        <translation>Incidentrapport</translation>
+    </message>
+    <message>
         <source>Industry</source>
         <translation>Branche</translation>
     </message>
@@ -372,6 +496,14 @@ wachtwoorden.</translation>
     <message>
         <source>Introduce the concept of probability in simple language. Explain outcomes, events, sample spaces, and probability formulas using everyday examples, followed by practice questions with solutions.</source>
         <translation>Introduceer het begrip kans in eenvoudige taal. Leg uitkomsten, gebeurtenissen, uitkomstenruimten en kansformules uit met alledaagse voorbeelden, gevolgd door oefenvragen met oplossingen.</translation>
+    </message>
+    <message>
+        <source>Invoice reminder</source>
+        <translation>Betalingsherinnering</translation>
+    </message>
+    <message>
+        <source>Job description</source>
+        <translation>Functieomschrijving</translation>
     </message>
     <message>
         <source>Keep your plants healthy with
@@ -418,6 +550,18 @@ moeiteloos op.</translation>
         <translation>Procentuele stijging leren berekenen.</translation>
     </message>
     <message>
+        <source>Leave application</source>
+        <translation>Verlofaanvraag</translation>
+    </message>
+    <message>
+        <source>Lesson plan</source>
+        <translation>Lesplan</translation>
+    </message>
+    <message>
+        <source>Letter of intent</source>
+        <translation>Intentieverklaring</translation>
+    </message>
+    <message>
         <source>Light</source>
         <translation>Licht</translation>
     </message>
@@ -432,6 +576,10 @@ boeiend klinken.</translation>
         <translation>Laat deze tekst [Bedankt voor je geduld terwijl ons team werkt aan een zo snel mogelijke oplossing van het probleem.] minder robotachtig en meer gemoedelijk, professioneel en boeiend klinken.</translation>
     </message>
     <message>
+        <source>Marketing plan</source>
+        <translation>Marketingplan</translation>
+    </message>
+    <message>
         <source>Master solving quadratic equations.</source>
         <translation>Kwadratische vergelijkingen leren oplossen.</translation>
     </message>
@@ -442,6 +590,14 @@ boeiend klinken.</translation>
     <message>
         <source>Medium</source>
         <translation>Gemiddeld</translation>
+    </message>
+    <message>
+        <source>Meeting agenda</source>
+        <translation>Vergaderagenda</translation>
+    </message>
+    <message>
+        <source>Meeting minutes</source>
+        <translation>Notulen</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -456,6 +612,10 @@ boeiend klinken.</translation>
         <translation>Nieuwe chat</translation>
     </message>
     <message>
+        <source>Newsletter</source>
+        <translation>Nieuwsbrief</translation>
+    </message>
+    <message>
         <source>No Conversation!</source>
         <translation>Geen gesprekken!</translation>
     </message>
@@ -464,8 +624,20 @@ boeiend klinken.</translation>
         <translation>Geen overeenkomende chats</translation>
     </message>
     <message>
+        <source>Non-disclosure agreement</source>
+        <translation>Geheimhoudingsovereenkomst</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Offer letter</source>
+        <translation>Aanbiedingsbrief</translation>
+    </message>
+    <message>
+        <source>Onboarding checklist</source>
+        <translation>Onboardingchecklist</translation>
     </message>
     <message>
         <source>Output</source>
@@ -474,6 +646,10 @@ boeiend klinken.</translation>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Partnership letter</source>
+        <translation>Samenwerkingsbrief</translation>
     </message>
     <message>
         <source>Password Generator</source>
@@ -488,6 +664,10 @@ boeiend klinken.</translation>
         <translation>Tekst plakken</translation>
     </message>
     <message>
+        <source>Performance review</source>
+        <translation>Beoordelingsgesprek</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>Plantenverzorging</translation>
     </message>
@@ -500,12 +680,48 @@ boeiend klinken.</translation>
         <translation>Ploq: AI-chatbot</translation>
     </message>
     <message>
+        <source>Policy document</source>
+        <translation>Beleidsdocument</translation>
+    </message>
+    <message>
+        <source>Power of attorney</source>
+        <translation>Volmacht</translation>
+    </message>
+    <message>
+        <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
+        <translation>Stel een offerte op van [jouw bedrijf] aan [klant] voor [lijst van producten of diensten met aantallen]. Voeg omschrijvingen, stukprijzen, totalen, geldigheidsduur, betalings- en leveringsvoorwaarden toe.</translation>
+    </message>
+    <message>
+        <source>Press release</source>
+        <translation>Persbericht</translation>
+    </message>
+    <message>
         <source>Privacy Policy</source>
         <translation>Privacybeleid</translation>
     </message>
     <message>
+        <source>Privacy policy</source>
+        <translation>Privacybeleid</translation>
+    </message>
+    <message>
+        <source>Product description</source>
+        <translation>Productbeschrijving</translation>
+    </message>
+    <message>
         <source>Professional</source>
         <translation>Professioneel</translation>
+    </message>
+    <message>
+        <source>Professional resume</source>
+        <translation>Professioneel cv</translation>
+    </message>
+    <message>
+        <source>Project kickoff notes</source>
+        <translation>Aantekeningen projectkick-off</translation>
+    </message>
+    <message>
+        <source>Project plan</source>
+        <translation>Projectplan</translation>
     </message>
     <message>
         <source>Protected PDF File.</source>
@@ -514,6 +730,18 @@ boeiend klinken.</translation>
     <message>
         <source>Provide a beginner-friendly introduction to linear equations. Explain variables, constants, coefficients, and how to solve one-variable linear equations using step-by-step examples and practice questions.</source>
         <translation>Geef een toegankelijke inleiding tot lineaire vergelijkingen. Leg variabelen, constanten en coëfficiënten uit en hoe je lineaire vergelijkingen met één onbekende oplost, met stapsgewijze voorbeelden en oefenvragen.</translation>
+    </message>
+    <message>
+        <source>Quotation</source>
+        <translation>Offerte</translation>
+    </message>
+    <message>
+        <source>Recommendation letter</source>
+        <translation>Aanbevelingsbrief</translation>
+    </message>
+    <message>
+        <source>Reference letter</source>
+        <translation>Referentiebrief</translation>
     </message>
     <message>
         <source>Refine the following text [The meeting was held to review project updates, assess progress, and identify areas needing attention.] feel authentic, fluent, and easy to read.</source>
@@ -536,6 +764,22 @@ boeiend klinken.</translation>
         <translation>Naam wijzigen</translation>
     </message>
     <message>
+        <source>Rental agreement</source>
+        <translation>Huurovereenkomst</translation>
+    </message>
+    <message>
+        <source>Request letter</source>
+        <translation>Verzoekbrief</translation>
+    </message>
+    <message>
+        <source>Research proposal</source>
+        <translation>Onderzoeksvoorstel</translation>
+    </message>
+    <message>
+        <source>Resignation letter</source>
+        <translation>Ontslagbrief</translation>
+    </message>
+    <message>
         <source>Result</source>
         <translation>Resultaat</translation>
     </message>
@@ -546,6 +790,10 @@ boeiend klinken.</translation>
     <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>Herschrijf deze tekst [Ons bedrijf biedt efficiënte oplossingen die de workflow en productiviteit op meerdere platforms verbeteren.] zodat hij natuurlijker, duidelijker en menselijker klinkt, met behoud van de oorspronkelijke betekenis.</translation>
+    </message>
+    <message>
+        <source>SWOT analysis</source>
+        <translation>SWOT-analyse</translation>
     </message>
     <message>
         <source>Save</source>
@@ -584,6 +832,10 @@ boeiend klinken.</translation>
         <translation>Verstuur</translation>
     </message>
     <message>
+        <source>Service agreement</source>
+        <translation>Dienstverleningsovereenkomst</translation>
+    </message>
+    <message>
         <source>Setting</source>
         <translation>Instellingen</translation>
     </message>
@@ -610,6 +862,10 @@ Caption Generator</source>
 &amp; bijschriften</translation>
     </message>
     <message>
+        <source>Social media plan</source>
+        <translation>Socialemediaplan</translation>
+    </message>
+    <message>
         <source>Solve the algebra problem by showing every step clearly. Explain the reasoning behind each step, simplify the expressions carefully, and verify that the final answer is correct.</source>
         <translation>Los de algebrasom op en laat elke stap duidelijk zien. Leg de redenering achter elke stap uit, vereenvoudig de uitdrukkingen zorgvuldig en controleer of het eindantwoord klopt.</translation>
     </message>
@@ -618,8 +874,16 @@ Caption Generator</source>
         <translation>Voorlezen</translation>
     </message>
     <message>
+        <source>Standard operating procedure</source>
+        <translation>Standaardwerkinstructie</translation>
+    </message>
+    <message>
         <source>Stop</source>
         <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Study guide</source>
+        <translation>Studiegids</translation>
     </message>
     <message>
         <source>System</source>
@@ -644,6 +908,14 @@ Caption Generator</source>
     <message>
         <source>Terms &amp; Conditions</source>
         <translation>Algemene voorwaarden</translation>
+    </message>
+    <message>
+        <source>Terms of service</source>
+        <translation>Servicevoorwaarden</translation>
+    </message>
+    <message>
+        <source>Thank-you letter</source>
+        <translation>Bedankbrief</translation>
     </message>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
@@ -708,6 +980,10 @@ prachtige beelden.</translation>
         <translation>Zoeken op het web is niet beschikbaar voor dit model</translation>
     </message>
     <message>
+        <source>Weekly status update</source>
+        <translation>Wekelijkse statusupdate</translation>
+    </message>
+    <message>
         <source>Welcome to Ploq Chatbot</source>
         <translation>Welkom bij Ploq Chatbot</translation>
     </message>
@@ -728,6 +1004,162 @@ prachtige beelden.</translation>
         <translation>Een algebrasom stap voor stap uitwerken.</translation>
     </message>
     <message>
+        <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
+        <translation>Schrijf een SWOT-analyse voor [bedrijf of product]. Noem de belangrijkste sterktes, zwaktes, kansen en bedreigingen, elk met een korte toelichting, en sluit af met drie strategische aanbevelingen.</translation>
+    </message>
+    <message>
+        <source>Write a budget request to [approver] for [amount] to fund [project or purchase]. Explain the need, the cost breakdown, the expected benefits and the consequences of not funding it.</source>
+        <translation>Schrijf een budgetaanvraag aan [goedkeurder] voor [bedrag] om [project of aankoop] te financieren. Leg de noodzaak, de kostenopbouw, de verwachte voordelen en de gevolgen van niet financieren uit.</translation>
+    </message>
+    <message>
+        <source>Write a business proposal for [company name] offering [product or service] to [client]. Include an executive summary, the client's problem, the proposed solution, deliverables, timeline, pricing and next steps.</source>
+        <translation>Schrijf een zakelijk voorstel van [bedrijfsnaam] waarin [product of dienst] wordt aangeboden aan [klant]. Voeg een managementsamenvatting, het probleem van de klant, de voorgestelde oplossing, de opleveringen, de planning, de prijzen en de vervolgstappen toe.</translation>
+    </message>
+    <message>
+        <source>Write a company policy on [topic, e.g. remote work] for [company]. Include the purpose, scope, the rules, responsibilities, procedures and the date it takes effect.</source>
+        <translation>Schrijf een bedrijfsbeleid over [onderwerp, bijv. thuiswerken] voor [bedrijf]. Voeg doel, reikwijdte, regels, verantwoordelijkheden, procedures en de ingangsdatum toe.</translation>
+    </message>
+    <message>
+        <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
+        <translation>Schrijf een bedrijfsprofiel van [bedrijfsnaam], een bedrijf in de [branche] opgericht in [jaar]. Beschrijf de missie, diensten, belangrijkste klanten, team, prestaties en contactgegevens.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
+        <translation>Schrijf een sollicitatiebrief voor de functie van [functietitel] bij [bedrijf]. Benadruk mijn ervaring in [vakgebied], mijn belangrijkste resultaten en waarom ik goed bij de functie en het bedrijf pas.</translation>
+    </message>
+    <message>
+        <source>Write a customer case study about how [client] used [product or service] to solve [problem]. Describe the challenge, the solution, measurable results and include a customer quote.</source>
+        <translation>Schrijf een klantcase over hoe [klant] [product of dienst] gebruikte om [probleem] op te lossen. Beschrijf de uitdaging, de oplossing, meetbare resultaten en voeg een citaat van de klant toe.</translation>
+    </message>
+    <message>
+        <source>Write a follow-up email after a meeting with [person or company] about [topic]. Thank them, summarise what was agreed, list the next steps with dates and invite them to add anything missed.</source>
+        <translation>Schrijf een follow-upmail na een gesprek met [persoon of bedrijf] over [onderwerp]. Bedank hen, vat de afspraken samen, noem de vervolgstappen met data en nodig hen uit om aan te vullen wat ontbreekt.</translation>
+    </message>
+    <message>
+        <source>Write a formal complaint letter to [company] about [product or service problem] experienced on [date]. Describe the issue, its impact, what I have already tried and the resolution I expect.</source>
+        <translation>Schrijf een formele klachtbrief aan [bedrijf] over [probleem met product of dienst] op [datum]. Beschrijf het probleem, de gevolgen, wat ik al heb geprobeerd en de oplossing die ik verwacht.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [company name] proposing a partnership in [area of cooperation]. Explain the mutual benefits, what each side would contribute and suggest a meeting to discuss the details.</source>
+        <translation>Schrijf een formele brief aan [bedrijfsnaam] met een voorstel tot samenwerking op het gebied van [samenwerkingsgebied]. Leg de wederzijdse voordelen uit, wat elke partij zou bijdragen en stel een afspraak voor om de details te bespreken.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
+        <translation>Schrijf een formele brief aan [ontvanger] met het verzoek om [wat je nodig hebt]. Leg de reden van het verzoek uit, de relevante details en de datum waarop een antwoord nodig is.</translation>
+    </message>
+    <message>
+        <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
+        <translation>Schrijf een functieomschrijving voor een [functietitel] bij [bedrijf]. Voeg een overzicht van de rol, de belangrijkste taken, vereiste kwalificaties, gewenste vaardigheden, arbeidsvoorwaarden en hoe te solliciteren toe.</translation>
+    </message>
+    <message>
+        <source>Write a job offer letter to [candidate name] for the position of [job title]. State the start date, salary, benefits, working hours, reporting line and the deadline for accepting.</source>
+        <translation>Schrijf een aanbiedingsbrief aan [naam kandidaat] voor de functie van [functietitel]. Vermeld de startdatum, het salaris, de secundaire voorwaarden, werktijden, leidinggevende en de termijn om te accepteren.</translation>
+    </message>
+    <message>
+        <source>Write a leave application to [manager's name] requesting [type of leave] from [start date] to [end date] because of [reason]. Mention handover arrangements and availability.</source>
+        <translation>Schrijf een verlofaanvraag aan [naam leidinggevende] voor [soort verlof] van [begindatum] tot [einddatum] vanwege [reden]. Noem de overdracht en bereikbaarheid.</translation>
+    </message>
+    <message>
+        <source>Write a letter of intent from [your company] to [other party] expressing the intention to [purchase, partner or invest] regarding [subject]. Outline the main terms and next steps.</source>
+        <translation>Schrijf een intentieverklaring van [jouw bedrijf] aan [andere partij] waarin de intentie wordt uitgesproken om [te kopen, samen te werken of te investeren] met betrekking tot [onderwerp]. Schets de belangrijkste voorwaarden en vervolgstappen.</translation>
+    </message>
+    <message>
+        <source>Write a letter of recommendation for [student name] applying to [program or university]. Describe how I know them, their academic strengths, character and why they will succeed.</source>
+        <translation>Schrijf een aanbevelingsbrief voor [naam student] die zich aanmeldt bij [opleiding of universiteit]. Beschrijf hoe ik de student ken, de academische sterke punten, het karakter en waarom de student zal slagen.</translation>
+    </message>
+    <message>
+        <source>Write a letter to customers of [company] announcing [change, e.g. new opening hours or a price change] effective [date]. Explain the reason, what it means for them and who to contact.</source>
+        <translation>Schrijf een brief aan klanten van [bedrijf] waarin [wijziging, bijv. nieuwe openingstijden of een prijswijziging] per [datum] wordt aangekondigd. Leg de reden uit, wat het voor hen betekent en met wie ze contact kunnen opnemen.</translation>
+    </message>
+    <message>
+        <source>Write a monthly newsletter for [company or community] for [month]. Include a short introduction, three news items, an upcoming event and a call to action.</source>
+        <translation>Schrijf een maandelijkse nieuwsbrief voor [bedrijf of community] voor [maand]. Voeg een korte inleiding, drie nieuwsberichten, een komend evenement en een oproep tot actie toe.</translation>
+    </message>
+    <message>
+        <source>Write a one-page executive summary of [project or report] for senior management. State the purpose, the key findings, the recommendation and the expected impact in clear, concise language.</source>
+        <translation>Schrijf een managementsamenvatting van één pagina over [project of rapport] voor het hoger management. Noem het doel, de belangrijkste bevindingen, de aanbeveling en de verwachte impact in heldere, beknopte taal.</translation>
+    </message>
+    <message>
+        <source>Write a performance review for [employee name], [job title], for the period [period]. Assess goals achieved, strengths, areas for improvement and set three goals for the next period.</source>
+        <translation>Schrijf een beoordeling van [naam medewerker], [functietitel], over de periode [periode]. Beoordeel behaalde doelen, sterke punten en verbeterpunten en stel drie doelen voor de volgende periode.</translation>
+    </message>
+    <message>
+        <source>Write a polite payment reminder to [client] about invoice [number] for [amount], due on [date]. Restate the payment details and ask them to confirm when payment will be made.</source>
+        <translation>Schrijf een beleefde betalingsherinnering aan [klant] over factuur [nummer] van [bedrag], vervallen op [datum]. Herhaal de betaalgegevens en vraag te bevestigen wanneer er betaald wordt.</translation>
+    </message>
+    <message>
+        <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
+        <translation>Schrijf een persbericht dat [nieuws, bijv. een productlancering] van [bedrijf] op [datum] aankondigt. Voeg een kop, een sterke openingsalinea, een citaat van [woordvoerder], de belangrijkste details en een bedrijfsomschrijving toe.</translation>
+    </message>
+    <message>
+        <source>Write a privacy policy for [website or app name]. Explain what personal data is collected, why, how it is stored and protected, who it is shared with and how users can exercise their rights.</source>
+        <translation>Schrijf een privacybeleid voor [naam website of app]. Leg uit welke persoonsgegevens worden verzameld, waarom, hoe ze worden opgeslagen en beveiligd, met wie ze worden gedeeld en hoe gebruikers hun rechten kunnen uitoefenen.</translation>
+    </message>
+    <message>
+        <source>Write a product description for [product name], a [type of product] for [target customer]. Highlight its main features, benefits and what makes it different, in a persuasive tone.</source>
+        <translation>Schrijf een productbeschrijving voor [productnaam], een [soort product] voor [doelklant]. Benadruk de belangrijkste kenmerken, voordelen en wat het onderscheidt, op overtuigende toon.</translation>
+    </message>
+    <message>
+        <source>Write a professional apology letter from [company] to [customer] about [issue]. Acknowledge the problem, take responsibility, explain the corrective actions and offer [compensation].</source>
+        <translation>Schrijf een professionele excuusbrief van [bedrijf] aan [klant] over [probleem]. Erken het probleem, neem verantwoordelijkheid, leg de herstelmaatregelen uit en bied [compensatie] aan.</translation>
+    </message>
+    <message>
+        <source>Write a professional resignation letter to [manager's name] at [company]. State my last working day, [date], thank them for the opportunities and offer to help with the handover.</source>
+        <translation>Schrijf een professionele ontslagbrief aan [naam leidinggevende] bij [bedrijf]. Vermeld mijn laatste werkdag, [datum], bedank voor de kansen en bied hulp aan bij de overdracht.</translation>
+    </message>
+    <message>
+        <source>Write a reference letter for [name], who worked as [job title] under my supervision from [start date] to [end date]. Describe their responsibilities, strengths and achievements.</source>
+        <translation>Schrijf een referentiebrief voor [naam], die van [begindatum] tot [einddatum] onder mijn leiding werkte als [functietitel]. Beschrijf de taken, sterke punten en prestaties.</translation>
+    </message>
+    <message>
+        <source>Write a research proposal on [research topic]. Include the background, research questions, objectives, methodology, expected results, timeline and references section headings.</source>
+        <translation>Schrijf een onderzoeksvoorstel over [onderzoeksonderwerp]. Voeg achtergrond, onderzoeksvragen, doelen, methode, verwachte resultaten, planning en de kopjes van de literatuurlijst toe.</translation>
+    </message>
+    <message>
+        <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
+        <translation>Schrijf een standaardwerkinstructie voor [proces] bij [bedrijf]. Voeg doel, reikwijdte, rollen, benodigde materialen, genummerde stap-voor-stapinstructies en kwaliteitscontroles toe.</translation>
+    </message>
+    <message>
+        <source>Write a summary of the board meeting of [organisation] on [date] for shareholders. Cover financial results, strategic decisions, approved resolutions and upcoming priorities.</source>
+        <translation>Schrijf voor de aandeelhouders een samenvatting van de bestuursvergadering van [organisatie] op [datum]. Behandel financiële resultaten, strategische besluiten, aangenomen besluiten en komende prioriteiten.</translation>
+    </message>
+    <message>
+        <source>Write a syllabus for a [number]-week course on [subject] for [audience]. Include the course description, objectives, weekly topics, readings, assignments, grading and policies.</source>
+        <translation>Schrijf een programma voor een cursus van [aantal] weken over [vak] voor [doelgroep]. Voeg de cursusbeschrijving, doelen, onderwerpen per week, leesstof, opdrachten, beoordeling en regels toe.</translation>
+    </message>
+    <message>
+        <source>Write a thank-you letter to [recipient] for [reason]. Express specific appreciation, mention the difference it made and close warmly and professionally.</source>
+        <translation>Schrijf een bedankbrief aan [ontvanger] voor [reden]. Toon concrete waardering, noem het verschil dat het heeft gemaakt en sluit hartelijk en professioneel af.</translation>
+    </message>
+    <message>
+        <source>Write a weekly status report for [project or team] for the week of [date]. Summarise completed work, work in progress, blockers, risks and priorities for next week.</source>
+        <translation>Schrijf een wekelijks statusrapport voor [project of team] voor de week van [datum]. Vat afgerond werk, lopend werk, blokkades, risico’s en prioriteiten voor volgende week samen.</translation>
+    </message>
+    <message>
+        <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
+        <translation>Schrijf een rapport over [incident] dat plaatsvond in [locatie] op [datum]. Beschrijf wat er gebeurde, de betrokkenen, de gevolgen, de directe maatregelen en maatregelen om herhaling te voorkomen.</translation>
+    </message>
+    <message>
+        <source>Write an internal memo to [department or all staff] from [sender] about [topic]. State the purpose, the key information, what staff need to do and by when.</source>
+        <translation>Schrijf een interne memo aan [afdeling of alle medewerkers] van [afzender] over [onderwerp]. Vermeld het doel, de belangrijkste informatie, wat medewerkers moeten doen en wanneer.</translation>
+    </message>
+    <message>
+        <source>Write brand guidelines for [brand name]. Describe the brand's mission, personality, tone of voice, logo use, colour palette, typography and examples of do's and don'ts.</source>
+        <translation>Schrijf merkrichtlijnen voor [merknaam]. Beschrijf de missie, persoonlijkheid, tone of voice, logogebruik, kleurenpalet, typografie en voorbeelden van wat wel en niet mag.</translation>
+    </message>
+    <message>
+        <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
+        <translation>Schrijf formele notulen van de vergadering van [team of commissie] op [datum]. Vermeld aanwezigen, agendapunten, een samenvatting van elke bespreking, genomen besluiten en actiepunten met eigenaars en deadlines.</translation>
+    </message>
+    <message>
+        <source>Write kickoff meeting notes for the project [project name]. Cover the objectives, scope, roles and responsibilities, milestones, communication plan and open questions.</source>
+        <translation>Schrijf aantekeningen van de kick-off van het project [projectnaam]. Behandel doelen, scope, rollen en verantwoordelijkheden, mijlpalen, communicatieplan en open vragen.</translation>
+    </message>
+    <message>
+        <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
+        <translation>Schrijf servicevoorwaarden voor [naam website of app], [korte beschrijving]. Behandel aanvaarding van de voorwaarden, gebruikersaccounts, toegestaan gebruik, betalingen, intellectueel eigendom, disclaimers en beëindiging.</translation>
+    </message>
+    <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>
         <translation>Je slimme AI-maatje voor zoeken, analyseren en meer.</translation>
     </message>
@@ -746,6 +1178,38 @@ prachtige beelden.</translation>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>
         <translation>Je berichten en de bestanden die je bijvoegt, zoals afbeeldingen, pdf's en documenten, worden naar Google Gemini gestuurd om antwoorden te maken. Alleen de inhoud die je zelf verstuurt wordt doorgegeven, en die wordt verwerkt volgens hun voorwaarden en privacybeleid. Er worden geen andere persoonlijke of apparaatgegevens met hen gedeeld.</translation>
+    </message>
+    <message>
+        <source>⚖️ Legal</source>
+        <translation>⚖️ Juridisch</translation>
+    </message>
+    <message>
+        <source>✉️ Letters</source>
+        <translation>✉️ Brieven</translation>
+    </message>
+    <message>
+        <source>🎓 Education</source>
+        <translation>🎓 Onderwijs</translation>
+    </message>
+    <message>
+        <source>💼 Business</source>
+        <translation>💼 Zakelijk</translation>
+    </message>
+    <message>
+        <source>📋 Meetings</source>
+        <translation>📋 Vergaderingen</translation>
+    </message>
+    <message>
+        <source>📣 Marketing</source>
+        <translation>📣 Marketing</translation>
+    </message>
+    <message>
+        <source>🗂️ Office</source>
+        <translation>🗂️ Kantoor</translation>
+    </message>
+    <message>
+        <source>🧑‍💼 Careers</source>
+        <translation>🧑‍💼 Loopbaan</translation>
     </message>
 </context>
 </TS>

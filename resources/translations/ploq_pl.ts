@@ -48,6 +48,14 @@
         <translation>Aby kontynuować, potrzebne jest aktywne połączenie z internetem.</translation>
     </message>
     <message>
+        <source>Announcement letter</source>
+        <translation>List z ogłoszeniem</translation>
+    </message>
+    <message>
+        <source>Apology letter</source>
+        <translation>List z przeprosinami</translation>
+    </message>
+    <message>
         <source>App Appearance</source>
         <translation>Wygląd aplikacji</translation>
     </message>
@@ -74,12 +82,32 @@ and printing</source>
 i drukowania</translation>
     </message>
     <message>
+        <source>Board meeting summary</source>
+        <translation>Podsumowanie posiedzenia zarządu</translation>
+    </message>
+    <message>
+        <source>Brand guidelines</source>
+        <translation>Wytyczne marki</translation>
+    </message>
+    <message>
+        <source>Budget request</source>
+        <translation>Wniosek budżetowy</translation>
+    </message>
+    <message>
         <source>Build a strong foundation in linear equations.</source>
         <translation>Zbuduj solidne podstawy równań liniowych.</translation>
     </message>
     <message>
         <source>Business Type</source>
         <translation>Rodzaj działalności</translation>
+    </message>
+    <message>
+        <source>Business plan outline</source>
+        <translation>Zarys biznesplanu</translation>
+    </message>
+    <message>
+        <source>Business proposal</source>
+        <translation>Propozycja biznesowa</translation>
     </message>
     <message>
         <source>By continuing, you agree to our </source>
@@ -122,6 +150,14 @@ i drukowania</translation>
         <translation>Współpracownicy</translation>
     </message>
     <message>
+        <source>Company memo</source>
+        <translation>Notatka służbowa</translation>
+    </message>
+    <message>
+        <source>Company profile</source>
+        <translation>Profil firmy</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>Pewny siebie</translation>
     </message>
@@ -146,10 +182,62 @@ i drukowania</translation>
         <translation>Kopiuj hasło</translation>
     </message>
     <message>
+        <source>Course syllabus</source>
+        <translation>Sylabus kursu</translation>
+    </message>
+    <message>
+        <source>Cover letter</source>
+        <translation>List motywacyjny</translation>
+    </message>
+    <message>
+        <source>Create a business plan for a [type of business] in [city or region]. Cover the business description, target market, competition, marketing strategy, operations, management team and a three-year financial overview.</source>
+        <translation>Stwórz biznesplan dla [rodzaj działalności] w [miasto lub region]. Omów opis firmy, rynek docelowy, konkurencję, strategię marketingową, działalność operacyjną, zespół zarządzający i trzyletni przegląd finansowy.</translation>
+    </message>
+    <message>
+        <source>Create a detailed outline for an essay arguing that [thesis]. Provide an introduction with the thesis, three body sections with supporting points and evidence, counterarguments and a conclusion.</source>
+        <translation>Stwórz szczegółowy plan wypracowania dowodzącego, że [teza]. Podaj wstęp z tezą, trzy części główne z argumentami i dowodami, kontrargumenty i zakończenie.</translation>
+    </message>
+    <message>
+        <source>Create a lesson plan for a [length]-minute [subject] class on [topic] for [grade or level]. Include learning objectives, materials, an introduction, activities, assessment and homework.</source>
+        <translation>Stwórz konspekt [długość]-minutowej lekcji [przedmiot] na temat [temat] dla [klasa lub poziom]. Uwzględnij cele nauczania, materiały, wprowadzenie, ćwiczenia, ocenianie i pracę domową.</translation>
+    </message>
+    <message>
+        <source>Create a marketing plan for [product or service] aimed at [target audience]. Include goals, positioning, channels, a content calendar for three months, budget and success metrics.</source>
+        <translation>Stwórz plan marketingowy dla [produkt lub usługa] skierowany do [grupa docelowa]. Uwzględnij cele, pozycjonowanie, kanały, kalendarz treści na trzy miesiące, budżet i wskaźniki sukcesu.</translation>
+    </message>
+    <message>
+        <source>Create a professional resume for [name], a [job title] with [number] years of experience in [field]. Include a profile summary, key skills, work experience with achievements, education and certifications.</source>
+        <translation>Stwórz profesjonalne CV dla [imię i nazwisko], [stanowisko] z [liczba]-letnim doświadczeniem w [dziedzina]. Uwzględnij podsumowanie profilu, kluczowe umiejętności, doświadczenie zawodowe z osiągnięciami, wykształcenie i certyfikaty.</translation>
+    </message>
+    <message>
+        <source>Create a project plan for [project name]. Include objectives, scope, deliverables, a timeline with milestones, team roles, budget, risks and how progress will be reported.</source>
+        <translation>Stwórz plan projektu [nazwa projektu]. Uwzględnij cele, zakres, produkty, harmonogram z kamieniami milowymi, role w zespole, budżet, ryzyka i sposób raportowania postępów.</translation>
+    </message>
+    <message>
+        <source>Create a study guide for [subject or exam] covering [topics]. Summarise the key concepts, definitions and formulas, and add ten practice questions with answers.</source>
+        <translation>Stwórz przewodnik do nauki z [przedmiot lub egzamin] obejmujący [tematy]. Podsumuj kluczowe pojęcia, definicje i wzory oraz dodaj dziesięć pytań ćwiczeniowych z odpowiedziami.</translation>
+    </message>
+    <message>
+        <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
+        <translation>Stwórz dwutygodniowy plan mediów społecznościowych dla [marka] na [platformy]. Podaj cel każdego tygodnia i post na każdy dzień z treścią, formatem i sugerowaną godziną.</translation>
+    </message>
+    <message>
+        <source>Create an agenda for a [length]-minute meeting about [topic] with [participants]. List each item with its presenter and time slot, and state the goal of the meeting.</source>
+        <translation>Przygotuj porządek [długość]-minutowego spotkania na temat [temat] z udziałem [uczestnicy]. Wypisz każdy punkt z prowadzącym i przedziałem czasu oraz podaj cel spotkania.</translation>
+    </message>
+    <message>
+        <source>Create an onboarding checklist for a new [job title] joining [company]. Organise it by before day one, first day, first week and first month, with an owner for each task.</source>
+        <translation>Stwórz listę wdrożeniową dla nowej osoby na stanowisku [stanowisko] w [firma]. Podziel ją na: przed pierwszym dniem, pierwszy dzień, pierwszy tydzień i pierwszy miesiąc, z osobą odpowiedzialną za każde zadanie.</translation>
+    </message>
+    <message>
         <source>Create and edit documents
 effortlessly.</source>
         <translation>Twórz i edytuj dokumenty
 bez wysiłku.</translation>
+    </message>
+    <message>
+        <source>Customer case study</source>
+        <translation>Studium przypadku klienta</translation>
     </message>
     <message>
         <source>DOC</source>
@@ -188,6 +276,22 @@ bez wysiłku.</translation>
         <translation>Pobierz TXT</translation>
     </message>
     <message>
+        <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
+        <translation>Przygotuj ograniczone pełnomocnictwo, w którym [mocodawca] upoważnia [pełnomocnik] do [konkretne czynności] od [data rozpoczęcia] do [data zakończenia]. Określ udzielone uprawnienia, ich granice i sposób wygaśnięcia.</translation>
+    </message>
+    <message>
+        <source>Draft a mutual non-disclosure agreement between [party A] and [party B] for discussions about [purpose]. Include the definition of confidential information, obligations, exclusions, term and governing law.</source>
+        <translation>Przygotuj wzajemną umowę o zachowaniu poufności między [strona A] a [strona B] dotyczącą rozmów o [cel]. Uwzględnij definicję informacji poufnych, obowiązki, wyłączenia, okres obowiązywania i prawo właściwe.</translation>
+    </message>
+    <message>
+        <source>Draft a residential rental agreement for [property address] between [landlord] and [tenant]. Include rent, deposit, lease term, maintenance duties, house rules and notice periods.</source>
+        <translation>Przygotuj umowę najmu lokalu mieszkalnego pod adresem [adres nieruchomości] między [wynajmujący] a [najemca]. Uwzględnij czynsz, kaucję, okres najmu, obowiązki konserwacyjne, zasady porządku i okresy wypowiedzenia.</translation>
+    </message>
+    <message>
+        <source>Draft a service agreement between [service provider] and [client] for [description of services]. Cover scope, fees, payment terms, duration, termination, liability and confidentiality.</source>
+        <translation>Przygotuj umowę o świadczenie usług między [usługodawca] a [klient] dotyczącą [opis usług]. Omów zakres, wynagrodzenie, warunki płatności, czas trwania, wypowiedzenie, odpowiedzialność i poufność.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>Edytuj wiadomość</translation>
     </message>
@@ -214,8 +318,16 @@ z formatowaniem</translation>
         <translation>Wpisz własne polecenie...</translation>
     </message>
     <message>
+        <source>Essay outline</source>
+        <translation>Plan wypracowania</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>Ekscytujący</translation>
+    </message>
+    <message>
+        <source>Executive summary</source>
+        <translation>Streszczenie dla zarządu</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -272,6 +384,10 @@ venture.</source>
 dla swojego biznesu.</translation>
     </message>
     <message>
+        <source>Follow-up email</source>
+        <translation>E-mail po spotkaniu</translation>
+    </message>
+    <message>
         <source>For extensive
 editing</source>
         <translation>Do obszernej
@@ -280,6 +396,10 @@ edycji</translation>
     <message>
         <source>Formal</source>
         <translation>Formalny</translation>
+    </message>
+    <message>
+        <source>Formal complaint</source>
+        <translation>Formalna reklamacja</translation>
     </message>
     <message>
         <source>Friends</source>
@@ -354,6 +474,10 @@ i bezpieczne hasła.</translation>
         <translation>Generator obrazów</translation>
     </message>
     <message>
+        <source>Incident report</source>
+        <translation>Raport z incydentu</translation>
+    </message>
+    <message>
         <source>Industry</source>
         <translation>Branża</translation>
     </message>
@@ -372,6 +496,14 @@ i bezpieczne hasła.</translation>
     <message>
         <source>Introduce the concept of probability in simple language. Explain outcomes, events, sample spaces, and probability formulas using everyday examples, followed by practice questions with solutions.</source>
         <translation>Przedstaw pojęcie prawdopodobieństwa prostym językiem. Wyjaśnij wyniki, zdarzenia, przestrzenie zdarzeń elementarnych i wzory na prawdopodobieństwo na codziennych przykładach, a następnie dodaj zadania z rozwiązaniami.</translation>
+    </message>
+    <message>
+        <source>Invoice reminder</source>
+        <translation>Przypomnienie o płatności</translation>
+    </message>
+    <message>
+        <source>Job description</source>
+        <translation>Opis stanowiska</translation>
     </message>
     <message>
         <source>Keep your plants healthy with
@@ -418,6 +550,18 @@ bez trudu.</translation>
         <translation>Naucz się obliczać wzrost procentowy.</translation>
     </message>
     <message>
+        <source>Leave application</source>
+        <translation>Wniosek urlopowy</translation>
+    </message>
+    <message>
+        <source>Lesson plan</source>
+        <translation>Konspekt lekcji</translation>
+    </message>
+    <message>
+        <source>Letter of intent</source>
+        <translation>List intencyjny</translation>
+    </message>
+    <message>
         <source>Light</source>
         <translation>Jasny</translation>
     </message>
@@ -432,6 +576,10 @@ i angażujące brzmienie.</translation>
         <translation>Spraw, aby ten tekst [Dziękujemy za cierpliwość, gdy nasz zespół pracuje nad jak najszybszym rozwiązaniem problemu.] brzmiał mniej mechanicznie, a bardziej swobodnie, profesjonalnie i angażująco.</translation>
     </message>
     <message>
+        <source>Marketing plan</source>
+        <translation>Plan marketingowy</translation>
+    </message>
+    <message>
         <source>Master solving quadratic equations.</source>
         <translation>Opanuj równania kwadratowe.</translation>
     </message>
@@ -442,6 +590,14 @@ i angażujące brzmienie.</translation>
     <message>
         <source>Medium</source>
         <translation>Średnia</translation>
+    </message>
+    <message>
+        <source>Meeting agenda</source>
+        <translation>Porządek spotkania</translation>
+    </message>
+    <message>
+        <source>Meeting minutes</source>
+        <translation>Protokół ze spotkania</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -456,6 +612,10 @@ i angażujące brzmienie.</translation>
         <translation>Nowy czat</translation>
     </message>
     <message>
+        <source>Newsletter</source>
+        <translation>Newsletter</translation>
+    </message>
+    <message>
         <source>No Conversation!</source>
         <translation>Brak rozmów!</translation>
     </message>
@@ -464,8 +624,20 @@ i angażujące brzmienie.</translation>
         <translation>Brak pasujących czatów</translation>
     </message>
     <message>
+        <source>Non-disclosure agreement</source>
+        <translation>Umowa o zachowaniu poufności</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Offer letter</source>
+        <translation>Oferta zatrudnienia</translation>
+    </message>
+    <message>
+        <source>Onboarding checklist</source>
+        <translation>Lista wdrożeniowa</translation>
     </message>
     <message>
         <source>Output</source>
@@ -474,6 +646,10 @@ i angażujące brzmienie.</translation>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Partnership letter</source>
+        <translation>List o współpracy</translation>
     </message>
     <message>
         <source>Password Generator</source>
@@ -488,6 +664,10 @@ i angażujące brzmienie.</translation>
         <translation>Wklej tekst</translation>
     </message>
     <message>
+        <source>Performance review</source>
+        <translation>Ocena okresowa</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>Pielęgnacja roślin</translation>
     </message>
@@ -500,12 +680,48 @@ i angażujące brzmienie.</translation>
         <translation>Ploq: chatbot AI</translation>
     </message>
     <message>
+        <source>Policy document</source>
+        <translation>Dokument polityki</translation>
+    </message>
+    <message>
+        <source>Power of attorney</source>
+        <translation>Pełnomocnictwo</translation>
+    </message>
+    <message>
+        <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
+        <translation>Przygotuj ofertę cenową od [twoja firma] dla [klient] na [lista produktów lub usług z ilościami]. Uwzględnij opisy pozycji, ceny jednostkowe, sumy, okres ważności, warunki płatności i dostawy.</translation>
+    </message>
+    <message>
+        <source>Press release</source>
+        <translation>Informacja prasowa</translation>
+    </message>
+    <message>
         <source>Privacy Policy</source>
         <translation>Polityka prywatności</translation>
     </message>
     <message>
+        <source>Privacy policy</source>
+        <translation>Polityka prywatności</translation>
+    </message>
+    <message>
+        <source>Product description</source>
+        <translation>Opis produktu</translation>
+    </message>
+    <message>
         <source>Professional</source>
         <translation>Profesjonalny</translation>
+    </message>
+    <message>
+        <source>Professional resume</source>
+        <translation>Profesjonalne CV</translation>
+    </message>
+    <message>
+        <source>Project kickoff notes</source>
+        <translation>Notatki z otwarcia projektu</translation>
+    </message>
+    <message>
+        <source>Project plan</source>
+        <translation>Plan projektu</translation>
     </message>
     <message>
         <source>Protected PDF File.</source>
@@ -514,6 +730,18 @@ i angażujące brzmienie.</translation>
     <message>
         <source>Provide a beginner-friendly introduction to linear equations. Explain variables, constants, coefficients, and how to solve one-variable linear equations using step-by-step examples and practice questions.</source>
         <translation>Przedstaw przystępne wprowadzenie do równań liniowych. Wyjaśnij zmienne, stałe i współczynniki oraz sposób rozwiązywania równań liniowych z jedną niewiadomą, z przykładami krok po kroku i zadaniami.</translation>
+    </message>
+    <message>
+        <source>Quotation</source>
+        <translation>Oferta cenowa</translation>
+    </message>
+    <message>
+        <source>Recommendation letter</source>
+        <translation>List polecający</translation>
+    </message>
+    <message>
+        <source>Reference letter</source>
+        <translation>List referencyjny</translation>
     </message>
     <message>
         <source>Refine the following text [The meeting was held to review project updates, assess progress, and identify areas needing attention.] feel authentic, fluent, and easy to read.</source>
@@ -536,6 +764,22 @@ i angażujące brzmienie.</translation>
         <translation>Zmień nazwę</translation>
     </message>
     <message>
+        <source>Rental agreement</source>
+        <translation>Umowa najmu</translation>
+    </message>
+    <message>
+        <source>Request letter</source>
+        <translation>Pismo z prośbą</translation>
+    </message>
+    <message>
+        <source>Research proposal</source>
+        <translation>Wniosek badawczy</translation>
+    </message>
+    <message>
+        <source>Resignation letter</source>
+        <translation>Wypowiedzenie</translation>
+    </message>
+    <message>
         <source>Result</source>
         <translation>Wynik</translation>
     </message>
@@ -546,6 +790,10 @@ i angażujące brzmienie.</translation>
     <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>Przepisz ten tekst [Nasza firma oferuje wydajne rozwiązania, które usprawniają przepływ pracy i zwiększają produktywność na wielu platformach.] tak, aby brzmiał bardziej naturalnie, jasno i po ludzku, zachowując pierwotne znaczenie.</translation>
+    </message>
+    <message>
+        <source>SWOT analysis</source>
+        <translation>Analiza SWOT</translation>
     </message>
     <message>
         <source>Save</source>
@@ -584,6 +832,10 @@ i angażujące brzmienie.</translation>
         <translation>Wyślij</translation>
     </message>
     <message>
+        <source>Service agreement</source>
+        <translation>Umowa o świadczenie usług</translation>
+    </message>
+    <message>
         <source>Setting</source>
         <translation>Ustawienia</translation>
     </message>
@@ -610,6 +862,10 @@ Caption Generator</source>
 do mediów społecznościowych</translation>
     </message>
     <message>
+        <source>Social media plan</source>
+        <translation>Plan mediów społecznościowych</translation>
+    </message>
+    <message>
         <source>Solve the algebra problem by showing every step clearly. Explain the reasoning behind each step, simplify the expressions carefully, and verify that the final answer is correct.</source>
         <translation>Rozwiąż zadanie z algebry, wyraźnie pokazując każdy krok. Wyjaśnij tok rozumowania przy każdym kroku, starannie upraszczaj wyrażenia i sprawdź, czy wynik końcowy jest poprawny.</translation>
     </message>
@@ -618,8 +874,16 @@ do mediów społecznościowych</translation>
         <translation>Czytaj na głos</translation>
     </message>
     <message>
+        <source>Standard operating procedure</source>
+        <translation>Standardowa procedura operacyjna</translation>
+    </message>
+    <message>
         <source>Stop</source>
         <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Study guide</source>
+        <translation>Przewodnik do nauki</translation>
     </message>
     <message>
         <source>System</source>
@@ -644,6 +908,14 @@ do mediów społecznościowych</translation>
     <message>
         <source>Terms &amp; Conditions</source>
         <translation>Regulamin</translation>
+    </message>
+    <message>
+        <source>Terms of service</source>
+        <translation>Regulamin usługi</translation>
+    </message>
+    <message>
+        <source>Thank-you letter</source>
+        <translation>List z podziękowaniem</translation>
     </message>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
@@ -708,6 +980,10 @@ obrazy w mgnieniu oka.</translation>
         <translation>Wyszukiwanie w sieci nie jest dostępne dla tego modelu</translation>
     </message>
     <message>
+        <source>Weekly status update</source>
+        <translation>Cotygodniowy raport statusu</translation>
+    </message>
+    <message>
         <source>Welcome to Ploq Chatbot</source>
         <translation>Witaj w Ploq Chatbot</translation>
     </message>
@@ -728,6 +1004,162 @@ obrazy w mgnieniu oka.</translation>
         <translation>Rozwiąż zadanie z algebry krok po kroku.</translation>
     </message>
     <message>
+        <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
+        <translation>Napisz analizę SWOT dla [firma lub produkt]. Wymień główne mocne i słabe strony, szanse i zagrożenia, każde z krótkim wyjaśnieniem, i zakończ trzema rekomendacjami strategicznymi.</translation>
+    </message>
+    <message>
+        <source>Write a budget request to [approver] for [amount] to fund [project or purchase]. Explain the need, the cost breakdown, the expected benefits and the consequences of not funding it.</source>
+        <translation>Napisz wniosek budżetowy do [zatwierdzający] o [kwota] na sfinansowanie [projekt lub zakup]. Wyjaśnij potrzebę, podział kosztów, oczekiwane korzyści i skutki braku finansowania.</translation>
+    </message>
+    <message>
+        <source>Write a business proposal for [company name] offering [product or service] to [client]. Include an executive summary, the client's problem, the proposed solution, deliverables, timeline, pricing and next steps.</source>
+        <translation>Napisz propozycję biznesową firmy [nazwa firmy] oferującą [produkt lub usługa] dla [klient]. Uwzględnij streszczenie, problem klienta, proponowane rozwiązanie, produkty prac, harmonogram, ceny i kolejne kroki.</translation>
+    </message>
+    <message>
+        <source>Write a company policy on [topic, e.g. remote work] for [company]. Include the purpose, scope, the rules, responsibilities, procedures and the date it takes effect.</source>
+        <translation>Napisz politykę firmy dotyczącą [temat, np. pracy zdalnej] dla [firma]. Uwzględnij cel, zakres, zasady, obowiązki, procedury i datę wejścia w życie.</translation>
+    </message>
+    <message>
+        <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
+        <translation>Napisz profil firmy [nazwa firmy], działającej w branży [branża] i założonej w [rok]. Opisz jej misję, usługi, kluczowych klientów, zespół, osiągnięcia i dane kontaktowe.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
+        <translation>Napisz list motywacyjny na stanowisko [stanowisko] w [firma]. Podkreśl moje doświadczenie w [dziedzina], najważniejsze osiągnięcia i to, dlaczego dobrze pasuję do tej roli i firmy.</translation>
+    </message>
+    <message>
+        <source>Write a customer case study about how [client] used [product or service] to solve [problem]. Describe the challenge, the solution, measurable results and include a customer quote.</source>
+        <translation>Napisz studium przypadku o tym, jak [klient] wykorzystał [produkt lub usługa], aby rozwiązać [problem]. Opisz wyzwanie, rozwiązanie, mierzalne wyniki i dołącz cytat klienta.</translation>
+    </message>
+    <message>
+        <source>Write a follow-up email after a meeting with [person or company] about [topic]. Thank them, summarise what was agreed, list the next steps with dates and invite them to add anything missed.</source>
+        <translation>Napisz e-mail po spotkaniu z [osoba lub firma] na temat [temat]. Podziękuj, podsumuj ustalenia, wypisz kolejne kroki z terminami i poproś o uzupełnienie tego, co pominięto.</translation>
+    </message>
+    <message>
+        <source>Write a formal complaint letter to [company] about [product or service problem] experienced on [date]. Describe the issue, its impact, what I have already tried and the resolution I expect.</source>
+        <translation>Napisz formalne pismo reklamacyjne do [firma] w sprawie [problem z produktem lub usługą] z dnia [data]. Opisz problem, jego skutki, co już próbowałem zrobić i jakiego rozwiązania oczekuję.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [company name] proposing a partnership in [area of cooperation]. Explain the mutual benefits, what each side would contribute and suggest a meeting to discuss the details.</source>
+        <translation>Napisz formalny list do [nazwa firmy] z propozycją współpracy w obszarze [obszar współpracy]. Wyjaśnij obopólne korzyści, wkład każdej ze stron i zaproponuj spotkanie w celu omówienia szczegółów.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
+        <translation>Napisz formalne pismo do [adresat] z prośbą o [czego potrzebujesz]. Wyjaśnij powód prośby, istotne szczegóły i termin, do którego potrzebna jest odpowiedź.</translation>
+    </message>
+    <message>
+        <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
+        <translation>Napisz opis stanowiska [stanowisko] w [firma]. Uwzględnij przegląd roli, główne obowiązki, wymagane kwalifikacje, mile widziane umiejętności, warunki pracy i sposób aplikowania.</translation>
+    </message>
+    <message>
+        <source>Write a job offer letter to [candidate name] for the position of [job title]. State the start date, salary, benefits, working hours, reporting line and the deadline for accepting.</source>
+        <translation>Napisz list z ofertą zatrudnienia do [imię i nazwisko kandydata] na stanowisko [stanowisko]. Podaj datę rozpoczęcia, wynagrodzenie, świadczenia, godziny pracy, przełożonego i termin na przyjęcie oferty.</translation>
+    </message>
+    <message>
+        <source>Write a leave application to [manager's name] requesting [type of leave] from [start date] to [end date] because of [reason]. Mention handover arrangements and availability.</source>
+        <translation>Napisz wniosek urlopowy do [imię i nazwisko przełożonego] o [rodzaj urlopu] od [data rozpoczęcia] do [data zakończenia] z powodu [powód]. Wspomnij o przekazaniu obowiązków i dostępności.</translation>
+    </message>
+    <message>
+        <source>Write a letter of intent from [your company] to [other party] expressing the intention to [purchase, partner or invest] regarding [subject]. Outline the main terms and next steps.</source>
+        <translation>Napisz list intencyjny od [twoja firma] do [druga strona] wyrażający zamiar [zakupu, współpracy lub inwestycji] w sprawie [przedmiot]. Przedstaw główne warunki i kolejne kroki.</translation>
+    </message>
+    <message>
+        <source>Write a letter of recommendation for [student name] applying to [program or university]. Describe how I know them, their academic strengths, character and why they will succeed.</source>
+        <translation>Napisz list polecający dla [imię i nazwisko studenta] ubiegającego się o przyjęcie na [program lub uczelnia]. Opisz, skąd go znam, jego mocne strony w nauce, charakter i dlaczego odniesie sukces.</translation>
+    </message>
+    <message>
+        <source>Write a letter to customers of [company] announcing [change, e.g. new opening hours or a price change] effective [date]. Explain the reason, what it means for them and who to contact.</source>
+        <translation>Napisz list do klientów [firma] ogłaszający [zmiana, np. nowe godziny otwarcia lub zmianę cen] od [data]. Wyjaśnij powód, co to dla nich oznacza i z kim mogą się kontaktować.</translation>
+    </message>
+    <message>
+        <source>Write a monthly newsletter for [company or community] for [month]. Include a short introduction, three news items, an upcoming event and a call to action.</source>
+        <translation>Napisz miesięczny newsletter dla [firma lub społeczność] za [miesiąc]. Uwzględnij krótkie wprowadzenie, trzy aktualności, nadchodzące wydarzenie i wezwanie do działania.</translation>
+    </message>
+    <message>
+        <source>Write a one-page executive summary of [project or report] for senior management. State the purpose, the key findings, the recommendation and the expected impact in clear, concise language.</source>
+        <translation>Napisz jednostronicowe streszczenie dla zarządu dotyczące [projekt lub raport]. Przedstaw cel, najważniejsze wnioski, rekomendację i oczekiwany wpływ jasnym, zwięzłym językiem.</translation>
+    </message>
+    <message>
+        <source>Write a performance review for [employee name], [job title], for the period [period]. Assess goals achieved, strengths, areas for improvement and set three goals for the next period.</source>
+        <translation>Napisz ocenę okresową pracownika [imię i nazwisko pracownika], [stanowisko], za okres [okres]. Oceń osiągnięte cele, mocne strony i obszary do poprawy oraz wyznacz trzy cele na kolejny okres.</translation>
+    </message>
+    <message>
+        <source>Write a polite payment reminder to [client] about invoice [number] for [amount], due on [date]. Restate the payment details and ask them to confirm when payment will be made.</source>
+        <translation>Napisz uprzejme przypomnienie o płatności do [klient] dotyczące faktury [numer] na kwotę [kwota], płatnej do [data]. Powtórz dane do płatności i poproś o potwierdzenie terminu zapłaty.</translation>
+    </message>
+    <message>
+        <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
+        <translation>Napisz informację prasową ogłaszającą [wiadomość, np. premierę produktu] firmy [firma] w dniu [data]. Uwzględnij nagłówek, mocny pierwszy akapit, cytat od [rzecznik], kluczowe szczegóły i notkę o firmie.</translation>
+    </message>
+    <message>
+        <source>Write a privacy policy for [website or app name]. Explain what personal data is collected, why, how it is stored and protected, who it is shared with and how users can exercise their rights.</source>
+        <translation>Napisz politykę prywatności dla [nazwa strony lub aplikacji]. Wyjaśnij, jakie dane osobowe są zbierane, dlaczego, jak są przechowywane i chronione, komu są udostępniane i jak użytkownicy mogą korzystać ze swoich praw.</translation>
+    </message>
+    <message>
+        <source>Write a product description for [product name], a [type of product] for [target customer]. Highlight its main features, benefits and what makes it different, in a persuasive tone.</source>
+        <translation>Napisz opis produktu [nazwa produktu], czyli [rodzaj produktu] dla [klient docelowy]. Podkreśl najważniejsze funkcje, korzyści i to, co go wyróżnia, w przekonującym tonie.</translation>
+    </message>
+    <message>
+        <source>Write a professional apology letter from [company] to [customer] about [issue]. Acknowledge the problem, take responsibility, explain the corrective actions and offer [compensation].</source>
+        <translation>Napisz profesjonalny list z przeprosinami od [firma] do [klient] w sprawie [problem]. Przyznaj się do problemu, weź odpowiedzialność, wyjaśnij działania naprawcze i zaproponuj [rekompensata].</translation>
+    </message>
+    <message>
+        <source>Write a professional resignation letter to [manager's name] at [company]. State my last working day, [date], thank them for the opportunities and offer to help with the handover.</source>
+        <translation>Napisz profesjonalne wypowiedzenie do [imię i nazwisko przełożonego] w [firma]. Podaj mój ostatni dzień pracy, [data], podziękuj za możliwości i zaproponuj pomoc przy przekazaniu obowiązków.</translation>
+    </message>
+    <message>
+        <source>Write a reference letter for [name], who worked as [job title] under my supervision from [start date] to [end date]. Describe their responsibilities, strengths and achievements.</source>
+        <translation>Napisz list referencyjny dla [imię i nazwisko], który pracował jako [stanowisko] pod moim kierownictwem od [data rozpoczęcia] do [data zakończenia]. Opisz obowiązki, mocne strony i osiągnięcia.</translation>
+    </message>
+    <message>
+        <source>Write a research proposal on [research topic]. Include the background, research questions, objectives, methodology, expected results, timeline and references section headings.</source>
+        <translation>Napisz wniosek badawczy na temat [temat badań]. Uwzględnij tło, pytania badawcze, cele, metodologię, oczekiwane wyniki, harmonogram i nagłówki bibliografii.</translation>
+    </message>
+    <message>
+        <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
+        <translation>Napisz standardową procedurę operacyjną dla [proces] w [firma]. Uwzględnij cel, zakres, role, potrzebne materiały, ponumerowane instrukcje krok po kroku i kontrole jakości.</translation>
+    </message>
+    <message>
+        <source>Write a summary of the board meeting of [organisation] on [date] for shareholders. Cover financial results, strategic decisions, approved resolutions and upcoming priorities.</source>
+        <translation>Napisz dla akcjonariuszy podsumowanie posiedzenia zarządu [organizacja] z dnia [data]. Omów wyniki finansowe, decyzje strategiczne, przyjęte uchwały i nadchodzące priorytety.</translation>
+    </message>
+    <message>
+        <source>Write a syllabus for a [number]-week course on [subject] for [audience]. Include the course description, objectives, weekly topics, readings, assignments, grading and policies.</source>
+        <translation>Napisz sylabus [liczba]-tygodniowego kursu z [przedmiot] dla [odbiorcy]. Uwzględnij opis kursu, cele, tematy tygodniowe, lektury, zadania, zasady oceniania i regulamin.</translation>
+    </message>
+    <message>
+        <source>Write a thank-you letter to [recipient] for [reason]. Express specific appreciation, mention the difference it made and close warmly and professionally.</source>
+        <translation>Napisz list z podziękowaniem do [adresat] za [powód]. Wyraź konkretne uznanie, wspomnij, jaką zmianę to przyniosło, i zakończ ciepło i profesjonalnie.</translation>
+    </message>
+    <message>
+        <source>Write a weekly status report for [project or team] for the week of [date]. Summarise completed work, work in progress, blockers, risks and priorities for next week.</source>
+        <translation>Napisz cotygodniowy raport statusu dla [projekt lub zespół] za tydzień od [data]. Podsumuj ukończone prace, prace w toku, blokady, ryzyka i priorytety na kolejny tydzień.</translation>
+    </message>
+    <message>
+        <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
+        <translation>Napisz raport z [incydent], do którego doszło w [miejsce] w dniu [data]. Opisz przebieg zdarzenia, zaangażowane osoby, skutki, podjęte natychmiastowe działania i środki zapobiegawcze.</translation>
+    </message>
+    <message>
+        <source>Write an internal memo to [department or all staff] from [sender] about [topic]. State the purpose, the key information, what staff need to do and by when.</source>
+        <translation>Napisz notatkę służbową do [dział lub wszyscy pracownicy] od [nadawca] na temat [temat]. Podaj cel, najważniejsze informacje, co pracownicy mają zrobić i do kiedy.</translation>
+    </message>
+    <message>
+        <source>Write brand guidelines for [brand name]. Describe the brand's mission, personality, tone of voice, logo use, colour palette, typography and examples of do's and don'ts.</source>
+        <translation>Napisz wytyczne marki dla [nazwa marki]. Opisz misję, osobowość, ton komunikacji, użycie logo, paletę kolorów, typografię i przykłady tego, co robić, a czego unikać.</translation>
+    </message>
+    <message>
+        <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
+        <translation>Napisz formalny protokół ze spotkania [zespół lub komisja] w dniu [data]. Uwzględnij uczestników, punkty porządku obrad, podsumowanie każdej dyskusji, podjęte decyzje i zadania z osobami odpowiedzialnymi i terminami.</translation>
+    </message>
+    <message>
+        <source>Write kickoff meeting notes for the project [project name]. Cover the objectives, scope, roles and responsibilities, milestones, communication plan and open questions.</source>
+        <translation>Napisz notatki ze spotkania otwierającego projekt [nazwa projektu]. Omów cele, zakres, role i obowiązki, kamienie milowe, plan komunikacji i otwarte kwestie.</translation>
+    </message>
+    <message>
+        <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
+        <translation>Napisz regulamin usługi [nazwa strony lub aplikacji], [krótki opis]. Omów akceptację regulaminu, konta użytkowników, dozwolone korzystanie, płatności, własność intelektualną, wyłączenia odpowiedzialności i rozwiązanie umowy.</translation>
+    </message>
+    <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>
         <translation>Twój inteligentny towarzysz AI do wyszukiwania, analiz i nie tylko.</translation>
     </message>
@@ -746,6 +1178,38 @@ obrazy w mgnieniu oka.</translation>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>
         <translation>Twoje wiadomości i dołączone pliki, w tym obrazy, pliki PDF i dokumenty, są wysyłane do Google Gemini w celu wygenerowania odpowiedzi. Przesyłane są wyłącznie treści, które zdecydujesz się wysłać, i są one przetwarzane zgodnie z ich warunkami i polityką prywatności. Żadne inne dane osobowe ani dane urządzenia nie są im udostępniane.</translation>
+    </message>
+    <message>
+        <source>⚖️ Legal</source>
+        <translation>⚖️ Prawo</translation>
+    </message>
+    <message>
+        <source>✉️ Letters</source>
+        <translation>✉️ Listy</translation>
+    </message>
+    <message>
+        <source>🎓 Education</source>
+        <translation>🎓 Edukacja</translation>
+    </message>
+    <message>
+        <source>💼 Business</source>
+        <translation>💼 Biznes</translation>
+    </message>
+    <message>
+        <source>📋 Meetings</source>
+        <translation>📋 Spotkania</translation>
+    </message>
+    <message>
+        <source>📣 Marketing</source>
+        <translation>📣 Marketing</translation>
+    </message>
+    <message>
+        <source>🗂️ Office</source>
+        <translation>🗂️ Biuro</translation>
+    </message>
+    <message>
+        <source>🧑‍💼 Careers</source>
+        <translation>🧑‍💼 Kariera</translation>
     </message>
 </context>
 </TS>

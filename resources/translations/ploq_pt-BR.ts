@@ -48,6 +48,14 @@
         <translation>É necessária uma conexão ativa com a internet para continuar.</translation>
     </message>
     <message>
+        <source>Announcement letter</source>
+        <translation>Carta de comunicado</translation>
+    </message>
+    <message>
+        <source>Apology letter</source>
+        <translation>Carta de desculpas</translation>
+    </message>
+    <message>
         <source>App Appearance</source>
         <translation>Aparência do app</translation>
     </message>
@@ -74,12 +82,32 @@ and printing</source>
 e imprimir</translation>
     </message>
     <message>
+        <source>Board meeting summary</source>
+        <translation>Resumo da reunião do conselho</translation>
+    </message>
+    <message>
+        <source>Brand guidelines</source>
+        <translation>Manual da marca</translation>
+    </message>
+    <message>
+        <source>Budget request</source>
+        <translation>Solicitação de orçamento</translation>
+    </message>
+    <message>
         <source>Build a strong foundation in linear equations.</source>
         <translation>Construa uma base sólida em equações lineares.</translation>
     </message>
     <message>
         <source>Business Type</source>
         <translation>Tipo de negócio</translation>
+    </message>
+    <message>
+        <source>Business plan outline</source>
+        <translation>Esboço de plano de negócios</translation>
+    </message>
+    <message>
+        <source>Business proposal</source>
+        <translation>Proposta comercial</translation>
     </message>
     <message>
         <source>By continuing, you agree to our </source>
@@ -122,6 +150,14 @@ e imprimir</translation>
         <translation>Colegas</translation>
     </message>
     <message>
+        <source>Company memo</source>
+        <translation>Comunicado interno</translation>
+    </message>
+    <message>
+        <source>Company profile</source>
+        <translation>Perfil da empresa</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>Confiante</translation>
     </message>
@@ -146,10 +182,62 @@ e imprimir</translation>
         <translation>Copiar senha</translation>
     </message>
     <message>
+        <source>Course syllabus</source>
+        <translation>Ementa do curso</translation>
+    </message>
+    <message>
+        <source>Cover letter</source>
+        <translation>Carta de apresentação</translation>
+    </message>
+    <message>
+        <source>Create a business plan for a [type of business] in [city or region]. Cover the business description, target market, competition, marketing strategy, operations, management team and a three-year financial overview.</source>
+        <translation>Crie um plano de negócios para um(a) [tipo de negócio] em [cidade ou região]. Aborde a descrição do negócio, o mercado-alvo, a concorrência, a estratégia de marketing, as operações, a equipe de gestão e uma visão financeira de três anos.</translation>
+    </message>
+    <message>
+        <source>Create a detailed outline for an essay arguing that [thesis]. Provide an introduction with the thesis, three body sections with supporting points and evidence, counterarguments and a conclusion.</source>
+        <translation>Crie um roteiro detalhado para uma redação que defenda que [tese]. Apresente uma introdução com a tese, três seções com argumentos e evidências, contra-argumentos e uma conclusão.</translation>
+    </message>
+    <message>
+        <source>Create a lesson plan for a [length]-minute [subject] class on [topic] for [grade or level]. Include learning objectives, materials, an introduction, activities, assessment and homework.</source>
+        <translation>Crie um plano de aula de [duração] minutos de [disciplina] sobre [tema] para [série ou nível]. Inclua objetivos de aprendizagem, materiais, uma introdução, atividades, avaliação e lição de casa.</translation>
+    </message>
+    <message>
+        <source>Create a marketing plan for [product or service] aimed at [target audience]. Include goals, positioning, channels, a content calendar for three months, budget and success metrics.</source>
+        <translation>Crie um plano de marketing para [produto ou serviço] voltado para [público-alvo]. Inclua metas, posicionamento, canais, um calendário de conteúdo de três meses, orçamento e métricas de sucesso.</translation>
+    </message>
+    <message>
+        <source>Create a professional resume for [name], a [job title] with [number] years of experience in [field]. Include a profile summary, key skills, work experience with achievements, education and certifications.</source>
+        <translation>Crie um currículo profissional para [nome], [cargo] com [número] anos de experiência em [área]. Inclua um resumo do perfil, principais habilidades, experiência profissional com conquistas, formação e certificações.</translation>
+    </message>
+    <message>
+        <source>Create a project plan for [project name]. Include objectives, scope, deliverables, a timeline with milestones, team roles, budget, risks and how progress will be reported.</source>
+        <translation>Crie um plano de projeto para [nome do projeto]. Inclua objetivos, escopo, entregas, um cronograma com marcos, papéis da equipe, orçamento, riscos e como o progresso será relatado.</translation>
+    </message>
+    <message>
+        <source>Create a study guide for [subject or exam] covering [topics]. Summarise the key concepts, definitions and formulas, and add ten practice questions with answers.</source>
+        <translation>Crie um guia de estudo para [disciplina ou prova] abrangendo [temas]. Resuma os conceitos-chave, definições e fórmulas e acrescente dez questões de prática com respostas.</translation>
+    </message>
+    <message>
+        <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
+        <translation>Crie um plano de redes sociais de duas semanas para [marca] em [plataformas]. Indique o objetivo de cada semana e uma publicação por dia com texto, formato e horário sugerido.</translation>
+    </message>
+    <message>
+        <source>Create an agenda for a [length]-minute meeting about [topic] with [participants]. List each item with its presenter and time slot, and state the goal of the meeting.</source>
+        <translation>Crie a pauta de uma reunião de [duração] minutos sobre [tema] com [participantes]. Liste cada item com seu apresentador e horário e indique o objetivo da reunião.</translation>
+    </message>
+    <message>
+        <source>Create an onboarding checklist for a new [job title] joining [company]. Organise it by before day one, first day, first week and first month, with an owner for each task.</source>
+        <translation>Crie um checklist de integração para um novo [cargo] que está entrando na [empresa]. Organize-o em antes do primeiro dia, primeiro dia, primeira semana e primeiro mês, com um responsável por tarefa.</translation>
+    </message>
+    <message>
         <source>Create and edit documents
 effortlessly.</source>
         <translation>Crie e edite documentos
 sem esforço.</translation>
+    </message>
+    <message>
+        <source>Customer case study</source>
+        <translation>Estudo de caso de cliente</translation>
     </message>
     <message>
         <source>DOC</source>
@@ -188,6 +276,22 @@ sem esforço.</translation>
         <translation>Baixar TXT</translation>
     </message>
     <message>
+        <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
+        <translation>Redija uma procuração limitada na qual [outorgante] autoriza [procurador] a [tarefas específicas] de [data de início] a [data de término]. Informe os poderes concedidos, seus limites e como terminam.</translation>
+    </message>
+    <message>
+        <source>Draft a mutual non-disclosure agreement between [party A] and [party B] for discussions about [purpose]. Include the definition of confidential information, obligations, exclusions, term and governing law.</source>
+        <translation>Redija um acordo de confidencialidade mútuo entre [parte A] e [parte B] para conversas sobre [finalidade]. Inclua a definição de informações confidenciais, obrigações, exceções, vigência e lei aplicável.</translation>
+    </message>
+    <message>
+        <source>Draft a residential rental agreement for [property address] between [landlord] and [tenant]. Include rent, deposit, lease term, maintenance duties, house rules and notice periods.</source>
+        <translation>Redija um contrato de aluguel residencial para [endereço do imóvel] entre [locador] e [locatário]. Inclua aluguel, caução, prazo da locação, deveres de manutenção, regras da casa e prazos de aviso.</translation>
+    </message>
+    <message>
+        <source>Draft a service agreement between [service provider] and [client] for [description of services]. Cover scope, fees, payment terms, duration, termination, liability and confidentiality.</source>
+        <translation>Redija um contrato de prestação de serviços entre [prestador] e [cliente] para [descrição dos serviços]. Aborde escopo, honorários, condições de pagamento, duração, rescisão, responsabilidade e confidencialidade.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>Editar mensagem</translation>
     </message>
@@ -214,8 +318,16 @@ com formatação</translation>
         <translation>Digite sua solicitação personalizada...</translation>
     </message>
     <message>
+        <source>Essay outline</source>
+        <translation>Roteiro de redação</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>Empolgante</translation>
+    </message>
+    <message>
+        <source>Executive summary</source>
+        <translation>Resumo executivo</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -272,6 +384,10 @@ venture.</source>
 o seu negócio.</translation>
     </message>
     <message>
+        <source>Follow-up email</source>
+        <translation>E-mail de acompanhamento</translation>
+    </message>
+    <message>
         <source>For extensive
 editing</source>
         <translation>Para edição
@@ -280,6 +396,10 @@ extensa</translation>
     <message>
         <source>Formal</source>
         <translation>Formal</translation>
+    </message>
+    <message>
+        <source>Formal complaint</source>
+        <translation>Reclamação formal</translation>
     </message>
     <message>
         <source>Friends</source>
@@ -354,6 +474,10 @@ e seguras.</translation>
         <translation>Gerador de imagens</translation>
     </message>
     <message>
+        <source>Incident report</source>
+        <translation>Relatório de incidente</translation>
+    </message>
+    <message>
         <source>Industry</source>
         <translation>Setor</translation>
     </message>
@@ -372,6 +496,14 @@ e seguras.</translation>
     <message>
         <source>Introduce the concept of probability in simple language. Explain outcomes, events, sample spaces, and probability formulas using everyday examples, followed by practice questions with solutions.</source>
         <translation>Apresente o conceito de probabilidade em linguagem simples. Explique resultados, eventos, espaços amostrais e fórmulas de probabilidade com exemplos do dia a dia, seguidos de exercícios com soluções.</translation>
+    </message>
+    <message>
+        <source>Invoice reminder</source>
+        <translation>Lembrete de fatura</translation>
+    </message>
+    <message>
+        <source>Job description</source>
+        <translation>Descrição de vaga</translation>
     </message>
     <message>
         <source>Keep your plants healthy with
@@ -418,6 +550,18 @@ com facilidade.</translation>
         <translation>Aprenda a calcular aumento percentual.</translation>
     </message>
     <message>
+        <source>Leave application</source>
+        <translation>Pedido de licença</translation>
+    </message>
+    <message>
+        <source>Lesson plan</source>
+        <translation>Plano de aula</translation>
+    </message>
+    <message>
+        <source>Letter of intent</source>
+        <translation>Carta de intenção</translation>
+    </message>
+    <message>
         <source>Light</source>
         <translation>Claro</translation>
     </message>
@@ -432,6 +576,10 @@ e envolventes.</translation>
         <translation>Faça este texto [Agradecemos sua paciência enquanto nossa equipe trabalha para resolver o problema o mais rápido possível.] soar menos robótico e mais conversacional, profissional e envolvente.</translation>
     </message>
     <message>
+        <source>Marketing plan</source>
+        <translation>Plano de marketing</translation>
+    </message>
+    <message>
         <source>Master solving quadratic equations.</source>
         <translation>Domine as equações do segundo grau.</translation>
     </message>
@@ -442,6 +590,14 @@ e envolventes.</translation>
     <message>
         <source>Medium</source>
         <translation>Médio</translation>
+    </message>
+    <message>
+        <source>Meeting agenda</source>
+        <translation>Pauta de reunião</translation>
+    </message>
+    <message>
+        <source>Meeting minutes</source>
+        <translation>Ata de reunião</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -456,6 +612,10 @@ e envolventes.</translation>
         <translation>Nova conversa</translation>
     </message>
     <message>
+        <source>Newsletter</source>
+        <translation>Boletim informativo</translation>
+    </message>
+    <message>
         <source>No Conversation!</source>
         <translation>Nenhuma conversa!</translation>
     </message>
@@ -464,8 +624,20 @@ e envolventes.</translation>
         <translation>Nenhuma conversa encontrada</translation>
     </message>
     <message>
+        <source>Non-disclosure agreement</source>
+        <translation>Acordo de confidencialidade</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Offer letter</source>
+        <translation>Carta de oferta</translation>
+    </message>
+    <message>
+        <source>Onboarding checklist</source>
+        <translation>Checklist de integração</translation>
     </message>
     <message>
         <source>Output</source>
@@ -474,6 +646,10 @@ e envolventes.</translation>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Partnership letter</source>
+        <translation>Carta de parceria</translation>
     </message>
     <message>
         <source>Password Generator</source>
@@ -488,6 +664,10 @@ e envolventes.</translation>
         <translation>Colar texto</translation>
     </message>
     <message>
+        <source>Performance review</source>
+        <translation>Avaliação de desempenho</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>Cuidado com plantas</translation>
     </message>
@@ -500,12 +680,48 @@ e envolventes.</translation>
         <translation>Ploq: chatbot de IA</translation>
     </message>
     <message>
+        <source>Policy document</source>
+        <translation>Documento de política</translation>
+    </message>
+    <message>
+        <source>Power of attorney</source>
+        <translation>Procuração</translation>
+    </message>
+    <message>
+        <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
+        <translation>Prepare um orçamento da [sua empresa] para [cliente] referente a [lista de produtos ou serviços com quantidades]. Inclua descrições dos itens, preços unitários, totais, prazo de validade, condições de pagamento e de entrega.</translation>
+    </message>
+    <message>
+        <source>Press release</source>
+        <translation>Comunicado à imprensa</translation>
+    </message>
+    <message>
         <source>Privacy Policy</source>
         <translation>Política de privacidade</translation>
     </message>
     <message>
+        <source>Privacy policy</source>
+        <translation>Política de privacidade</translation>
+    </message>
+    <message>
+        <source>Product description</source>
+        <translation>Descrição de produto</translation>
+    </message>
+    <message>
         <source>Professional</source>
         <translation>Profissional</translation>
+    </message>
+    <message>
+        <source>Professional resume</source>
+        <translation>Currículo profissional</translation>
+    </message>
+    <message>
+        <source>Project kickoff notes</source>
+        <translation>Notas de abertura de projeto</translation>
+    </message>
+    <message>
+        <source>Project plan</source>
+        <translation>Plano de projeto</translation>
     </message>
     <message>
         <source>Protected PDF File.</source>
@@ -514,6 +730,18 @@ e envolventes.</translation>
     <message>
         <source>Provide a beginner-friendly introduction to linear equations. Explain variables, constants, coefficients, and how to solve one-variable linear equations using step-by-step examples and practice questions.</source>
         <translation>Faça uma introdução acessível às equações lineares. Explique variáveis, constantes e coeficientes e como resolver equações lineares de uma variável, com exemplos passo a passo e exercícios.</translation>
+    </message>
+    <message>
+        <source>Quotation</source>
+        <translation>Orçamento</translation>
+    </message>
+    <message>
+        <source>Recommendation letter</source>
+        <translation>Carta de recomendação</translation>
+    </message>
+    <message>
+        <source>Reference letter</source>
+        <translation>Carta de referência</translation>
     </message>
     <message>
         <source>Refine the following text [The meeting was held to review project updates, assess progress, and identify areas needing attention.] feel authentic, fluent, and easy to read.</source>
@@ -536,6 +764,22 @@ e envolventes.</translation>
         <translation>Renomear</translation>
     </message>
     <message>
+        <source>Rental agreement</source>
+        <translation>Contrato de aluguel</translation>
+    </message>
+    <message>
+        <source>Request letter</source>
+        <translation>Carta de solicitação</translation>
+    </message>
+    <message>
+        <source>Research proposal</source>
+        <translation>Projeto de pesquisa</translation>
+    </message>
+    <message>
+        <source>Resignation letter</source>
+        <translation>Carta de demissão</translation>
+    </message>
+    <message>
         <source>Result</source>
         <translation>Resultado</translation>
     </message>
@@ -546,6 +790,10 @@ e envolventes.</translation>
     <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>Reescreva este texto [Nossa empresa oferece soluções eficientes que melhoram o fluxo de trabalho e a produtividade em várias plataformas.] para soar mais natural, claro e humano, preservando o significado original.</translation>
+    </message>
+    <message>
+        <source>SWOT analysis</source>
+        <translation>Análise SWOT</translation>
     </message>
     <message>
         <source>Save</source>
@@ -584,6 +832,10 @@ e envolventes.</translation>
         <translation>Enviar</translation>
     </message>
     <message>
+        <source>Service agreement</source>
+        <translation>Contrato de prestação de serviços</translation>
+    </message>
+    <message>
         <source>Setting</source>
         <translation>Configurações</translation>
     </message>
@@ -610,6 +862,10 @@ Caption Generator</source>
 para redes sociais</translation>
     </message>
     <message>
+        <source>Social media plan</source>
+        <translation>Plano de redes sociais</translation>
+    </message>
+    <message>
         <source>Solve the algebra problem by showing every step clearly. Explain the reasoning behind each step, simplify the expressions carefully, and verify that the final answer is correct.</source>
         <translation>Resolva o problema de álgebra mostrando cada passo com clareza. Explique o raciocínio de cada passo, simplifique as expressões com cuidado e verifique se a resposta final está correta.</translation>
     </message>
@@ -618,8 +874,16 @@ para redes sociais</translation>
         <translation>Ler em voz alta</translation>
     </message>
     <message>
+        <source>Standard operating procedure</source>
+        <translation>Procedimento operacional padrão</translation>
+    </message>
+    <message>
         <source>Stop</source>
         <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Study guide</source>
+        <translation>Guia de estudo</translation>
     </message>
     <message>
         <source>System</source>
@@ -644,6 +908,14 @@ para redes sociais</translation>
     <message>
         <source>Terms &amp; Conditions</source>
         <translation>Termos e condições</translation>
+    </message>
+    <message>
+        <source>Terms of service</source>
+        <translation>Termos de serviço</translation>
+    </message>
+    <message>
+        <source>Thank-you letter</source>
+        <translation>Carta de agradecimento</translation>
     </message>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
@@ -708,6 +980,10 @@ incríveis na hora.</translation>
         <translation>A pesquisa na web não está disponível para este modelo</translation>
     </message>
     <message>
+        <source>Weekly status update</source>
+        <translation>Relatório semanal de status</translation>
+    </message>
+    <message>
         <source>Welcome to Ploq Chatbot</source>
         <translation>Boas-vindas ao Ploq Chatbot</translation>
     </message>
@@ -728,6 +1004,162 @@ incríveis na hora.</translation>
         <translation>Resolva um problema de álgebra passo a passo.</translation>
     </message>
     <message>
+        <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
+        <translation>Escreva uma análise SWOT para [empresa ou produto]. Liste as principais forças, fraquezas, oportunidades e ameaças, cada uma com uma breve explicação, e termine com três recomendações estratégicas.</translation>
+    </message>
+    <message>
+        <source>Write a budget request to [approver] for [amount] to fund [project or purchase]. Explain the need, the cost breakdown, the expected benefits and the consequences of not funding it.</source>
+        <translation>Escreva uma solicitação de verba para [aprovador] de [valor] para financiar [projeto ou compra]. Explique a necessidade, a composição dos custos, os benefícios esperados e as consequências de não aprová-la.</translation>
+    </message>
+    <message>
+        <source>Write a business proposal for [company name] offering [product or service] to [client]. Include an executive summary, the client's problem, the proposed solution, deliverables, timeline, pricing and next steps.</source>
+        <translation>Escreva uma proposta comercial da [nome da empresa] oferecendo [produto ou serviço] para [cliente]. Inclua um resumo executivo, o problema do cliente, a solução proposta, as entregas, o cronograma, os preços e os próximos passos.</translation>
+    </message>
+    <message>
+        <source>Write a company policy on [topic, e.g. remote work] for [company]. Include the purpose, scope, the rules, responsibilities, procedures and the date it takes effect.</source>
+        <translation>Escreva uma política da empresa sobre [tema, p. ex. trabalho remoto] para [empresa]. Inclua objetivo, abrangência, regras, responsabilidades, procedimentos e a data em que entra em vigor.</translation>
+    </message>
+    <message>
+        <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
+        <translation>Escreva um perfil da [nome da empresa], uma empresa do setor de [setor] fundada em [ano]. Descreva sua missão, serviços, principais clientes, equipe, conquistas e dados de contato.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
+        <translation>Escreva uma carta de apresentação para a vaga de [cargo] na [empresa]. Destaque minha experiência em [área], minhas principais conquistas e por que sou adequado para a função e para a empresa.</translation>
+    </message>
+    <message>
+        <source>Write a customer case study about how [client] used [product or service] to solve [problem]. Describe the challenge, the solution, measurable results and include a customer quote.</source>
+        <translation>Escreva um estudo de caso sobre como [cliente] usou [produto ou serviço] para resolver [problema]. Descreva o desafio, a solução, os resultados mensuráveis e inclua uma citação do cliente.</translation>
+    </message>
+    <message>
+        <source>Write a follow-up email after a meeting with [person or company] about [topic]. Thank them, summarise what was agreed, list the next steps with dates and invite them to add anything missed.</source>
+        <translation>Escreva um e-mail de acompanhamento após uma reunião com [pessoa ou empresa] sobre [tema]. Agradeça, resuma o que foi combinado, liste os próximos passos com datas e convide a acrescentar o que tiver faltado.</translation>
+    </message>
+    <message>
+        <source>Write a formal complaint letter to [company] about [product or service problem] experienced on [date]. Describe the issue, its impact, what I have already tried and the resolution I expect.</source>
+        <translation>Escreva uma carta de reclamação formal para [empresa] sobre [problema com produto ou serviço] ocorrido em [data]. Descreva o problema, seu impacto, o que já tentei e a solução que espero.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [company name] proposing a partnership in [area of cooperation]. Explain the mutual benefits, what each side would contribute and suggest a meeting to discuss the details.</source>
+        <translation>Escreva uma carta formal para [nome da empresa] propondo uma parceria em [área de cooperação]. Explique os benefícios mútuos, o que cada lado contribuiria e sugira uma reunião para discutir os detalhes.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
+        <translation>Escreva uma carta formal para [destinatário] solicitando [o que você precisa]. Explique o motivo da solicitação, os detalhes relevantes e a data até a qual é necessária uma resposta.</translation>
+    </message>
+    <message>
+        <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
+        <translation>Escreva uma descrição de vaga para [cargo] na [empresa]. Inclua uma visão geral da função, principais responsabilidades, requisitos, habilidades desejáveis, condições de trabalho e como se candidatar.</translation>
+    </message>
+    <message>
+        <source>Write a job offer letter to [candidate name] for the position of [job title]. State the start date, salary, benefits, working hours, reporting line and the deadline for accepting.</source>
+        <translation>Escreva uma carta de oferta de emprego para [nome do candidato] para a vaga de [cargo]. Informe a data de início, o salário, os benefícios, o horário, a quem se reporta e o prazo para aceitar.</translation>
+    </message>
+    <message>
+        <source>Write a leave application to [manager's name] requesting [type of leave] from [start date] to [end date] because of [reason]. Mention handover arrangements and availability.</source>
+        <translation>Escreva um pedido de licença para [nome do gestor] solicitando [tipo de licença] de [data de início] a [data de término] por [motivo]. Mencione a transição das tarefas e sua disponibilidade.</translation>
+    </message>
+    <message>
+        <source>Write a letter of intent from [your company] to [other party] expressing the intention to [purchase, partner or invest] regarding [subject]. Outline the main terms and next steps.</source>
+        <translation>Escreva uma carta de intenção da [sua empresa] para [outra parte] expressando a intenção de [comprar, firmar parceria ou investir] em relação a [assunto]. Descreva os principais termos e os próximos passos.</translation>
+    </message>
+    <message>
+        <source>Write a letter of recommendation for [student name] applying to [program or university]. Describe how I know them, their academic strengths, character and why they will succeed.</source>
+        <translation>Escreva uma carta de recomendação para [nome do aluno], que está se candidatando a [programa ou universidade]. Descreva como o conheço, seus pontos fortes acadêmicos, seu caráter e por que terá sucesso.</translation>
+    </message>
+    <message>
+        <source>Write a letter to customers of [company] announcing [change, e.g. new opening hours or a price change] effective [date]. Explain the reason, what it means for them and who to contact.</source>
+        <translation>Escreva uma carta aos clientes da [empresa] anunciando [mudança, p. ex. novo horário ou alteração de preços] a partir de [data]. Explique o motivo, o que muda para eles e com quem falar.</translation>
+    </message>
+    <message>
+        <source>Write a monthly newsletter for [company or community] for [month]. Include a short introduction, three news items, an upcoming event and a call to action.</source>
+        <translation>Escreva um boletim mensal para [empresa ou comunidade] referente a [mês]. Inclua uma breve introdução, três notícias, um evento futuro e uma chamada para ação.</translation>
+    </message>
+    <message>
+        <source>Write a one-page executive summary of [project or report] for senior management. State the purpose, the key findings, the recommendation and the expected impact in clear, concise language.</source>
+        <translation>Escreva um resumo executivo de uma página sobre [projeto ou relatório] para a alta gestão. Apresente o objetivo, as principais conclusões, a recomendação e o impacto esperado em linguagem clara e concisa.</translation>
+    </message>
+    <message>
+        <source>Write a performance review for [employee name], [job title], for the period [period]. Assess goals achieved, strengths, areas for improvement and set three goals for the next period.</source>
+        <translation>Escreva uma avaliação de desempenho de [nome do funcionário], [cargo], referente ao período [período]. Avalie as metas atingidas, os pontos fortes, os pontos a melhorar e defina três metas para o próximo período.</translation>
+    </message>
+    <message>
+        <source>Write a polite payment reminder to [client] about invoice [number] for [amount], due on [date]. Restate the payment details and ask them to confirm when payment will be made.</source>
+        <translation>Escreva um lembrete de pagamento educado para [cliente] sobre a fatura [número] no valor de [valor], com vencimento em [data]. Repita os dados de pagamento e peça que confirmem quando o pagamento será feito.</translation>
+    </message>
+    <message>
+        <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
+        <translation>Escreva um comunicado à imprensa anunciando [novidade, p. ex. o lançamento de um produto] da [empresa] em [data]. Inclua uma manchete, um primeiro parágrafo forte, uma citação de [porta-voz], os principais detalhes e um texto institucional.</translation>
+    </message>
+    <message>
+        <source>Write a privacy policy for [website or app name]. Explain what personal data is collected, why, how it is stored and protected, who it is shared with and how users can exercise their rights.</source>
+        <translation>Escreva uma política de privacidade para [nome do site ou app]. Explique quais dados pessoais são coletados, por quê, como são armazenados e protegidos, com quem são compartilhados e como os usuários podem exercer seus direitos.</translation>
+    </message>
+    <message>
+        <source>Write a product description for [product name], a [type of product] for [target customer]. Highlight its main features, benefits and what makes it different, in a persuasive tone.</source>
+        <translation>Escreva uma descrição de produto para [nome do produto], um(a) [tipo de produto] para [cliente-alvo]. Destaque suas principais características, benefícios e diferenciais, em tom persuasivo.</translation>
+    </message>
+    <message>
+        <source>Write a professional apology letter from [company] to [customer] about [issue]. Acknowledge the problem, take responsibility, explain the corrective actions and offer [compensation].</source>
+        <translation>Escreva uma carta de desculpas profissional da [empresa] para [cliente] sobre [problema]. Reconheça o problema, assuma a responsabilidade, explique as ações corretivas e ofereça [compensação].</translation>
+    </message>
+    <message>
+        <source>Write a professional resignation letter to [manager's name] at [company]. State my last working day, [date], thank them for the opportunities and offer to help with the handover.</source>
+        <translation>Escreva uma carta de demissão profissional para [nome do gestor] na [empresa]. Informe meu último dia de trabalho, [data], agradeça pelas oportunidades e ofereça ajuda na transição.</translation>
+    </message>
+    <message>
+        <source>Write a reference letter for [name], who worked as [job title] under my supervision from [start date] to [end date]. Describe their responsibilities, strengths and achievements.</source>
+        <translation>Escreva uma carta de referência para [nome], que trabalhou como [cargo] sob minha supervisão de [data de início] a [data de término]. Descreva suas responsabilidades, pontos fortes e conquistas.</translation>
+    </message>
+    <message>
+        <source>Write a research proposal on [research topic]. Include the background, research questions, objectives, methodology, expected results, timeline and references section headings.</source>
+        <translation>Escreva um projeto de pesquisa sobre [tema de pesquisa]. Inclua contexto, perguntas de pesquisa, objetivos, metodologia, resultados esperados, cronograma e os títulos da seção de referências.</translation>
+    </message>
+    <message>
+        <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
+        <translation>Escreva um procedimento operacional padrão para [processo] na [empresa]. Inclua objetivo, abrangência, papéis, materiais necessários, instruções numeradas passo a passo e verificações de qualidade.</translation>
+    </message>
+    <message>
+        <source>Write a summary of the board meeting of [organisation] on [date] for shareholders. Cover financial results, strategic decisions, approved resolutions and upcoming priorities.</source>
+        <translation>Escreva para os acionistas um resumo da reunião do conselho de [organização] em [data]. Aborde resultados financeiros, decisões estratégicas, resoluções aprovadas e próximas prioridades.</translation>
+    </message>
+    <message>
+        <source>Write a syllabus for a [number]-week course on [subject] for [audience]. Include the course description, objectives, weekly topics, readings, assignments, grading and policies.</source>
+        <translation>Escreva a ementa de um curso de [número] semanas sobre [disciplina] para [público]. Inclua descrição do curso, objetivos, temas semanais, leituras, trabalhos, critérios de avaliação e regras.</translation>
+    </message>
+    <message>
+        <source>Write a thank-you letter to [recipient] for [reason]. Express specific appreciation, mention the difference it made and close warmly and professionally.</source>
+        <translation>Escreva uma carta de agradecimento para [destinatário] por [motivo]. Expresse um agradecimento específico, mencione a diferença que fez e encerre de forma calorosa e profissional.</translation>
+    </message>
+    <message>
+        <source>Write a weekly status report for [project or team] for the week of [date]. Summarise completed work, work in progress, blockers, risks and priorities for next week.</source>
+        <translation>Escreva um relatório semanal de status para [projeto ou equipe] referente à semana de [data]. Resuma o trabalho concluído, o trabalho em andamento, os impedimentos, os riscos e as prioridades da próxima semana.</translation>
+    </message>
+    <message>
+        <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
+        <translation>Escreva um relatório sobre [incidente] ocorrido em [local] em [data]. Descreva o que aconteceu, as pessoas envolvidas, o impacto, as ações imediatas tomadas e as medidas para evitar que se repita.</translation>
+    </message>
+    <message>
+        <source>Write an internal memo to [department or all staff] from [sender] about [topic]. State the purpose, the key information, what staff need to do and by when.</source>
+        <translation>Escreva um comunicado interno para [departamento ou todos os funcionários] de [remetente] sobre [tema]. Informe o objetivo, as informações principais, o que a equipe precisa fazer e até quando.</translation>
+    </message>
+    <message>
+        <source>Write brand guidelines for [brand name]. Describe the brand's mission, personality, tone of voice, logo use, colour palette, typography and examples of do's and don'ts.</source>
+        <translation>Escreva um manual da marca para [nome da marca]. Descreva a missão, a personalidade, o tom de voz, o uso do logotipo, a paleta de cores, a tipografia e exemplos do que fazer e do que evitar.</translation>
+    </message>
+    <message>
+        <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
+        <translation>Escreva a ata formal da reunião de [equipe ou comitê] realizada em [data]. Inclua participantes, itens da pauta, um resumo de cada discussão, decisões tomadas e ações com responsáveis e prazos.</translation>
+    </message>
+    <message>
+        <source>Write kickoff meeting notes for the project [project name]. Cover the objectives, scope, roles and responsibilities, milestones, communication plan and open questions.</source>
+        <translation>Escreva as notas da reunião de abertura do projeto [nome do projeto]. Aborde objetivos, escopo, papéis e responsabilidades, marcos, plano de comunicação e questões em aberto.</translation>
+    </message>
+    <message>
+        <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
+        <translation>Escreva os termos de serviço de [nome do site ou app], [breve descrição]. Aborde aceitação dos termos, contas de usuário, uso aceitável, pagamentos, propriedade intelectual, isenções de responsabilidade e encerramento.</translation>
+    </message>
+    <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>
         <translation>Seu companheiro de IA inteligente para pesquisa, análise e muito mais.</translation>
     </message>
@@ -746,6 +1178,38 @@ incríveis na hora.</translation>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>
         <translation>Suas mensagens e os arquivos que você anexar, incluindo imagens, PDFs e documentos, são enviados ao Google Gemini para gerar respostas. Somente o conteúdo que você escolhe enviar é transmitido, e ele é processado de acordo com os termos e a política de privacidade deles. Nenhum outro dado pessoal ou do dispositivo é compartilhado com eles.</translation>
+    </message>
+    <message>
+        <source>⚖️ Legal</source>
+        <translation>⚖️ Jurídico</translation>
+    </message>
+    <message>
+        <source>✉️ Letters</source>
+        <translation>✉️ Cartas</translation>
+    </message>
+    <message>
+        <source>🎓 Education</source>
+        <translation>🎓 Educação</translation>
+    </message>
+    <message>
+        <source>💼 Business</source>
+        <translation>💼 Negócios</translation>
+    </message>
+    <message>
+        <source>📋 Meetings</source>
+        <translation>📋 Reuniões</translation>
+    </message>
+    <message>
+        <source>📣 Marketing</source>
+        <translation>📣 Marketing</translation>
+    </message>
+    <message>
+        <source>🗂️ Office</source>
+        <translation>🗂️ Escritório</translation>
+    </message>
+    <message>
+        <source>🧑‍💼 Careers</source>
+        <translation>🧑‍💼 Carreira</translation>
     </message>
 </context>
 </TS>

@@ -48,6 +48,14 @@
         <translation>Este necesară o conexiune activă la internet pentru a continua.</translation>
     </message>
     <message>
+        <source>Announcement letter</source>
+        <translation>Scrisoare de anunț</translation>
+    </message>
+    <message>
+        <source>Apology letter</source>
+        <translation>Scrisoare de scuze</translation>
+    </message>
+    <message>
         <source>App Appearance</source>
         <translation>Aspectul aplicației</translation>
     </message>
@@ -74,12 +82,32 @@ and printing</source>
 și tipărire</translation>
     </message>
     <message>
+        <source>Board meeting summary</source>
+        <translation>Rezumatul ședinței consiliului</translation>
+    </message>
+    <message>
+        <source>Brand guidelines</source>
+        <translation>Ghidul brandului</translation>
+    </message>
+    <message>
+        <source>Budget request</source>
+        <translation>Cerere de buget</translation>
+    </message>
+    <message>
         <source>Build a strong foundation in linear equations.</source>
         <translation>Construiește o bază solidă în ecuațiile liniare.</translation>
     </message>
     <message>
         <source>Business Type</source>
         <translation>Tipul afacerii</translation>
+    </message>
+    <message>
+        <source>Business plan outline</source>
+        <translation>Schiță de plan de afaceri</translation>
+    </message>
+    <message>
+        <source>Business proposal</source>
+        <translation>Propunere de afaceri</translation>
     </message>
     <message>
         <source>By continuing, you agree to our </source>
@@ -122,6 +150,14 @@ and printing</source>
         <translation>Colegi</translation>
     </message>
     <message>
+        <source>Company memo</source>
+        <translation>Notă internă</translation>
+    </message>
+    <message>
+        <source>Company profile</source>
+        <translation>Profilul companiei</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>Încrezător</translation>
     </message>
@@ -146,10 +182,62 @@ and printing</source>
         <translation>Copiază parola</translation>
     </message>
     <message>
+        <source>Course syllabus</source>
+        <translation>Programa cursului</translation>
+    </message>
+    <message>
+        <source>Cover letter</source>
+        <translation>Scrisoare de intenție pentru un post</translation>
+    </message>
+    <message>
+        <source>Create a business plan for a [type of business] in [city or region]. Cover the business description, target market, competition, marketing strategy, operations, management team and a three-year financial overview.</source>
+        <translation>Creează un plan de afaceri pentru un [tip de afacere] în [oraș sau regiune]. Acoperă descrierea afacerii, piața țintă, concurența, strategia de marketing, operațiunile, echipa de conducere și o imagine financiară pe trei ani.</translation>
+    </message>
+    <message>
+        <source>Create a detailed outline for an essay arguing that [thesis]. Provide an introduction with the thesis, three body sections with supporting points and evidence, counterarguments and a conclusion.</source>
+        <translation>Creează o schiță detaliată pentru un eseu care susține că [teza]. Oferă o introducere cu teza, trei secțiuni cu argumente și dovezi, contraargumente și o concluzie.</translation>
+    </message>
+    <message>
+        <source>Create a lesson plan for a [length]-minute [subject] class on [topic] for [grade or level]. Include learning objectives, materials, an introduction, activities, assessment and homework.</source>
+        <translation>Creează un plan de lecție de [durata] minute la [materie] despre [subiect] pentru [clasă sau nivel]. Include obiectivele de învățare, materialele, o introducere, activitățile, evaluarea și tema pentru acasă.</translation>
+    </message>
+    <message>
+        <source>Create a marketing plan for [product or service] aimed at [target audience]. Include goals, positioning, channels, a content calendar for three months, budget and success metrics.</source>
+        <translation>Creează un plan de marketing pentru [produs sau serviciu] destinat [publicului țintă]. Include obiective, poziționare, canale, un calendar de conținut pe trei luni, buget și indicatori de succes.</translation>
+    </message>
+    <message>
+        <source>Create a professional resume for [name], a [job title] with [number] years of experience in [field]. Include a profile summary, key skills, work experience with achievements, education and certifications.</source>
+        <translation>Creează un CV profesional pentru [nume], [funcție] cu [număr] ani de experiență în [domeniu]. Include un rezumat al profilului, competențe cheie, experiența profesională cu realizări, studii și certificări.</translation>
+    </message>
+    <message>
+        <source>Create a project plan for [project name]. Include objectives, scope, deliverables, a timeline with milestones, team roles, budget, risks and how progress will be reported.</source>
+        <translation>Creează un plan de proiect pentru [numele proiectului]. Include obiectivele, sfera, livrabilele, un calendar cu etape cheie, rolurile echipei, bugetul, riscurile și modul de raportare a progresului.</translation>
+    </message>
+    <message>
+        <source>Create a study guide for [subject or exam] covering [topics]. Summarise the key concepts, definitions and formulas, and add ten practice questions with answers.</source>
+        <translation>Creează un ghid de studiu pentru [materie sau examen] care acoperă [subiecte]. Rezumă conceptele cheie, definițiile și formulele și adaugă zece întrebări de exersare cu răspunsuri.</translation>
+    </message>
+    <message>
+        <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
+        <translation>Creează un plan de două săptămâni pentru rețelele sociale pentru [brand] pe [platforme]. Indică obiectivul fiecărei săptămâni și o postare pe zi cu textul, formatul și ora sugerată.</translation>
+    </message>
+    <message>
+        <source>Create an agenda for a [length]-minute meeting about [topic] with [participants]. List each item with its presenter and time slot, and state the goal of the meeting.</source>
+        <translation>Creează ordinea de zi pentru o ședință de [durata] minute despre [subiect] cu [participanți]. Enumeră fiecare punct cu prezentatorul și intervalul orar și precizează scopul ședinței.</translation>
+    </message>
+    <message>
+        <source>Create an onboarding checklist for a new [job title] joining [company]. Organise it by before day one, first day, first week and first month, with an owner for each task.</source>
+        <translation>Creează o listă de integrare pentru un nou [funcție] care se alătură [companiei]. Organizeaz-o pe înainte de prima zi, prima zi, prima săptămână și prima lună, cu un responsabil pentru fiecare sarcină.</translation>
+    </message>
+    <message>
         <source>Create and edit documents
 effortlessly.</source>
         <translation>Creează și editează documente
 fără efort.</translation>
+    </message>
+    <message>
+        <source>Customer case study</source>
+        <translation>Studiu de caz client</translation>
     </message>
     <message>
         <source>DOC</source>
@@ -188,6 +276,22 @@ fără efort.</translation>
         <translation>Descarcă TXT</translation>
     </message>
     <message>
+        <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
+        <translation>Redactează o procură limitată prin care [mandantul] îl împuternicește pe [mandatar] să [sarcini specifice] de la [data de început] până la [data de sfârșit]. Precizează puterile acordate, limitele lor și cum încetează.</translation>
+    </message>
+    <message>
+        <source>Draft a mutual non-disclosure agreement between [party A] and [party B] for discussions about [purpose]. Include the definition of confidential information, obligations, exclusions, term and governing law.</source>
+        <translation>Redactează un acord de confidențialitate reciproc între [partea A] și [partea B] pentru discuții despre [scop]. Include definiția informațiilor confidențiale, obligațiile, excepțiile, durata și legea aplicabilă.</translation>
+    </message>
+    <message>
+        <source>Draft a residential rental agreement for [property address] between [landlord] and [tenant]. Include rent, deposit, lease term, maintenance duties, house rules and notice periods.</source>
+        <translation>Redactează un contract de închiriere a unei locuințe pentru [adresa proprietății] între [proprietar] și [chiriaș]. Include chiria, garanția, durata, obligațiile de întreținere, regulile casei și termenele de preaviz.</translation>
+    </message>
+    <message>
+        <source>Draft a service agreement between [service provider] and [client] for [description of services]. Cover scope, fees, payment terms, duration, termination, liability and confidentiality.</source>
+        <translation>Redactează un contract de prestări servicii între [prestator] și [client] pentru [descrierea serviciilor]. Acoperă sfera, onorariile, condițiile de plată, durata, rezilierea, răspunderea și confidențialitatea.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>Editează mesajul</translation>
     </message>
@@ -214,8 +318,16 @@ cu formatare</translation>
         <translation>Scrie cererea ta personalizată...</translation>
     </message>
     <message>
+        <source>Essay outline</source>
+        <translation>Schița eseului</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>Captivant</translation>
+    </message>
+    <message>
+        <source>Executive summary</source>
+        <translation>Rezumat executiv</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -272,6 +384,10 @@ venture.</source>
 afacerea ta.</translation>
     </message>
     <message>
+        <source>Follow-up email</source>
+        <translation>E-mail de follow-up</translation>
+    </message>
+    <message>
         <source>For extensive
 editing</source>
         <translation>Pentru editare
@@ -280,6 +396,10 @@ amplă</translation>
     <message>
         <source>Formal</source>
         <translation>Formal</translation>
+    </message>
+    <message>
+        <source>Formal complaint</source>
+        <translation>Reclamație oficială</translation>
     </message>
     <message>
         <source>Friends</source>
@@ -354,6 +474,10 @@ passwords.</source>
         <translation>Generator de imagini</translation>
     </message>
     <message>
+        <source>Incident report</source>
+        <translation>Raport de incident</translation>
+    </message>
+    <message>
         <source>Industry</source>
         <translation>Domeniu</translation>
     </message>
@@ -372,6 +496,14 @@ passwords.</source>
     <message>
         <source>Introduce the concept of probability in simple language. Explain outcomes, events, sample spaces, and probability formulas using everyday examples, followed by practice questions with solutions.</source>
         <translation>Prezintă conceptul de probabilitate într-un limbaj simplu. Explică rezultatele, evenimentele, spațiile de selecție și formulele probabilității cu exemple din viața de zi cu zi, urmate de exerciții cu soluții.</translation>
+    </message>
+    <message>
+        <source>Invoice reminder</source>
+        <translation>Reamintire de plată</translation>
+    </message>
+    <message>
+        <source>Job description</source>
+        <translation>Fișa postului</translation>
     </message>
     <message>
         <source>Keep your plants healthy with
@@ -418,6 +550,18 @@ cu ușurință.</translation>
         <translation>Învață să calculezi creșterea procentuală.</translation>
     </message>
     <message>
+        <source>Leave application</source>
+        <translation>Cerere de concediu</translation>
+    </message>
+    <message>
+        <source>Lesson plan</source>
+        <translation>Plan de lecție</translation>
+    </message>
+    <message>
+        <source>Letter of intent</source>
+        <translation>Scrisoare de intenție</translation>
+    </message>
+    <message>
         <source>Light</source>
         <translation>Luminos</translation>
     </message>
@@ -432,6 +576,10 @@ engaging.</source>
         <translation>Fă acest text [Vă mulțumim pentru răbdare cât timp echipa noastră lucrează la rezolvarea problemei cât mai repede posibil.] să sune mai puțin robotic și mai conversațional, profesionist și captivant.</translation>
     </message>
     <message>
+        <source>Marketing plan</source>
+        <translation>Plan de marketing</translation>
+    </message>
+    <message>
         <source>Master solving quadratic equations.</source>
         <translation>Stăpânește ecuațiile de gradul al doilea.</translation>
     </message>
@@ -442,6 +590,14 @@ engaging.</source>
     <message>
         <source>Medium</source>
         <translation>Mediu</translation>
+    </message>
+    <message>
+        <source>Meeting agenda</source>
+        <translation>Ordinea de zi</translation>
+    </message>
+    <message>
+        <source>Meeting minutes</source>
+        <translation>Proces-verbal de ședință</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -456,6 +612,10 @@ engaging.</source>
         <translation>Chat nou</translation>
     </message>
     <message>
+        <source>Newsletter</source>
+        <translation>Buletin informativ</translation>
+    </message>
+    <message>
         <source>No Conversation!</source>
         <translation>Nicio conversație!</translation>
     </message>
@@ -464,8 +624,20 @@ engaging.</source>
         <translation>Niciun chat potrivit</translation>
     </message>
     <message>
+        <source>Non-disclosure agreement</source>
+        <translation>Acord de confidențialitate</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Offer letter</source>
+        <translation>Ofertă de angajare</translation>
+    </message>
+    <message>
+        <source>Onboarding checklist</source>
+        <translation>Listă de integrare</translation>
     </message>
     <message>
         <source>Output</source>
@@ -474,6 +646,10 @@ engaging.</source>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Partnership letter</source>
+        <translation>Scrisoare de parteneriat</translation>
     </message>
     <message>
         <source>Password Generator</source>
@@ -488,6 +664,10 @@ engaging.</source>
         <translation>Lipește textul</translation>
     </message>
     <message>
+        <source>Performance review</source>
+        <translation>Evaluarea performanței</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>Îngrijirea plantelor</translation>
     </message>
@@ -500,12 +680,48 @@ engaging.</source>
         <translation>Ploq: chatbot AI</translation>
     </message>
     <message>
+        <source>Policy document</source>
+        <translation>Document de politică internă</translation>
+    </message>
+    <message>
+        <source>Power of attorney</source>
+        <translation>Procură</translation>
+    </message>
+    <message>
+        <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
+        <translation>Pregătește o ofertă de preț din partea [compania ta] pentru [client] privind [lista de produse sau servicii cu cantități]. Include descrierile articolelor, prețurile unitare, totalurile, perioada de valabilitate, condițiile de plată și de livrare.</translation>
+    </message>
+    <message>
+        <source>Press release</source>
+        <translation>Comunicat de presă</translation>
+    </message>
+    <message>
         <source>Privacy Policy</source>
         <translation>Politica de confidențialitate</translation>
     </message>
     <message>
+        <source>Privacy policy</source>
+        <translation>Politică de confidențialitate</translation>
+    </message>
+    <message>
+        <source>Product description</source>
+        <translation>Descriere de produs</translation>
+    </message>
+    <message>
         <source>Professional</source>
         <translation>Profesionist</translation>
+    </message>
+    <message>
+        <source>Professional resume</source>
+        <translation>CV profesional</translation>
+    </message>
+    <message>
+        <source>Project kickoff notes</source>
+        <translation>Note de lansare a proiectului</translation>
+    </message>
+    <message>
+        <source>Project plan</source>
+        <translation>Plan de proiect</translation>
     </message>
     <message>
         <source>Protected PDF File.</source>
@@ -514,6 +730,18 @@ engaging.</source>
     <message>
         <source>Provide a beginner-friendly introduction to linear equations. Explain variables, constants, coefficients, and how to solve one-variable linear equations using step-by-step examples and practice questions.</source>
         <translation>Oferă o introducere accesibilă în ecuațiile liniare. Explică variabilele, constantele și coeficienții și cum se rezolvă ecuațiile liniare cu o necunoscută, cu exemple pas cu pas și exerciții.</translation>
+    </message>
+    <message>
+        <source>Quotation</source>
+        <translation>Ofertă de preț</translation>
+    </message>
+    <message>
+        <source>Recommendation letter</source>
+        <translation>Scrisoare de recomandare</translation>
+    </message>
+    <message>
+        <source>Reference letter</source>
+        <translation>Scrisoare de referință</translation>
     </message>
     <message>
         <source>Refine the following text [The meeting was held to review project updates, assess progress, and identify areas needing attention.] feel authentic, fluent, and easy to read.</source>
@@ -536,6 +764,22 @@ engaging.</source>
         <translation>Redenumește</translation>
     </message>
     <message>
+        <source>Rental agreement</source>
+        <translation>Contract de închiriere</translation>
+    </message>
+    <message>
+        <source>Request letter</source>
+        <translation>Scrisoare de solicitare</translation>
+    </message>
+    <message>
+        <source>Research proposal</source>
+        <translation>Propunere de cercetare</translation>
+    </message>
+    <message>
+        <source>Resignation letter</source>
+        <translation>Scrisoare de demisie</translation>
+    </message>
+    <message>
         <source>Result</source>
         <translation>Rezultat</translation>
     </message>
@@ -546,6 +790,10 @@ engaging.</source>
     <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>Rescrie acest text [Compania noastră oferă soluții eficiente care îmbunătățesc fluxul de lucru și productivitatea pe mai multe platforme.] astfel încât să sune mai natural, mai clar și mai uman, păstrând sensul original.</translation>
+    </message>
+    <message>
+        <source>SWOT analysis</source>
+        <translation>Analiză SWOT</translation>
     </message>
     <message>
         <source>Save</source>
@@ -584,6 +832,10 @@ engaging.</source>
         <translation>Trimite</translation>
     </message>
     <message>
+        <source>Service agreement</source>
+        <translation>Contract de prestări servicii</translation>
+    </message>
+    <message>
         <source>Setting</source>
         <translation>Setări</translation>
     </message>
@@ -610,6 +862,10 @@ Caption Generator</source>
 pentru social media</translation>
     </message>
     <message>
+        <source>Social media plan</source>
+        <translation>Plan pentru rețele sociale</translation>
+    </message>
+    <message>
         <source>Solve the algebra problem by showing every step clearly. Explain the reasoning behind each step, simplify the expressions carefully, and verify that the final answer is correct.</source>
         <translation>Rezolvă problema de algebră arătând clar fiecare pas. Explică raționamentul din spatele fiecărui pas, simplifică atent expresiile și verifică dacă răspunsul final este corect.</translation>
     </message>
@@ -618,8 +874,16 @@ pentru social media</translation>
         <translation>Citește cu voce tare</translation>
     </message>
     <message>
+        <source>Standard operating procedure</source>
+        <translation>Procedură operațională standard</translation>
+    </message>
+    <message>
         <source>Stop</source>
         <translation>Oprește</translation>
+    </message>
+    <message>
+        <source>Study guide</source>
+        <translation>Ghid de studiu</translation>
     </message>
     <message>
         <source>System</source>
@@ -644,6 +908,14 @@ pentru social media</translation>
     <message>
         <source>Terms &amp; Conditions</source>
         <translation>Termeni și condiții</translation>
+    </message>
+    <message>
+        <source>Terms of service</source>
+        <translation>Termeni și condiții</translation>
+    </message>
+    <message>
+        <source>Thank-you letter</source>
+        <translation>Scrisoare de mulțumire</translation>
     </message>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
@@ -708,6 +980,10 @@ spectaculoase, instantaneu.</translation>
         <translation>Căutarea pe web nu este disponibilă pentru acest model</translation>
     </message>
     <message>
+        <source>Weekly status update</source>
+        <translation>Raport săptămânal de stadiu</translation>
+    </message>
+    <message>
         <source>Welcome to Ploq Chatbot</source>
         <translation>Bun venit în Ploq Chatbot</translation>
     </message>
@@ -728,6 +1004,162 @@ spectaculoase, instantaneu.</translation>
         <translation>Rezolvă o problemă de algebră pas cu pas.</translation>
     </message>
     <message>
+        <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
+        <translation>Scrie o analiză SWOT pentru [companie sau produs]. Enumeră principalele puncte tari, puncte slabe, oportunități și amenințări, fiecare cu o scurtă explicație, și încheie cu trei recomandări strategice.</translation>
+    </message>
+    <message>
+        <source>Write a budget request to [approver] for [amount] to fund [project or purchase]. Explain the need, the cost breakdown, the expected benefits and the consequences of not funding it.</source>
+        <translation>Scrie o cerere de buget către [aprobator] pentru [sumă] pentru a finanța [proiect sau achiziție]. Explică nevoia, defalcarea costurilor, beneficiile așteptate și consecințele nefinanțării.</translation>
+    </message>
+    <message>
+        <source>Write a business proposal for [company name] offering [product or service] to [client]. Include an executive summary, the client's problem, the proposed solution, deliverables, timeline, pricing and next steps.</source>
+        <translation>Scrie o propunere de afaceri din partea [numele companiei] care oferă [produs sau serviciu] către [client]. Include un rezumat executiv, problema clientului, soluția propusă, livrabilele, calendarul, prețurile și pașii următori.</translation>
+    </message>
+    <message>
+        <source>Write a company policy on [topic, e.g. remote work] for [company]. Include the purpose, scope, the rules, responsibilities, procedures and the date it takes effect.</source>
+        <translation>Scrie o politică a companiei privind [subiect, de ex. munca la distanță] pentru [companie]. Include scopul, aria de aplicare, regulile, responsabilitățile, procedurile și data intrării în vigoare.</translation>
+    </message>
+    <message>
+        <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
+        <translation>Scrie un profil al companiei [numele companiei], o firmă din domeniul [domeniu] fondată în [an]. Descrie misiunea, serviciile, clienții principali, echipa, realizările și datele de contact.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
+        <translation>Scrie o scrisoare de intenție pentru postul de [funcție] la [companie]. Evidențiază experiența mea în [domeniu], realizările mele principale și de ce sunt potrivit pentru post și pentru companie.</translation>
+    </message>
+    <message>
+        <source>Write a customer case study about how [client] used [product or service] to solve [problem]. Describe the challenge, the solution, measurable results and include a customer quote.</source>
+        <translation>Scrie un studiu de caz despre cum [clientul] a folosit [produs sau serviciu] pentru a rezolva [problema]. Descrie provocarea, soluția, rezultatele măsurabile și include un citat al clientului.</translation>
+    </message>
+    <message>
+        <source>Write a follow-up email after a meeting with [person or company] about [topic]. Thank them, summarise what was agreed, list the next steps with dates and invite them to add anything missed.</source>
+        <translation>Scrie un e-mail de follow-up după o întâlnire cu [persoană sau companie] despre [subiect]. Mulțumește-le, rezumă ce s-a convenit, enumeră pașii următori cu termene și invită-i să adauge ce lipsește.</translation>
+    </message>
+    <message>
+        <source>Write a formal complaint letter to [company] about [product or service problem] experienced on [date]. Describe the issue, its impact, what I have already tried and the resolution I expect.</source>
+        <translation>Scrie o scrisoare oficială de reclamație către [companie] privind [problema cu produsul sau serviciul] din [data]. Descrie problema, impactul ei, ce am încercat deja și soluția pe care o aștept.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [company name] proposing a partnership in [area of cooperation]. Explain the mutual benefits, what each side would contribute and suggest a meeting to discuss the details.</source>
+        <translation>Scrie o scrisoare oficială către [numele companiei] prin care propui un parteneriat în [domeniul de cooperare]. Explică beneficiile reciproce, ce ar aduce fiecare parte și propune o întâlnire pentru a discuta detaliile.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
+        <translation>Scrie o scrisoare oficială către [destinatar] prin care soliciți [ce ai nevoie]. Explică motivul solicitării, detaliile relevante și data până la care este nevoie de un răspuns.</translation>
+    </message>
+    <message>
+        <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
+        <translation>Scrie fișa postului pentru un [funcție] la [companie]. Include o prezentare a rolului, responsabilitățile principale, calificările cerute, competențele preferate, condițiile de muncă și modul de aplicare.</translation>
+    </message>
+    <message>
+        <source>Write a job offer letter to [candidate name] for the position of [job title]. State the start date, salary, benefits, working hours, reporting line and the deadline for accepting.</source>
+        <translation>Scrie o scrisoare de ofertă de angajare către [numele candidatului] pentru postul de [funcție]. Precizează data de început, salariul, beneficiile, programul, cui se subordonează și termenul de acceptare.</translation>
+    </message>
+    <message>
+        <source>Write a leave application to [manager's name] requesting [type of leave] from [start date] to [end date] because of [reason]. Mention handover arrangements and availability.</source>
+        <translation>Scrie o cerere de concediu către [numele managerului] pentru [tip de concediu] de la [data de început] până la [data de sfârșit] din cauza [motiv]. Menționează predarea sarcinilor și disponibilitatea.</translation>
+    </message>
+    <message>
+        <source>Write a letter of intent from [your company] to [other party] expressing the intention to [purchase, partner or invest] regarding [subject]. Outline the main terms and next steps.</source>
+        <translation>Scrie o scrisoare de intenție din partea [compania ta] către [cealaltă parte] care exprimă intenția de a [cumpăra, colabora sau investi] privind [subiect]. Prezintă pe scurt termenii principali și pașii următori.</translation>
+    </message>
+    <message>
+        <source>Write a letter of recommendation for [student name] applying to [program or university]. Describe how I know them, their academic strengths, character and why they will succeed.</source>
+        <translation>Scrie o scrisoare de recomandare pentru [numele studentului] care aplică la [program sau universitate]. Descrie de unde îl cunosc, punctele tari academice, caracterul și de ce va reuși.</translation>
+    </message>
+    <message>
+        <source>Write a letter to customers of [company] announcing [change, e.g. new opening hours or a price change] effective [date]. Explain the reason, what it means for them and who to contact.</source>
+        <translation>Scrie o scrisoare către clienții [companiei] care anunță [schimbarea, de ex. un nou program sau o modificare de preț] începând cu [data]. Explică motivul, ce înseamnă pentru ei și pe cine pot contacta.</translation>
+    </message>
+    <message>
+        <source>Write a monthly newsletter for [company or community] for [month]. Include a short introduction, three news items, an upcoming event and a call to action.</source>
+        <translation>Scrie un buletin informativ lunar pentru [companie sau comunitate] pentru luna [luna]. Include o scurtă introducere, trei știri, un eveniment apropiat și un îndemn la acțiune.</translation>
+    </message>
+    <message>
+        <source>Write a one-page executive summary of [project or report] for senior management. State the purpose, the key findings, the recommendation and the expected impact in clear, concise language.</source>
+        <translation>Scrie un rezumat executiv de o pagină despre [proiect sau raport] pentru conducerea superioară. Prezintă scopul, constatările principale, recomandarea și impactul așteptat într-un limbaj clar și concis.</translation>
+    </message>
+    <message>
+        <source>Write a performance review for [employee name], [job title], for the period [period]. Assess goals achieved, strengths, areas for improvement and set three goals for the next period.</source>
+        <translation>Scrie o evaluare a performanței pentru [numele angajatului], [funcție], pentru perioada [perioadă]. Evaluează obiectivele atinse, punctele tari, aspectele de îmbunătățit și stabilește trei obiective pentru perioada următoare.</translation>
+    </message>
+    <message>
+        <source>Write a polite payment reminder to [client] about invoice [number] for [amount], due on [date]. Restate the payment details and ask them to confirm when payment will be made.</source>
+        <translation>Scrie o reamintire politicoasă de plată către [client] privind factura [număr] în valoare de [sumă], scadentă la [data]. Reamintește datele de plată și cere confirmarea datei la care se va face plata.</translation>
+    </message>
+    <message>
+        <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
+        <translation>Scrie un comunicat de presă care anunță [știrea, de ex. lansarea unui produs] de la [companie] din [data]. Include un titlu, un prim paragraf puternic, un citat de la [purtător de cuvânt], detaliile cheie și o prezentare a companiei.</translation>
+    </message>
+    <message>
+        <source>Write a privacy policy for [website or app name]. Explain what personal data is collected, why, how it is stored and protected, who it is shared with and how users can exercise their rights.</source>
+        <translation>Scrie o politică de confidențialitate pentru [numele site-ului sau aplicației]. Explică ce date personale sunt colectate, de ce, cum sunt stocate și protejate, cu cine sunt partajate și cum își pot exercita utilizatorii drepturile.</translation>
+    </message>
+    <message>
+        <source>Write a product description for [product name], a [type of product] for [target customer]. Highlight its main features, benefits and what makes it different, in a persuasive tone.</source>
+        <translation>Scrie o descriere de produs pentru [numele produsului], un [tip de produs] pentru [clientul țintă]. Evidențiază principalele caracteristici, beneficiile și ce îl face diferit, pe un ton convingător.</translation>
+    </message>
+    <message>
+        <source>Write a professional apology letter from [company] to [customer] about [issue]. Acknowledge the problem, take responsibility, explain the corrective actions and offer [compensation].</source>
+        <translation>Scrie o scrisoare profesională de scuze din partea [companie] către [client] privind [problema]. Recunoaște problema, asumă-ți responsabilitatea, explică măsurile corective și oferă [compensație].</translation>
+    </message>
+    <message>
+        <source>Write a professional resignation letter to [manager's name] at [company]. State my last working day, [date], thank them for the opportunities and offer to help with the handover.</source>
+        <translation>Scrie o scrisoare de demisie profesională către [numele managerului] de la [companie]. Menționează ultima mea zi de lucru, [data], mulțumește pentru oportunități și oferă ajutor la predarea activității.</translation>
+    </message>
+    <message>
+        <source>Write a reference letter for [name], who worked as [job title] under my supervision from [start date] to [end date]. Describe their responsibilities, strengths and achievements.</source>
+        <translation>Scrie o scrisoare de referință pentru [nume], care a lucrat ca [funcție] sub coordonarea mea de la [data de început] până la [data de sfârșit]. Descrie responsabilitățile, punctele tari și realizările.</translation>
+    </message>
+    <message>
+        <source>Write a research proposal on [research topic]. Include the background, research questions, objectives, methodology, expected results, timeline and references section headings.</source>
+        <translation>Scrie o propunere de cercetare despre [tema cercetării]. Include contextul, întrebările de cercetare, obiectivele, metodologia, rezultatele așteptate, calendarul și titlurile secțiunii de bibliografie.</translation>
+    </message>
+    <message>
+        <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
+        <translation>Scrie o procedură operațională standard pentru [proces] la [companie]. Include scopul, aria de aplicare, rolurile, materialele necesare, instrucțiuni numerotate pas cu pas și verificări de calitate.</translation>
+    </message>
+    <message>
+        <source>Write a summary of the board meeting of [organisation] on [date] for shareholders. Cover financial results, strategic decisions, approved resolutions and upcoming priorities.</source>
+        <translation>Scrie pentru acționari un rezumat al ședinței consiliului de administrație al [organizației] din [data]. Acoperă rezultatele financiare, deciziile strategice, hotărârile aprobate și prioritățile viitoare.</translation>
+    </message>
+    <message>
+        <source>Write a syllabus for a [number]-week course on [subject] for [audience]. Include the course description, objectives, weekly topics, readings, assignments, grading and policies.</source>
+        <translation>Scrie programa unui curs de [număr] săptămâni despre [materie] pentru [public]. Include descrierea cursului, obiectivele, temele săptămânale, lecturile, lucrările, notarea și regulile.</translation>
+    </message>
+    <message>
+        <source>Write a thank-you letter to [recipient] for [reason]. Express specific appreciation, mention the difference it made and close warmly and professionally.</source>
+        <translation>Scrie o scrisoare de mulțumire către [destinatar] pentru [motiv]. Exprimă o apreciere concretă, menționează diferența pe care a făcut-o și încheie cald și profesionist.</translation>
+    </message>
+    <message>
+        <source>Write a weekly status report for [project or team] for the week of [date]. Summarise completed work, work in progress, blockers, risks and priorities for next week.</source>
+        <translation>Scrie un raport săptămânal de stadiu pentru [proiect sau echipă] pentru săptămâna din [data]. Rezumă munca finalizată, munca în curs, blocajele, riscurile și prioritățile pentru săptămâna viitoare.</translation>
+    </message>
+    <message>
+        <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
+        <translation>Scrie un raport despre [incident] petrecut la [locație] în [data]. Descrie ce s-a întâmplat, persoanele implicate, impactul, măsurile imediate luate și măsurile de prevenire.</translation>
+    </message>
+    <message>
+        <source>Write an internal memo to [department or all staff] from [sender] about [topic]. State the purpose, the key information, what staff need to do and by when.</source>
+        <translation>Scrie o notă internă către [departament sau tot personalul] din partea [expeditor] despre [subiect]. Precizează scopul, informațiile esențiale, ce trebuie să facă personalul și până când.</translation>
+    </message>
+    <message>
+        <source>Write brand guidelines for [brand name]. Describe the brand's mission, personality, tone of voice, logo use, colour palette, typography and examples of do's and don'ts.</source>
+        <translation>Scrie ghidul brandului pentru [numele brandului]. Descrie misiunea, personalitatea, tonul vocii, utilizarea logoului, paleta de culori, tipografia și exemple de ce se face și ce nu.</translation>
+    </message>
+    <message>
+        <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
+        <translation>Scrie procesul-verbal oficial al ședinței [echipei sau comitetului] din [data]. Include participanții, punctele de pe ordinea de zi, un rezumat al fiecărei discuții, deciziile luate și sarcinile cu responsabili și termene.</translation>
+    </message>
+    <message>
+        <source>Write kickoff meeting notes for the project [project name]. Cover the objectives, scope, roles and responsibilities, milestones, communication plan and open questions.</source>
+        <translation>Scrie notele ședinței de lansare a proiectului [numele proiectului]. Acoperă obiectivele, sfera, rolurile și responsabilitățile, etapele cheie, planul de comunicare și întrebările deschise.</translation>
+    </message>
+    <message>
+        <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
+        <translation>Scrie termenii și condițiile pentru [numele site-ului sau aplicației], [scurtă descriere]. Acoperă acceptarea termenilor, conturile de utilizator, utilizarea permisă, plățile, proprietatea intelectuală, declinările de responsabilitate și încetarea.</translation>
+    </message>
+    <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>
         <translation>Partenerul tău AI inteligent pentru căutare, analiză și multe altele.</translation>
     </message>
@@ -746,6 +1178,38 @@ spectaculoase, instantaneu.</translation>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>
         <translation>Mesajele tale și fișierele pe care le atașezi, inclusiv imagini, PDF-uri și documente, sunt trimise la Google Gemini pentru a genera răspunsuri. Se transmite doar conținutul pe care alegi să-l trimiți, iar acesta este prelucrat conform termenilor și politicii lor de confidențialitate. Nu le sunt transmise alte date personale sau ale dispozitivului.</translation>
+    </message>
+    <message>
+        <source>⚖️ Legal</source>
+        <translation>⚖️ Juridic</translation>
+    </message>
+    <message>
+        <source>✉️ Letters</source>
+        <translation>✉️ Scrisori</translation>
+    </message>
+    <message>
+        <source>🎓 Education</source>
+        <translation>🎓 Educație</translation>
+    </message>
+    <message>
+        <source>💼 Business</source>
+        <translation>💼 Afaceri</translation>
+    </message>
+    <message>
+        <source>📋 Meetings</source>
+        <translation>📋 Ședințe</translation>
+    </message>
+    <message>
+        <source>📣 Marketing</source>
+        <translation>📣 Marketing</translation>
+    </message>
+    <message>
+        <source>🗂️ Office</source>
+        <translation>🗂️ Birou</translation>
+    </message>
+    <message>
+        <source>🧑‍💼 Careers</source>
+        <translation>🧑‍💼 Carieră</translation>
     </message>
 </context>
 </TS>

@@ -48,6 +48,14 @@
         <translation>Чтобы продолжить, необходимо активное подключение к интернету.</translation>
     </message>
     <message>
+        <source>Announcement letter</source>
+        <translation>Информационное письмо</translation>
+    </message>
+    <message>
+        <source>Apology letter</source>
+        <translation>Письмо с извинениями</translation>
+    </message>
+    <message>
         <source>App Appearance</source>
         <translation>Оформление</translation>
     </message>
@@ -74,12 +82,32 @@ and printing</source>
 и печати</translation>
     </message>
     <message>
+        <source>Board meeting summary</source>
+        <translation>Итоги заседания совета директоров</translation>
+    </message>
+    <message>
+        <source>Brand guidelines</source>
+        <translation>Брендбук</translation>
+    </message>
+    <message>
+        <source>Budget request</source>
+        <translation>Запрос на бюджет</translation>
+    </message>
+    <message>
         <source>Build a strong foundation in linear equations.</source>
         <translation>Заложите прочную основу в линейных уравнениях.</translation>
     </message>
     <message>
         <source>Business Type</source>
         <translation>Тип бизнеса</translation>
+    </message>
+    <message>
+        <source>Business plan outline</source>
+        <translation>Структура бизнес-плана</translation>
+    </message>
+    <message>
+        <source>Business proposal</source>
+        <translation>Коммерческое предложение</translation>
     </message>
     <message>
         <source>By continuing, you agree to our </source>
@@ -122,6 +150,14 @@ and printing</source>
         <translation>Коллеги</translation>
     </message>
     <message>
+        <source>Company memo</source>
+        <translation>Служебная записка</translation>
+    </message>
+    <message>
+        <source>Company profile</source>
+        <translation>Профиль компании</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>Уверенный</translation>
     </message>
@@ -146,10 +182,62 @@ and printing</source>
         <translation>Копировать пароль</translation>
     </message>
     <message>
+        <source>Course syllabus</source>
+        <translation>Программа курса</translation>
+    </message>
+    <message>
+        <source>Cover letter</source>
+        <translation>Сопроводительное письмо</translation>
+    </message>
+    <message>
+        <source>Create a business plan for a [type of business] in [city or region]. Cover the business description, target market, competition, marketing strategy, operations, management team and a three-year financial overview.</source>
+        <translation>Составь бизнес-план для [тип бизнеса] в [город или регион]. Опиши компанию, целевой рынок, конкурентов, маркетинговую стратегию, операционную деятельность, команду управления и финансовый обзор на три года.</translation>
+    </message>
+    <message>
+        <source>Create a detailed outline for an essay arguing that [thesis]. Provide an introduction with the thesis, three body sections with supporting points and evidence, counterarguments and a conclusion.</source>
+        <translation>Составь подробный план эссе, доказывающего, что [тезис]. Дай введение с тезисом, три основные части с аргументами и доказательствами, контраргументы и заключение.</translation>
+    </message>
+    <message>
+        <source>Create a lesson plan for a [length]-minute [subject] class on [topic] for [grade or level]. Include learning objectives, materials, an introduction, activities, assessment and homework.</source>
+        <translation>Составь план [длительность]-минутного урока по предмету [предмет] на тему [тема] для [класс или уровень]. Включи учебные цели, материалы, вступление, задания, оценивание и домашнее задание.</translation>
+    </message>
+    <message>
+        <source>Create a marketing plan for [product or service] aimed at [target audience]. Include goals, positioning, channels, a content calendar for three months, budget and success metrics.</source>
+        <translation>Составь маркетинговый план для [продукт или услуга], ориентированный на [целевая аудитория]. Включи цели, позиционирование, каналы, контент-план на три месяца, бюджет и показатели успеха.</translation>
+    </message>
+    <message>
+        <source>Create a professional resume for [name], a [job title] with [number] years of experience in [field]. Include a profile summary, key skills, work experience with achievements, education and certifications.</source>
+        <translation>Составь профессиональное резюме для [имя], [должность] с опытом [количество] лет в области [сфера]. Включи краткий профиль, ключевые навыки, опыт работы с достижениями, образование и сертификаты.</translation>
+    </message>
+    <message>
+        <source>Create a project plan for [project name]. Include objectives, scope, deliverables, a timeline with milestones, team roles, budget, risks and how progress will be reported.</source>
+        <translation>Составь план проекта [название проекта]. Включи цели, рамки, результаты, график с ключевыми этапами, роли в команде, бюджет, риски и порядок отчётности о ходе работ.</translation>
+    </message>
+    <message>
+        <source>Create a study guide for [subject or exam] covering [topics]. Summarise the key concepts, definitions and formulas, and add ten practice questions with answers.</source>
+        <translation>Составь учебное пособие по [предмет или экзамен], охватывающее [темы]. Кратко изложи ключевые понятия, определения и формулы и добавь десять тренировочных вопросов с ответами.</translation>
+    </message>
+    <message>
+        <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
+        <translation>Составь двухнедельный план для соцсетей для [бренд] на [платформы]. Укажи цель каждой недели и публикацию на каждый день с текстом, форматом и рекомендуемым временем.</translation>
+    </message>
+    <message>
+        <source>Create an agenda for a [length]-minute meeting about [topic] with [participants]. List each item with its presenter and time slot, and state the goal of the meeting.</source>
+        <translation>Составь повестку [длительность]-минутного совещания на тему [тема] с участием [участники]. Перечисли пункты с докладчиком и временем и укажи цель совещания.</translation>
+    </message>
+    <message>
+        <source>Create an onboarding checklist for a new [job title] joining [company]. Organise it by before day one, first day, first week and first month, with an owner for each task.</source>
+        <translation>Составь чек-лист адаптации для нового сотрудника на должности [должность] в [компания]. Раздели его на: до первого дня, первый день, первая неделя и первый месяц — с ответственным за каждую задачу.</translation>
+    </message>
+    <message>
         <source>Create and edit documents
 effortlessly.</source>
         <translation>Создавайте и редактируйте
 документы без усилий.</translation>
+    </message>
+    <message>
+        <source>Customer case study</source>
+        <translation>Кейс клиента</translation>
     </message>
     <message>
         <source>DOC</source>
@@ -188,6 +276,22 @@ effortlessly.</source>
         <translation>Скачать TXT</translation>
     </message>
     <message>
+        <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
+        <translation>Составь ограниченную доверенность, по которой [доверитель] уполномочивает [представитель] выполнять [конкретные задачи] с [дата начала] по [дата окончания]. Укажи предоставленные полномочия, их пределы и порядок прекращения.</translation>
+    </message>
+    <message>
+        <source>Draft a mutual non-disclosure agreement between [party A] and [party B] for discussions about [purpose]. Include the definition of confidential information, obligations, exclusions, term and governing law.</source>
+        <translation>Составь взаимное соглашение о неразглашении между [сторона А] и [сторона Б] для переговоров о [цель]. Включи определение конфиденциальной информации, обязательства, исключения, срок действия и применимое право.</translation>
+    </message>
+    <message>
+        <source>Draft a residential rental agreement for [property address] between [landlord] and [tenant]. Include rent, deposit, lease term, maintenance duties, house rules and notice periods.</source>
+        <translation>Составь договор аренды жилья по адресу [адрес объекта] между [арендодатель] и [арендатор]. Включи арендную плату, залог, срок аренды, обязанности по содержанию, правила проживания и сроки уведомления.</translation>
+    </message>
+    <message>
+        <source>Draft a service agreement between [service provider] and [client] for [description of services]. Cover scope, fees, payment terms, duration, termination, liability and confidentiality.</source>
+        <translation>Составь договор оказания услуг между [исполнитель] и [клиент] на [описание услуг]. Опиши объём, вознаграждение, условия оплаты, срок, расторжение, ответственность и конфиденциальность.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>Изменить сообщение</translation>
     </message>
@@ -214,8 +318,16 @@ with formatting</source>
         <translation>Введите свой запрос...</translation>
     </message>
     <message>
+        <source>Essay outline</source>
+        <translation>План эссе</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>Захватывающий</translation>
+    </message>
+    <message>
+        <source>Executive summary</source>
+        <translation>Резюме для руководства</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -272,6 +384,10 @@ venture.</source>
 для своего дела.</translation>
     </message>
     <message>
+        <source>Follow-up email</source>
+        <translation>Письмо по итогам встречи</translation>
+    </message>
+    <message>
         <source>For extensive
 editing</source>
         <translation>Для серьёзного
@@ -280,6 +396,10 @@ editing</source>
     <message>
         <source>Formal</source>
         <translation>Официальный</translation>
+    </message>
+    <message>
+        <source>Formal complaint</source>
+        <translation>Официальная жалоба</translation>
     </message>
     <message>
         <source>Friends</source>
@@ -354,6 +474,10 @@ passwords.</source>
         <translation>Генератор изображений</translation>
     </message>
     <message>
+        <source>Incident report</source>
+        <translation>Отчёт об инциденте</translation>
+    </message>
+    <message>
         <source>Industry</source>
         <translation>Отрасль</translation>
     </message>
@@ -372,6 +496,14 @@ passwords.</source>
     <message>
         <source>Introduce the concept of probability in simple language. Explain outcomes, events, sample spaces, and probability formulas using everyday examples, followed by practice questions with solutions.</source>
         <translation>Расскажи о понятии вероятности простым языком. Объясни исходы, события, пространство элементарных исходов и формулы вероятности на примерах из жизни, а затем дай задачи с решениями.</translation>
+    </message>
+    <message>
+        <source>Invoice reminder</source>
+        <translation>Напоминание об оплате</translation>
+    </message>
+    <message>
+        <source>Job description</source>
+        <translation>Описание вакансии</translation>
     </message>
     <message>
         <source>Keep your plants healthy with
@@ -418,6 +550,18 @@ Easily.</source>
         <translation>Научитесь вычислять процентный прирост.</translation>
     </message>
     <message>
+        <source>Leave application</source>
+        <translation>Заявление на отпуск</translation>
+    </message>
+    <message>
+        <source>Lesson plan</source>
+        <translation>План урока</translation>
+    </message>
+    <message>
+        <source>Letter of intent</source>
+        <translation>Письмо о намерениях</translation>
+    </message>
+    <message>
         <source>Light</source>
         <translation>Светлая</translation>
     </message>
@@ -432,6 +576,10 @@ engaging.</source>
         <translation>Сделай этот текст [Спасибо за терпение, пока наша команда работает над скорейшим решением проблемы.] менее механическим и более разговорным, профессиональным и располагающим.</translation>
     </message>
     <message>
+        <source>Marketing plan</source>
+        <translation>Маркетинговый план</translation>
+    </message>
+    <message>
         <source>Master solving quadratic equations.</source>
         <translation>Освойте решение квадратных уравнений.</translation>
     </message>
@@ -442,6 +590,14 @@ engaging.</source>
     <message>
         <source>Medium</source>
         <translation>Среднее</translation>
+    </message>
+    <message>
+        <source>Meeting agenda</source>
+        <translation>Повестка совещания</translation>
+    </message>
+    <message>
+        <source>Meeting minutes</source>
+        <translation>Протокол совещания</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -456,6 +612,10 @@ engaging.</source>
         <translation>Новый чат</translation>
     </message>
     <message>
+        <source>Newsletter</source>
+        <translation>Рассылка</translation>
+    </message>
+    <message>
         <source>No Conversation!</source>
         <translation>Нет разговоров!</translation>
     </message>
@@ -464,8 +624,20 @@ engaging.</source>
         <translation>Нет подходящих чатов</translation>
     </message>
     <message>
+        <source>Non-disclosure agreement</source>
+        <translation>Соглашение о неразглашении</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Offer letter</source>
+        <translation>Предложение о работе</translation>
+    </message>
+    <message>
+        <source>Onboarding checklist</source>
+        <translation>Чек-лист адаптации</translation>
     </message>
     <message>
         <source>Output</source>
@@ -474,6 +646,10 @@ engaging.</source>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Partnership letter</source>
+        <translation>Письмо о партнёрстве</translation>
     </message>
     <message>
         <source>Password Generator</source>
@@ -488,6 +664,10 @@ engaging.</source>
         <translation>Вставить текст</translation>
     </message>
     <message>
+        <source>Performance review</source>
+        <translation>Оценка эффективности</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>Уход за растениями</translation>
     </message>
@@ -500,12 +680,48 @@ engaging.</source>
         <translation>Ploq: ИИ-чат-бот</translation>
     </message>
     <message>
+        <source>Policy document</source>
+        <translation>Положение о политике</translation>
+    </message>
+    <message>
+        <source>Power of attorney</source>
+        <translation>Доверенность</translation>
+    </message>
+    <message>
+        <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
+        <translation>Подготовь ценовое предложение от [твоя компания] для [клиент] на [список товаров или услуг с количеством]. Укажи описания позиций, цены за единицу, итоги, срок действия, условия оплаты и поставки.</translation>
+    </message>
+    <message>
+        <source>Press release</source>
+        <translation>Пресс-релиз</translation>
+    </message>
+    <message>
         <source>Privacy Policy</source>
         <translation>Политика конфиденциальности</translation>
     </message>
     <message>
+        <source>Privacy policy</source>
+        <translation>Политика конфиденциальности</translation>
+    </message>
+    <message>
+        <source>Product description</source>
+        <translation>Описание товара</translation>
+    </message>
+    <message>
         <source>Professional</source>
         <translation>Профессиональный</translation>
+    </message>
+    <message>
+        <source>Professional resume</source>
+        <translation>Профессиональное резюме</translation>
+    </message>
+    <message>
+        <source>Project kickoff notes</source>
+        <translation>Заметки о запуске проекта</translation>
+    </message>
+    <message>
+        <source>Project plan</source>
+        <translation>План проекта</translation>
     </message>
     <message>
         <source>Protected PDF File.</source>
@@ -514,6 +730,18 @@ engaging.</source>
     <message>
         <source>Provide a beginner-friendly introduction to linear equations. Explain variables, constants, coefficients, and how to solve one-variable linear equations using step-by-step examples and practice questions.</source>
         <translation>Дай понятное для начинающих введение в линейные уравнения. Объясни переменные, константы и коэффициенты и как решать линейные уравнения с одной переменной, с пошаговыми примерами и задачами для практики.</translation>
+    </message>
+    <message>
+        <source>Quotation</source>
+        <translation>Ценовое предложение</translation>
+    </message>
+    <message>
+        <source>Recommendation letter</source>
+        <translation>Рекомендация для студента</translation>
+    </message>
+    <message>
+        <source>Reference letter</source>
+        <translation>Рекомендательное письмо</translation>
     </message>
     <message>
         <source>Refine the following text [The meeting was held to review project updates, assess progress, and identify areas needing attention.] feel authentic, fluent, and easy to read.</source>
@@ -536,6 +764,22 @@ engaging.</source>
         <translation>Переименовать</translation>
     </message>
     <message>
+        <source>Rental agreement</source>
+        <translation>Договор аренды</translation>
+    </message>
+    <message>
+        <source>Request letter</source>
+        <translation>Письмо-запрос</translation>
+    </message>
+    <message>
+        <source>Research proposal</source>
+        <translation>Исследовательское предложение</translation>
+    </message>
+    <message>
+        <source>Resignation letter</source>
+        <translation>Заявление об увольнении</translation>
+    </message>
+    <message>
         <source>Result</source>
         <translation>Результат</translation>
     </message>
@@ -546,6 +790,10 @@ engaging.</source>
     <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>Перепиши этот текст [Наша компания предлагает эффективные решения, которые улучшают рабочие процессы и повышают продуктивность на разных платформах.] так, чтобы он звучал естественнее, понятнее и человечнее, сохранив исходный смысл.</translation>
+    </message>
+    <message>
+        <source>SWOT analysis</source>
+        <translation>SWOT-анализ</translation>
     </message>
     <message>
         <source>Save</source>
@@ -584,6 +832,10 @@ engaging.</source>
         <translation>Отправить</translation>
     </message>
     <message>
+        <source>Service agreement</source>
+        <translation>Договор оказания услуг</translation>
+    </message>
+    <message>
         <source>Setting</source>
         <translation>Настройки</translation>
     </message>
@@ -610,6 +862,10 @@ Caption Generator</source>
 для соцсетей</translation>
     </message>
     <message>
+        <source>Social media plan</source>
+        <translation>План для соцсетей</translation>
+    </message>
+    <message>
         <source>Solve the algebra problem by showing every step clearly. Explain the reasoning behind each step, simplify the expressions carefully, and verify that the final answer is correct.</source>
         <translation>Реши задачу по алгебре, чётко показав каждый шаг. Объясни логику каждого шага, аккуратно упрощай выражения и проверь правильность окончательного ответа.</translation>
     </message>
@@ -618,8 +874,16 @@ Caption Generator</source>
         <translation>Озвучить</translation>
     </message>
     <message>
+        <source>Standard operating procedure</source>
+        <translation>Стандартная операционная процедура</translation>
+    </message>
+    <message>
         <source>Stop</source>
         <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Study guide</source>
+        <translation>Учебное пособие</translation>
     </message>
     <message>
         <source>System</source>
@@ -644,6 +908,14 @@ Caption Generator</source>
     <message>
         <source>Terms &amp; Conditions</source>
         <translation>Условия использования</translation>
+    </message>
+    <message>
+        <source>Terms of service</source>
+        <translation>Условия использования</translation>
+    </message>
+    <message>
+        <source>Thank-you letter</source>
+        <translation>Благодарственное письмо</translation>
     </message>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
@@ -708,6 +980,10 @@ instantly.</source>
         <translation>Поиск в интернете недоступен для этой модели</translation>
     </message>
     <message>
+        <source>Weekly status update</source>
+        <translation>Еженедельный отчёт о статусе</translation>
+    </message>
+    <message>
         <source>Welcome to Ploq Chatbot</source>
         <translation>Добро пожаловать в Ploq Chatbot</translation>
     </message>
@@ -728,6 +1004,162 @@ instantly.</source>
         <translation>Решите задачу по алгебре шаг за шагом.</translation>
     </message>
     <message>
+        <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
+        <translation>Напиши SWOT-анализ для [компания или продукт]. Перечисли основные сильные и слабые стороны, возможности и угрозы, каждую с кратким пояснением, и закончи тремя стратегическими рекомендациями.</translation>
+    </message>
+    <message>
+        <source>Write a budget request to [approver] for [amount] to fund [project or purchase]. Explain the need, the cost breakdown, the expected benefits and the consequences of not funding it.</source>
+        <translation>Напиши запрос на бюджет для [утверждающий] на сумму [сумма] для финансирования [проект или покупка]. Объясни потребность, разбивку затрат, ожидаемую пользу и последствия отказа в финансировании.</translation>
+    </message>
+    <message>
+        <source>Write a business proposal for [company name] offering [product or service] to [client]. Include an executive summary, the client's problem, the proposed solution, deliverables, timeline, pricing and next steps.</source>
+        <translation>Напиши коммерческое предложение от [название компании], предлагающее [продукт или услуга] для [клиент]. Включи краткое резюме, проблему клиента, предлагаемое решение, результаты работ, сроки, цены и следующие шаги.</translation>
+    </message>
+    <message>
+        <source>Write a company policy on [topic, e.g. remote work] for [company]. Include the purpose, scope, the rules, responsibilities, procedures and the date it takes effect.</source>
+        <translation>Напиши корпоративную политику по теме [тема, например удалённая работа] для [компания]. Включи цель, сферу действия, правила, обязанности, процедуры и дату вступления в силу.</translation>
+    </message>
+    <message>
+        <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
+        <translation>Напиши профиль компании [название компании] из отрасли [отрасль], основанной в [год]. Опиши её миссию, услуги, ключевых клиентов, команду, достижения и контактные данные.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
+        <translation>Напиши сопроводительное письмо на должность [должность] в [компания]. Подчеркни мой опыт в области [сфера], главные достижения и почему я хорошо подхожу для этой роли и компании.</translation>
+    </message>
+    <message>
+        <source>Write a customer case study about how [client] used [product or service] to solve [problem]. Describe the challenge, the solution, measurable results and include a customer quote.</source>
+        <translation>Напиши кейс о том, как [клиент] использовал [продукт или услуга], чтобы решить [проблема]. Опиши задачу, решение, измеримые результаты и добавь цитату клиента.</translation>
+    </message>
+    <message>
+        <source>Write a follow-up email after a meeting with [person or company] about [topic]. Thank them, summarise what was agreed, list the next steps with dates and invite them to add anything missed.</source>
+        <translation>Напиши письмо по итогам встречи с [человек или компания] на тему [тема]. Поблагодари, подведи итоги договорённостей, перечисли следующие шаги со сроками и предложи дополнить то, что упущено.</translation>
+    </message>
+    <message>
+        <source>Write a formal complaint letter to [company] about [product or service problem] experienced on [date]. Describe the issue, its impact, what I have already tried and the resolution I expect.</source>
+        <translation>Напиши официальное письмо-жалобу в [компания] о [проблема с товаром или услугой], возникшей [дата]. Опиши проблему, её последствия, что я уже пытался сделать и какое решение я ожидаю.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [company name] proposing a partnership in [area of cooperation]. Explain the mutual benefits, what each side would contribute and suggest a meeting to discuss the details.</source>
+        <translation>Напиши официальное письмо в [название компании] с предложением партнёрства в области [сфера сотрудничества]. Объясни взаимные выгоды, вклад каждой стороны и предложи встречу для обсуждения деталей.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
+        <translation>Напиши официальное письмо для [получатель] с просьбой о [что вам нужно]. Объясни причину запроса, важные детали и срок, к которому нужен ответ.</translation>
+    </message>
+    <message>
+        <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
+        <translation>Напиши описание вакансии [должность] в [компания]. Включи обзор роли, основные обязанности, требуемую квалификацию, желательные навыки, условия работы и порядок отклика.</translation>
+    </message>
+    <message>
+        <source>Write a job offer letter to [candidate name] for the position of [job title]. State the start date, salary, benefits, working hours, reporting line and the deadline for accepting.</source>
+        <translation>Напиши письмо с предложением о работе для [имя кандидата] на должность [должность]. Укажи дату выхода, зарплату, льготы, график работы, руководителя и срок для принятия предложения.</translation>
+    </message>
+    <message>
+        <source>Write a leave application to [manager's name] requesting [type of leave] from [start date] to [end date] because of [reason]. Mention handover arrangements and availability.</source>
+        <translation>Напиши заявление на отпуск для [имя руководителя] на [вид отпуска] с [дата начала] по [дата окончания] по причине [причина]. Упомяни передачу дел и доступность на связи.</translation>
+    </message>
+    <message>
+        <source>Write a letter of intent from [your company] to [other party] expressing the intention to [purchase, partner or invest] regarding [subject]. Outline the main terms and next steps.</source>
+        <translation>Напиши письмо о намерениях от [твоя компания] для [другая сторона], выражающее намерение [купить, сотрудничать или инвестировать] в отношении [предмет]. Изложи основные условия и следующие шаги.</translation>
+    </message>
+    <message>
+        <source>Write a letter of recommendation for [student name] applying to [program or university]. Describe how I know them, their academic strengths, character and why they will succeed.</source>
+        <translation>Напиши рекомендательное письмо для [имя студента], который поступает в [программа или университет]. Опиши, откуда я его знаю, его академические сильные стороны, характер и почему он добьётся успеха.</translation>
+    </message>
+    <message>
+        <source>Write a letter to customers of [company] announcing [change, e.g. new opening hours or a price change] effective [date]. Explain the reason, what it means for them and who to contact.</source>
+        <translation>Напиши письмо клиентам [компания] с объявлением о [изменение, например новый график работы или изменение цен] с [дата]. Объясни причину, что это значит для них и к кому обращаться.</translation>
+    </message>
+    <message>
+        <source>Write a monthly newsletter for [company or community] for [month]. Include a short introduction, three news items, an upcoming event and a call to action.</source>
+        <translation>Напиши ежемесячную рассылку для [компания или сообщество] за [месяц]. Включи короткое вступление, три новости, предстоящее событие и призыв к действию.</translation>
+    </message>
+    <message>
+        <source>Write a one-page executive summary of [project or report] for senior management. State the purpose, the key findings, the recommendation and the expected impact in clear, concise language.</source>
+        <translation>Напиши резюме на одну страницу по [проект или отчёт] для высшего руководства. Изложи цель, ключевые выводы, рекомендацию и ожидаемый эффект ясным и кратким языком.</translation>
+    </message>
+    <message>
+        <source>Write a performance review for [employee name], [job title], for the period [period]. Assess goals achieved, strengths, areas for improvement and set three goals for the next period.</source>
+        <translation>Напиши оценку эффективности сотрудника [имя сотрудника], [должность], за период [период]. Оцени достигнутые цели, сильные стороны и зоны роста и поставь три цели на следующий период.</translation>
+    </message>
+    <message>
+        <source>Write a polite payment reminder to [client] about invoice [number] for [amount], due on [date]. Restate the payment details and ask them to confirm when payment will be made.</source>
+        <translation>Напиши вежливое напоминание об оплате для [клиент] по счёту [номер] на сумму [сумма] со сроком оплаты [дата]. Повтори платёжные реквизиты и попроси подтвердить, когда будет произведена оплата.</translation>
+    </message>
+    <message>
+        <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
+        <translation>Напиши пресс-релиз о [новость, например запуск продукта] компании [компания] от [дата]. Включи заголовок, сильный первый абзац, цитату [представитель], ключевые детали и справку о компании.</translation>
+    </message>
+    <message>
+        <source>Write a privacy policy for [website or app name]. Explain what personal data is collected, why, how it is stored and protected, who it is shared with and how users can exercise their rights.</source>
+        <translation>Напиши политику конфиденциальности для [название сайта или приложения]. Объясни, какие персональные данные собираются, зачем, как они хранятся и защищаются, кому передаются и как пользователи могут реализовать свои права.</translation>
+    </message>
+    <message>
+        <source>Write a product description for [product name], a [type of product] for [target customer]. Highlight its main features, benefits and what makes it different, in a persuasive tone.</source>
+        <translation>Напиши описание товара [название товара] — это [тип товара] для [целевой клиент]. Подчеркни главные характеристики, преимущества и отличия в убедительном тоне.</translation>
+    </message>
+    <message>
+        <source>Write a professional apology letter from [company] to [customer] about [issue]. Acknowledge the problem, take responsibility, explain the corrective actions and offer [compensation].</source>
+        <translation>Напиши профессиональное письмо с извинениями от [компания] для [клиент] по поводу [проблема]. Признай проблему, возьми на себя ответственность, объясни корректирующие меры и предложи [компенсация].</translation>
+    </message>
+    <message>
+        <source>Write a professional resignation letter to [manager's name] at [company]. State my last working day, [date], thank them for the opportunities and offer to help with the handover.</source>
+        <translation>Напиши профессиональное заявление об увольнении для [имя руководителя] в [компания]. Укажи мой последний рабочий день, [дата], поблагодари за возможности и предложи помощь с передачей дел.</translation>
+    </message>
+    <message>
+        <source>Write a reference letter for [name], who worked as [job title] under my supervision from [start date] to [end date]. Describe their responsibilities, strengths and achievements.</source>
+        <translation>Напиши рекомендательное письмо для [имя], который работал [должность] под моим руководством с [дата начала] по [дата окончания]. Опиши обязанности, сильные стороны и достижения.</translation>
+    </message>
+    <message>
+        <source>Write a research proposal on [research topic]. Include the background, research questions, objectives, methodology, expected results, timeline and references section headings.</source>
+        <translation>Напиши исследовательское предложение на тему [тема исследования]. Включи предпосылки, исследовательские вопросы, цели, методологию, ожидаемые результаты, сроки и заголовки списка литературы.</translation>
+    </message>
+    <message>
+        <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
+        <translation>Напиши стандартную операционную процедуру для [процесс] в [компания]. Включи цель, сферу действия, роли, необходимые материалы, пронумерованные пошаговые инструкции и проверки качества.</translation>
+    </message>
+    <message>
+        <source>Write a summary of the board meeting of [organisation] on [date] for shareholders. Cover financial results, strategic decisions, approved resolutions and upcoming priorities.</source>
+        <translation>Напиши для акционеров итоги заседания совета директоров [организация] от [дата]. Опиши финансовые результаты, стратегические решения, принятые резолюции и ближайшие приоритеты.</translation>
+    </message>
+    <message>
+        <source>Write a syllabus for a [number]-week course on [subject] for [audience]. Include the course description, objectives, weekly topics, readings, assignments, grading and policies.</source>
+        <translation>Напиши программу [количество]-недельного курса по [предмет] для [аудитория]. Включи описание курса, цели, темы по неделям, литературу, задания, систему оценок и правила.</translation>
+    </message>
+    <message>
+        <source>Write a thank-you letter to [recipient] for [reason]. Express specific appreciation, mention the difference it made and close warmly and professionally.</source>
+        <translation>Напиши благодарственное письмо для [получатель] за [причина]. Вырази конкретную признательность, упомяни, что это изменило, и заверши тепло и профессионально.</translation>
+    </message>
+    <message>
+        <source>Write a weekly status report for [project or team] for the week of [date]. Summarise completed work, work in progress, blockers, risks and priorities for next week.</source>
+        <translation>Напиши еженедельный отчёт о статусе для [проект или команда] за неделю с [дата]. Кратко опиши выполненную работу, работу в процессе, препятствия, риски и приоритеты на следующую неделю.</translation>
+    </message>
+    <message>
+        <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
+        <translation>Напиши отчёт об [инцидент], произошедшем в [место] [дата]. Опиши, что случилось, участников, последствия, принятые срочные меры и меры по предотвращению.</translation>
+    </message>
+    <message>
+        <source>Write an internal memo to [department or all staff] from [sender] about [topic]. State the purpose, the key information, what staff need to do and by when.</source>
+        <translation>Напиши служебную записку для [отдел или все сотрудники] от [отправитель] на тему [тема]. Укажи цель, ключевую информацию, что должны сделать сотрудники и к какому сроку.</translation>
+    </message>
+    <message>
+        <source>Write brand guidelines for [brand name]. Describe the brand's mission, personality, tone of voice, logo use, colour palette, typography and examples of do's and don'ts.</source>
+        <translation>Напиши брендбук для [название бренда]. Опиши миссию, характер, тон общения, использование логотипа, цветовую палитру, типографику и примеры того, что можно и чего нельзя делать.</translation>
+    </message>
+    <message>
+        <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
+        <translation>Напиши официальный протокол совещания [команда или комитет], состоявшегося [дата]. Укажи участников, пункты повестки, краткое содержание каждого обсуждения, принятые решения и задачи с ответственными и сроками.</translation>
+    </message>
+    <message>
+        <source>Write kickoff meeting notes for the project [project name]. Cover the objectives, scope, roles and responsibilities, milestones, communication plan and open questions.</source>
+        <translation>Напиши заметки со стартового совещания по проекту [название проекта]. Опиши цели, рамки, роли и обязанности, ключевые этапы, план коммуникаций и открытые вопросы.</translation>
+    </message>
+    <message>
+        <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
+        <translation>Напиши условия использования для [название сайта или приложения], [краткое описание]. Опиши принятие условий, учётные записи, допустимое использование, платежи, интеллектуальную собственность, отказ от ответственности и прекращение доступа.</translation>
+    </message>
+    <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>
         <translation>Ваш умный ИИ-помощник для поиска, анализа и не только.</translation>
     </message>
@@ -746,6 +1178,38 @@ instantly.</source>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>
         <translation>Ваши сообщения и прикреплённые файлы, включая изображения, PDF и документы, отправляются в Google Gemini для создания ответов. Передаётся только то, что вы сами решили отправить, и обрабатывается в соответствии с их условиями и политикой конфиденциальности. Никакие другие личные данные или данные устройства им не передаются.</translation>
+    </message>
+    <message>
+        <source>⚖️ Legal</source>
+        <translation>⚖️ Право</translation>
+    </message>
+    <message>
+        <source>✉️ Letters</source>
+        <translation>✉️ Письма</translation>
+    </message>
+    <message>
+        <source>🎓 Education</source>
+        <translation>🎓 Образование</translation>
+    </message>
+    <message>
+        <source>💼 Business</source>
+        <translation>💼 Бизнес</translation>
+    </message>
+    <message>
+        <source>📋 Meetings</source>
+        <translation>📋 Встречи</translation>
+    </message>
+    <message>
+        <source>📣 Marketing</source>
+        <translation>📣 Маркетинг</translation>
+    </message>
+    <message>
+        <source>🗂️ Office</source>
+        <translation>🗂️ Офис</translation>
+    </message>
+    <message>
+        <source>🧑‍💼 Careers</source>
+        <translation>🧑‍💼 Карьера</translation>
     </message>
 </context>
 </TS>

@@ -48,6 +48,14 @@
         <translation>Na pokračovanie je potrebné aktívne pripojenie na internet.</translation>
     </message>
     <message>
+        <source>Announcement letter</source>
+        <translation>Oznámenie zákazníkom</translation>
+    </message>
+    <message>
+        <source>Apology letter</source>
+        <translation>Ospravedlnenie</translation>
+    </message>
+    <message>
         <source>App Appearance</source>
         <translation>Vzhľad aplikácie</translation>
     </message>
@@ -74,12 +82,32 @@ and printing</source>
 a tlač</translation>
     </message>
     <message>
+        <source>Board meeting summary</source>
+        <translation>Zhrnutie zasadnutia predstavenstva</translation>
+    </message>
+    <message>
+        <source>Brand guidelines</source>
+        <translation>Manuál značky</translation>
+    </message>
+    <message>
+        <source>Budget request</source>
+        <translation>Žiadosť o rozpočet</translation>
+    </message>
+    <message>
         <source>Build a strong foundation in linear equations.</source>
         <translation>Vybudujte si pevné základy lineárnych rovníc.</translation>
     </message>
     <message>
         <source>Business Type</source>
         <translation>Typ podnikania</translation>
+    </message>
+    <message>
+        <source>Business plan outline</source>
+        <translation>Osnova podnikateľského plánu</translation>
+    </message>
+    <message>
+        <source>Business proposal</source>
+        <translation>Obchodná ponuka</translation>
     </message>
     <message>
         <source>By continuing, you agree to our </source>
@@ -122,6 +150,14 @@ a tlač</translation>
         <translation>Kolegovia</translation>
     </message>
     <message>
+        <source>Company memo</source>
+        <translation>Interné oznámenie</translation>
+    </message>
+    <message>
+        <source>Company profile</source>
+        <translation>Profil spoločnosti</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>Sebavedomý</translation>
     </message>
@@ -146,10 +182,62 @@ a tlač</translation>
         <translation>Kopírovať heslo</translation>
     </message>
     <message>
+        <source>Course syllabus</source>
+        <translation>Sylabus kurzu</translation>
+    </message>
+    <message>
+        <source>Cover letter</source>
+        <translation>Motivačný list</translation>
+    </message>
+    <message>
+        <source>Create a business plan for a [type of business] in [city or region]. Cover the business description, target market, competition, marketing strategy, operations, management team and a three-year financial overview.</source>
+        <translation>Vytvor podnikateľský plán pre [typ podnikania] v [mesto alebo región]. Pokry opis podniku, cieľový trh, konkurenciu, marketingovú stratégiu, prevádzku, vedenie a finančný prehľad na tri roky.</translation>
+    </message>
+    <message>
+        <source>Create a detailed outline for an essay arguing that [thesis]. Provide an introduction with the thesis, three body sections with supporting points and evidence, counterarguments and a conclusion.</source>
+        <translation>Vytvor podrobnú osnovu eseje, ktorá dokazuje, že [téza]. Uveď úvod s tézou, tri hlavné časti s argumentmi a dôkazmi, protiargumenty a záver.</translation>
+    </message>
+    <message>
+        <source>Create a lesson plan for a [length]-minute [subject] class on [topic] for [grade or level]. Include learning objectives, materials, an introduction, activities, assessment and homework.</source>
+        <translation>Vytvor plán [dĺžka]-minútovej hodiny predmetu [predmet] na tému [téma] pre [ročník alebo úroveň]. Uveď vzdelávacie ciele, pomôcky, úvod, aktivity, hodnotenie a domácu úlohu.</translation>
+    </message>
+    <message>
+        <source>Create a marketing plan for [product or service] aimed at [target audience]. Include goals, positioning, channels, a content calendar for three months, budget and success metrics.</source>
+        <translation>Vytvor marketingový plán pre [produkt alebo služba] zameraný na [cieľová skupina]. Uveď ciele, positioning, kanály, obsahový kalendár na tri mesiace, rozpočet a ukazovatele úspechu.</translation>
+    </message>
+    <message>
+        <source>Create a professional resume for [name], a [job title] with [number] years of experience in [field]. Include a profile summary, key skills, work experience with achievements, education and certifications.</source>
+        <translation>Vytvor profesijný životopis pre [meno], [pracovná pozícia] s [počet] rokmi praxe v odbore [odbor]. Uveď zhrnutie profilu, kľúčové zručnosti, pracovné skúsenosti s úspechmi, vzdelanie a certifikácie.</translation>
+    </message>
+    <message>
+        <source>Create a project plan for [project name]. Include objectives, scope, deliverables, a timeline with milestones, team roles, budget, risks and how progress will be reported.</source>
+        <translation>Vytvor projektový plán pre [názov projektu]. Uveď ciele, rozsah, výstupy, harmonogram s míľnikmi, roly v tíme, rozpočet, riziká a spôsob vykazovania postupu.</translation>
+    </message>
+    <message>
+        <source>Create a study guide for [subject or exam] covering [topics]. Summarise the key concepts, definitions and formulas, and add ten practice questions with answers.</source>
+        <translation>Vytvor študijného sprievodcu pre [predmet alebo skúška] pokrývajúceho [témy]. Zhrň kľúčové pojmy, definície a vzorce a pridaj desať cvičných otázok s odpoveďami.</translation>
+    </message>
+    <message>
+        <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
+        <translation>Vytvor dvojtýždňový plán pre sociálne siete pre [značka] na [platformy]. Uveď cieľ každého týždňa a príspevok na každý deň s textom, formátom a odporúčaným časom.</translation>
+    </message>
+    <message>
+        <source>Create an agenda for a [length]-minute meeting about [topic] with [participants]. List each item with its presenter and time slot, and state the goal of the meeting.</source>
+        <translation>Vytvor program [dĺžka]-minútového stretnutia na tému [téma] s účastníkmi [účastníci]. Uveď každý bod s prednášajúcim a časom a opíš cieľ stretnutia.</translation>
+    </message>
+    <message>
+        <source>Create an onboarding checklist for a new [job title] joining [company]. Organise it by before day one, first day, first week and first month, with an owner for each task.</source>
+        <translation>Vytvor kontrolný zoznam pre nástup nového pracovníka na pozíciu [pracovná pozícia] vo firme [firma]. Rozdeľ ho na pred prvým dňom, prvý deň, prvý týždeň a prvý mesiac, so zodpovednou osobou pri každej úlohe.</translation>
+    </message>
+    <message>
         <source>Create and edit documents
 effortlessly.</source>
         <translation>Vytvárajte a upravujte
 dokumenty bez námahy.</translation>
+    </message>
+    <message>
+        <source>Customer case study</source>
+        <translation>Prípadová štúdia zákazníka</translation>
     </message>
     <message>
         <source>DOC</source>
@@ -188,6 +276,22 @@ dokumenty bez námahy.</translation>
         <translation>Stiahnuť TXT</translation>
     </message>
     <message>
+        <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
+        <translation>Vypracuj obmedzené plnomocenstvo, ktorým [splnomocniteľ] splnomocňuje [splnomocnenec] na [konkrétne úkony] od [dátum začiatku] do [dátum konca]. Uveď udelené oprávnenia, ich hranice a ako zanikajú.</translation>
+    </message>
+    <message>
+        <source>Draft a mutual non-disclosure agreement between [party A] and [party B] for discussions about [purpose]. Include the definition of confidential information, obligations, exclusions, term and governing law.</source>
+        <translation>Vypracuj vzájomnú dohodu o mlčanlivosti medzi [strana A] a [strana B] na rokovania o [účel]. Uveď definíciu dôverných informácií, povinnosti, výnimky, dobu trvania a rozhodné právo.</translation>
+    </message>
+    <message>
+        <source>Draft a residential rental agreement for [property address] between [landlord] and [tenant]. Include rent, deposit, lease term, maintenance duties, house rules and notice periods.</source>
+        <translation>Vypracuj nájomnú zmluvu na byt na adrese [adresa nehnuteľnosti] medzi [prenajímateľ] a [nájomca]. Uveď nájomné, zábezpeku, dobu nájmu, povinnosti údržby, domový poriadok a výpovedné lehoty.</translation>
+    </message>
+    <message>
+        <source>Draft a service agreement between [service provider] and [client] for [description of services]. Cover scope, fees, payment terms, duration, termination, liability and confidentiality.</source>
+        <translation>Vypracuj zmluvu o poskytovaní služieb medzi [poskytovateľ] a [klient] na [opis služieb]. Pokry rozsah, odmenu, platobné podmienky, dobu trvania, ukončenie, zodpovednosť a dôvernosť.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>Upraviť správu</translation>
     </message>
@@ -214,8 +318,16 @@ s formátovaním</translation>
         <translation>Napíšte vlastnú požiadavku...</translation>
     </message>
     <message>
+        <source>Essay outline</source>
+        <translation>Osnova eseje</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>Vzrušujúci</translation>
+    </message>
+    <message>
+        <source>Executive summary</source>
+        <translation>Manažérske zhrnutie</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -272,6 +384,10 @@ venture.</source>
 pre svoj podnik.</translation>
     </message>
     <message>
+        <source>Follow-up email</source>
+        <translation>Nadväzujúci e-mail</translation>
+    </message>
+    <message>
         <source>For extensive
 editing</source>
         <translation>Na rozsiahle
@@ -280,6 +396,10 @@ editing</source>
     <message>
         <source>Formal</source>
         <translation>Formálny</translation>
+    </message>
+    <message>
+        <source>Formal complaint</source>
+        <translation>Formálna sťažnosť</translation>
     </message>
     <message>
         <source>Friends</source>
@@ -354,6 +474,10 @@ a bezpečné heslá.</translation>
         <translation>Generátor obrázkov</translation>
     </message>
     <message>
+        <source>Incident report</source>
+        <translation>Správa o incidente</translation>
+    </message>
+    <message>
         <source>Industry</source>
         <translation>Odvetvie</translation>
     </message>
@@ -372,6 +496,14 @@ a bezpečné heslá.</translation>
     <message>
         <source>Introduce the concept of probability in simple language. Explain outcomes, events, sample spaces, and probability formulas using everyday examples, followed by practice questions with solutions.</source>
         <translation>Predstav pojem pravdepodobnosti jednoduchým jazykom. Vysvetli výsledky, udalosti, priestory výsledkov a vzorce pravdepodobnosti na príkladoch z každodenného života a pridaj cvičenia s riešením.</translation>
+    </message>
+    <message>
+        <source>Invoice reminder</source>
+        <translation>Upomienka faktúry</translation>
+    </message>
+    <message>
+        <source>Job description</source>
+        <translation>Opis pracovnej pozície</translation>
     </message>
     <message>
         <source>Keep your plants healthy with
@@ -418,6 +550,18 @@ riešte
         <translation>Naučte sa počítať percentuálny nárast.</translation>
     </message>
     <message>
+        <source>Leave application</source>
+        <translation>Žiadosť o dovolenku</translation>
+    </message>
+    <message>
+        <source>Lesson plan</source>
+        <translation>Plán hodiny</translation>
+    </message>
+    <message>
+        <source>Letter of intent</source>
+        <translation>Vyhlásenie o zámere</translation>
+    </message>
+    <message>
         <source>Light</source>
         <translation>Svetlý</translation>
     </message>
@@ -432,6 +576,10 @@ a pútavý tón.</translation>
         <translation>Uprav tento text [Ďakujeme za trpezlivosť, kým náš tím pracuje na čo najrýchlejšom vyriešení problému.] tak, aby znel menej roboticky a viac konverzačne, profesionálne a pútavo.</translation>
     </message>
     <message>
+        <source>Marketing plan</source>
+        <translation>Marketingový plán</translation>
+    </message>
+    <message>
         <source>Master solving quadratic equations.</source>
         <translation>Zvládnite kvadratické rovnice.</translation>
     </message>
@@ -442,6 +590,14 @@ a pútavý tón.</translation>
     <message>
         <source>Medium</source>
         <translation>Stredný</translation>
+    </message>
+    <message>
+        <source>Meeting agenda</source>
+        <translation>Program stretnutia</translation>
+    </message>
+    <message>
+        <source>Meeting minutes</source>
+        <translation>Zápisnica zo stretnutia</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -456,6 +612,10 @@ a pútavý tón.</translation>
         <translation>Nový chat</translation>
     </message>
     <message>
+        <source>Newsletter</source>
+        <translation>Spravodaj</translation>
+    </message>
+    <message>
         <source>No Conversation!</source>
         <translation>Žiadne konverzácie!</translation>
     </message>
@@ -464,8 +624,20 @@ a pútavý tón.</translation>
         <translation>Žiadne zodpovedajúce chaty</translation>
     </message>
     <message>
+        <source>Non-disclosure agreement</source>
+        <translation>Dohoda o mlčanlivosti</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Offer letter</source>
+        <translation>Ponuka zamestnania</translation>
+    </message>
+    <message>
+        <source>Onboarding checklist</source>
+        <translation>Kontrolný zoznam pre nástup</translation>
     </message>
     <message>
         <source>Output</source>
@@ -474,6 +646,10 @@ a pútavý tón.</translation>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Partnership letter</source>
+        <translation>List o partnerstve</translation>
     </message>
     <message>
         <source>Password Generator</source>
@@ -488,6 +664,10 @@ a pútavý tón.</translation>
         <translation>Vložiť text</translation>
     </message>
     <message>
+        <source>Performance review</source>
+        <translation>Hodnotenie pracovného výkonu</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>Starostlivosť o rastliny</translation>
     </message>
@@ -500,12 +680,48 @@ a pútavý tón.</translation>
         <translation>Ploq: AI chatbot</translation>
     </message>
     <message>
+        <source>Policy document</source>
+        <translation>Smernica</translation>
+    </message>
+    <message>
+        <source>Power of attorney</source>
+        <translation>Plnomocenstvo</translation>
+    </message>
+    <message>
+        <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
+        <translation>Priprav cenovú ponuku od [tvoja firma] pre [klient] na [zoznam produktov alebo služieb s množstvom]. Uveď opisy položiek, jednotkové ceny, súčty, dobu platnosti, platobné a dodacie podmienky.</translation>
+    </message>
+    <message>
+        <source>Press release</source>
+        <translation>Tlačová správa</translation>
+    </message>
+    <message>
         <source>Privacy Policy</source>
         <translation>Zásady ochrany súkromia</translation>
     </message>
     <message>
+        <source>Privacy policy</source>
+        <translation>Zásady ochrany osobných údajov</translation>
+    </message>
+    <message>
+        <source>Product description</source>
+        <translation>Opis produktu</translation>
+    </message>
+    <message>
         <source>Professional</source>
         <translation>Profesionálny</translation>
+    </message>
+    <message>
+        <source>Professional resume</source>
+        <translation>Profesijný životopis</translation>
+    </message>
+    <message>
+        <source>Project kickoff notes</source>
+        <translation>Poznámky z úvodného stretnutia projektu</translation>
+    </message>
+    <message>
+        <source>Project plan</source>
+        <translation>Projektový plán</translation>
     </message>
     <message>
         <source>Protected PDF File.</source>
@@ -514,6 +730,18 @@ a pútavý tón.</translation>
     <message>
         <source>Provide a beginner-friendly introduction to linear equations. Explain variables, constants, coefficients, and how to solve one-variable linear equations using step-by-step examples and practice questions.</source>
         <translation>Podaj zrozumiteľný úvod do lineárnych rovníc. Vysvetli premenné, konštanty a koeficienty a ako riešiť lineárne rovnice s jednou neznámou, s príkladmi krok za krokom a cvičeniami.</translation>
+    </message>
+    <message>
+        <source>Quotation</source>
+        <translation>Cenová ponuka</translation>
+    </message>
+    <message>
+        <source>Recommendation letter</source>
+        <translation>Odporúčanie pre študenta</translation>
+    </message>
+    <message>
+        <source>Reference letter</source>
+        <translation>Referenčný list</translation>
     </message>
     <message>
         <source>Refine the following text [The meeting was held to review project updates, assess progress, and identify areas needing attention.] feel authentic, fluent, and easy to read.</source>
@@ -536,6 +764,22 @@ a pútavý tón.</translation>
         <translation>Premenovať</translation>
     </message>
     <message>
+        <source>Rental agreement</source>
+        <translation>Nájomná zmluva</translation>
+    </message>
+    <message>
+        <source>Request letter</source>
+        <translation>Žiadosť</translation>
+    </message>
+    <message>
+        <source>Research proposal</source>
+        <translation>Výskumný návrh</translation>
+    </message>
+    <message>
+        <source>Resignation letter</source>
+        <translation>Výpoveď</translation>
+    </message>
+    <message>
         <source>Result</source>
         <translation>Výsledok</translation>
     </message>
@@ -546,6 +790,10 @@ a pútavý tón.</translation>
     <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>Prepíš tento text [Naša spoločnosť poskytuje efektívne riešenia, ktoré zlepšujú pracovné postupy a produktivitu na viacerých platformách.] tak, aby znel prirodzenejšie, jasnejšie a ľudskejšie a zachoval si pôvodný význam.</translation>
+    </message>
+    <message>
+        <source>SWOT analysis</source>
+        <translation>Analýza SWOT</translation>
     </message>
     <message>
         <source>Save</source>
@@ -584,6 +832,10 @@ a pútavý tón.</translation>
         <translation>Odoslať</translation>
     </message>
     <message>
+        <source>Service agreement</source>
+        <translation>Zmluva o poskytovaní služieb</translation>
+    </message>
+    <message>
         <source>Setting</source>
         <translation>Nastavenia</translation>
     </message>
@@ -610,6 +862,10 @@ Caption Generator</source>
 pre sociálne siete</translation>
     </message>
     <message>
+        <source>Social media plan</source>
+        <translation>Plán pre sociálne siete</translation>
+    </message>
+    <message>
         <source>Solve the algebra problem by showing every step clearly. Explain the reasoning behind each step, simplify the expressions carefully, and verify that the final answer is correct.</source>
         <translation>Vyrieš algebrickú úlohu a jasne ukáž každý krok. Vysvetli úvahu za každým krokom, starostlivo zjednoduš výrazy a over, že konečný výsledok je správny.</translation>
     </message>
@@ -618,8 +874,16 @@ pre sociálne siete</translation>
         <translation>Prečítať nahlas</translation>
     </message>
     <message>
+        <source>Standard operating procedure</source>
+        <translation>Štandardný operačný postup</translation>
+    </message>
+    <message>
         <source>Stop</source>
         <translation>Zastaviť</translation>
+    </message>
+    <message>
+        <source>Study guide</source>
+        <translation>Študijný sprievodca</translation>
     </message>
     <message>
         <source>System</source>
@@ -644,6 +908,14 @@ pre sociálne siete</translation>
     <message>
         <source>Terms &amp; Conditions</source>
         <translation>Podmienky používania</translation>
+    </message>
+    <message>
+        <source>Terms of service</source>
+        <translation>Podmienky služby</translation>
+    </message>
+    <message>
+        <source>Thank-you letter</source>
+        <translation>Ďakovný list</translation>
     </message>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
@@ -708,6 +980,10 @@ obrázky v okamihu.</translation>
         <translation>Vyhľadávanie na webe nie je pre tento model dostupné</translation>
     </message>
     <message>
+        <source>Weekly status update</source>
+        <translation>Týždenná správa o stave</translation>
+    </message>
+    <message>
         <source>Welcome to Ploq Chatbot</source>
         <translation>Vitajte v Ploq Chatbot</translation>
     </message>
@@ -728,6 +1004,162 @@ obrázky v okamihu.</translation>
         <translation>Vyriešte algebrickú úlohu krok za krokom.</translation>
     </message>
     <message>
+        <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
+        <translation>Napíš analýzu SWOT pre [firma alebo produkt]. Vymenuj hlavné silné a slabé stránky, príležitosti a hrozby, každú s krátkym vysvetlením, a zakonči tromi strategickými odporúčaniami.</translation>
+    </message>
+    <message>
+        <source>Write a budget request to [approver] for [amount] to fund [project or purchase]. Explain the need, the cost breakdown, the expected benefits and the consequences of not funding it.</source>
+        <translation>Napíš žiadosť o rozpočet pre [schvaľovateľ] vo výške [suma] na financovanie [projekt alebo nákup]. Vysvetli potrebu, rozpis nákladov, očakávané prínosy a dôsledky nefinancovania.</translation>
+    </message>
+    <message>
+        <source>Write a business proposal for [company name] offering [product or service] to [client]. Include an executive summary, the client's problem, the proposed solution, deliverables, timeline, pricing and next steps.</source>
+        <translation>Napíš obchodnú ponuku spoločnosti [názov firmy], ktorá ponúka [produkt alebo služba] klientovi [klient]. Uveď manažérske zhrnutie, problém klienta, navrhované riešenie, výstupy, harmonogram, ceny a ďalšie kroky.</translation>
+    </message>
+    <message>
+        <source>Write a company policy on [topic, e.g. remote work] for [company]. Include the purpose, scope, the rules, responsibilities, procedures and the date it takes effect.</source>
+        <translation>Napíš firemnú smernicu o [téma, napr. práca z domu] pre [firma]. Uveď účel, rozsah, pravidlá, zodpovednosti, postupy a dátum účinnosti.</translation>
+    </message>
+    <message>
+        <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
+        <translation>Napíš profil spoločnosti [názov firmy], firmy z odboru [odbor] založenej v roku [rok]. Opíš jej poslanie, služby, kľúčových klientov, tím, úspechy a kontaktné údaje.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
+        <translation>Napíš motivačný list na pozíciu [pracovná pozícia] vo firme [firma]. Zdôrazni moje skúsenosti v odbore [odbor], hlavné úspechy a prečo sa na túto rolu a do firmy dobre hodím.</translation>
+    </message>
+    <message>
+        <source>Write a customer case study about how [client] used [product or service] to solve [problem]. Describe the challenge, the solution, measurable results and include a customer quote.</source>
+        <translation>Napíš prípadovú štúdiu o tom, ako [klient] použil [produkt alebo služba] na vyriešenie [problém]. Opíš výzvu, riešenie, merateľné výsledky a pridaj citát zákazníka.</translation>
+    </message>
+    <message>
+        <source>Write a follow-up email after a meeting with [person or company] about [topic]. Thank them, summarise what was agreed, list the next steps with dates and invite them to add anything missed.</source>
+        <translation>Napíš nadväzujúci e-mail po stretnutí s [osoba alebo firma] na tému [téma]. Poďakuj, zhrň dohodnuté body, uveď ďalšie kroky s termínmi a vyzvi na doplnenie toho, čo chýba.</translation>
+    </message>
+    <message>
+        <source>Write a formal complaint letter to [company] about [product or service problem] experienced on [date]. Describe the issue, its impact, what I have already tried and the resolution I expect.</source>
+        <translation>Napíš formálnu sťažnosť spoločnosti [firma] týkajúcu sa [problém s produktom alebo službou] z [dátum]. Opíš problém, jeho dopad, čo som už skúsil a aké riešenie očakávam.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [company name] proposing a partnership in [area of cooperation]. Explain the mutual benefits, what each side would contribute and suggest a meeting to discuss the details.</source>
+        <translation>Napíš formálny list spoločnosti [názov firmy] s návrhom partnerstva v oblasti [oblasť spolupráce]. Vysvetli vzájomné prínosy, čo by každá strana prispela, a navrhni stretnutie na prerokovanie podrobností.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
+        <translation>Napíš formálny list pre [príjemca] so žiadosťou o [čo potrebuješ]. Vysvetli dôvod žiadosti, podstatné podrobnosti a dátum, do ktorého je potrebná odpoveď.</translation>
+    </message>
+    <message>
+        <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
+        <translation>Napíš opis pozície [pracovná pozícia] vo firme [firma]. Uveď prehľad roly, hlavné povinnosti, požadovanú kvalifikáciu, výhodné zručnosti, pracovné podmienky a ako sa prihlásiť.</translation>
+    </message>
+    <message>
+        <source>Write a job offer letter to [candidate name] for the position of [job title]. State the start date, salary, benefits, working hours, reporting line and the deadline for accepting.</source>
+        <translation>Napíš list s ponukou zamestnania pre [meno uchádzača] na pozíciu [pracovná pozícia]. Uveď dátum nástupu, plat, benefity, pracovný čas, nadriadeného a termín na prijatie.</translation>
+    </message>
+    <message>
+        <source>Write a leave application to [manager's name] requesting [type of leave] from [start date] to [end date] because of [reason]. Mention handover arrangements and availability.</source>
+        <translation>Napíš žiadosť o dovolenku pre [meno nadriadeného] na [druh voľna] od [dátum začiatku] do [dátum konca] z dôvodu [dôvod]. Spomeň odovzdanie práce a dostupnosť.</translation>
+    </message>
+    <message>
+        <source>Write a letter of intent from [your company] to [other party] expressing the intention to [purchase, partner or invest] regarding [subject]. Outline the main terms and next steps.</source>
+        <translation>Napíš vyhlásenie o zámere od [tvoja firma] pre [druhá strana], ktoré vyjadruje zámer [kúpiť, spolupracovať alebo investovať] vo veci [predmet]. Načrtni hlavné podmienky a ďalšie kroky.</translation>
+    </message>
+    <message>
+        <source>Write a letter of recommendation for [student name] applying to [program or university]. Describe how I know them, their academic strengths, character and why they will succeed.</source>
+        <translation>Napíš odporúčací list pre [meno študenta], ktorý sa hlási na [program alebo univerzita]. Opíš, odkiaľ ho poznám, jeho študijné prednosti, povahu a prečo uspeje.</translation>
+    </message>
+    <message>
+        <source>Write a letter to customers of [company] announcing [change, e.g. new opening hours or a price change] effective [date]. Explain the reason, what it means for them and who to contact.</source>
+        <translation>Napíš list zákazníkom spoločnosti [firma] oznamujúci [zmena, napr. nové otváracie hodiny alebo zmena cien] s účinnosťou od [dátum]. Vysvetli dôvod, čo to pre nich znamená a na koho sa môžu obrátiť.</translation>
+    </message>
+    <message>
+        <source>Write a monthly newsletter for [company or community] for [month]. Include a short introduction, three news items, an upcoming event and a call to action.</source>
+        <translation>Napíš mesačný spravodaj pre [firma alebo komunita] za [mesiac]. Uveď krátky úvod, tri novinky, nadchádzajúce podujatie a výzvu na akciu.</translation>
+    </message>
+    <message>
+        <source>Write a one-page executive summary of [project or report] for senior management. State the purpose, the key findings, the recommendation and the expected impact in clear, concise language.</source>
+        <translation>Napíš jednostranové manažérske zhrnutie k [projekt alebo správa] pre vrcholové vedenie. Uveď účel, hlavné zistenia, odporúčanie a očakávaný dopad jasným a stručným jazykom.</translation>
+    </message>
+    <message>
+        <source>Write a performance review for [employee name], [job title], for the period [period]. Assess goals achieved, strengths, areas for improvement and set three goals for the next period.</source>
+        <translation>Napíš hodnotenie výkonu pre [meno zamestnanca], [pracovná pozícia], za obdobie [obdobie]. Zhodnoť splnené ciele, silné stránky a oblasti na zlepšenie a stanov tri ciele na ďalšie obdobie.</translation>
+    </message>
+    <message>
+        <source>Write a polite payment reminder to [client] about invoice [number] for [amount], due on [date]. Restate the payment details and ask them to confirm when payment will be made.</source>
+        <translation>Napíš zdvorilú upomienku klientovi [klient] k faktúre [číslo] na sumu [suma] splatnej [dátum]. Zopakuj platobné údaje a požiadaj o potvrdenie, kedy bude platba uhradená.</translation>
+    </message>
+    <message>
+        <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
+        <translation>Napíš tlačovú správu oznamujúcu [novinka, napr. uvedenie produktu] spoločnosti [firma] dňa [dátum]. Uveď titulok, silný úvodný odsek, citát od [hovorca], kľúčové podrobnosti a informácie o firme.</translation>
+    </message>
+    <message>
+        <source>Write a privacy policy for [website or app name]. Explain what personal data is collected, why, how it is stored and protected, who it is shared with and how users can exercise their rights.</source>
+        <translation>Napíš zásady ochrany osobných údajov pre [názov webu alebo aplikácie]. Vysvetli, aké osobné údaje sa zhromažďujú, prečo, ako sa ukladajú a chránia, s kým sa zdieľajú a ako môžu používatelia uplatniť svoje práva.</translation>
+    </message>
+    <message>
+        <source>Write a product description for [product name], a [type of product] for [target customer]. Highlight its main features, benefits and what makes it different, in a persuasive tone.</source>
+        <translation>Napíš opis produktu [názov produktu], čo je [typ produktu] pre [cieľový zákazník]. Zdôrazni hlavné vlastnosti, prínosy a čím sa líši, presvedčivým tónom.</translation>
+    </message>
+    <message>
+        <source>Write a professional apology letter from [company] to [customer] about [issue]. Acknowledge the problem, take responsibility, explain the corrective actions and offer [compensation].</source>
+        <translation>Napíš profesionálny ospravedlňujúci list od [firma] pre [zákazník] týkajúci sa [problém]. Uznaj problém, prevezmi zodpovednosť, vysvetli nápravné opatrenia a ponúkni [kompenzácia].</translation>
+    </message>
+    <message>
+        <source>Write a professional resignation letter to [manager's name] at [company]. State my last working day, [date], thank them for the opportunities and offer to help with the handover.</source>
+        <translation>Napíš profesionálnu výpoveď pre [meno nadriadeného] vo firme [firma]. Uveď môj posledný pracovný deň, [dátum], poďakuj za príležitosti a ponúkni pomoc s odovzdaním práce.</translation>
+    </message>
+    <message>
+        <source>Write a reference letter for [name], who worked as [job title] under my supervision from [start date] to [end date]. Describe their responsibilities, strengths and achievements.</source>
+        <translation>Napíš referenčný list pre [meno], ktorý pracoval ako [pracovná pozícia] pod mojím vedením od [dátum začiatku] do [dátum konca]. Opíš jeho povinnosti, silné stránky a úspechy.</translation>
+    </message>
+    <message>
+        <source>Write a research proposal on [research topic]. Include the background, research questions, objectives, methodology, expected results, timeline and references section headings.</source>
+        <translation>Napíš výskumný návrh na tému [téma výskumu]. Uveď východiská, výskumné otázky, ciele, metodiku, očakávané výsledky, harmonogram a nadpisy zoznamu literatúry.</translation>
+    </message>
+    <message>
+        <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
+        <translation>Napíš štandardný operačný postup pre [proces] vo firme [firma]. Uveď účel, rozsah, roly, potrebné materiály, očíslované pokyny krok za krokom a kontroly kvality.</translation>
+    </message>
+    <message>
+        <source>Write a summary of the board meeting of [organisation] on [date] for shareholders. Cover financial results, strategic decisions, approved resolutions and upcoming priorities.</source>
+        <translation>Napíš pre akcionárov zhrnutie zasadnutia predstavenstva [organizácia] z [dátum]. Pokry finančné výsledky, strategické rozhodnutia, schválené uznesenia a nadchádzajúce priority.</translation>
+    </message>
+    <message>
+        <source>Write a syllabus for a [number]-week course on [subject] for [audience]. Include the course description, objectives, weekly topics, readings, assignments, grading and policies.</source>
+        <translation>Napíš sylabus [počet]-týždňového kurzu o [predmet] pre [cieľová skupina]. Uveď opis kurzu, ciele, týždenné témy, literatúru, úlohy, hodnotenie a pravidlá.</translation>
+    </message>
+    <message>
+        <source>Write a thank-you letter to [recipient] for [reason]. Express specific appreciation, mention the difference it made and close warmly and professionally.</source>
+        <translation>Napíš ďakovný list pre [príjemca] za [dôvod]. Vyjadri konkrétne uznanie, spomeň, aký to malo prínos, a zakonči srdečne a profesionálne.</translation>
+    </message>
+    <message>
+        <source>Write a weekly status report for [project or team] for the week of [date]. Summarise completed work, work in progress, blockers, risks and priorities for next week.</source>
+        <translation>Napíš týždennú správu o stave pre [projekt alebo tím] za týždeň od [dátum]. Zhrň dokončenú prácu, rozpracovanú prácu, prekážky, riziká a priority na budúci týždeň.</translation>
+    </message>
+    <message>
+        <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
+        <translation>Napíš správu o [incident], ku ktorému došlo v [miesto] dňa [dátum]. Opíš, čo sa stalo, zúčastnené osoby, dopad, okamžite prijaté opatrenia a opatrenia na prevenciu.</translation>
+    </message>
+    <message>
+        <source>Write an internal memo to [department or all staff] from [sender] about [topic]. State the purpose, the key information, what staff need to do and by when.</source>
+        <translation>Napíš interné oznámenie pre [oddelenie alebo všetci zamestnanci] od [odosielateľ] na tému [téma]. Uveď účel, kľúčové informácie, čo musia zamestnanci urobiť a do kedy.</translation>
+    </message>
+    <message>
+        <source>Write brand guidelines for [brand name]. Describe the brand's mission, personality, tone of voice, logo use, colour palette, typography and examples of do's and don'ts.</source>
+        <translation>Napíš manuál značky [názov značky]. Opíš poslanie, osobnosť, tón komunikácie, používanie loga, farebnú paletu, typografiu a príklady toho, čo robiť a čomu sa vyhnúť.</translation>
+    </message>
+    <message>
+        <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
+        <translation>Napíš formálnu zápisnicu zo stretnutia [tím alebo výbor] konaného [dátum]. Uveď účastníkov, body programu, zhrnutie každej diskusie, prijaté rozhodnutia a úlohy so zodpovednými osobami a termínmi.</translation>
+    </message>
+    <message>
+        <source>Write kickoff meeting notes for the project [project name]. Cover the objectives, scope, roles and responsibilities, milestones, communication plan and open questions.</source>
+        <translation>Napíš poznámky z úvodného stretnutia projektu [názov projektu]. Pokry ciele, rozsah, roly a zodpovednosti, míľniky, komunikačný plán a otvorené otázky.</translation>
+    </message>
+    <message>
+        <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
+        <translation>Napíš podmienky služby pre [názov webu alebo aplikácie], [krátky opis]. Pokry prijatie podmienok, používateľské účty, prípustné používanie, platby, duševné vlastníctvo, vylúčenie zodpovednosti a ukončenie.</translation>
+    </message>
+    <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>
         <translation>Váš šikovný AI spoločník na vyhľadávanie, analýzu a ďalšie.</translation>
     </message>
@@ -746,6 +1178,38 @@ obrázky v okamihu.</translation>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>
         <translation>Vaše správy a priložené súbory vrátane obrázkov, PDF a dokumentov sa odosielajú do služby Google Gemini na generovanie odpovedí. Prenáša sa iba obsah, ktorý sa rozhodnete odoslať, a spracúva sa podľa jej podmienok a zásad ochrany súkromia. Žiadne ďalšie osobné údaje ani údaje o zariadení sa s ňou nezdieľajú.</translation>
+    </message>
+    <message>
+        <source>⚖️ Legal</source>
+        <translation>⚖️ Právo</translation>
+    </message>
+    <message>
+        <source>✉️ Letters</source>
+        <translation>✉️ Listy</translation>
+    </message>
+    <message>
+        <source>🎓 Education</source>
+        <translation>🎓 Vzdelávanie</translation>
+    </message>
+    <message>
+        <source>💼 Business</source>
+        <translation>💼 Podnikanie</translation>
+    </message>
+    <message>
+        <source>📋 Meetings</source>
+        <translation>📋 Stretnutia</translation>
+    </message>
+    <message>
+        <source>📣 Marketing</source>
+        <translation>📣 Marketing</translation>
+    </message>
+    <message>
+        <source>🗂️ Office</source>
+        <translation>🗂️ Kancelária</translation>
+    </message>
+    <message>
+        <source>🧑‍💼 Careers</source>
+        <translation>🧑‍💼 Kariéra</translation>
     </message>
 </context>
 </TS>

@@ -48,6 +48,14 @@
         <translation>En aktiv internetanslutning krävs för att fortsätta.</translation>
     </message>
     <message>
+        <source>Announcement letter</source>
+        <translation>Meddelandebrev</translation>
+    </message>
+    <message>
+        <source>Apology letter</source>
+        <translation>Ursäktsbrev</translation>
+    </message>
+    <message>
         <source>App Appearance</source>
         <translation>Utseende</translation>
     </message>
@@ -74,12 +82,32 @@ and printing</source>
 och skriva ut</translation>
     </message>
     <message>
+        <source>Board meeting summary</source>
+        <translation>Sammanfattning av styrelsemöte</translation>
+    </message>
+    <message>
+        <source>Brand guidelines</source>
+        <translation>Varumärkesriktlinjer</translation>
+    </message>
+    <message>
+        <source>Budget request</source>
+        <translation>Budgetansökan</translation>
+    </message>
+    <message>
         <source>Build a strong foundation in linear equations.</source>
         <translation>Bygg en stabil grund i linjära ekvationer.</translation>
     </message>
     <message>
         <source>Business Type</source>
         <translation>Typ av företag</translation>
+    </message>
+    <message>
+        <source>Business plan outline</source>
+        <translation>Disposition för affärsplan</translation>
+    </message>
+    <message>
+        <source>Business proposal</source>
+        <translation>Affärsförslag</translation>
     </message>
     <message>
         <source>By continuing, you agree to our </source>
@@ -122,6 +150,14 @@ och skriva ut</translation>
         <translation>Kollegor</translation>
     </message>
     <message>
+        <source>Company memo</source>
+        <translation>Internt meddelande</translation>
+    </message>
+    <message>
+        <source>Company profile</source>
+        <translation>Företagsprofil</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>Självsäker</translation>
     </message>
@@ -146,10 +182,62 @@ och skriva ut</translation>
         <translation>Kopiera lösenord</translation>
     </message>
     <message>
+        <source>Course syllabus</source>
+        <translation>Kursplan</translation>
+    </message>
+    <message>
+        <source>Cover letter</source>
+        <translation>Personligt brev</translation>
+    </message>
+    <message>
+        <source>Create a business plan for a [type of business] in [city or region]. Cover the business description, target market, competition, marketing strategy, operations, management team and a three-year financial overview.</source>
+        <translation>Skapa en affärsplan för ett [typ av företag] i [stad eller region]. Täck företagsbeskrivning, målmarknad, konkurrens, marknadsföringsstrategi, verksamhet, ledningsgrupp och en ekonomisk översikt över tre år.</translation>
+    </message>
+    <message>
+        <source>Create a detailed outline for an essay arguing that [thesis]. Provide an introduction with the thesis, three body sections with supporting points and evidence, counterarguments and a conclusion.</source>
+        <translation>Skapa en detaljerad disposition för en uppsats som argumenterar för att [tes]. Ge en inledning med tesen, tre huvuddelar med argument och belägg, motargument och en slutsats.</translation>
+    </message>
+    <message>
+        <source>Create a lesson plan for a [length]-minute [subject] class on [topic] for [grade or level]. Include learning objectives, materials, an introduction, activities, assessment and homework.</source>
+        <translation>Skapa en lektionsplanering för en lektion på [längd] minuter i [ämne] om [tema] för [årskurs eller nivå]. Ta med lärandemål, material, en inledning, aktiviteter, bedömning och läxa.</translation>
+    </message>
+    <message>
+        <source>Create a marketing plan for [product or service] aimed at [target audience]. Include goals, positioning, channels, a content calendar for three months, budget and success metrics.</source>
+        <translation>Skapa en marknadsplan för [produkt eller tjänst] riktad till [målgrupp]. Ta med mål, positionering, kanaler, en innehållskalender för tre månader, budget och mått på framgång.</translation>
+    </message>
+    <message>
+        <source>Create a professional resume for [name], a [job title] with [number] years of experience in [field]. Include a profile summary, key skills, work experience with achievements, education and certifications.</source>
+        <translation>Skapa ett professionellt cv för [namn], [yrkestitel] med [antal] års erfarenhet inom [område]. Ta med en profilsammanfattning, nyckelkompetenser, arbetslivserfarenhet med resultat, utbildning och certifieringar.</translation>
+    </message>
+    <message>
+        <source>Create a project plan for [project name]. Include objectives, scope, deliverables, a timeline with milestones, team roles, budget, risks and how progress will be reported.</source>
+        <translation>Skapa en projektplan för [projektnamn]. Ta med mål, omfattning, leveranser, en tidsplan med milstolpar, teamroller, budget, risker och hur framstegen rapporteras.</translation>
+    </message>
+    <message>
+        <source>Create a study guide for [subject or exam] covering [topics]. Summarise the key concepts, definitions and formulas, and add ten practice questions with answers.</source>
+        <translation>Skapa en studieguide för [ämne eller prov] som täcker [områden]. Sammanfatta nyckelbegrepp, definitioner och formler, och lägg till tio övningsfrågor med svar.</translation>
+    </message>
+    <message>
+        <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
+        <translation>Skapa en plan för sociala medier på två veckor för [varumärke] på [plattformar]. Ange målet för varje vecka och ett inlägg per dag med text, format och föreslagen tid.</translation>
+    </message>
+    <message>
+        <source>Create an agenda for a [length]-minute meeting about [topic] with [participants]. List each item with its presenter and time slot, and state the goal of the meeting.</source>
+        <translation>Skapa en dagordning för ett möte på [längd] minuter om [ämne] med [deltagare]. Lista varje punkt med föredragande och tidsram, och ange mötets mål.</translation>
+    </message>
+    <message>
+        <source>Create an onboarding checklist for a new [job title] joining [company]. Organise it by before day one, first day, first week and first month, with an owner for each task.</source>
+        <translation>Skapa en introduktionschecklista för en ny [yrkestitel] som börjar på [företag]. Ordna den efter före första dagen, första dagen, första veckan och första månaden, med en ansvarig för varje uppgift.</translation>
+    </message>
+    <message>
         <source>Create and edit documents
 effortlessly.</source>
         <translation>Skapa och redigera dokument
 utan ansträngning.</translation>
+    </message>
+    <message>
+        <source>Customer case study</source>
+        <translation>Kundcase</translation>
     </message>
     <message>
         <source>DOC</source>
@@ -188,6 +276,22 @@ utan ansträngning.</translation>
         <translation>Ladda ned TXT</translation>
     </message>
     <message>
+        <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
+        <translation>Upprätta en begränsad fullmakt där [fullmaktsgivare] ger [ombud] rätt att [specifika uppgifter] från [startdatum] till [slutdatum]. Ange vilka befogenheter som ges, deras gränser och hur de upphör.</translation>
+    </message>
+    <message>
+        <source>Draft a mutual non-disclosure agreement between [party A] and [party B] for discussions about [purpose]. Include the definition of confidential information, obligations, exclusions, term and governing law.</source>
+        <translation>Upprätta ett ömsesidigt sekretessavtal mellan [part A] och [part B] för diskussioner om [syfte]. Ta med definitionen av konfidentiell information, skyldigheter, undantag, giltighetstid och tillämplig lag.</translation>
+    </message>
+    <message>
+        <source>Draft a residential rental agreement for [property address] between [landlord] and [tenant]. Include rent, deposit, lease term, maintenance duties, house rules and notice periods.</source>
+        <translation>Upprätta ett hyresavtal för bostad på [adress] mellan [hyresvärd] och [hyresgäst]. Ta med hyra, deposition, hyrestid, underhållsansvar, ordningsregler och uppsägningstider.</translation>
+    </message>
+    <message>
+        <source>Draft a service agreement between [service provider] and [client] for [description of services]. Cover scope, fees, payment terms, duration, termination, liability and confidentiality.</source>
+        <translation>Upprätta ett tjänsteavtal mellan [leverantör] och [kund] för [beskrivning av tjänsterna]. Täck omfattning, arvoden, betalningsvillkor, avtalstid, uppsägning, ansvar och sekretess.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>Redigera meddelande</translation>
     </message>
@@ -214,8 +318,16 @@ med formatering</translation>
         <translation>Skriv din egen förfrågan...</translation>
     </message>
     <message>
+        <source>Essay outline</source>
+        <translation>Disposition för uppsats</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>Spännande</translation>
+    </message>
+    <message>
+        <source>Executive summary</source>
+        <translation>Ledningssammanfattning</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -272,6 +384,10 @@ venture.</source>
 ditt företag.</translation>
     </message>
     <message>
+        <source>Follow-up email</source>
+        <translation>Uppföljningsmejl</translation>
+    </message>
+    <message>
         <source>For extensive
 editing</source>
         <translation>För omfattande
@@ -280,6 +396,10 @@ redigering</translation>
     <message>
         <source>Formal</source>
         <translation>Formell</translation>
+    </message>
+    <message>
+        <source>Formal complaint</source>
+        <translation>Formellt klagomål</translation>
     </message>
     <message>
         <source>Friends</source>
@@ -354,6 +474,10 @@ lösenord.</translation>
         <translation>Bildgenerator</translation>
     </message>
     <message>
+        <source>Incident report</source>
+        <translation>Incidentrapport</translation>
+    </message>
+    <message>
         <source>Industry</source>
         <translation>Bransch</translation>
     </message>
@@ -372,6 +496,14 @@ lösenord.</translation>
     <message>
         <source>Introduce the concept of probability in simple language. Explain outcomes, events, sample spaces, and probability formulas using everyday examples, followed by practice questions with solutions.</source>
         <translation>Introducera begreppet sannolikhet på ett enkelt språk. Förklara utfall, händelser, utfallsrum och sannolikhetsformler med vardagliga exempel, följt av övningsuppgifter med lösningar.</translation>
+    </message>
+    <message>
+        <source>Invoice reminder</source>
+        <translation>Betalningspåminnelse</translation>
+    </message>
+    <message>
+        <source>Job description</source>
+        <translation>Arbetsbeskrivning</translation>
     </message>
     <message>
         <source>Keep your plants healthy with
@@ -418,6 +550,18 @@ enkelt.</translation>
         <translation>Lär dig beräkna procentuell ökning.</translation>
     </message>
     <message>
+        <source>Leave application</source>
+        <translation>Ledighetsansökan</translation>
+    </message>
+    <message>
+        <source>Lesson plan</source>
+        <translation>Lektionsplanering</translation>
+    </message>
+    <message>
+        <source>Letter of intent</source>
+        <translation>Avsiktsförklaring</translation>
+    </message>
+    <message>
         <source>Light</source>
         <translation>Ljust</translation>
     </message>
@@ -432,6 +576,10 @@ och engagerande.</translation>
         <translation>Få den här texten [Tack för ditt tålamod medan vårt team arbetar med att lösa problemet så snabbt som möjligt.] att låta mindre robotaktig och mer samtalsmässig, professionell och engagerande.</translation>
     </message>
     <message>
+        <source>Marketing plan</source>
+        <translation>Marknadsplan</translation>
+    </message>
+    <message>
         <source>Master solving quadratic equations.</source>
         <translation>Bemästra andragradsekvationer.</translation>
     </message>
@@ -442,6 +590,14 @@ och engagerande.</translation>
     <message>
         <source>Medium</source>
         <translation>Mellan</translation>
+    </message>
+    <message>
+        <source>Meeting agenda</source>
+        <translation>Dagordning</translation>
+    </message>
+    <message>
+        <source>Meeting minutes</source>
+        <translation>Mötesprotokoll</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -456,6 +612,10 @@ och engagerande.</translation>
         <translation>Ny chatt</translation>
     </message>
     <message>
+        <source>Newsletter</source>
+        <translation>Nyhetsbrev</translation>
+    </message>
+    <message>
         <source>No Conversation!</source>
         <translation>Inga konversationer!</translation>
     </message>
@@ -464,8 +624,20 @@ och engagerande.</translation>
         <translation>Inga matchande chattar</translation>
     </message>
     <message>
+        <source>Non-disclosure agreement</source>
+        <translation>Sekretessavtal</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Offer letter</source>
+        <translation>Anställningserbjudande</translation>
+    </message>
+    <message>
+        <source>Onboarding checklist</source>
+        <translation>Introduktionschecklista</translation>
     </message>
     <message>
         <source>Output</source>
@@ -474,6 +646,10 @@ och engagerande.</translation>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Partnership letter</source>
+        <translation>Samarbetsbrev</translation>
     </message>
     <message>
         <source>Password Generator</source>
@@ -488,6 +664,10 @@ och engagerande.</translation>
         <translation>Klistra in text</translation>
     </message>
     <message>
+        <source>Performance review</source>
+        <translation>Medarbetarbedömning</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>Växtskötsel</translation>
     </message>
@@ -500,12 +680,48 @@ och engagerande.</translation>
         <translation>Ploq: AI-chattbot</translation>
     </message>
     <message>
+        <source>Policy document</source>
+        <translation>Policydokument</translation>
+    </message>
+    <message>
+        <source>Power of attorney</source>
+        <translation>Fullmakt</translation>
+    </message>
+    <message>
+        <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
+        <translation>Ta fram en offert från [ditt företag] till [kund] för [lista över produkter eller tjänster med antal]. Ta med artikelbeskrivningar, styckpriser, summor, giltighetstid, betalnings- och leveransvillkor.</translation>
+    </message>
+    <message>
+        <source>Press release</source>
+        <translation>Pressmeddelande</translation>
+    </message>
+    <message>
         <source>Privacy Policy</source>
         <translation>Integritetspolicy</translation>
     </message>
     <message>
+        <source>Privacy policy</source>
+        <translation>Integritetspolicy</translation>
+    </message>
+    <message>
+        <source>Product description</source>
+        <translation>Produktbeskrivning</translation>
+    </message>
+    <message>
         <source>Professional</source>
         <translation>Professionell</translation>
+    </message>
+    <message>
+        <source>Professional resume</source>
+        <translation>Professionellt cv</translation>
+    </message>
+    <message>
+        <source>Project kickoff notes</source>
+        <translation>Anteckningar från projektstart</translation>
+    </message>
+    <message>
+        <source>Project plan</source>
+        <translation>Projektplan</translation>
     </message>
     <message>
         <source>Protected PDF File.</source>
@@ -514,6 +730,18 @@ och engagerande.</translation>
     <message>
         <source>Provide a beginner-friendly introduction to linear equations. Explain variables, constants, coefficients, and how to solve one-variable linear equations using step-by-step examples and practice questions.</source>
         <translation>Ge en nybörjarvänlig introduktion till linjära ekvationer. Förklara variabler, konstanter och koefficienter och hur man löser linjära ekvationer med en obekant, med exempel steg för steg och övningsuppgifter.</translation>
+    </message>
+    <message>
+        <source>Quotation</source>
+        <translation>Offert</translation>
+    </message>
+    <message>
+        <source>Recommendation letter</source>
+        <translation>Rekommendationsbrev</translation>
+    </message>
+    <message>
+        <source>Reference letter</source>
+        <translation>Referensbrev</translation>
     </message>
     <message>
         <source>Refine the following text [The meeting was held to review project updates, assess progress, and identify areas needing attention.] feel authentic, fluent, and easy to read.</source>
@@ -536,6 +764,22 @@ och engagerande.</translation>
         <translation>Byt namn</translation>
     </message>
     <message>
+        <source>Rental agreement</source>
+        <translation>Hyresavtal</translation>
+    </message>
+    <message>
+        <source>Request letter</source>
+        <translation>Förfrågningsbrev</translation>
+    </message>
+    <message>
+        <source>Research proposal</source>
+        <translation>Forskningsplan</translation>
+    </message>
+    <message>
+        <source>Resignation letter</source>
+        <translation>Uppsägningsbrev</translation>
+    </message>
+    <message>
         <source>Result</source>
         <translation>Resultat</translation>
     </message>
@@ -546,6 +790,10 @@ och engagerande.</translation>
     <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>Skriv om den här texten [Vårt företag erbjuder effektiva lösningar som förbättrar arbetsflöden och produktivitet på flera plattformar.] så att den låter mer naturlig, tydlig och mänsklig men behåller den ursprungliga betydelsen.</translation>
+    </message>
+    <message>
+        <source>SWOT analysis</source>
+        <translation>SWOT-analys</translation>
     </message>
     <message>
         <source>Save</source>
@@ -584,6 +832,10 @@ och engagerande.</translation>
         <translation>Skicka</translation>
     </message>
     <message>
+        <source>Service agreement</source>
+        <translation>Tjänsteavtal</translation>
+    </message>
+    <message>
         <source>Setting</source>
         <translation>Inställningar</translation>
     </message>
@@ -610,6 +862,10 @@ Caption Generator</source>
 för sociala medier</translation>
     </message>
     <message>
+        <source>Social media plan</source>
+        <translation>Plan för sociala medier</translation>
+    </message>
+    <message>
         <source>Solve the algebra problem by showing every step clearly. Explain the reasoning behind each step, simplify the expressions carefully, and verify that the final answer is correct.</source>
         <translation>Lös algebraproblemet och visa varje steg tydligt. Förklara resonemanget bakom varje steg, förenkla uttrycken noggrant och kontrollera att svaret är rätt.</translation>
     </message>
@@ -618,8 +874,16 @@ för sociala medier</translation>
         <translation>Läs upp</translation>
     </message>
     <message>
+        <source>Standard operating procedure</source>
+        <translation>Standardrutin</translation>
+    </message>
+    <message>
         <source>Stop</source>
         <translation>Stoppa</translation>
+    </message>
+    <message>
+        <source>Study guide</source>
+        <translation>Studieguide</translation>
     </message>
     <message>
         <source>System</source>
@@ -644,6 +908,14 @@ för sociala medier</translation>
     <message>
         <source>Terms &amp; Conditions</source>
         <translation>Villkor</translation>
+    </message>
+    <message>
+        <source>Terms of service</source>
+        <translation>Användarvillkor</translation>
+    </message>
+    <message>
+        <source>Thank-you letter</source>
+        <translation>Tackbrev</translation>
     </message>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
@@ -708,6 +980,10 @@ bilder på direkten.</translation>
         <translation>Webbsökning är inte tillgänglig för den här modellen</translation>
     </message>
     <message>
+        <source>Weekly status update</source>
+        <translation>Veckorapport</translation>
+    </message>
+    <message>
         <source>Welcome to Ploq Chatbot</source>
         <translation>Välkommen till Ploq Chatbot</translation>
     </message>
@@ -728,6 +1004,162 @@ bilder på direkten.</translation>
         <translation>Lös ett algebraproblem steg för steg.</translation>
     </message>
     <message>
+        <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
+        <translation>Skriv en SWOT-analys för [företag eller produkt]. Lista de viktigaste styrkorna, svagheterna, möjligheterna och hoten, var och en med en kort förklaring, och avsluta med tre strategiska rekommendationer.</translation>
+    </message>
+    <message>
+        <source>Write a budget request to [approver] for [amount] to fund [project or purchase]. Explain the need, the cost breakdown, the expected benefits and the consequences of not funding it.</source>
+        <translation>Skriv en budgetansökan till [beslutsfattare] om [belopp] för att finansiera [projekt eller inköp]. Förklara behovet, kostnadsfördelningen, de förväntade fördelarna och följderna av att inte finansiera det.</translation>
+    </message>
+    <message>
+        <source>Write a business proposal for [company name] offering [product or service] to [client]. Include an executive summary, the client's problem, the proposed solution, deliverables, timeline, pricing and next steps.</source>
+        <translation>Skriv ett affärsförslag från [företagsnamn] som erbjuder [produkt eller tjänst] till [kund]. Ta med en sammanfattning, kundens problem, den föreslagna lösningen, leveranser, tidsplan, priser och nästa steg.</translation>
+    </message>
+    <message>
+        <source>Write a company policy on [topic, e.g. remote work] for [company]. Include the purpose, scope, the rules, responsibilities, procedures and the date it takes effect.</source>
+        <translation>Skriv en företagspolicy om [ämne, t.ex. distansarbete] för [företag]. Ta med syfte, omfattning, regler, ansvar, rutiner och datum då den börjar gälla.</translation>
+    </message>
+    <message>
+        <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
+        <translation>Skriv en företagsprofil för [företagsnamn], ett företag inom [bransch] grundat [år]. Beskriv uppdrag, tjänster, viktiga kunder, team, resultat och kontaktuppgifter.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
+        <translation>Skriv ett personligt brev för tjänsten som [yrkestitel] på [företag]. Lyft fram min erfarenhet inom [område], mina viktigaste resultat och varför jag passar bra för rollen och företaget.</translation>
+    </message>
+    <message>
+        <source>Write a customer case study about how [client] used [product or service] to solve [problem]. Describe the challenge, the solution, measurable results and include a customer quote.</source>
+        <translation>Skriv ett kundcase om hur [kund] använde [produkt eller tjänst] för att lösa [problem]. Beskriv utmaningen, lösningen, mätbara resultat och ta med ett citat från kunden.</translation>
+    </message>
+    <message>
+        <source>Write a follow-up email after a meeting with [person or company] about [topic]. Thank them, summarise what was agreed, list the next steps with dates and invite them to add anything missed.</source>
+        <translation>Skriv ett uppföljningsmejl efter ett möte med [person eller företag] om [ämne]. Tacka, sammanfatta det som avtalades, lista nästa steg med datum och be dem lägga till det som saknas.</translation>
+    </message>
+    <message>
+        <source>Write a formal complaint letter to [company] about [product or service problem] experienced on [date]. Describe the issue, its impact, what I have already tried and the resolution I expect.</source>
+        <translation>Skriv ett formellt klagomålsbrev till [företag] om [problem med produkt eller tjänst] den [datum]. Beskriv problemet, dess följder, vad jag redan har försökt och vilken lösning jag förväntar mig.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [company name] proposing a partnership in [area of cooperation]. Explain the mutual benefits, what each side would contribute and suggest a meeting to discuss the details.</source>
+        <translation>Skriv ett formellt brev till [företagsnamn] med förslag om samarbete inom [samarbetsområde]. Förklara de ömsesidiga fördelarna, vad varje part skulle bidra med och föreslå ett möte för att diskutera detaljerna.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
+        <translation>Skriv ett formellt brev till [mottagare] med en begäran om [det du behöver]. Förklara skälet till begäran, relevanta detaljer och när ett svar behövs senast.</translation>
+    </message>
+    <message>
+        <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
+        <translation>Skriv en arbetsbeskrivning för en [yrkestitel] på [företag]. Ta med en översikt av rollen, huvudsakliga arbetsuppgifter, krav, meriterande kompetenser, arbetsvillkor och hur man söker.</translation>
+    </message>
+    <message>
+        <source>Write a job offer letter to [candidate name] for the position of [job title]. State the start date, salary, benefits, working hours, reporting line and the deadline for accepting.</source>
+        <translation>Skriv ett anställningserbjudande till [kandidatens namn] för tjänsten som [yrkestitel]. Ange startdatum, lön, förmåner, arbetstider, närmaste chef och sista dag att tacka ja.</translation>
+    </message>
+    <message>
+        <source>Write a leave application to [manager's name] requesting [type of leave] from [start date] to [end date] because of [reason]. Mention handover arrangements and availability.</source>
+        <translation>Skriv en ledighetsansökan till [chefens namn] om [typ av ledighet] från [startdatum] till [slutdatum] på grund av [anledning]. Nämn överlämning och tillgänglighet.</translation>
+    </message>
+    <message>
+        <source>Write a letter of intent from [your company] to [other party] expressing the intention to [purchase, partner or invest] regarding [subject]. Outline the main terms and next steps.</source>
+        <translation>Skriv en avsiktsförklaring från [ditt företag] till [annan part] som uttrycker avsikten att [köpa, samarbeta eller investera] gällande [ämne]. Beskriv de viktigaste villkoren och nästa steg.</translation>
+    </message>
+    <message>
+        <source>Write a letter of recommendation for [student name] applying to [program or university]. Describe how I know them, their academic strengths, character and why they will succeed.</source>
+        <translation>Skriv ett rekommendationsbrev för [studentens namn] som söker till [program eller universitet]. Beskriv hur jag känner studenten, de akademiska styrkorna, personligheten och varför studenten kommer att lyckas.</translation>
+    </message>
+    <message>
+        <source>Write a letter to customers of [company] announcing [change, e.g. new opening hours or a price change] effective [date]. Explain the reason, what it means for them and who to contact.</source>
+        <translation>Skriv ett brev till kunderna hos [företag] som meddelar [förändring, t.ex. nya öppettider eller en prisändring] från och med [datum]. Förklara skälet, vad det innebär för dem och vem de kan kontakta.</translation>
+    </message>
+    <message>
+        <source>Write a monthly newsletter for [company or community] for [month]. Include a short introduction, three news items, an upcoming event and a call to action.</source>
+        <translation>Skriv ett månatligt nyhetsbrev för [företag eller community] för [månad]. Ta med en kort inledning, tre nyheter, ett kommande evenemang och en uppmaning till handling.</translation>
+    </message>
+    <message>
+        <source>Write a one-page executive summary of [project or report] for senior management. State the purpose, the key findings, the recommendation and the expected impact in clear, concise language.</source>
+        <translation>Skriv en ledningssammanfattning på en sida om [projekt eller rapport] för företagsledningen. Ange syfte, viktigaste resultat, rekommendation och förväntad effekt på ett tydligt och kortfattat språk.</translation>
+    </message>
+    <message>
+        <source>Write a performance review for [employee name], [job title], for the period [period]. Assess goals achieved, strengths, areas for improvement and set three goals for the next period.</source>
+        <translation>Skriv en medarbetarbedömning för [medarbetarens namn], [yrkestitel], för perioden [period]. Bedöm uppnådda mål, styrkor och förbättringsområden och sätt tre mål för nästa period.</translation>
+    </message>
+    <message>
+        <source>Write a polite payment reminder to [client] about invoice [number] for [amount], due on [date]. Restate the payment details and ask them to confirm when payment will be made.</source>
+        <translation>Skriv en artig betalningspåminnelse till [kund] om faktura [nummer] på [belopp], förfallen [datum]. Upprepa betalningsuppgifterna och be kunden bekräfta när betalningen görs.</translation>
+    </message>
+    <message>
+        <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
+        <translation>Skriv ett pressmeddelande som tillkännager [nyhet, t.ex. en produktlansering] från [företag] den [datum]. Ta med en rubrik, ett starkt inledande stycke, ett citat från [talesperson], viktiga detaljer och en företagspresentation.</translation>
+    </message>
+    <message>
+        <source>Write a privacy policy for [website or app name]. Explain what personal data is collected, why, how it is stored and protected, who it is shared with and how users can exercise their rights.</source>
+        <translation>Skriv en integritetspolicy för [webbplatsens eller appens namn]. Förklara vilka personuppgifter som samlas in, varför, hur de lagras och skyddas, med vem de delas och hur användarna kan utöva sina rättigheter.</translation>
+    </message>
+    <message>
+        <source>Write a product description for [product name], a [type of product] for [target customer]. Highlight its main features, benefits and what makes it different, in a persuasive tone.</source>
+        <translation>Skriv en produktbeskrivning för [produktnamn], en [typ av produkt] för [målkund]. Lyft fram de viktigaste egenskaperna, fördelarna och vad som gör den unik, i en övertygande ton.</translation>
+    </message>
+    <message>
+        <source>Write a professional apology letter from [company] to [customer] about [issue]. Acknowledge the problem, take responsibility, explain the corrective actions and offer [compensation].</source>
+        <translation>Skriv ett professionellt ursäktsbrev från [företag] till [kund] om [problem]. Erkänn problemet, ta ansvar, förklara de korrigerande åtgärderna och erbjud [kompensation].</translation>
+    </message>
+    <message>
+        <source>Write a professional resignation letter to [manager's name] at [company]. State my last working day, [date], thank them for the opportunities and offer to help with the handover.</source>
+        <translation>Skriv ett professionellt uppsägningsbrev till [chefens namn] på [företag]. Ange min sista arbetsdag, [datum], tacka för möjligheterna och erbjud hjälp med överlämningen.</translation>
+    </message>
+    <message>
+        <source>Write a reference letter for [name], who worked as [job title] under my supervision from [start date] to [end date]. Describe their responsibilities, strengths and achievements.</source>
+        <translation>Skriv ett referensbrev för [namn], som arbetade som [yrkestitel] under min ledning från [startdatum] till [slutdatum]. Beskriv arbetsuppgifter, styrkor och resultat.</translation>
+    </message>
+    <message>
+        <source>Write a research proposal on [research topic]. Include the background, research questions, objectives, methodology, expected results, timeline and references section headings.</source>
+        <translation>Skriv en forskningsplan om [forskningsämne]. Ta med bakgrund, forskningsfrågor, mål, metod, förväntade resultat, tidsplan och rubrikerna för referenslistan.</translation>
+    </message>
+    <message>
+        <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
+        <translation>Skriv en standardrutin för [process] på [företag]. Ta med syfte, omfattning, roller, nödvändigt material, numrerade steg-för-steg-instruktioner och kvalitetskontroller.</translation>
+    </message>
+    <message>
+        <source>Write a summary of the board meeting of [organisation] on [date] for shareholders. Cover financial results, strategic decisions, approved resolutions and upcoming priorities.</source>
+        <translation>Skriv en sammanfattning för aktieägarna av styrelsemötet i [organisation] den [datum]. Täck finansiella resultat, strategiska beslut, antagna beslut och kommande prioriteringar.</translation>
+    </message>
+    <message>
+        <source>Write a syllabus for a [number]-week course on [subject] for [audience]. Include the course description, objectives, weekly topics, readings, assignments, grading and policies.</source>
+        <translation>Skriv en kursplan för en kurs på [antal] veckor om [ämne] för [målgrupp]. Ta med kursbeskrivning, mål, veckans teman, litteratur, uppgifter, betygsättning och regler.</translation>
+    </message>
+    <message>
+        <source>Write a thank-you letter to [recipient] for [reason]. Express specific appreciation, mention the difference it made and close warmly and professionally.</source>
+        <translation>Skriv ett tackbrev till [mottagare] för [anledning]. Uttryck konkret uppskattning, nämn vilken skillnad det gjorde och avsluta varmt och professionellt.</translation>
+    </message>
+    <message>
+        <source>Write a weekly status report for [project or team] for the week of [date]. Summarise completed work, work in progress, blockers, risks and priorities for next week.</source>
+        <translation>Skriv en veckorapport för [projekt eller team] för veckan [datum]. Sammanfatta avslutat arbete, pågående arbete, hinder, risker och prioriteringar för nästa vecka.</translation>
+    </message>
+    <message>
+        <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
+        <translation>Skriv en rapport om [incident] som inträffade på [plats] den [datum]. Beskriv vad som hände, inblandade personer, konsekvenser, vidtagna omedelbara åtgärder och åtgärder för att förhindra att det händer igen.</translation>
+    </message>
+    <message>
+        <source>Write an internal memo to [department or all staff] from [sender] about [topic]. State the purpose, the key information, what staff need to do and by when.</source>
+        <translation>Skriv ett internt meddelande till [avdelning eller all personal] från [avsändare] om [ämne]. Ange syftet, den viktigaste informationen, vad personalen behöver göra och senast när.</translation>
+    </message>
+    <message>
+        <source>Write brand guidelines for [brand name]. Describe the brand's mission, personality, tone of voice, logo use, colour palette, typography and examples of do's and don'ts.</source>
+        <translation>Skriv varumärkesriktlinjer för [varumärkesnamn]. Beskriv varumärkets uppdrag, personlighet, tonalitet, logotypanvändning, färgpalett, typografi och exempel på vad man bör och inte bör göra.</translation>
+    </message>
+    <message>
+        <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
+        <translation>Skriv ett formellt protokoll från mötet med [team eller kommitté] den [datum]. Ta med deltagare, dagordningspunkter, en sammanfattning av varje diskussion, fattade beslut och åtgärder med ansvariga och deadlines.</translation>
+    </message>
+    <message>
+        <source>Write kickoff meeting notes for the project [project name]. Cover the objectives, scope, roles and responsibilities, milestones, communication plan and open questions.</source>
+        <translation>Skriv anteckningar från startmötet för projektet [projektnamn]. Täck mål, omfattning, roller och ansvar, milstolpar, kommunikationsplan och öppna frågor.</translation>
+    </message>
+    <message>
+        <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
+        <translation>Skriv användarvillkor för [webbplatsens eller appens namn], [kort beskrivning]. Täck godkännande av villkoren, användarkonton, tillåten användning, betalningar, immateriella rättigheter, friskrivningar och uppsägning.</translation>
+    </message>
+    <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>
         <translation>Din smarta AI-följeslagare för sökning, analys och mer.</translation>
     </message>
@@ -746,6 +1178,38 @@ bilder på direkten.</translation>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>
         <translation>Dina meddelanden och filer du bifogar, inklusive bilder, PDF-filer och dokument, skickas till Google Gemini för att skapa svar. Endast det innehåll du väljer att skicka överförs, och det behandlas enligt deras villkor och integritetspolicy. Inga andra person- eller enhetsuppgifter delas med dem.</translation>
+    </message>
+    <message>
+        <source>⚖️ Legal</source>
+        <translation>⚖️ Juridik</translation>
+    </message>
+    <message>
+        <source>✉️ Letters</source>
+        <translation>✉️ Brev</translation>
+    </message>
+    <message>
+        <source>🎓 Education</source>
+        <translation>🎓 Utbildning</translation>
+    </message>
+    <message>
+        <source>💼 Business</source>
+        <translation>💼 Företag</translation>
+    </message>
+    <message>
+        <source>📋 Meetings</source>
+        <translation>📋 Möten</translation>
+    </message>
+    <message>
+        <source>📣 Marketing</source>
+        <translation>📣 Marknadsföring</translation>
+    </message>
+    <message>
+        <source>🗂️ Office</source>
+        <translation>🗂️ Kontor</translation>
+    </message>
+    <message>
+        <source>🧑‍💼 Careers</source>
+        <translation>🧑‍💼 Karriär</translation>
     </message>
 </context>
 </TS>

@@ -48,6 +48,14 @@
         <translation>ต้องเชื่อมต่ออินเทอร์เน็ตจึงจะดำเนินการต่อได้</translation>
     </message>
     <message>
+        <source>Announcement letter</source>
+        <translation>จดหมายแจ้งข่าว</translation>
+    </message>
+    <message>
+        <source>Apology letter</source>
+        <translation>จดหมายขออภัย</translation>
+    </message>
+    <message>
         <source>App Appearance</source>
         <translation>ลักษณะของแอป</translation>
     </message>
@@ -74,12 +82,32 @@ and printing</source>
 และพิมพ์</translation>
     </message>
     <message>
+        <source>Board meeting summary</source>
+        <translation>สรุปการประชุมคณะกรรมการบริษัท</translation>
+    </message>
+    <message>
+        <source>Brand guidelines</source>
+        <translation>แนวทางแบรนด์</translation>
+    </message>
+    <message>
+        <source>Budget request</source>
+        <translation>คำขออนุมัติงบประมาณ</translation>
+    </message>
+    <message>
         <source>Build a strong foundation in linear equations.</source>
         <translation>สร้างพื้นฐานที่มั่นคงเรื่องสมการเชิงเส้น</translation>
     </message>
     <message>
         <source>Business Type</source>
         <translation>ประเภทธุรกิจ</translation>
+    </message>
+    <message>
+        <source>Business plan outline</source>
+        <translation>โครงร่างแผนธุรกิจ</translation>
+    </message>
+    <message>
+        <source>Business proposal</source>
+        <translation>ข้อเสนอทางธุรกิจ</translation>
     </message>
     <message>
         <source>By continuing, you agree to our </source>
@@ -122,6 +150,14 @@ and printing</source>
         <translation>เพื่อนร่วมงาน</translation>
     </message>
     <message>
+        <source>Company memo</source>
+        <translation>บันทึกภายใน</translation>
+    </message>
+    <message>
+        <source>Company profile</source>
+        <translation>โปรไฟล์บริษัท</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>มั่นใจ</translation>
     </message>
@@ -146,10 +182,62 @@ and printing</source>
         <translation>คัดลอกรหัสผ่าน</translation>
     </message>
     <message>
+        <source>Course syllabus</source>
+        <translation>ประมวลรายวิชา</translation>
+    </message>
+    <message>
+        <source>Cover letter</source>
+        <translation>จดหมายสมัครงาน</translation>
+    </message>
+    <message>
+        <source>Create a business plan for a [type of business] in [city or region]. Cover the business description, target market, competition, marketing strategy, operations, management team and a three-year financial overview.</source>
+        <translation>จัดทำแผนธุรกิจสำหรับ [ประเภทธุรกิจ] ใน [เมืองหรือภูมิภาค] ครอบคลุมคำอธิบายธุรกิจ ตลาดเป้าหมาย คู่แข่ง กลยุทธ์การตลาด การดำเนินงาน ทีมผู้บริหาร และภาพรวมการเงินสามปี</translation>
+    </message>
+    <message>
+        <source>Create a detailed outline for an essay arguing that [thesis]. Provide an introduction with the thesis, three body sections with supporting points and evidence, counterarguments and a conclusion.</source>
+        <translation>จัดทำโครงร่างโดยละเอียดสำหรับเรียงความที่โต้แย้งว่า [ข้อโต้แย้งหลัก] ให้บทนำพร้อมข้อโต้แย้งหลัก เนื้อหาสามส่วนพร้อมเหตุผลและหลักฐาน ข้อโต้แย้งฝ่ายตรงข้าม และบทสรุป</translation>
+    </message>
+    <message>
+        <source>Create a lesson plan for a [length]-minute [subject] class on [topic] for [grade or level]. Include learning objectives, materials, an introduction, activities, assessment and homework.</source>
+        <translation>จัดทำแผนการสอนวิชา [วิชา] ความยาว [ระยะเวลา] นาที เรื่อง [หัวข้อ] สำหรับ [ชั้นหรือระดับ] ใส่จุดประสงค์การเรียนรู้ สื่อการสอน บทนำ กิจกรรม การประเมินผล และการบ้าน</translation>
+    </message>
+    <message>
+        <source>Create a marketing plan for [product or service] aimed at [target audience]. Include goals, positioning, channels, a content calendar for three months, budget and success metrics.</source>
+        <translation>จัดทำแผนการตลาดสำหรับ [ผลิตภัณฑ์หรือบริการ] ที่มุ่งเป้าไปยัง [กลุ่มเป้าหมาย] ใส่เป้าหมาย การวางตำแหน่ง ช่องทาง ปฏิทินคอนเทนต์สามเดือน งบประมาณ และตัวชี้วัดความสำเร็จ</translation>
+    </message>
+    <message>
+        <source>Create a professional resume for [name], a [job title] with [number] years of experience in [field]. Include a profile summary, key skills, work experience with achievements, education and certifications.</source>
+        <translation>สร้างเรซูเม่มืออาชีพสำหรับ [ชื่อ] ตำแหน่ง [ตำแหน่งงาน] ที่มีประสบการณ์ [จำนวน] ปีในสาขา [สาขา] ใส่สรุปโปรไฟล์ ทักษะหลัก ประสบการณ์ทำงานพร้อมผลงาน การศึกษา และใบรับรอง</translation>
+    </message>
+    <message>
+        <source>Create a project plan for [project name]. Include objectives, scope, deliverables, a timeline with milestones, team roles, budget, risks and how progress will be reported.</source>
+        <translation>จัดทำแผนโครงการสำหรับ [ชื่อโครงการ] ใส่วัตถุประสงค์ ขอบเขต สิ่งที่จะส่งมอบ กำหนดเวลาพร้อมหมุดหมาย บทบาทในทีม งบประมาณ ความเสี่ยง และวิธีรายงานความคืบหน้า</translation>
+    </message>
+    <message>
+        <source>Create a study guide for [subject or exam] covering [topics]. Summarise the key concepts, definitions and formulas, and add ten practice questions with answers.</source>
+        <translation>จัดทำคู่มือทบทวนสำหรับ [วิชาหรือการสอบ] ที่ครอบคลุม [หัวข้อ] สรุปแนวคิดสำคัญ นิยาม และสูตร แล้วเพิ่มคำถามฝึกหัดสิบข้อพร้อมคำตอบ</translation>
+    </message>
+    <message>
+        <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
+        <translation>จัดทำแผนโซเชียลมีเดียสองสัปดาห์สำหรับ [แบรนด์] บน [แพลตฟอร์ม] ระบุเป้าหมายของแต่ละสัปดาห์และโพสต์สำหรับแต่ละวันพร้อมข้อความ รูปแบบ และเวลาที่แนะนำ</translation>
+    </message>
+    <message>
+        <source>Create an agenda for a [length]-minute meeting about [topic] with [participants]. List each item with its presenter and time slot, and state the goal of the meeting.</source>
+        <translation>จัดทำวาระการประชุมความยาว [ระยะเวลา] นาทีเรื่อง [หัวข้อ] กับ [ผู้เข้าร่วม] ระบุแต่ละหัวข้อพร้อมผู้นำเสนอและช่วงเวลา และระบุเป้าหมายของการประชุม</translation>
+    </message>
+    <message>
+        <source>Create an onboarding checklist for a new [job title] joining [company]. Organise it by before day one, first day, first week and first month, with an owner for each task.</source>
+        <translation>จัดทำรายการตรวจสอบการรับพนักงานใหม่ตำแหน่ง [ตำแหน่งงาน] ที่เข้าร่วม [บริษัท] แบ่งเป็นก่อนวันแรก วันแรก สัปดาห์แรก และเดือนแรก พร้อมผู้รับผิดชอบสำหรับแต่ละงาน</translation>
+    </message>
+    <message>
         <source>Create and edit documents
 effortlessly.</source>
         <translation>สร้างและแก้ไขเอกสาร
 ได้อย่างง่ายดาย</translation>
+    </message>
+    <message>
+        <source>Customer case study</source>
+        <translation>กรณีศึกษาลูกค้า</translation>
     </message>
     <message>
         <source>DOC</source>
@@ -188,6 +276,22 @@ effortlessly.</source>
         <translation>ดาวน์โหลดเป็น TXT</translation>
     </message>
     <message>
+        <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
+        <translation>ร่างหนังสือมอบอำนาจแบบจำกัดที่ [ผู้มอบอำนาจ] มอบอำนาจให้ [ผู้รับมอบอำนาจ] ดำเนินการ [งานที่ระบุ] ตั้งแต่ [วันที่เริ่ม] ถึง [วันที่สิ้นสุด] ระบุอำนาจที่ให้ ขอบเขต และการสิ้นสุดของอำนาจ</translation>
+    </message>
+    <message>
+        <source>Draft a mutual non-disclosure agreement between [party A] and [party B] for discussions about [purpose]. Include the definition of confidential information, obligations, exclusions, term and governing law.</source>
+        <translation>ร่างสัญญารักษาความลับแบบสองฝ่ายระหว่าง [คู่สัญญา A] และ [คู่สัญญา B] สำหรับการหารือเรื่อง [วัตถุประสงค์] ใส่นิยามข้อมูลลับ หน้าที่ ข้อยกเว้น ระยะเวลา และกฎหมายที่ใช้บังคับ</translation>
+    </message>
+    <message>
+        <source>Draft a residential rental agreement for [property address] between [landlord] and [tenant]. Include rent, deposit, lease term, maintenance duties, house rules and notice periods.</source>
+        <translation>ร่างสัญญาเช่าที่อยู่อาศัยสำหรับ [ที่อยู่ทรัพย์สิน] ระหว่าง [ผู้ให้เช่า] และ [ผู้เช่า] ใส่ค่าเช่า เงินประกัน ระยะเวลาเช่า หน้าที่ดูแลรักษา กฎของที่พัก และระยะเวลาแจ้งล่วงหน้า</translation>
+    </message>
+    <message>
+        <source>Draft a service agreement between [service provider] and [client] for [description of services]. Cover scope, fees, payment terms, duration, termination, liability and confidentiality.</source>
+        <translation>ร่างสัญญาให้บริการระหว่าง [ผู้ให้บริการ] และ [ลูกค้า] สำหรับ [รายละเอียดบริการ] ครอบคลุมขอบเขต ค่าบริการ เงื่อนไขการชำระเงิน ระยะเวลา การบอกเลิก ความรับผิด และการรักษาความลับ</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>แก้ไขข้อความ</translation>
     </message>
@@ -214,8 +318,16 @@ with formatting</source>
         <translation>พิมพ์คำขอของคุณเอง...</translation>
     </message>
     <message>
+        <source>Essay outline</source>
+        <translation>โครงร่างเรียงความ</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>น่าตื่นเต้น</translation>
+    </message>
+    <message>
+        <source>Executive summary</source>
+        <translation>บทสรุปผู้บริหาร</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -272,6 +384,10 @@ venture.</source>
 สำหรับธุรกิจของคุณ</translation>
     </message>
     <message>
+        <source>Follow-up email</source>
+        <translation>อีเมลติดตามผล</translation>
+    </message>
+    <message>
         <source>For extensive
 editing</source>
         <translation>สำหรับการแก้ไข
@@ -280,6 +396,10 @@ editing</source>
     <message>
         <source>Formal</source>
         <translation>เป็นทางการ</translation>
+    </message>
+    <message>
+        <source>Formal complaint</source>
+        <translation>ข้อร้องเรียนอย่างเป็นทางการ</translation>
     </message>
     <message>
         <source>Friends</source>
@@ -354,6 +474,10 @@ passwords.</source>
         <translation>สร้างภาพ</translation>
     </message>
     <message>
+        <source>Incident report</source>
+        <translation>รายงานเหตุการณ์</translation>
+    </message>
+    <message>
         <source>Industry</source>
         <translation>อุตสาหกรรม</translation>
     </message>
@@ -372,6 +496,14 @@ passwords.</source>
     <message>
         <source>Introduce the concept of probability in simple language. Explain outcomes, events, sample spaces, and probability formulas using everyday examples, followed by practice questions with solutions.</source>
         <translation>แนะนำแนวคิดเรื่องความน่าจะเป็นด้วยภาษาง่ายๆ อธิบายผลลัพธ์ เหตุการณ์ ปริภูมิตัวอย่าง และสูตรความน่าจะเป็นด้วยตัวอย่างในชีวิตประจำวัน ตามด้วยโจทย์ฝึกหัดพร้อมเฉลย</translation>
+    </message>
+    <message>
+        <source>Invoice reminder</source>
+        <translation>แจ้งเตือนชำระใบแจ้งหนี้</translation>
+    </message>
+    <message>
+        <source>Job description</source>
+        <translation>คำบรรยายลักษณะงาน</translation>
     </message>
     <message>
         <source>Keep your plants healthy with
@@ -418,6 +550,18 @@ Easily.</source>
         <translation>เรียนวิธีคำนวณร้อยละที่เพิ่มขึ้น</translation>
     </message>
     <message>
+        <source>Leave application</source>
+        <translation>ใบลา</translation>
+    </message>
+    <message>
+        <source>Lesson plan</source>
+        <translation>แผนการสอน</translation>
+    </message>
+    <message>
+        <source>Letter of intent</source>
+        <translation>หนังสือแสดงเจตจำนง</translation>
+    </message>
+    <message>
         <source>Light</source>
         <translation>สว่าง</translation>
     </message>
@@ -432,6 +576,10 @@ engaging.</source>
         <translation>ทำให้ข้อความนี้ [ขอบคุณที่อดทนรอระหว่างที่ทีมของเรากำลังแก้ไขปัญหาให้เร็วที่สุด] ฟังดูไม่เหมือนหุ่นยนต์ และเป็นกันเอง เป็นมืออาชีพ และน่าสนใจมากขึ้น</translation>
     </message>
     <message>
+        <source>Marketing plan</source>
+        <translation>แผนการตลาด</translation>
+    </message>
+    <message>
         <source>Master solving quadratic equations.</source>
         <translation>เชี่ยวชาญการแก้สมการกำลังสอง</translation>
     </message>
@@ -442,6 +590,14 @@ engaging.</source>
     <message>
         <source>Medium</source>
         <translation>ปานกลาง</translation>
+    </message>
+    <message>
+        <source>Meeting agenda</source>
+        <translation>วาระการประชุม</translation>
+    </message>
+    <message>
+        <source>Meeting minutes</source>
+        <translation>รายงานการประชุม</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -456,6 +612,10 @@ engaging.</source>
         <translation>แชทใหม่</translation>
     </message>
     <message>
+        <source>Newsletter</source>
+        <translation>จดหมายข่าว</translation>
+    </message>
+    <message>
         <source>No Conversation!</source>
         <translation>ยังไม่มีการสนทนา!</translation>
     </message>
@@ -464,8 +624,20 @@ engaging.</source>
         <translation>ไม่พบแชทที่ตรงกัน</translation>
     </message>
     <message>
+        <source>Non-disclosure agreement</source>
+        <translation>สัญญารักษาความลับ</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>Offer letter</source>
+        <translation>จดหมายเสนองาน</translation>
+    </message>
+    <message>
+        <source>Onboarding checklist</source>
+        <translation>รายการตรวจสอบการรับพนักงานใหม่</translation>
     </message>
     <message>
         <source>Output</source>
@@ -474,6 +646,10 @@ engaging.</source>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Partnership letter</source>
+        <translation>จดหมายเสนอความร่วมมือ</translation>
     </message>
     <message>
         <source>Password Generator</source>
@@ -488,6 +664,10 @@ engaging.</source>
         <translation>วางข้อความ</translation>
     </message>
     <message>
+        <source>Performance review</source>
+        <translation>การประเมินผลการปฏิบัติงาน</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>ดูแลต้นไม้</translation>
     </message>
@@ -500,12 +680,48 @@ engaging.</source>
         <translation>Ploq: แชทบอท AI</translation>
     </message>
     <message>
+        <source>Policy document</source>
+        <translation>เอกสารนโยบาย</translation>
+    </message>
+    <message>
+        <source>Power of attorney</source>
+        <translation>หนังสือมอบอำนาจ</translation>
+    </message>
+    <message>
+        <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
+        <translation>จัดทำใบเสนอราคาจาก [บริษัทของคุณ] ถึง [ลูกค้า] สำหรับ [รายการผลิตภัณฑ์หรือบริการพร้อมจำนวน] โดยใส่รายละเอียดสินค้า ราคาต่อหน่วย ยอดรวม ระยะเวลายืนราคา เงื่อนไขการชำระเงินและการจัดส่ง</translation>
+    </message>
+    <message>
+        <source>Press release</source>
+        <translation>ข่าวประชาสัมพันธ์</translation>
+    </message>
+    <message>
         <source>Privacy Policy</source>
         <translation>นโยบายความเป็นส่วนตัว</translation>
     </message>
     <message>
+        <source>Privacy policy</source>
+        <translation>นโยบายความเป็นส่วนตัว</translation>
+    </message>
+    <message>
+        <source>Product description</source>
+        <translation>คำอธิบายผลิตภัณฑ์</translation>
+    </message>
+    <message>
         <source>Professional</source>
         <translation>มืออาชีพ</translation>
+    </message>
+    <message>
+        <source>Professional resume</source>
+        <translation>เรซูเม่มืออาชีพ</translation>
+    </message>
+    <message>
+        <source>Project kickoff notes</source>
+        <translation>บันทึกการประชุมเริ่มโครงการ</translation>
+    </message>
+    <message>
+        <source>Project plan</source>
+        <translation>แผนโครงการ</translation>
     </message>
     <message>
         <source>Protected PDF File.</source>
@@ -514,6 +730,18 @@ engaging.</source>
     <message>
         <source>Provide a beginner-friendly introduction to linear equations. Explain variables, constants, coefficients, and how to solve one-variable linear equations using step-by-step examples and practice questions.</source>
         <translation>ให้บทนำเรื่องสมการเชิงเส้นที่เข้าใจง่ายสำหรับผู้เริ่มต้น อธิบายตัวแปร ค่าคงที่ สัมประสิทธิ์ และวิธีแก้สมการเชิงเส้นตัวแปรเดียว พร้อมตัวอย่างทีละขั้นตอนและโจทย์ฝึกหัด</translation>
+    </message>
+    <message>
+        <source>Quotation</source>
+        <translation>ใบเสนอราคา</translation>
+    </message>
+    <message>
+        <source>Recommendation letter</source>
+        <translation>จดหมายแนะนำ</translation>
+    </message>
+    <message>
+        <source>Reference letter</source>
+        <translation>จดหมายรับรองการทำงาน</translation>
     </message>
     <message>
         <source>Refine the following text [The meeting was held to review project updates, assess progress, and identify areas needing attention.] feel authentic, fluent, and easy to read.</source>
@@ -536,6 +764,22 @@ engaging.</source>
         <translation>เปลี่ยนชื่อ</translation>
     </message>
     <message>
+        <source>Rental agreement</source>
+        <translation>สัญญาเช่า</translation>
+    </message>
+    <message>
+        <source>Request letter</source>
+        <translation>จดหมายขอความอนุเคราะห์</translation>
+    </message>
+    <message>
+        <source>Research proposal</source>
+        <translation>ข้อเสนอโครงการวิจัย</translation>
+    </message>
+    <message>
+        <source>Resignation letter</source>
+        <translation>จดหมายลาออก</translation>
+    </message>
+    <message>
         <source>Result</source>
         <translation>ผลลัพธ์</translation>
     </message>
@@ -546,6 +790,10 @@ engaging.</source>
     <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>เขียนข้อความนี้ใหม่ [บริษัทของเรามอบโซลูชันที่มีประสิทธิภาพ ซึ่งช่วยปรับปรุงเวิร์กโฟลว์และประสิทธิภาพการทำงานบนหลายแพลตฟอร์ม] ให้ฟังดูเป็นธรรมชาติ ชัดเจน และเป็นมนุษย์มากขึ้น โดยยังคงความหมายเดิมไว้</translation>
+    </message>
+    <message>
+        <source>SWOT analysis</source>
+        <translation>การวิเคราะห์ SWOT</translation>
     </message>
     <message>
         <source>Save</source>
@@ -584,6 +832,10 @@ engaging.</source>
         <translation>ส่ง</translation>
     </message>
     <message>
+        <source>Service agreement</source>
+        <translation>สัญญาให้บริการ</translation>
+    </message>
+    <message>
         <source>Setting</source>
         <translation>การตั้งค่า</translation>
     </message>
@@ -610,6 +862,10 @@ Caption Generator</source>
 โซเชียลมีเดีย</translation>
     </message>
     <message>
+        <source>Social media plan</source>
+        <translation>แผนโซเชียลมีเดีย</translation>
+    </message>
+    <message>
         <source>Solve the algebra problem by showing every step clearly. Explain the reasoning behind each step, simplify the expressions carefully, and verify that the final answer is correct.</source>
         <translation>แก้โจทย์พีชคณิตโดยแสดงทุกขั้นตอนอย่างชัดเจน อธิบายเหตุผลเบื้องหลังแต่ละขั้น จัดรูปนิพจน์อย่างระมัดระวัง และตรวจสอบว่าคำตอบสุดท้ายถูกต้อง</translation>
     </message>
@@ -618,8 +874,16 @@ Caption Generator</source>
         <translation>อ่านออกเสียง</translation>
     </message>
     <message>
+        <source>Standard operating procedure</source>
+        <translation>ขั้นตอนการปฏิบัติงานมาตรฐาน</translation>
+    </message>
+    <message>
         <source>Stop</source>
         <translation>หยุด</translation>
+    </message>
+    <message>
+        <source>Study guide</source>
+        <translation>คู่มือทบทวนบทเรียน</translation>
     </message>
     <message>
         <source>System</source>
@@ -644,6 +908,14 @@ Caption Generator</source>
     <message>
         <source>Terms &amp; Conditions</source>
         <translation>ข้อกำหนดและเงื่อนไข</translation>
+    </message>
+    <message>
+        <source>Terms of service</source>
+        <translation>ข้อกำหนดการให้บริการ</translation>
+    </message>
+    <message>
+        <source>Thank-you letter</source>
+        <translation>จดหมายขอบคุณ</translation>
     </message>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
@@ -708,6 +980,10 @@ instantly.</source>
         <translation>โมเดลนี้ไม่รองรับการค้นหาเว็บ</translation>
     </message>
     <message>
+        <source>Weekly status update</source>
+        <translation>อัปเดตสถานะรายสัปดาห์</translation>
+    </message>
+    <message>
         <source>Welcome to Ploq Chatbot</source>
         <translation>ยินดีต้อนรับสู่ Ploq Chatbot</translation>
     </message>
@@ -728,6 +1004,162 @@ instantly.</source>
         <translation>แก้โจทย์พีชคณิตทีละขั้นตอน</translation>
     </message>
     <message>
+        <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
+        <translation>เขียนการวิเคราะห์ SWOT สำหรับ [บริษัทหรือผลิตภัณฑ์] ระบุจุดแข็ง จุดอ่อน โอกาส และอุปสรรคหลัก พร้อมคำอธิบายสั้น ๆ และปิดท้ายด้วยข้อเสนอแนะเชิงกลยุทธ์สามข้อ</translation>
+    </message>
+    <message>
+        <source>Write a budget request to [approver] for [amount] to fund [project or purchase]. Explain the need, the cost breakdown, the expected benefits and the consequences of not funding it.</source>
+        <translation>เขียนคำขออนุมัติงบประมาณถึง [ผู้อนุมัติ] จำนวน [จำนวนเงิน] เพื่อใช้ใน [โครงการหรือการจัดซื้อ] อธิบายความจำเป็น รายละเอียดค่าใช้จ่าย ประโยชน์ที่คาดหวัง และผลที่ตามมาหากไม่ได้รับงบประมาณ</translation>
+    </message>
+    <message>
+        <source>Write a business proposal for [company name] offering [product or service] to [client]. Include an executive summary, the client's problem, the proposed solution, deliverables, timeline, pricing and next steps.</source>
+        <translation>เขียนข้อเสนอทางธุรกิจจาก [ชื่อบริษัท] ที่เสนอ [ผลิตภัณฑ์หรือบริการ] ให้แก่ [ลูกค้า] โดยใส่บทสรุปผู้บริหาร ปัญหาของลูกค้า แนวทางแก้ไขที่เสนอ สิ่งที่จะส่งมอบ กำหนดเวลา ราคา และขั้นตอนถัดไป</translation>
+    </message>
+    <message>
+        <source>Write a company policy on [topic, e.g. remote work] for [company]. Include the purpose, scope, the rules, responsibilities, procedures and the date it takes effect.</source>
+        <translation>เขียนนโยบายบริษัทเรื่อง [หัวข้อ เช่น การทำงานทางไกล] สำหรับ [บริษัท] ใส่วัตถุประสงค์ ขอบเขต กฎ ความรับผิดชอบ ขั้นตอนปฏิบัติ และวันที่มีผลบังคับใช้</translation>
+    </message>
+    <message>
+        <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
+        <translation>เขียนโปรไฟล์บริษัทสำหรับ [ชื่อบริษัท] บริษัทในอุตสาหกรรม [อุตสาหกรรม] ที่ก่อตั้งในปี [ปี] อธิบายพันธกิจ บริการ ลูกค้าสำคัญ ทีมงาน ผลงาน และข้อมูลติดต่อ</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
+        <translation>เขียนจดหมายสมัครงานตำแหน่ง [ตำแหน่งงาน] ที่ [บริษัท] เน้นประสบการณ์ของฉันในสาขา [สาขา] ผลงานสำคัญ และเหตุผลที่ฉันเหมาะกับตำแหน่งและบริษัท</translation>
+    </message>
+    <message>
+        <source>Write a customer case study about how [client] used [product or service] to solve [problem]. Describe the challenge, the solution, measurable results and include a customer quote.</source>
+        <translation>เขียนกรณีศึกษาว่า [ลูกค้า] ใช้ [ผลิตภัณฑ์หรือบริการ] แก้ [ปัญหา] อย่างไร อธิบายความท้าทาย วิธีแก้ ผลลัพธ์ที่วัดได้ และใส่คำพูดจากลูกค้า</translation>
+    </message>
+    <message>
+        <source>Write a follow-up email after a meeting with [person or company] about [topic]. Thank them, summarise what was agreed, list the next steps with dates and invite them to add anything missed.</source>
+        <translation>เขียนอีเมลติดตามผลหลังการประชุมกับ [บุคคลหรือบริษัท] เรื่อง [หัวข้อ] กล่าวขอบคุณ สรุปสิ่งที่ตกลงกัน ระบุขั้นตอนถัดไปพร้อมวันที่ และเชิญให้เพิ่มเติมสิ่งที่ตกหล่น</translation>
+    </message>
+    <message>
+        <source>Write a formal complaint letter to [company] about [product or service problem] experienced on [date]. Describe the issue, its impact, what I have already tried and the resolution I expect.</source>
+        <translation>เขียนจดหมายร้องเรียนอย่างเป็นทางการถึง [บริษัท] เรื่อง [ปัญหาผลิตภัณฑ์หรือบริการ] ที่เกิดขึ้นเมื่อวันที่ [วันที่] อธิบายปัญหา ผลกระทบ สิ่งที่ฉันพยายามแก้ไขแล้ว และการแก้ไขที่ฉันคาดหวัง</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [company name] proposing a partnership in [area of cooperation]. Explain the mutual benefits, what each side would contribute and suggest a meeting to discuss the details.</source>
+        <translation>เขียนจดหมายทางการถึง [ชื่อบริษัท] เพื่อเสนอความร่วมมือในด้าน [ด้านความร่วมมือ] อธิบายประโยชน์ร่วมกัน สิ่งที่แต่ละฝ่ายจะมีส่วนร่วม และเสนอให้นัดประชุมเพื่อหารือรายละเอียด</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
+        <translation>เขียนจดหมายทางการถึง [ผู้รับ] เพื่อขอ [สิ่งที่คุณต้องการ] อธิบายเหตุผลของคำขอ รายละเอียดที่เกี่ยวข้อง และวันที่ต้องการคำตอบ</translation>
+    </message>
+    <message>
+        <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
+        <translation>เขียนคำบรรยายลักษณะงานสำหรับตำแหน่ง [ตำแหน่งงาน] ที่ [บริษัท] ใส่ภาพรวมของบทบาท หน้าที่หลัก คุณสมบัติที่ต้องการ ทักษะที่พึงมี สภาพการทำงาน และวิธีสมัคร</translation>
+    </message>
+    <message>
+        <source>Write a job offer letter to [candidate name] for the position of [job title]. State the start date, salary, benefits, working hours, reporting line and the deadline for accepting.</source>
+        <translation>เขียนจดหมายเสนองานถึง [ชื่อผู้สมัคร] สำหรับตำแหน่ง [ตำแหน่งงาน] ระบุวันเริ่มงาน เงินเดือน สวัสดิการ เวลาทำงาน หัวหน้างาน และกำหนดวันตอบรับ</translation>
+    </message>
+    <message>
+        <source>Write a leave application to [manager's name] requesting [type of leave] from [start date] to [end date] because of [reason]. Mention handover arrangements and availability.</source>
+        <translation>เขียนใบลาถึง [ชื่อผู้จัดการ] เพื่อขอ [ประเภทการลา] ตั้งแต่ [วันที่เริ่ม] ถึง [วันที่สิ้นสุด] เนื่องจาก [เหตุผล] กล่าวถึงการส่งต่องานและช่องทางการติดต่อ</translation>
+    </message>
+    <message>
+        <source>Write a letter of intent from [your company] to [other party] expressing the intention to [purchase, partner or invest] regarding [subject]. Outline the main terms and next steps.</source>
+        <translation>เขียนหนังสือแสดงเจตจำนงจาก [บริษัทของคุณ] ถึง [อีกฝ่าย] ที่แสดงความตั้งใจจะ [ซื้อ ร่วมมือ หรือลงทุน] เกี่ยวกับ [เรื่อง] สรุปเงื่อนไขหลักและขั้นตอนถัดไป</translation>
+    </message>
+    <message>
+        <source>Write a letter of recommendation for [student name] applying to [program or university]. Describe how I know them, their academic strengths, character and why they will succeed.</source>
+        <translation>เขียนจดหมายแนะนำสำหรับ [ชื่อนักเรียน] ที่สมัครเข้า [หลักสูตรหรือมหาวิทยาลัย] อธิบายว่าฉันรู้จักเขาอย่างไร จุดแข็งด้านวิชาการ อุปนิสัย และเหตุผลที่เขาจะประสบความสำเร็จ</translation>
+    </message>
+    <message>
+        <source>Write a letter to customers of [company] announcing [change, e.g. new opening hours or a price change] effective [date]. Explain the reason, what it means for them and who to contact.</source>
+        <translation>เขียนจดหมายถึงลูกค้าของ [บริษัท] เพื่อแจ้ง [การเปลี่ยนแปลง เช่น เวลาทำการใหม่หรือการปรับราคา] ที่มีผลตั้งแต่วันที่ [วันที่] อธิบายเหตุผล ผลต่อพวกเขา และผู้ที่ติดต่อได้</translation>
+    </message>
+    <message>
+        <source>Write a monthly newsletter for [company or community] for [month]. Include a short introduction, three news items, an upcoming event and a call to action.</source>
+        <translation>เขียนจดหมายข่าวรายเดือนสำหรับ [บริษัทหรือชุมชน] ประจำเดือน [เดือน] ใส่บทนำสั้น ๆ ข่าวสามเรื่อง กิจกรรมที่กำลังจะมาถึง และคำเชิญชวนให้ลงมือทำ</translation>
+    </message>
+    <message>
+        <source>Write a one-page executive summary of [project or report] for senior management. State the purpose, the key findings, the recommendation and the expected impact in clear, concise language.</source>
+        <translation>เขียนบทสรุปผู้บริหารความยาวหนึ่งหน้าเกี่ยวกับ [โครงการหรือรายงาน] สำหรับผู้บริหารระดับสูง ระบุวัตถุประสงค์ ข้อค้นพบสำคัญ ข้อเสนอแนะ และผลกระทบที่คาดไว้ด้วยภาษาที่ชัดเจนและกระชับ</translation>
+    </message>
+    <message>
+        <source>Write a performance review for [employee name], [job title], for the period [period]. Assess goals achieved, strengths, areas for improvement and set three goals for the next period.</source>
+        <translation>เขียนการประเมินผลการปฏิบัติงานของ [ชื่อพนักงาน] ตำแหน่ง [ตำแหน่งงาน] สำหรับช่วง [ช่วงเวลา] ประเมินเป้าหมายที่บรรลุ จุดแข็ง และสิ่งที่ควรพัฒนา และกำหนดเป้าหมายสามข้อสำหรับช่วงถัดไป</translation>
+    </message>
+    <message>
+        <source>Write a polite payment reminder to [client] about invoice [number] for [amount], due on [date]. Restate the payment details and ask them to confirm when payment will be made.</source>
+        <translation>เขียนจดหมายแจ้งเตือนการชำระเงินอย่างสุภาพถึง [ลูกค้า] เรื่องใบแจ้งหนี้เลขที่ [เลขที่] จำนวน [จำนวนเงิน] ครบกำหนดวันที่ [วันที่] ระบุรายละเอียดการชำระเงินอีกครั้งและขอให้ยืนยันวันที่จะชำระ</translation>
+    </message>
+    <message>
+        <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
+        <translation>เขียนข่าวประชาสัมพันธ์ประกาศ [ข่าว เช่น การเปิดตัวผลิตภัณฑ์] ของ [บริษัท] ในวันที่ [วันที่] ใส่พาดหัว ย่อหน้าเปิดที่น่าสนใจ คำกล่าวจาก [โฆษก] รายละเอียดสำคัญ และข้อมูลบริษัท</translation>
+    </message>
+    <message>
+        <source>Write a privacy policy for [website or app name]. Explain what personal data is collected, why, how it is stored and protected, who it is shared with and how users can exercise their rights.</source>
+        <translation>เขียนนโยบายความเป็นส่วนตัวสำหรับ [ชื่อเว็บไซต์หรือแอป] อธิบายว่าเก็บข้อมูลส่วนบุคคลอะไร เพราะเหตุใด จัดเก็บและปกป้องอย่างไร เปิดเผยให้ใคร และผู้ใช้ใช้สิทธิ์ของตนได้อย่างไร</translation>
+    </message>
+    <message>
+        <source>Write a product description for [product name], a [type of product] for [target customer]. Highlight its main features, benefits and what makes it different, in a persuasive tone.</source>
+        <translation>เขียนคำอธิบายผลิตภัณฑ์สำหรับ [ชื่อผลิตภัณฑ์] ซึ่งเป็น [ประเภทผลิตภัณฑ์] สำหรับ [ลูกค้าเป้าหมาย] เน้นคุณสมบัติหลัก ประโยชน์ และจุดที่แตกต่าง ด้วยน้ำเสียงที่โน้มน้าวใจ</translation>
+    </message>
+    <message>
+        <source>Write a professional apology letter from [company] to [customer] about [issue]. Acknowledge the problem, take responsibility, explain the corrective actions and offer [compensation].</source>
+        <translation>เขียนจดหมายขออภัยอย่างมืออาชีพจาก [บริษัท] ถึง [ลูกค้า] เรื่อง [ปัญหา] ยอมรับปัญหา แสดงความรับผิดชอบ อธิบายการแก้ไข และเสนอ [การชดเชย]</translation>
+    </message>
+    <message>
+        <source>Write a professional resignation letter to [manager's name] at [company]. State my last working day, [date], thank them for the opportunities and offer to help with the handover.</source>
+        <translation>เขียนจดหมายลาออกอย่างมืออาชีพถึง [ชื่อผู้จัดการ] ที่ [บริษัท] ระบุวันทำงานวันสุดท้ายของฉัน [วันที่] ขอบคุณสำหรับโอกาส และเสนอช่วยส่งมอบงาน</translation>
+    </message>
+    <message>
+        <source>Write a reference letter for [name], who worked as [job title] under my supervision from [start date] to [end date]. Describe their responsibilities, strengths and achievements.</source>
+        <translation>เขียนจดหมายรับรองสำหรับ [ชื่อ] ซึ่งทำงานในตำแหน่ง [ตำแหน่งงาน] ภายใต้การดูแลของฉันตั้งแต่ [วันที่เริ่ม] ถึง [วันที่สิ้นสุด] อธิบายหน้าที่ จุดแข็ง และผลงาน</translation>
+    </message>
+    <message>
+        <source>Write a research proposal on [research topic]. Include the background, research questions, objectives, methodology, expected results, timeline and references section headings.</source>
+        <translation>เขียนข้อเสนอโครงการวิจัยเรื่อง [หัวข้อวิจัย] ใส่ที่มา คำถามวิจัย วัตถุประสงค์ ระเบียบวิธีวิจัย ผลที่คาดว่าจะได้รับ กำหนดเวลา และหัวข้อส่วนเอกสารอ้างอิง</translation>
+    </message>
+    <message>
+        <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
+        <translation>เขียนขั้นตอนการปฏิบัติงานมาตรฐานสำหรับ [กระบวนการ] ที่ [บริษัท] ใส่วัตถุประสงค์ ขอบเขต บทบาท วัสดุที่จำเป็น คำแนะนำทีละขั้นตอนแบบมีหมายเลข และการตรวจสอบคุณภาพ</translation>
+    </message>
+    <message>
+        <source>Write a summary of the board meeting of [organisation] on [date] for shareholders. Cover financial results, strategic decisions, approved resolutions and upcoming priorities.</source>
+        <translation>เขียนสรุปการประชุมคณะกรรมการของ [องค์กร] เมื่อวันที่ [วันที่] สำหรับผู้ถือหุ้น ครอบคลุมผลประกอบการ การตัดสินใจเชิงกลยุทธ์ มติที่อนุมัติ และลำดับความสำคัญที่กำลังจะมาถึง</translation>
+    </message>
+    <message>
+        <source>Write a syllabus for a [number]-week course on [subject] for [audience]. Include the course description, objectives, weekly topics, readings, assignments, grading and policies.</source>
+        <translation>เขียนประมวลรายวิชาสำหรับหลักสูตร [จำนวน] สัปดาห์เรื่อง [วิชา] สำหรับ [กลุ่มผู้เรียน] ใส่คำอธิบายรายวิชา วัตถุประสงค์ หัวข้อรายสัปดาห์ เอกสารอ่าน งานที่มอบหมาย การให้คะแนน และกฎระเบียบ</translation>
+    </message>
+    <message>
+        <source>Write a thank-you letter to [recipient] for [reason]. Express specific appreciation, mention the difference it made and close warmly and professionally.</source>
+        <translation>เขียนจดหมายขอบคุณถึง [ผู้รับ] สำหรับ [เหตุผล] แสดงความขอบคุณอย่างเจาะจง กล่าวถึงความแตกต่างที่เกิดขึ้น และปิดท้ายอย่างอบอุ่นและเป็นมืออาชีพ</translation>
+    </message>
+    <message>
+        <source>Write a weekly status report for [project or team] for the week of [date]. Summarise completed work, work in progress, blockers, risks and priorities for next week.</source>
+        <translation>เขียนรายงานสถานะรายสัปดาห์ของ [โครงการหรือทีม] สำหรับสัปดาห์ของวันที่ [วันที่] สรุปงานที่เสร็จแล้ว งานที่กำลังทำ อุปสรรค ความเสี่ยง และลำดับความสำคัญของสัปดาห์หน้า</translation>
+    </message>
+    <message>
+        <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
+        <translation>เขียนรายงานเกี่ยวกับ [เหตุการณ์] ที่เกิดขึ้นที่ [สถานที่] เมื่อวันที่ [วันที่] อธิบายสิ่งที่เกิดขึ้น ผู้เกี่ยวข้อง ผลกระทบ การดำเนินการเร่งด่วนที่ทำไปแล้ว และมาตรการป้องกัน</translation>
+    </message>
+    <message>
+        <source>Write an internal memo to [department or all staff] from [sender] about [topic]. State the purpose, the key information, what staff need to do and by when.</source>
+        <translation>เขียนบันทึกภายในถึง [แผนกหรือพนักงานทุกคน] จาก [ผู้ส่ง] เรื่อง [หัวข้อ] ระบุวัตถุประสงค์ ข้อมูลสำคัญ สิ่งที่พนักงานต้องทำ และกำหนดเวลา</translation>
+    </message>
+    <message>
+        <source>Write brand guidelines for [brand name]. Describe the brand's mission, personality, tone of voice, logo use, colour palette, typography and examples of do's and don'ts.</source>
+        <translation>เขียนแนวทางแบรนด์สำหรับ [ชื่อแบรนด์] อธิบายพันธกิจ บุคลิกภาพ น้ำเสียง การใช้โลโก้ ชุดสี ตัวอักษร และตัวอย่างสิ่งที่ควรทำและไม่ควรทำ</translation>
+    </message>
+    <message>
+        <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
+        <translation>เขียนรายงานการประชุมอย่างเป็นทางการของ [ทีมหรือคณะกรรมการ] ที่จัดขึ้นวันที่ [วันที่] ใส่รายชื่อผู้เข้าร่วม วาระการประชุม สรุปการอภิปรายแต่ละเรื่อง มติที่ได้ และงานที่ต้องทำพร้อมผู้รับผิดชอบและกำหนดเสร็จ</translation>
+    </message>
+    <message>
+        <source>Write kickoff meeting notes for the project [project name]. Cover the objectives, scope, roles and responsibilities, milestones, communication plan and open questions.</source>
+        <translation>เขียนบันทึกการประชุมเริ่มต้นโครงการ [ชื่อโครงการ] ครอบคลุมวัตถุประสงค์ ขอบเขต บทบาทและความรับผิดชอบ หมุดหมายสำคัญ แผนการสื่อสาร และประเด็นที่ยังค้างอยู่</translation>
+    </message>
+    <message>
+        <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
+        <translation>เขียนข้อกำหนดการให้บริการสำหรับ [ชื่อเว็บไซต์หรือแอป] ซึ่งเป็น [คำอธิบายสั้น ๆ] ครอบคลุมการยอมรับข้อกำหนด บัญชีผู้ใช้ การใช้งานที่ยอมรับได้ การชำระเงิน ทรัพย์สินทางปัญญา ข้อจำกัดความรับผิด และการยุติ</translation>
+    </message>
+    <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>
         <translation>ผู้ช่วย AI อัจฉริยะสำหรับการค้นหา การวิเคราะห์ และอื่นๆ</translation>
     </message>
@@ -746,6 +1178,38 @@ instantly.</source>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>
         <translation>ข้อความของคุณและไฟล์ที่แนบ รวมถึงรูปภาพ PDF และเอกสาร จะถูกส่งไปยัง Google Gemini เพื่อสร้างคำตอบ ระบบจะส่งเฉพาะเนื้อหาที่คุณเลือกส่งเท่านั้น และเนื้อหาจะได้รับการประมวลผลตามข้อกำหนดและนโยบายความเป็นส่วนตัวของผู้ให้บริการ ไม่มีการแชร์ข้อมูลส่วนบุคคลหรือข้อมูลอุปกรณ์อื่นใดกับพวกเขา</translation>
+    </message>
+    <message>
+        <source>⚖️ Legal</source>
+        <translation>⚖️ กฎหมาย</translation>
+    </message>
+    <message>
+        <source>✉️ Letters</source>
+        <translation>✉️ จดหมาย</translation>
+    </message>
+    <message>
+        <source>🎓 Education</source>
+        <translation>🎓 การศึกษา</translation>
+    </message>
+    <message>
+        <source>💼 Business</source>
+        <translation>💼 ธุรกิจ</translation>
+    </message>
+    <message>
+        <source>📋 Meetings</source>
+        <translation>📋 การประชุม</translation>
+    </message>
+    <message>
+        <source>📣 Marketing</source>
+        <translation>📣 การตลาด</translation>
+    </message>
+    <message>
+        <source>🗂️ Office</source>
+        <translation>🗂️ สำนักงาน</translation>
+    </message>
+    <message>
+        <source>🧑‍💼 Careers</source>
+        <translation>🧑‍💼 อาชีพ</translation>
     </message>
 </context>
 </TS>

@@ -48,6 +48,14 @@
         <translation>Devam etmek için etkin bir internet bağlantısı gerekiyor.</translation>
     </message>
     <message>
+        <source>Announcement letter</source>
+        <translation>Duyuru mektubu</translation>
+    </message>
+    <message>
+        <source>Apology letter</source>
+        <translation>Özür mektubu</translation>
+    </message>
+    <message>
         <source>App Appearance</source>
         <translation>Uygulama Görünümü</translation>
     </message>
@@ -74,12 +82,32 @@ and printing</source>
 için ideal</translation>
     </message>
     <message>
+        <source>Board meeting summary</source>
+        <translation>Yönetim kurulu toplantı özeti</translation>
+    </message>
+    <message>
+        <source>Brand guidelines</source>
+        <translation>Marka kılavuzu</translation>
+    </message>
+    <message>
+        <source>Budget request</source>
+        <translation>Bütçe talebi</translation>
+    </message>
+    <message>
         <source>Build a strong foundation in linear equations.</source>
         <translation>Doğrusal denklemlerde sağlam bir temel oluşturun.</translation>
     </message>
     <message>
         <source>Business Type</source>
         <translation>İşletme Türü</translation>
+    </message>
+    <message>
+        <source>Business plan outline</source>
+        <translation>İş planı taslağı</translation>
+    </message>
+    <message>
+        <source>Business proposal</source>
+        <translation>İş teklifi</translation>
     </message>
     <message>
         <source>By continuing, you agree to our </source>
@@ -122,6 +150,14 @@ için ideal</translation>
         <translation>İş arkadaşları</translation>
     </message>
     <message>
+        <source>Company memo</source>
+        <translation>Şirket içi duyuru</translation>
+    </message>
+    <message>
+        <source>Company profile</source>
+        <translation>Şirket profili</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>Kendinden emin</translation>
     </message>
@@ -146,10 +182,62 @@ için ideal</translation>
         <translation>Parolayı Kopyala</translation>
     </message>
     <message>
+        <source>Course syllabus</source>
+        <translation>Ders izlencesi</translation>
+    </message>
+    <message>
+        <source>Cover letter</source>
+        <translation>Ön yazı</translation>
+    </message>
+    <message>
+        <source>Create a business plan for a [type of business] in [city or region]. Cover the business description, target market, competition, marketing strategy, operations, management team and a three-year financial overview.</source>
+        <translation>[şehir veya bölge] bölgesinde bir [işletme türü] için iş planı oluştur. İşletme tanımı, hedef pazar, rekabet, pazarlama stratejisi, operasyonlar, yönetim ekibi ve üç yıllık finansal genel bakışı ele al.</translation>
+    </message>
+    <message>
+        <source>Create a detailed outline for an essay arguing that [thesis]. Provide an introduction with the thesis, three body sections with supporting points and evidence, counterarguments and a conclusion.</source>
+        <translation>[tez] savunan bir deneme için ayrıntılı bir taslak oluştur. Tezi içeren bir giriş, destekleyici argüman ve kanıtlarla üç gelişme bölümü, karşı argümanlar ve bir sonuç ver.</translation>
+    </message>
+    <message>
+        <source>Create a lesson plan for a [length]-minute [subject] class on [topic] for [grade or level]. Include learning objectives, materials, an introduction, activities, assessment and homework.</source>
+        <translation>[sınıf veya seviye] için [konu] hakkında [süre] dakikalık bir [ders] dersi için ders planı oluştur. Öğrenme hedeflerini, materyalleri, girişi, etkinlikleri, değerlendirmeyi ve ödevi ekle.</translation>
+    </message>
+    <message>
+        <source>Create a marketing plan for [product or service] aimed at [target audience]. Include goals, positioning, channels, a content calendar for three months, budget and success metrics.</source>
+        <translation>[hedef kitle] hedefleyen [ürün veya hizmet] için bir pazarlama planı oluştur. Hedefleri, konumlandırmayı, kanalları, üç aylık içerik takvimini, bütçeyi ve başarı ölçütlerini ekle.</translation>
+    </message>
+    <message>
+        <source>Create a professional resume for [name], a [job title] with [number] years of experience in [field]. Include a profile summary, key skills, work experience with achievements, education and certifications.</source>
+        <translation>[alan] alanında [sayı] yıllık deneyime sahip [unvan] [ad] için profesyonel bir özgeçmiş oluştur. Profil özeti, temel beceriler, başarılarla iş deneyimi, eğitim ve sertifikaları ekle.</translation>
+    </message>
+    <message>
+        <source>Create a project plan for [project name]. Include objectives, scope, deliverables, a timeline with milestones, team roles, budget, risks and how progress will be reported.</source>
+        <translation>[proje adı] için bir proje planı oluştur. Hedefleri, kapsamı, teslimatları, kilometre taşlı bir zaman çizelgesini, ekip rollerini, bütçeyi, riskleri ve ilerlemenin nasıl raporlanacağını ekle.</translation>
+    </message>
+    <message>
+        <source>Create a study guide for [subject or exam] covering [topics]. Summarise the key concepts, definitions and formulas, and add ten practice questions with answers.</source>
+        <translation>[konular] konularını kapsayan [ders veya sınav] için bir çalışma kılavuzu oluştur. Temel kavramları, tanımları ve formülleri özetle ve cevaplarıyla on alıştırma sorusu ekle.</translation>
+    </message>
+    <message>
+        <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
+        <translation>[platformlar] üzerinde [marka] için iki haftalık bir sosyal medya planı oluştur. Her haftanın hedefini ve her gün için metni, biçimi ve önerilen saatiyle bir gönderi ver.</translation>
+    </message>
+    <message>
+        <source>Create an agenda for a [length]-minute meeting about [topic] with [participants]. List each item with its presenter and time slot, and state the goal of the meeting.</source>
+        <translation>[katılımcılar] ile [konu] hakkında [süre] dakikalık bir toplantı için gündem oluştur. Her maddeyi sunucusu ve zaman aralığıyla listele ve toplantının amacını belirt.</translation>
+    </message>
+    <message>
+        <source>Create an onboarding checklist for a new [job title] joining [company]. Organise it by before day one, first day, first week and first month, with an owner for each task.</source>
+        <translation>[şirket] şirketine katılan yeni bir [unvan] için işe alıştırma kontrol listesi oluştur. Listeyi ilk günden önce, ilk gün, ilk hafta ve ilk ay olarak düzenle ve her görev için bir sorumlu belirle.</translation>
+    </message>
+    <message>
         <source>Create and edit documents
 effortlessly.</source>
         <translation>Belgeleri zahmetsizce
 oluşturun ve düzenleyin.</translation>
+    </message>
+    <message>
+        <source>Customer case study</source>
+        <translation>Müşteri başarı hikâyesi</translation>
     </message>
     <message>
         <source>DOC</source>
@@ -188,6 +276,22 @@ oluşturun ve düzenleyin.</translation>
         <translation>TXT Olarak İndir</translation>
     </message>
     <message>
+        <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
+        <translation>[vekâlet veren] kişinin [vekil] kişisini [başlangıç tarihi] ile [bitiş tarihi] arasında [belirli işler] için yetkilendirdiği sınırlı bir vekâletname hazırla. Verilen yetkileri, sınırlarını ve nasıl sona ereceklerini belirt.</translation>
+    </message>
+    <message>
+        <source>Draft a mutual non-disclosure agreement between [party A] and [party B] for discussions about [purpose]. Include the definition of confidential information, obligations, exclusions, term and governing law.</source>
+        <translation>[A tarafı] ile [B tarafı] arasında [amaç] hakkındaki görüşmeler için karşılıklı bir gizlilik sözleşmesi hazırla. Gizli bilgi tanımını, yükümlülükleri, istisnaları, süreyi ve uygulanacak hukuku ekle.</translation>
+    </message>
+    <message>
+        <source>Draft a residential rental agreement for [property address] between [landlord] and [tenant]. Include rent, deposit, lease term, maintenance duties, house rules and notice periods.</source>
+        <translation>[mülk adresi] için [kiraya veren] ile [kiracı] arasında bir konut kira sözleşmesi hazırla. Kira bedelini, depozitoyu, kira süresini, bakım yükümlülüklerini, ev kurallarını ve bildirim sürelerini ekle.</translation>
+    </message>
+    <message>
+        <source>Draft a service agreement between [service provider] and [client] for [description of services]. Cover scope, fees, payment terms, duration, termination, liability and confidentiality.</source>
+        <translation>[hizmet sağlayıcı] ile [müşteri] arasında [hizmetlerin tanımı] için bir hizmet sözleşmesi hazırla. Kapsamı, ücretleri, ödeme koşullarını, süreyi, feshi, sorumluluğu ve gizliliği ele al.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>Mesajı Düzenle</translation>
     </message>
@@ -214,8 +318,16 @@ düzenlenebilir belge</translation>
         <translation>Özel isteğinizi yazın...</translation>
     </message>
     <message>
+        <source>Essay outline</source>
+        <translation>Deneme taslağı</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>Heyecan verici</translation>
+    </message>
+    <message>
+        <source>Executive summary</source>
+        <translation>Yönetici özeti</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -272,6 +384,10 @@ venture.</source>
 adı bulun.</translation>
     </message>
     <message>
+        <source>Follow-up email</source>
+        <translation>Takip e-postası</translation>
+    </message>
+    <message>
         <source>For extensive
 editing</source>
         <translation>Kapsamlı
@@ -280,6 +396,10 @@ düzenleme için</translation>
     <message>
         <source>Formal</source>
         <translation>Resmî</translation>
+    </message>
+    <message>
+        <source>Formal complaint</source>
+        <translation>Resmî şikâyet</translation>
     </message>
     <message>
         <source>Friends</source>
@@ -354,6 +474,10 @@ parolalar oluşturun.</translation>
         <translation>Görsel Üretici</translation>
     </message>
     <message>
+        <source>Incident report</source>
+        <translation>Olay raporu</translation>
+    </message>
+    <message>
         <source>Industry</source>
         <translation>Sektör</translation>
     </message>
@@ -372,6 +496,14 @@ parolalar oluşturun.</translation>
     <message>
         <source>Introduce the concept of probability in simple language. Explain outcomes, events, sample spaces, and probability formulas using everyday examples, followed by practice questions with solutions.</source>
         <translation>Olasılık kavramını basit bir dille tanıt. Çıktıları, olayları, örnek uzayları ve olasılık formüllerini günlük hayattan örneklerle açıkla, ardından çözümlü alıştırma soruları ver.</translation>
+    </message>
+    <message>
+        <source>Invoice reminder</source>
+        <translation>Fatura hatırlatması</translation>
+    </message>
+    <message>
+        <source>Job description</source>
+        <translation>İş tanımı</translation>
     </message>
     <message>
         <source>Keep your plants healthy with
@@ -418,6 +550,18 @@ Kolayca
         <translation>Yüzde artışı hesaplamayı öğrenin.</translation>
     </message>
     <message>
+        <source>Leave application</source>
+        <translation>İzin dilekçesi</translation>
+    </message>
+    <message>
+        <source>Lesson plan</source>
+        <translation>Ders planı</translation>
+    </message>
+    <message>
+        <source>Letter of intent</source>
+        <translation>Niyet mektubu</translation>
+    </message>
+    <message>
         <source>Light</source>
         <translation>Açık</translation>
     </message>
@@ -432,6 +576,10 @@ ilgi çekici hâle getirin.</translation>
         <translation>Bu metni [Ekibimiz sorunu en kısa sürede çözmek için çalışırken gösterdiğiniz sabır için teşekkür ederiz.] daha az robotik, daha samimi, profesyonel ve ilgi çekici hâle getir.</translation>
     </message>
     <message>
+        <source>Marketing plan</source>
+        <translation>Pazarlama planı</translation>
+    </message>
+    <message>
         <source>Master solving quadratic equations.</source>
         <translation>İkinci dereceden denklemleri çözmeyi öğrenin.</translation>
     </message>
@@ -442,6 +590,14 @@ ilgi çekici hâle getirin.</translation>
     <message>
         <source>Medium</source>
         <translation>Orta</translation>
+    </message>
+    <message>
+        <source>Meeting agenda</source>
+        <translation>Toplantı gündemi</translation>
+    </message>
+    <message>
+        <source>Meeting minutes</source>
+        <translation>Toplantı tutanağı</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -456,6 +612,10 @@ ilgi çekici hâle getirin.</translation>
         <translation>Yeni Sohbet</translation>
     </message>
     <message>
+        <source>Newsletter</source>
+        <translation>Bülten</translation>
+    </message>
+    <message>
         <source>No Conversation!</source>
         <translation>Sohbet Yok!</translation>
     </message>
@@ -464,8 +624,20 @@ ilgi çekici hâle getirin.</translation>
         <translation>Eşleşen sohbet yok</translation>
     </message>
     <message>
+        <source>Non-disclosure agreement</source>
+        <translation>Gizlilik sözleşmesi</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Offer letter</source>
+        <translation>İş teklif mektubu</translation>
+    </message>
+    <message>
+        <source>Onboarding checklist</source>
+        <translation>İşe alıştırma kontrol listesi</translation>
     </message>
     <message>
         <source>Output</source>
@@ -474,6 +646,10 @@ ilgi çekici hâle getirin.</translation>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Partnership letter</source>
+        <translation>İş birliği mektubu</translation>
     </message>
     <message>
         <source>Password Generator</source>
@@ -488,6 +664,10 @@ ilgi çekici hâle getirin.</translation>
         <translation>Metni Yapıştır</translation>
     </message>
     <message>
+        <source>Performance review</source>
+        <translation>Performans değerlendirmesi</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>Bitki Bakımı</translation>
     </message>
@@ -500,12 +680,48 @@ ilgi çekici hâle getirin.</translation>
         <translation>Ploq: Yapay Zekâ Sohbet Botu</translation>
     </message>
     <message>
+        <source>Policy document</source>
+        <translation>Politika belgesi</translation>
+    </message>
+    <message>
+        <source>Power of attorney</source>
+        <translation>Vekâletname</translation>
+    </message>
+    <message>
+        <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
+        <translation>[şirketin] adına [müşteri] için [miktarlarıyla ürün veya hizmet listesi] kapsamında bir fiyat teklifi hazırla. Kalem açıklamaları, birim fiyatlar, toplamlar, geçerlilik süresi, ödeme ve teslimat koşullarını ekle.</translation>
+    </message>
+    <message>
+        <source>Press release</source>
+        <translation>Basın bülteni</translation>
+    </message>
+    <message>
         <source>Privacy Policy</source>
         <translation>Gizlilik Politikası</translation>
     </message>
     <message>
+        <source>Privacy policy</source>
+        <translation>Gizlilik politikası</translation>
+    </message>
+    <message>
+        <source>Product description</source>
+        <translation>Ürün açıklaması</translation>
+    </message>
+    <message>
         <source>Professional</source>
         <translation>Profesyonel</translation>
+    </message>
+    <message>
+        <source>Professional resume</source>
+        <translation>Profesyonel özgeçmiş</translation>
+    </message>
+    <message>
+        <source>Project kickoff notes</source>
+        <translation>Proje başlangıç notları</translation>
+    </message>
+    <message>
+        <source>Project plan</source>
+        <translation>Proje planı</translation>
     </message>
     <message>
         <source>Protected PDF File.</source>
@@ -514,6 +730,18 @@ ilgi çekici hâle getirin.</translation>
     <message>
         <source>Provide a beginner-friendly introduction to linear equations. Explain variables, constants, coefficients, and how to solve one-variable linear equations using step-by-step examples and practice questions.</source>
         <translation>Doğrusal denklemlere yeni başlayanlara uygun bir giriş yap. Değişkenleri, sabitleri, katsayıları ve tek bilinmeyenli doğrusal denklemlerin nasıl çözüleceğini adım adım örnekler ve alıştırma sorularıyla açıkla.</translation>
+    </message>
+    <message>
+        <source>Quotation</source>
+        <translation>Fiyat teklifi</translation>
+    </message>
+    <message>
+        <source>Recommendation letter</source>
+        <translation>Tavsiye mektubu</translation>
+    </message>
+    <message>
+        <source>Reference letter</source>
+        <translation>Referans mektubu</translation>
     </message>
     <message>
         <source>Refine the following text [The meeting was held to review project updates, assess progress, and identify areas needing attention.] feel authentic, fluent, and easy to read.</source>
@@ -536,6 +764,22 @@ ilgi çekici hâle getirin.</translation>
         <translation>Yeniden Adlandır</translation>
     </message>
     <message>
+        <source>Rental agreement</source>
+        <translation>Kira sözleşmesi</translation>
+    </message>
+    <message>
+        <source>Request letter</source>
+        <translation>Talep mektubu</translation>
+    </message>
+    <message>
+        <source>Research proposal</source>
+        <translation>Araştırma önerisi</translation>
+    </message>
+    <message>
+        <source>Resignation letter</source>
+        <translation>İstifa mektubu</translation>
+    </message>
+    <message>
         <source>Result</source>
         <translation>Sonuç</translation>
     </message>
@@ -546,6 +790,10 @@ ilgi çekici hâle getirin.</translation>
     <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>Bu metni [Şirketimiz, birden fazla platformda iş akışını ve verimliliği artıran etkili çözümler sunar.] özgün anlamını koruyarak daha doğal, net ve insani bir dille yeniden yaz.</translation>
+    </message>
+    <message>
+        <source>SWOT analysis</source>
+        <translation>SWOT analizi</translation>
     </message>
     <message>
         <source>Save</source>
@@ -584,6 +832,10 @@ ilgi çekici hâle getirin.</translation>
         <translation>Gönder</translation>
     </message>
     <message>
+        <source>Service agreement</source>
+        <translation>Hizmet sözleşmesi</translation>
+    </message>
+    <message>
         <source>Setting</source>
         <translation>Ayarlar</translation>
     </message>
@@ -610,6 +862,10 @@ Caption Generator</source>
 ve Açıklama Üretici</translation>
     </message>
     <message>
+        <source>Social media plan</source>
+        <translation>Sosyal medya planı</translation>
+    </message>
+    <message>
         <source>Solve the algebra problem by showing every step clearly. Explain the reasoning behind each step, simplify the expressions carefully, and verify that the final answer is correct.</source>
         <translation>Cebir problemini her adımı açıkça göstererek çöz. Her adımın ardındaki mantığı açıkla, ifadeleri dikkatle sadeleştir ve son cevabın doğru olduğunu doğrula.</translation>
     </message>
@@ -618,8 +874,16 @@ ve Açıklama Üretici</translation>
         <translation>Sesli Oku</translation>
     </message>
     <message>
+        <source>Standard operating procedure</source>
+        <translation>Standart işletim prosedürü</translation>
+    </message>
+    <message>
         <source>Stop</source>
         <translation>Durdur</translation>
+    </message>
+    <message>
+        <source>Study guide</source>
+        <translation>Çalışma kılavuzu</translation>
     </message>
     <message>
         <source>System</source>
@@ -644,6 +908,14 @@ ve Açıklama Üretici</translation>
     <message>
         <source>Terms &amp; Conditions</source>
         <translation>Şartlar ve Koşullar</translation>
+    </message>
+    <message>
+        <source>Terms of service</source>
+        <translation>Hizmet şartları</translation>
+    </message>
+    <message>
+        <source>Thank-you letter</source>
+        <translation>Teşekkür mektubu</translation>
     </message>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
@@ -708,6 +980,10 @@ görsellere dönüştürün.</translation>
         <translation>Bu model için web araması kullanılamıyor</translation>
     </message>
     <message>
+        <source>Weekly status update</source>
+        <translation>Haftalık durum raporu</translation>
+    </message>
+    <message>
         <source>Welcome to Ploq Chatbot</source>
         <translation>Ploq Chatbot'a hoş geldiniz</translation>
     </message>
@@ -728,6 +1004,162 @@ görsellere dönüştürün.</translation>
         <translation>Bir cebir problemini adım adım çözün.</translation>
     </message>
     <message>
+        <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
+        <translation>[şirket veya ürün] için bir SWOT analizi yaz. Başlıca güçlü yönleri, zayıf yönleri, fırsatları ve tehditleri kısa açıklamalarla listele ve üç stratejik öneriyle bitir.</translation>
+    </message>
+    <message>
+        <source>Write a budget request to [approver] for [amount] to fund [project or purchase]. Explain the need, the cost breakdown, the expected benefits and the consequences of not funding it.</source>
+        <translation>[proje veya satın alma] finansmanı için [onaylayan] kişisine [tutar] tutarında bir bütçe talebi yaz. İhtiyacı, maliyet dökümünü, beklenen faydaları ve finanse edilmemesinin sonuçlarını açıkla.</translation>
+    </message>
+    <message>
+        <source>Write a business proposal for [company name] offering [product or service] to [client]. Include an executive summary, the client's problem, the proposed solution, deliverables, timeline, pricing and next steps.</source>
+        <translation>[şirket adı] adına [müşteri] için [ürün veya hizmet] sunan bir iş teklifi yaz. Yönetici özeti, müşterinin sorunu, önerilen çözüm, teslimatlar, zaman çizelgesi, fiyatlandırma ve sonraki adımları ekle.</translation>
+    </message>
+    <message>
+        <source>Write a company policy on [topic, e.g. remote work] for [company]. Include the purpose, scope, the rules, responsibilities, procedures and the date it takes effect.</source>
+        <translation>[şirket] için [konu, ör. uzaktan çalışma] hakkında bir şirket politikası yaz. Amacı, kapsamı, kuralları, sorumlulukları, prosedürleri ve yürürlük tarihini ekle.</translation>
+    </message>
+    <message>
+        <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
+        <translation>[yıl] yılında kurulmuş, [sektör] sektöründe faaliyet gösteren [şirket adı] için bir şirket profili yaz. Misyonunu, hizmetlerini, önemli müşterilerini, ekibini, başarılarını ve iletişim bilgilerini anlat.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
+        <translation>[şirket] bünyesindeki [unvan] pozisyonu için bir ön yazı yaz. [alan] alanındaki deneyimimi, başlıca başarılarımı ve role ve şirkete neden uygun olduğumu vurgula.</translation>
+    </message>
+    <message>
+        <source>Write a customer case study about how [client] used [product or service] to solve [problem]. Describe the challenge, the solution, measurable results and include a customer quote.</source>
+        <translation>[müşteri] şirketinin [sorun] sorununu çözmek için [ürün veya hizmet] kullanımını anlatan bir vaka çalışması yaz. Zorluğu, çözümü, ölçülebilir sonuçları anlat ve bir müşteri alıntısı ekle.</translation>
+    </message>
+    <message>
+        <source>Write a follow-up email after a meeting with [person or company] about [topic]. Thank them, summarise what was agreed, list the next steps with dates and invite them to add anything missed.</source>
+        <translation>[kişi veya şirket] ile [konu] hakkında yapılan toplantının ardından bir takip e-postası yaz. Teşekkür et, kararlaştırılanları özetle, sonraki adımları tarihleriyle listele ve eksik kalanları eklemelerini iste.</translation>
+    </message>
+    <message>
+        <source>Write a formal complaint letter to [company] about [product or service problem] experienced on [date]. Describe the issue, its impact, what I have already tried and the resolution I expect.</source>
+        <translation>[tarih] tarihinde yaşanan [ürün veya hizmet sorunu] hakkında [şirket] şirketine resmî bir şikâyet mektubu yaz. Sorunu, etkisini, şimdiye kadar denediklerimi ve beklediğim çözümü anlat.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [company name] proposing a partnership in [area of cooperation]. Explain the mutual benefits, what each side would contribute and suggest a meeting to discuss the details.</source>
+        <translation>[şirket adı] şirketine [iş birliği alanı] alanında iş birliği öneren resmî bir mektup yaz. Karşılıklı faydaları, her tarafın katkısını açıkla ve ayrıntıları görüşmek için bir toplantı öner.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
+        <translation>[alıcı] kişisine [ihtiyacın olan şey] talep eden resmî bir mektup yaz. Talebin nedenini, ilgili ayrıntıları ve yanıtın en geç hangi tarihte gerektiğini açıkla.</translation>
+    </message>
+    <message>
+        <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
+        <translation>[şirket] bünyesindeki [unvan] pozisyonu için bir iş tanımı yaz. Role genel bakış, temel sorumluluklar, gerekli nitelikler, tercih edilen beceriler, çalışma koşulları ve başvuru yöntemini ekle.</translation>
+    </message>
+    <message>
+        <source>Write a job offer letter to [candidate name] for the position of [job title]. State the start date, salary, benefits, working hours, reporting line and the deadline for accepting.</source>
+        <translation>[aday adı] için [unvan] pozisyonuna yönelik bir iş teklif mektubu yaz. Başlangıç tarihini, maaşı, yan hakları, çalışma saatlerini, bağlı olacağı kişiyi ve kabul için son tarihi belirt.</translation>
+    </message>
+    <message>
+        <source>Write a leave application to [manager's name] requesting [type of leave] from [start date] to [end date] because of [reason]. Mention handover arrangements and availability.</source>
+        <translation>[yöneticinin adı] kişisine [neden] nedeniyle [başlangıç tarihi] ile [bitiş tarihi] arasında [izin türü] talep eden bir izin dilekçesi yaz. Devir teslim düzenlemesini ve ulaşılabilirliği belirt.</translation>
+    </message>
+    <message>
+        <source>Write a letter of intent from [your company] to [other party] expressing the intention to [purchase, partner or invest] regarding [subject]. Outline the main terms and next steps.</source>
+        <translation>[şirketin] adına [diğer taraf] için [konu] hakkında [satın alma, ortaklık veya yatırım] niyetini belirten bir niyet mektubu yaz. Temel şartları ve sonraki adımları özetle.</translation>
+    </message>
+    <message>
+        <source>Write a letter of recommendation for [student name] applying to [program or university]. Describe how I know them, their academic strengths, character and why they will succeed.</source>
+        <translation>[program veya üniversite] için başvuran [öğrenci adı] için bir tavsiye mektubu yaz. Onu nereden tanıdığımı, akademik güçlü yönlerini, karakterini ve neden başarılı olacağını anlat.</translation>
+    </message>
+    <message>
+        <source>Write a letter to customers of [company] announcing [change, e.g. new opening hours or a price change] effective [date]. Explain the reason, what it means for them and who to contact.</source>
+        <translation>[şirket] müşterilerine [tarih] itibarıyla geçerli olacak [değişiklik, ör. yeni çalışma saatleri veya fiyat değişikliği] duyuran bir mektup yaz. Nedenini, onlar için ne anlama geldiğini ve kiminle iletişime geçeceklerini açıkla.</translation>
+    </message>
+    <message>
+        <source>Write a monthly newsletter for [company or community] for [month]. Include a short introduction, three news items, an upcoming event and a call to action.</source>
+        <translation>[ay] ayı için [şirket veya topluluk] adına aylık bir bülten yaz. Kısa bir giriş, üç haber, yaklaşan bir etkinlik ve bir eylem çağrısı ekle.</translation>
+    </message>
+    <message>
+        <source>Write a one-page executive summary of [project or report] for senior management. State the purpose, the key findings, the recommendation and the expected impact in clear, concise language.</source>
+        <translation>Üst yönetim için [proje veya rapor] hakkında tek sayfalık bir yönetici özeti yaz. Amacı, temel bulguları, öneriyi ve beklenen etkiyi açık ve öz bir dille belirt.</translation>
+    </message>
+    <message>
+        <source>Write a performance review for [employee name], [job title], for the period [period]. Assess goals achieved, strengths, areas for improvement and set three goals for the next period.</source>
+        <translation>[dönem] dönemi için [çalışan adı], [unvan] hakkında bir performans değerlendirmesi yaz. Ulaşılan hedefleri, güçlü yönleri ve gelişim alanlarını değerlendir ve gelecek dönem için üç hedef belirle.</translation>
+    </message>
+    <message>
+        <source>Write a polite payment reminder to [client] about invoice [number] for [amount], due on [date]. Restate the payment details and ask them to confirm when payment will be made.</source>
+        <translation>[müşteri] için, vadesi [tarih] olan [tutar] tutarındaki [numara] numaralı fatura hakkında kibar bir ödeme hatırlatması yaz. Ödeme bilgilerini yinele ve ödemenin ne zaman yapılacağını teyit etmelerini iste.</translation>
+    </message>
+    <message>
+        <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
+        <translation>[şirket] tarafından [tarih] tarihinde [haber, ör. bir ürün lansmanı] duyurusunu yapan bir basın bülteni yaz. Başlık, güçlü bir giriş paragrafı, [sözcü] alıntısı, temel ayrıntılar ve şirket tanıtımı ekle.</translation>
+    </message>
+    <message>
+        <source>Write a privacy policy for [website or app name]. Explain what personal data is collected, why, how it is stored and protected, who it is shared with and how users can exercise their rights.</source>
+        <translation>[web sitesi veya uygulama adı] için bir gizlilik politikası yaz. Hangi kişisel verilerin neden toplandığını, nasıl saklanıp korunduğunu, kimlerle paylaşıldığını ve kullanıcıların haklarını nasıl kullanabileceğini açıkla.</translation>
+    </message>
+    <message>
+        <source>Write a product description for [product name], a [type of product] for [target customer]. Highlight its main features, benefits and what makes it different, in a persuasive tone.</source>
+        <translation>[hedef müşteri] için bir [ürün türü] olan [ürün adı] için bir ürün açıklaması yaz. Başlıca özelliklerini, faydalarını ve onu farklı kılan şeyi ikna edici bir dille vurgula.</translation>
+    </message>
+    <message>
+        <source>Write a professional apology letter from [company] to [customer] about [issue]. Acknowledge the problem, take responsibility, explain the corrective actions and offer [compensation].</source>
+        <translation>[şirket] adına [müşteri] için [sorun] hakkında profesyonel bir özür mektubu yaz. Sorunu kabul et, sorumluluk üstlen, düzeltici önlemleri açıkla ve [tazminat] öner.</translation>
+    </message>
+    <message>
+        <source>Write a professional resignation letter to [manager's name] at [company]. State my last working day, [date], thank them for the opportunities and offer to help with the handover.</source>
+        <translation>[şirket] şirketinde [yöneticinin adı] için profesyonel bir istifa mektubu yaz. Son iş günümü, [tarih], belirt, fırsatlar için teşekkür et ve devir teslimde yardım öner.</translation>
+    </message>
+    <message>
+        <source>Write a reference letter for [name], who worked as [job title] under my supervision from [start date] to [end date]. Describe their responsibilities, strengths and achievements.</source>
+        <translation>[başlangıç tarihi] ile [bitiş tarihi] arasında benim gözetimimde [unvan] olarak çalışan [ad] için bir referans mektubu yaz. Sorumluluklarını, güçlü yönlerini ve başarılarını anlat.</translation>
+    </message>
+    <message>
+        <source>Write a research proposal on [research topic]. Include the background, research questions, objectives, methodology, expected results, timeline and references section headings.</source>
+        <translation>[araştırma konusu] hakkında bir araştırma önerisi yaz. Arka planı, araştırma sorularını, hedefleri, yöntemi, beklenen sonuçları, zaman çizelgesini ve kaynakça başlıklarını ekle.</translation>
+    </message>
+    <message>
+        <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
+        <translation>[şirket] bünyesindeki [süreç] için bir standart işletim prosedürü yaz. Amacı, kapsamı, rolleri, gerekli malzemeleri, numaralı adım adım talimatları ve kalite kontrollerini ekle.</translation>
+    </message>
+    <message>
+        <source>Write a summary of the board meeting of [organisation] on [date] for shareholders. Cover financial results, strategic decisions, approved resolutions and upcoming priorities.</source>
+        <translation>Hissedarlar için [kuruluş] yönetim kurulunun [tarih] tarihli toplantısının özetini yaz. Finansal sonuçları, stratejik kararları, onaylanan kararları ve yaklaşan öncelikleri ele al.</translation>
+    </message>
+    <message>
+        <source>Write a syllabus for a [number]-week course on [subject] for [audience]. Include the course description, objectives, weekly topics, readings, assignments, grading and policies.</source>
+        <translation>[hedef kitle] için [ders] hakkında [sayı] haftalık bir kursun izlencesini yaz. Kurs tanımını, hedefleri, haftalık konuları, okumaları, ödevleri, notlandırmayı ve kuralları ekle.</translation>
+    </message>
+    <message>
+        <source>Write a thank-you letter to [recipient] for [reason]. Express specific appreciation, mention the difference it made and close warmly and professionally.</source>
+        <translation>[alıcı] kişisine [neden] için bir teşekkür mektubu yaz. Somut bir takdir ifade et, yarattığı farkı belirt ve sıcak ve profesyonel bir şekilde bitir.</translation>
+    </message>
+    <message>
+        <source>Write a weekly status report for [project or team] for the week of [date]. Summarise completed work, work in progress, blockers, risks and priorities for next week.</source>
+        <translation>[tarih] haftası için [proje veya ekip] adına haftalık bir durum raporu yaz. Tamamlanan işleri, devam eden işleri, engelleri, riskleri ve gelecek haftanın önceliklerini özetle.</translation>
+    </message>
+    <message>
+        <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
+        <translation>[tarih] tarihinde [konum] konumunda yaşanan [olay] hakkında bir olay raporu yaz. Ne olduğunu, ilgili kişileri, etkisini, alınan acil önlemleri ve tekrarını önleyecek tedbirleri anlat.</translation>
+    </message>
+    <message>
+        <source>Write an internal memo to [department or all staff] from [sender] about [topic]. State the purpose, the key information, what staff need to do and by when.</source>
+        <translation>[gönderen] adına [departman veya tüm çalışanlar] için [konu] hakkında bir şirket içi duyuru yaz. Amacı, temel bilgileri, çalışanların ne yapması gerektiğini ve ne zamana kadar yapacağını belirt.</translation>
+    </message>
+    <message>
+        <source>Write brand guidelines for [brand name]. Describe the brand's mission, personality, tone of voice, logo use, colour palette, typography and examples of do's and don'ts.</source>
+        <translation>[marka adı] için bir marka kılavuzu yaz. Markanın misyonunu, kişiliğini, ses tonunu, logo kullanımını, renk paletini, tipografisini ve yapılması ve kaçınılması gerekenlere örnekler anlat.</translation>
+    </message>
+    <message>
+        <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
+        <translation>[tarih] tarihinde yapılan [ekip veya komite] toplantısının resmî tutanağını yaz. Katılımcıları, gündem maddelerini, her görüşmenin özetini, alınan kararları ve sorumlu ile son tarihleriyle aksiyonları ekle.</translation>
+    </message>
+    <message>
+        <source>Write kickoff meeting notes for the project [project name]. Cover the objectives, scope, roles and responsibilities, milestones, communication plan and open questions.</source>
+        <translation>[proje adı] projesinin başlangıç toplantısı için notlar yaz. Hedefleri, kapsamı, rolleri ve sorumlulukları, kilometre taşlarını, iletişim planını ve açık soruları ele al.</translation>
+    </message>
+    <message>
+        <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
+        <translation>[kısa açıklama] olan [web sitesi veya uygulama adı] için hizmet şartları yaz. Şartların kabulünü, kullanıcı hesaplarını, kabul edilebilir kullanımı, ödemeleri, fikrî mülkiyeti, sorumluluk reddini ve feshi ele al.</translation>
+    </message>
+    <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>
         <translation>Arama, Analiz ve Daha Fazlası İçin Akıllı Yapay Zekâ Yardımcınız.</translation>
     </message>
@@ -746,6 +1178,38 @@ görsellere dönüştürün.</translation>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>
         <translation>Mesajlarınız ve eklediğiniz görseller, PDF'ler ve belgeler dâhil tüm dosyalar, yanıt üretmek için Google Gemini'a gönderilir. Yalnızca göndermeyi seçtiğiniz içerik iletilir ve onların şartları ile gizlilik politikası kapsamında işlenir. Başka hiçbir kişisel veri veya cihaz verisi onlarla paylaşılmaz.</translation>
+    </message>
+    <message>
+        <source>⚖️ Legal</source>
+        <translation>⚖️ Hukuk</translation>
+    </message>
+    <message>
+        <source>✉️ Letters</source>
+        <translation>✉️ Mektuplar</translation>
+    </message>
+    <message>
+        <source>🎓 Education</source>
+        <translation>🎓 Eğitim</translation>
+    </message>
+    <message>
+        <source>💼 Business</source>
+        <translation>💼 İş</translation>
+    </message>
+    <message>
+        <source>📋 Meetings</source>
+        <translation>📋 Toplantılar</translation>
+    </message>
+    <message>
+        <source>📣 Marketing</source>
+        <translation>📣 Pazarlama</translation>
+    </message>
+    <message>
+        <source>🗂️ Office</source>
+        <translation>🗂️ Ofis</translation>
+    </message>
+    <message>
+        <source>🧑‍💼 Careers</source>
+        <translation>🧑‍💼 Kariyer</translation>
     </message>
 </context>
 </TS>

@@ -48,6 +48,14 @@
         <translation>Щоб продовжити, потрібне активне підключення до інтернету.</translation>
     </message>
     <message>
+        <source>Announcement letter</source>
+        <translation>Інформаційний лист</translation>
+    </message>
+    <message>
+        <source>Apology letter</source>
+        <translation>Лист із вибаченнями</translation>
+    </message>
+    <message>
         <source>App Appearance</source>
         <translation>Вигляд застосунку</translation>
     </message>
@@ -74,12 +82,32 @@ and printing</source>
 й друку</translation>
     </message>
     <message>
+        <source>Board meeting summary</source>
+        <translation>Підсумки засідання ради директорів</translation>
+    </message>
+    <message>
+        <source>Brand guidelines</source>
+        <translation>Брендбук</translation>
+    </message>
+    <message>
+        <source>Budget request</source>
+        <translation>Запит на бюджет</translation>
+    </message>
+    <message>
         <source>Build a strong foundation in linear equations.</source>
         <translation>Закладіть міцну основу з лінійних рівнянь.</translation>
     </message>
     <message>
         <source>Business Type</source>
         <translation>Тип бізнесу</translation>
+    </message>
+    <message>
+        <source>Business plan outline</source>
+        <translation>Структура бізнес-плану</translation>
+    </message>
+    <message>
+        <source>Business proposal</source>
+        <translation>Комерційна пропозиція</translation>
     </message>
     <message>
         <source>By continuing, you agree to our </source>
@@ -122,6 +150,14 @@ and printing</source>
         <translation>Колеги</translation>
     </message>
     <message>
+        <source>Company memo</source>
+        <translation>Службова записка</translation>
+    </message>
+    <message>
+        <source>Company profile</source>
+        <translation>Профіль компанії</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>Упевнений</translation>
     </message>
@@ -146,10 +182,62 @@ and printing</source>
         <translation>Копіювати пароль</translation>
     </message>
     <message>
+        <source>Course syllabus</source>
+        <translation>Програма курсу</translation>
+    </message>
+    <message>
+        <source>Cover letter</source>
+        <translation>Супровідний лист</translation>
+    </message>
+    <message>
+        <source>Create a business plan for a [type of business] in [city or region]. Cover the business description, target market, competition, marketing strategy, operations, management team and a three-year financial overview.</source>
+        <translation>Склади бізнес-план для [тип бізнесу] у [місто або регіон]. Опиши компанію, цільовий ринок, конкурентів, маркетингову стратегію, операційну діяльність, команду управління та фінансовий огляд на три роки.</translation>
+    </message>
+    <message>
+        <source>Create a detailed outline for an essay arguing that [thesis]. Provide an introduction with the thesis, three body sections with supporting points and evidence, counterarguments and a conclusion.</source>
+        <translation>Склади детальний план есе, яке доводить, що [теза]. Дай вступ із тезою, три основні частини з аргументами й доказами, контраргументи та висновок.</translation>
+    </message>
+    <message>
+        <source>Create a lesson plan for a [length]-minute [subject] class on [topic] for [grade or level]. Include learning objectives, materials, an introduction, activities, assessment and homework.</source>
+        <translation>Склади план [тривалість]-хвилинного уроку з предмета [предмет] на тему [тема] для [клас або рівень]. Додай навчальні цілі, матеріали, вступ, завдання, оцінювання та домашнє завдання.</translation>
+    </message>
+    <message>
+        <source>Create a marketing plan for [product or service] aimed at [target audience]. Include goals, positioning, channels, a content calendar for three months, budget and success metrics.</source>
+        <translation>Склади маркетинговий план для [продукт або послуга], орієнтований на [цільова аудиторія]. Додай цілі, позиціонування, канали, контент-план на три місяці, бюджет і показники успіху.</translation>
+    </message>
+    <message>
+        <source>Create a professional resume for [name], a [job title] with [number] years of experience in [field]. Include a profile summary, key skills, work experience with achievements, education and certifications.</source>
+        <translation>Склади професійне резюме для [ім'я], [посада] з досвідом [кількість] років у сфері [сфера]. Додай короткий профіль, ключові навички, досвід роботи з досягненнями, освіту та сертифікати.</translation>
+    </message>
+    <message>
+        <source>Create a project plan for [project name]. Include objectives, scope, deliverables, a timeline with milestones, team roles, budget, risks and how progress will be reported.</source>
+        <translation>Склади план проєкту [назва проєкту]. Додай цілі, межі, результати, графік із ключовими етапами, ролі в команді, бюджет, ризики та порядок звітування про хід робіт.</translation>
+    </message>
+    <message>
+        <source>Create a study guide for [subject or exam] covering [topics]. Summarise the key concepts, definitions and formulas, and add ten practice questions with answers.</source>
+        <translation>Склади навчальний посібник з [предмет або іспит], що охоплює [теми]. Стисло виклади ключові поняття, визначення та формули й додай десять тренувальних запитань із відповідями.</translation>
+    </message>
+    <message>
+        <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
+        <translation>Склади двотижневий план для соцмереж для [бренд] на [платформи]. Вкажи мету кожного тижня та допис на кожен день із текстом, форматом і рекомендованим часом.</translation>
+    </message>
+    <message>
+        <source>Create an agenda for a [length]-minute meeting about [topic] with [participants]. List each item with its presenter and time slot, and state the goal of the meeting.</source>
+        <translation>Склади порядок денний [тривалість]-хвилинної наради на тему [тема] за участю [учасники]. Перелічи пункти з доповідачем і часом та вкажи мету наради.</translation>
+    </message>
+    <message>
+        <source>Create an onboarding checklist for a new [job title] joining [company]. Organise it by before day one, first day, first week and first month, with an owner for each task.</source>
+        <translation>Склади чек-лист адаптації для нового працівника на посаді [посада] в [компанія]. Розділи його на: до першого дня, перший день, перший тиждень і перший місяць — з відповідальним за кожне завдання.</translation>
+    </message>
+    <message>
         <source>Create and edit documents
 effortlessly.</source>
         <translation>Створюйте й редагуйте
 документи без зусиль.</translation>
+    </message>
+    <message>
+        <source>Customer case study</source>
+        <translation>Кейс клієнта</translation>
     </message>
     <message>
         <source>DOC</source>
@@ -188,6 +276,22 @@ effortlessly.</source>
         <translation>Завантажити TXT</translation>
     </message>
     <message>
+        <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
+        <translation>Склади обмежену довіреність, за якою [довіритель] уповноважує [представник] виконувати [конкретні завдання] з [дата початку] по [дата завершення]. Вкажи надані повноваження, їхні межі та порядок припинення.</translation>
+    </message>
+    <message>
+        <source>Draft a mutual non-disclosure agreement between [party A] and [party B] for discussions about [purpose]. Include the definition of confidential information, obligations, exclusions, term and governing law.</source>
+        <translation>Склади взаємну угоду про нерозголошення між [сторона А] і [сторона Б] для переговорів щодо [мета]. Додай визначення конфіденційної інформації, зобов'язання, винятки, строк дії та застосовне право.</translation>
+    </message>
+    <message>
+        <source>Draft a residential rental agreement for [property address] between [landlord] and [tenant]. Include rent, deposit, lease term, maintenance duties, house rules and notice periods.</source>
+        <translation>Склади договір оренди житла за адресою [адреса об'єкта] між [орендодавець] і [орендар]. Додай орендну плату, заставу, строк оренди, обов'язки з утримання, правила проживання та строки повідомлення.</translation>
+    </message>
+    <message>
+        <source>Draft a service agreement between [service provider] and [client] for [description of services]. Cover scope, fees, payment terms, duration, termination, liability and confidentiality.</source>
+        <translation>Склади договір про надання послуг між [виконавець] і [клієнт] на [опис послуг]. Опиши обсяг, винагороду, умови оплати, строк, розірвання, відповідальність і конфіденційність.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>Редагувати повідомлення</translation>
     </message>
@@ -214,8 +318,16 @@ with formatting</source>
         <translation>Введіть власний запит...</translation>
     </message>
     <message>
+        <source>Essay outline</source>
+        <translation>План есе</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>Захопливий</translation>
+    </message>
+    <message>
+        <source>Executive summary</source>
+        <translation>Резюме для керівництва</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -272,6 +384,10 @@ venture.</source>
 для своєї справи.</translation>
     </message>
     <message>
+        <source>Follow-up email</source>
+        <translation>Лист за підсумками зустрічі</translation>
+    </message>
+    <message>
         <source>For extensive
 editing</source>
         <translation>Для ґрунтовного
@@ -280,6 +396,10 @@ editing</source>
     <message>
         <source>Formal</source>
         <translation>Офіційний</translation>
+    </message>
+    <message>
+        <source>Formal complaint</source>
+        <translation>Офіційна скарга</translation>
     </message>
     <message>
         <source>Friends</source>
@@ -354,6 +474,10 @@ passwords.</source>
         <translation>Генератор зображень</translation>
     </message>
     <message>
+        <source>Incident report</source>
+        <translation>Звіт про інцидент</translation>
+    </message>
+    <message>
         <source>Industry</source>
         <translation>Галузь</translation>
     </message>
@@ -372,6 +496,14 @@ passwords.</source>
     <message>
         <source>Introduce the concept of probability in simple language. Explain outcomes, events, sample spaces, and probability formulas using everyday examples, followed by practice questions with solutions.</source>
         <translation>Розкажи про поняття ймовірності простою мовою. Поясни наслідки, події, простір елементарних подій і формули ймовірності на прикладах із життя, а потім дай задачі з розв'язками.</translation>
+    </message>
+    <message>
+        <source>Invoice reminder</source>
+        <translation>Нагадування про оплату</translation>
+    </message>
+    <message>
+        <source>Job description</source>
+        <translation>Опис вакансії</translation>
     </message>
     <message>
         <source>Keep your plants healthy with
@@ -418,6 +550,18 @@ Easily.</source>
         <translation>Навчіться обчислювати відсоткове зростання.</translation>
     </message>
     <message>
+        <source>Leave application</source>
+        <translation>Заява на відпустку</translation>
+    </message>
+    <message>
+        <source>Lesson plan</source>
+        <translation>План уроку</translation>
+    </message>
+    <message>
+        <source>Letter of intent</source>
+        <translation>Лист про наміри</translation>
+    </message>
+    <message>
         <source>Light</source>
         <translation>Світла</translation>
     </message>
@@ -432,6 +576,10 @@ engaging.</source>
         <translation>Зроби цей текст [Дякуємо за терпіння, поки наша команда працює над якнайшвидшим розв'язанням проблеми.] менш механічним і більш розмовним, професійним та привабливим.</translation>
     </message>
     <message>
+        <source>Marketing plan</source>
+        <translation>Маркетинговий план</translation>
+    </message>
+    <message>
         <source>Master solving quadratic equations.</source>
         <translation>Опануйте квадратні рівняння.</translation>
     </message>
@@ -442,6 +590,14 @@ engaging.</source>
     <message>
         <source>Medium</source>
         <translation>Середня</translation>
+    </message>
+    <message>
+        <source>Meeting agenda</source>
+        <translation>Порядок денний</translation>
+    </message>
+    <message>
+        <source>Meeting minutes</source>
+        <translation>Протокол наради</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -456,6 +612,10 @@ engaging.</source>
         <translation>Новий чат</translation>
     </message>
     <message>
+        <source>Newsletter</source>
+        <translation>Розсилка</translation>
+    </message>
+    <message>
         <source>No Conversation!</source>
         <translation>Немає розмов!</translation>
     </message>
@@ -464,8 +624,20 @@ engaging.</source>
         <translation>Немає відповідних чатів</translation>
     </message>
     <message>
+        <source>Non-disclosure agreement</source>
+        <translation>Угода про нерозголошення</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Offer letter</source>
+        <translation>Пропозиція роботи</translation>
+    </message>
+    <message>
+        <source>Onboarding checklist</source>
+        <translation>Чек-лист адаптації</translation>
     </message>
     <message>
         <source>Output</source>
@@ -474,6 +646,10 @@ engaging.</source>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Partnership letter</source>
+        <translation>Лист про партнерство</translation>
     </message>
     <message>
         <source>Password Generator</source>
@@ -488,6 +664,10 @@ engaging.</source>
         <translation>Вставити текст</translation>
     </message>
     <message>
+        <source>Performance review</source>
+        <translation>Оцінювання ефективності</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>Догляд за рослинами</translation>
     </message>
@@ -500,12 +680,48 @@ engaging.</source>
         <translation>Ploq: ШІ-чат-бот</translation>
     </message>
     <message>
+        <source>Policy document</source>
+        <translation>Положення про політику</translation>
+    </message>
+    <message>
+        <source>Power of attorney</source>
+        <translation>Довіреність</translation>
+    </message>
+    <message>
+        <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
+        <translation>Підготуй цінову пропозицію від [твоя компанія] для [клієнт] на [перелік товарів або послуг із кількістю]. Вкажи описи позицій, ціни за одиницю, підсумки, термін дії, умови оплати та доставки.</translation>
+    </message>
+    <message>
+        <source>Press release</source>
+        <translation>Прес-реліз</translation>
+    </message>
+    <message>
         <source>Privacy Policy</source>
         <translation>Політика конфіденційності</translation>
     </message>
     <message>
+        <source>Privacy policy</source>
+        <translation>Політика конфіденційності</translation>
+    </message>
+    <message>
+        <source>Product description</source>
+        <translation>Опис товару</translation>
+    </message>
+    <message>
         <source>Professional</source>
         <translation>Професійний</translation>
+    </message>
+    <message>
+        <source>Professional resume</source>
+        <translation>Професійне резюме</translation>
+    </message>
+    <message>
+        <source>Project kickoff notes</source>
+        <translation>Нотатки зі старту проєкту</translation>
+    </message>
+    <message>
+        <source>Project plan</source>
+        <translation>План проєкту</translation>
     </message>
     <message>
         <source>Protected PDF File.</source>
@@ -514,6 +730,18 @@ engaging.</source>
     <message>
         <source>Provide a beginner-friendly introduction to linear equations. Explain variables, constants, coefficients, and how to solve one-variable linear equations using step-by-step examples and practice questions.</source>
         <translation>Дай зрозумілий для початківців вступ до лінійних рівнянь. Поясни змінні, сталі й коефіцієнти та як розв'язувати лінійні рівняння з однією змінною, з покроковими прикладами й задачами для практики.</translation>
+    </message>
+    <message>
+        <source>Quotation</source>
+        <translation>Цінова пропозиція</translation>
+    </message>
+    <message>
+        <source>Recommendation letter</source>
+        <translation>Рекомендація для студента</translation>
+    </message>
+    <message>
+        <source>Reference letter</source>
+        <translation>Рекомендаційний лист</translation>
     </message>
     <message>
         <source>Refine the following text [The meeting was held to review project updates, assess progress, and identify areas needing attention.] feel authentic, fluent, and easy to read.</source>
@@ -536,6 +764,22 @@ engaging.</source>
         <translation>Перейменувати</translation>
     </message>
     <message>
+        <source>Rental agreement</source>
+        <translation>Договір оренди</translation>
+    </message>
+    <message>
+        <source>Request letter</source>
+        <translation>Лист-запит</translation>
+    </message>
+    <message>
+        <source>Research proposal</source>
+        <translation>Дослідницька пропозиція</translation>
+    </message>
+    <message>
+        <source>Resignation letter</source>
+        <translation>Заява про звільнення</translation>
+    </message>
+    <message>
         <source>Result</source>
         <translation>Результат</translation>
     </message>
@@ -546,6 +790,10 @@ engaging.</source>
     <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>Перепиши цей текст [Наша компанія пропонує ефективні рішення, які покращують робочі процеси та продуктивність на різних платформах.] так, щоб він звучав природніше, зрозуміліше й людяніше, зберігши початковий зміст.</translation>
+    </message>
+    <message>
+        <source>SWOT analysis</source>
+        <translation>SWOT-аналіз</translation>
     </message>
     <message>
         <source>Save</source>
@@ -584,6 +832,10 @@ engaging.</source>
         <translation>Надіслати</translation>
     </message>
     <message>
+        <source>Service agreement</source>
+        <translation>Договір про надання послуг</translation>
+    </message>
+    <message>
         <source>Setting</source>
         <translation>Налаштування</translation>
     </message>
@@ -610,6 +862,10 @@ Caption Generator</source>
 для соцмереж</translation>
     </message>
     <message>
+        <source>Social media plan</source>
+        <translation>План для соцмереж</translation>
+    </message>
+    <message>
         <source>Solve the algebra problem by showing every step clearly. Explain the reasoning behind each step, simplify the expressions carefully, and verify that the final answer is correct.</source>
         <translation>Розв'яжи задачу з алгебри, чітко показавши кожен крок. Поясни логіку кожного кроку, ретельно спрощуй вирази та перевір, чи правильна остаточна відповідь.</translation>
     </message>
@@ -618,8 +874,16 @@ Caption Generator</source>
         <translation>Озвучити</translation>
     </message>
     <message>
+        <source>Standard operating procedure</source>
+        <translation>Стандартна операційна процедура</translation>
+    </message>
+    <message>
         <source>Stop</source>
         <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Study guide</source>
+        <translation>Навчальний посібник</translation>
     </message>
     <message>
         <source>System</source>
@@ -644,6 +908,14 @@ Caption Generator</source>
     <message>
         <source>Terms &amp; Conditions</source>
         <translation>Умови використання</translation>
+    </message>
+    <message>
+        <source>Terms of service</source>
+        <translation>Умови використання</translation>
+    </message>
+    <message>
+        <source>Thank-you letter</source>
+        <translation>Лист подяки</translation>
     </message>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
@@ -708,6 +980,10 @@ instantly.</source>
         <translation>Пошук в інтернеті недоступний для цієї моделі</translation>
     </message>
     <message>
+        <source>Weekly status update</source>
+        <translation>Щотижневий звіт про стан</translation>
+    </message>
+    <message>
         <source>Welcome to Ploq Chatbot</source>
         <translation>Вітаємо в Ploq Chatbot</translation>
     </message>
@@ -728,6 +1004,162 @@ instantly.</source>
         <translation>Розв'яжіть задачу з алгебри крок за кроком.</translation>
     </message>
     <message>
+        <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
+        <translation>Напиши SWOT-аналіз для [компанія або продукт]. Перелічи основні сильні та слабкі сторони, можливості й загрози, кожну з коротким поясненням, і заверши трьома стратегічними рекомендаціями.</translation>
+    </message>
+    <message>
+        <source>Write a budget request to [approver] for [amount] to fund [project or purchase]. Explain the need, the cost breakdown, the expected benefits and the consequences of not funding it.</source>
+        <translation>Напиши запит на бюджет для [затверджувач] на суму [сума] для фінансування [проєкт або закупівля]. Поясни потребу, розбивку витрат, очікувану користь і наслідки відмови у фінансуванні.</translation>
+    </message>
+    <message>
+        <source>Write a business proposal for [company name] offering [product or service] to [client]. Include an executive summary, the client's problem, the proposed solution, deliverables, timeline, pricing and next steps.</source>
+        <translation>Напиши комерційну пропозицію від [назва компанії], що пропонує [продукт або послуга] для [клієнт]. Додай стислий огляд, проблему клієнта, запропоноване рішення, результати робіт, терміни, ціни та наступні кроки.</translation>
+    </message>
+    <message>
+        <source>Write a company policy on [topic, e.g. remote work] for [company]. Include the purpose, scope, the rules, responsibilities, procedures and the date it takes effect.</source>
+        <translation>Напиши корпоративну політику щодо [тема, наприклад віддалена робота] для [компанія]. Додай мету, сферу дії, правила, обов'язки, процедури та дату набрання чинності.</translation>
+    </message>
+    <message>
+        <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
+        <translation>Напиши профіль компанії [назва компанії] з галузі [галузь], заснованої в [рік]. Опиши її місію, послуги, ключових клієнтів, команду, досягнення та контактні дані.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
+        <translation>Напиши супровідний лист на посаду [посада] в [компанія]. Підкресли мій досвід у сфері [сфера], головні досягнення та чому я добре підходжу для цієї ролі й компанії.</translation>
+    </message>
+    <message>
+        <source>Write a customer case study about how [client] used [product or service] to solve [problem]. Describe the challenge, the solution, measurable results and include a customer quote.</source>
+        <translation>Напиши кейс про те, як [клієнт] використав [продукт або послуга], щоб розв'язати [проблема]. Опиши завдання, рішення, вимірювані результати й додай цитату клієнта.</translation>
+    </message>
+    <message>
+        <source>Write a follow-up email after a meeting with [person or company] about [topic]. Thank them, summarise what was agreed, list the next steps with dates and invite them to add anything missed.</source>
+        <translation>Напиши лист за підсумками зустрічі з [людина або компанія] на тему [тема]. Подякуй, підсумуй домовленості, перелічи наступні кроки з датами й запропонуй доповнити те, що пропущено.</translation>
+    </message>
+    <message>
+        <source>Write a formal complaint letter to [company] about [product or service problem] experienced on [date]. Describe the issue, its impact, what I have already tried and the resolution I expect.</source>
+        <translation>Напиши офіційний лист-скаргу до [компанія] щодо [проблема з товаром або послугою], що виникла [дата]. Опиши проблему, її наслідки, що я вже намагався зробити і якого рішення я очікую.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [company name] proposing a partnership in [area of cooperation]. Explain the mutual benefits, what each side would contribute and suggest a meeting to discuss the details.</source>
+        <translation>Напиши офіційний лист до [назва компанії] з пропозицією партнерства у сфері [сфера співпраці]. Поясни взаємні вигоди, внесок кожної сторони та запропонуй зустріч для обговорення деталей.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
+        <translation>Напиши офіційний лист для [одержувач] із проханням про [що вам потрібно]. Поясни причину запиту, важливі деталі та термін, до якого потрібна відповідь.</translation>
+    </message>
+    <message>
+        <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
+        <translation>Напиши опис вакансії [посада] в [компанія]. Додай огляд ролі, основні обов'язки, необхідну кваліфікацію, бажані навички, умови роботи та порядок подання заявки.</translation>
+    </message>
+    <message>
+        <source>Write a job offer letter to [candidate name] for the position of [job title]. State the start date, salary, benefits, working hours, reporting line and the deadline for accepting.</source>
+        <translation>Напиши лист із пропозицією роботи для [ім'я кандидата] на посаду [посада]. Вкажи дату початку, зарплату, пільги, графік роботи, керівника та термін для прийняття пропозиції.</translation>
+    </message>
+    <message>
+        <source>Write a leave application to [manager's name] requesting [type of leave] from [start date] to [end date] because of [reason]. Mention handover arrangements and availability.</source>
+        <translation>Напиши заяву на відпустку для [ім'я керівника] на [вид відпустки] з [дата початку] по [дата завершення] з причини [причина]. Згадай передачу справ і доступність на зв'язку.</translation>
+    </message>
+    <message>
+        <source>Write a letter of intent from [your company] to [other party] expressing the intention to [purchase, partner or invest] regarding [subject]. Outline the main terms and next steps.</source>
+        <translation>Напиши лист про наміри від [твоя компанія] для [інша сторона], що висловлює намір [купити, співпрацювати або інвестувати] щодо [предмет]. Виклади основні умови та наступні кроки.</translation>
+    </message>
+    <message>
+        <source>Write a letter of recommendation for [student name] applying to [program or university]. Describe how I know them, their academic strengths, character and why they will succeed.</source>
+        <translation>Напиши рекомендаційний лист для [ім'я студента], який вступає до [програма або університет]. Опиши, звідки я його знаю, його академічні сильні сторони, характер і чому він досягне успіху.</translation>
+    </message>
+    <message>
+        <source>Write a letter to customers of [company] announcing [change, e.g. new opening hours or a price change] effective [date]. Explain the reason, what it means for them and who to contact.</source>
+        <translation>Напиши лист клієнтам [компанія] з оголошенням про [зміна, наприклад новий графік роботи або зміна цін] з [дата]. Поясни причину, що це означає для них і до кого звертатися.</translation>
+    </message>
+    <message>
+        <source>Write a monthly newsletter for [company or community] for [month]. Include a short introduction, three news items, an upcoming event and a call to action.</source>
+        <translation>Напиши щомісячну розсилку для [компанія або спільнота] за [місяць]. Додай короткий вступ, три новини, майбутню подію та заклик до дії.</translation>
+    </message>
+    <message>
+        <source>Write a one-page executive summary of [project or report] for senior management. State the purpose, the key findings, the recommendation and the expected impact in clear, concise language.</source>
+        <translation>Напиши резюме на одну сторінку щодо [проєкт або звіт] для вищого керівництва. Виклади мету, ключові висновки, рекомендацію та очікуваний вплив ясною і стислою мовою.</translation>
+    </message>
+    <message>
+        <source>Write a performance review for [employee name], [job title], for the period [period]. Assess goals achieved, strengths, areas for improvement and set three goals for the next period.</source>
+        <translation>Напиши оцінювання ефективності працівника [ім'я працівника], [посада], за період [період]. Оціни досягнуті цілі, сильні сторони та зони розвитку й постав три цілі на наступний період.</translation>
+    </message>
+    <message>
+        <source>Write a polite payment reminder to [client] about invoice [number] for [amount], due on [date]. Restate the payment details and ask them to confirm when payment will be made.</source>
+        <translation>Напиши ввічливе нагадування про оплату для [клієнт] щодо рахунку [номер] на суму [сума] з терміном оплати [дата]. Повтори платіжні реквізити й попроси підтвердити, коли буде здійснено оплату.</translation>
+    </message>
+    <message>
+        <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
+        <translation>Напиши прес-реліз про [новина, наприклад запуск продукту] компанії [компанія] від [дата]. Додай заголовок, сильний перший абзац, цитату [речник], ключові деталі та довідку про компанію.</translation>
+    </message>
+    <message>
+        <source>Write a privacy policy for [website or app name]. Explain what personal data is collected, why, how it is stored and protected, who it is shared with and how users can exercise their rights.</source>
+        <translation>Напиши політику конфіденційності для [назва сайту або застосунку]. Поясни, які персональні дані збираються, навіщо, як вони зберігаються й захищаються, кому передаються та як користувачі можуть реалізувати свої права.</translation>
+    </message>
+    <message>
+        <source>Write a product description for [product name], a [type of product] for [target customer]. Highlight its main features, benefits and what makes it different, in a persuasive tone.</source>
+        <translation>Напиши опис товару [назва товару] — це [тип товару] для [цільовий клієнт]. Підкресли головні характеристики, переваги та відмінності в переконливому тоні.</translation>
+    </message>
+    <message>
+        <source>Write a professional apology letter from [company] to [customer] about [issue]. Acknowledge the problem, take responsibility, explain the corrective actions and offer [compensation].</source>
+        <translation>Напиши професійний лист із вибаченнями від [компанія] для [клієнт] щодо [проблема]. Визнай проблему, візьми на себе відповідальність, поясни коригувальні заходи й запропонуй [компенсація].</translation>
+    </message>
+    <message>
+        <source>Write a professional resignation letter to [manager's name] at [company]. State my last working day, [date], thank them for the opportunities and offer to help with the handover.</source>
+        <translation>Напиши професійну заяву про звільнення для [ім'я керівника] в [компанія]. Вкажи мій останній робочий день, [дата], подякуй за можливості й запропонуй допомогу з передачею справ.</translation>
+    </message>
+    <message>
+        <source>Write a reference letter for [name], who worked as [job title] under my supervision from [start date] to [end date]. Describe their responsibilities, strengths and achievements.</source>
+        <translation>Напиши рекомендаційний лист для [ім'я], який працював [посада] під моїм керівництвом з [дата початку] по [дата завершення]. Опиши обов'язки, сильні сторони та досягнення.</translation>
+    </message>
+    <message>
+        <source>Write a research proposal on [research topic]. Include the background, research questions, objectives, methodology, expected results, timeline and references section headings.</source>
+        <translation>Напиши дослідницьку пропозицію на тему [тема дослідження]. Додай передумови, дослідницькі питання, цілі, методологію, очікувані результати, терміни та заголовки списку літератури.</translation>
+    </message>
+    <message>
+        <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
+        <translation>Напиши стандартну операційну процедуру для [процес] у [компанія]. Додай мету, сферу дії, ролі, необхідні матеріали, пронумеровані покрокові інструкції та перевірки якості.</translation>
+    </message>
+    <message>
+        <source>Write a summary of the board meeting of [organisation] on [date] for shareholders. Cover financial results, strategic decisions, approved resolutions and upcoming priorities.</source>
+        <translation>Напиши для акціонерів підсумки засідання ради директорів [організація] від [дата]. Опиши фінансові результати, стратегічні рішення, ухвалені резолюції та найближчі пріоритети.</translation>
+    </message>
+    <message>
+        <source>Write a syllabus for a [number]-week course on [subject] for [audience]. Include the course description, objectives, weekly topics, readings, assignments, grading and policies.</source>
+        <translation>Напиши програму [кількість]-тижневого курсу з [предмет] для [аудиторія]. Додай опис курсу, цілі, теми за тижнями, літературу, завдання, систему оцінювання та правила.</translation>
+    </message>
+    <message>
+        <source>Write a thank-you letter to [recipient] for [reason]. Express specific appreciation, mention the difference it made and close warmly and professionally.</source>
+        <translation>Напиши лист подяки для [одержувач] за [причина]. Вислови конкретну вдячність, згадай, що це змінило, і заверши тепло та професійно.</translation>
+    </message>
+    <message>
+        <source>Write a weekly status report for [project or team] for the week of [date]. Summarise completed work, work in progress, blockers, risks and priorities for next week.</source>
+        <translation>Напиши щотижневий звіт про стан для [проєкт або команда] за тиждень з [дата]. Стисло опиши виконану роботу, роботу в процесі, перешкоди, ризики та пріоритети на наступний тиждень.</translation>
+    </message>
+    <message>
+        <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
+        <translation>Напиши звіт про [інцидент], що стався в [місце] [дата]. Опиши, що сталося, учасників, наслідки, вжиті термінові заходи та заходи із запобігання.</translation>
+    </message>
+    <message>
+        <source>Write an internal memo to [department or all staff] from [sender] about [topic]. State the purpose, the key information, what staff need to do and by when.</source>
+        <translation>Напиши службову записку для [відділ або всі працівники] від [відправник] на тему [тема]. Вкажи мету, ключову інформацію, що мають зробити працівники і до якого терміну.</translation>
+    </message>
+    <message>
+        <source>Write brand guidelines for [brand name]. Describe the brand's mission, personality, tone of voice, logo use, colour palette, typography and examples of do's and don'ts.</source>
+        <translation>Напиши брендбук для [назва бренду]. Опиши місію, характер, тон спілкування, використання логотипа, кольорову палітру, типографіку та приклади того, що можна і чого не можна робити.</translation>
+    </message>
+    <message>
+        <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
+        <translation>Напиши офіційний протокол наради [команда або комітет], що відбулася [дата]. Вкажи учасників, пункти порядку денного, підсумок кожного обговорення, ухвалені рішення та завдання з відповідальними й термінами.</translation>
+    </message>
+    <message>
+        <source>Write kickoff meeting notes for the project [project name]. Cover the objectives, scope, roles and responsibilities, milestones, communication plan and open questions.</source>
+        <translation>Напиши нотатки зі стартової наради проєкту [назва проєкту]. Опиши цілі, межі, ролі та обов'язки, ключові етапи, план комунікацій і відкриті питання.</translation>
+    </message>
+    <message>
+        <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
+        <translation>Напиши умови використання для [назва сайту або застосунку], [короткий опис]. Опиши прийняття умов, облікові записи, допустиме використання, платежі, інтелектуальну власність, відмову від відповідальності та припинення доступу.</translation>
+    </message>
+    <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>
         <translation>Ваш розумний ШІ-помічник для пошуку, аналізу та іншого.</translation>
     </message>
@@ -746,6 +1178,38 @@ instantly.</source>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>
         <translation>Ваші повідомлення та вкладені файли, зокрема зображення, PDF і документи, надсилаються до Google Gemini для створення відповідей. Передається лише те, що ви самі вирішили надіслати, і це обробляється згідно з їхніми умовами та політикою конфіденційності. Жодні інші особисті дані чи дані пристрою їм не передаються.</translation>
+    </message>
+    <message>
+        <source>⚖️ Legal</source>
+        <translation>⚖️ Право</translation>
+    </message>
+    <message>
+        <source>✉️ Letters</source>
+        <translation>✉️ Листи</translation>
+    </message>
+    <message>
+        <source>🎓 Education</source>
+        <translation>🎓 Освіта</translation>
+    </message>
+    <message>
+        <source>💼 Business</source>
+        <translation>💼 Бізнес</translation>
+    </message>
+    <message>
+        <source>📋 Meetings</source>
+        <translation>📋 Зустрічі</translation>
+    </message>
+    <message>
+        <source>📣 Marketing</source>
+        <translation>📣 Маркетинг</translation>
+    </message>
+    <message>
+        <source>🗂️ Office</source>
+        <translation>🗂️ Офіс</translation>
+    </message>
+    <message>
+        <source>🧑‍💼 Careers</source>
+        <translation>🧑‍💼 Кар'єра</translation>
     </message>
 </context>
 </TS>

@@ -48,6 +48,14 @@
         <translation>Cần có kết nối Internet để tiếp tục.</translation>
     </message>
     <message>
+        <source>Announcement letter</source>
+        <translation>Thư thông báo</translation>
+    </message>
+    <message>
+        <source>Apology letter</source>
+        <translation>Thư xin lỗi</translation>
+    </message>
+    <message>
         <source>App Appearance</source>
         <translation>Giao diện ứng dụng</translation>
     </message>
@@ -74,12 +82,32 @@ and printing</source>
 và in</translation>
     </message>
     <message>
+        <source>Board meeting summary</source>
+        <translation>Tóm tắt cuộc họp hội đồng quản trị</translation>
+    </message>
+    <message>
+        <source>Brand guidelines</source>
+        <translation>Cẩm nang thương hiệu</translation>
+    </message>
+    <message>
+        <source>Budget request</source>
+        <translation>Đề nghị ngân sách</translation>
+    </message>
+    <message>
         <source>Build a strong foundation in linear equations.</source>
         <translation>Xây nền tảng vững chắc về phương trình bậc nhất.</translation>
     </message>
     <message>
         <source>Business Type</source>
         <translation>Loại hình kinh doanh</translation>
+    </message>
+    <message>
+        <source>Business plan outline</source>
+        <translation>Dàn ý kế hoạch kinh doanh</translation>
+    </message>
+    <message>
+        <source>Business proposal</source>
+        <translation>Đề xuất kinh doanh</translation>
     </message>
     <message>
         <source>By continuing, you agree to our </source>
@@ -122,6 +150,14 @@ và in</translation>
         <translation>Đồng nghiệp</translation>
     </message>
     <message>
+        <source>Company memo</source>
+        <translation>Thông báo nội bộ</translation>
+    </message>
+    <message>
+        <source>Company profile</source>
+        <translation>Hồ sơ công ty</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>Tự tin</translation>
     </message>
@@ -146,10 +182,62 @@ và in</translation>
         <translation>Sao chép mật khẩu</translation>
     </message>
     <message>
+        <source>Course syllabus</source>
+        <translation>Đề cương khóa học</translation>
+    </message>
+    <message>
+        <source>Cover letter</source>
+        <translation>Thư xin việc</translation>
+    </message>
+    <message>
+        <source>Create a business plan for a [type of business] in [city or region]. Cover the business description, target market, competition, marketing strategy, operations, management team and a three-year financial overview.</source>
+        <translation>Lập kế hoạch kinh doanh cho một [loại hình kinh doanh] tại [thành phố hoặc khu vực]. Trình bày mô tả doanh nghiệp, thị trường mục tiêu, đối thủ cạnh tranh, chiến lược tiếp thị, vận hành, đội ngũ quản lý và tổng quan tài chính ba năm.</translation>
+    </message>
+    <message>
+        <source>Create a detailed outline for an essay arguing that [thesis]. Provide an introduction with the thesis, three body sections with supporting points and evidence, counterarguments and a conclusion.</source>
+        <translation>Lập dàn ý chi tiết cho bài luận lập luận rằng [luận điểm]. Đưa ra mở bài nêu luận điểm, ba phần thân bài với lập luận và dẫn chứng, phản biện và kết luận.</translation>
+    </message>
+    <message>
+        <source>Create a lesson plan for a [length]-minute [subject] class on [topic] for [grade or level]. Include learning objectives, materials, an introduction, activities, assessment and homework.</source>
+        <translation>Soạn giáo án cho tiết [môn học] dài [thời lượng] phút về [chủ đề] dành cho [lớp hoặc trình độ]. Bao gồm mục tiêu học tập, tài liệu, phần mở đầu, hoạt động, đánh giá và bài tập về nhà.</translation>
+    </message>
+    <message>
+        <source>Create a marketing plan for [product or service] aimed at [target audience]. Include goals, positioning, channels, a content calendar for three months, budget and success metrics.</source>
+        <translation>Lập kế hoạch tiếp thị cho [sản phẩm hoặc dịch vụ] hướng tới [đối tượng mục tiêu]. Bao gồm mục tiêu, định vị, kênh, lịch nội dung ba tháng, ngân sách và chỉ số thành công.</translation>
+    </message>
+    <message>
+        <source>Create a professional resume for [name], a [job title] with [number] years of experience in [field]. Include a profile summary, key skills, work experience with achievements, education and certifications.</source>
+        <translation>Tạo CV chuyên nghiệp cho [tên], [chức danh] với [số] năm kinh nghiệm trong lĩnh vực [lĩnh vực]. Bao gồm tóm tắt hồ sơ, kỹ năng chính, kinh nghiệm làm việc kèm thành tích, học vấn và chứng chỉ.</translation>
+    </message>
+    <message>
+        <source>Create a project plan for [project name]. Include objectives, scope, deliverables, a timeline with milestones, team roles, budget, risks and how progress will be reported.</source>
+        <translation>Lập kế hoạch dự án cho [tên dự án]. Bao gồm mục tiêu, phạm vi, sản phẩm bàn giao, tiến độ với các mốc, vai trò trong nhóm, ngân sách, rủi ro và cách báo cáo tiến độ.</translation>
+    </message>
+    <message>
+        <source>Create a study guide for [subject or exam] covering [topics]. Summarise the key concepts, definitions and formulas, and add ten practice questions with answers.</source>
+        <translation>Soạn tài liệu ôn tập cho [môn học hoặc kỳ thi] bao gồm [chủ đề]. Tóm tắt khái niệm chính, định nghĩa và công thức, và thêm mười câu hỏi luyện tập kèm đáp án.</translation>
+    </message>
+    <message>
+        <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
+        <translation>Lập kế hoạch mạng xã hội hai tuần cho [thương hiệu] trên [nền tảng]. Nêu mục tiêu từng tuần và một bài đăng mỗi ngày kèm nội dung, định dạng và thời gian gợi ý.</translation>
+    </message>
+    <message>
+        <source>Create an agenda for a [length]-minute meeting about [topic] with [participants]. List each item with its presenter and time slot, and state the goal of the meeting.</source>
+        <translation>Lập chương trình cho cuộc họp [thời lượng] phút về [chủ đề] với [người tham gia]. Liệt kê từng mục kèm người trình bày và khung giờ, và nêu mục tiêu của cuộc họp.</translation>
+    </message>
+    <message>
+        <source>Create an onboarding checklist for a new [job title] joining [company]. Organise it by before day one, first day, first week and first month, with an owner for each task.</source>
+        <translation>Lập danh sách kiểm tra hội nhập cho [chức danh] mới gia nhập [công ty]. Sắp xếp theo trước ngày đầu tiên, ngày đầu tiên, tuần đầu tiên và tháng đầu tiên, kèm người phụ trách cho từng việc.</translation>
+    </message>
+    <message>
         <source>Create and edit documents
 effortlessly.</source>
         <translation>Tạo và chỉnh sửa tài liệu
 dễ dàng.</translation>
+    </message>
+    <message>
+        <source>Customer case study</source>
+        <translation>Câu chuyện khách hàng</translation>
     </message>
     <message>
         <source>DOC</source>
@@ -188,6 +276,22 @@ dễ dàng.</translation>
         <translation>Tải xuống TXT</translation>
     </message>
     <message>
+        <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
+        <translation>Soạn giấy ủy quyền có giới hạn, theo đó [bên ủy quyền] ủy quyền cho [bên được ủy quyền] thực hiện [công việc cụ thể] từ [ngày bắt đầu] đến [ngày kết thúc]. Nêu các quyền được giao, giới hạn của chúng và cách chấm dứt.</translation>
+    </message>
+    <message>
+        <source>Draft a mutual non-disclosure agreement between [party A] and [party B] for discussions about [purpose]. Include the definition of confidential information, obligations, exclusions, term and governing law.</source>
+        <translation>Soạn thỏa thuận bảo mật hai chiều giữa [bên A] và [bên B] cho các trao đổi về [mục đích]. Bao gồm định nghĩa thông tin bảo mật, nghĩa vụ, ngoại lệ, thời hạn và luật áp dụng.</translation>
+    </message>
+    <message>
+        <source>Draft a residential rental agreement for [property address] between [landlord] and [tenant]. Include rent, deposit, lease term, maintenance duties, house rules and notice periods.</source>
+        <translation>Soạn hợp đồng thuê nhà ở cho [địa chỉ bất động sản] giữa [bên cho thuê] và [bên thuê]. Bao gồm tiền thuê, tiền đặt cọc, thời hạn thuê, nghĩa vụ bảo trì, nội quy và thời hạn báo trước.</translation>
+    </message>
+    <message>
+        <source>Draft a service agreement between [service provider] and [client] for [description of services]. Cover scope, fees, payment terms, duration, termination, liability and confidentiality.</source>
+        <translation>Soạn hợp đồng dịch vụ giữa [nhà cung cấp dịch vụ] và [khách hàng] cho [mô tả dịch vụ]. Trình bày phạm vi, phí, điều kiện thanh toán, thời hạn, chấm dứt, trách nhiệm pháp lý và bảo mật.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>Sửa tin nhắn</translation>
     </message>
@@ -214,8 +318,16 @@ có định dạng</translation>
         <translation>Nhập yêu cầu riêng của bạn...</translation>
     </message>
     <message>
+        <source>Essay outline</source>
+        <translation>Dàn ý bài luận</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>Sôi động</translation>
+    </message>
+    <message>
+        <source>Executive summary</source>
+        <translation>Tóm tắt điều hành</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -272,6 +384,10 @@ venture.</source>
 dự án của bạn.</translation>
     </message>
     <message>
+        <source>Follow-up email</source>
+        <translation>Email theo dõi</translation>
+    </message>
+    <message>
         <source>For extensive
 editing</source>
         <translation>Để chỉnh sửa
@@ -280,6 +396,10 @@ nhiều</translation>
     <message>
         <source>Formal</source>
         <translation>Trang trọng</translation>
+    </message>
+    <message>
+        <source>Formal complaint</source>
+        <translation>Khiếu nại chính thức</translation>
     </message>
     <message>
         <source>Friends</source>
@@ -354,6 +474,10 @@ và an toàn.</translation>
         <translation>Tạo ảnh</translation>
     </message>
     <message>
+        <source>Incident report</source>
+        <translation>Báo cáo sự cố</translation>
+    </message>
+    <message>
         <source>Industry</source>
         <translation>Ngành nghề</translation>
     </message>
@@ -372,6 +496,14 @@ và an toàn.</translation>
     <message>
         <source>Introduce the concept of probability in simple language. Explain outcomes, events, sample spaces, and probability formulas using everyday examples, followed by practice questions with solutions.</source>
         <translation>Giới thiệu khái niệm xác suất bằng ngôn ngữ đơn giản. Giải thích kết quả, biến cố, không gian mẫu và công thức xác suất qua ví dụ đời thường, sau đó là bài tập kèm lời giải.</translation>
+    </message>
+    <message>
+        <source>Invoice reminder</source>
+        <translation>Nhắc thanh toán hóa đơn</translation>
+    </message>
+    <message>
+        <source>Job description</source>
+        <translation>Mô tả công việc</translation>
     </message>
     <message>
         <source>Keep your plants healthy with
@@ -418,6 +550,18 @@ dễ dàng.</translation>
         <translation>Học cách tính phần trăm tăng.</translation>
     </message>
     <message>
+        <source>Leave application</source>
+        <translation>Đơn xin nghỉ phép</translation>
+    </message>
+    <message>
+        <source>Lesson plan</source>
+        <translation>Giáo án</translation>
+    </message>
+    <message>
+        <source>Letter of intent</source>
+        <translation>Thư bày tỏ ý định</translation>
+    </message>
+    <message>
         <source>Light</source>
         <translation>Sáng</translation>
     </message>
@@ -432,6 +576,10 @@ và cuốn hút.</translation>
         <translation>Làm cho đoạn văn này [Cảm ơn bạn đã kiên nhẫn trong khi đội ngũ của chúng tôi khắc phục sự cố nhanh nhất có thể.] bớt máy móc và trở nên tự nhiên, chuyên nghiệp, cuốn hút hơn.</translation>
     </message>
     <message>
+        <source>Marketing plan</source>
+        <translation>Kế hoạch tiếp thị</translation>
+    </message>
+    <message>
         <source>Master solving quadratic equations.</source>
         <translation>Thành thạo giải phương trình bậc hai.</translation>
     </message>
@@ -442,6 +590,14 @@ và cuốn hút.</translation>
     <message>
         <source>Medium</source>
         <translation>Vừa</translation>
+    </message>
+    <message>
+        <source>Meeting agenda</source>
+        <translation>Chương trình cuộc họp</translation>
+    </message>
+    <message>
+        <source>Meeting minutes</source>
+        <translation>Biên bản cuộc họp</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -456,6 +612,10 @@ và cuốn hút.</translation>
         <translation>Cuộc trò chuyện mới</translation>
     </message>
     <message>
+        <source>Newsletter</source>
+        <translation>Bản tin</translation>
+    </message>
+    <message>
         <source>No Conversation!</source>
         <translation>Chưa có cuộc trò chuyện!</translation>
     </message>
@@ -464,8 +624,20 @@ và cuốn hút.</translation>
         <translation>Không có cuộc trò chuyện phù hợp</translation>
     </message>
     <message>
+        <source>Non-disclosure agreement</source>
+        <translation>Thỏa thuận bảo mật</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Offer letter</source>
+        <translation>Thư mời nhận việc</translation>
+    </message>
+    <message>
+        <source>Onboarding checklist</source>
+        <translation>Danh sách kiểm tra hội nhập</translation>
     </message>
     <message>
         <source>Output</source>
@@ -474,6 +646,10 @@ và cuốn hút.</translation>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Partnership letter</source>
+        <translation>Thư hợp tác</translation>
     </message>
     <message>
         <source>Password Generator</source>
@@ -488,6 +664,10 @@ và cuốn hút.</translation>
         <translation>Dán văn bản</translation>
     </message>
     <message>
+        <source>Performance review</source>
+        <translation>Đánh giá hiệu suất</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>Chăm sóc cây</translation>
     </message>
@@ -500,12 +680,48 @@ và cuốn hút.</translation>
         <translation>Ploq: Chatbot AI</translation>
     </message>
     <message>
+        <source>Policy document</source>
+        <translation>Văn bản chính sách</translation>
+    </message>
+    <message>
+        <source>Power of attorney</source>
+        <translation>Giấy ủy quyền</translation>
+    </message>
+    <message>
+        <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
+        <translation>Chuẩn bị báo giá từ [công ty của bạn] gửi [khách hàng] cho [danh sách sản phẩm hoặc dịch vụ kèm số lượng]. Bao gồm mô tả mặt hàng, đơn giá, tổng cộng, thời hạn hiệu lực, điều kiện thanh toán và giao hàng.</translation>
+    </message>
+    <message>
+        <source>Press release</source>
+        <translation>Thông cáo báo chí</translation>
+    </message>
+    <message>
         <source>Privacy Policy</source>
         <translation>Chính sách quyền riêng tư</translation>
     </message>
     <message>
+        <source>Privacy policy</source>
+        <translation>Chính sách quyền riêng tư</translation>
+    </message>
+    <message>
+        <source>Product description</source>
+        <translation>Mô tả sản phẩm</translation>
+    </message>
+    <message>
         <source>Professional</source>
         <translation>Chuyên nghiệp</translation>
+    </message>
+    <message>
+        <source>Professional resume</source>
+        <translation>CV chuyên nghiệp</translation>
+    </message>
+    <message>
+        <source>Project kickoff notes</source>
+        <translation>Ghi chú khởi động dự án</translation>
+    </message>
+    <message>
+        <source>Project plan</source>
+        <translation>Kế hoạch dự án</translation>
     </message>
     <message>
         <source>Protected PDF File.</source>
@@ -514,6 +730,18 @@ và cuốn hút.</translation>
     <message>
         <source>Provide a beginner-friendly introduction to linear equations. Explain variables, constants, coefficients, and how to solve one-variable linear equations using step-by-step examples and practice questions.</source>
         <translation>Giới thiệu dễ hiểu về phương trình bậc nhất. Giải thích biến, hằng số, hệ số và cách giải phương trình bậc nhất một ẩn bằng ví dụ từng bước và bài tập thực hành.</translation>
+    </message>
+    <message>
+        <source>Quotation</source>
+        <translation>Báo giá</translation>
+    </message>
+    <message>
+        <source>Recommendation letter</source>
+        <translation>Thư giới thiệu học tập</translation>
+    </message>
+    <message>
+        <source>Reference letter</source>
+        <translation>Thư giới thiệu công việc</translation>
     </message>
     <message>
         <source>Refine the following text [The meeting was held to review project updates, assess progress, and identify areas needing attention.] feel authentic, fluent, and easy to read.</source>
@@ -536,6 +764,22 @@ và cuốn hút.</translation>
         <translation>Đổi tên</translation>
     </message>
     <message>
+        <source>Rental agreement</source>
+        <translation>Hợp đồng thuê nhà</translation>
+    </message>
+    <message>
+        <source>Request letter</source>
+        <translation>Thư đề nghị</translation>
+    </message>
+    <message>
+        <source>Research proposal</source>
+        <translation>Đề xuất nghiên cứu</translation>
+    </message>
+    <message>
+        <source>Resignation letter</source>
+        <translation>Đơn xin nghỉ việc</translation>
+    </message>
+    <message>
         <source>Result</source>
         <translation>Kết quả</translation>
     </message>
@@ -546,6 +790,10 @@ và cuốn hút.</translation>
     <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>Viết lại đoạn văn này [Công ty chúng tôi cung cấp các giải pháp hiệu quả giúp cải thiện quy trình làm việc và năng suất trên nhiều nền tảng.] sao cho tự nhiên, rõ ràng và gần gũi hơn mà vẫn giữ nguyên ý nghĩa ban đầu.</translation>
+    </message>
+    <message>
+        <source>SWOT analysis</source>
+        <translation>Phân tích SWOT</translation>
     </message>
     <message>
         <source>Save</source>
@@ -584,6 +832,10 @@ và cuốn hút.</translation>
         <translation>Gửi</translation>
     </message>
     <message>
+        <source>Service agreement</source>
+        <translation>Hợp đồng dịch vụ</translation>
+    </message>
+    <message>
         <source>Setting</source>
         <translation>Cài đặt</translation>
     </message>
@@ -610,6 +862,10 @@ Caption Generator</source>
 mạng xã hội</translation>
     </message>
     <message>
+        <source>Social media plan</source>
+        <translation>Kế hoạch mạng xã hội</translation>
+    </message>
+    <message>
         <source>Solve the algebra problem by showing every step clearly. Explain the reasoning behind each step, simplify the expressions carefully, and verify that the final answer is correct.</source>
         <translation>Giải bài toán đại số và trình bày rõ ràng từng bước. Giải thích lập luận của mỗi bước, rút gọn biểu thức cẩn thận và kiểm tra để chắc chắn đáp án cuối cùng là đúng.</translation>
     </message>
@@ -618,8 +874,16 @@ mạng xã hội</translation>
         <translation>Đọc to</translation>
     </message>
     <message>
+        <source>Standard operating procedure</source>
+        <translation>Quy trình thao tác chuẩn</translation>
+    </message>
+    <message>
         <source>Stop</source>
         <translation>Dừng</translation>
+    </message>
+    <message>
+        <source>Study guide</source>
+        <translation>Tài liệu ôn tập</translation>
     </message>
     <message>
         <source>System</source>
@@ -644,6 +908,14 @@ mạng xã hội</translation>
     <message>
         <source>Terms &amp; Conditions</source>
         <translation>Điều khoản &amp; Điều kiện</translation>
+    </message>
+    <message>
+        <source>Terms of service</source>
+        <translation>Điều khoản dịch vụ</translation>
+    </message>
+    <message>
+        <source>Thank-you letter</source>
+        <translation>Thư cảm ơn</translation>
     </message>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
@@ -708,6 +980,10 @@ instantly.</source>
         <translation>Mô hình này không hỗ trợ tìm kiếm web</translation>
     </message>
     <message>
+        <source>Weekly status update</source>
+        <translation>Cập nhật tình hình hằng tuần</translation>
+    </message>
+    <message>
         <source>Welcome to Ploq Chatbot</source>
         <translation>Chào mừng bạn đến với Ploq Chatbot</translation>
     </message>
@@ -728,6 +1004,162 @@ instantly.</source>
         <translation>Giải bài toán đại số từng bước.</translation>
     </message>
     <message>
+        <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
+        <translation>Viết phân tích SWOT cho [công ty hoặc sản phẩm]. Liệt kê các điểm mạnh, điểm yếu, cơ hội và thách thức chính, mỗi mục kèm giải thích ngắn, và kết thúc bằng ba khuyến nghị chiến lược.</translation>
+    </message>
+    <message>
+        <source>Write a budget request to [approver] for [amount] to fund [project or purchase]. Explain the need, the cost breakdown, the expected benefits and the consequences of not funding it.</source>
+        <translation>Viết đề nghị ngân sách gửi [người phê duyệt] số tiền [số tiền] để tài trợ [dự án hoặc khoản mua]. Giải thích nhu cầu, cơ cấu chi phí, lợi ích dự kiến và hậu quả nếu không được cấp.</translation>
+    </message>
+    <message>
+        <source>Write a business proposal for [company name] offering [product or service] to [client]. Include an executive summary, the client's problem, the proposed solution, deliverables, timeline, pricing and next steps.</source>
+        <translation>Viết một đề xuất kinh doanh của [tên công ty] cung cấp [sản phẩm hoặc dịch vụ] cho [khách hàng]. Bao gồm tóm tắt điều hành, vấn đề của khách hàng, giải pháp đề xuất, sản phẩm bàn giao, tiến độ, giá cả và các bước tiếp theo.</translation>
+    </message>
+    <message>
+        <source>Write a company policy on [topic, e.g. remote work] for [company]. Include the purpose, scope, the rules, responsibilities, procedures and the date it takes effect.</source>
+        <translation>Viết chính sách công ty về [chủ đề, ví dụ làm việc từ xa] cho [công ty]. Bao gồm mục đích, phạm vi, quy định, trách nhiệm, quy trình và ngày có hiệu lực.</translation>
+    </message>
+    <message>
+        <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
+        <translation>Viết hồ sơ công ty cho [tên công ty], một công ty trong ngành [ngành] được thành lập năm [năm]. Mô tả sứ mệnh, dịch vụ, khách hàng chính, đội ngũ, thành tựu và thông tin liên hệ.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
+        <translation>Viết thư xin việc cho vị trí [chức danh] tại [công ty]. Làm nổi bật kinh nghiệm của tôi trong lĩnh vực [lĩnh vực], những thành tích chính và lý do tôi phù hợp với vai trò và công ty.</translation>
+    </message>
+    <message>
+        <source>Write a customer case study about how [client] used [product or service] to solve [problem]. Describe the challenge, the solution, measurable results and include a customer quote.</source>
+        <translation>Viết nghiên cứu điển hình về cách [khách hàng] dùng [sản phẩm hoặc dịch vụ] để giải quyết [vấn đề]. Mô tả thách thức, giải pháp, kết quả đo lường được và kèm một trích dẫn của khách hàng.</translation>
+    </message>
+    <message>
+        <source>Write a follow-up email after a meeting with [person or company] about [topic]. Thank them, summarise what was agreed, list the next steps with dates and invite them to add anything missed.</source>
+        <translation>Viết email theo dõi sau cuộc gặp với [người hoặc công ty] về [chủ đề]. Cảm ơn họ, tóm tắt những gì đã thống nhất, liệt kê các bước tiếp theo kèm ngày và mời họ bổ sung điều còn thiếu.</translation>
+    </message>
+    <message>
+        <source>Write a formal complaint letter to [company] about [product or service problem] experienced on [date]. Describe the issue, its impact, what I have already tried and the resolution I expect.</source>
+        <translation>Viết thư khiếu nại chính thức gửi [công ty] về [vấn đề sản phẩm hoặc dịch vụ] xảy ra ngày [ngày]. Mô tả vấn đề, tác động, những gì tôi đã thử và cách giải quyết tôi mong đợi.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [company name] proposing a partnership in [area of cooperation]. Explain the mutual benefits, what each side would contribute and suggest a meeting to discuss the details.</source>
+        <translation>Viết thư trang trọng gửi [tên công ty] đề xuất hợp tác trong lĩnh vực [lĩnh vực hợp tác]. Giải thích lợi ích đôi bên, đóng góp của mỗi bên và đề xuất một cuộc họp để bàn chi tiết.</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
+        <translation>Viết thư trang trọng gửi [người nhận] đề nghị [điều bạn cần]. Giải thích lý do đề nghị, các chi tiết liên quan và hạn cần phản hồi.</translation>
+    </message>
+    <message>
+        <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
+        <translation>Viết bản mô tả công việc cho vị trí [chức danh] tại [công ty]. Bao gồm tổng quan vai trò, trách nhiệm chính, yêu cầu bằng cấp, kỹ năng ưu tiên, điều kiện làm việc và cách ứng tuyển.</translation>
+    </message>
+    <message>
+        <source>Write a job offer letter to [candidate name] for the position of [job title]. State the start date, salary, benefits, working hours, reporting line and the deadline for accepting.</source>
+        <translation>Viết thư mời nhận việc gửi [tên ứng viên] cho vị trí [chức danh]. Nêu ngày bắt đầu, mức lương, phúc lợi, giờ làm việc, người quản lý trực tiếp và hạn chấp nhận.</translation>
+    </message>
+    <message>
+        <source>Write a leave application to [manager's name] requesting [type of leave] from [start date] to [end date] because of [reason]. Mention handover arrangements and availability.</source>
+        <translation>Viết đơn xin nghỉ phép gửi [tên quản lý] để nghỉ [loại nghỉ phép] từ [ngày bắt đầu] đến [ngày kết thúc] vì [lý do]. Nêu việc bàn giao và khả năng liên lạc.</translation>
+    </message>
+    <message>
+        <source>Write a letter of intent from [your company] to [other party] expressing the intention to [purchase, partner or invest] regarding [subject]. Outline the main terms and next steps.</source>
+        <translation>Viết thư bày tỏ ý định từ [công ty của bạn] gửi [bên kia] thể hiện ý định [mua, hợp tác hoặc đầu tư] liên quan đến [vấn đề]. Nêu các điều khoản chính và bước tiếp theo.</translation>
+    </message>
+    <message>
+        <source>Write a letter of recommendation for [student name] applying to [program or university]. Describe how I know them, their academic strengths, character and why they will succeed.</source>
+        <translation>Viết thư giới thiệu cho [tên học sinh] ứng tuyển vào [chương trình hoặc trường đại học]. Mô tả tôi biết em ấy như thế nào, điểm mạnh học tập, tính cách và lý do em ấy sẽ thành công.</translation>
+    </message>
+    <message>
+        <source>Write a letter to customers of [company] announcing [change, e.g. new opening hours or a price change] effective [date]. Explain the reason, what it means for them and who to contact.</source>
+        <translation>Viết thư gửi khách hàng của [công ty] thông báo [thay đổi, ví dụ giờ mở cửa mới hoặc thay đổi giá] có hiệu lực từ [ngày]. Giải thích lý do, ý nghĩa đối với họ và người cần liên hệ.</translation>
+    </message>
+    <message>
+        <source>Write a monthly newsletter for [company or community] for [month]. Include a short introduction, three news items, an upcoming event and a call to action.</source>
+        <translation>Viết bản tin hằng tháng cho [công ty hoặc cộng đồng] tháng [tháng]. Bao gồm lời mở đầu ngắn, ba tin tức, một sự kiện sắp tới và lời kêu gọi hành động.</translation>
+    </message>
+    <message>
+        <source>Write a one-page executive summary of [project or report] for senior management. State the purpose, the key findings, the recommendation and the expected impact in clear, concise language.</source>
+        <translation>Viết bản tóm tắt điều hành dài một trang về [dự án hoặc báo cáo] cho ban lãnh đạo cấp cao. Nêu mục đích, các phát hiện chính, khuyến nghị và tác động dự kiến bằng ngôn ngữ rõ ràng, súc tích.</translation>
+    </message>
+    <message>
+        <source>Write a performance review for [employee name], [job title], for the period [period]. Assess goals achieved, strengths, areas for improvement and set three goals for the next period.</source>
+        <translation>Viết bản đánh giá hiệu suất cho [tên nhân viên], [chức danh], trong giai đoạn [giai đoạn]. Đánh giá các mục tiêu đã đạt, điểm mạnh, điểm cần cải thiện và đặt ba mục tiêu cho giai đoạn tiếp theo.</translation>
+    </message>
+    <message>
+        <source>Write a polite payment reminder to [client] about invoice [number] for [amount], due on [date]. Restate the payment details and ask them to confirm when payment will be made.</source>
+        <translation>Viết thư nhắc thanh toán lịch sự gửi [khách hàng] về hóa đơn số [số] trị giá [số tiền], đến hạn ngày [ngày]. Nhắc lại thông tin thanh toán và đề nghị xác nhận thời điểm thanh toán.</translation>
+    </message>
+    <message>
+        <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
+        <translation>Viết thông cáo báo chí công bố [tin tức, ví dụ ra mắt sản phẩm] của [công ty] vào ngày [ngày]. Bao gồm tiêu đề, đoạn mở đầu ấn tượng, trích dẫn của [người phát ngôn], thông tin chính và phần giới thiệu công ty.</translation>
+    </message>
+    <message>
+        <source>Write a privacy policy for [website or app name]. Explain what personal data is collected, why, how it is stored and protected, who it is shared with and how users can exercise their rights.</source>
+        <translation>Viết chính sách quyền riêng tư cho [tên trang web hoặc ứng dụng]. Giải thích dữ liệu cá nhân nào được thu thập, vì sao, được lưu trữ và bảo vệ thế nào, chia sẻ với ai và người dùng thực hiện quyền của mình ra sao.</translation>
+    </message>
+    <message>
+        <source>Write a product description for [product name], a [type of product] for [target customer]. Highlight its main features, benefits and what makes it different, in a persuasive tone.</source>
+        <translation>Viết mô tả sản phẩm cho [tên sản phẩm], một [loại sản phẩm] dành cho [khách hàng mục tiêu]. Làm nổi bật tính năng chính, lợi ích và điểm khác biệt với giọng văn thuyết phục.</translation>
+    </message>
+    <message>
+        <source>Write a professional apology letter from [company] to [customer] about [issue]. Acknowledge the problem, take responsibility, explain the corrective actions and offer [compensation].</source>
+        <translation>Viết thư xin lỗi chuyên nghiệp từ [công ty] gửi [khách hàng] về [vấn đề]. Thừa nhận vấn đề, nhận trách nhiệm, giải thích biện pháp khắc phục và đề nghị [bồi thường].</translation>
+    </message>
+    <message>
+        <source>Write a professional resignation letter to [manager's name] at [company]. State my last working day, [date], thank them for the opportunities and offer to help with the handover.</source>
+        <translation>Viết đơn xin nghỉ việc chuyên nghiệp gửi [tên quản lý] tại [công ty]. Nêu ngày làm việc cuối cùng của tôi, [ngày], cảm ơn vì những cơ hội và đề nghị hỗ trợ bàn giao.</translation>
+    </message>
+    <message>
+        <source>Write a reference letter for [name], who worked as [job title] under my supervision from [start date] to [end date]. Describe their responsibilities, strengths and achievements.</source>
+        <translation>Viết thư giới thiệu cho [tên], người đã làm [chức danh] dưới sự giám sát của tôi từ [ngày bắt đầu] đến [ngày kết thúc]. Mô tả trách nhiệm, điểm mạnh và thành tích của họ.</translation>
+    </message>
+    <message>
+        <source>Write a research proposal on [research topic]. Include the background, research questions, objectives, methodology, expected results, timeline and references section headings.</source>
+        <translation>Viết đề xuất nghiên cứu về [chủ đề nghiên cứu]. Bao gồm bối cảnh, câu hỏi nghiên cứu, mục tiêu, phương pháp, kết quả dự kiến, tiến độ và các tiêu đề phần tài liệu tham khảo.</translation>
+    </message>
+    <message>
+        <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
+        <translation>Viết quy trình thao tác chuẩn cho [quy trình] tại [công ty]. Bao gồm mục đích, phạm vi, vai trò, vật tư cần thiết, hướng dẫn từng bước được đánh số và kiểm tra chất lượng.</translation>
+    </message>
+    <message>
+        <source>Write a summary of the board meeting of [organisation] on [date] for shareholders. Cover financial results, strategic decisions, approved resolutions and upcoming priorities.</source>
+        <translation>Viết bản tóm tắt cuộc họp hội đồng quản trị của [tổ chức] ngày [ngày] dành cho cổ đông. Trình bày kết quả tài chính, quyết định chiến lược, nghị quyết được thông qua và các ưu tiên sắp tới.</translation>
+    </message>
+    <message>
+        <source>Write a syllabus for a [number]-week course on [subject] for [audience]. Include the course description, objectives, weekly topics, readings, assignments, grading and policies.</source>
+        <translation>Viết đề cương cho khóa học [số] tuần về [môn học] dành cho [đối tượng]. Bao gồm mô tả khóa học, mục tiêu, chủ đề từng tuần, tài liệu đọc, bài tập, cách chấm điểm và quy định.</translation>
+    </message>
+    <message>
+        <source>Write a thank-you letter to [recipient] for [reason]. Express specific appreciation, mention the difference it made and close warmly and professionally.</source>
+        <translation>Viết thư cảm ơn gửi [người nhận] vì [lý do]. Bày tỏ sự trân trọng cụ thể, nêu sự khác biệt mà điều đó mang lại và kết thư ấm áp, chuyên nghiệp.</translation>
+    </message>
+    <message>
+        <source>Write a weekly status report for [project or team] for the week of [date]. Summarise completed work, work in progress, blockers, risks and priorities for next week.</source>
+        <translation>Viết báo cáo tình hình hằng tuần cho [dự án hoặc nhóm] tuần [ngày]. Tóm tắt công việc đã xong, công việc đang làm, vướng mắc, rủi ro và ưu tiên tuần tới.</translation>
+    </message>
+    <message>
+        <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
+        <translation>Viết báo cáo về [sự cố] xảy ra tại [địa điểm] ngày [ngày]. Mô tả điều đã xảy ra, những người liên quan, tác động, biện pháp tức thời đã thực hiện và biện pháp phòng ngừa.</translation>
+    </message>
+    <message>
+        <source>Write an internal memo to [department or all staff] from [sender] about [topic]. State the purpose, the key information, what staff need to do and by when.</source>
+        <translation>Viết thông báo nội bộ gửi [phòng ban hoặc toàn bộ nhân viên] từ [người gửi] về [chủ đề]. Nêu mục đích, thông tin chính, việc nhân viên cần làm và thời hạn.</translation>
+    </message>
+    <message>
+        <source>Write brand guidelines for [brand name]. Describe the brand's mission, personality, tone of voice, logo use, colour palette, typography and examples of do's and don'ts.</source>
+        <translation>Viết cẩm nang thương hiệu cho [tên thương hiệu]. Mô tả sứ mệnh, tính cách, giọng điệu, cách dùng logo, bảng màu, kiểu chữ và ví dụ về những điều nên và không nên làm.</translation>
+    </message>
+    <message>
+        <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
+        <translation>Viết biên bản chính thức cuộc họp của [nhóm hoặc ủy ban] tổ chức ngày [ngày]. Bao gồm người tham dự, các mục chương trình, tóm tắt từng phần thảo luận, các quyết định và việc cần làm kèm người phụ trách và thời hạn.</translation>
+    </message>
+    <message>
+        <source>Write kickoff meeting notes for the project [project name]. Cover the objectives, scope, roles and responsibilities, milestones, communication plan and open questions.</source>
+        <translation>Viết ghi chú cuộc họp khởi động dự án [tên dự án]. Trình bày mục tiêu, phạm vi, vai trò và trách nhiệm, các mốc quan trọng, kế hoạch truyền thông và các câu hỏi còn mở.</translation>
+    </message>
+    <message>
+        <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
+        <translation>Viết điều khoản dịch vụ cho [tên trang web hoặc ứng dụng], [mô tả ngắn]. Trình bày việc chấp nhận điều khoản, tài khoản người dùng, sử dụng hợp lệ, thanh toán, sở hữu trí tuệ, tuyên bố miễn trừ và chấm dứt.</translation>
+    </message>
+    <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>
         <translation>Người bạn AI thông minh cho tìm kiếm, phân tích và hơn thế nữa.</translation>
     </message>
@@ -746,6 +1178,38 @@ instantly.</source>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>
         <translation>Tin nhắn và mọi tệp bạn đính kèm, bao gồm hình ảnh, PDF và tài liệu, được gửi đến Google Gemini để tạo câu trả lời. Chỉ nội dung bạn chọn gửi mới được truyền đi và được xử lý theo điều khoản và chính sách quyền riêng tư của họ. Không có dữ liệu cá nhân hay dữ liệu thiết bị nào khác được chia sẻ với họ.</translation>
+    </message>
+    <message>
+        <source>⚖️ Legal</source>
+        <translation>⚖️ Pháp lý</translation>
+    </message>
+    <message>
+        <source>✉️ Letters</source>
+        <translation>✉️ Thư</translation>
+    </message>
+    <message>
+        <source>🎓 Education</source>
+        <translation>🎓 Giáo dục</translation>
+    </message>
+    <message>
+        <source>💼 Business</source>
+        <translation>💼 Kinh doanh</translation>
+    </message>
+    <message>
+        <source>📋 Meetings</source>
+        <translation>📋 Cuộc họp</translation>
+    </message>
+    <message>
+        <source>📣 Marketing</source>
+        <translation>📣 Tiếp thị</translation>
+    </message>
+    <message>
+        <source>🗂️ Office</source>
+        <translation>🗂️ Văn phòng</translation>
+    </message>
+    <message>
+        <source>🧑‍💼 Careers</source>
+        <translation>🧑‍💼 Nghề nghiệp</translation>
     </message>
 </context>
 </TS>

@@ -48,6 +48,14 @@
         <translation>需要有效的互聯網連線才能繼續。</translation>
     </message>
     <message>
+        <source>Announcement letter</source>
+        <translation>通告信</translation>
+    </message>
+    <message>
+        <source>Apology letter</source>
+        <translation>致歉信</translation>
+    </message>
+    <message>
         <source>App Appearance</source>
         <translation>App 外觀</translation>
     </message>
@@ -74,12 +82,32 @@ and printing</source>
 及列印</translation>
     </message>
     <message>
+        <source>Board meeting summary</source>
+        <translation>董事會會議摘要</translation>
+    </message>
+    <message>
+        <source>Brand guidelines</source>
+        <translation>品牌指引</translation>
+    </message>
+    <message>
+        <source>Budget request</source>
+        <translation>預算申請</translation>
+    </message>
+    <message>
         <source>Build a strong foundation in linear equations.</source>
         <translation>打好一次方程的穩固基礎。</translation>
     </message>
     <message>
         <source>Business Type</source>
         <translation>業務類型</translation>
+    </message>
+    <message>
+        <source>Business plan outline</source>
+        <translation>業務計劃大綱</translation>
+    </message>
+    <message>
+        <source>Business proposal</source>
+        <translation>商業建議書</translation>
     </message>
     <message>
         <source>By continuing, you agree to our </source>
@@ -122,6 +150,14 @@ and printing</source>
         <translation>同事</translation>
     </message>
     <message>
+        <source>Company memo</source>
+        <translation>內部備忘</translation>
+    </message>
+    <message>
+        <source>Company profile</source>
+        <translation>公司簡介</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>自信</translation>
     </message>
@@ -146,10 +182,62 @@ and printing</source>
         <translation>複製密碼</translation>
     </message>
     <message>
+        <source>Course syllabus</source>
+        <translation>課程綱要</translation>
+    </message>
+    <message>
+        <source>Cover letter</source>
+        <translation>求職信</translation>
+    </message>
+    <message>
+        <source>Create a business plan for a [type of business] in [city or region]. Cover the business description, target market, competition, marketing strategy, operations, management team and a three-year financial overview.</source>
+        <translation>為[城市或地區]的[業務類型]制定一份業務計劃。涵蓋業務描述、目標市場、競爭情況、市場推廣策略、營運、管理團隊及三年財務概況。</translation>
+    </message>
+    <message>
+        <source>Create a detailed outline for an essay arguing that [thesis]. Provide an introduction with the thesis, three body sections with supporting points and evidence, counterarguments and a conclusion.</source>
+        <translation>為一篇論證[論點]的文章制定詳細大綱。提供附論點的引言、三個附論據和證據的主體部分、反方觀點及結論。</translation>
+    </message>
+    <message>
+        <source>Create a lesson plan for a [length]-minute [subject] class on [topic] for [grade or level]. Include learning objectives, materials, an introduction, activities, assessment and homework.</source>
+        <translation>為[年級或程度]制定一份關於[主題]的[時長]分鐘[科目]課教案。包括學習目標、教材、引入、活動、評估及家課。</translation>
+    </message>
+    <message>
+        <source>Create a marketing plan for [product or service] aimed at [target audience]. Include goals, positioning, channels, a content calendar for three months, budget and success metrics.</source>
+        <translation>為針對[目標受眾]的[產品或服務]制定市場推廣計劃。包括目標、定位、渠道、三個月的內容日程、預算及成效指標。</translation>
+    </message>
+    <message>
+        <source>Create a professional resume for [name], a [job title] with [number] years of experience in [field]. Include a profile summary, key skills, work experience with achievements, education and certifications.</source>
+        <translation>為[姓名]製作一份專業履歷，其職位為[職位]，在[範疇]有[數目]年經驗。包括個人簡介、核心技能、附成就的工作經驗、學歷及證書。</translation>
+    </message>
+    <message>
+        <source>Create a project plan for [project name]. Include objectives, scope, deliverables, a timeline with milestones, team roles, budget, risks and how progress will be reported.</source>
+        <translation>為[項目名稱]制定項目計劃。包括目標、範圍、交付成果、附里程碑的時間表、團隊角色、預算、風險及進度匯報方式。</translation>
+    </message>
+    <message>
+        <source>Create a study guide for [subject or exam] covering [topics]. Summarise the key concepts, definitions and formulas, and add ten practice questions with answers.</source>
+        <translation>為[科目或考試]製作一份涵蓋[主題]的溫習指南。總結重要概念、定義及公式，並附上十條連答案的練習題。</translation>
+    </message>
+    <message>
+        <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
+        <translation>為[品牌]在[平台]上制定為期兩星期的社交媒體計劃。列出每週的目標，以及每天一則帖子的文案、形式和建議發佈時間。</translation>
+    </message>
+    <message>
+        <source>Create an agenda for a [length]-minute meeting about [topic] with [participants]. List each item with its presenter and time slot, and state the goal of the meeting.</source>
+        <translation>為與[參與者]討論[主題]的[時長]分鐘會議制定議程。列出每個項目的講者和時段，並說明會議目標。</translation>
+    </message>
+    <message>
+        <source>Create an onboarding checklist for a new [job title] joining [company]. Organise it by before day one, first day, first week and first month, with an owner for each task.</source>
+        <translation>為加入[公司]的新任[職位]製作一份入職清單。按入職前、第一天、第一星期及第一個月分類，並為每項工作指定負責人。</translation>
+    </message>
+    <message>
         <source>Create and edit documents
 effortlessly.</source>
         <translation>輕鬆建立及編輯
 文件。</translation>
+    </message>
+    <message>
+        <source>Customer case study</source>
+        <translation>客戶個案</translation>
     </message>
     <message>
         <source>DOC</source>
@@ -188,6 +276,22 @@ effortlessly.</source>
         <translation>下載為 TXT</translation>
     </message>
     <message>
+        <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
+        <translation>草擬一份有限授權書，由[授權人]授權[受權人]於[開始日期]至[結束日期]期間處理[具體事項]。說明所授予的權力、其範圍及終止方式。</translation>
+    </message>
+    <message>
+        <source>Draft a mutual non-disclosure agreement between [party A] and [party B] for discussions about [purpose]. Include the definition of confidential information, obligations, exclusions, term and governing law.</source>
+        <translation>草擬一份[甲方]與[乙方]之間就[目的]進行洽談的雙向保密協議。包括保密資料的定義、責任、例外情況、期限及適用法律。</translation>
+    </message>
+    <message>
+        <source>Draft a residential rental agreement for [property address] between [landlord] and [tenant]. Include rent, deposit, lease term, maintenance duties, house rules and notice periods.</source>
+        <translation>草擬一份[業主]與[租客]之間關於[物業地址]的住宅租約。包括租金、按金、租期、維修責任、居住規則及通知期。</translation>
+    </message>
+    <message>
+        <source>Draft a service agreement between [service provider] and [client] for [description of services]. Cover scope, fees, payment terms, duration, termination, liability and confidentiality.</source>
+        <translation>草擬一份[服務提供者]與[客戶]之間關於[服務內容]的服務協議。涵蓋範圍、費用、付款條款、期限、終止、責任及保密。</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>編輯訊息</translation>
     </message>
@@ -214,8 +318,16 @@ with formatting</source>
         <translation>輸入你的自訂要求....</translation>
     </message>
     <message>
+        <source>Essay outline</source>
+        <translation>文章大綱</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>令人興奮</translation>
+    </message>
+    <message>
+        <source>Executive summary</source>
+        <translation>行政摘要</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -272,6 +384,10 @@ venture.</source>
 完美的名字。</translation>
     </message>
     <message>
+        <source>Follow-up email</source>
+        <translation>跟進電郵</translation>
+    </message>
+    <message>
         <source>For extensive
 editing</source>
         <translation>適合大量
@@ -280,6 +396,10 @@ editing</source>
     <message>
         <source>Formal</source>
         <translation>正式</translation>
+    </message>
+    <message>
+        <source>Formal complaint</source>
+        <translation>正式投訴</translation>
     </message>
     <message>
         <source>Friends</source>
@@ -354,6 +474,10 @@ passwords.</source>
         <translation>圖像產生器</translation>
     </message>
     <message>
+        <source>Incident report</source>
+        <translation>事故報告</translation>
+    </message>
+    <message>
         <source>Industry</source>
         <translation>行業</translation>
     </message>
@@ -372,6 +496,14 @@ passwords.</source>
     <message>
         <source>Introduce the concept of probability in simple language. Explain outcomes, events, sample spaces, and probability formulas using everyday examples, followed by practice questions with solutions.</source>
         <translation>以淺白的語言介紹概率的概念。透過日常例子講解結果、事件、樣本空間及概率公式，然後提供附有解答的練習題。</translation>
+    </message>
+    <message>
+        <source>Invoice reminder</source>
+        <translation>發票付款提示</translation>
+    </message>
+    <message>
+        <source>Job description</source>
+        <translation>職位描述</translation>
     </message>
     <message>
         <source>Keep your plants healthy with
@@ -418,6 +550,18 @@ Easily.</source>
         <translation>學習計算增長百分率。</translation>
     </message>
     <message>
+        <source>Leave application</source>
+        <translation>請假申請</translation>
+    </message>
+    <message>
+        <source>Lesson plan</source>
+        <translation>教案</translation>
+    </message>
+    <message>
+        <source>Letter of intent</source>
+        <translation>意向書</translation>
+    </message>
+    <message>
         <source>Light</source>
         <translation>淺色</translation>
     </message>
@@ -432,6 +576,10 @@ engaging.</source>
         <translation>令這段文字［感謝你耐心等候，我們的團隊正盡快解決問題。］聽起來不那麼機械化，更口語、專業及吸引。</translation>
     </message>
     <message>
+        <source>Marketing plan</source>
+        <translation>市場推廣計劃</translation>
+    </message>
+    <message>
         <source>Master solving quadratic equations.</source>
         <translation>掌握一元二次方程的解法。</translation>
     </message>
@@ -442,6 +590,14 @@ engaging.</source>
     <message>
         <source>Medium</source>
         <translation>中</translation>
+    </message>
+    <message>
+        <source>Meeting agenda</source>
+        <translation>會議議程</translation>
+    </message>
+    <message>
+        <source>Meeting minutes</source>
+        <translation>會議紀錄</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -456,6 +612,10 @@ engaging.</source>
         <translation>新對話</translation>
     </message>
     <message>
+        <source>Newsletter</source>
+        <translation>通訊</translation>
+    </message>
+    <message>
         <source>No Conversation!</source>
         <translation>暫無對話！</translation>
     </message>
@@ -464,8 +624,20 @@ engaging.</source>
         <translation>沒有相符的對話</translation>
     </message>
     <message>
+        <source>Non-disclosure agreement</source>
+        <translation>保密協議</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>確定</translation>
+    </message>
+    <message>
+        <source>Offer letter</source>
+        <translation>聘用通知書</translation>
+    </message>
+    <message>
+        <source>Onboarding checklist</source>
+        <translation>入職清單</translation>
     </message>
     <message>
         <source>Output</source>
@@ -474,6 +646,10 @@ engaging.</source>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Partnership letter</source>
+        <translation>合作建議信</translation>
     </message>
     <message>
         <source>Password Generator</source>
@@ -488,6 +664,10 @@ engaging.</source>
         <translation>貼上文字</translation>
     </message>
     <message>
+        <source>Performance review</source>
+        <translation>工作表現評核</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>植物護理</translation>
     </message>
@@ -500,12 +680,48 @@ engaging.</source>
         <translation>Ploq：AI 聊天機械人</translation>
     </message>
     <message>
+        <source>Policy document</source>
+        <translation>政策文件</translation>
+    </message>
+    <message>
+        <source>Power of attorney</source>
+        <translation>授權書</translation>
+    </message>
+    <message>
+        <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
+        <translation>準備一份由[貴公司]發給[客戶]的報價單，內容為[產品或服務清單及數量]。包括項目說明、單價、總額、有效期、付款條款及交付條款。</translation>
+    </message>
+    <message>
+        <source>Press release</source>
+        <translation>新聞稿</translation>
+    </message>
+    <message>
         <source>Privacy Policy</source>
         <translation>私隱政策</translation>
     </message>
     <message>
+        <source>Privacy policy</source>
+        <translation>私隱政策</translation>
+    </message>
+    <message>
+        <source>Product description</source>
+        <translation>產品描述</translation>
+    </message>
+    <message>
         <source>Professional</source>
         <translation>專業</translation>
+    </message>
+    <message>
+        <source>Professional resume</source>
+        <translation>專業履歷</translation>
+    </message>
+    <message>
+        <source>Project kickoff notes</source>
+        <translation>項目啟動會議紀錄</translation>
+    </message>
+    <message>
+        <source>Project plan</source>
+        <translation>項目計劃</translation>
     </message>
     <message>
         <source>Protected PDF File.</source>
@@ -514,6 +730,18 @@ engaging.</source>
     <message>
         <source>Provide a beginner-friendly introduction to linear equations. Explain variables, constants, coefficients, and how to solve one-variable linear equations using step-by-step examples and practice questions.</source>
         <translation>為初學者介紹一次方程。講解變數、常數、係數，以及如何解一元一次方程，並附有逐步示例和練習題。</translation>
+    </message>
+    <message>
+        <source>Quotation</source>
+        <translation>報價單</translation>
+    </message>
+    <message>
+        <source>Recommendation letter</source>
+        <translation>推薦信</translation>
+    </message>
+    <message>
+        <source>Reference letter</source>
+        <translation>工作推薦信</translation>
     </message>
     <message>
         <source>Refine the following text [The meeting was held to review project updates, assess progress, and identify areas needing attention.] feel authentic, fluent, and easy to read.</source>
@@ -536,6 +764,22 @@ engaging.</source>
         <translation>重新命名</translation>
     </message>
     <message>
+        <source>Rental agreement</source>
+        <translation>租約</translation>
+    </message>
+    <message>
+        <source>Request letter</source>
+        <translation>要求信</translation>
+    </message>
+    <message>
+        <source>Research proposal</source>
+        <translation>研究計劃書</translation>
+    </message>
+    <message>
+        <source>Resignation letter</source>
+        <translation>辭職信</translation>
+    </message>
+    <message>
         <source>Result</source>
         <translation>結果</translation>
     </message>
@@ -546,6 +790,10 @@ engaging.</source>
     <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>改寫這段文字［我們公司提供高效的解決方案，可在多個平台上提升工作流程及生產力。］，令其在保留原意的同時聽起來更自然、清晰、有人情味。</translation>
+    </message>
+    <message>
+        <source>SWOT analysis</source>
+        <translation>SWOT分析</translation>
     </message>
     <message>
         <source>Save</source>
@@ -584,6 +832,10 @@ engaging.</source>
         <translation>傳送</translation>
     </message>
     <message>
+        <source>Service agreement</source>
+        <translation>服務協議</translation>
+    </message>
+    <message>
         <source>Setting</source>
         <translation>設定</translation>
     </message>
@@ -610,6 +862,10 @@ Caption Generator</source>
 及標題產生器</translation>
     </message>
     <message>
+        <source>Social media plan</source>
+        <translation>社交媒體計劃</translation>
+    </message>
+    <message>
         <source>Solve the algebra problem by showing every step clearly. Explain the reasoning behind each step, simplify the expressions carefully, and verify that the final answer is correct.</source>
         <translation>解答這道代數題，並清楚展示每一步。解釋每一步背後的思路，仔細化簡算式，並驗證最終答案是否正確。</translation>
     </message>
@@ -618,8 +874,16 @@ Caption Generator</source>
         <translation>朗讀</translation>
     </message>
     <message>
+        <source>Standard operating procedure</source>
+        <translation>標準操作程序</translation>
+    </message>
+    <message>
         <source>Stop</source>
         <translation>停止</translation>
+    </message>
+    <message>
+        <source>Study guide</source>
+        <translation>溫習指南</translation>
     </message>
     <message>
         <source>System</source>
@@ -644,6 +908,14 @@ Caption Generator</source>
     <message>
         <source>Terms &amp; Conditions</source>
         <translation>條款及細則</translation>
+    </message>
+    <message>
+        <source>Terms of service</source>
+        <translation>服務條款</translation>
+    </message>
+    <message>
+        <source>Thank-you letter</source>
+        <translation>感謝信</translation>
     </message>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
@@ -708,6 +980,10 @@ instantly.</source>
         <translation>此模型不支援網上搜尋</translation>
     </message>
     <message>
+        <source>Weekly status update</source>
+        <translation>每週進度更新</translation>
+    </message>
+    <message>
         <source>Welcome to Ploq Chatbot</source>
         <translation>歡迎使用 Ploq Chatbot</translation>
     </message>
@@ -728,6 +1004,162 @@ instantly.</source>
         <translation>逐步解答一道代數題。</translation>
     </message>
     <message>
+        <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
+        <translation>為[公司或產品]撰寫SWOT分析。列出主要優勢、弱點、機會及威脅，並分別簡要說明，最後提出三項策略建議。</translation>
+    </message>
+    <message>
+        <source>Write a budget request to [approver] for [amount] to fund [project or purchase]. Explain the need, the cost breakdown, the expected benefits and the consequences of not funding it.</source>
+        <translation>向[審批人]撰寫一份申請[金額]以資助[項目或採購]的預算申請。說明需要、費用明細、預期好處，以及不獲撥款的後果。</translation>
+    </message>
+    <message>
+        <source>Write a business proposal for [company name] offering [product or service] to [client]. Include an executive summary, the client's problem, the proposed solution, deliverables, timeline, pricing and next steps.</source>
+        <translation>為[公司名稱]撰寫一份向[客戶]提供[產品或服務]的商業建議書。包括行政摘要、客戶的問題、建議的解決方案、交付成果、時間表、價格及後續步驟。</translation>
+    </message>
+    <message>
+        <source>Write a company policy on [topic, e.g. remote work] for [company]. Include the purpose, scope, the rules, responsibilities, procedures and the date it takes effect.</source>
+        <translation>為[公司]撰寫關於[主題，例如遙距工作]的公司政策。包括目的、適用範圍、規則、職責、程序及生效日期。</translation>
+    </message>
+    <message>
+        <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
+        <translation>為[公司名稱]撰寫公司簡介，這是一間於[年份]成立的[行業]公司。介紹其使命、服務、主要客戶、團隊、成就及聯絡方法。</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
+        <translation>為應徵[公司]的[職位]撰寫一封求職信。突出我在[範疇]的經驗、主要成就，以及我為何適合該職位和公司。</translation>
+    </message>
+    <message>
+        <source>Write a customer case study about how [client] used [product or service] to solve [problem]. Describe the challenge, the solution, measurable results and include a customer quote.</source>
+        <translation>撰寫一篇客戶個案，介紹[客戶]如何使用[產品或服務]解決[問題]。描述挑戰、解決方案、可量化的成果，並附上客戶評語。</translation>
+    </message>
+    <message>
+        <source>Write a follow-up email after a meeting with [person or company] about [topic]. Thank them, summarise what was agreed, list the next steps with dates and invite them to add anything missed.</source>
+        <translation>在與[人士或公司]就[主題]會面後撰寫一封跟進電郵。表達謝意，總結已達成的共識，列出附日期的後續步驟，並請對方補充遺漏之處。</translation>
+    </message>
+    <message>
+        <source>Write a formal complaint letter to [company] about [product or service problem] experienced on [date]. Describe the issue, its impact, what I have already tried and the resolution I expect.</source>
+        <translation>致[公司]撰寫一封正式投訴信，涉及於[日期]發生的[產品或服務問題]。描述問題、影響、我已嘗試的方法及期望的解決方案。</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [company name] proposing a partnership in [area of cooperation]. Explain the mutual benefits, what each side would contribute and suggest a meeting to discuss the details.</source>
+        <translation>致[公司名稱]撰寫一封正式信件，建議在[合作範疇]展開合作。說明雙方的共同利益、各方的貢獻，並建議舉行會議商討細節。</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
+        <translation>致[收件人]撰寫一封正式信件，要求[你需要的東西]。說明要求的原因、相關細節及需要回覆的日期。</translation>
+    </message>
+    <message>
+        <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
+        <translation>為[公司]的[職位]撰寫職位描述。包括職位概覽、主要職責、入職要求、優先技能、工作條件及申請方法。</translation>
+    </message>
+    <message>
+        <source>Write a job offer letter to [candidate name] for the position of [job title]. State the start date, salary, benefits, working hours, reporting line and the deadline for accepting.</source>
+        <translation>致[應徵者姓名]撰寫一封[職位]的聘用通知書。註明入職日期、薪酬、福利、工作時間、直屬上司及接受聘用的限期。</translation>
+    </message>
+    <message>
+        <source>Write a leave application to [manager's name] requesting [type of leave] from [start date] to [end date] because of [reason]. Mention handover arrangements and availability.</source>
+        <translation>致[經理姓名]撰寫一份請假申請，因[原因]申請由[開始日期]至[結束日期]的[假期類別]。提及工作交接安排及聯絡方法。</translation>
+    </message>
+    <message>
+        <source>Write a letter of intent from [your company] to [other party] expressing the intention to [purchase, partner or invest] regarding [subject]. Outline the main terms and next steps.</source>
+        <translation>以[貴公司]的名義致[另一方]撰寫一份意向書，表達就[事項][購買、合作或投資]的意向。概述主要條款及後續步驟。</translation>
+    </message>
+    <message>
+        <source>Write a letter of recommendation for [student name] applying to [program or university]. Describe how I know them, their academic strengths, character and why they will succeed.</source>
+        <translation>為申請[課程或大學]的[學生姓名]撰寫推薦信。描述我如何認識該學生、其學業強項、品格，以及將會成功的原因。</translation>
+    </message>
+    <message>
+        <source>Write a letter to customers of [company] announcing [change, e.g. new opening hours or a price change] effective [date]. Explain the reason, what it means for them and who to contact.</source>
+        <translation>致[公司]的客戶撰寫一封信，通知由[日期]起生效的[變更，例如新的營業時間或價格調整]。說明原因、對客戶的影響及聯絡人。</translation>
+    </message>
+    <message>
+        <source>Write a monthly newsletter for [company or community] for [month]. Include a short introduction, three news items, an upcoming event and a call to action.</source>
+        <translation>為[公司或社群]撰寫[月份]的每月通訊。包括簡短的引言、三則消息、一項即將舉行的活動及行動呼籲。</translation>
+    </message>
+    <message>
+        <source>Write a one-page executive summary of [project or report] for senior management. State the purpose, the key findings, the recommendation and the expected impact in clear, concise language.</source>
+        <translation>為高級管理層撰寫一頁關於[項目或報告]的行政摘要。以清晰簡潔的文字說明目的、主要發現、建議及預期影響。</translation>
+    </message>
+    <message>
+        <source>Write a performance review for [employee name], [job title], for the period [period]. Assess goals achieved, strengths, areas for improvement and set three goals for the next period.</source>
+        <translation>為[員工姓名]（[職位]）撰寫[期間]的工作表現評核。評估已達成的目標、強項及有待改善之處，並為下一期訂立三個目標。</translation>
+    </message>
+    <message>
+        <source>Write a polite payment reminder to [client] about invoice [number] for [amount], due on [date]. Restate the payment details and ask them to confirm when payment will be made.</source>
+        <translation>致[客戶]撰寫一封有禮的付款提示，涉及金額為[金額]、到期日為[日期]的第[編號]號發票。重申付款資料，並請對方確認付款時間。</translation>
+    </message>
+    <message>
+        <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
+        <translation>撰寫一篇新聞稿，宣佈[公司]於[日期]發佈的[消息，例如新產品推出]。包括標題、有力的首段、[發言人]的引述、重要細節及公司簡介。</translation>
+    </message>
+    <message>
+        <source>Write a privacy policy for [website or app name]. Explain what personal data is collected, why, how it is stored and protected, who it is shared with and how users can exercise their rights.</source>
+        <translation>為[網站或應用程式名稱]撰寫私隱政策。說明收集哪些個人資料、原因、如何儲存和保護、與誰分享，以及用戶如何行使其權利。</translation>
+    </message>
+    <message>
+        <source>Write a product description for [product name], a [type of product] for [target customer]. Highlight its main features, benefits and what makes it different, in a persuasive tone.</source>
+        <translation>為[產品名稱]撰寫產品描述，這是一款為[目標客戶]而設的[產品類型]。以具說服力的語氣突出其主要功能、好處及與別不同之處。</translation>
+    </message>
+    <message>
+        <source>Write a professional apology letter from [company] to [customer] about [issue]. Acknowledge the problem, take responsibility, explain the corrective actions and offer [compensation].</source>
+        <translation>以[公司]的名義就[問題]致[客戶]撰寫一封專業的致歉信。承認問題、承擔責任、說明改善措施，並提供[補償]。</translation>
+    </message>
+    <message>
+        <source>Write a professional resignation letter to [manager's name] at [company]. State my last working day, [date], thank them for the opportunities and offer to help with the handover.</source>
+        <translation>致[公司]的[經理姓名]撰寫一封專業的辭職信。說明我的最後工作日為[日期]，感謝所提供的機會，並表示願意協助交接。</translation>
+    </message>
+    <message>
+        <source>Write a reference letter for [name], who worked as [job title] under my supervision from [start date] to [end date]. Describe their responsibilities, strengths and achievements.</source>
+        <translation>為[姓名]撰寫一封推薦信，其於[開始日期]至[結束日期]在我的督導下擔任[職位]。描述其職責、強項及成就。</translation>
+    </message>
+    <message>
+        <source>Write a research proposal on [research topic]. Include the background, research questions, objectives, methodology, expected results, timeline and references section headings.</source>
+        <translation>撰寫一份關於[研究題目]的研究計劃書。包括背景、研究問題、目標、研究方法、預期成果、時間表及參考文獻部分的標題。</translation>
+    </message>
+    <message>
+        <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
+        <translation>為[公司]的[流程]編寫標準操作程序。包括目的、適用範圍、角色、所需物料、編號的逐步指示及質量檢查。</translation>
+    </message>
+    <message>
+        <source>Write a summary of the board meeting of [organisation] on [date] for shareholders. Cover financial results, strategic decisions, approved resolutions and upcoming priorities.</source>
+        <translation>為股東撰寫[機構][日期]董事會會議的摘要。涵蓋財務業績、策略決定、通過的決議及近期重點。</translation>
+    </message>
+    <message>
+        <source>Write a syllabus for a [number]-week course on [subject] for [audience]. Include the course description, objectives, weekly topics, readings, assignments, grading and policies.</source>
+        <translation>為針對[受眾]的[科目]課程撰寫為期[數目]星期的課程綱要。包括課程簡介、目標、每週主題、閱讀材料、功課、評分方法及規則。</translation>
+    </message>
+    <message>
+        <source>Write a thank-you letter to [recipient] for [reason]. Express specific appreciation, mention the difference it made and close warmly and professionally.</source>
+        <translation>致[收件人]撰寫一封感謝信，感謝[原因]。具體表達謝意，提及由此帶來的改變，並以親切而專業的方式作結。</translation>
+    </message>
+    <message>
+        <source>Write a weekly status report for [project or team] for the week of [date]. Summarise completed work, work in progress, blockers, risks and priorities for next week.</source>
+        <translation>為[項目或團隊]撰寫[日期]當週的每週進度報告。總結已完成的工作、進行中的工作、障礙、風險及下週的優先事項。</translation>
+    </message>
+    <message>
+        <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
+        <translation>撰寫一份關於[日期]在[地點]發生的[事故]的報告。描述事發經過、涉及人士、影響、已採取的即時措施及預防措施。</translation>
+    </message>
+    <message>
+        <source>Write an internal memo to [department or all staff] from [sender] about [topic]. State the purpose, the key information, what staff need to do and by when.</source>
+        <translation>以[寄件人]的名義致[部門或全體員工]撰寫一份關於[主題]的內部備忘。說明目的、重要資料、員工需要做甚麼及限期。</translation>
+    </message>
+    <message>
+        <source>Write brand guidelines for [brand name]. Describe the brand's mission, personality, tone of voice, logo use, colour palette, typography and examples of do's and don'ts.</source>
+        <translation>為[品牌名稱]撰寫品牌指引。描述品牌使命、個性、語氣、標誌使用、配色、字體，以及應做與不應做的例子。</translation>
+    </message>
+    <message>
+        <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
+        <translation>為於[日期]舉行的[團隊或委員會]會議撰寫正式會議紀錄。包括出席者、議程項目、每項討論的摘要、所作決定，以及附負責人和限期的跟進事項。</translation>
+    </message>
+    <message>
+        <source>Write kickoff meeting notes for the project [project name]. Cover the objectives, scope, roles and responsibilities, milestones, communication plan and open questions.</source>
+        <translation>撰寫[項目名稱]項目啟動會議的紀錄。涵蓋目標、範圍、角色與職責、里程碑、溝通計劃及未解決問題。</translation>
+    </message>
+    <message>
+        <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
+        <translation>為[網站或應用程式名稱]（[簡短描述]）撰寫服務條款。涵蓋接受條款、用戶帳戶、可接受的使用、付款、知識產權、免責聲明及終止。</translation>
+    </message>
+    <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>
         <translation>你的智能 AI 夥伴，助你搜尋、分析及更多。</translation>
     </message>
@@ -746,6 +1178,38 @@ instantly.</source>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>
         <translation>你的訊息及你附加的任何檔案（包括圖片、PDF 及文件）會傳送至 Google Gemini 以產生回應。只有你選擇傳送的內容才會被傳輸，並按照其條款及私隱政策處理。不會與其分享任何其他個人資料或裝置資料。</translation>
+    </message>
+    <message>
+        <source>⚖️ Legal</source>
+        <translation>⚖️ 法律</translation>
+    </message>
+    <message>
+        <source>✉️ Letters</source>
+        <translation>✉️ 信件</translation>
+    </message>
+    <message>
+        <source>🎓 Education</source>
+        <translation>🎓 教育</translation>
+    </message>
+    <message>
+        <source>💼 Business</source>
+        <translation>💼 商務</translation>
+    </message>
+    <message>
+        <source>📋 Meetings</source>
+        <translation>📋 會議</translation>
+    </message>
+    <message>
+        <source>📣 Marketing</source>
+        <translation>📣 市場推廣</translation>
+    </message>
+    <message>
+        <source>🗂️ Office</source>
+        <translation>🗂️ 辦公室</translation>
+    </message>
+    <message>
+        <source>🧑‍💼 Careers</source>
+        <translation>🧑‍💼 事業</translation>
     </message>
 </context>
 </TS>

@@ -48,6 +48,14 @@
         <translation>需要有效的互联网连接才能继续。</translation>
     </message>
     <message>
+        <source>Announcement letter</source>
+        <translation>通知函</translation>
+    </message>
+    <message>
+        <source>Apology letter</source>
+        <translation>致歉信</translation>
+    </message>
+    <message>
         <source>App Appearance</source>
         <translation>应用外观</translation>
     </message>
@@ -74,12 +82,32 @@ and printing</source>
 和打印</translation>
     </message>
     <message>
+        <source>Board meeting summary</source>
+        <translation>董事会会议摘要</translation>
+    </message>
+    <message>
+        <source>Brand guidelines</source>
+        <translation>品牌指南</translation>
+    </message>
+    <message>
+        <source>Budget request</source>
+        <translation>预算申请</translation>
+    </message>
+    <message>
         <source>Build a strong foundation in linear equations.</source>
         <translation>打好一元一次方程的基础。</translation>
     </message>
     <message>
         <source>Business Type</source>
         <translation>企业类型</translation>
+    </message>
+    <message>
+        <source>Business plan outline</source>
+        <translation>商业计划大纲</translation>
+    </message>
+    <message>
+        <source>Business proposal</source>
+        <translation>商业提案</translation>
     </message>
     <message>
         <source>By continuing, you agree to our </source>
@@ -122,6 +150,14 @@ and printing</source>
         <translation>同事</translation>
     </message>
     <message>
+        <source>Company memo</source>
+        <translation>内部备忘录</translation>
+    </message>
+    <message>
+        <source>Company profile</source>
+        <translation>公司简介</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>自信</translation>
     </message>
@@ -146,10 +182,62 @@ and printing</source>
         <translation>复制密码</translation>
     </message>
     <message>
+        <source>Course syllabus</source>
+        <translation>课程大纲</translation>
+    </message>
+    <message>
+        <source>Cover letter</source>
+        <translation>求职信</translation>
+    </message>
+    <message>
+        <source>Create a business plan for a [type of business] in [city or region]. Cover the business description, target market, competition, marketing strategy, operations, management team and a three-year financial overview.</source>
+        <translation>为[城市或地区]的[业务类型]制定一份商业计划。涵盖业务描述、目标市场、竞争情况、营销策略、运营、管理团队和三年财务概况。</translation>
+    </message>
+    <message>
+        <source>Create a detailed outline for an essay arguing that [thesis]. Provide an introduction with the thesis, three body sections with supporting points and evidence, counterarguments and a conclusion.</source>
+        <translation>为一篇论证[论点]的文章制定详细提纲。给出含论点的引言、三个含论据和证据的主体部分、反方观点以及结论。</translation>
+    </message>
+    <message>
+        <source>Create a lesson plan for a [length]-minute [subject] class on [topic] for [grade or level]. Include learning objectives, materials, an introduction, activities, assessment and homework.</source>
+        <translation>为[年级或水平]制定一份关于[主题]的[时长]分钟[科目]课教案。包括学习目标、教学材料、导入、活动、评估和家庭作业。</translation>
+    </message>
+    <message>
+        <source>Create a marketing plan for [product or service] aimed at [target audience]. Include goals, positioning, channels, a content calendar for three months, budget and success metrics.</source>
+        <translation>为面向[目标受众]的[产品或服务]制定营销计划。包括目标、定位、渠道、三个月的内容日历、预算和成效指标。</translation>
+    </message>
+    <message>
+        <source>Create a professional resume for [name], a [job title] with [number] years of experience in [field]. Include a profile summary, key skills, work experience with achievements, education and certifications.</source>
+        <translation>为[姓名]制作一份专业简历，其职位为[职位]，在[领域]有[数量]年经验。包括个人简介、核心技能、附成就的工作经历、教育背景和证书。</translation>
+    </message>
+    <message>
+        <source>Create a project plan for [project name]. Include objectives, scope, deliverables, a timeline with milestones, team roles, budget, risks and how progress will be reported.</source>
+        <translation>为[项目名称]制定项目计划。包括目标、范围、交付成果、含里程碑的时间表、团队角色、预算、风险以及进度汇报方式。</translation>
+    </message>
+    <message>
+        <source>Create a study guide for [subject or exam] covering [topics]. Summarise the key concepts, definitions and formulas, and add ten practice questions with answers.</source>
+        <translation>为[科目或考试]制作一份涵盖[主题]的学习指南。总结关键概念、定义和公式，并附上十道带答案的练习题。</translation>
+    </message>
+    <message>
+        <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
+        <translation>为[品牌]在[平台]上制定为期两周的社交媒体计划。给出每周的目标，以及每天一篇帖子的文案、形式和建议发布时间。</translation>
+    </message>
+    <message>
+        <source>Create an agenda for a [length]-minute meeting about [topic] with [participants]. List each item with its presenter and time slot, and state the goal of the meeting.</source>
+        <translation>为与[参与者]讨论[主题]的[时长]分钟会议制定议程。列出每个事项的发言人和时间段，并说明会议目标。</translation>
+    </message>
+    <message>
+        <source>Create an onboarding checklist for a new [job title] joining [company]. Organise it by before day one, first day, first week and first month, with an owner for each task.</source>
+        <translation>为加入[公司]的新任[职位]制作一份入职清单。按入职前、第一天、第一周和第一个月分类，并为每项任务指定负责人。</translation>
+    </message>
+    <message>
         <source>Create and edit documents
 effortlessly.</source>
         <translation>轻松创建和编辑
 文档。</translation>
+    </message>
+    <message>
+        <source>Customer case study</source>
+        <translation>客户案例</translation>
     </message>
     <message>
         <source>DOC</source>
@@ -188,6 +276,22 @@ effortlessly.</source>
         <translation>下载为 TXT</translation>
     </message>
     <message>
+        <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
+        <translation>起草一份有限授权委托书，由[委托人]授权[受托人]在[开始日期]至[结束日期]期间办理[具体事项]。说明授予的权限、其范围以及终止方式。</translation>
+    </message>
+    <message>
+        <source>Draft a mutual non-disclosure agreement between [party A] and [party B] for discussions about [purpose]. Include the definition of confidential information, obligations, exclusions, term and governing law.</source>
+        <translation>起草一份[甲方]与[乙方]之间就[目的]进行洽谈的双向保密协议。包括保密信息的定义、义务、例外、期限和适用法律。</translation>
+    </message>
+    <message>
+        <source>Draft a residential rental agreement for [property address] between [landlord] and [tenant]. Include rent, deposit, lease term, maintenance duties, house rules and notice periods.</source>
+        <translation>起草一份[出租人]与[承租人]之间关于[房产地址]的住宅租赁合同。包括租金、押金、租期、维护责任、居住规定和通知期限。</translation>
+    </message>
+    <message>
+        <source>Draft a service agreement between [service provider] and [client] for [description of services]. Cover scope, fees, payment terms, duration, termination, liability and confidentiality.</source>
+        <translation>起草一份[服务提供方]与[客户]之间关于[服务内容]的服务协议。涵盖范围、费用、付款条件、期限、终止、责任和保密。</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>编辑消息</translation>
     </message>
@@ -214,8 +318,16 @@ with formatting</source>
         <translation>输入你的自定义请求....</translation>
     </message>
     <message>
+        <source>Essay outline</source>
+        <translation>论文提纲</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>激动人心</translation>
+    </message>
+    <message>
+        <source>Executive summary</source>
+        <translation>执行摘要</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -272,6 +384,10 @@ venture.</source>
 完美的名字。</translation>
     </message>
     <message>
+        <source>Follow-up email</source>
+        <translation>跟进邮件</translation>
+    </message>
+    <message>
         <source>For extensive
 editing</source>
         <translation>适合大量
@@ -280,6 +396,10 @@ editing</source>
     <message>
         <source>Formal</source>
         <translation>正式</translation>
+    </message>
+    <message>
+        <source>Formal complaint</source>
+        <translation>正式投诉</translation>
     </message>
     <message>
         <source>Friends</source>
@@ -354,6 +474,10 @@ passwords.</source>
         <translation>图像生成器</translation>
     </message>
     <message>
+        <source>Incident report</source>
+        <translation>事故报告</translation>
+    </message>
+    <message>
         <source>Industry</source>
         <translation>行业</translation>
     </message>
@@ -372,6 +496,14 @@ passwords.</source>
     <message>
         <source>Introduce the concept of probability in simple language. Explain outcomes, events, sample spaces, and probability formulas using everyday examples, followed by practice questions with solutions.</source>
         <translation>用浅显的语言介绍概率的概念。通过日常例子讲解结果、事件、样本空间和概率公式，随后给出附有解答的练习题。</translation>
+    </message>
+    <message>
+        <source>Invoice reminder</source>
+        <translation>发票付款提醒</translation>
+    </message>
+    <message>
+        <source>Job description</source>
+        <translation>职位描述</translation>
     </message>
     <message>
         <source>Keep your plants healthy with
@@ -418,6 +550,18 @@ Easily.</source>
         <translation>学习计算增长百分比。</translation>
     </message>
     <message>
+        <source>Leave application</source>
+        <translation>请假申请</translation>
+    </message>
+    <message>
+        <source>Lesson plan</source>
+        <translation>教案</translation>
+    </message>
+    <message>
+        <source>Letter of intent</source>
+        <translation>意向书</translation>
+    </message>
+    <message>
         <source>Light</source>
         <translation>浅色</translation>
     </message>
@@ -432,6 +576,10 @@ engaging.</source>
         <translation>让这段文字［感谢您的耐心等待，我们的团队正在尽快解决该问题。］听起来不那么机械，更口语化、专业且有吸引力。</translation>
     </message>
     <message>
+        <source>Marketing plan</source>
+        <translation>营销计划</translation>
+    </message>
+    <message>
         <source>Master solving quadratic equations.</source>
         <translation>掌握一元二次方程的解法。</translation>
     </message>
@@ -442,6 +590,14 @@ engaging.</source>
     <message>
         <source>Medium</source>
         <translation>中</translation>
+    </message>
+    <message>
+        <source>Meeting agenda</source>
+        <translation>会议议程</translation>
+    </message>
+    <message>
+        <source>Meeting minutes</source>
+        <translation>会议纪要</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -456,6 +612,10 @@ engaging.</source>
         <translation>新聊天</translation>
     </message>
     <message>
+        <source>Newsletter</source>
+        <translation>简报</translation>
+    </message>
+    <message>
         <source>No Conversation!</source>
         <translation>暂无对话！</translation>
     </message>
@@ -464,8 +624,20 @@ engaging.</source>
         <translation>没有匹配的聊天</translation>
     </message>
     <message>
+        <source>Non-disclosure agreement</source>
+        <translation>保密协议</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>好</translation>
+    </message>
+    <message>
+        <source>Offer letter</source>
+        <translation>录用通知书</translation>
+    </message>
+    <message>
+        <source>Onboarding checklist</source>
+        <translation>入职清单</translation>
     </message>
     <message>
         <source>Output</source>
@@ -474,6 +646,10 @@ engaging.</source>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Partnership letter</source>
+        <translation>合作意向函</translation>
     </message>
     <message>
         <source>Password Generator</source>
@@ -488,6 +664,10 @@ engaging.</source>
         <translation>粘贴文本</translation>
     </message>
     <message>
+        <source>Performance review</source>
+        <translation>绩效评估</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>植物养护</translation>
     </message>
@@ -500,12 +680,48 @@ engaging.</source>
         <translation>Ploq：AI 聊天机器人</translation>
     </message>
     <message>
+        <source>Policy document</source>
+        <translation>政策文件</translation>
+    </message>
+    <message>
+        <source>Power of attorney</source>
+        <translation>授权委托书</translation>
+    </message>
+    <message>
+        <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
+        <translation>准备一份由[贵公司]发给[客户]的报价单，内容为[产品或服务清单及数量]。包括项目说明、单价、合计、有效期、付款条件和交付条件。</translation>
+    </message>
+    <message>
+        <source>Press release</source>
+        <translation>新闻稿</translation>
+    </message>
+    <message>
         <source>Privacy Policy</source>
         <translation>隐私政策</translation>
     </message>
     <message>
+        <source>Privacy policy</source>
+        <translation>隐私政策</translation>
+    </message>
+    <message>
+        <source>Product description</source>
+        <translation>产品描述</translation>
+    </message>
+    <message>
         <source>Professional</source>
         <translation>专业</translation>
+    </message>
+    <message>
+        <source>Professional resume</source>
+        <translation>专业简历</translation>
+    </message>
+    <message>
+        <source>Project kickoff notes</source>
+        <translation>项目启动会记录</translation>
+    </message>
+    <message>
+        <source>Project plan</source>
+        <translation>项目计划</translation>
     </message>
     <message>
         <source>Protected PDF File.</source>
@@ -514,6 +730,18 @@ engaging.</source>
     <message>
         <source>Provide a beginner-friendly introduction to linear equations. Explain variables, constants, coefficients, and how to solve one-variable linear equations using step-by-step examples and practice questions.</source>
         <translation>为初学者介绍一次方程。讲解变量、常数、系数，以及如何解一元一次方程，并配有分步示例和练习题。</translation>
+    </message>
+    <message>
+        <source>Quotation</source>
+        <translation>报价单</translation>
+    </message>
+    <message>
+        <source>Recommendation letter</source>
+        <translation>推荐信</translation>
+    </message>
+    <message>
+        <source>Reference letter</source>
+        <translation>工作推荐信</translation>
     </message>
     <message>
         <source>Refine the following text [The meeting was held to review project updates, assess progress, and identify areas needing attention.] feel authentic, fluent, and easy to read.</source>
@@ -536,6 +764,22 @@ engaging.</source>
         <translation>重命名</translation>
     </message>
     <message>
+        <source>Rental agreement</source>
+        <translation>租赁合同</translation>
+    </message>
+    <message>
+        <source>Request letter</source>
+        <translation>请求函</translation>
+    </message>
+    <message>
+        <source>Research proposal</source>
+        <translation>研究计划书</translation>
+    </message>
+    <message>
+        <source>Resignation letter</source>
+        <translation>辞职信</translation>
+    </message>
+    <message>
         <source>Result</source>
         <translation>结果</translation>
     </message>
@@ -546,6 +790,10 @@ engaging.</source>
     <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>改写这段文字［我们公司提供高效的解决方案，可在多个平台上提升工作流程和生产力。］，使其在保留原意的同时听起来更自然、清晰、有人情味。</translation>
+    </message>
+    <message>
+        <source>SWOT analysis</source>
+        <translation>SWOT分析</translation>
     </message>
     <message>
         <source>Save</source>
@@ -584,6 +832,10 @@ engaging.</source>
         <translation>发送</translation>
     </message>
     <message>
+        <source>Service agreement</source>
+        <translation>服务协议</translation>
+    </message>
+    <message>
         <source>Setting</source>
         <translation>设置</translation>
     </message>
@@ -610,6 +862,10 @@ Caption Generator</source>
 与配文生成</translation>
     </message>
     <message>
+        <source>Social media plan</source>
+        <translation>社交媒体计划</translation>
+    </message>
+    <message>
         <source>Solve the algebra problem by showing every step clearly. Explain the reasoning behind each step, simplify the expressions carefully, and verify that the final answer is correct.</source>
         <translation>解这道代数题，并清楚展示每一步。解释每一步背后的思路，仔细化简表达式，并检验最终答案是否正确。</translation>
     </message>
@@ -618,8 +874,16 @@ Caption Generator</source>
         <translation>朗读</translation>
     </message>
     <message>
+        <source>Standard operating procedure</source>
+        <translation>标准操作程序</translation>
+    </message>
+    <message>
         <source>Stop</source>
         <translation>停止</translation>
+    </message>
+    <message>
+        <source>Study guide</source>
+        <translation>学习指南</translation>
     </message>
     <message>
         <source>System</source>
@@ -644,6 +908,14 @@ Caption Generator</source>
     <message>
         <source>Terms &amp; Conditions</source>
         <translation>条款和条件</translation>
+    </message>
+    <message>
+        <source>Terms of service</source>
+        <translation>服务条款</translation>
+    </message>
+    <message>
+        <source>Thank-you letter</source>
+        <translation>感谢信</translation>
     </message>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
@@ -708,6 +980,10 @@ instantly.</source>
         <translation>此模型不支持联网搜索</translation>
     </message>
     <message>
+        <source>Weekly status update</source>
+        <translation>每周进度更新</translation>
+    </message>
+    <message>
         <source>Welcome to Ploq Chatbot</source>
         <translation>欢迎使用 Ploq Chatbot</translation>
     </message>
@@ -728,6 +1004,162 @@ instantly.</source>
         <translation>一步步解一道代数题。</translation>
     </message>
     <message>
+        <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
+        <translation>为[公司或产品]撰写SWOT分析。列出主要优势、劣势、机会和威胁，并分别简要说明，最后给出三条战略建议。</translation>
+    </message>
+    <message>
+        <source>Write a budget request to [approver] for [amount] to fund [project or purchase]. Explain the need, the cost breakdown, the expected benefits and the consequences of not funding it.</source>
+        <translation>向[审批人]提交一份申请[金额]用于[项目或采购]的预算申请。说明需求、费用明细、预期收益以及不予拨款的后果。</translation>
+    </message>
+    <message>
+        <source>Write a business proposal for [company name] offering [product or service] to [client]. Include an executive summary, the client's problem, the proposed solution, deliverables, timeline, pricing and next steps.</source>
+        <translation>为[公司名称]撰写一份向[客户]提供[产品或服务]的商业提案。包括执行摘要、客户的问题、建议的解决方案、交付成果、时间表、价格和后续步骤。</translation>
+    </message>
+    <message>
+        <source>Write a company policy on [topic, e.g. remote work] for [company]. Include the purpose, scope, the rules, responsibilities, procedures and the date it takes effect.</source>
+        <translation>为[公司]撰写关于[主题，如远程办公]的公司政策。包括目的、适用范围、规则、职责、流程和生效日期。</translation>
+    </message>
+    <message>
+        <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
+        <translation>为[公司名称]撰写公司简介，这是一家成立于[年份]的[行业]公司。介绍其使命、服务、主要客户、团队、成就和联系方式。</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
+        <translation>为应聘[公司]的[职位]撰写一封求职信。突出我在[领域]的经验、主要成就，以及我为何适合该职位和公司。</translation>
+    </message>
+    <message>
+        <source>Write a customer case study about how [client] used [product or service] to solve [problem]. Describe the challenge, the solution, measurable results and include a customer quote.</source>
+        <translation>撰写一篇客户案例，介绍[客户]如何使用[产品或服务]解决[问题]。描述挑战、解决方案、可衡量的成果，并附上客户评价。</translation>
+    </message>
+    <message>
+        <source>Write a follow-up email after a meeting with [person or company] about [topic]. Thank them, summarise what was agreed, list the next steps with dates and invite them to add anything missed.</source>
+        <translation>在与[人员或公司]就[主题]会面后撰写一封跟进邮件。表示感谢，总结达成的共识，列出带日期的后续步骤，并请对方补充遗漏之处。</translation>
+    </message>
+    <message>
+        <source>Write a formal complaint letter to [company] about [product or service problem] experienced on [date]. Describe the issue, its impact, what I have already tried and the resolution I expect.</source>
+        <translation>给[公司]写一封正式投诉信，涉及[日期]发生的[产品或服务问题]。描述问题、影响、我已尝试的做法以及期望的解决方案。</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [company name] proposing a partnership in [area of cooperation]. Explain the mutual benefits, what each side would contribute and suggest a meeting to discuss the details.</source>
+        <translation>给[公司名称]写一封正式信函，提议在[合作领域]开展合作。说明双方的共同利益、各方的贡献，并建议召开会议商讨细节。</translation>
+    </message>
+    <message>
+        <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
+        <translation>给[收件人]写一封正式信函，请求[你需要的内容]。说明请求的原因、相关细节以及需要答复的日期。</translation>
+    </message>
+    <message>
+        <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
+        <translation>为[公司]的[职位]撰写职位描述。包括职位概述、主要职责、任职要求、优先技能、工作条件和申请方式。</translation>
+    </message>
+    <message>
+        <source>Write a job offer letter to [candidate name] for the position of [job title]. State the start date, salary, benefits, working hours, reporting line and the deadline for accepting.</source>
+        <translation>给[候选人姓名]写一封[职位]的录用通知书。注明入职日期、薪资、福利、工作时间、直属上级和接受录用的截止日期。</translation>
+    </message>
+    <message>
+        <source>Write a leave application to [manager's name] requesting [type of leave] from [start date] to [end date] because of [reason]. Mention handover arrangements and availability.</source>
+        <translation>给[经理姓名]写一份请假申请，因[原因]申请自[开始日期]至[结束日期]的[假期类型]。提及工作交接安排和可联系方式。</translation>
+    </message>
+    <message>
+        <source>Write a letter of intent from [your company] to [other party] expressing the intention to [purchase, partner or invest] regarding [subject]. Outline the main terms and next steps.</source>
+        <translation>以[贵公司]的名义给[另一方]写一份意向书，表达就[事项][购买、合作或投资]的意向。概述主要条款和后续步骤。</translation>
+    </message>
+    <message>
+        <source>Write a letter of recommendation for [student name] applying to [program or university]. Describe how I know them, their academic strengths, character and why they will succeed.</source>
+        <translation>为申请[项目或大学]的[学生姓名]撰写推荐信。描述我如何认识该学生、其学业优势、品格以及将会成功的理由。</translation>
+    </message>
+    <message>
+        <source>Write a letter to customers of [company] announcing [change, e.g. new opening hours or a price change] effective [date]. Explain the reason, what it means for them and who to contact.</source>
+        <translation>给[公司]的客户写一封信，通知自[日期]起生效的[变更，如新的营业时间或价格调整]。说明原因、对客户的影响以及联系人。</translation>
+    </message>
+    <message>
+        <source>Write a monthly newsletter for [company or community] for [month]. Include a short introduction, three news items, an upcoming event and a call to action.</source>
+        <translation>为[公司或社区]撰写[月份]的月度简报。包括简短的开场白、三条新闻、一项即将举行的活动和行动号召。</translation>
+    </message>
+    <message>
+        <source>Write a one-page executive summary of [project or report] for senior management. State the purpose, the key findings, the recommendation and the expected impact in clear, concise language.</source>
+        <translation>为高级管理层撰写一页关于[项目或报告]的执行摘要。用清晰简洁的语言说明目的、主要发现、建议和预期影响。</translation>
+    </message>
+    <message>
+        <source>Write a performance review for [employee name], [job title], for the period [period]. Assess goals achieved, strengths, areas for improvement and set three goals for the next period.</source>
+        <translation>为[员工姓名]（[职位]）撰写[期间]的绩效评估。评估已达成的目标、优势和待改进之处，并为下一期设定三个目标。</translation>
+    </message>
+    <message>
+        <source>Write a polite payment reminder to [client] about invoice [number] for [amount], due on [date]. Restate the payment details and ask them to confirm when payment will be made.</source>
+        <translation>给[客户]写一封礼貌的付款提醒，涉及金额为[金额]、到期日为[日期]的[编号]号发票。重申付款信息，并请对方确认付款时间。</translation>
+    </message>
+    <message>
+        <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
+        <translation>撰写一篇新闻稿，宣布[公司]于[日期]发布的[新闻，如新产品上市]。包括标题、有力的导语、[发言人]的引述、关键细节和公司简介。</translation>
+    </message>
+    <message>
+        <source>Write a privacy policy for [website or app name]. Explain what personal data is collected, why, how it is stored and protected, who it is shared with and how users can exercise their rights.</source>
+        <translation>为[网站或应用名称]撰写隐私政策。说明收集哪些个人数据、原因、如何存储和保护、与谁共享，以及用户如何行使其权利。</translation>
+    </message>
+    <message>
+        <source>Write a product description for [product name], a [type of product] for [target customer]. Highlight its main features, benefits and what makes it different, in a persuasive tone.</source>
+        <translation>为[产品名称]撰写产品描述，这是一款面向[目标客户]的[产品类型]。以有说服力的语气突出其主要功能、优势和与众不同之处。</translation>
+    </message>
+    <message>
+        <source>Write a professional apology letter from [company] to [customer] about [issue]. Acknowledge the problem, take responsibility, explain the corrective actions and offer [compensation].</source>
+        <translation>以[公司]的名义就[问题]给[客户]写一封专业的致歉信。承认问题，承担责任，说明纠正措施，并提供[补偿]。</translation>
+    </message>
+    <message>
+        <source>Write a professional resignation letter to [manager's name] at [company]. State my last working day, [date], thank them for the opportunities and offer to help with the handover.</source>
+        <translation>给[公司]的[经理姓名]写一封专业的辞职信。说明我的最后工作日为[日期]，感谢提供的机会，并表示愿意协助交接。</translation>
+    </message>
+    <message>
+        <source>Write a reference letter for [name], who worked as [job title] under my supervision from [start date] to [end date]. Describe their responsibilities, strengths and achievements.</source>
+        <translation>为[姓名]撰写一封推荐信，其于[开始日期]至[结束日期]在我的指导下担任[职位]。描述其职责、优势和成就。</translation>
+    </message>
+    <message>
+        <source>Write a research proposal on [research topic]. Include the background, research questions, objectives, methodology, expected results, timeline and references section headings.</source>
+        <translation>撰写一份关于[研究课题]的研究计划书。包括研究背景、研究问题、目标、方法、预期成果、时间安排和参考文献部分的标题。</translation>
+    </message>
+    <message>
+        <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
+        <translation>为[公司]的[流程]编写标准操作程序。包括目的、适用范围、角色、所需材料、编号的分步说明和质量检查。</translation>
+    </message>
+    <message>
+        <source>Write a summary of the board meeting of [organisation] on [date] for shareholders. Cover financial results, strategic decisions, approved resolutions and upcoming priorities.</source>
+        <translation>为股东撰写[组织][日期]董事会会议的摘要。涵盖财务业绩、战略决策、通过的决议和近期重点。</translation>
+    </message>
+    <message>
+        <source>Write a syllabus for a [number]-week course on [subject] for [audience]. Include the course description, objectives, weekly topics, readings, assignments, grading and policies.</source>
+        <translation>为面向[受众]的[科目]课程撰写为期[数量]周的课程大纲。包括课程简介、目标、每周主题、阅读材料、作业、评分方式和规定。</translation>
+    </message>
+    <message>
+        <source>Write a thank-you letter to [recipient] for [reason]. Express specific appreciation, mention the difference it made and close warmly and professionally.</source>
+        <translation>给[收件人]写一封感谢信，感谢[原因]。具体表达谢意，提及由此带来的改变，并以热情而专业的方式结尾。</translation>
+    </message>
+    <message>
+        <source>Write a weekly status report for [project or team] for the week of [date]. Summarise completed work, work in progress, blockers, risks and priorities for next week.</source>
+        <translation>为[项目或团队]撰写[日期]当周的每周进度报告。总结已完成的工作、进行中的工作、障碍、风险和下周的优先事项。</translation>
+    </message>
+    <message>
+        <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
+        <translation>撰写一份关于[日期]在[地点]发生的[事件]的报告。描述事件经过、相关人员、影响、已采取的紧急措施和预防措施。</translation>
+    </message>
+    <message>
+        <source>Write an internal memo to [department or all staff] from [sender] about [topic]. State the purpose, the key information, what staff need to do and by when.</source>
+        <translation>以[发件人]的名义给[部门或全体员工]写一份关于[主题]的内部备忘录。说明目的、关键信息、员工需要做什么以及截止时间。</translation>
+    </message>
+    <message>
+        <source>Write brand guidelines for [brand name]. Describe the brand's mission, personality, tone of voice, logo use, colour palette, typography and examples of do's and don'ts.</source>
+        <translation>为[品牌名称]撰写品牌指南。描述品牌使命、个性、语气、标志使用、配色、字体，以及应做与不应做的示例。</translation>
+    </message>
+    <message>
+        <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
+        <translation>为[日期]召开的[团队或委员会]会议撰写正式会议纪要。包括出席人员、议程事项、每项讨论的摘要、所作决定以及含负责人和截止日期的待办事项。</translation>
+    </message>
+    <message>
+        <source>Write kickoff meeting notes for the project [project name]. Cover the objectives, scope, roles and responsibilities, milestones, communication plan and open questions.</source>
+        <translation>撰写[项目名称]项目启动会的记录。涵盖目标、范围、角色与职责、里程碑、沟通计划和待解决问题。</translation>
+    </message>
+    <message>
+        <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
+        <translation>为[网站或应用名称]（[简短描述]）撰写服务条款。涵盖条款的接受、用户账户、可接受的使用、付款、知识产权、免责声明和终止。</translation>
+    </message>
+    <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>
         <translation>你的智能 AI 伙伴，可用于搜索、分析等。</translation>
     </message>
@@ -746,6 +1178,38 @@ instantly.</source>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>
         <translation>你的消息以及你附加的任何文件（包括图片、PDF 和文档）都会发送给 Google Gemini 以生成回复。只有你选择发送的内容才会被传输，并按照其条款和隐私政策进行处理。不会与其共享任何其他个人数据或设备数据。</translation>
+    </message>
+    <message>
+        <source>⚖️ Legal</source>
+        <translation>⚖️ 法律</translation>
+    </message>
+    <message>
+        <source>✉️ Letters</source>
+        <translation>✉️ 信函</translation>
+    </message>
+    <message>
+        <source>🎓 Education</source>
+        <translation>🎓 教育</translation>
+    </message>
+    <message>
+        <source>💼 Business</source>
+        <translation>💼 商务</translation>
+    </message>
+    <message>
+        <source>📋 Meetings</source>
+        <translation>📋 会议</translation>
+    </message>
+    <message>
+        <source>📣 Marketing</source>
+        <translation>📣 营销</translation>
+    </message>
+    <message>
+        <source>🗂️ Office</source>
+        <translation>🗂️ 办公</translation>
+    </message>
+    <message>
+        <source>🧑‍💼 Careers</source>
+        <translation>🧑‍💼 职业</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,3 @@ qt_add_resources(ploq_writing "ploq_writing_data"
     FILES "${PROJECT_SOURCE_DIR}/resources/data/AIDocPrompts.json")
 target_link_libraries(ploq_writing PUBLIC Qt6::Concurrent)
 
-# The generated QML registrations of ChatSession (run/writingforeigntypes.h)
-# include its header by file name once the engine's metatypes are extracted.
-target_include_directories(ploq_writing PRIVATE ${PROJECT_SOURCE_DIR}/src/engine/store)

@@ -2,7 +2,8 @@ import QtQuick
 import Ploq.Design
 import QtQuick.Controls.Basic
 
-// The confirm button of a destructive choice (a delete): filled in the error colour.
+// The confirm button of a destructive choice (a delete): filled in the solid
+// red, which carries white text in both appearances.
 Button {
     id: control
 
@@ -15,7 +16,7 @@ Button {
     contentItem: Text {
         text: control.text
         font: control.font
-        color: "#ffffff"
+        color: "white"
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
@@ -23,7 +24,7 @@ Button {
     background: Rectangle {
         implicitHeight: 32
         radius: 8
-        color: control.down ? Qt.darker(Theme.errorColor, 1.15) : Theme.errorColor
+        color: control.down ? Qt.darker(Theme.systemRed, 1.15) : Theme.systemRed
         border.width: control.visualFocus ? 2 : 0
         border.color: Theme.customBlueColor
         opacity: control.enabled ? 1 : 0.5

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Layouts
 import Ploq.Design
 import Ploq.History
 
@@ -15,7 +16,8 @@ Popup {
     signal deleteChosen()
 
     objectName: "historyRowMenu"
-    width: 116
+    // Wider where a language's labels need it.
+    width: Math.max(116, implicitWidth)
     padding: 0
     topPadding: 7
     bottomPadding: 7
@@ -29,9 +31,12 @@ Popup {
         border.width: 1
         border.color: Theme.separator
     }
-    contentItem: Column {
+    contentItem: ColumnLayout {
+        spacing: 0
+
         HistoryRowMenuItem {
             objectName: "historyRowRename"
+            Layout.fillWidth: true
             iconName: "pencil"
             text: Tr.t("Rename")
             onClicked: {
@@ -41,6 +46,7 @@ Popup {
         }
         HistoryRowMenuItem {
             objectName: "historyRowExport"
+            Layout.fillWidth: true
             iconName: "upload"
             text: Tr.t("Export")
             enabled: !menu.generating
@@ -51,6 +57,7 @@ Popup {
         }
         HistoryRowMenuItem {
             objectName: "historyRowDelete"
+            Layout.fillWidth: true
             iconName: "trash-2"
             text: Tr.t("Delete")
             textColor: Theme.errorColor

@@ -9,25 +9,24 @@ Button {
     property string iconName
     property color textColor: Theme.customLabelColor
 
-    width: 114
     implicitHeight: 30
+    // The hover fill is inset 7 on each side; the label keeps 7 inside it.
     leftPadding: 7 + 7
+    rightPadding: 7 + 7
     hoverEnabled: true
 
     contentItem: Row {
-        id: content
-
         spacing: 9
 
         Icon {
-            anchors.verticalCenter: content.verticalCenter
+            anchors.verticalCenter: parent.verticalCenter
             width: 14
             height: 14
             name: control.iconName
             color: control.textColor
         }
         Text {
-            anchors.verticalCenter: content.verticalCenter
+            anchors.verticalCenter: parent.verticalCenter
             text: control.text
             color: control.textColor
             font.family: Theme.fontRegular

@@ -1,5 +1,6 @@
 import QtQuick
 import Ploq.Design
+import Ploq.Chat
 import Ploq.History
 
 // One history row: the session's title, the selection and hover fill, and a
@@ -56,6 +57,9 @@ Item {
             width: row.width - menuButton.width
             text: root.titleMarkup
             textFormat: Text.StyledText
+            // The layout never mirrors: titles start at the row's left edge
+            // in every script.
+            horizontalAlignment: Text.AlignLeft
             color: Theme.customLabelColor
             font.family: Theme.fontRegular
             font.pixelSize: 14
@@ -89,17 +93,43 @@ Item {
                 id: menuLoader
 
                 active: false
-                sourceComponent: HistoryRowMenu {
-                    // Opens below the button, towards the list.
-                    x: menuButton.width - width
-                    y: menuButton.height + 4
-                    generating: root.generating
-                    onRenameChosen: root.renameRequested()
-                    onExportChosen: root.exportRequested()
-                    onDeleteChosen: root.deleteRequested()
-                }
+                sourceComponent: HistoryRowMenu {}
                 onLoaded: menuButton.menu = menuLoader.item as HistoryRowMenu
             }
         }
+    }
+
+    // The menu opens below its button, towards the list, and hands its
+    // choices to the row.
+    Binding {
+        target: menuButton.menu
+        property: "x"
+        value: menuButton.width - (menuButton.menu ? menuButton.menu.width : 0)
+        when: menuButton.menu !== null
+    }
+    Binding {
+        target: menuButton.menu
+        property: "y"
+        value: menuButton.height + 4
+        when: menuButton.menu !== null
+    }
+    Binding {
+        target: menuButton.menu
+        property: "generating"
+        value: root.generating
+        when: menuButton.menu !== null
+    }
+    Connections {
+        function onRenameChosen() {
+            root.renameRequested()
+        }
+        function onExportChosen() {
+            root.exportRequested()
+        }
+        function onDeleteChosen() {
+            root.deleteRequested()
+        }
+
+        target: menuButton.menu
     }
 }

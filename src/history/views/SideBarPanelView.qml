@@ -90,6 +90,8 @@ Item {
 
             Text {
                 Layout.fillWidth: true
+                // The layout never mirrors: the heading keeps to the left.
+                horizontalAlignment: Text.AlignLeft
                 text: Tr.t("Chat History")
                 color: Theme.customLabelColor
                 font.family: Theme.fontMedium
@@ -159,27 +161,12 @@ Item {
                 font.family: Theme.fontRegular
                 font.pixelSize: 13
             }
-            ListView {
-                id: list
-
+            SidebarHistoryList {
                 objectName: "sidebarHistoryList"
                 visible: sidebar.searchResults.count > 0
                 anchors.fill: parent
-                clip: true
-                spacing: 4
-                topMargin: 2
-                bottomMargin: 12
-                boundsBehavior: Flickable.StopAtBounds
-                reuseItems: true
-                model: sidebar.searchResults
-                delegate: SaveHistoryRowView {
-                    id: historyRow
-
-                    onClicked: sidebar.openSession(historyRow.session)
-                    onRenameRequested: renameSheet.openFor(historyRow.session)
-                    onExportRequested: sidebar.requestExport(historyRow.session)
-                    onDeleteRequested: sidebar.requestDelete(historyRow.session)
-                }
+                panel: sidebar
+                onRenameRequested: session => renameSheet.openFor(session)
             }
         }
     }

@@ -8,6 +8,8 @@ Button {
 
     property string iconName
     property bool isSelected: false
+    readonly property real iconSize: 15
+    readonly property real iconSpacing: 10.6
 
     implicitHeight: 36
     leftPadding: 11.5
@@ -18,20 +20,21 @@ Button {
     focusPolicy: Qt.TabFocus
 
     contentItem: Row {
-        id: content
-
-        spacing: 10.6
+        spacing: control.iconSpacing
 
         Icon {
-            anchors.verticalCenter: content.verticalCenter
-            width: 15
-            height: 15
+            anchors.verticalCenter: parent.verticalCenter
+            width: control.iconSize
+            height: control.iconSize
             name: control.iconName
             color: Theme.customLabelColor
         }
         Text {
-            anchors.verticalCenter: content.verticalCenter
-            width: content.width - 15 - content.spacing
+            anchors.verticalCenter: parent.verticalCenter
+            width: control.availableWidth - control.iconSize - control.iconSpacing
+            // The layout never mirrors: the label stays beside its icon in
+            // right-to-left languages too.
+            horizontalAlignment: Text.AlignLeft
             text: control.text
             color: Theme.customLabelColor
             font.family: Theme.fontRegular

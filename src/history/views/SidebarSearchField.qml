@@ -52,6 +52,33 @@ Rectangle {
         }
     }
 
+    // The field is made by the loader; these keep it showing the text.
+    Binding {
+        target: root.field
+        property: "text"
+        value: root.text
+        when: root.field !== null
+    }
+    Binding {
+        target: root.field
+        property: "placeholderText"
+        value: root.placeholder
+        when: root.field !== null
+    }
+    Binding {
+        target: root.field
+        property: "rightPadding"
+        value: root.text.length > 0 ? 18 : 0
+        when: root.field !== null
+    }
+    Connections {
+        function onTextEdited() {
+            root.edited(root.field.text)
+        }
+
+        target: root.field
+    }
+
     Row {
         id: content
 
@@ -75,10 +102,6 @@ Rectangle {
             height: content.height
             sourceComponent: SearchText {
                 objectName: "sidebarSearchText"
-                text: root.text
-                placeholderText: root.placeholder
-                rightPadding: root.text.length > 0 ? 18 : 0
-                onTextEdited: root.edited(text)
             }
         }
         Item {

@@ -13,6 +13,13 @@ Item {
     required property MainAppView mainAppView
     readonly property NavigationState navigation: mainAppView.navigation
 
+    WritingToolHooks {
+        id: toolHooks
+        humanizer: root.mainAppView.aiHumanizerVM
+        businessName: root.mainAppView.aiBusinessNameVM
+        docGenerator: root.mainAppView.aiDocGeneratorVM
+    }
+
     Rectangle {
         id: sidebarColumn
         objectName: "sidebarColumn"
@@ -43,6 +50,7 @@ Item {
                 anchors.fill: parent
                 homeScreenVM: root.mainAppView.homeScreenVM
                 navigation: root.navigation
+                toolHooks: toolHooks
                 topInset: Math.max(0, 62 - menuStrip.height)
             }
         }

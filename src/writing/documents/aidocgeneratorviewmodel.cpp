@@ -98,6 +98,13 @@ void AIDocGeneratorViewModel::resetDocGeneratedData()
     setShownRunStored(false);
 }
 
+void AIDocGeneratorViewModel::cancelGeneration()
+{
+    m_runner.cancel();
+    setIsGenerating(false);
+    setIsGeneratingLoader(false);
+}
+
 void AIDocGeneratorViewModel::sendPromptAIDocGenerator()
 {
     if (m_isGenerating)

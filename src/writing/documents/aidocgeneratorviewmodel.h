@@ -84,6 +84,9 @@ public:
     // one keeps it with a console line.
     void loadPrompts(const QString &path);
     Q_INVOKABLE void resetDocGeneratedData();
+    // Stops the running run and the title request; the document so far and
+    // the shown session stay, and nothing is stored.
+    Q_INVOKABLE void cancelGeneration();
     // Starts a run, unless one is running.
     Q_INVOKABLE void sendPromptAIDocGenerator();
     // Shows a stored document session again.

@@ -67,6 +67,13 @@ void AIHumanizerViewModel::resetHumanizeData()
     m_runner.setTitle(QString());
 }
 
+void AIHumanizerViewModel::cancelGeneration()
+{
+    m_runner.cancel();
+    setIsGeneratingResponse(false);
+    setIsGeneratingLoader(false);
+}
+
 void AIHumanizerViewModel::sendHumanizerPrompt()
 {
     if (m_inputTextHumanizer.trimmed().isEmpty())

@@ -67,6 +67,9 @@ public:
     Q_INVOKABLE void installGenerationCallbacks();
 
     Q_INVOKABLE void resetHumanizeData();
+    // Stops the running run and the title request; both texts and the shown
+    // session stay.
+    Q_INVOKABLE void cancelGeneration();
     // Starts a run, unless one is running or the input is blank.
     Q_INVOKABLE void sendHumanizerPrompt();
     // Shows a stored humanizer session again; the input and the result follow

@@ -50,6 +50,11 @@ public:
     void setTitle(const QString &title);
     ChatSession *generatingChatSession() const { return m_generatingChatSession; }
     bool hasRunningRun() const { return m_run != nullptr; }
+    // A run is streaming into `session` and its text still counts.
+    bool isGeneratingInto(const ChatSession *session) const
+    {
+        return session && m_run && m_generatingChatSession == session;
+    }
     bool hasPendingTitleRequest() const;
 
     // The shown session, or a new tool session when none is shown or the shown

@@ -60,6 +60,76 @@ QStringList titlesOf(const QAbstractItemModel &model)
 }
 }
 
+// The sidebar view in a real window, bound to a world's engine and navigation.
+struct SidebarWindow
+{
+    SidebarWindow(ChatHarness &h, SidebarWorld &w)
+        : harness(h)
+        , world(w)
+    {
+        engine.addImportPath(QStringLiteral("qrc:/"));
+    }
+
+    bool load()
+    {
+        QQmlComponent component(&engine);
+        component.setData(
+            "import QtQuick\nimport Ploq.History\nWindow { width: 240; height: 700; visible: true\n"
+            " property alias view: view\n"
+            " SideBarPanelView { id: view; anchors.fill: parent; homeScreenVM: null; navigation: null } }",
+            QUrl());
+        root.reset(component.create());
+        if (!root) {
+            error = component.errorString();
+            return false;
+        }
+        window = qobject_cast<QQuickWindow *>(root.get());
+        view = root->property("view").value<QQuickItem *>();
+        view->setProperty("homeScreenVM", QVariant::fromValue(&harness.vm()));
+        view->setProperty("navigation", QVariant::fromValue(&world.nav));
+        panel = view->property("panel").value<SideBarPanel *>();
+        return QTest::qWaitForWindowExposed(window) && panel;
+    }
+
+    // The list's row of `session`, asked by index: the list keeps rows it
+    // may reuse among its children.
+    QQuickItem *rowOf(ChatSession *session) const
+    {
+        QQuickItem *list = findItem(view, QStringLiteral("sidebarHistoryList"));
+        const int count = list ? list->property("count").toInt() : 0;
+        for (int i = 0; i < count; ++i) {
+            QQuickItem *row = nullptr;
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, i));
+            if (row && row->property("session").value<ChatSession *>() == session)
+                return row;
+        }
+        return nullptr;
+    }
+
+    // Opens the row's menu and chooses the item named `name` in it.
+    bool choose(QQuickItem *row, const QString &name) const
+    {
+        QQuickItem *button = findItem(row, QStringLiteral("historyRowMenuButton"));
+        if (!button || !QMetaObject::invokeMethod(button, "clicked"))
+            return false;
+        auto *menu = button->property("menu").value<QObject *>();
+        if (!menu || !QTest::qWaitFor([&] { return menu->property("opened").toBool(); }))
+            return false;
+        QQuickItem *item = findItem(menu->property("contentItem").value<QQuickItem *>(), name);
+        return item && QMetaObject::invokeMethod(item, "clicked")
+            && QTest::qWaitFor([&] { return !menu->property("visible").toBool(); });
+    }
+
+    ChatHarness &harness;
+    SidebarWorld &world;
+    QQmlEngine engine;
+    std::unique_ptr<QObject> root;
+    QQuickWindow *window = nullptr;
+    QQuickItem *view = nullptr;
+    SideBarPanel *panel = nullptr;
+    QString error;
+};
+
 class TestSidebar : public ChatTestCase
 {
     Q_OBJECT
@@ -643,24 +713,11 @@ private slots:
             w.addChat(QStringLiteral("Session %1").arg(i), i);
         ChatSession *newest = w.panel.history()->sessionAt(0);
 
-        QQmlEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&engine);
-        component.setData(
-            "import QtQuick\nimport Ploq.History\nWindow { width: 240; height: 700; visible: true\n"
-            " property alias view: view\n"
-            " SideBarPanelView { id: view; anchors.fill: parent; homeScreenVM: null; navigation: null } }",
-            QUrl());
-        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-        std::unique_ptr<QObject> root(component.create());
-        QVERIFY2(root, qPrintable(component.errorString()));
-        auto *window = qobject_cast<QQuickWindow *>(root.get());
-        auto *view = root->property("view").value<QQuickItem *>();
-        view->setProperty("homeScreenVM", QVariant::fromValue(&h->vm()));
-        view->setProperty("navigation", QVariant::fromValue(&w.nav));
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        auto *panel = view->property("panel").value<SideBarPanel *>();
-        QVERIFY(panel);
+        SidebarWindow sw(*h, w);
+        QVERIFY2(sw.load(), qPrintable(sw.error));
+        QQuickWindow *window = sw.window;
+        QQuickItem *view = sw.view;
+        SideBarPanel *panel = sw.panel;
         QTRY_COMPARE(panel->searchResults()->count(), 3);
 
         panel->openSession(newest);
@@ -702,6 +759,47 @@ private slots:
         QCOMPARE(sheet->property("editedText").toString(), QStringLiteral("x").repeated(30));
         QMetaObject::invokeMethod(sheet, "save");
         QCOMPARE(newest->firstTitle(), std::optional<QString>(QStringLiteral("x").repeated(30)));
+    }
+
+    // Each row hands its click and its menu's choices to the panel or the
+    // rename sheet, and the search field follows the panel's text.
+    void viewRowActions()
+    {
+        SidebarWorld w(*h);
+        ChatSession *older = w.addChat(QStringLiteral("Older trip"), 1);
+        ChatSession *newer = w.addChat(QStringLiteral("Newer trip"), 2);
+
+        SidebarWindow sw(*h, w);
+        QVERIFY2(sw.load(), qPrintable(sw.error));
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = sw.rowOf(older)));
+        QVERIFY(sw.rowOf(newer));
+
+        QTest::mouseClick(sw.window, Qt::LeftButton, {}, row->mapToScene(QPointF(20, row->height() / 2)).toPoint());
+        QCOMPARE(h->vm().selectedSession(), older);
+
+        QVERIFY(sw.choose(row, QStringLiteral("historyRowDelete")));
+        QCOMPARE(sw.panel->sessionToDelete(), older);
+        QVERIFY(sw.panel->isPresentDeleteAlert());
+        sw.panel->setIsPresentDeleteAlert(false);
+
+        auto *sheet = sw.view->findChild<QObject *>(QStringLiteral("sidebarRenameSheet"));
+        QVERIFY(sheet);
+        QVERIFY(sw.choose(sw.rowOf(newer), QStringLiteral("historyRowRename")));
+        QTRY_VERIFY(sheet->property("opened").toBool());
+        QCOMPARE(sheet->property("session").value<ChatSession *>(), newer);
+        QCOMPARE(sheet->property("editedText").toString(), QStringLiteral("Newer trip"));
+        QMetaObject::invokeMethod(sheet, "close");
+
+        // The field shows the panel's text, and the clear button's room only with text.
+        QQuickItem *field = findItem(sw.view, QStringLiteral("sidebarSearchText"));
+        QVERIFY(field);
+        QCOMPARE(field->property("rightPadding").toReal(), 0.0);
+        sw.panel->setSearchText(QStringLiteral("older"));
+        QCOMPARE(field->property("text").toString(), QStringLiteral("older"));
+        QCOMPARE(field->property("rightPadding").toReal(), 18.0);
+        QTRY_VERIFY(!sw.rowOf(newer));
+        QVERIFY(sw.rowOf(older));
     }
 };
 

@@ -1,6 +1,9 @@
 #include "consolecapture.h"
+#include "design/l10n/languages.h"
+#include "design/l10n/translationcatalog.h"
 #include "testmain.h"
 #include "writing/documents/aidocgeneratorviewmodel.h"
+#include "writing/screens/headingtext.h"
 
 #include <QAbstractItemModelTester>
 #include <QFile>
@@ -99,6 +102,43 @@ private slots:
         QCOMPARE(ConsoleCapture::hasLineStartingWith(QStringLiteral("Error loading JSON file: ")), reported);
         if (!reported)
             QVERIFY(ConsoleCapture::lines().isEmpty());
+    }
+
+    // Every text the catalogue puts on screen is in every string table: the
+    // heading keeps its emoji and gets a title, the card text is there, and
+    // the full prompt is translated with its [placeholders].
+    void cataloguesTranslated_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const QString &code : ploq::l10n::supportedLanguages()) {
+            if (code != u"en")
+                QTest::newRow(qPrintable(code)) << code;
+        }
+    }
+    void cataloguesTranslated()
+    {
+        QFETCH(QString, code);
+        auto &tables = ploq::l10n::TranslationCatalog::instance();
+        QVERIFY(tables.hasTable(code));
+        auto vm = viewModel(AIDocGeneratorViewModel::CatalogueResource);
+        int unchangedShorts = 0;
+        for (const AIDocPromptsModel &group : vm->categories()) {
+            const QString heading = tables.lookup(group.heading, code);
+            QCOMPARE(ploq::writing::emojiPrefix(heading), ploq::writing::emojiPrefix(group.heading));
+            QVERIFY(!ploq::writing::strippedOfLeadingEmoji(heading).isEmpty());
+            for (const AIDocPromptItem &item : group.prompts) {
+                const QString shortText = tables.lookup(item.shortText, code);
+                QVERIFY(!shortText.trimmed().isEmpty());
+                // Only a loanword ("Marketing", "Newsletter") may stay as it is.
+                if (shortText == item.shortText)
+                    ++unchangedShorts;
+                const QString longText = tables.lookup(item.longText, code);
+                QVERIFY2(longText != item.longText, qPrintable(item.longText));
+                QCOMPARE(longText.count(QLatin1Char('[')), item.longText.count(QLatin1Char('[')));
+                QCOMPARE(longText.count(QLatin1Char(']')), item.longText.count(QLatin1Char(']')));
+            }
+        }
+        QVERIFY2(unchangedShorts <= 2, qPrintable(QString::number(unchangedShorts)));
     }
 
     void listModel()

@@ -2,9 +2,14 @@
 // humanizer, the business-name form and result, the password generator.
 #include "shoot.h"
 
+#include "common/localization.h"
 #include "common/settings.h"
+#include "shell/app/ploqapplication.h"
 #include "shell/root/mainappview.h"
 
+#include "standin.h"
+
+#include <QJsonObject>
 #include <QQuickItem>
 
 namespace {
@@ -29,7 +34,10 @@ PLOQ_SHOOT_STATE(docGenerator, "doc-generator", "The document generator with its
                      AIDocGeneratorViewModel *docs = shoot.view()->aiDocGeneratorVM();
                      if (docs->categories().isEmpty() || docs->categories().first().prompts.isEmpty())
                          return false;
-                     docs->setInputGenerateDocPrompt(docs->categories().first().prompts.first().longText);
+                     // As a click on the first card does: its prompt in the shown language.
+                     const QString language = shoot.app->settings()->selectedLanguage();
+                     docs->setInputGenerateDocPrompt(
+                         ploq::localized(docs->categories().first().prompts.first().longText, language));
                      shoot.wait(300);
                      return true;
                  });
@@ -42,8 +50,12 @@ PLOQ_SHOOT_STATE(docResult, "doc-result",
                      AIDocGeneratorViewModel *docs = shoot.view()->aiDocGeneratorVM();
                      docs->setInputGenerateDocPrompt(
                          QStringLiteral("Write a short project plan for a small bakery website."));
+                     const bool finished = qEnvironmentVariableIsSet("PLOQ_SHOOT_FINISHED");
+                     // Streaming: slow pieces, so the shot catches the run before its end.
+                     if (!finished)
+                         shoot.standIn->setOptions({{"pieceDelay", 0.15}, {"pieceSize", 12}});
                      docs->sendPromptAIDocGenerator();
-                     if (qEnvironmentVariableIsSet("PLOQ_SHOOT_FINISHED"))
+                     if (finished)
                          return shoot.waitFor([&] { return docs->downloadableSession() != nullptr; }, 30000);
                      return shoot.waitFor([&] { return docs->generatedDoc().size() > 200; }, 30000);
                  });

@@ -263,27 +263,42 @@ Rectangle {
                 anchors.right: parent.right
                 anchors.leftMargin: 24
                 anchors.rightMargin: 24
-                height: nameText.implicitHeight + 160
+                // A name too long for the panel scrolls inside the card, so the
+                // copy button in its corner stays on screen.
+                height: Math.min(nameText.implicitHeight + 160, resultPanel.height - 25 - 24)
                 radius: 18
                 color: "transparent"
                 border.width: 1
                 border.color: Theme.separator
 
-                TextEdit {
-                    id: nameText
-                    objectName: "generatedNameText"
-                    anchors.centerIn: parent
-                    width: parent.width - 48
-                    readOnly: true
-                    selectByMouse: true
-                    wrapMode: TextEdit.Wrap
-                    horizontalAlignment: TextEdit.AlignHCenter
-                    text: root.aiBusinessNameVM.generatedName
-                    font.family: Theme.fontBold
-                    font.weight: Font.Bold
-                    font.pixelSize: 24
-                    color: Theme.customLabelColor
-                    selectionColor: Theme.textSelectionColor
+                Flickable {
+                    id: nameScroll
+                    anchors.fill: parent
+                    anchors.topMargin: Math.max(12, (parent.height - nameText.implicitHeight) / 2)
+                    anchors.bottomMargin: Math.max(56, (parent.height - nameText.implicitHeight) / 2)
+                    anchors.leftMargin: 24
+                    anchors.rightMargin: 24
+                    contentWidth: width
+                    contentHeight: nameText.implicitHeight
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    flickableDirection: Flickable.VerticalFlick
+
+                    TextEdit {
+                        id: nameText
+                        objectName: "generatedNameText"
+                        width: nameScroll.width
+                        readOnly: true
+                        selectByMouse: true
+                        wrapMode: TextEdit.Wrap
+                        horizontalAlignment: TextEdit.AlignHCenter
+                        text: root.aiBusinessNameVM.generatedName
+                        font.family: Theme.fontBold
+                        font.weight: Font.Bold
+                        font.pixelSize: 24
+                        color: Theme.customLabelColor
+                        selectionColor: Theme.textSelectionColor
+                    }
                 }
                 IconButton {
                     objectName: "copyNameButton"

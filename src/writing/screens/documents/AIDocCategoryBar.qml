@@ -49,12 +49,14 @@ ListView {
             id: chipRow
             anchors.centerIn: parent
             spacing: 7
-            Text {
+            DocEmojiText {
+                anchors.verticalCenter: parent.verticalCenter
                 visible: chip.icon.length > 0
                 text: chip.icon
                 font.pixelSize: 14
             }
             Text {
+                anchors.verticalCenter: parent.verticalCenter
                 text: DocHeadingText.strippedOfLeadingEmoji(Tr.t(chip.heading))
                 maximumLineCount: 1
                 font.family: Theme.fontMedium

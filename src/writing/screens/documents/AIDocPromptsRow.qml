@@ -103,7 +103,8 @@ Item {
 
                     Row {
                         spacing: 8
-                        Text {
+                        DocEmojiText {
+                            anchors.verticalCenter: parent.verticalCenter
                             visible: section.icon.length > 0
                             text: section.icon
                             font.pixelSize: 16

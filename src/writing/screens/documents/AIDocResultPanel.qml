@@ -18,10 +18,22 @@ Rectangle {
         hoverEnabled: true
         onWheel: wheel => wheel.accepted = true
     }
-    Rectangle {
-        id: box
+    Text {
+        id: heading
         anchors.top: parent.top
         anchors.topMargin: 16
+        anchors.left: parent.left
+        anchors.leftMargin: 16
+        text: Tr.t("Result")
+        font.family: Theme.fontBold
+        font.weight: Font.Bold
+        font.pixelSize: 20
+        color: Theme.customLabelColor
+    }
+    Rectangle {
+        id: box
+        anchors.top: heading.bottom
+        anchors.topMargin: 12
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.leftMargin: 16

@@ -10,6 +10,8 @@ Button {
     property color backgroundColor
 
     implicitWidth: 215
+    // Disabled while a run streams: the whole button fades, not just its fill.
+    opacity: control.enabled ? 1 : 0.45
     topPadding: 15
     bottomPadding: 15
     hoverEnabled: true
@@ -36,7 +38,6 @@ Button {
         color: Theme.underPageBackground
         border.width: 1
         border.color: control.hovered ? control.backgroundColor : "transparent"
-        opacity: control.enabled ? 1 : 0.5
     }
     HoverHandler { cursorShape: Qt.PointingHandCursor }
 }

@@ -80,186 +80,206 @@ Rectangle {
         sourceComponent: root.settingsPanel
     }
 
-    Column {
-        id: content
+    // Both boxes share the height below the bar: the output keeps at least
+    // 300, the input takes up to 45 % of the rest. A window too short for
+    // both scrolls instead of cutting the output off.
+    Flickable {
+        id: page
+
+        readonly property real fixedHeight: 15 + inputLabel.height + 12 + 22 + outputLabel.height + 12 + 24
+        readonly property real boxesHeight: Math.max(0, page.height - page.fixedHeight)
+
         anchors.top: toolBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         visible: !root.isShownPopOver
+        contentWidth: width
+        contentHeight: content.height
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: contentHeight > height
 
-        Item { width: 1; height: 15 }
-        SectionLabel {
-            text: Tr.t("Input")
-            font.family: Theme.fontBold
-            font.weight: Font.Bold
-        }
-        Item { width: 1; height: 12 }
-        Rectangle {
-            id: inputBox
-            x: 24
-            width: content.width - 48
-            height: Math.max(180, (content.height - 15 - 12 - 22 - 12 - 24 - 2 * 26) * 0.45)
-            radius: 16
-            color: "transparent"
-            border.width: 1
-            border.color: Theme.separator
+        Column {
+            id: content
+            width: page.width
 
-            WritingTextEditor {
-                id: inputEditor
-                objectName: "humanizerInput"
-                anchors.top: parent.top
-                anchors.left: parent.left
-                anchors.right: inputControls.visible ? inputControls.left : parent.right
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 55
-                placeholder: Tr.t("Enter text here...")
-                text: root.aiHumanizerVM.inputTextHumanizer
-                onSubmitted: root.humanize()
-                onTextChanged: {
-                    if (root.aiHumanizerVM.inputTextHumanizer !== text)
-                        root.aiHumanizerVM.inputTextHumanizer = text;
-                }
+            Item { width: 1; height: 15 }
+            SectionLabel {
+                id: inputLabel
+                text: Tr.t("Input")
+                font.family: Theme.fontBold
+                font.weight: Font.Bold
             }
-            Column {
-                id: inputControls
-                anchors.top: parent.top
-                anchors.bottom: parent.bottom
-                anchors.right: parent.right
-                anchors.margins: 10
-                visible: root.aiHumanizerVM.inputTextHumanizer.length > 0
-                width: 74
+            Item { width: 1; height: 12 }
+            Rectangle {
+                id: inputBox
+                x: 24
+                width: content.width - 48
+                height: Math.max(160, Math.min(page.boxesHeight * 0.45, page.boxesHeight - 300))
+                radius: 16
+                color: "transparent"
+                border.width: 1
+                border.color: Theme.separator
 
-                IconButton {
-                    objectName: "clearInputButton"
-                    anchors.right: parent.right
-                    width: 28
-                    height: 28
-                    iconName: "x"
-                    enabled: !root.aiHumanizerVM.isGeneratingResponse
-                    onClicked: root.aiHumanizerVM.inputTextHumanizer = ""
+                WritingTextEditor {
+                    id: inputEditor
+                    objectName: "humanizerInput"
+                    anchors.top: parent.top
+                    anchors.left: parent.left
+                    anchors.right: inputControls.visible ? inputControls.left : parent.right
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 55
+                    placeholder: Tr.t("Enter text here...")
+                    text: root.aiHumanizerVM.inputTextHumanizer
+                    onSubmitted: root.humanize()
+                    onTextChanged: {
+                        if (root.aiHumanizerVM.inputTextHumanizer !== text)
+                            root.aiHumanizerVM.inputTextHumanizer = text;
+                    }
                 }
-                Item {
-                    width: 1
-                    height: inputControls.height - 28 - 32
+                Column {
+                    id: inputControls
+                    anchors.top: parent.top
+                    anchors.bottom: parent.bottom
+                    anchors.right: parent.right
+                    anchors.margins: 10
+                    visible: root.aiHumanizerVM.inputTextHumanizer.length > 0
+                    width: 74
+
+                    IconButton {
+                        objectName: "clearInputButton"
+                        anchors.right: parent.right
+                        width: 28
+                        height: 28
+                        iconName: "x"
+                        enabled: !root.aiHumanizerVM.isGeneratingResponse
+                        onClicked: root.aiHumanizerVM.inputTextHumanizer = ""
+                    }
+                    Item {
+                        width: 1
+                        height: inputControls.height - 28 - 32
+                    }
+                    Row {
+                        anchors.right: parent.right
+                        spacing: 8
+                        HumanizerCopyButton {
+                            objectName: "copyInputButton"
+                            textToCopy: root.aiHumanizerVM.inputTextHumanizer
+                        }
+                        IconButton {
+                            objectName: "sendHumanizerButton"
+                            width: 32
+                            height: 32
+                            iconName: "circle-arrow-up"
+                            iconSize: 26
+                            iconColor: Theme.olympicBlueColor
+                            enabled: !root.aiHumanizerVM.isGeneratingResponse
+                            onClicked: root.humanize()
+                        }
+                    }
                 }
                 Row {
                     anchors.right: parent.right
-                    spacing: 8
+                    anchors.rightMargin: 12
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 12
+                    spacing: 12
+                    visible: root.aiHumanizerVM.inputTextHumanizer.length === 0
+
+                    StarterButton {
+                        objectName: "pasteTextButton"
+                        text: Tr.t("Paste Text")
+                        onClicked: {
+                            if (clipboard.canPaste)
+                                clipboard.paste();
+                        }
+                    }
+                    StarterButton {
+                        objectName: "tryExampleButton"
+                        text: Tr.t("Try Example")
+                        filled: true
+                        onClicked: root.tryExample()
+                    }
+                }
+                // Pastes the clipboard's plain text, replacing the input.
+                TextEdit {
+                    id: clipboard
+                    visible: false
+                    textFormat: TextEdit.PlainText
+                    onTextChanged: {
+                        if (text.length > 0) {
+                            root.aiHumanizerVM.inputTextHumanizer = text;
+                            clear();
+                        }
+                    }
+                }
+            }
+            Item { width: 1; height: 22 }
+            SectionLabel {
+                id: outputLabel
+                text: Tr.t("Output")
+                font.family: Theme.fontMedium
+                font.weight: Font.Medium
+            }
+            Item { width: 1; height: 12 }
+            Rectangle {
+                id: outputBox
+                x: 24
+                width: content.width - 48
+                height: Math.max(300, page.boxesHeight - inputBox.height)
+                radius: 16
+                color: "transparent"
+                border.width: 1
+                border.color: Theme.separator
+                clip: true
+
+                Text {
+                    anchors.left: parent.left
+                    anchors.top: parent.top
+                    anchors.margins: 16
+                    visible: root.aiHumanizerVM.humanizedText.length === 0
+                    text: Tr.t("Result Preview")
+                    font.family: Theme.fontRegular
+                    font.pixelSize: 15
+                    color: Theme.placeholderText
+                }
+                StyledTextView {
+                    objectName: "humanizedOutput"
+                    anchors.fill: parent
+                    anchors.margins: 16
+                    anchors.bottomMargin: 56
+                    text: root.aiHumanizerVM.humanizedText
+                }
+                Row {
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    anchors.margins: 16
+                    spacing: 10
+                    visible: !root.aiHumanizerVM.isGeneratingResponse
+                    opacity: root.aiHumanizerVM.humanizedText.length === 0 ? 0 : 1
+
                     HumanizerCopyButton {
-                        objectName: "copyInputButton"
-                        textToCopy: root.aiHumanizerVM.inputTextHumanizer
+                        objectName: "copyOutputButton"
+                        textToCopy: root.aiHumanizerVM.humanizedText
                     }
                     IconButton {
-                        objectName: "sendHumanizerButton"
+                        objectName: "exportPdfButton"
                         width: 32
                         height: 32
-                        iconName: "circle-arrow-up"
-                        iconSize: 26
-                        iconColor: Theme.olympicBlueColor
-                        enabled: !root.aiHumanizerVM.isGeneratingResponse
-                        onClicked: root.humanize()
+                        iconName: "share"
+                        iconSize: 18
+                        onClicked: root.exports.exportHumanizer(root.aiHumanizerVM.inputTextHumanizer,
+                                                                root.aiHumanizerVM.humanizedText)
                     }
                 }
-            }
-            Row {
-                anchors.right: parent.right
-                anchors.rightMargin: 12
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 12
-                spacing: 12
-                visible: root.aiHumanizerVM.inputTextHumanizer.length === 0
-
-                StarterButton {
-                    objectName: "pasteTextButton"
-                    text: Tr.t("Paste Text")
-                    onClicked: {
-                        if (clipboard.canPaste)
-                            clipboard.paste();
-                    }
-                }
-                StarterButton {
-                    objectName: "tryExampleButton"
-                    text: Tr.t("Try Example")
-                    filled: true
-                    onClicked: root.tryExample()
+                WritingLoadingIndicator {
+                    objectName: "humanizerLoading"
+                    anchors.centerIn: parent
+                    visible: root.aiHumanizerVM.isGeneratingLoader || root.aiHumanizerVM.isGeneratingResponse
                 }
             }
-            // Pastes the clipboard's plain text, replacing the input.
-            TextEdit {
-                id: clipboard
-                visible: false
-                textFormat: TextEdit.PlainText
-                onTextChanged: {
-                    if (text.length > 0) {
-                        root.aiHumanizerVM.inputTextHumanizer = text;
-                        clear();
-                    }
-                }
-            }
-        }
-        Item { width: 1; height: 22 }
-        SectionLabel {
-            text: Tr.t("Output")
-            font.family: Theme.fontMedium
-            font.weight: Font.Medium
-        }
-        Item { width: 1; height: 12 }
-        Rectangle {
-            id: outputBox
-            x: 24
-            width: content.width - 48
-            height: Math.max(300, content.height - inputBox.height - 15 - 12 - 22 - 12 - 24 - 2 * 26)
-            radius: 16
-            color: "transparent"
-            border.width: 1
-            border.color: Theme.separator
-            clip: true
-
-            Text {
-                anchors.left: parent.left
-                anchors.top: parent.top
-                anchors.margins: 16
-                visible: root.aiHumanizerVM.humanizedText.length === 0
-                text: Tr.t("Result Preview")
-                font.family: Theme.fontRegular
-                font.pixelSize: 15
-                color: Theme.placeholderText
-            }
-            StyledTextView {
-                objectName: "humanizedOutput"
-                anchors.fill: parent
-                anchors.margins: 16
-                anchors.bottomMargin: 56
-                text: root.aiHumanizerVM.humanizedText
-            }
-            Row {
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                anchors.margins: 16
-                spacing: 10
-                visible: !root.aiHumanizerVM.isGeneratingResponse
-                opacity: root.aiHumanizerVM.humanizedText.length === 0 ? 0 : 1
-
-                HumanizerCopyButton {
-                    objectName: "copyOutputButton"
-                    textToCopy: root.aiHumanizerVM.humanizedText
-                }
-                IconButton {
-                    objectName: "exportPdfButton"
-                    width: 32
-                    height: 32
-                    iconName: "share"
-                    iconSize: 18
-                    onClicked: root.exports.exportHumanizer(root.aiHumanizerVM.inputTextHumanizer,
-                                                            root.aiHumanizerVM.humanizedText)
-                }
-            }
-            WritingLoadingIndicator {
-                objectName: "humanizerLoading"
-                anchors.centerIn: parent
-                visible: root.aiHumanizerVM.isGeneratingLoader || root.aiHumanizerVM.isGeneratingResponse
-            }
+            Item { width: 1; height: 24 }
         }
     }
 

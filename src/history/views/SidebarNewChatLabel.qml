@@ -1,0 +1,70 @@
+import QtQuick
+import Ploq.Design
+
+// The New Chat button's label: the plus, the title and the shortcut badge,
+// which always names the shortcut the same way in every language.
+Row {
+    id: content
+
+    required property string text
+
+    spacing: 0
+
+    Item {
+        id: plusBox
+
+        width: 14.5 + 9
+        height: content.height
+
+        Icon {
+            x: 14.5
+            anchors.verticalCenter: plusBox.verticalCenter
+            width: 11
+            height: 11
+            name: "plus"
+            color: "white"
+        }
+    }
+    Text {
+        leftPadding: 13.65
+        width: content.width - plusBox.width - spacer.width - badge.width - 10.25
+        anchors.verticalCenter: content.verticalCenter
+        // The layout never mirrors: the title stays beside the plus in
+        // right-to-left languages too.
+        horizontalAlignment: Text.AlignLeft
+        text: content.text
+        color: "white"
+        font.family: Theme.fontRegular
+        font.pixelSize: 16
+        elide: Text.ElideRight
+        maximumLineCount: 1
+    }
+    Item {
+        id: spacer
+
+        width: 8
+        height: 1
+    }
+    Rectangle {
+        id: badge
+
+        anchors.verticalCenter: content.verticalCenter
+        width: badgeText.implicitWidth + 2 * 4.25
+        height: 19.5
+        radius: 5.75
+        color: Theme.customBlueColor
+        border.width: 0.8
+        border.color: Qt.rgba(1, 1, 1, 0.9)
+
+        Text {
+            id: badgeText
+
+            anchors.centerIn: badge
+            // The desktop's name for the shortcut's modifier.
+            text: "Ctrl+N"
+            color: "white"
+            font.family: Theme.fontRegular
+            font.pixelSize: 12
+        }
+    }
+}
