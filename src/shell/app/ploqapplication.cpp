@@ -85,6 +85,16 @@ void releaseFreedMemory()
 }
 
 const QUrl kRootQml(QStringLiteral("qrc:/Ploq/Shell/MainAppWindow.qml"));
+
+#ifdef __GLIBC__
+// Set before main() starts any thread: every thread would otherwise get a heap
+// arena of its own, and the script engines' threads leave theirs full of freed
+// pages; two arenas keep the same work in less memory.
+const int kHeapArenas = [] {
+    mallopt(M_ARENA_MAX, 2);
+    return 2;
+}();
+#endif
 }
 
 void PloqApplication::configureProcess()
