@@ -1,16 +1,26 @@
 // The real chat window (offscreen) against the stand-in. Prints:
-//   frame_ms_p99, frame_ms_max          GUI-thread time per frame while the
+//   frame_ms_p99, frame_ms_max          GUI-thread CPU time per frame while the
 //                                       58 KB answer streams in 10-character
-//                                       pieces (polish, sync and the software
-//                                       renderer's drawing)
-//   chunk_gui_ms_p99                    GUI-thread time from a piece's arrival in
-//                                       the shown rows until the loop is idle
-//   stream_amplification                formatting time of the answer row while
-//                                       streaming / formatting the answer once
+//                                       pieces: from the window's update request
+//                                       to the swap (polish, sync and the
+//                                       software renderer's drawing)
+//   chunk_gui_ms_p99                    GUI-thread CPU time of the event that
+//                                       delivers a piece to the shown rows: the
+//                                       engine's append and everything the rows
+//                                       run at once (the frame's work is in
+//                                       frame_ms)
+//   stream_amplification                formatting time of the streamed answer
+//                                       over the whole stream (every view that
+//                                       showed it) / formatting it once
+//   stream_gui_event_max_ms,            the longest single GUI-thread event
+//   turn_end_gui_event_max_ms           during the stream, and in the second
+//                                       after it (the turn's end)
 //   scroll_200_turns_frame_ms_p99       frame time while a stored 200-turn
 //                                       conversation scrolls 40 points a frame
+// CPU time rather than wall time, so that other processes on the machine do
+// not inflate the figures; the wall-clock figures are printed beside them.
 //
-// bench_chatwindow [--kb 58]
+// bench_chatwindow [--kb 58] [--no-scroll]
 #include "chatwindow.h"
 
 #include "chat/fixtures/sampleconversation.h"
@@ -24,9 +34,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonObject>
+#include <QPointer>
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <map>
+#include <time.h>
 
 using ploq::formatting::FormattedContentRenderer;
 
@@ -63,25 +76,130 @@ double percentile(std::vector<double> v, double p)
     return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
 }
 
-// GUI-thread time of each frame: from the start of its animation step to the
-// swap (the offscreen loop polishes, syncs and draws on the GUI thread).
+qint64 threadCpuNs()
+{
+    timespec ts {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+// GUI-thread time of each frame: from the window's update request (the
+// render loop then polishes, syncs and draws on the GUI thread) to the swap.
 class FrameClock : public QObject
 {
 public:
     explicit FrameClock(QQuickWindow *window)
     {
-        connect(window, &QQuickWindow::afterAnimating, this, [this] { m_frame.start(); });
+        window->installEventFilter(this);
         connect(window, &QQuickWindow::frameSwapped, this, [this] {
-            if (m_on && m_frame.isValid())
-                frames.push_back(double(m_frame.nsecsElapsed()) / 1e6);
+            if (!m_on || m_startCpu < 0)
+                return;
+            frames.push_back(double(threadCpuNs() - m_startCpu) / 1e6);
+            wallFrames.push_back(double(m_wall.nsecsElapsed()) / 1e6);
+            m_startCpu = -1;
         });
     }
     void setOn(bool on) { m_on = on; }
     std::vector<double> frames;
+    std::vector<double> wallFrames;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::UpdateRequest) {
+            m_startCpu = threadCpuNs();
+            m_wall.start();
+        }
+        return false;
+    }
 
 private:
-    QElapsedTimer m_frame;
+    QElapsedTimer m_wall;
+    qint64 m_startCpu = -1;
     bool m_on = false;
+};
+
+// Times each event the loop dispatches and keeps those in which a piece
+// reached the shown rows.
+class BenchApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (m_depth > 0 || !m_on) {
+            ++m_depth;
+            const bool done = QApplication::notify(receiver, event);
+            --m_depth;
+            return done;
+        }
+        ++m_depth;
+        m_sawPiece = false;
+        // The receiver may be gone afterwards (a deferred delete).
+        const char *className = receiver->metaObject()->className();
+        const int type = event->type();
+        const qint64 cpu = threadCpuNs();
+        QElapsedTimer wall;
+        wall.start();
+        const bool done = QApplication::notify(receiver, event);
+        --m_depth;
+        const double ms = double(threadCpuNs() - cpu) / 1e6;
+        if (ms > longestMs) {
+            longestMs = ms;
+            longestWhat = QByteArray(className) + " event " + QByteArray::number(type) + (m_sawPiece ? " (piece)" : "");
+        }
+        if (m_sawPiece) {
+            chunkMs.push_back(double(threadCpuNs() - cpu) / 1e6);
+            chunkWallMs.push_back(double(wall.nsecsElapsed()) / 1e6);
+        }
+        return done;
+    }
+    void setOn(bool on) { m_on = on; }
+    void pieceArrived() { m_sawPiece = true; }
+
+    std::vector<double> chunkMs;
+    std::vector<double> chunkWallMs;
+    // The longest single event on the GUI thread.
+    double longestMs = 0;
+    QByteArray longestWhat;
+
+private:
+    int m_depth = 0;
+    bool m_on = false;
+    bool m_sawPiece = false;
+};
+
+// Formatting time of every answer view that showed one row while it
+// streamed; a view that the list replaced keeps what it had spent.
+class FormattingMeter : public QObject
+{
+public:
+    FormattingMeter(QQuickWindow *window, int row)
+        : m_window(window)
+        , m_row(row)
+    {
+    }
+    // Finds the row's current view when it changed; cheap otherwise.
+    void sample();
+    qint64 totalNs() const
+    {
+        qint64 sum = m_retired;
+        for (const auto &[view, ns] : m_spent)
+            sum += ns;
+        return sum;
+    }
+    int views() const { return m_views; }
+
+private:
+    void record(FormattedContentRenderer *renderer) { m_spent[renderer] = renderer->formattingNs(); }
+
+    QQuickWindow *m_window;
+    int m_row;
+    QPointer<FormattedContentRenderer> m_current;
+    std::map<const void *, qint64> m_spent;
+    qint64 m_retired = 0;
+    int m_views = 0;
 };
 
 void collect(QQuickItem *item, const QString &name, QList<QQuickItem *> &out)
@@ -92,16 +210,44 @@ void collect(QQuickItem *item, const QString &name, QList<QQuickItem *> &out)
         collect(child, name, out);
 }
 
+void FormattingMeter::sample()
+{
+    if (m_current && m_current->sourceRow() == m_row) {
+        record(m_current);
+        return;
+    }
+    QList<QQuickItem *> views;
+    collect(m_window->contentItem(), QStringLiteral("answerView"), views);
+    for (QQuickItem *view : std::as_const(views)) {
+        auto *renderer = view->property("renderer").value<FormattedContentRenderer *>();
+        if (!renderer || renderer->sourceRow() != m_row || m_spent.count(renderer))
+            continue;
+        m_current = renderer;
+        ++m_views;
+        connect(renderer, &QObject::destroyed, this, [this, renderer] {
+            m_retired += m_spent[renderer];
+            m_spent.erase(renderer);
+        });
+        // Every update of the view, and the rows' rich text derived after it.
+        connect(renderer, &FormattedContentRenderer::updated, this, [this, renderer] { record(renderer); });
+        connect(m_window, &QQuickWindow::frameSwapped, renderer, [this, renderer] { record(renderer); });
+        record(renderer);
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     ploqtest::isolateEnvironment();
-    QApplication app(argc, argv);
+    BenchApplication app(argc, argv);
     int kb = 58;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (qstrcmp(argv[i], "--kb") == 0)
+    bool scroll = true;
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--kb") == 0 && i + 1 < argc)
             kb = QByteArray(argv[i + 1]).toInt();
+        if (qstrcmp(argv[i], "--no-scroll") == 0)
+            scroll = false;
     }
 
     StandIn standIn({QStringLiteral("--quiet")});
@@ -128,62 +274,70 @@ int main(int argc, char *argv[])
         QTest::qWait(1500);
 
         FrameClock clock(window.window());
-        std::vector<double> chunkMs;
-        QElapsedTimer chunk;
-        bool waiting = false;
-        // From the piece's arrival in the rows until the events it posted have run.
+        const int streamedRow = vm.queryAnswer()->count();
+        FormattingMeter meter(window.window(), streamedRow);
         QObject::connect(vm.queryAnswer(), &QAbstractItemModel::dataChanged, &app, [&] {
-            if (waiting)
-                return;
-            chunk.start();
-            waiting = true;
-            QMetaObject::invokeMethod(
-                &app,
-                [&] {
-                    chunkMs.push_back(double(chunk.nsecsElapsed()) / 1e6);
-                    waiting = false;
-                },
-                Qt::QueuedConnection);
+            app.pieceArrived();
+            meter.sample();
         });
 
         standIn.pushFault({{"answer", answer}, {"pieceSize", 10}, {"pieceDelay", 0.001}, {"streamMode", "raw"}});
         vm.setInputFieldText(QStringLiteral("the long one"));
+        QElapsedTimer streamClock;
+        streamClock.start();
         clock.setOn(true);
+        app.setOn(true);
         vm.sendPromptAPIGemini(QStringLiteral("the long one"), QStringLiteral("You are a helpful AI assistant.\n"));
         QTest::qWait(50);
         harness.waitIdle(120000);
         clock.setOn(false);
-        QObject::disconnect(vm.queryAnswer(), nullptr, &app, nullptr);
-
-        // The streamed row's renderer, and the same text formatted once.
-        QList<QQuickItem *> views;
-        collect(window.window()->contentItem(), QStringLiteral("answerView"), views);
-        qint64 streamNs = 0;
-        for (QQuickItem *view : views) {
-            auto *renderer = view->property("renderer").value<FormattedContentRenderer *>();
-            if (renderer && renderer->text().size() > answer.size() / 2)
-                streamNs = renderer->formattingNs();
-        }
+        const qint64 streamMs = streamClock.elapsed();
+        const double streamLongestMs = app.longestMs;
+        const QByteArray streamLongestWhat = app.longestWhat;
+        app.longestMs = 0;
+        // The last text's update and its rows' rich text land a frame later,
+        // and the engine reloads the shown rows when the turn ends.
         QTest::qWait(1000);
+        app.setOn(false);
+        const double endLongestMs = app.longestMs;
+        QObject::disconnect(vm.queryAnswer(), nullptr, &app, nullptr);
+        meter.sample();
+        const qint64 streamNs = meter.totalNs();
+
+        // The final text formatted once by a fresh renderer, the same way (best
+        // of five; formula images and highlights are cached by then, as they
+        // are for the stream's last updates).
+        const QString finalText = vm.queryAnswer()->at(streamedRow).response.value_or(QString());
         qint64 onceNs = std::numeric_limits<qint64>::max();
         for (int i = 0; i < 5; ++i) {
             FormattedContentRenderer once;
-            once.setText(vm.queryAnswer()->at(vm.queryAnswer()->count() - 1).response.value_or(QString()));
+            once.setText(finalText);
             once.flush();
+            // Long answers join the model over several turns: count them all.
+            while (once.pieces()->isCatchingUp())
+                QCoreApplication::processEvents();
             onceNs = std::min(onceNs, std::max<qint64>(1, once.formattingNs()));
         }
         frameP99 = percentile(clock.frames, 0.99);
         frameMax = percentile(clock.frames, 1.0);
-        chunkP99 = percentile(chunkMs, 0.99);
+        chunkP99 = percentile(app.chunkMs, 0.99);
         amplification = double(streamNs) / double(onceNs);
         std::printf("answer_bytes %lld\n", qlonglong(answer.toUtf8().size()));
+        std::printf("stream_wall_ms %lld\n", qlonglong(streamMs));
         std::printf("frames %lld\n", qlonglong(clock.frames.size()));
-        std::printf("chunks %lld\n", qlonglong(chunkMs.size()));
+        std::printf("chunks %lld\n", qlonglong(app.chunkMs.size()));
         std::printf("frame_ms_p50 %.3f\n", percentile(clock.frames, 0.5));
         std::printf("frame_ms_p99 %.3f\n", frameP99);
         std::printf("frame_ms_max %.3f\n", frameMax);
-        std::printf("chunk_gui_ms_p50 %.3f\n", percentile(chunkMs, 0.5));
+        std::printf("chunk_gui_ms_p50 %.3f\n", percentile(app.chunkMs, 0.5));
         std::printf("chunk_gui_ms_p99 %.3f\n", chunkP99);
+        std::printf("chunk_wall_ms_p99 %.3f\n", percentile(app.chunkWallMs, 0.99));
+        std::printf("frame_wall_ms_p99 %.3f\n", percentile(clock.wallFrames, 0.99));
+        std::printf("stream_gui_event_max_ms %.3f\n", streamLongestMs);
+        std::printf("turn_end_gui_event_max_ms %.3f\n", endLongestMs);
+        std::printf("stream_gui_event_max_in %s\n", streamLongestWhat.constData());
+        std::printf("turn_end_gui_event_max_in %s\n", app.longestWhat.constData());
+        std::printf("streamed_views %d\n", meter.views());
         std::printf("stream_formatting_ms %.3f\n", double(streamNs) / 1e6);
         std::printf("one_shot_formatting_ms %.3f\n", double(onceNs) / 1e6);
         std::printf("stream_amplification %.2f\n", amplification);
@@ -194,6 +348,8 @@ int main(int argc, char *argv[])
             }
         }
 
+        if (!scroll)
+            return 0;
         // A stored 200-turn conversation, opened and scrolled from top to bottom.
         ChatSession *session = SampleConversation::store(harness.context(), 200);
         vm.setCurrentChatSession(session);
@@ -228,6 +384,7 @@ int main(int argc, char *argv[])
         std::printf("scroll_frames %lld\n", qlonglong(scrollClock.frames.size()));
         std::printf("scroll_200_turns_frame_ms_p50 %.3f\n", percentile(scrollClock.frames, 0.5));
         std::printf("scroll_200_turns_frame_ms_p99 %.3f\n", scrollP99);
+        std::printf("scroll_200_turns_frame_ms_max %.3f\n", percentile(scrollClock.frames, 1.0));
     }
     return 0;
 }

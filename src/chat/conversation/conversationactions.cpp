@@ -89,7 +89,16 @@ void ConversationActions::setNetworkConnected(bool on)
 void ConversationActions::bump()
 {
     ++m_revision;
+    QString last;
+    if (m_vm && m_vm->queryAnswer()->count() > 0) {
+        const QueryAnswerListModel *rows = m_vm->queryAnswer();
+        last = rows->at(rows->count() - 1).id.toString(QUuid::WithoutBraces);
+    }
+    const bool lastChanged = last != m_lastMessageID;
+    m_lastMessageID = last;
     emit revisionChanged();
+    if (lastChanged)
+        emit lastMessageIDChanged();
 }
 
 bool ConversationActions::hasActiveConversation() const
@@ -102,14 +111,6 @@ bool ConversationActions::hasActiveConversation() const
     if (m_vm->isGenerating(session))
         return true;
     return session && session->isUsable() && session->hasMessages();
-}
-
-QString ConversationActions::lastMessageID() const
-{
-    if (!m_vm || m_vm->queryAnswer()->count() == 0)
-        return QString();
-    const QueryAnswerListModel *rows = m_vm->queryAnswer();
-    return rows->at(rows->count() - 1).id.toString(QUuid::WithoutBraces);
 }
 
 bool ConversationActions::copyAnswer(const QString &rowId)

@@ -22,8 +22,9 @@ class ConversationActions : public QObject
     Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
     // A conversation fills the pane (rows shown, generating, or stored messages).
     Q_PROPERTY(bool hasActiveConversation READ hasActiveConversation NOTIFY revisionChanged)
-    // Id of the last shown row, "" when none.
-    Q_PROPERTY(QString lastMessageID READ lastMessageID NOTIFY revisionChanged)
+    // Id of the last shown row, "" when none. Notifies only when the id
+    // itself changes: reloading the same rows must not re-pin the list.
+    Q_PROPERTY(QString lastMessageID READ lastMessageID NOTIFY lastMessageIDChanged)
 
 public:
     explicit ConversationActions(QObject *parent = nullptr);
@@ -34,7 +35,7 @@ public:
     void setNetworkConnected(bool on);
     int revision() const { return m_revision; }
     bool hasActiveConversation() const;
-    QString lastMessageID() const;
+    QString lastMessageID() const { return m_lastMessageID; }
 
     // Puts the row's answer on the clipboard; false (clipboard untouched)
     // when it has no answer text.
@@ -62,6 +63,7 @@ signals:
     void homeScreenVMChanged();
     void networkConnectedChanged();
     void revisionChanged();
+    void lastMessageIDChanged();
     // The window's send path: checks, trims and hands the input to the engine.
     void sendRequested();
     void internetLostAlertRequested();
@@ -73,4 +75,5 @@ private:
     QList<QMetaObject::Connection> m_connections;
     bool m_networkConnected = true;
     int m_revision = 0;
+    QString m_lastMessageID;
 };

@@ -89,20 +89,9 @@ Item {
                 horizontalAlignment: Text.AlignLeft
             }
             Repeater {
-                model: button.catalog ? button.catalog.models : []
+                model: modelPicker.rows
                 delegate: SelectPlanRowView {
-                    // A catalogue entry (its value type is not exposed to QML here).
-                    required property var modelData
                     Layout.alignment: Qt.AlignHCenter
-                    headingTitle: modelData.displayName
-                    subTitle: modelData.subTitle
-                    isNew: modelData.isNew
-                    isSelected: {
-                        void modelPicker.shownName
-                        void modelPicker.documentPlan
-                        return modelPicker.isSelected(modelData.displayName)
-                    }
-                    onSelectedRow: modelPicker.pick(modelData.displayName)
                 }
             }
         }

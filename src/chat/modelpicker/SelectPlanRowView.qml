@@ -1,19 +1,24 @@
 import QtQuick
 import QtQuick.Layouts
 import Ploq.Design
+import Ploq.Chat
 
 // One catalogue model in the models popover: name (with a "New" badge),
 // subtitle, and a tick and gradient outline while it is the choice.
 Item {
     id: row
 
-    property string headingTitle
-    property string subTitle
-    property bool isSelected: false
-    property bool isNew: false
+    // One row of `ModelPicker.rows`.
+    required property string headingTitle
+    required property string subTitle
+    required property bool isSelected
+    required property bool isNew
+    required property ModelPicker picker
     readonly property bool onHover: hover.hovered
 
     signal selectedRow()
+
+    onSelectedRow: row.picker.pick(row.headingTitle)
 
     objectName: "selectPlanRow"
     implicitWidth: 312

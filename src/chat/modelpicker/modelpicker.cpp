@@ -2,7 +2,9 @@
 
 ModelPicker::ModelPicker(QObject *parent)
     : QObject(parent)
+    , m_rows(new ModelPickerRows(this))
 {
+    connect(this, &ModelPicker::choiceChanged, m_rows, &ModelPickerRows::choicesChanged);
 }
 
 void ModelPicker::setHomeScreenVM(HomeScreenViewModel *vm)
@@ -23,6 +25,7 @@ void ModelPicker::setCatalog(RemoteModelCatalog *catalog)
         return;
     disconnect(m_catalogConnection);
     m_catalog = catalog;
+    m_rows->setCatalog(catalog);
     if (catalog)
         m_catalogConnection = connect(catalog, &RemoteModelCatalog::modelsChanged, this, &ModelPicker::choiceChanged);
     emit catalogChanged();

@@ -7,6 +7,7 @@
 
 #include "engine/chat/homescreenviewmodel.h"
 #include "engine/chat/remotemodelcatalog.h"
+#include "modelpickerrows.h"
 
 // The toolbar's model choice: which name the button shows, which catalogue
 // rows count as chosen, and what a pick writes. A pick sets the chat engine's
@@ -23,6 +24,8 @@ class ModelPicker : public QObject
     Q_PROPERTY(bool popoverOpen READ popoverOpen WRITE setPopoverOpen NOTIFY popoverOpenChanged)
     // The engine's choice, else the first catalogue entry's name, else "".
     Q_PROPERTY(QString shownName READ shownName NOTIFY choiceChanged)
+    // The popover's rows, one per catalogue entry.
+    Q_PROPERTY(ModelPickerRows *rows READ rows CONSTANT)
 
 public:
     explicit ModelPicker(QObject *parent = nullptr);
@@ -37,6 +40,7 @@ public:
     void setPopoverOpen(bool open);
 
     QString shownName() const;
+    ModelPickerRows *rows() const { return m_rows; }
 
     // A row is chosen when it names the shown model or the document
     // generator's choice.
@@ -59,6 +63,7 @@ private:
     QPointer<RemoteModelCatalog> m_catalog;
     QMetaObject::Connection m_vmConnection;
     QMetaObject::Connection m_catalogConnection;
+    ModelPickerRows *m_rows;
     QString m_documentPlan;
     bool m_popoverOpen = false;
 };

@@ -12,6 +12,13 @@ Rectangle {
     property HomeScreenViewModel homeScreenVM
     property ChatComposerState composer
     property ToolTipDwell dwell
+    // What differs in the math tutor's bar: its own web-search rule, an
+    // editor that is never locked, no plant-photo preview, and removing the
+    // file leaves the attach button's look alone.
+    property bool webSearchDisabled: !bar.composer || bar.composer.webSearchDisabled
+    property bool editorLocked: !bar.composer || bar.composer.editorLocked
+    property bool showsDroppedImage: true
+    property bool removeClearsUploadState: true
 
     property bool onHoverFileUpload: false
     property bool onHoverWebSearch: false
@@ -49,7 +56,7 @@ Rectangle {
         // The plant photo.
         Item {
             objectName: "droppedImagePreview"
-            visible: !!bar.homeScreenVM && String(bar.homeScreenVM.droppedImageURL).length > 0
+            visible: bar.showsDroppedImage && !!bar.homeScreenVM && String(bar.homeScreenVM.droppedImageURL).length > 0
             Layout.fillWidth: true
             Layout.preferredHeight: visible ? 70 + 12 : 0
             AttachmentImage {
@@ -128,7 +135,7 @@ Rectangle {
                 objectName: "removeFileButton"
                 x: 8 + 70 - width - 4
                 y: 8 + 4
-                onClicked: bar.composer.removeFileAttachment(true)
+                onClicked: bar.composer.removeFileAttachment(bar.removeClearsUploadState)
             }
         }
 
@@ -152,7 +159,7 @@ Rectangle {
                 textFontSize: 17
                 textInset: Qt.size(5, 8)
                 lineFragmentPadding: 5
-                isDisabled: !bar.composer || bar.composer.editorLocked
+                isDisabled: bar.editorLocked
                 text: bar.homeScreenVM ? bar.homeScreenVM.inputFieldText : ""
                 onEdited: text => {
                     if (bar.homeScreenVM)
@@ -220,9 +227,10 @@ Rectangle {
                     id: webButton
                     objectName: "webSearchButton"
                     readonly property bool on: !!bar.homeScreenVM && bar.homeScreenVM.isWebSearchEnabled
-                    enabled: !!bar.composer && !bar.composer.webSearchDisabled
+                    enabled: !bar.webSearchDisabled
                     implicitHeight: 32
-                    implicitWidth: webRow.implicitWidth + 18
+                    leftPadding: 9
+                    rightPadding: 9
                     hoverEnabled: true
                     onHoveredChanged: {
                         bar.onHoverWebSearch = hovered
@@ -230,24 +238,20 @@ Rectangle {
                             bar.onHoverFileUpload = false
                     }
                     onClicked: bar.composer.toggleWebSearch()
-                    contentItem: Item {
-                        RowLayout {
-                            id: webRow
-                            anchors.centerIn: parent
-                            spacing: 6
-                            opacity: webButton.enabled ? 1 : 0.4
-                            Icon {
-                                Layout.preferredWidth: 16
-                                Layout.preferredHeight: 16
-                                name: "globe"
-                                color: webButton.on ? Theme.customLabelColor : Theme.secondaryLabel
-                            }
-                            Text {
-                                text: Tr.t("Web Search")
-                                font.family: Theme.fontRegular
-                                font.pixelSize: 13
-                                color: webButton.on ? Theme.customLabelColor : Theme.secondaryLabel
-                            }
+                    contentItem: RowLayout {
+                        spacing: 6
+                        opacity: webButton.enabled ? 1 : 0.4
+                        Icon {
+                            Layout.preferredWidth: 16
+                            Layout.preferredHeight: 16
+                            name: "globe"
+                            color: webButton.on ? Theme.customLabelColor : Theme.secondaryLabel
+                        }
+                        Text {
+                            text: Tr.t("Web Search")
+                            font.family: Theme.fontRegular
+                            font.pixelSize: 13
+                            color: webButton.on ? Theme.customLabelColor : Theme.secondaryLabel
                         }
                     }
                     background: Rectangle {

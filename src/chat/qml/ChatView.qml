@@ -12,15 +12,14 @@ Item {
     property NavigationState navigation
     property bool networkConnected: true
     property bool isShowingImageResult: false
-    // Surfaces built elsewhere; simple stand-ins until they arrive.
-    property Component emptyState
-    property Component mathTutor
 
     readonly property ChatComposerState composer: composerState
     readonly property ConversationActions actions: chatActions
     readonly property ChatScrollPin scrollPin: scrollPinObject
     readonly property real inputBarHeight: barHolder.height
     readonly property ChatInputBar inputBar: inputBar
+    // The empty state's typed line: it types once per life of this view.
+    readonly property TypingGreeting greeting: typingGreeting
 
     signal sendRequested()
     signal exportAnswerRequested(string question, string answer, string fileName)
@@ -50,21 +49,39 @@ Item {
 
     ChatScrollPin { id: scrollPinObject }
 
+    TypingGreeting { id: typingGreeting }
+
     ToolTipDwell { id: barDwell }
 
     Shortcut {
         sequence: "Ctrl+U"
-        enabled: composerState.isChatSurfaceFrontmost && !composerState.attachDisabled && !view.mathTutorShown
+        enabled: composerState.isChatSurfaceFrontmost && !composerState.attachDisabled
         onActivated: composerState.attach()
     }
 
     readonly property bool mathTutorShown: !!view.navigation && view.navigation.isShownMathTutor
 
+    // Built only while shown, so the chat's own bar is the only one around.
     Loader {
+        id: mathTutorLoader
         objectName: "mathTutorSurface"
         anchors.fill: parent
         active: view.mathTutorShown
-        sourceComponent: view.mathTutor ? view.mathTutor : defaultMathTutor
+        sourceComponent: Component {
+            MathTutorView {}
+        }
+    }
+    Binding {
+        target: mathTutorLoader.item
+        property: "homeScreenVM"
+        value: view.homeScreenVM
+        when: mathTutorLoader.status === Loader.Ready
+    }
+    Binding {
+        target: mathTutorLoader.item
+        property: "composer"
+        value: composerState
+        when: mathTutorLoader.status === Loader.Ready
     }
 
     Item {
@@ -73,24 +90,55 @@ Item {
         visible: !view.mathTutorShown
 
         Loader {
+            id: conversationLoader
             objectName: "conversationSurface"
             anchors.fill: parent
             active: chatActions.hasActiveConversation && !view.mathTutorShown
-            sourceComponent: ConversationList {
-                homeScreenVM: view.homeScreenVM
-                actions: chatActions
-                pin: scrollPinObject
-                inputBarHeight: view.inputBarHeight
-                onExportAnswerRequested: (q, a, name) => view.exportAnswerRequested(q, a, name)
+            sourceComponent: Component {
+                ConversationList {}
+            }
+        }
+        // The list's inputs and output; set here so the component itself
+        // stays free of this file's ids.
+        Binding {
+            target: conversationLoader.item
+            property: "homeScreenVM"
+            value: view.homeScreenVM
+            when: conversationLoader.status === Loader.Ready
+        }
+        Binding {
+            target: conversationLoader.item
+            property: "actions"
+            value: chatActions
+            when: conversationLoader.status === Loader.Ready
+        }
+        Binding {
+            target: conversationLoader.item
+            property: "pin"
+            value: scrollPinObject
+            when: conversationLoader.status === Loader.Ready
+        }
+        Binding {
+            target: conversationLoader.item
+            property: "inputBarHeight"
+            value: view.inputBarHeight
+            when: conversationLoader.status === Loader.Ready
+        }
+        Connections {
+            target: conversationLoader.item
+            ignoreUnknownSignals: true
+            function onExportAnswerRequested(question: string, answer: string, fileName: string): void {
+                view.exportAnswerRequested(question, answer, fileName)
             }
         }
 
-        Loader {
-            objectName: "emptyStateSurface"
+        EmptyStateView {
             anchors.fill: parent
             anchors.bottomMargin: view.inputBarHeight
-            active: !chatActions.hasActiveConversation && !view.mathTutorShown
-            sourceComponent: view.emptyState ? view.emptyState : defaultEmptyState
+            visible: !chatActions.hasActiveConversation && !view.mathTutorShown
+            navigation: view.navigation
+            greeting: typingGreeting
+            interactive: composerState.isChatSurfaceFrontmost
         }
 
         Rectangle {
@@ -129,23 +177,5 @@ Item {
                 }
             }
         }
-    }
-
-    Component {
-        id: defaultEmptyState
-        Item {
-            Text {
-                anchors.centerIn: parent
-                text: Tr.t("How can I help you today?")
-                font.family: Theme.fontBold
-                font.pixelSize: 30
-                color: Theme.customLabelColor
-            }
-        }
-    }
-
-    Component {
-        id: defaultMathTutor
-        Item {}
     }
 }

@@ -1,6 +1,7 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
-import Ploq.Design
 import Ploq.Chat
 
 // The scrolling column of turns. Follows the bottom while pinned; the user's
@@ -41,7 +42,10 @@ ListView {
     focus: true
     boundsBehavior: Flickable.StopAtBounds
     cacheBuffer: 1200
-    bottomMargin: Math.max(150, list.inputBarHeight)
+    // The 24-point bottom anchor under the last turn, then the inset that
+    // keeps it clear of the input bar. (A footer item cannot be made from a
+    // bound component, so the anchor is margin too.)
+    bottomMargin: 24 + Math.max(150, list.inputBarHeight)
     model: list.homeScreenVM ? list.homeScreenVM.queryAnswer : null
 
     ScrollBar.vertical: ScrollBar {
@@ -113,12 +117,6 @@ ListView {
     }
 
     Component.onCompleted: list.pinToBottom()
-
-    footer: Item {
-        objectName: "bottomAnchor"
-        width: list.width
-        height: 24
-    }
 
     delegate: Column {
         id: turn

@@ -19,15 +19,14 @@ Rectangle {
     property bool isShowingImageResult: false
     // Places for the surfaces and toolbar pieces built elsewhere.
     property Component settingsPanel
-    property Component emptyState
-    property Component mathTutor
-    property Component modelButton: defaultModelButton
-    property Component exportButton: defaultExportButton
     property Component settingsItem: defaultSettingsItem
     // The first-launch data-use notice: its content (which emits
     // `acknowledged()`) and whether it was acknowledged before.
     property Component disclaimer
     property bool hasShownDisclaimer: true
+    // The document generator's model choice; the model button's pick sets
+    // it through `documentPlanPicked`.
+    property string documentPlan
 
     readonly property ChatView chatView: chat
     readonly property bool showsChatToolbar: !!home.navigation && !home.navigation.isShownPopOver
@@ -52,7 +51,9 @@ Rectangle {
 
     // The window's send path.
     signal sendRequested()
+    // The export-format popover's choice: "pdf", "txt" or "doc".
     signal exportRequested(string format)
+    signal documentPlanPicked(string displayName)
     signal exportAnswerRequested(string question, string answer, string fileName)
     // The notice has been acknowledged (now or in an earlier run): the
     // remote-configuration follow-ups may run.
@@ -64,6 +65,16 @@ Rectangle {
     onVisibleChanged: {
         if (home.visible)
             chat.focusEditor()
+    }
+
+    // The settings panel takes the chat view's place: the view starts over
+    // when it comes back, so its greeting types again.
+    Connections {
+        target: home.navigation
+        function onIsShownPopOverChanged(): void {
+            if (home.navigation.isShownPopOver)
+                chat.greeting.reset()
+        }
     }
 
     ModelChoiceRules {
@@ -95,12 +106,13 @@ Rectangle {
         // Only the notice's own button closes it.
         closePolicy: Popup.NoAutoClose
         onClosed: home.remoteFollowUpsRequested()
-        contentItem: Loader {
+        Loader {
+            id: disclaimerLoader
             active: disclaimerSheet.opened || disclaimerSheet.visible
             sourceComponent: home.disclaimer
         }
         Connections {
-            target: disclaimerSheet.contentItem.item
+            target: disclaimerLoader.item
             ignoreUnknownSignals: true
             function onAcknowledged(): void {
                 disclaimerSheet.close()
@@ -144,20 +156,34 @@ Rectangle {
                     color: Theme.customLabelColor
                 }
             }
-            Loader {
+            ModelPickerButton {
                 visible: !home.navigation || !home.navigation.isShownMathTutor
-                sourceComponent: home.modelButton
+                homeScreenVM: home.homeScreenVM
+                catalog: home.catalog
+                documentPlan: home.documentPlan
+                onDocumentPlanPicked: name => home.documentPlanPicked(name)
             }
 
             Item { Layout.fillWidth: true }
 
             Loader {
+                id: settingsItemLoader
                 visible: home.showsSettingsItem
                 sourceComponent: home.settingsItem
             }
-            Loader {
+            Connections {
+                target: settingsItemLoader.item
+                ignoreUnknownSignals: true
+                // The default item: a plain settings button.
+                function onClicked(): void {
+                    if (home.navigation)
+                        home.navigation.isShownPopOver = true
+                }
+            }
+            ExportChatButton {
                 visible: !home.showsSettingsItem
-                sourceComponent: home.exportButton
+                busy: home.exportBusy
+                onDownload: format => home.exportRequested(format)
             }
         }
 
@@ -174,8 +200,6 @@ Rectangle {
                 navigation: home.navigation
                 networkConnected: home.networkConnected
                 isShowingImageResult: home.isShowingImageResult
-                emptyState: home.emptyState
-                mathTutor: home.mathTutor
                 onSendRequested: home.sendRequested()
                 onExportAnswerRequested: (q, a, name) => home.exportAnswerRequested(q, a, name)
             }
@@ -189,32 +213,10 @@ Rectangle {
     }
 
     Component {
-        id: defaultModelButton
-        ModelPickerButton {
-            homeScreenVM: home.homeScreenVM
-            catalog: home.catalog
-        }
-    }
-
-    Component {
         id: defaultSettingsItem
         IconButton {
             objectName: "settingsButton"
             iconName: "settings"
-            onClicked: {
-                if (home.navigation)
-                    home.navigation.isShownPopOver = true
-            }
-        }
-    }
-
-    Component {
-        id: defaultExportButton
-        AppButton {
-            objectName: "exportChatButton"
-            text: Tr.t("Export Chat")
-            enabled: !home.exportBusy
-            onClicked: home.exportRequested("pdf")
         }
     }
 

@@ -22,19 +22,32 @@ Item {
     property bool showSuccess: false
     property bool hasShownRating: false
 
-    readonly property bool isCurrentlyGenerating: {
-        void row.actions.revision
-        return row.actions ? row.actions.isCurrentlyGenerating(row.rowId, !probe.hasText, row.hasResponse) : false
-    }
+    // Both read `revision` so that they follow the engine (a bare `void`
+    // read is compiled away and leaves the binding stale).
+    readonly property bool isCurrentlyGenerating: !!row.actions && row.actions.revision >= 0
+                                                  && row.actions.isCurrentlyGenerating(row.rowId, !probe.hasText,
+                                                                                       row.hasResponse)
     readonly property bool showsActions: probe.hasText
                                          && !(row.homeScreenVM && row.homeScreenVM.isGeneratingResponse
                                               && row.isCurrentlyGenerating)
-    readonly property bool isSpeaking: {
-        void row.actions.revision
-        return row.homeScreenVM ? row.homeScreenVM.isSpeaking(row.rowId) : false
-    }
+    readonly property bool isSpeaking: !!row.actions && row.actions.revision >= 0 && !!row.homeScreenVM
+                                       && row.homeScreenVM.isSpeaking(row.rowId)
 
+    // Asks the window to export when no exporter is installed here.
     signal exportRequested(string question, string answer, string fileName)
+
+    // One question with its answer as a PDF; the saved alert only when a
+    // file was written (nothing on cancel or failure).
+    function exportAnswer(): void {
+        const answer = probe.text()
+        const fileName = row.actions.exportFileName()
+        if (!AnswerExport.available) {
+            row.exportRequested(row.question, answer, fileName)
+            return
+        }
+        if (AnswerExport.exportAsPDF(row.question, answer, fileName))
+            exportAlert.open()
+    }
 
     implicitHeight: column.implicitHeight
 
@@ -73,27 +86,36 @@ Item {
 
             Item { Layout.preferredWidth: 2 }
 
-            Rectangle {
-                objectName: "assistantIcon"
+            Item {
                 Layout.alignment: Qt.AlignTop
                 Layout.preferredWidth: 44
                 Layout.preferredHeight: 44
-                radius: 22
-                color: Theme.customBackgroundColor
-                border.width: row.isCurrentlyGenerating ? 2 : 1
-                border.color: row.isCurrentlyGenerating ? Theme.customBlueColor : Theme.separator
-                Icon {
-                    anchors.centerIn: parent
-                    width: 22
-                    height: 22
-                    name: "sparkles"
-                    color: Theme.customLabelColor
+
+                // The turning glow while this row is being answered.
+                AnimatedOuterGlow {
+                    objectName: "assistantGlow"
+                    anchors.fill: parent
+                    visible: row.isCurrentlyGenerating
+                    circle: true
+                    radius: 3.5
+                    lineWidth: 3
                 }
-                SequentialAnimation on border.color {
-                    running: row.isCurrentlyGenerating
-                    loops: Animation.Infinite
-                    ColorAnimation { to: Theme.brandGradient2; duration: 600 }
-                    ColorAnimation { to: Theme.customBlueColor; duration: 600 }
+
+                Rectangle {
+                    objectName: "assistantIcon"
+                    anchors.fill: parent
+                    radius: 22
+                    color: Theme.customBackgroundColor
+                    border.width: 1
+                    border.color: Theme.separator
+
+                    Icon {
+                        anchors.centerIn: parent
+                        width: 22
+                        height: 22
+                        name: "sparkles"
+                        color: Theme.customLabelColor
+                    }
                 }
             }
 
@@ -167,7 +189,7 @@ Item {
                 dwell: rowDwell
                 iconName: "file-down"
                 tooltip: Tr.t("Export")
-                onClicked: row.exportRequested(row.question, probe.text(), row.actions.exportFileName())
+                onClicked: row.exportAnswer()
             }
             HoverButton {
                 objectName: "deleteAnswerButton"
@@ -188,5 +210,13 @@ Item {
         closeText: "Cancel"
         destructiveText: "Delete"
         onDestructiveClicked: row.actions.deleteTurn(row.rowId)
+    }
+
+    ChatAlert {
+        id: exportAlert
+        objectName: "exportSavedAlert"
+        title: "Chat Saved Successfully"
+        message: "Your chat has been saved. Feel free to revisit it whenever you need."
+        closeText: "OK"
     }
 }

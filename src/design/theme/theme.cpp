@@ -257,3 +257,21 @@ QColor Theme::systemCyan() const
     // @radix-ui/colors: cyan 9 / cyan 10
     return pick({"#00a2c7", "#23afd0"});
 }
+
+QColor Theme::socialCardBackColor() const
+{
+    // the light "CustomBackgroundColor" in both: @radix-ui/colors gray 1
+    return pick({"#fcfcfc", "#fcfcfc"});
+}
+
+QColor Theme::socialCardLabelColor() const
+{
+    // the light "CustomLabelColor" in both: @radix-ui/colors gray 12
+    return pick({"#202020", "#202020"});
+}
+
+QColor Theme::socialCardTintColor() const
+{
+    // the light orange in both: @radix-ui/colors orange 9
+    return pick({"#f76b15", "#f76b15"});
+}

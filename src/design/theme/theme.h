@@ -62,6 +62,10 @@ class Theme : public QObject
     Q_PROPERTY(QColor systemGreen READ systemGreen NOTIFY changed)
     Q_PROPERTY(QColor accentColor READ systemBlue NOTIFY changed)
     Q_PROPERTY(QColor systemCyan READ systemCyan NOTIFY changed)
+    // The empty state's social-media card, drawn light in either appearance.
+    Q_PROPERTY(QColor socialCardBackColor READ socialCardBackColor NOTIFY changed)
+    Q_PROPERTY(QColor socialCardLabelColor READ socialCardLabelColor NOTIFY changed)
+    Q_PROPERTY(QColor socialCardTintColor READ socialCardTintColor NOTIFY changed)
 
 public:
     explicit Theme(QObject *parent = nullptr);
@@ -104,6 +108,9 @@ public:
     QColor systemBlue() const;
     QColor systemGreen() const;
     QColor systemCyan() const;
+    QColor socialCardBackColor() const;
+    QColor socialCardLabelColor() const;
+    QColor socialCardTintColor() const;
 
 signals:
     void changed();

@@ -1,5 +1,7 @@
 #include "queryanswerlistmodel.h"
 
+#include <algorithm>
+
 QueryAnswerListModel::QueryAnswerListModel(QObject *parent)
     : QAbstractListModel(parent)
 {
@@ -72,6 +74,19 @@ int QueryAnswerListModel::indexOf(const QUuid &id) const
 
 void QueryAnswerListModel::setRows(QList<QueryAnswerModel> rows)
 {
+    const bool sameRows = !rows.isEmpty() && rows.size() == m_rows.size()
+        && std::equal(rows.cbegin(), rows.cend(), m_rows.cbegin(),
+                      [](const QueryAnswerModel &a, const QueryAnswerModel &b) { return a.id == b.id; });
+    if (sameRows) {
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            if (rows.at(i) == m_rows.at(i))
+                continue;
+            m_rows[i] = std::move(rows[i]);
+            const QModelIndex at = index(int(i));
+            emit dataChanged(at, at);
+        }
+        return;
+    }
     const bool countChanges = rows.size() != m_rows.size();
     beginResetModel();
     m_rows = std::move(rows);

@@ -41,7 +41,9 @@ public:
     // Index of the first row with this id, or -1.
     int indexOf(const QUuid &id) const;
 
-    // Replaces every row in one change.
+    // Replaces every row. The same rows again (same ids in the same order,
+    // as when the shown chat is reloaded after a turn) update in place, so
+    // views keep their rows and scroll position; anything else resets.
     void setRows(QList<QueryAnswerModel> rows);
     void append(const QueryAnswerModel &row);
     void clear() { setRows({}); }

@@ -28,6 +28,27 @@ void complete(const FileExporter::Completion &completion, bool written)
     if (completion)
         completion(written);
 }
+
+// Writes a file whole or not at all: `fill` writes the content and says why
+// it could not.
+bool saveFile(const QString &path, QString *error, const std::function<bool(QSaveFile &, QString *)> &fill)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    if (!fill(file, error)) {
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
 } // namespace
 
 FileExporter::FileExporter(FilePanels *panels, ExportNotice *notice, QObject *parent)
@@ -76,48 +97,35 @@ QString FileExporter::askForPath(const QString &title, FilePanels::SaveType type
     return choice.url.toLocalFile();
 }
 
-bool FileExporter::writeBytes(const QString &path, const QByteArray &bytes, QString *error)
+bool FileExporter::writeOrReport(const QString &path, const QByteArray &bytes, const QString &errorLine,
+                                 const QString &failedLine)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    QString error;
+    const bool written = saveFile(path, &error, [&bytes](QSaveFile &file, QString *error) {
+        if (file.write(bytes) == bytes.size())
+            return true;
         *error = file.errorString();
         return false;
+    });
+    if (!written) {
+        ploq::consoleLine(errorLine + error);
+        if (!failedLine.isEmpty())
+            ploq::consoleLine(failedLine);
+        reportFailure(error);
     }
-    if (file.write(bytes) != bytes.size()) {
-        *error = file.errorString();
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return written;
 }
 
-bool FileExporter::writeText(const QString &path, const QString &text, QString *error)
+bool FileExporter::writeOrReport(const QString &path, const ExportPdfDocument &doc)
 {
-    return writeBytes(path, text.toUtf8(), error);
-}
-
-bool FileExporter::writePdf(const QString &path, const ExportPdfDocument &doc, QString *error)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
+    QString error;
+    const bool written
+        = saveFile(path, &error, [&doc](QSaveFile &file, QString *error) { return doc.generate(&file, error); });
+    if (!written) {
+        ploq::consoleLine(QStringLiteral("Error generating PDF: ") + error);
+        reportFailure(error);
     }
-    if (!doc.generate(&file, error)) {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return written;
 }
 
 void FileExporter::reportFailure(const QString &detail)
@@ -136,13 +144,9 @@ void FileExporter::exportAsTXT(ChatSession *session, const Completion &completio
         ploq::consoleLine(QStringLiteral("TXT Export Failed"));
         return;
     }
-    QString error;
-    if (!writeText(path, exportlayouts::labelledText(*session), &error)) {
-        ploq::consoleLine(QStringLiteral("Error writing TXT: ") + error);
-        ploq::consoleLine(QStringLiteral("TXT Export Failed"));
-        reportFailure(error);
+    if (!writeOrReport(path, exportlayouts::labelledText(*session).toUtf8(), QStringLiteral("Error writing TXT: "),
+                       QStringLiteral("TXT Export Failed")))
         return;
-    }
     ploq::consoleLine(QStringLiteral("TXT saved successfully at: ") + path);
     complete(completion, true);
 }
@@ -159,13 +163,8 @@ void FileExporter::exportAsDOC(ChatSession *session, const Completion &completio
     }
     const QByteArray rtf
         = rtfwriter::write(exportlayouts::labelledStyledText(*session), ExportPdfDocument::fontFamily());
-    QString error;
-    if (!writeBytes(path, rtf, &error)) {
-        ploq::consoleLine(QStringLiteral("Error generating DOC: ") + error);
-        ploq::consoleLine(QStringLiteral("DOC Export Failed"));
-        reportFailure(error);
+    if (!writeOrReport(path, rtf, QStringLiteral("Error generating DOC: "), QStringLiteral("DOC Export Failed")))
         return;
-    }
     ploq::consoleLine(QStringLiteral("DOC (RTF) saved successfully at: ") + path);
     complete(completion, true);
 }
@@ -180,12 +179,8 @@ void FileExporter::exportAsPDF(ChatSession *session, const Completion &completio
         return;
     ExportPdfDocument doc;
     exportlayouts::sessionPdf(*session, doc);
-    QString error;
-    if (!writePdf(path, doc, &error)) {
-        ploq::consoleLine(QStringLiteral("Error generating PDF: ") + error);
-        reportFailure(error);
+    if (!writeOrReport(path, doc))
         return;
-    }
     ploq::consoleLine(QStringLiteral("PDF saved at: ") + path);
     complete(completion, true);
 }
@@ -199,10 +194,7 @@ void FileExporter::exportAsPDFHumanize(const QString &inputTextHumanizer, const 
         return;
     ExportPdfDocument doc;
     exportlayouts::humanizePdf(inputTextHumanizer, humanizeResult, doc);
-    QString error;
-    if (!writePdf(path, doc, &error)) {
-        ploq::consoleLine(QStringLiteral("Error generating PDF: ") + error);
-        reportFailure(error);
+    if (!writeOrReport(path, doc)) {
         complete(completion, false);
         return;
     }
@@ -221,10 +213,7 @@ void FileExporter::exportAsPDF(const QString &question, const QString &response,
     }
     ExportPdfDocument doc;
     exportlayouts::answerPdf(question, response, doc);
-    QString error;
-    if (!writePdf(path, doc, &error)) {
-        ploq::consoleLine(QStringLiteral("Error generating PDF: ") + error);
-        reportFailure(error);
+    if (!writeOrReport(path, doc)) {
         complete(completion, false);
         return;
     }
@@ -242,12 +231,8 @@ void FileExporter::exportAsPDFFullSession(ChatSession *session, const Completion
         return;
     ExportPdfDocument doc;
     exportlayouts::fullSessionPdf(*session, doc);
-    QString error;
-    if (!writePdf(path, doc, &error)) {
-        ploq::consoleLine(QStringLiteral("Error generating PDF: ") + error);
-        reportFailure(error);
+    if (!writeOrReport(path, doc))
         return;
-    }
     ploq::consoleLine(QStringLiteral("PDF saved at: ") + path);
     complete(completion, true);
 }
@@ -261,10 +246,7 @@ void FileExporter::exportAsTxtFullSession(ChatSession *session, const Completion
                      exportnames::proposedName(session->firstTitle(), QStringLiteral("Chat")) + QStringLiteral(".txt"));
     if (path.isEmpty())
         return;
-    QString error;
-    if (!writeText(path, exportlayouts::rawSessionText(*session), &error)) {
-        ploq::consoleLine(QStringLiteral("TXT Save Error: ") + error);
-        reportFailure(error);
+    if (!writeOrReport(path, exportlayouts::rawSessionText(*session).toUtf8(), QStringLiteral("TXT Save Error: "))) {
         complete(completion, false);
         return;
     }
@@ -280,10 +262,7 @@ void FileExporter::exportAsDocFullSession(ChatSession *session, const Completion
                      exportnames::proposedName(session->firstTitle(), QStringLiteral("Chat")) + QStringLiteral(".doc"));
     if (path.isEmpty())
         return;
-    QString error;
-    if (!writeText(path, exportlayouts::rawSessionText(*session), &error)) {
-        ploq::consoleLine(QStringLiteral("DOC Save Error: ") + error);
-        reportFailure(error);
+    if (!writeOrReport(path, exportlayouts::rawSessionText(*session).toUtf8(), QStringLiteral("DOC Save Error: "))) {
         complete(completion, false);
         return;
     }

@@ -74,9 +74,11 @@ public:
 private:
     // The chosen local path, or empty when the user cancelled.
     QString askForPath(const QString &title, FilePanels::SaveType type, const QString &proposedName);
-    bool writeText(const QString &path, const QString &text, QString *error);
-    bool writeBytes(const QString &path, const QByteArray &bytes, QString *error);
-    bool writePdf(const QString &path, const ExportPdfDocument &doc, QString *error);
+    // Write the file; a failure prints `errorLine` with the reason (then
+    // `failedLine`, when given) and tells the user.
+    bool writeOrReport(const QString &path, const QByteArray &bytes, const QString &errorLine,
+                       const QString &failedLine = {});
+    bool writeOrReport(const QString &path, const ExportPdfDocument &doc);
     void reportFailure(const QString &detail);
 
     FilePanels *m_panels;

@@ -6,6 +6,8 @@
 #include "engine/chat/homescreenviewmodel.h"
 #include "engine/store/chatsession.h"
 
+#include <optional>
+
 using Tab = NavigationState::SideBarType;
 using Panel = NavigationState::SidePanel;
 using Tool = SidebarToolHooks::Tool;
@@ -18,6 +20,19 @@ SidebarToolHooks *noTools()
 }
 
 constexpr Tool AllTools[] = {Tool::Humanizer, Tool::BusinessName, Tool::DocGenerator};
+}
+
+// The tool screen that made a stored run, by the session's query type.
+std::optional<SidebarNavigator::ToolScreen> SidebarNavigator::toolScreenOf(const ChatSession &session)
+{
+    const QString kind = session.queryType().value_or(QString());
+    if (kind == QLatin1String("humanizer"))
+        return ToolScreen {Tool::Humanizer, Tab::AIHumanizer};
+    if (kind == QLatin1String("business"))
+        return ToolScreen {Tool::BusinessName, Tab::AIBusinessName};
+    if (kind == QLatin1String("AIDoc"))
+        return ToolScreen {Tool::DocGenerator, Tab::AIDocGenerator};
+    return std::nullopt;
 }
 
 ChatSession *SidebarTargets::selectedSession() const
@@ -139,6 +154,15 @@ void SidebarNavigator::resetPreviousTabs()
     nav->setSelectedTab(Tab::None);
 }
 
+void SidebarNavigator::openInToolScreen(const ToolScreen &screen, ChatSession *session)
+{
+    // The tool's load makes the run its current one too; setting it first
+    // changes nothing for the humanizer and is what the others need.
+    tools()->setCurrentChatSession(screen.tool, session);
+    tools()->loadSessionMessages(screen.tool, session);
+    m_t->navigation->setSelectedTab(screen.tab);
+}
+
 void SidebarNavigator::openSession(ChatSession *session)
 {
     if (!m_t->isComplete() || !session || !session->isUsable())
@@ -151,18 +175,8 @@ void SidebarNavigator::openSession(ChatSession *session)
         nav->setSelectedImageSession(session);
         return;
     }
-    const QString kind = session->queryType().value_or(QString());
-    if (kind == QLatin1String("humanizer")) {
-        tools()->loadSessionMessages(Tool::Humanizer, session);
-        nav->setSelectedTab(Tab::AIHumanizer);
-    } else if (kind == QLatin1String("business")) {
-        tools()->setCurrentChatSession(Tool::BusinessName, session);
-        tools()->loadSessionMessages(Tool::BusinessName, session);
-        nav->setSelectedTab(Tab::AIBusinessName);
-    } else if (kind == QLatin1String("AIDoc")) {
-        tools()->setCurrentChatSession(Tool::DocGenerator, session);
-        tools()->loadSessionMessages(Tool::DocGenerator, session);
-        nav->setSelectedTab(Tab::AIDocGenerator);
+    if (const std::optional<ToolScreen> screen = toolScreenOf(*session)) {
+        openInToolScreen(*screen, session);
     } else {
         home->setCurrentChatSession(session);
         home->loadSessionMessages(session);
@@ -186,19 +200,8 @@ void SidebarNavigator::applySelection(ChatSession *session)
     }
     nav->setSelectedImageSession(nullptr);
     m_t->setSelectedSession(session);
-    const QString kind = session->queryType().value_or(QString());
-    if (kind == QLatin1String("humanizer")) {
-        tools()->setCurrentChatSession(Tool::Humanizer, session);
-        tools()->loadSessionMessages(Tool::Humanizer, session);
-        nav->setSelectedTab(Tab::AIHumanizer);
-    } else if (kind == QLatin1String("business")) {
-        tools()->setCurrentChatSession(Tool::BusinessName, session);
-        tools()->loadSessionMessages(Tool::BusinessName, session);
-        nav->setSelectedTab(Tab::AIBusinessName);
-    } else if (kind == QLatin1String("AIDoc")) {
-        tools()->setCurrentChatSession(Tool::DocGenerator, session);
-        tools()->loadSessionMessages(Tool::DocGenerator, session);
-        nav->setSelectedTab(Tab::AIDocGenerator);
+    if (const std::optional<ToolScreen> screen = toolScreenOf(*session)) {
+        openInToolScreen(*screen, session);
     } else {
         home->setCurrentChatSession(session);
         home->loadSessionMessages(session);

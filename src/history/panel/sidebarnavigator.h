@@ -6,6 +6,7 @@
 #include "engine/chat/homescreenviewmodel.h"
 
 #include <QPointer>
+#include <optional>
 
 class ChatSession;
 
@@ -44,6 +45,14 @@ public:
     void applySelection(ChatSession *session);
 
 private:
+    // The tool screen that made a stored run.
+    struct ToolScreen
+    {
+        SidebarToolHooks::Tool tool;
+        NavigationState::SideBarType tab;
+    };
+    static std::optional<ToolScreen> toolScreenOf(const ChatSession &session);
+    void openInToolScreen(const ToolScreen &screen, ChatSession *session);
     void resetPreviousTabs();
     void resetSelectedHistoryChat();
     SidebarToolHooks *tools() const;

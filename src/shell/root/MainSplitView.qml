@@ -109,6 +109,8 @@ Item {
                 }
                 onSendRequested: root.mainAppView.onSubmitEnterButton()
                 onExportRequested: format => root.mainAppView.handleExport(format)
+                documentPlan: root.mainAppView.aiDocGeneratorVM.selectedPlan
+                onDocumentPlanPicked: name => root.mainAppView.aiDocGeneratorVM.selectedPlan = name
             }
         }
         // 2: the selected tool screen (Plant Care is a sheet, never a layer).

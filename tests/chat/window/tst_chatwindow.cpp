@@ -4,16 +4,44 @@
 #include "testmain.h"
 
 #include "chat/composer/chatcomposerstate.h"
+#include "chat/export/answerexport.h"
 #include "chat/navigation/navigationstate.h"
 #include "chat/scroll/chatscrollpin.h"
 #include "engine/session/attachments.h"
 #include "engine/store/chatsession.h"
+#include "history/export/exportnotice.h"
+#include "history/export/fileexporter.h"
 
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
+
+namespace {
+// The save panel the user answers: a path, or a cancel when none is queued.
+class ScriptedSavePanels : public FilePanels
+{
+public:
+    Choice openFile(Kind) override { return {}; }
+    Choice saveFile(const SaveRequest &request) override
+    {
+        requests.append(request);
+        return answers.isEmpty() ? Choice {} : answers.takeFirst();
+    }
+    QList<SaveRequest> requests;
+    QList<Choice> answers;
+};
+
+class RecordingNotice : public ExportNotice
+{
+public:
+    void showExportFailed(const QString &detail) override { shown.append(detail); }
+    QStringList shown;
+};
+} // namespace
 
 class TestChatWindow : public QObject
 {
@@ -102,8 +130,17 @@ private slots:
         // While it streams the view keeps following the growing answer.
         QTRY_VERIFY_WITH_TIMEOUT(h->vm().queryAnswer()->at(0).response.value_or(QString()).size() > 3000, 15000);
         QTRY_VERIFY(distanceFromBottom() < 2);
+        const QPointer<QQuickItem> streamedView = w->find(QStringLiteral("answerView"));
+        QVERIFY(streamedView);
+        // The icon glows while its row is answered, and only then.
+        QVERIFY(w->find(QStringLiteral("assistantGlow"))->isVisible());
         QVERIFY(h->waitIdle(30000));
+        QTRY_VERIFY(!w->find(QStringLiteral("assistantGlow"))->isVisible());
         QTRY_VERIFY(distanceFromBottom() < 2);
+        // The end of the turn reloads the rows: the answer keeps its view
+        // (nothing is built and laid out again).
+        QTest::qWait(100);
+        QCOMPARE(w->find(QStringLiteral("answerView")), streamedView.data());
         // The answer's pieces are laid out a moment after the last one arrives.
         QTRY_VERIFY_WITH_TIMEOUT(list()->property("contentHeight").toReal() > list()->height(), 10000);
         QTRY_VERIFY(distanceFromBottom() < 2);
@@ -132,7 +169,11 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(list()->property("contentY").toReal(), contentY);
         QVERIFY(!pin->isPinnedToBottom());
-        h->vm().stopGenerating(h->vm().currentChatSession());
+        // Nor does the end of the turn move it (the rows are reloaded then).
+        QVERIFY(h->waitIdle(30000));
+        QTest::qWait(1200);
+        QCOMPARE(list()->property("contentY").toReal(), contentY);
+        QVERIFY(!pin->isPinnedToBottom());
     }
 
     void stopKeepsThePartialAnswer()
@@ -277,6 +318,22 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("hello copy"));
     }
 
+    // The speak button follows the engine: "Stop" while its row is read.
+    void speakSwitchesToStopAndBack()
+    {
+        QVERIFY(m_standIn->setOptions({{"pieceDelay", 0.0}, {"pieceSize", 200}}));
+        askAndWait(QStringLiteral("hello speak"));
+        QQuickItem *speak = nullptr;
+        QTRY_VERIFY((speak = w->find(QStringLiteral("speakButton"))) && speak->isVisible());
+        QCOMPARE(speak->property("iconName").toString(), QStringLiteral("volume-2"));
+        w->click(speak);
+        QTRY_COMPARE(speak->property("iconName").toString(), QStringLiteral("volume-x"));
+        QCOMPARE(speak->property("tooltip").toString(), QStringLiteral("Stop"));
+        w->click(speak);
+        QTRY_COMPARE(speak->property("iconName").toString(), QStringLiteral("volume-2"));
+        QCOMPARE(speak->property("tooltip").toString(), QStringLiteral("Speak"));
+    }
+
     void deleteRemovesTheWholeTurnAlsoAfterARestart()
     {
         QVERIFY(m_standIn->setOptions({{"pieceDelay", 0.0}, {"pieceSize", 200}}));
@@ -301,6 +358,94 @@ private slots:
         QCOMPARE(stored.first().size(), 1);
         QCOMPARE(stored.first().first().question, QStringLiteral("hello two"));
         QVERIFY(!stored.first().first().answer.isEmpty());
+    }
+
+    // The answer row's export through the real exporter: the saved alert
+    // shows only when the file was written.
+    void exportShowsTheSavedAlertOnlyWhenWritten_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<bool>("alert");
+        QTest::newRow("saved") << "save" << true;
+        QTest::newRow("cancelled") << "cancel" << false;
+        QTest::newRow("write failed") << "unwritable" << false;
+    }
+    void exportShowsTheSavedAlertOnlyWhenWritten()
+    {
+        QFETCH(QString, choice);
+        QFETCH(bool, alert);
+        QTemporaryDir dir;
+        ScriptedSavePanels panels;
+        RecordingNotice notice;
+        FileExporter exporter(&panels, &notice);
+        AnswerExport answerExport(nullptr);
+        answerExport.setExporter([&exporter](const QString &q, const QString &a, const QString &name) {
+            return exporter.exportAsPDF(q, a, name);
+        });
+        AnswerExport *installed = AnswerExport::instance();
+        AnswerExport::setInstance(&answerExport);
+        const auto restore = qScopeGuard([installed] { AnswerExport::setInstance(installed); });
+        // The QML singleton is made on first use: make sure it is ours.
+        w.reset();
+        w = std::make_unique<ChatWindow>(&h->vm());
+        QVERIFY(w->isReady());
+
+        QVERIFY(m_standIn->setOptions({{"pieceDelay", 0.0}, {"pieceSize", 200}}));
+        askAndWait(QStringLiteral("hello export"));
+        const QString path = choice == u"unwritable" ? dir.filePath(QStringLiteral("missing/folder/a.pdf"))
+                                                     : dir.filePath(QStringLiteral("answer.pdf"));
+        if (choice != u"cancel")
+            panels.answers.append({true, QUrl::fromLocalFile(path)});
+        QQuickItem *exportButton = nullptr;
+        QTRY_VERIFY((exportButton = w->find(QStringLiteral("exportAnswerButton"))) && exportButton->isVisible());
+        QSignalSpy windowExport(w->home(), SIGNAL(exportAnswerRequested(QString, QString, QString)));
+        w->click(exportButton);
+
+        QCOMPARE(panels.requests.size(), 1);
+        QCOMPARE(panels.requests.first().type, FilePanels::SaveType::Pdf);
+        QCOMPARE(windowExport.size(), 0);
+        QCOMPARE(QFileInfo::exists(path), choice == u"save");
+        QCOMPARE(notice.shown.size(), choice == u"unwritable" ? 1 : 0);
+        QObject *saved
+            = w->find(QStringLiteral("responseRow"))->findChild<QObject *>(QStringLiteral("exportSavedAlert"));
+        QVERIFY(saved);
+        if (!alert) {
+            QTest::qWait(100);
+            QVERIFY(!saved->property("visible").toBool());
+            return;
+        }
+        QTRY_VERIFY(saved->property("opened").toBool());
+        QCOMPARE(saved->property("title").toString(), QStringLiteral("Chat Saved Successfully"));
+        QCOMPARE(saved->property("message").toString(),
+                 QStringLiteral("Your chat has been saved. Feel free to revisit it whenever you need."));
+        // One button, "OK", which closes it.
+        QQuickItem *ok = visible(QStringLiteral("alertCloseButton"));
+        QVERIFY(ok);
+        QCOMPARE(ok->property("text").toString(), QStringLiteral("OK"));
+        QVERIFY(!visible(QStringLiteral("alertDestructiveButton")));
+        w->click(ok);
+        QTRY_VERIFY(!saved->property("visible").toBool());
+    }
+
+    // Without an exporter of its own the row hands the export to the window.
+    void exportWithoutExporterGoesToTheWindow()
+    {
+        AnswerExport *installed = AnswerExport::instance();
+        const auto restore = qScopeGuard([installed] { AnswerExport::setInstance(installed); });
+        AnswerExport none(nullptr);
+        AnswerExport::setInstance(&none);
+        w.reset();
+        w = std::make_unique<ChatWindow>(&h->vm());
+        QVERIFY(w->isReady());
+        QVERIFY(m_standIn->setOptions({{"pieceDelay", 0.0}, {"pieceSize", 200}}));
+        askAndWait(QStringLiteral("hello window"));
+        QQuickItem *exportButton = nullptr;
+        QTRY_VERIFY((exportButton = w->find(QStringLiteral("exportAnswerButton"))) && exportButton->isVisible());
+        QSignalSpy windowExport(w->home(), SIGNAL(exportAnswerRequested(QString, QString, QString)));
+        w->click(exportButton);
+        QCOMPARE(windowExport.size(), 1);
+        QCOMPARE(windowExport.first().at(0).toString(), QStringLiteral("hello window"));
+        QCOMPARE(windowExport.first().at(1).toString(), h->vm().queryAnswer()->at(0).response.value());
     }
 
     void composerRules_data()

@@ -1,5 +1,6 @@
 // The callers reach the exporter: the sidebar row's export in the real view
 // writes the whole session as PDF and raises the saved alert.
+#include "../support/sidebarwindow.h"
 #include "exportfixture.h"
 
 #include "history/export/fileexporter.h"
@@ -8,7 +9,6 @@
 #include "testmain.h"
 
 #include <QFile>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -41,16 +41,9 @@ private slots:
         FileExporter::setInstance(&exporter);
 
         QQmlEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&engine);
-        component.setData(
-            "import QtQuick\nimport Ploq.History\nWindow { width: 240; height: 700; visible: true\n"
-            " property alias view: view\n"
-            " SideBarPanelView { id: view; anchors.fill: parent; homeScreenVM: null; navigation: null } }",
-            QUrl());
-        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-        std::unique_ptr<QObject> root(component.create());
-        QVERIFY2(root, qPrintable(component.errorString()));
+        QString error;
+        std::unique_ptr<QObject> root = sidebartest::createSidebarWindow(engine, &error);
+        QVERIFY2(root, qPrintable(error));
         auto *view = root->property("view").value<QQuickItem *>();
         auto *panel = view->property("panel").value<SideBarPanel *>();
         QVERIFY(panel);

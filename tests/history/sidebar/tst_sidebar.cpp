@@ -1,3 +1,4 @@
+#include "../support/sidebarwindow.h"
 #include "sidebarfixture.h"
 #include "testmain.h"
 
@@ -10,7 +11,6 @@
 
 #include <QAbstractItemModelTester>
 #include <QFileInfo>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -67,22 +67,13 @@ struct SidebarWindow
         : harness(h)
         , world(w)
     {
-        engine.addImportPath(QStringLiteral("qrc:/"));
     }
 
     bool load()
     {
-        QQmlComponent component(&engine);
-        component.setData(
-            "import QtQuick\nimport Ploq.History\nWindow { width: 240; height: 700; visible: true\n"
-            " property alias view: view\n"
-            " SideBarPanelView { id: view; anchors.fill: parent; homeScreenVM: null; navigation: null } }",
-            QUrl());
-        root.reset(component.create());
-        if (!root) {
-            error = component.errorString();
+        root = sidebartest::createSidebarWindow(engine, &error);
+        if (!root)
             return false;
-        }
         window = qobject_cast<QQuickWindow *>(root.get());
         view = root->property("view").value<QQuickItem *>();
         view->setProperty("homeScreenVM", QVariant::fromValue(&harness.vm()));

@@ -306,8 +306,16 @@ void TestShellWindow::exportShowsTheSavedAlertOnlyOnSuccess()
     QQuickItem *exportButton = findItem(window, QStringLiteral("exportChatButton"));
     QVERIFY(exportButton);
     QTRY_VERIFY(exportButton->isEnabled());
-    QTest::mouseClick(window, Qt::LeftButton, {},
-                      exportButton->mapToScene(exportButton->boundingRect().center()).toPoint());
+    // "Export Chat" opens the format popover; its button saves as PDF.
+    const auto exportAsPdf = [&] {
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          exportButton->mapToScene(exportButton->boundingRect().center()).toPoint());
+        QQuickItem *save = nullptr;
+        QTRY_VERIFY((save = findItem(window, QStringLiteral("saveAsButton"))) && save->isVisible()
+                    && save->width() > 0);
+        QTest::mouseClick(window, Qt::LeftButton, {}, save->mapToScene(save->boundingRect().center()).toPoint());
+    };
+    exportAsPdf();
     QCOMPARE(panels.asked, 1);
     QTest::qWait(50);
     QVERIFY(!anyAlertShown());
@@ -315,8 +323,7 @@ void TestShellWindow::exportShowsTheSavedAlertOnlyOnSuccess()
     // "Export Chat" saved: the alert with its fixed texts; OK closes it.
     const QString pdf = m_dir.filePath(QStringLiteral("talk.pdf"));
     panels.answers.append(FilePanels::Choice {true, QUrl::fromLocalFile(pdf)});
-    QTest::mouseClick(window, Qt::LeftButton, {},
-                      exportButton->mapToScene(exportButton->boundingRect().center()).toPoint());
+    exportAsPdf();
     QCOMPARE(panels.asked, 2);
     QVERIFY(QFileInfo(pdf).size() > 0);
     QObject *pdfAlert = alert("pdfSavedAlert");

@@ -12,6 +12,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -22,6 +23,14 @@
 using Tab = NavigationState::SideBarType;
 
 namespace {
+// The whole item lies inside the window.
+bool insideWindow(QQuickItem *item)
+{
+    const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    const QRectF window(0, 0, item->window()->width(), item->window()->height());
+    return window.contains(box);
+}
+
 bool shown(QQuickItem *item)
 {
     for (QQuickItem *i = item; i; i = i->parentItem()) {
@@ -200,6 +209,22 @@ void TestWritingScreens::chipsAndListFollowEachOther()
     list->setProperty("contentY", second->y() - 10);
     QTRY_VERIFY(find(QStringLiteral("categoryChip1"))->property("isSelected").toBool());
     QVERIFY(!chip->property("isSelected").toBool());
+
+    // A bar too narrow for its chips glides the selected one into view.
+    QQuickItem *bar = find(QStringLiteral("categoryBar"));
+    QVERIFY(QQmlProperty::write(bar, QStringLiteral("anchors.rightMargin"), bar->width() - 300));
+    QTRY_COMPARE(bar->width(), 300.0);
+    QVERIFY(bar->property("contentWidth").toReal() > bar->width());
+    QTest::qWait(400);
+    list->setProperty("contentY", list->property("contentHeight").toReal());
+    QTRY_VERIFY(find(QStringLiteral("categoryChip7")));
+    QQuickItem *last = find(QStringLiteral("categoryChip7"));
+    QTRY_VERIFY(last->property("isSelected").toBool());
+    const auto lastInBar = [&] {
+        const QRectF box = last->mapRectToItem(bar, QRectF(0, 0, last->width(), last->height()));
+        return box.left() >= 0 && box.right() <= bar->width();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(lastInBar(), 2000);
 }
 
 void TestWritingScreens::humanizerInputOutputCopyAndPdf()
@@ -213,6 +238,12 @@ void TestWritingScreens::humanizerInputOutputCopyAndPdf()
     });
     open(Tab::AIHumanizer);
     QTRY_VERIFY(shown(find(QStringLiteral("humanizerScreen"))));
+    // At the smallest window both boxes fit, the output at its least height.
+    m_app->window()->resize(1250, 700);
+    QTRY_COMPARE(m_app->window()->height(), 700);
+    QQuickItem *outputBox = find(QStringLiteral("humanizerOutputBox"));
+    QTRY_VERIFY(insideWindow(outputBox));
+    QVERIFY(outputBox->height() >= 300);
     QVERIFY(shown(find(QStringLiteral("tryExampleButton"))));
     QVERIFY(!shown(find(QStringLiteral("sendHumanizerButton"))));
 
@@ -295,6 +326,15 @@ void TestWritingScreens::businessFormRestoredFromStoredRun()
 
     click(find(QStringLiteral("copyNameButton")));
     QCOMPARE(QGuiApplication::clipboard()->text(), name);
+
+    // A name far too long for the panel scrolls inside its card; the copy
+    // button stays in the window.
+    m_app->window()->resize(1250, 700);
+    QTRY_COMPARE(m_app->window()->height(), 700);
+    business->setGeneratedName(QStringList(80, QStringLiteral("A very long streamed business name")).join(u' '));
+    QTRY_VERIFY(find(QStringLiteral("generatedNameText"))->height() > m_app->window()->height());
+    QVERIFY(insideWindow(find(QStringLiteral("copyNameButton"))));
+    business->setGeneratedName(name);
 
     // The shown run deleted elsewhere: the form returns.
     m_app->store()->viewContext()->deleteObject(stored);

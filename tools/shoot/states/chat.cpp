@@ -158,7 +158,8 @@ PLOQ_SHOOT_STATE(tooltip, "tooltip", "The attach button's tool tip after the dwe
 PLOQ_SHOOT_STATE(chatStreaming, "chat-streaming", "An answer streaming in", skipNotice, [](Shoot &shoot) {
     if (!homeReady(shoot))
         return false;
-    shoot.standIn->setOptions({{"pieceDelay", 0.05}, {"pieceSize", 12}});
+    // Slow enough that the shot lands while it still streams.
+    shoot.standIn->setOptions({{"pieceDelay", 0.05}, {"pieceSize", 3}});
     HomeScreenViewModel *vm = engine(shoot);
     vm->setInputFieldText(QStringLiteral("Give me a tour of what you can format"));
     vm->sendPromptAPIGemini(vm->inputFieldText(), QStringLiteral("You are a helpful AI assistant.\n"));

@@ -17,7 +17,13 @@ PLOQ_SHOOT_STATE(splash, "splash", "The launch splash", {}, [](Shoot &shoot) {
 PLOQ_SHOOT_STATE(
     empty, "empty", "The window after the splash, with no chats",
     [](ShootSetup &setup) { setup.settings->setValue(Settings::HasShownDisclaimer, true); },
-    [](Shoot &shoot) { return shoot.waitFor([&] { return shoot.find(QStringLiteral("homeSlot")) != nullptr; }); });
+    [](Shoot &shoot) {
+        if (!shoot.waitFor([&] { return shoot.find(QStringLiteral("homeSlot")) != nullptr; }))
+            return false;
+        // The greeting's second line types itself for about 1.25 s.
+        shoot.wait(1600);
+        return true;
+    });
 
 PLOQ_SHOOT_STATE(
     storeUnavailable, "store-unavailable", "A chat store file that is not a database",

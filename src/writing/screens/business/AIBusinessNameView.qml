@@ -212,32 +212,30 @@ Rectangle {
                     padding: 18
                     horizontalPadding: 130
                     onClicked: root.generate()
-                    contentItem: Item {
-                        implicitWidth: label.implicitWidth
-                        implicitHeight: label.implicitHeight
-                        Text {
-                            id: label
-                            anchors.centerIn: parent
-                            visible: !root.aiBusinessNameVM.isGenerating
-                            text: Tr.t("Generate Name")
-                            font.family: Theme.fontBold
-                            font.weight: Font.Bold
-                            font.pixelSize: 16
-                            color: root.aiBusinessNameVM.businessType.length === 0 ? Theme.customLabelColor : "white"
-                        }
-                        BusyIndicator {
-                            anchors.centerIn: parent
-                            width: 24
-                            height: 24
-                            running: root.aiBusinessNameVM.isGenerating
-                            visible: running
-                        }
+                    // The label keeps its room while the spinner stands in for it.
+                    contentItem: Text {
+                        opacity: root.aiBusinessNameVM.isGenerating ? 0 : 1
+                        text: Tr.t("Generate Name")
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        font.family: Theme.fontBold
+                        font.weight: Font.Bold
+                        font.pixelSize: 16
+                        color: root.aiBusinessNameVM.businessType.length === 0 ? Theme.customLabelColor : "white"
                     }
                     background: Rectangle {
                         radius: 12
                         color: root.aiBusinessNameVM.businessType.length === 0 ? Theme.quaternaryLabel : Theme.olympicBlueColor
                     }
                     HoverHandler { cursorShape: Qt.PointingHandCursor }
+
+                    BusyIndicator {
+                        anchors.centerIn: parent
+                        width: 24
+                        height: 24
+                        running: root.aiBusinessNameVM.isGenerating
+                        visible: running
+                    }
                 }
             }
         }
@@ -268,9 +266,11 @@ Rectangle {
                 height: Math.min(nameText.implicitHeight + 160, resultPanel.height - 25 - 24)
                 radius: 18
                 color: "transparent"
-                border.width: 1
-                border.color: Theme.separator
 
+                DashedOutline {
+                    anchors.fill: parent
+                    radius: 18
+                }
                 Flickable {
                     id: nameScroll
                     anchors.fill: parent

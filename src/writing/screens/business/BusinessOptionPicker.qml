@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Ploq.Design
@@ -67,7 +69,7 @@ Rectangle {
             border.width: 1
             border.color: Theme.separator
         }
-        contentItem: Column {
+        Column {
             Repeater {
                 model: root.options
                 delegate: Rectangle {

@@ -14,5 +14,7 @@ Rectangle {
     BusyIndicator {
         anchors.centerIn: parent
         running: parent.visible
+        // The Basic style draws its dots in the palette's dark role.
+        palette.dark: Theme.customLabelColor
     }
 }

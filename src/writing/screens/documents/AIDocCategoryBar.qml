@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Ploq.Design
 import Ploq.Writing
@@ -10,6 +12,21 @@ ListView {
 
     signal chipSelected(int index)
 
+    // The selected chip glides to the middle of the bar: the view finds the
+    // end position (kept within the row), then moves there from where it was.
+    function centreSelected() {
+        if (root.selectedIndex < 0 || root.selectedIndex >= root.count)
+            return;
+        barGlide.stop();
+        const from = root.contentX;
+        root.positionViewAtIndex(root.selectedIndex, ListView.Center);
+        const to = root.contentX;
+        root.contentX = from;
+        barGlide.from = from;
+        barGlide.to = to;
+        barGlide.start();
+    }
+
     implicitHeight: 44
     orientation: ListView.Horizontal
     spacing: 10
@@ -17,15 +34,15 @@ ListView {
     rightMargin: 16
     clip: true
     boundsBehavior: Flickable.StopAtBounds
-    // The selected chip glides to the middle of the bar.
-    currentIndex: root.selectedIndex
-    highlightRangeMode: ListView.ApplyRange
-    preferredHighlightBegin: width / 2 - 40
-    preferredHighlightEnd: width / 2 + 40
-    highlightFollowsCurrentItem: true
-    highlightMoveDuration: 300
-    highlightMoveVelocity: -1
-    highlight: Item {}
+    onSelectedIndexChanged: root.centreSelected()
+
+    NumberAnimation {
+        id: barGlide
+        target: root
+        property: "contentX"
+        duration: 300
+        easing.type: Easing.InOutQuad
+    }
 
     delegate: Rectangle {
         id: chip

@@ -63,14 +63,30 @@ Rectangle {
             root.applySession();
         }
         function onGenerationStarted() {
-            Qt.callLater(() => root.navigation.selectedTab = NavigationState.AIDocGenerator);
+            selectTabLater.restart();
         }
         function onGenerationCompleted(session: ChatSession) {
-            Qt.callLater(() => {
-                root.homeScreenVM.selectedSession = session;
-                root.aiDocGeneratorVM.loadSessionMessages(session);
-                root.navigation.selectedTab = NavigationState.AIDocGenerator;
-            });
+            completedLater.session = session;
+            completedLater.restart();
+        }
+    }
+    // Both run after the view model's own step has returned, as queued calls would.
+    Timer {
+        id: selectTabLater
+        interval: 0
+        onTriggered: root.navigation.selectedTab = NavigationState.AIDocGenerator
+    }
+    Timer {
+        id: completedLater
+
+        property ChatSession session
+
+        interval: 0
+        onTriggered: {
+            root.homeScreenVM.selectedSession = completedLater.session;
+            root.aiDocGeneratorVM.loadSessionMessages(completedLater.session);
+            root.navigation.selectedTab = NavigationState.AIDocGenerator;
+            completedLater.session = null;
         }
     }
     Connections {

@@ -53,8 +53,14 @@ Rectangle {
     Connections {
         target: root.aiHumanizerVM
         function onGenerationStarted() {
-            Qt.callLater(() => root.navigation.selectedTab = NavigationState.AIHumanizer);
+            selectTabLater.restart();
         }
+    }
+    // The tab is selected after the start has returned, as a queued call would.
+    Timer {
+        id: selectTabLater
+        interval: 0
+        onTriggered: root.navigation.selectedTab = NavigationState.AIHumanizer
     }
     Connections {
         target: root.exports
@@ -225,6 +231,7 @@ Rectangle {
             Item { width: 1; height: 12 }
             Rectangle {
                 id: outputBox
+                objectName: "humanizerOutputBox"
                 x: 24
                 width: content.width - 48
                 height: Math.max(300, page.boxesHeight - inputBox.height)

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Ploq.Design
 import Ploq.Formatting
 

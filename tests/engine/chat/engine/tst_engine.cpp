@@ -27,11 +27,14 @@ private slots:
     void mergeReloadsOnlyAnIdleShownChat()
     {
         HomeScreenViewModel &vm = h->vm();
+        // A reload of the same rows updates them in place; other rows reset.
         QSignalSpy resets(vm.queryAnswer(), &QAbstractItemModel::modelReset);
+        QSignalSpy changes(vm.queryAnswer(), &QAbstractItemModel::dataChanged);
+        const auto reloads = [&] { return resets.size() + changes.size(); };
 
         // No chat shown: nothing happens.
         emit h->events().chatsDidMergeFromCloud();
-        QCOMPARE(resets.size(), 0);
+        QCOMPARE(reloads(), 0);
 
         QVERIFY(m_standIn->pushFault({{"answer", "stored"}}));
         vm.sendPromptAPIGemini(QStringLiteral("Q"), SystemPrompt);
@@ -41,8 +44,9 @@ private slots:
         // A change made behind the rows' back shows after the merge.
         recordops::sortedRecords(session).last()->setResponse(QStringLiteral("merged"));
         resets.clear();
+        changes.clear();
         emit h->events().chatsDidMergeFromCloud();
-        QCOMPARE(resets.size(), 1);
+        QCOMPARE(reloads(), 1);
         QCOMPARE(vm.queryAnswer()->at(0).response, std::optional<QString>(QStringLiteral("merged")));
 
         // While the shown chat is answering, its rows are left alone.
@@ -50,16 +54,18 @@ private slots:
         vm.sendPromptAPIGemini(QStringLiteral("Q2"), SystemPrompt);
         QTRY_VERIFY(vm.isGenerating(session));
         resets.clear();
+        changes.clear();
         emit h->events().chatsDidMergeFromCloud();
-        QCOMPARE(resets.size(), 0);
+        QCOMPARE(reloads(), 0);
         QVERIFY(h->waitIdle());
 
         // A shown chat deleted by the merge: the rows stay as they were.
         const int rows = vm.queryAnswer()->count();
         h->context()->deleteObject(session);
         resets.clear();
+        changes.clear();
         emit h->events().chatsDidMergeFromCloud();
-        QCOMPARE(resets.size(), 0);
+        QCOMPARE(reloads(), 0);
         QCOMPARE(vm.queryAnswer()->count(), rows);
     }
 

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+
+class QQmlEngine;
+class QJSEngine;
+
+// The answer row's "Export": writes one question with its answer as a PDF
+// through the exporter the application installs (the history subsystem's
+// file exporter comes later in the build order, so the row cannot call it
+// directly). The answer row shows its saved alert when a file was written.
+class AnswerExport : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    // An exporter is installed.
+    Q_PROPERTY(bool available READ isAvailable NOTIFY availableChanged)
+
+public:
+    // Asks for a file and writes it; true when a file was written, false on
+    // cancel or failure (the exporter reports a failure itself).
+    using Exporter = std::function<bool(const QString &question, const QString &answer, const QString &fileName)>;
+
+    // No default constructor: QML would make its own instance instead of
+    // asking create().
+    explicit AnswerExport(QObject *parent);
+
+    // The instance QML reaches; the application installs its own.
+    static void setInstance(AnswerExport *instance);
+    static AnswerExport *instance();
+    static AnswerExport *create(QQmlEngine *, QJSEngine *);
+
+    void setExporter(Exporter exporter);
+    bool isAvailable() const { return bool(m_exporter); }
+
+    Q_INVOKABLE bool exportAsPDF(const QString &question, const QString &answer, const QString &fileName);
+
+signals:
+    void availableChanged();
+
+private:
+    Exporter m_exporter;
+
+    static QPointer<AnswerExport> s_instance;
+};
