@@ -5,7 +5,8 @@
 //                                       model update, layout, frame)
 //   rows_relaid_per_chunk               rows changed or added per chunk (mean)
 //   stream_amplification                formatting time over the whole stream
-//                                       / formatting time of the final text once
+//                                       / formatting time of the final text
+//                                       opened once in the same view
 //   part_design_amplification           the same estimated for re-parsing and
 //                                       re-walking the whole text on every chunk
 // and, each as the longest single GUI-thread turn (a 1 ms probe timer's
@@ -242,19 +243,21 @@ int main(int argc, char *argv[])
     const qint64 streamDeriveNs = model->deriveNs() - deriveBefore;
     const double relaid = double(model->relaidRows() - relaidBefore) / double(chunkMs.size());
 
-    // The final text formatted once by a fresh renderer, the same way (best
-    // of five; formula images and highlights are cached by then, as they are
-    // for the stream's last updates).
+    // The final text formatted once: shown by a fresh answer view of the same
+    // size, as a stored answer is opened, so that both sides count the same
+    // work (parse and walk, and the rich text of the pieces the window shows).
+    // Best of three; formula images and highlights are cached by then, as
+    // they are for the stream's last updates.
     host.settle(1000, 30000);
     qint64 oneShotNs = std::numeric_limits<qint64>::max();
-    for (int i = 0; i < 5; ++i) {
-        FormattedContentRenderer once;
+    for (int i = 0; i < 3; ++i) {
+        AnswerHost once({800, false, 16, true});
+        if (!once.load(&error))
+            return 1;
+        once.waitForServices(20000);
         once.setText(text);
-        once.flush();
-        // Long answers join the model over several turns: count them all.
-        while (once.pieces()->isCatchingUp())
-            QCoreApplication::processEvents();
-        oneShotNs = std::min(oneShotNs, std::max<qint64>(1, once.formattingNs()));
+        once.settle(300, 30000);
+        oneShotNs = std::min(oneShotNs, std::max<qint64>(1, once.renderer()->formattingNs()));
     }
 
     // The whole text re-parsed and re-walked for each chunk, estimated from

@@ -18,7 +18,8 @@ ListView {
 
     // Scrolls to the bottom anchor and keeps the pin set.
     function pinToBottom(): void {
-        list.pin.pinToBottom()
+        if (list.pin)
+            list.pin.pinToBottom()
     }
 
     // The bottom anchor in view, below the inset that keeps the last turn
@@ -101,7 +102,7 @@ ListView {
     Connections {
         target: list.homeScreenVM
         function onIsGeneratingResponseChanged(): void {
-            if (list.homeScreenVM.isGeneratingResponse || list.pin.isPinnedToBottom)
+            if (list.homeScreenVM.isGeneratingResponse || (list.pin && list.pin.isPinnedToBottom))
                 list.pinToBottom()
         }
         function onCurrentChatSessionChanged(): void {
@@ -111,11 +112,13 @@ ListView {
     Connections {
         target: list.model
         function onDataChanged(): void {
-            if (!reader.isUserScrolling)
+            if (list.pin && !reader.isUserScrolling)
                 list.pin.contentGrew()
         }
     }
 
+    // The list's appearance pins; its pin may be handed over after creation.
+    onPinChanged: list.pinToBottom()
     Component.onCompleted: list.pinToBottom()
 
     delegate: Column {

@@ -79,6 +79,9 @@ void QueryAnswerListModel::setRows(QList<QueryAnswerModel> rows)
                       [](const QueryAnswerModel &a, const QueryAnswerModel &b) { return a.id == b.id; });
     if (sameRows) {
         for (qsizetype i = 0; i < rows.size(); ++i) {
+            // A reload makes its rows anew; a row already shown keeps the time
+            // it was made, so an unchanged row reports no change.
+            rows[i].createdAt = m_rows.at(i).createdAt;
             if (rows.at(i) == m_rows.at(i))
                 continue;
             m_rows[i] = std::move(rows[i]);

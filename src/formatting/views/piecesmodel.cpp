@@ -2,6 +2,7 @@
 
 #include "codechunks.h"
 #include "codehighlights.h"
+#include "pieceheights.h"
 #include "tablecontent.h"
 
 #include "formatting/code/languageicons.h"
@@ -60,6 +61,19 @@ QVariant PiecesModel::data(const QModelIndex &index, int role) const
         return {};
     const size_t row = size_t(index.row());
     const Piece &p = *m_pieces[row];
+    switch (role) {
+    case HtmlRole:
+    case HighlightedRole:
+    case TableRole:
+    case MathUrlRole:
+    case MathSizeRole:
+    case ChunksRole:
+    case HighlightReadyRole:
+        ensureDerived(row);
+        break;
+    default:
+        break;
+    }
     const Derived &d = m_derived[row];
     switch (role) {
     case KindRole:
@@ -121,6 +135,20 @@ QHash<int, QByteArray> PiecesModel::roleNames() const
     };
 }
 
+qreal PiecesModel::estimateHeight(int row, qreal width) const
+{
+    if (row < 0 || size_t(row) >= m_pieces.size())
+        return 0;
+    return estimatePieceHeight(*m_pieces[size_t(row)], m_gaps[size_t(row)], m_derived[size_t(row)].math.size, width);
+}
+
+int PiecesModel::kindIndex(int row) const
+{
+    if (row < 0 || size_t(row) >= m_pieces.size())
+        return -1;
+    return int(m_pieces[size_t(row)]->kind);
+}
+
 // The code block's chunks follow its code and highlight.
 void PiecesModel::showCode(size_t row)
 {
@@ -128,6 +156,12 @@ void PiecesModel::showCode(size_t row)
         return;
     m_derived[row].chunks->show(m_pieces[row]->code.trimmed(), m_highlights->highlighted(int(row)),
                                 m_highlights->dark());
+}
+
+void PiecesModel::ensureDerived(size_t row) const
+{
+    if (!m_derived[row].done)
+        const_cast<PiecesModel *>(this)->derive(row, true, nullptr);
 }
 
 qreal PiecesModel::gapFor(size_t row, const Piece &piece) const
@@ -148,6 +182,7 @@ void PiecesModel::derive(size_t row, bool fresh, QList<int> *changedRoles)
     const auto timed = qScopeGuard([&] { m_deriveNs += clock.nsecsElapsed(); });
     const Piece &p = *m_pieces[row];
     Derived &d = m_derived[row];
+    d.done = true;
     const auto changed = [&](int role) {
         if (changedRoles && !changedRoles->contains(role))
             changedRoles->append(role);
@@ -229,13 +264,21 @@ int PiecesModel::sync()
             roles << LanguageRole << LanguageIconRole;
         if (oldPiece.tex != newPiece.tex)
             roles << TexRole;
+        const bool itemsChanged = oldPiece.items != newPiece.items;
+        // The old piece may go with this assignment.
         m_pieces[i] = pieces[i];
         const qreal gap = gapFor(i, newPiece);
         if (gap != m_gaps[i]) {
             m_gaps[i] = gap;
             roles << GapRole;
         }
-        derive(i, false, &roles);
+        if (m_derived[i].done) {
+            derive(i, false, &roles);
+        } else if (newPiece.kind == Piece::Kind::Text && itemsChanged) {
+            roles << HtmlRole;
+        } else if (newPiece.kind == Piece::Kind::Table) {
+            roles << TableRole;
+        }
         if (roles.isEmpty())
             continue;
         ++relaid;
@@ -278,7 +321,6 @@ int PiecesModel::sync()
             m_pieces.push_back(pieces[i]);
             m_derived.emplace_back();
             m_gaps.push_back(gapFor(i, *pieces[i]));
-            derive(i, true, nullptr);
             ++relaid;
         }
         endInsertRows();
@@ -305,6 +347,8 @@ void PiecesModel::setContext(const RunHtmlContext &context)
     if (!colours)
         return;
     for (size_t i = 0; i < m_pieces.size(); ++i) {
+        if (!m_derived[i].done)
+            continue;
         QList<int> roles;
         derive(i, false, &roles);
         roles.removeAll(HighlightedRole);
@@ -334,6 +378,8 @@ void PiecesModel::refreshMath(const QString &key)
 {
     for (size_t i = 0; i < m_pieces.size(); ++i) {
         const Derived &d = m_derived[i];
+        if (!d.done)
+            continue;
         const bool waiting
             = d.html.waitingMath.contains(key) || d.math.waitingKey == key || (d.table && d.table->isWaitingForMath());
         if (!waiting)

@@ -5,6 +5,7 @@
 
 #include "chat/composer/chatcomposerstate.h"
 #include "chat/export/answerexport.h"
+#include "chat/fixtures/sampleconversation.h"
 #include "chat/navigation/navigationstate.h"
 #include "chat/scroll/chatscrollpin.h"
 #include "engine/session/attachments.h"
@@ -15,6 +16,7 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -148,6 +150,22 @@ private slots:
         const auto stored = h->reloadStore();
         QCOMPARE(stored.size(), 1);
         QCOMPARE(stored.first().first().question, QStringLiteral("tell me everything #standin:long=12000"));
+    }
+
+    // Opening a stored conversation shows its last turn: the list pins when
+    // it appears, without script errors.
+    void openingAStoredChatShowsItsEnd()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("TypeError|ReferenceError")));
+        ChatSession *session = SampleConversation::store(h->context(), 30);
+        QVERIFY(session);
+        h->vm().setCurrentChatSession(session);
+        h->vm().loadSessionMessages(session);
+        QTRY_VERIFY(list());
+        QTRY_VERIFY_WITH_TIMEOUT(list()->property("contentHeight").toReal() > list()->height() * 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(distanceFromBottom() < 2, 5000);
+        auto *pin = w->home()->findChild<ChatScrollPin *>();
+        QVERIFY(pin && pin->isPinnedToBottom());
     }
 
     void scrollingUpWhileStreamingStaysPut()

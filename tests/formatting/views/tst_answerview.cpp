@@ -10,6 +10,7 @@
 #include "formatting/views/copyfeedback.h"
 #include "formatting/views/formattedcontentrenderer.h"
 #include "formatting/views/piecesmodel.h"
+#include "formatting/views/piecestack.h"
 #include "formatting/views/tablecolumns.h"
 #include "formatting/views/tablecontent.h"
 
@@ -48,17 +49,9 @@ QList<QQuickItem *> delegatesOf(QQuickItem *root, const char *type)
     return out;
 }
 
-QObject *repeaterOf(QQuickItem *root)
+PieceStack *stackOf(QQuickItem *root)
 {
-    const QList<QQuickItem *> found = delegatesOf(root, "QQuickRepeater");
-    return found.isEmpty() ? nullptr : found.front();
-}
-
-QQuickItem *delegateAt(QObject *repeater, int index)
-{
-    QQuickItem *item = nullptr;
-    QMetaObject::invokeMethod(repeater, "itemAt", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, index));
-    return item;
+    return root->findChild<PieceStack *>();
 }
 
 void stream(AnswerHost &host, const QString &text, int chunk, qsizetype from = 0)
@@ -126,6 +119,8 @@ private slots:
     void tableColumnsFitTheirWords();
     void inlineFormulaSitsOnTheBaseline_data();
     void inlineFormulaSitsOnTheBaseline();
+    void longAnswerMakesItemsNearTheWindowOnly();
+    void scrolledPlaceStaysWhenHeightsAreMeasured();
 };
 
 void TestAnswerView::initTestCase()
@@ -170,28 +165,29 @@ void TestAnswerView::streamedEqualsOneShot()
 {
     const QString text
         = fixture(QStringLiteral("mixed.md")) + QStringLiteral("\n\n") + fixture(QStringLiteral("allkinds.md"));
-    AnswerHost streamed({640, false, 16, true});
-    AnswerHost oneShot({640, false, 16, true});
+    // A window taller than the answer: every piece keeps its item.
+    AnswerHost streamed({640, false, 16, true, 8000});
+    AnswerHost oneShot({640, false, 16, true, 8000});
     QString error;
     QVERIFY2(streamed.load(&error), qPrintable(error));
     QVERIFY2(oneShot.load(&error), qPrintable(error));
     QVERIFY(streamed.waitForServices(20000));
 
-    QObject *repeater = repeaterOf(streamed.answerView());
-    QVERIFY(repeater);
+    PieceStack *stack = stackOf(streamed.answerView());
+    QVERIFY(stack);
     const qsizetype half = text.size() / 2;
     stream(streamed, text.left(half), 10);
     streamed.renderer()->flush();
-    QCoreApplication::processEvents();
+    streamed.finishItems();
     // Delegates of the first rows, which are final by now.
     QList<QQuickItem *> early;
     for (int i = 0; i < 6; ++i)
-        early << delegateAt(repeater, i);
+        early << stack->itemAt(i);
     QVERIFY(!early.contains(nullptr));
     stream(streamed, text, 10, half);
     streamed.settle(1200, 20000);
     for (int i = 0; i < early.size(); ++i)
-        QCOMPARE(delegateAt(repeater, i), early[i]);
+        QCOMPARE(stack->itemAt(i), early[i]);
 
     oneShot.setText(text);
     oneShot.settle(1200, 20000);
@@ -481,6 +477,117 @@ void TestAnswerView::inlineFormulaSitsOnTheBaseline()
     const int textHeight = textH.second - textH.first, mathHeight = mathH.second - mathH.first;
     QVERIFY2(std::abs(mathHeight - textHeight) <= 2,
              qPrintable(QStringLiteral("text H %1 rows, formula H %2 rows").arg(textHeight).arg(mathHeight)));
+}
+
+namespace {
+
+// An answer of `pairs` paragraphs each followed by a code block: two pieces
+// per pair (and the walk's empty last run).
+QString pairedAnswer(int pairs)
+{
+    QString text;
+    for (int i = 0; i < pairs; ++i) {
+        text += QStringLiteral("Paragraph %1 says a little more than a few words, so that it may wrap "
+                               "onto a second line in a narrow window.\n\n```\ncode %1\n```\n\n")
+                    .arg(i);
+    }
+    return text;
+}
+
+int liveDelegates(QQuickItem *view)
+{
+    return int(delegatesOf(view, "TextRunView").size() + delegatesOf(view, "CodeBlockView").size());
+}
+
+} // namespace
+
+// An answer of 10,000 pieces has items only for the pieces near the window,
+// wherever it is scrolled; at the end the last piece is shown.
+void TestAnswerView::longAnswerMakesItemsNearTheWindowOnly()
+{
+    AnswerHost host({600, false, 16, false});
+    QString error;
+    QVERIFY2(host.load(&error), qPrintable(error));
+    host.setText(pairedAnswer(5000));
+    host.settle(300, 60000);
+    PieceStack *stack = stackOf(host.answerView());
+    QVERIFY(stack);
+    QVERIFY2(stack->count() >= 10000, qPrintable(QString::number(stack->count())));
+    QCOMPARE(stack->count(), host.renderer()->pieces()->rowCount());
+    // The window is 900 high: a few dozen pieces are near it.
+    QVERIFY2(stack->liveCount() > 0 && stack->liveCount() < 120, qPrintable(QString::number(stack->liveCount())));
+    QCOMPARE(liveDelegates(host.answerView()), stack->liveCount());
+    // The answer is as tall as its pieces are, measured or estimated.
+    QVERIFY2(host.answerView()->implicitHeight() > 5000 * 100,
+             qPrintable(QString::number(host.answerView()->implicitHeight())));
+
+    // To the end: the last code block is on screen.
+    for (int i = 0; i < 3; ++i)
+        host.scrollTo(host.answerView()->implicitHeight() + 32 - 900);
+    QVERIFY2(stack->liveCount() < 120, qPrintable(QString::number(stack->liveCount())));
+    QCOMPARE(liveDelegates(host.answerView()), stack->liveCount());
+    const int lastCode = stack->count() - 2;
+    QQuickItem *last = stack->itemAt(lastCode);
+    QVERIFY(last);
+    QCOMPARE(last->property("code").toString(), QStringLiteral("code 4999\n"));
+    const QRectF shown = sceneRect(last);
+    QVERIFY2(shown.top() >= 0 && shown.bottom() <= 900,
+             qPrintable(QStringLiteral("%1..%2").arg(shown.top()).arg(shown.bottom())));
+    QVERIFY(last->isVisible());
+    const QImage image = host.grabViewport();
+    QVERIFY(inkRows(image, int(shown.top()), int(shown.bottom())) > 20);
+    // The first pieces have long lost their items.
+    QVERIFY(!stack->itemAt(0));
+}
+
+// Scrolled into the middle of a long answer, the piece at the top of the
+// window stays where it is on the screen while the pieces above it get items
+// and their estimated heights are replaced by measured ones.
+void TestAnswerView::scrolledPlaceStaysWhenHeightsAreMeasured()
+{
+    AnswerHost host({420, false, 16, false});
+    QString error;
+    QVERIFY2(host.load(&error), qPrintable(error));
+    QString text;
+    for (int i = 0; i < 300; ++i) {
+        text += QStringLiteral("## Heading %1\n\nA paragraph of *varied* length %2.\n\n"
+                               "| a | b |\n|---|---|\n| %1 | %3 |\n\n```\nline\n```\n\n")
+                    .arg(i)
+                    .arg(QStringLiteral("word ").repeated(i % 37))
+                    .arg(QStringLiteral("cell ").repeated(i % 11));
+    }
+    host.setText(text);
+    host.settle(300, 30000);
+    PieceStack *stack = stackOf(host.answerView());
+    QVERIFY(stack);
+    // The answer followed its end as it joined the view, so every row was
+    // measured once; at a new width the rows out of view are estimated anew.
+    host.window()->resize(460, 900);
+    host.settle(300, 5000);
+    // Where the window's top shows a row: its top, `offset` px below it.
+    const auto keepsPlace = [&](int row, qreal offset) {
+        const qreal rowTop = stack->rowY(row);
+        host.scrollTo(16 + rowTop + offset);
+        host.settle(300, 5000);
+        QQuickItem *item = stack->itemAt(row);
+        QVERIFY(item);
+        QVERIFY2(
+            std::abs(sceneRect(item).top() + offset) < 1,
+            qPrintable(QStringLiteral("row %1 at %2, expected %3").arg(row).arg(sceneRect(item).top()).arg(-offset)));
+        // The rows above were estimated wrong by some amount (else the
+        // case shows nothing).
+        QVERIFY2(std::abs(stack->rowY(row) - rowTop) > 1, qPrintable(QString::number(stack->rowY(row) - rowTop)));
+    };
+    const int middle = stack->count() / 2;
+    QVERIFY(!stack->itemAt(middle) && !stack->isMeasured(middle - 1));
+    keepsPlace(middle, 3);
+    QVERIFY(stack->isMeasured(middle - 1));
+    // Scrolling up past the kept items: the rows met on the way are measured.
+    int upper = middle;
+    while (upper > 0 && stack->rowY(middle) - stack->rowY(upper) < 3000)
+        --upper;
+    QVERIFY(!stack->isMeasured(upper - 1));
+    keepsPlace(upper, 6);
 }
 
 PLOQ_TEST_MAIN(TestAnswerView)

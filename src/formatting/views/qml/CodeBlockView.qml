@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Ploq.Design
 import Ploq.Formatting
@@ -40,7 +42,7 @@ Item {
         border.color: Theme.answerLineColor
         border.width: 1
 
-        Column {
+        CullingColumn {
             id: body
             objectName: "codeText"
             x: root.padding
