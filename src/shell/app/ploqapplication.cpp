@@ -105,7 +105,6 @@ void PloqApplication::configureProcess()
     QApplication::setApplicationDisplayName(QStringLiteral("Ploq"));
     QApplication::setApplicationVersion(QStringLiteral(PLOQ_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(PLOQ_APP_ID));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/ploq/brand/" PLOQ_APP_ID ".svg")));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
 }
 
@@ -235,18 +234,18 @@ void PloqApplication::build()
     view.docGenerator = m_docGenerator.get();
     view.humanizer = m_humanizer.get();
     view.writingExports = m_writingExports.get();
+    // The chat's "Export Chat": the whole session in the chosen format.
+    view.chatExporter
+        = [exporter = m_exporter.get()](ChatSession *session, const QString &format, std::function<void(bool)> done) {
+              if (format == u"pdf")
+                  exporter->exportAsPDFFullSession(session, done);
+              else if (format == u"txt")
+                  exporter->exportAsTxtFullSession(session, done);
+              else if (format == u"doc")
+                  exporter->exportAsDocFullSession(session, done);
+          };
     m_mainView = std::make_unique<MainAppView>(view);
     m_mainView->setDocumentationAction([links = m_supportLinks.get()] { links->openMailComposer(); });
-    // The chat's "Export Chat": the whole session in the chosen format.
-    m_mainView->router()->setExporter(
-        [exporter = m_exporter.get()](ChatSession *session, const QString &format, std::function<void(bool)> done) {
-            if (format == u"pdf")
-                exporter->exportAsPDFFullSession(session, done);
-            else if (format == u"txt")
-                exporter->exportAsTxtFullSession(session, done);
-            else if (format == u"doc")
-                exporter->exportAsDocFullSession(session, done);
-        });
     // The writing tools' downloads: the stored run, and the humanizer's texts.
     m_writingExports->setSessionExporter(
         [exporter = m_exporter.get()](ChatSession *session, const QString &format, WritingExports::Done done) {
@@ -291,11 +290,18 @@ bool PloqApplication::start()
             w, &QQuickWindow::frameSwapped, m_mainView.get(),
             [this, view = m_mainView.get()] {
                 startupStep("first frame");
+                // The icon needs the icon-engine plugins; the window takes it
+                // up when it is set.
+                QMetaObject::invokeMethod(
+                    this,
+                    [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/ploq/brand/" PLOQ_APP_ID ".svg"))); },
+                    Qt::QueuedConnection);
                 QMetaObject::invokeMethod(view, &MainAppView::onFirstFrame, Qt::QueuedConnection);
                 QMetaObject::invokeMethod(this, &PloqApplication::startFormattingServices, Qt::QueuedConnection);
             },
             Qt::SingleShotConnection);
     } else {
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/ploq/brand/" PLOQ_APP_ID ".svg")));
         m_mainView->onFirstFrame();
         startFormattingServices();
     }
