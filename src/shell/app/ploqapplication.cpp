@@ -2,6 +2,7 @@
 
 #include "quitcontroller.h"
 #include "singleinstance.h"
+#include "startupwarmup.h"
 
 #include "chat/export/answerexport.h"
 #include "common/appevents.h"
@@ -37,6 +38,7 @@
 #include <QIcon>
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
@@ -144,6 +146,7 @@ PloqApplication::PloqApplication(const Options &options, QObject *parent)
 PloqApplication::~PloqApplication()
 {
     // The window and its views go first; then the services they use.
+    m_rootPreload.reset();
     m_engine.reset();
     m_mainView.reset();
     if (PersistenceController::shared() == m_store.get())
@@ -153,6 +156,15 @@ PloqApplication::~PloqApplication()
 void PloqApplication::build()
 {
     startupStep("services");
+    // Fonts, the session bus and the SQLite driver load on threads of their
+    // own meanwhile.
+    m_warmUp = std::make_unique<StartupWarmUp>();
+    // The QML modules and files of the window load on the engine's own thread
+    // meanwhile; nothing is created from them before start().
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine->addImportPath(QStringLiteral("qrc:/"));
+    m_rootPreload = std::make_unique<QQmlComponent>(m_engine.get(), rootQml(), QQmlComponent::Asynchronous);
+    startupStep("window loading");
     m_settings = std::make_unique<Settings>();
     m_http = std::make_unique<HttpClient>();
     m_events = std::make_unique<AppEvents>();
@@ -190,9 +202,7 @@ void PloqApplication::build()
     });
     AnswerExport::setInstance(m_answerExport.get());
 
-    ploq::formatting::FormattingFonts::ensureLoaded();
-
-    startupStep("fonts and exporter");
+    startupStep("exporter");
     m_sharedHelper = std::make_unique<SharedHelper>();
     m_supportLinks = std::make_unique<SupportLinks>(m_settings.get(), m_sharedHelper.get());
     m_ratingPrompt = std::make_unique<RatingPrompt>(m_settings.get(), m_supportLinks.get());
@@ -273,12 +283,15 @@ bool PloqApplication::start()
     connect(m_mainView->navigation(), &NavigationState::shouldDisplayHomeViewChanged, this,
             &PloqApplication::startFormattingServices);
 
-    m_engine = std::make_unique<QQmlApplicationEngine>();
-    m_engine->addImportPath(QStringLiteral("qrc:/"));
+    m_warmUp->awaitFonts();
+    startupStep("fonts ready");
     m_engine->setInitialProperties({{QStringLiteral("mainAppView"), QVariant::fromValue(m_mainView.get())}});
-    startupStep("loading the window");
-    m_engine->load(m_options.rootQml.isEmpty() ? kRootQml : m_options.rootQml);
-    startupStep("window loaded");
+    startupStep("creating the window");
+    // Waits for the loader thread where it has not finished yet.
+    m_engine->load(rootQml());
+    m_rootPreload.reset();
+    m_warmUp.reset();
+    startupStep("window created");
     if (m_engine->rootObjects().isEmpty()) {
         qCCritical(lcApp) << "the window could not be loaded";
         return false;
@@ -321,6 +334,11 @@ void PloqApplication::startFormattingServices()
     // start-up work is over.
     connect(m_math.get(), &ploq::formatting::MathTypesetter::stateChanged, this,
             [this] { QTimer::singleShot(2000, this, [] { releaseFreedMemory(); }); });
+}
+
+QUrl PloqApplication::rootQml() const
+{
+    return m_options.rootQml.isEmpty() ? kRootQml : m_options.rootQml;
 }
 
 QQuickWindow *PloqApplication::window() const

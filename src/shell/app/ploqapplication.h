@@ -22,6 +22,7 @@ class Localizer;
 class MainAppView;
 class PersistenceController;
 class QQmlApplicationEngine;
+class QQmlComponent;
 class QQuickWindow;
 class QuitController;
 class RatingPrompt;
@@ -29,6 +30,7 @@ class RemoteModelCatalog;
 class Settings;
 class SharedHelper;
 class SingleInstance;
+class StartupWarmUp;
 class WritingExports;
 class SupportLinks;
 namespace ploq::formatting {
@@ -88,6 +90,7 @@ public:
 
 private:
     void build();
+    QUrl rootQml() const;
     // The TeX and code services, once (after the first frame, or when the
     // split view is shown sooner).
     void startFormattingServices();
@@ -122,4 +125,9 @@ private:
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<MainAppView> m_mainView;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
+    // The window's QML, loading on the engine's loader thread while the
+    // services are built; start() finds it ready.
+    std::unique_ptr<QQmlComponent> m_rootPreload;
+    // Caches filled beside the services; gone once the window is made.
+    std::unique_ptr<StartupWarmUp> m_warmUp;
 };

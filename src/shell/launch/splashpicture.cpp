@@ -1,14 +1,54 @@
 #include "splashpicture.h"
 
+#include <QHash>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QQmlFile>
 #include <QQuickWindow>
+#include <QRecursiveMutex>
 #include <QSGImageNode>
 #include <algorithm>
 #include <cmath>
 
 Q_LOGGING_CATEGORY(lcSplashPicture, PLOQ_APP_ID ".SplashPicture")
+
+namespace {
+// The splash shows a handful of small files, some several times (the model
+// row's logo): each is parsed once, and rasterised once per size it shows at
+// (the last size is kept). Pictures rasterise while the scene graph syncs,
+// which may be on the render thread.
+struct PictureCache
+{
+    QRecursiveMutex mutex;
+    QHash<QString, std::weak_ptr<QSvgRenderer>> renderers;
+    QHash<QSvgRenderer *, QImage> images;
+};
+
+PictureCache &cache()
+{
+    // Never destroyed: pictures may outlive static destruction at exit.
+    static auto *instance = new PictureCache;
+    return *instance;
+}
+
+std::shared_ptr<QSvgRenderer> rendererFor(const QString &path)
+{
+    QMutexLocker lock(&cache().mutex);
+    if (std::shared_ptr<QSvgRenderer> known = cache().renderers.value(path).lock())
+        return known;
+    auto renderer = std::shared_ptr<QSvgRenderer>(new QSvgRenderer(path), [](QSvgRenderer *r) {
+        {
+            QMutexLocker lock(&cache().mutex);
+            cache().images.remove(r);
+        }
+        delete r;
+    });
+    if (!renderer->isValid())
+        return nullptr;
+    cache().renderers.insert(path, renderer);
+    return renderer;
+}
+}
 
 SplashPicture::SplashPicture(QQuickItem *parent)
     : QQuickItem(parent)
@@ -23,13 +63,11 @@ void SplashPicture::setSource(const QUrl &source)
     m_source = source;
     const bool wasValid = isValid();
     const QString path = QQmlFile::urlToLocalFileOrQrc(source);
-    if (path.isEmpty() || !m_renderer.load(path)) {
-        if (!source.isEmpty())
-            qCWarning(lcSplashPicture) << "cannot draw" << source;
-        m_renderer.load(QByteArray());
-    }
+    m_renderer = path.isEmpty() ? nullptr : rendererFor(path);
+    if (!m_renderer && !source.isEmpty())
+        qCWarning(lcSplashPicture) << "cannot draw" << source;
     if (isValid())
-        setImplicitSize(m_renderer.defaultSize().width(), m_renderer.defaultSize().height());
+        setImplicitSize(m_renderer->defaultSize().width(), m_renderer->defaultSize().height());
     m_stale = true;
     emit sourceChanged();
     if (wasValid != isValid())
@@ -61,20 +99,28 @@ void SplashPicture::setPreserveAspectFit(bool fit)
 QRectF SplashPicture::pictureRect() const
 {
     const QRectF box(0, 0, width(), height());
-    const QSizeF natural = m_renderer.viewBoxF().size();
+    const QSizeF natural = isValid() ? m_renderer->viewBoxF().size() : QSizeF();
     if (!m_preserveAspectFit || natural.isEmpty())
         return box;
     const QSizeF fitted = natural.scaled(box.size(), Qt::KeepAspectRatio);
     return QRectF(box.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
 }
 
-QImage SplashPicture::rasterise(const QSize &pixels)
+QImage SplashPicture::rasterise(const QSize &pixels) const
 {
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    if (!isValid() || pixels.isEmpty())
+        return QImage();
+    QMutexLocker lock(&cache().mutex);
+    QImage image = cache().images.value(m_renderer.get());
+    if (image.size() == pixels)
+        return image;
+    image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    m_renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    m_renderer->render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    painter.end();
+    cache().images.insert(m_renderer.get(), image);
     return image;
 }
 

@@ -4,6 +4,7 @@
 #include <QSvgRenderer>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
+#include <memory>
 
 // A picture of the splash, drawn from its SVG in its own colours. Unlike an
 // Image it needs no image-format plugins and rasterises once, at the size it
@@ -29,12 +30,13 @@ public:
     void setRenderScale(qreal scale);
     bool preserveAspectFit() const { return m_preserveAspectFit; }
     void setPreserveAspectFit(bool fit);
-    bool isValid() const { return m_renderer.isValid(); }
+    bool isValid() const { return m_renderer && m_renderer->isValid(); }
 
     // Where the picture lands inside the item.
     QRectF pictureRect() const;
-    // The picture rasterised at `pixels`.
-    QImage rasterise(const QSize &pixels);
+    // The picture rasterised at `pixels`; the same picture at the same size is
+    // rasterised once for every item that shows it.
+    QImage rasterise(const QSize &pixels) const;
 
 signals:
     void sourceChanged();
@@ -47,7 +49,8 @@ protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
-    QSvgRenderer m_renderer;
+    // Shared by every item that shows the same file.
+    std::shared_ptr<QSvgRenderer> m_renderer;
     QUrl m_source;
     qreal m_renderScale = 1.0;
     bool m_preserveAspectFit = false;
