@@ -333,12 +333,24 @@ void PloqApplication::startFormattingServices()
     // Starting MathJax leaves much freed heap behind; give it back once the
     // start-up work is over.
     connect(m_math.get(), &ploq::formatting::MathTypesetter::stateChanged, this,
-            [this] { QTimer::singleShot(2000, this, [] { releaseFreedMemory(); }); });
+            [this] { QTimer::singleShot(2000, this, [this] { releaseIdleMemory(); }); });
 }
 
 QUrl PloqApplication::rootQml() const
 {
     return m_options.rootQml.isEmpty() ? kRootQml : m_options.rootQml;
+}
+
+void PloqApplication::releaseIdleMemory()
+{
+    // By now the window has settled: the splash is hidden and the chat home
+    // made. What the window's scripts and components no longer use, and the
+    // heap pages start-up freed, go back to the system.
+    if (m_engine) {
+        m_engine->collectGarbage();
+        m_engine->trimComponentCache();
+    }
+    releaseFreedMemory();
 }
 
 QQuickWindow *PloqApplication::window() const

@@ -94,6 +94,8 @@ private:
     // The TeX and code services, once (after the first frame, or when the
     // split view is shown sooner).
     void startFormattingServices();
+    // Frees what start-up left behind, once the window has settled.
+    void releaseIdleMemory();
 
     Options m_options;
     std::unique_ptr<Settings> m_settings;
