@@ -1,6 +1,7 @@
 #include "ploqapplication.h"
 
 #include "quitcontroller.h"
+#include "resourcepages.h"
 #include "singleinstance.h"
 #include "startupwarmup.h"
 
@@ -350,6 +351,10 @@ void PloqApplication::releaseIdleMemory()
         m_engine->collectGarbage();
         m_engine->trimComponentCache();
     }
+    // The script engines read their sources once, at start-up; the fonts were
+    // read whole when they were registered and need only the glyphs in use.
+    ploq::shell::releaseResourcePages(
+        {QStringLiteral(":/ploq/mathjax"), QStringLiteral(":/ploq/highlightjs"), QStringLiteral(":/ploq/fonts")});
     releaseFreedMemory();
 }
 
