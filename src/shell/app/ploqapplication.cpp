@@ -331,10 +331,14 @@ void PloqApplication::startFormattingServices()
     m_math = std::make_unique<ploq::formatting::MathTypesetter>();
     m_code = std::make_unique<ploq::formatting::CodeHighlighter>();
     ploq::formatting::FormattingServices::install(m_math.get(), m_code.get());
-    // Starting MathJax leaves much freed heap behind; give it back once the
-    // start-up work is over.
-    connect(m_math.get(), &ploq::formatting::MathTypesetter::stateChanged, this,
-            [this] { QTimer::singleShot(2000, this, [this] { releaseIdleMemory(); }); });
+    // Starting MathJax and making the split view leave much freed memory
+    // behind; it goes back a second after the later of the two.
+    m_idleTimer.setSingleShot(true);
+    m_idleTimer.setInterval(1000);
+    connect(&m_idleTimer, &QTimer::timeout, this, &PloqApplication::releaseIdleMemory, Qt::UniqueConnection);
+    connect(m_math.get(), &ploq::formatting::MathTypesetter::stateChanged, &m_idleTimer, qOverload<>(&QTimer::start));
+    connect(m_mainView->navigation(), &NavigationState::shouldDisplayHomeViewChanged, &m_idleTimer,
+            qOverload<>(&QTimer::start));
 }
 
 QUrl PloqApplication::rootQml() const

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 #include <memory>
 
@@ -130,6 +131,8 @@ private:
     // The window's QML, loading on the engine's loader thread while the
     // services are built; start() finds it ready.
     std::unique_ptr<QQmlComponent> m_rootPreload;
+    // Fires once start-up work is over; see releaseIdleMemory().
+    QTimer m_idleTimer;
     // Caches filled beside the services; gone once the window is made.
     std::unique_ptr<StartupWarmUp> m_warmUp;
 };
