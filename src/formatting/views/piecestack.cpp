@@ -477,12 +477,19 @@ void PieceStack::dropItem(size_t row)
     emit liveCountChanged();
 }
 
+// Items of rows outside the visible part are kept but hidden. The software
+// scene graph renderer can keep drawing a moved item at its old place when
+// the item ends up outside the enclosing clip (a display formula pushed below
+// the list's edge stayed painted between two code blocks); a hidden item is
+// left out of rendering and its nodes are refreshed when it is shown again.
 void PieceStack::place()
 {
+    const QRectF visible = visibleRect();
     for (size_t i = 0; i < m_rows.size(); ++i) {
         if (QQuickItem *item = m_rows[i].item) {
             item->setPosition(QPointF(0, m_y[i]));
             item->setWidth(width());
+            item->setVisible(m_y[i] + m_rows[i].height >= visible.top() && m_y[i] <= visible.bottom());
         }
     }
 }

@@ -121,6 +121,7 @@ private slots:
     void inlineFormulaSitsOnTheBaseline();
     void longAnswerMakesItemsNearTheWindowOnly();
     void scrolledPlaceStaysWhenHeightsAreMeasured();
+    void onlyItemsInTheViewportAreShown();
 };
 
 void TestAnswerView::initTestCase()
@@ -588,6 +589,43 @@ void TestAnswerView::scrolledPlaceStaysWhenHeightsAreMeasured()
         --upper;
     QVERIFY(!stack->isMeasured(upper - 1));
     keepsPlace(upper, 6);
+}
+
+// Items kept for rows outside the viewport are hidden, those within it are
+// shown, wherever the view is scrolled: a kept item moved below the clipped
+// edge must not stay painted at its old place.
+void TestAnswerView::onlyItemsInTheViewportAreShown()
+{
+    AnswerHost host({600, false, 16, false});
+    QString error;
+    QVERIFY2(host.load(&error), qPrintable(error));
+    host.setText(pairedAnswer(300));
+    host.settle(300, 30000);
+    PieceStack *stack = stackOf(host.answerView());
+    QVERIFY(stack);
+    const QRectF viewport(0, 0, host.window()->width(), host.window()->height());
+    for (const qreal y : {0.3, 0.5, 0.1}) {
+        host.scrollTo(host.answerView()->implicitHeight() * y);
+        host.settle(300, 5000);
+        const QImage image = host.grabViewport();
+        int shown = 0, hidden = 0;
+        for (int row = 0; row < stack->count(); ++row) {
+            QQuickItem *item = stack->itemAt(row);
+            if (!item)
+                continue;
+            const QRectF r = sceneRect(item);
+            const bool inView = r.bottom() >= viewport.top() && r.top() <= viewport.bottom();
+            QVERIFY2(item->isVisible() == inView,
+                     qPrintable(QStringLiteral("row %1 at %2..%3").arg(row).arg(r.top()).arg(r.bottom())));
+            (inView ? shown : hidden) += 1;
+            // A code block wholly in view is drawn where it is.
+            if (inView && r.top() >= 0 && r.bottom() <= viewport.bottom()
+                && !item->property("code").toString().isEmpty())
+                QVERIFY(inkRows(image, int(r.top()), int(r.bottom())) > 10);
+        }
+        // The cache margin keeps items beyond the viewport (else the case shows nothing).
+        QVERIFY(shown > 0 && hidden > 0);
+    }
 }
 
 PLOQ_TEST_MAIN(TestAnswerView)
