@@ -179,6 +179,13 @@ HttpClient::HttpClient(QObject *parent)
     m_nam->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
 }
 
+HttpClient::~HttpClient()
+{
+    // The manager is the first child and would go first; a call aborting its
+    // reply afterwards would reach the deleted manager.
+    qDeleteAll(findChildren<HttpCall *>(Qt::FindDirectChildrenOnly));
+}
+
 HttpCall *HttpClient::postStream(QNetworkRequest request, const QByteArray &body, int idleTimeoutMs)
 {
     QNetworkReply *reply = m_nam->post(request, body);

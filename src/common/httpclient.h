@@ -88,6 +88,8 @@ class HttpClient : public QObject
     Q_OBJECT
 public:
     explicit HttpClient(QObject *parent = nullptr);
+    // Ends the calls still running while their manager is alive.
+    ~HttpClient() override;
 
     // A streamed POST: head, then text pieces, then one completion.
     // `idleTimeoutMs` > 0 ends a silent stream as a timeout.

@@ -35,13 +35,12 @@ Rectangle {
                                              && !home.isShowingImageResult
                                              && home.navigation.selectedTab === NavigationState.None
     // Busy: the shown chat's answer is being generated.
-    readonly property bool exportBusy: {
-        void chat.actions.revision
-        return !!home.homeScreenVM && home.homeScreenVM.ownsActiveGeneration(home.homeScreenVM.currentChatSession)
-    }
+    // Both read the engine's revision inside their result: a bare read is
+    // dropped by the compiler and the binding would not follow the engine.
+    readonly property bool exportBusy: chat.actions.revision >= 0 && !!home.homeScreenVM
+                                       && home.homeScreenVM.ownsActiveGeneration(home.homeScreenVM.currentChatSession)
     readonly property bool showsSettingsItem: {
-        void chat.actions.revision
-        if (!home.homeScreenVM)
+        if (chat.actions.revision < 0 || !home.homeScreenVM)
             return true
         if (home.navigation && home.navigation.isShownMathTutor)
             return true

@@ -3,6 +3,7 @@
 #include "quitcontroller.h"
 #include "singleinstance.h"
 
+#include "chat/export/answerexport.h"
 #include "common/appevents.h"
 #include "common/httpclient.h"
 #include "common/settings.h"
@@ -147,6 +148,12 @@ void PloqApplication::build()
     m_exportNotice = std::make_unique<MessageBoxExportNotice>();
     m_exporter = std::make_unique<FileExporter>(panels, m_exportNotice.get());
     FileExporter::setInstance(m_exporter.get());
+    // The answer row's export reaches the exporter through this.
+    m_answerExport = std::make_unique<AnswerExport>(nullptr);
+    m_answerExport->setExporter([e = m_exporter.get()](const QString &q, const QString &a, const QString &n) {
+        return e->exportAsPDF(q, a, n);
+    });
+    AnswerExport::setInstance(m_answerExport.get());
 
     ploq::formatting::FormattingFonts::ensureLoaded();
     m_math = std::make_unique<ploq::formatting::MathTypesetter>();

@@ -15,6 +15,7 @@ class DialogFilePanels;
 class ExportNotice;
 class FilePanels;
 class FileExporter;
+class AnswerExport;
 class HttpClient;
 class LaunchAtLoginManager;
 class Localizer;
@@ -100,6 +101,7 @@ private:
     std::unique_ptr<DialogFilePanels> m_filePanels;
     std::unique_ptr<ExportNotice> m_exportNotice;
     std::unique_ptr<FileExporter> m_exporter;
+    std::unique_ptr<AnswerExport> m_answerExport;
     std::unique_ptr<SharedHelper> m_sharedHelper;
     std::unique_ptr<SupportLinks> m_supportLinks;
     std::unique_ptr<RatingPrompt> m_ratingPrompt;

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 namespace {
 using Step = LoopbackServer::Step;
@@ -140,6 +141,23 @@ private slots:
         QCOMPARE(rec.events.last(), QStringLiteral("finished"));
         QCOMPARE(rec.pieces, afterFirstPiece ? QStringList {"one"} : QStringList {});
         QTRY_VERIFY(call.isNull()); // the call cleans itself up
+    }
+
+    // Quitting while an answer streams: the client goes first, with its call
+    // still running; nothing reports and nothing touches the gone manager.
+    void clientDestroyedWhileStreaming()
+    {
+        LoopbackServer server;
+        server.setScript({{0, kChunkedHead + LoopbackServer::chunk("one")}, {5000, LoopbackServer::chunk("two")}});
+        auto http = std::make_unique<HttpClient>();
+        Recorder rec;
+        QPointer<HttpCall> call = http->postStream(jsonRequest(server.url()), "{}");
+        rec.attach(call);
+        QVERIFY(QTest::qWaitFor([&] { return !rec.pieces.isEmpty(); }, 10000));
+        http.reset();
+        QVERIFY(call.isNull());
+        QTest::qWait(50);
+        QVERIFY(rec.results.isEmpty());
     }
 
     void statusWinsOverQtError_data()
