@@ -52,7 +52,7 @@ Item {
         if (root.hasFocusedInitially || root.isDisabled)
             return
         root.hasFocusedInitially = true
-        Qt.callLater(root.focusEditor)
+        focusLater.start()
     }
 
     implicitWidth: 300
@@ -126,5 +126,12 @@ Item {
     PromptKeyHandler {
         target: area
         onSubmitted: root.submitted()
+    }
+
+    // The first focus, one turn later, once the editor is in its window.
+    Timer {
+        id: focusLater
+        interval: 0
+        onTriggered: root.focusEditor()
     }
 }

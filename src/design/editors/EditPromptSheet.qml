@@ -30,9 +30,12 @@ Popup {
         border.color: Theme.separator
     }
 
-    contentItem: EditPromptView {
+    // A child rather than the contentItem: the sheet takes its size and
+    // reaches it by id, which a deferred contentItem would not allow.
+    EditPromptView {
         id: content
         objectName: "editPromptView"
+        anchors.fill: parent
         onCancelled: sheet.cancelled()
         onSaved: sheet.saved()
     }

@@ -65,7 +65,13 @@ Item {
                 fontSize: 14
                 text: root.editedText
                 onEdited: text => root.editedText = text
-                Component.onCompleted: Qt.callLater(() => editor.textArea.forceActiveFocus())
+
+                // Focus once the sheet has laid itself out.
+                Timer {
+                    interval: 0
+                    running: true
+                    onTriggered: editor.textArea.forceActiveFocus()
+                }
             }
         }
 

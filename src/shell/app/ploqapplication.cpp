@@ -33,6 +33,7 @@
 #include "writing/screens/writingexports.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
@@ -40,6 +41,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
+#include <ctime>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -53,8 +55,29 @@ Q_IMPORT_QML_PLUGIN(Ploq_WritingPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_ShellPlugin)
 
 Q_LOGGING_CATEGORY(lcApp, PLOQ_APP_ID ".Application")
+// The steps before the first frame, with their times (off unless asked for:
+// QT_LOGGING_RULES="app.ploq.Ploq.Startup.debug=true").
+Q_LOGGING_CATEGORY(lcStartup, PLOQ_APP_ID ".Startup", QtWarningMsg)
 
 namespace {
+QElapsedTimer &startupClock()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock;
+}
+
+void startupStep(const char *step)
+{
+    // Wall time and this thread's processor time: on a busy machine the
+    // second tells what the step itself costs.
+    timespec cpu {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+    qCDebug(lcStartup, "%lld ms (cpu %lld ms) %s", static_cast<long long>(startupClock().elapsed()),
+            static_cast<long long>(cpu.tv_sec * 1000 + cpu.tv_nsec / 1000000), step);
+}
+
 void releaseFreedMemory()
 {
 #ifdef __GLIBC__
@@ -63,6 +86,16 @@ void releaseFreedMemory()
 }
 
 const QUrl kRootQml(QStringLiteral("qrc:/Ploq/Shell/MainAppWindow.qml"));
+
+#ifdef __GLIBC__
+// Set before main() starts any thread: every thread would otherwise get a heap
+// arena of its own, and the script engines' threads leave theirs full of freed
+// pages; two arenas keep the same work in less memory.
+const int kHeapArenas = [] {
+    mallopt(M_ARENA_MAX, 2);
+    return 2;
+}();
+#endif
 }
 
 void PloqApplication::configureProcess()
@@ -120,6 +153,7 @@ PloqApplication::~PloqApplication()
 
 void PloqApplication::build()
 {
+    startupStep("services");
     m_settings = std::make_unique<Settings>();
     m_http = std::make_unique<HttpClient>();
     m_events = std::make_unique<AppEvents>();
@@ -133,12 +167,14 @@ void PloqApplication::build()
 
     // Opens the chat store at once; an unusable store is left untouched and
     // reports itself unavailable, and the chats then live in memory.
+    startupStep("theme and language");
     m_store = m_options.storeFolder.isEmpty() ? std::make_unique<PersistenceController>()
                                               : std::make_unique<PersistenceController>(m_options.storeFolder);
     PersistenceController::setShared(m_store.get());
     // A first language from the system's preferences, before any view exists.
     ploq::l10n::seedPreferredLanguageIfNeeded(*m_settings);
 
+    startupStep("store opened");
     m_catalog = std::make_unique<RemoteModelCatalog>(m_http.get(), m_settings.get());
     if (!m_options.filePanels)
         m_filePanels = std::make_unique<DialogFilePanels>();
@@ -156,19 +192,14 @@ void PloqApplication::build()
     AnswerExport::setInstance(m_answerExport.get());
 
     ploq::formatting::FormattingFonts::ensureLoaded();
-    m_math = std::make_unique<ploq::formatting::MathTypesetter>();
-    m_code = std::make_unique<ploq::formatting::CodeHighlighter>();
-    ploq::formatting::FormattingServices::install(m_math.get(), m_code.get());
-    // Starting MathJax leaves much freed heap behind; give it back once the
-    // start-up work is over.
-    connect(m_math.get(), &ploq::formatting::MathTypesetter::stateChanged, this,
-            [this] { QTimer::singleShot(2000, this, [] { releaseFreedMemory(); }); });
 
+    startupStep("fonts and exporter");
     m_sharedHelper = std::make_unique<SharedHelper>();
     m_supportLinks = std::make_unique<SupportLinks>(m_settings.get(), m_sharedHelper.get());
     m_ratingPrompt = std::make_unique<RatingPrompt>(m_settings.get(), m_supportLinks.get());
     m_launchAtLogin = std::make_unique<LaunchAtLoginManager>(m_settings.get());
 
+    startupStep("shell services");
     ToolServices tools;
     tools.context = m_store->viewContext();
     tools.http = m_http.get();
@@ -187,6 +218,7 @@ void PloqApplication::build()
             connect(m_instance.get(), &SingleInstance::raiseRequested, this, &PloqApplication::presentMainWindow);
     }
 
+    startupStep("writing tools");
     MainAppView::Services view;
     view.engine.context = m_store->viewContext();
     view.engine.http = m_http.get();
@@ -233,29 +265,56 @@ void PloqApplication::build()
 
 bool PloqApplication::start()
 {
+    startupStep("root view made");
     // Launch: the login item's one-time default, then the window.
     m_launchAtLogin->configure();
+
+    // The answer views need the script engines; the split view may come
+    // before the first frame (a tool that skips the splash).
+    connect(m_mainView->navigation(), &NavigationState::shouldDisplayHomeViewChanged, this,
+            &PloqApplication::startFormattingServices);
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/"));
     m_engine->setInitialProperties({{QStringLiteral("mainAppView"), QVariant::fromValue(m_mainView.get())}});
+    startupStep("loading the window");
     m_engine->load(m_options.rootQml.isEmpty() ? kRootQml : m_options.rootQml);
+    startupStep("window loaded");
     if (m_engine->rootObjects().isEmpty()) {
         qCCritical(lcApp) << "the window could not be loaded";
         return false;
     }
-    // The chat engine and the other view models once the splash is on screen.
+    // The chat engine, the other view models and the script engines once the
+    // splash is on screen.
     if (QQuickWindow *w = window()) {
         connect(
             w, &QQuickWindow::frameSwapped, m_mainView.get(),
-            [view = m_mainView.get()] {
-                QMetaObject::invokeMethod(view, &MainAppView::makeScreenModels, Qt::QueuedConnection);
+            [this, view = m_mainView.get()] {
+                startupStep("first frame");
+                QMetaObject::invokeMethod(view, &MainAppView::onFirstFrame, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(this, &PloqApplication::startFormattingServices, Qt::QueuedConnection);
             },
             Qt::SingleShotConnection);
     } else {
-        m_mainView->makeScreenModels();
+        m_mainView->onFirstFrame();
+        startFormattingServices();
     }
     return true;
+}
+
+void PloqApplication::startFormattingServices()
+{
+    if (m_math)
+        return;
+    // MathJax and highlight.js start on their worker threads; started after
+    // the first frame they do not compete with it for the processor.
+    m_math = std::make_unique<ploq::formatting::MathTypesetter>();
+    m_code = std::make_unique<ploq::formatting::CodeHighlighter>();
+    ploq::formatting::FormattingServices::install(m_math.get(), m_code.get());
+    // Starting MathJax leaves much freed heap behind; give it back once the
+    // start-up work is over.
+    connect(m_math.get(), &ploq::formatting::MathTypesetter::stateChanged, this,
+            [this] { QTimer::singleShot(2000, this, [] { releaseFreedMemory(); }); });
 }
 
 QQuickWindow *PloqApplication::window() const

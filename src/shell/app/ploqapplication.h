@@ -88,6 +88,9 @@ public:
 
 private:
     void build();
+    // The TeX and code services, once (after the first frame, or when the
+    // split view is shown sooner).
+    void startFormattingServices();
 
     Options m_options;
     std::unique_ptr<Settings> m_settings;
@@ -107,7 +110,7 @@ private:
     std::unique_ptr<RatingPrompt> m_ratingPrompt;
     std::unique_ptr<LaunchAtLoginManager> m_launchAtLogin;
     // Answer formatting: the TeX and code services start their script engines
-    // on worker threads at once, so the first answer does not wait.
+    // on worker threads after the first frame, long before the first answer.
     std::unique_ptr<ploq::formatting::MathTypesetter> m_math;
     std::unique_ptr<ploq::formatting::CodeHighlighter> m_code;
     // The writing tools; they live as long as the window.

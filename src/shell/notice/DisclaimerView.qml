@@ -73,13 +73,26 @@ Rectangle {
                 Item {
                     width: texts.width
                     height: root.headingParts.length === 3 ? splitHeading.height : plainHeading.height
+                    FontMetrics {
+                        id: headingMetrics
+                        readonly property real spaceWidth: headingMetrics.advanceWidth(" ")
+                        font.family: Theme.fontMedium
+                        font.pixelSize: 24
+                        font.weight: Font.Medium
+                    }
                     Row {
                         id: splitHeading
                         visible: root.headingParts.length === 3
                         layoutDirection: root.disclaimer && root.disclaimer.isRightToLeft(Tr.t("Welcome to Ploq Chatbot"))
                                          ? Qt.RightToLeft : Qt.LeftToRight
+                        // The space beside the product word goes on the side
+                        // that faces it, whichever way the heading runs.
                         Text {
-                            text: root.headingParts.length === 3 ? root.headingParts[0] : ""
+                            readonly property bool spaced: root.headingParts.length === 3
+                                                           && /\s$/.test(root.headingParts[0])
+                            text: root.headingParts.length === 3 ? root.headingParts[0].replace(/\s+$/, "") : ""
+                            leftPadding: spaced && splitHeading.layoutDirection === Qt.RightToLeft ? headingMetrics.spaceWidth : 0
+                            rightPadding: spaced && splitHeading.layoutDirection === Qt.LeftToRight ? headingMetrics.spaceWidth : 0
                             color: Theme.customLabelColor
                             font.family: Theme.fontMedium
                             font.pixelSize: 24
@@ -94,7 +107,11 @@ Rectangle {
                             colors: [Theme.olympicBlueColor, Theme.cascaraColor]
                         }
                         Text {
-                            text: root.headingParts.length === 3 ? root.headingParts[2] : ""
+                            readonly property bool spaced: root.headingParts.length === 3
+                                                           && /^\s/.test(root.headingParts[2])
+                            text: root.headingParts.length === 3 ? root.headingParts[2].replace(/^\s+/, "") : ""
+                            leftPadding: spaced && splitHeading.layoutDirection === Qt.LeftToRight ? headingMetrics.spaceWidth : 0
+                            rightPadding: spaced && splitHeading.layoutDirection === Qt.RightToLeft ? headingMetrics.spaceWidth : 0
                             color: Theme.customLabelColor
                             font.family: Theme.fontMedium
                             font.pixelSize: 24
@@ -141,6 +158,8 @@ Rectangle {
                         width: parent.width - 24
                         wrapMode: Text.Wrap
                         text: Tr.t("Third-party AI processing")
+                        // Where the heading starts, also in right-to-left languages.
+                        horizontalAlignment: Text.AlignLeft
                         color: Theme.customLabelColor
                         font.family: Theme.fontMedium
                         font.pixelSize: 14

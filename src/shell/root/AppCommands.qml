@@ -9,14 +9,12 @@ import Ploq.Shell
 Item {
     id: commands
 
-    required property QuitController quitController
-
-    signal documentationRequested()
+    required property MainAppView mainAppView
 
     Shortcut {
         sequence: "Ctrl+Q"
         context: Qt.ApplicationShortcut
-        onActivated: commands.quitController.quit()
+        onActivated: commands.mainAppView.quitController.quit()
     }
 
     Platform.MenuBar {
@@ -27,12 +25,12 @@ Item {
 
             Platform.MenuItem {
                 text: "Open Documentation"
-                onTriggered: commands.documentationRequested()
+                onTriggered: commands.mainAppView.openDocumentation()
             }
             Platform.MenuSeparator {}
             Platform.MenuItem {
                 text: "Quit Ploq"
-                onTriggered: commands.quitController.quit()
+                onTriggered: commands.mainAppView.quitController.quit()
             }
         }
     }

@@ -26,9 +26,25 @@ ApplicationWindow {
         appWindow.mainAppView.onAppear();
     }
 
-    AppCommands {
-        quitController: appWindow.mainAppView.quitController
-        onDocumentationRequested: appWindow.mainAppView.openDocumentation()
+    // The commands (and the platform menu module behind them) load after the
+    // first frame, so the splash shows sooner.
+    Loader {
+        id: commands
+
+        function load() {
+            if (appWindow.mainAppView.firstFrameShown && commands.status === Loader.Null)
+                commands.setSource("AppCommands.qml", {mainAppView: appWindow.mainAppView});
+        }
+
+        objectName: "appCommandsLoader"
+        Component.onCompleted: commands.load()
+
+        Connections {
+            target: appWindow.mainAppView
+            function onFirstFrameShownChanged() {
+                commands.load()
+            }
+        }
     }
 
     LaunchScreenView {

@@ -108,6 +108,15 @@ void MainAppView::onAppear()
     m_splashTimer.start();
 }
 
+void MainAppView::onFirstFrame()
+{
+    if (m_firstFrameShown)
+        return;
+    makeScreenModels();
+    m_firstFrameShown = true;
+    emit firstFrameShownChanged();
+}
+
 void MainAppView::skipSplash()
 {
     m_appeared = true;

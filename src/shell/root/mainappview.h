@@ -52,6 +52,9 @@ class MainAppView : public QObject
     Q_PROPERTY(bool storeAvailable READ storeAvailable CONSTANT)
     Q_PROPERTY(QString storeUnavailableReason READ storeUnavailableReason CONSTANT)
     Q_PROPERTY(QString storePath READ storePath CONSTANT)
+    // The window has drawn its first frame; what the splash does not need
+    // loads after it.
+    Q_PROPERTY(bool firstFrameShown READ firstFrameShown NOTIFY firstFrameShownChanged)
     // The image-result layer is shown (an image session is selected).
     Q_PROPERTY(bool showsImageResult READ showsImageResult NOTIFY showsImageResultChanged)
 
@@ -97,6 +100,10 @@ public:
     QString storeUnavailableReason() const;
     QString storePath() const;
     bool showsImageResult() const;
+    bool firstFrameShown() const { return m_firstFrameShown; }
+    // The window's first frame is on screen: makes the view models and lets
+    // the rest of the window load. Later calls do nothing.
+    void onFirstFrame();
 
     // First appearance of the root view: the splash gives way to the split
     // view SplashDurationMs later. Later calls do nothing.
@@ -119,6 +126,7 @@ public:
 
 signals:
     void showsImageResultChanged();
+    void firstFrameShownChanged();
 
 private:
     void onSelectedTabChanged();
@@ -142,5 +150,6 @@ private:
     DisclaimerState *m_disclaimer = nullptr;
     QTimer m_splashTimer;
     bool m_appeared = false;
+    bool m_firstFrameShown = false;
     std::function<void()> m_documentationAction;
 };

@@ -53,6 +53,8 @@ Item {
             id: title
             anchors.verticalCenter: parent.verticalCenter
             width: Math.max(0, row.width - 22 - 18 - 8 - 16)
+            // Beside its icon also in right-to-left languages.
+            horizontalAlignment: Text.AlignLeft
             text: root.title
             color: Theme.customLabelColor
             font.family: Theme.fontMedium

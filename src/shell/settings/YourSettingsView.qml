@@ -104,6 +104,8 @@ Rectangle {
         Item { Layout.preferredHeight: 14 }
 
         RowLayout {
+            // Rows keep their own height; the filler below takes the rest.
+            Layout.fillHeight: false
             Layout.leftMargin: 20
             Layout.rightMargin: 20
             Layout.fillWidth: true
@@ -138,6 +140,8 @@ Rectangle {
                         Layout.fillWidth: true
                         text: Tr.t("Theme")
                         elide: Text.ElideRight
+                        // Beside its icon also in right-to-left languages.
+                        horizontalAlignment: Text.AlignLeft
                         color: Theme.customLabelColor
                         font.family: Theme.fontMedium
                         font.pixelSize: 16
@@ -179,6 +183,8 @@ Rectangle {
                         Layout.fillWidth: true
                         text: Tr.t("Languages")
                         elide: Text.ElideRight
+                        // Beside its icon also in right-to-left languages.
+                        horizontalAlignment: Text.AlignLeft
                         color: Theme.customLabelColor
                         font.family: Theme.fontMedium
                         font.pixelSize: 16
@@ -200,6 +206,8 @@ Rectangle {
         Item { Layout.preferredHeight: 14 }
 
         RowLayout {
+            // Rows keep their own height; the filler below takes the rest.
+            Layout.fillHeight: false
             Layout.leftMargin: 24
             Layout.rightMargin: 24
             Layout.fillWidth: true
@@ -225,6 +233,8 @@ Rectangle {
                         Layout.fillWidth: true
                         text: Tr.t("Launch at Login")
                         elide: Text.ElideRight
+                        // Beside its icon also in right-to-left languages.
+                        horizontalAlignment: Text.AlignLeft
                         color: Theme.customLabelColor
                         font.family: Theme.fontMedium
                         font.pixelSize: 16
@@ -257,6 +267,8 @@ Rectangle {
         Item { Layout.preferredHeight: 14 }
 
         RowLayout {
+            // Rows keep their own height; the filler below takes the rest.
+            Layout.fillHeight: false
             Layout.leftMargin: 24
             Layout.rightMargin: 24
             Layout.fillWidth: true

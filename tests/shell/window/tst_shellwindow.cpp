@@ -429,6 +429,8 @@ void TestShellWindow::ctrlQClosesTheWindowAndChecksRating()
         QVERIFY(app);
         QQuickWindow *window = app->window();
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        // The commands load after the first frame.
+        QTRY_COMPARE(findItem(window, QStringLiteral("appCommandsLoader"))->property("status").toInt(), 1);
         window->requestActivate();
         QSignalSpy checks(app->quitController(), &QuitController::ratingCheckStarted);
 

@@ -8,11 +8,15 @@
 #include <QDir>
 #include <QFile>
 
-PLOQ_SHOOT_STATE(splash, "splash", "The launch splash", {}, [](Shoot &shoot) {
-    // Back to the splash the window starts with.
-    shoot.view()->navigation()->setShouldDisplayHomeView(false);
-    return true;
-});
+PLOQ_SHOOT_STATE(
+    splash, "splash", "The launch splash",
+    // The data-use notice comes after the splash, never over it.
+    [](ShootSetup &setup) { setup.settings->setValue(Settings::HasShownDisclaimer, true); },
+    [](Shoot &shoot) {
+        // Back to the splash the window starts with.
+        shoot.view()->navigation()->setShouldDisplayHomeView(false);
+        return true;
+    });
 
 PLOQ_SHOOT_STATE(
     empty, "empty", "The window after the splash, with no chats",
