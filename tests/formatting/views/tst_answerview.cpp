@@ -284,7 +284,9 @@ void TestAnswerView::longParagraphDrawsWhereverScrolled()
     host.settle(200, 5000);
     const qreal height = host.answerView()->implicitHeight();
     QVERIFY2(height > 5000, qPrintable(QString::number(height)));
-    for (const qreal y : {qreal(0), height / 3, height / 2, height - 900}) {
+    for (const qreal part : {0.0, 1.0 / 3, 0.5, 1.0}) {
+        // The end as the view now knows it (pieces out of view are estimated).
+        const qreal y = part < 1 ? height * part : host.answerView()->implicitHeight() + 32 - 900;
         host.scrollTo(y);
         const QImage image = host.grabViewport();
         // Text lines fill the window: about half its pixel rows hold ink.
