@@ -216,7 +216,7 @@ void TestAnswerView::growingCodeIsHighlightedWhenQuiet()
     for (int i = 0; i < 30; ++i) {
         text += QStringLiteral("value_%1 = compute(%1)\n").arg(i);
         host.setText(text);
-        QTest::qWait(30);
+        QTest::qWait(FormattedContentRenderer::kGrowingMs + 15);
         // "Code:", the cut's empty line, the code block, the last run.
         QCOMPARE(model->rowCount(), 4);
         // While it grows the block shows its plain current code.
