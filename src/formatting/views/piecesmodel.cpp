@@ -230,13 +230,14 @@ void PiecesModel::derive(size_t row, bool fresh, QList<int> *changedRoles)
 
 int PiecesModel::setPieces(const Pieces &pieces)
 {
-    m_target = pieces;
-    return sync();
+    return sync(pieces);
 }
 
-int PiecesModel::sync()
+// Brings the rows to `pieces`. The render is kept only while rows of it are
+// still to be added: copying a long answer's pieces on every update would
+// touch each of them.
+int PiecesModel::sync(const Pieces &pieces)
 {
-    const Pieces &pieces = m_target;
     const size_t oldCount = m_pieces.size();
     const size_t common = std::min(oldCount, pieces.size());
     size_t keep = 0;
@@ -331,11 +332,19 @@ int PiecesModel::sync()
     const bool more = end < pieces.size();
     if (more && !m_catchUp) {
         QTimer::singleShot(0, this, [this] {
+            if (!m_catchUp)
+                return; // a later render was shown whole
             m_catchUp = false;
-            sync();
+            const Pieces target = std::move(m_target);
+            m_target.clear();
+            sync(target);
         });
     }
     m_catchUp = more;
+    if (!more)
+        m_target.clear();
+    else if (&pieces != &m_target)
+        m_target = pieces;
     return relaid;
 }
 

@@ -107,13 +107,13 @@ private:
     };
 
     qreal gapFor(size_t row, const Piece &piece) const;
-    int sync();
+    int sync(const Pieces &pieces);
     void derive(size_t row, bool fresh, QList<int> *changedRoles);
     void ensureDerived(size_t row) const;
     void showCode(size_t row);
 
     Pieces m_pieces;
-    Pieces m_target; // the last render; m_pieces shows a prefix of it while catching up
+    Pieces m_target; // the last render while m_pieces shows only a prefix of it
     bool m_catchUp = false;
     qint64 m_rowCostNs = 100000; // what adding one row cost last, views included
     mutable std::vector<Derived> m_derived;
