@@ -101,6 +101,7 @@ private:
     {
         bool done = false;
         RunHtml html;
+        QString body; // a text row's items as rich text, without the paragraph
         DisplayMath math;
         QPointer<TableContent> table;
         QPointer<CodeChunks> chunks;
@@ -108,7 +109,8 @@ private:
 
     qreal gapFor(size_t row, const Piece &piece) const;
     int sync(const Pieces &pieces);
-    void derive(size_t row, bool fresh, QList<int> *changedRoles);
+    // `sameItems`: a text row's items are those it was last built from.
+    void derive(size_t row, bool fresh, QList<int> *changedRoles, bool sameItems = false);
     void ensureDerived(size_t row) const;
     void showCode(size_t row);
 
