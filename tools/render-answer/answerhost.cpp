@@ -5,6 +5,7 @@
 #include "formatting/math/mathtypesetter.h"
 #include "formatting/views/formattedcontentrenderer.h"
 #include "formatting/views/formattingservices.h"
+#include "formatting/views/piecestack.h"
 
 #include <QAbstractItemModel>
 #include <QElapsedTimer>
@@ -152,7 +153,9 @@ void AnswerHost::settle(int quietMs, int maxMs)
     QAbstractItemModel *model = m_renderer->pieces();
     QMetaObject::Connection c = QObject::connect(model, &QAbstractItemModel::dataChanged, [&] { quiet.restart(); });
     m_renderer->flush();
-    while (clock.elapsed() < maxMs && quiet.elapsed() < quietMs) {
+    auto *stack = m_answer->findChild<PieceStack *>();
+    while (clock.elapsed() < maxMs
+           && (quiet.elapsed() < quietMs || (stack && stack->isCatchingUp()) || m_renderer->pieces()->isCatchingUp())) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(5);
     }
@@ -164,7 +167,10 @@ QImage AnswerHost::grab()
     auto *root = qobject_cast<QQuickItem *>(m_view->rootObject());
     root->setProperty("followEnd", false);
     m_view->resize(m_options.width, std::max(1, int(std::ceil(root->implicitHeight()))));
-    QCoreApplication::processEvents();
+    finishItems();
+    // Measured heights may have grown the answer: show all of it.
+    m_view->resize(m_options.width, std::max(1, int(std::ceil(root->implicitHeight()))));
+    finishItems();
     const QImage image = m_view->grabWindow();
     m_view->resize(m_options.width, m_options.viewportHeight);
     root->setProperty("followEnd", true);
@@ -182,6 +188,19 @@ void AnswerHost::scrollTo(qreal y)
     if (QObject *flick = root->findChild<QObject *>(QStringLiteral("flick")))
         flick->setProperty("contentY", y);
     QCoreApplication::processEvents();
+    finishItems();
+}
+
+void AnswerHost::finishItems()
+{
+    auto *stack = m_answer->findChild<PieceStack *>();
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        QCoreApplication::processEvents();
+        if (stack)
+            stack->layout();
+    } while (stack && stack->isCatchingUp() && clock.elapsed() < 30000);
 }
 
 QImage AnswerHost::grabViewport()

@@ -52,6 +52,9 @@ public:
     // end is no longer followed), and renders the window as it is.
     void scrollTo(qreal y);
     QImage grabViewport();
+    // Runs the event loop until the answer view has made the items of the
+    // pieces in view.
+    void finishItems();
 
 private:
     Options m_options;

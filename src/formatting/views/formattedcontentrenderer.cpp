@@ -1,5 +1,6 @@
 #include "formattedcontentrenderer.h"
 
+#include "cpuclock.h"
 #include "formattingfonts.h"
 #include "formattingimages.h"
 #include "formattingservices.h"
@@ -8,19 +9,40 @@
 #include "formatting/math/mathtypesetter.h"
 
 #include <QQmlEngine>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace ploq::formatting {
+
+namespace {
+
+Q_GLOBAL_STATIC(QThreadPool, s_pool)
+
+// One thread formats for every answer view, a job at a time.
+QThreadPool *formattingPool()
+{
+    QThreadPool *pool = s_pool();
+    pool->setMaxThreadCount(1);
+    return pool;
+}
+
+} // namespace
 
 FormattedContentRenderer::FormattedContentRenderer(QObject *parent)
     : QObject(parent)
     , m_model(this)
 {
     m_frameTimer.setSingleShot(true);
-    connect(&m_frameTimer, &QTimer::timeout, this, &FormattedContentRenderer::apply);
+    connect(&m_frameTimer, &QTimer::timeout, this, [this] { apply(); });
+    connect(&m_job, &QFutureWatcher<Job>::finished, this, &FormattedContentRenderer::finishJob);
     updateContext();
 }
 
-FormattedContentRenderer::~FormattedContentRenderer() = default;
+FormattedContentRenderer::~FormattedContentRenderer()
+{
+    // The job uses the formatter.
+    m_job.waitForFinished();
+}
 
 void FormattedContentRenderer::setText(const QString &text)
 {
@@ -175,6 +197,7 @@ void FormattedContentRenderer::readSource()
 const FormattedContent &FormattedContentRenderer::content(const QString &text, bool extractPreviews,
                                                           md::ParseOptions options, qreal fontScale)
 {
+    waitForJob();
     if (m_rendered && m_renderedText && *m_renderedText == text && m_renderedExtractPreviews == extractPreviews
         && m_renderedOptions == options.rawValue && m_renderedFontScale == fontScale)
         return *m_rendered;
@@ -192,33 +215,100 @@ void FormattedContentRenderer::schedule()
     m_pending = true;
     if (!m_complete || m_frameTimer.isActive())
         return;
-    if (!m_sinceUpdate.isValid() || m_sinceUpdate.elapsed() >= kFrameMs)
+    // Each update parses the answer's open end again: while the answer grows
+    // its updates come at most every other frame, which halves that work and
+    // still shows the text arriving smoothly.
+    const bool growing = m_renderedText && m_text.size() > m_renderedText->size();
+    const qint64 interval = growing ? kGrowingMs : kFrameMs;
+    if (!m_sinceUpdate.isValid() || m_sinceUpdate.elapsed() >= interval)
         apply();
     else
-        m_frameTimer.start(int(kFrameMs - m_sinceUpdate.elapsed()));
+        m_frameTimer.start(int(interval - m_sinceUpdate.elapsed()));
 }
 
 void FormattedContentRenderer::flush()
 {
+    waitForJob();
     if (!m_pending)
         return;
     m_frameTimer.stop();
-    apply();
+    apply(false);
 }
 
-void FormattedContentRenderer::apply()
+void FormattedContentRenderer::apply(bool allowWorker)
 {
+    if (m_jobRunning) {
+        // The job's end applies the latest inputs.
+        m_pending = true;
+        return;
+    }
     m_pending = false;
     FormattingFonts::ensureLoaded();
     attachServices();
-    QElapsedTimer clock;
-    clock.start();
+    const bool memo = m_rendered && m_renderedText && *m_renderedText == m_text
+        && m_renderedExtractPreviews == m_extractPreviews && m_renderedOptions == m_options.rawValue
+        && m_renderedFontScale == m_fontScale;
+    // What the formatter would parse: the text after its final blocks when
+    // the text goes on from the last one, else all of it.
+    const bool continues = m_renderedText && m_renderedOptions == m_options.rawValue
+        && m_renderedFontScale == m_fontScale && m_text.startsWith(*m_renderedText);
+    const qsizetype work = continues ? m_text.size() - m_formatter.frozenLength() : m_text.size();
+    if (allowWorker && !memo && work >= kWorkerChars) {
+        m_jobRunning = true;
+        m_jobText = m_text;
+        m_jobExtractPreviews = m_extractPreviews;
+        m_jobOptions = m_options;
+        m_jobFontScale = m_fontScale;
+        AnswerFormatter *formatter = &m_formatter;
+        m_job.setFuture(QtConcurrent::run(formattingPool(),
+                                          [formatter, text = m_jobText, extract = m_jobExtractPreviews,
+                                           options = m_jobOptions, scale = m_jobFontScale] {
+                                              const CpuClock clock;
+                                              Job job;
+                                              job.content = formatter->format(text, extract, options, scale);
+                                              job.ns = clock.nsecsElapsed();
+                                              return job;
+                                          }));
+        return;
+    }
+    const CpuClock clock;
     const FormattedContent &c = content(m_text, m_extractPreviews, m_options, m_fontScale);
     m_formattingNs += clock.nsecsElapsed();
-    m_model.setPieces(c.pieces);
+    show(c);
+}
+
+void FormattedContentRenderer::show(const FormattedContent &content)
+{
+    m_model.setPieces(content.pieces);
     ++m_updateCount;
     m_sinceUpdate.start();
     emit updated();
+}
+
+void FormattedContentRenderer::finishJob()
+{
+    if (!m_jobRunning)
+        return;
+    m_jobRunning = false;
+    Job job = m_job.result();
+    ++m_renderCount;
+    m_formattingNs += job.ns;
+    m_rendered = std::move(job.content);
+    m_renderedText = m_jobText;
+    m_renderedExtractPreviews = m_jobExtractPreviews;
+    m_renderedOptions = m_jobOptions.rawValue;
+    m_renderedFontScale = m_jobFontScale;
+    show(*m_rendered);
+    if (m_pending)
+        schedule();
+}
+
+void FormattedContentRenderer::waitForJob()
+{
+    if (!m_jobRunning)
+        return;
+    m_job.waitForFinished();
+    finishJob();
 }
 
 bool FormattedContentRenderer::openLink(const QString &href)

@@ -8,7 +8,10 @@
 // can no longer change (AnswerFormatter). While text changes quickly, as it
 // does while an answer streams, the model is updated at most once per frame;
 // the last update always shows the last text, and flush() applies a pending
-// one at once.
+// one at once. An update that has much text to parse (a long answer opened,
+// a long block growing) is formatted on a worker thread, one job at a time
+// per renderer, so that the window never waits for it; small ones are
+// formatted at once.
 
 #include "answerformatter.h"
 #include "piecesmodel.h"
@@ -16,6 +19,7 @@
 #include <QAbstractItemModel>
 #include <QColor>
 #include <QElapsedTimer>
+#include <QFutureWatcher>
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
@@ -47,6 +51,10 @@ class FormattedContentRenderer : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString sourceRole READ sourceRole WRITE setSourceRole NOTIFY sourceChanged)
 public:
     static constexpr int kFrameMs = 16;
+    // The least time between two updates of a growing answer.
+    static constexpr int kGrowingMs = 33;
+    // Characters to parse from which an update is formatted off the GUI thread.
+    static constexpr qsizetype kWorkerChars = 8192;
 
     explicit FormattedContentRenderer(QObject *parent = nullptr);
     ~FormattedContentRenderer() override;
@@ -85,6 +93,9 @@ public:
     // Opens a link of the answer (http, https and mailto only).
     Q_INVOKABLE bool openLink(const QString &href);
 
+    // Whether a render is being formatted on the worker thread.
+    bool isFormatting() const { return m_jobRunning; }
+
     // Use no typesetter or highlighter (formulas and code stay plain).
     void setServicesEnabled(bool enabled);
 
@@ -92,9 +103,13 @@ public:
     int renderCount() const { return m_renderCount; }
     int modelUpdateCount() const { return m_updateCount; }
     // Time spent formatting: parsing, walking and building the rows' rich
-    // text (not the views' layout), in ns.
+    // text (not the views' layout), in ns of CPU time.
     qint64 formattingNs() const { return m_formattingNs + m_model.deriveNs(); }
-    const AnswerFormatter &formatter() const { return m_formatter; }
+    const AnswerFormatter &formatter()
+    {
+        waitForJob();
+        return m_formatter;
+    }
 
     void classBegin() override;
     void componentComplete() override;
@@ -112,8 +127,17 @@ signals:
     void updated();
 
 private:
+    struct Job
+    {
+        FormattedContent content;
+        qint64 ns = 0;
+    };
+
     void schedule();
-    void apply();
+    void apply(bool allowWorker = true);
+    void show(const FormattedContent &content);
+    void finishJob();
+    void waitForJob();
     void attachServices();
     void updateContext();
     void readSource();
@@ -138,7 +162,13 @@ private:
     QString m_sourceRoleName = QStringLiteral("response");
     int m_sourceRole = -1;
 
-    AnswerFormatter m_formatter;
+    AnswerFormatter m_formatter; // used by the worker while a job runs
+    QFutureWatcher<Job> m_job;
+    bool m_jobRunning = false;
+    QString m_jobText;
+    bool m_jobExtractPreviews = false;
+    md::ParseOptions m_jobOptions;
+    qreal m_jobFontScale = 1.0;
     PiecesModel m_model;
     QTimer m_frameTimer;
     QElapsedTimer m_sinceUpdate;

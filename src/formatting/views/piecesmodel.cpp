@@ -2,6 +2,8 @@
 
 #include "codechunks.h"
 #include "codehighlights.h"
+#include "cpuclock.h"
+#include "pieceheights.h"
 #include "tablecontent.h"
 
 #include "formatting/code/languageicons.h"
@@ -60,6 +62,19 @@ QVariant PiecesModel::data(const QModelIndex &index, int role) const
         return {};
     const size_t row = size_t(index.row());
     const Piece &p = *m_pieces[row];
+    switch (role) {
+    case HtmlRole:
+    case HighlightedRole:
+    case TableRole:
+    case MathUrlRole:
+    case MathSizeRole:
+    case ChunksRole:
+    case HighlightReadyRole:
+        ensureDerived(row);
+        break;
+    default:
+        break;
+    }
     const Derived &d = m_derived[row];
     switch (role) {
     case KindRole:
@@ -121,6 +136,20 @@ QHash<int, QByteArray> PiecesModel::roleNames() const
     };
 }
 
+qreal PiecesModel::estimateHeight(int row, qreal width) const
+{
+    if (row < 0 || size_t(row) >= m_pieces.size())
+        return 0;
+    return estimatePieceHeight(*m_pieces[size_t(row)], m_gaps[size_t(row)], m_derived[size_t(row)].math.size, width);
+}
+
+int PiecesModel::kindIndex(int row) const
+{
+    if (row < 0 || size_t(row) >= m_pieces.size())
+        return -1;
+    return int(m_pieces[size_t(row)]->kind);
+}
+
 // The code block's chunks follow its code and highlight.
 void PiecesModel::showCode(size_t row)
 {
@@ -128,6 +157,12 @@ void PiecesModel::showCode(size_t row)
         return;
     m_derived[row].chunks->show(m_pieces[row]->code.trimmed(), m_highlights->highlighted(int(row)),
                                 m_highlights->dark());
+}
+
+void PiecesModel::ensureDerived(size_t row) const
+{
+    if (!m_derived[row].done)
+        const_cast<PiecesModel *>(this)->derive(row, true, nullptr);
 }
 
 qreal PiecesModel::gapFor(size_t row, const Piece &piece) const
@@ -139,25 +174,32 @@ qreal PiecesModel::gapFor(size_t row, const Piece &piece) const
 
 // Rebuilds what the view shows of row `row` from its piece; with
 // `changedRoles`, collects the roles whose value changed.
-void PiecesModel::derive(size_t row, bool fresh, QList<int> *changedRoles)
+void PiecesModel::derive(size_t row, bool fresh, QList<int> *changedRoles, bool sameItems)
 {
     // Only building counts as formatting time, not the views' reaction to
     // the signals sent on the way (a table's rows).
-    QElapsedTimer clock;
-    clock.start();
+    const CpuClock clock;
     const auto timed = qScopeGuard([&] { m_deriveNs += clock.nsecsElapsed(); });
     const Piece &p = *m_pieces[row];
     Derived &d = m_derived[row];
+    d.done = true;
     const auto changed = [&](int role) {
         if (changedRoles && !changedRoles->contains(role))
             changedRoles->append(role);
     };
     switch (p.kind) {
     case Piece::Kind::Text: {
-        RunHtml html = runToHtml(p.items, p.lineSpacing, m_context);
-        if (html.html != d.html.html)
+        // A run's segments lose their line spacing when a cut follows them:
+        // then only the paragraph around their rich text changes.
+        if (!sameItems || d.body.isNull()) {
+            RunHtml body = runBodyHtml(p.items, m_context);
+            d.body = std::move(body.html);
+            d.html.waitingMath = std::move(body.waitingMath);
+        }
+        QString html = wrapRunHtml(d.body, p.lineSpacing);
+        if (html != d.html.html)
             changed(HtmlRole);
-        d.html = std::move(html);
+        d.html.html = std::move(html);
         break;
     }
     case Piece::Kind::Code:
@@ -195,13 +237,14 @@ void PiecesModel::derive(size_t row, bool fresh, QList<int> *changedRoles)
 
 int PiecesModel::setPieces(const Pieces &pieces)
 {
-    m_target = pieces;
-    return sync();
+    return sync(pieces);
 }
 
-int PiecesModel::sync()
+// Brings the rows to `pieces`. The render is kept only while rows of it are
+// still to be added: copying a long answer's pieces on every update would
+// touch each of them.
+int PiecesModel::sync(const Pieces &pieces)
 {
-    const Pieces &pieces = m_target;
     const size_t oldCount = m_pieces.size();
     const size_t common = std::min(oldCount, pieces.size());
     size_t keep = 0;
@@ -229,13 +272,21 @@ int PiecesModel::sync()
             roles << LanguageRole << LanguageIconRole;
         if (oldPiece.tex != newPiece.tex)
             roles << TexRole;
+        const bool itemsChanged = oldPiece.items != newPiece.items;
+        // The old piece may go with this assignment.
         m_pieces[i] = pieces[i];
         const qreal gap = gapFor(i, newPiece);
         if (gap != m_gaps[i]) {
             m_gaps[i] = gap;
             roles << GapRole;
         }
-        derive(i, false, &roles);
+        if (m_derived[i].done) {
+            derive(i, false, &roles, !itemsChanged);
+        } else if (newPiece.kind == Piece::Kind::Text && itemsChanged) {
+            roles << HtmlRole;
+        } else if (newPiece.kind == Piece::Kind::Table) {
+            roles << TableRole;
+        }
         if (roles.isEmpty())
             continue;
         ++relaid;
@@ -278,7 +329,6 @@ int PiecesModel::sync()
             m_pieces.push_back(pieces[i]);
             m_derived.emplace_back();
             m_gaps.push_back(gapFor(i, *pieces[i]));
-            derive(i, true, nullptr);
             ++relaid;
         }
         endInsertRows();
@@ -289,11 +339,19 @@ int PiecesModel::sync()
     const bool more = end < pieces.size();
     if (more && !m_catchUp) {
         QTimer::singleShot(0, this, [this] {
+            if (!m_catchUp)
+                return; // a later render was shown whole
             m_catchUp = false;
-            sync();
+            const Pieces target = std::move(m_target);
+            m_target.clear();
+            sync(target);
         });
     }
     m_catchUp = more;
+    if (!more)
+        m_target.clear();
+    else if (&pieces != &m_target)
+        m_target = pieces;
     return relaid;
 }
 
@@ -305,6 +363,8 @@ void PiecesModel::setContext(const RunHtmlContext &context)
     if (!colours)
         return;
     for (size_t i = 0; i < m_pieces.size(); ++i) {
+        if (!m_derived[i].done)
+            continue;
         QList<int> roles;
         derive(i, false, &roles);
         roles.removeAll(HighlightedRole);
@@ -334,6 +394,8 @@ void PiecesModel::refreshMath(const QString &key)
 {
     for (size_t i = 0; i < m_pieces.size(); ++i) {
         const Derived &d = m_derived[i];
+        if (!d.done)
+            continue;
         const bool waiting
             = d.html.waitingMath.contains(key) || d.math.waitingKey == key || (d.table && d.table->isWaitingForMath());
         if (!waiting)

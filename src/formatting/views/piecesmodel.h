@@ -3,6 +3,9 @@
 // The pieces of a formatted answer as a list model, one row per piece (text
 // segment, code block, table, display formula).
 //
+// What a row shows (rich text, formula images, highlighting) is built when it
+// is first asked for, so rows that no view shows cost next to nothing.
+//
 // Rows are identified by their position, as the answer view identifies its
 // children. A new render is compared with the shown one row by row: only rows
 // whose content changed emit dataChanged (with just the roles that changed),
@@ -62,7 +65,7 @@ public:
     // may spend adding them (the views make their delegates as rows arrive):
     // an answer of thousands of pieces joins the view over several turns,
     // never in one long one.
-    static constexpr size_t kRowsPerTurn = 64;
+    static constexpr size_t kRowsPerTurn = 2048;
     static constexpr int kTurnBudgetMs = 6;
 
     // Shows a new render. Returns the number of rows that changed or were
@@ -71,6 +74,11 @@ public:
     // Whether rows of the last render are still to be added.
     bool isCatchingUp() const { return m_catchUp; }
     const Pieces &pieces() const { return m_pieces; }
+    // The height a row would have in a view of `width`, guessed from its
+    // content (the stack's placeholder until the row has an item).
+    qreal estimateHeight(int row, qreal width) const;
+    // Index of a row's kind: 0 text, 1 code, 2 table, 3 math.
+    int kindIndex(int row) const;
 
     void setContext(const RunHtmlContext &context);
     const RunHtmlContext &context() const { return m_context; }
@@ -83,28 +91,34 @@ public:
 
     // Rows changed or added since the model was made (benchmark figure).
     qint64 relaidRows() const { return m_relaidRows; }
-    // Time spent building what rows show (rich text, formula images), in ns.
+    // CPU time spent building what rows show (rich text, formula images), in ns.
     qint64 deriveNs() const { return m_deriveNs; }
 
 private:
+    // What a row shows beyond its piece, built when a view first asks for it
+    // (the answer view makes items only for the rows near the window).
     struct Derived
     {
+        bool done = false;
         RunHtml html;
+        QString body; // a text row's items as rich text, without the paragraph
         DisplayMath math;
         QPointer<TableContent> table;
         QPointer<CodeChunks> chunks;
     };
 
     qreal gapFor(size_t row, const Piece &piece) const;
-    int sync();
-    void derive(size_t row, bool fresh, QList<int> *changedRoles);
+    int sync(const Pieces &pieces);
+    // `sameItems`: a text row's items are those it was last built from.
+    void derive(size_t row, bool fresh, QList<int> *changedRoles, bool sameItems = false);
+    void ensureDerived(size_t row) const;
     void showCode(size_t row);
 
     Pieces m_pieces;
-    Pieces m_target; // the last render; m_pieces shows a prefix of it while catching up
+    Pieces m_target; // the last render while m_pieces shows only a prefix of it
     bool m_catchUp = false;
     qint64 m_rowCostNs = 100000; // what adding one row cost last, views included
-    std::vector<Derived> m_derived;
+    mutable std::vector<Derived> m_derived;
     std::vector<qreal> m_gaps;
     RunHtmlContext m_context;
     CodeHighlights *m_highlights;

@@ -1,69 +1,209 @@
 #include "piecestack.h"
 
+#include "piecesmodel.h"
+
+#include "common/logging.h"
+
+#include <QMetaProperty>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickWindow>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace ploq::formatting {
+
+Q_LOGGING_CATEGORY(lcPieceStack, PLOQ_APP_ID ".PieceStack")
 
 PieceStack::PieceStack(QQuickItem *parent)
     : QQuickItem(parent)
 {
+    m_y.push_back(0);
 }
 
-void PieceStack::setCullMargin(qreal margin)
+PieceStack::~PieceStack()
 {
-    if (margin == m_cullMargin)
+    for (Row &row : m_rows)
+        delete row.item;
+}
+
+void PieceStack::setModel(PiecesModel *model)
+{
+    if (model == m_model)
         return;
-    m_cullMargin = margin;
-    emit cullMarginChanged();
-    polish();
+    if (m_model)
+        disconnect(m_model, nullptr, this, nullptr);
+    m_model = model;
+    if (m_model) {
+        connect(m_model, &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex &, int first, int last) { onRowsInserted(first, last); });
+        connect(m_model, &QAbstractItemModel::rowsRemoved, this,
+                [this](const QModelIndex &, int first, int last) { onRowsRemoved(first, last); });
+        connect(m_model, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex &from, const QModelIndex &to, const QList<int> &roles) {
+                    onDataChanged(from.row(), to.row(), roles);
+                });
+        connect(m_model, &QAbstractItemModel::modelReset, this, &PieceStack::reset);
+        connect(m_model, &QAbstractItemModel::layoutChanged, this, &PieceStack::reset);
+        connect(m_model, &QObject::destroyed, this, &PieceStack::reset);
+    }
+    reset();
+    emit modelChanged();
+}
+
+void PieceStack::setDelegate(int kind, QQmlComponent *component)
+{
+    if (m_delegates[kind] == component)
+        return;
+    m_delegates[kind] = component;
+    // Items of the old delegate go; the rows get new ones.
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        if (m_rows[i].item && m_model && m_model->kindIndex(int(i)) == kind)
+            dropItem(i);
+    }
+    emit delegatesChanged();
+    requestLayout();
+}
+
+void PieceStack::setCacheMargin(qreal margin)
+{
+    if (margin == m_cacheMargin)
+        return;
+    m_cacheMargin = margin;
+    emit cacheMarginChanged();
+    requestLayout();
+}
+
+QQuickItem *PieceStack::itemAt(int row) const
+{
+    return row >= 0 && size_t(row) < m_rows.size() ? m_rows[size_t(row)].item : nullptr;
+}
+
+qreal PieceStack::rowY(int row) const
+{
+    return row >= 0 && size_t(row) < m_rows.size() ? m_y[size_t(row)] : 0;
+}
+
+qreal PieceStack::rowHeight(int row) const
+{
+    return row >= 0 && size_t(row) < m_rows.size() ? m_rows[size_t(row)].height : 0;
+}
+
+bool PieceStack::isMeasured(int row) const
+{
+    return row >= 0 && size_t(row) < m_rows.size() && m_rows[size_t(row)].measured;
+}
+
+void PieceStack::reset()
+{
+    for (size_t i = 0; i < m_rows.size(); ++i)
+        dropItem(i);
+    m_rows.clear();
+    const int n = m_model ? m_model->rowCount() : 0;
+    m_rows.resize(size_t(n));
+    for (int i = 0; i < n; ++i)
+        m_rows[size_t(i)].height = estimate(size_t(i));
+    m_structureFrom = 0;
+    positions();
+    setImplicitHeight(m_y.back());
+    requestLayout();
+}
+
+void PieceStack::onRowsInserted(int first, int last)
+{
+    m_rows.insert(m_rows.begin() + first, size_t(last - first + 1), Row {});
+    for (int i = first; i <= last; ++i)
+        m_rows[size_t(i)].height = estimate(size_t(i));
+    m_structureFrom = std::min(m_structureFrom, size_t(first));
+    requestLayout();
+}
+
+void PieceStack::onRowsRemoved(int first, int last)
+{
+    for (int i = first; i <= last; ++i)
+        dropItem(size_t(i));
+    m_rows.erase(m_rows.begin() + first, m_rows.begin() + last + 1);
+    m_structureFrom = std::min(m_structureFrom, size_t(first));
+    requestLayout();
+}
+
+void PieceStack::onDataChanged(int first, int last, const QList<int> &roles)
+{
+    const QHash<int, QByteArray> names = m_model->roleNames();
+    for (int i = std::max(0, first); i <= last && size_t(i) < m_rows.size(); ++i) {
+        Row &row = m_rows[size_t(i)];
+        if (!row.item) {
+            row.height = estimate(size_t(i));
+            row.measured = false;
+            continue;
+        }
+        const QModelIndex idx = m_model->index(i);
+        const QList<int> changed = roles.isEmpty() ? names.keys() : roles;
+        for (int role : changed) {
+            const QByteArray name = names.value(role);
+            if (!name.isEmpty() && row.item->metaObject()->indexOfProperty(name.constData()) >= 0)
+                row.item->setProperty(name.constData(), m_model->data(idx, role));
+        }
+    }
+    requestLayout();
+}
+
+qreal PieceStack::estimate(size_t row) const
+{
+    return m_model ? m_model->estimateHeight(int(row), width()) : 0;
 }
 
 void PieceStack::itemChange(ItemChange change, const ItemChangeData &value)
 {
-    switch (change) {
-    case ItemChildAddedChange:
-        watch(value.item);
-        requestLayout();
-        break;
-    case ItemChildRemovedChange:
-        disconnect(value.item, nullptr, this, nullptr);
-        requestLayout();
-        break;
-    case ItemSceneChange:
+    if (change == ItemSceneChange)
         attachWindow(value.window);
-        break;
-    default:
-        break;
-    }
+    if (change == ItemParentHasChanged)
+        requestLayout();
     QQuickItem::itemChange(change, value);
 }
 
-void PieceStack::watch(QQuickItem *child)
+void PieceStack::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
-    connect(child, &QQuickItem::heightChanged, this, &PieceStack::requestLayout);
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.width() != oldGeometry.width())
+        requestLayout();
 }
 
-// Places the children before the next frame. A polish alone is not enough:
-// one asked for while a list delegate is built outside a window is never
-// run, and the view would stay unplaced. So a queued placement backs it up;
-// both batch any number of changes into one pass.
+// Places the rows before the next frame. A polish alone is not enough: one
+// asked for while a list delegate is built outside a window is never run,
+// and the view would stay unplaced. So a queued placement backs it up; both
+// batch any number of changes into one pass.
 void PieceStack::requestLayout()
 {
-    if (!window()) {
-        layout();
+    if (m_inLayout)
         return;
-    }
-    polish();
+    if (window())
+        polish();
     if (m_layoutQueued)
         return;
     m_layoutQueued = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
-            m_layoutQueued = false;
-            layout();
+            if (m_layoutQueued)
+                layout();
         },
         Qt::QueuedConnection);
+}
+
+// Items still to be made follow in the next turn, not in this one (a polish
+// asked for now would run within the same frame).
+void PieceStack::queueContinue()
+{
+    if (m_continueQueued)
+        return;
+    m_continueQueued = true;
+    const int wait = std::max<int>(0, kFrameMs + int(m_spentNs / 1000000) - int(m_frameClock.elapsed()));
+    QTimer::singleShot(wait, this, [this] {
+        m_continueQueued = false;
+        layout();
+    });
 }
 
 void PieceStack::attachWindow(QQuickWindow *window)
@@ -73,8 +213,20 @@ void PieceStack::attachWindow(QQuickWindow *window)
     disconnect(m_frame);
     m_window = window;
     if (m_window)
-        m_frame = connect(m_window, &QQuickWindow::afterAnimating, this, &PieceStack::cull);
-    layout();
+        m_frame = connect(m_window, &QQuickWindow::afterAnimating, this, &PieceStack::onFrame);
+    requestLayout();
+}
+
+// Once per frame: the host may have scrolled or moved the stack.
+void PieceStack::onFrame()
+{
+    if (visibleRect() != m_lastVisible)
+        layout();
+}
+
+void PieceStack::viewportMoved()
+{
+    polish();
 }
 
 void PieceStack::updatePolish()
@@ -82,33 +234,263 @@ void PieceStack::updatePolish()
     layout();
 }
 
-void PieceStack::layout()
+void PieceStack::findFlickable()
 {
-    qreal y = 0;
-    const QList<QQuickItem *> children = childItems();
-    for (QQuickItem *child : children) {
-        child->setPosition(QPointF(0, y));
-        y += child->height();
+    QQuickItem *found = parentItem();
+    while (found && !found->inherits("QQuickFlickable"))
+        found = found->parentItem();
+    if (found == m_flickable)
+        return;
+    disconnect(m_flickableMoved);
+    m_flickable = found;
+    if (!found)
+        return;
+    // Scrolling the host places the stack's rows anew.
+    const QMetaObject *meta = found->metaObject();
+    const QMetaProperty contentY = meta->property(meta->indexOfProperty("contentY"));
+    if (contentY.hasNotifySignal()) {
+        m_flickableMoved = connect(found, contentY.notifySignal(), this,
+                                   metaObject()->method(metaObject()->indexOfSlot("viewportMoved()")));
     }
-    setImplicitHeight(y);
-    cull();
 }
 
-// Hides children far outside the window; they keep their place and size.
-void PieceStack::cull()
+// The part of the stack the window shows, cut to the enclosing Flickable.
+QRectF PieceStack::visibleRect() const
 {
-    const QList<QQuickItem *> children = childItems();
-    if (!m_window) {
-        for (QQuickItem *child : children)
-            child->setVisible(true);
-        return;
+    if (!window())
+        return QRectF(0, 0, width(), kNoWindowHeight);
+    QRectF r = mapRectFromScene(QRectF(0, 0, window()->width(), window()->height()));
+    if (m_flickable) {
+        const QRectF f = mapRectFromItem(m_flickable, QRectF(0, 0, m_flickable->width(), m_flickable->height()));
+        r.setTop(std::max(r.top(), f.top()));
+        r.setBottom(std::min(r.bottom(), f.bottom()));
     }
-    const QRectF area = mapRectFromScene(QRectF(0, 0, m_window->width(), m_window->height()))
-                            .adjusted(0, -m_cullMargin, 0, m_cullMargin);
-    for (QQuickItem *child : children) {
-        const bool inView = child->y() + child->height() >= area.top() && child->y() <= area.bottom();
-        if (child->isVisible() != inView)
-            child->setVisible(inView);
+    return r;
+}
+
+void PieceStack::positions()
+{
+    m_y.resize(m_rows.size() + 1);
+    qreal y = 0;
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        m_y[i] = y;
+        y += m_rows[i].height;
+    }
+    m_y[m_rows.size()] = y;
+}
+
+// The row that covers `y` (the first or last row beyond the ends).
+size_t PieceStack::rowAtY(qreal y) const
+{
+    if (m_y.size() < 2)
+        return 0;
+    const auto end = m_y.end() - 1;
+    const auto it = std::upper_bound(m_y.begin(), end, y);
+    return it == m_y.begin() ? 0 : size_t(it - m_y.begin()) - 1;
+}
+
+// Takes the heights of the live items; true when one changed.
+bool PieceStack::readHeights()
+{
+    bool changed = false;
+    for (Row &row : m_rows) {
+        if (!row.item)
+            continue;
+        const qreal h = row.item->height();
+        if (!row.measured || h != row.height) {
+            row.height = h;
+            row.measured = true;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+void PieceStack::layout()
+{
+    if (m_inLayout)
+        return;
+    m_inLayout = true;
+    m_layoutQueued = false;
+    // A new frame's budget once a frame has passed without making items.
+    if (!m_frameClock.isValid() || m_frameClock.elapsed() - m_spentNs / 1000000 >= kFrameMs) {
+        m_frameClock.start();
+        m_spentNs = 0;
+    }
+    findFlickable();
+
+    // Rows not shown have their heights guessed for the current width.
+    if (width() != m_estimateWidth) {
+        m_estimateWidth = width();
+        for (size_t i = 0; i < m_rows.size(); ++i) {
+            if (!m_rows[i].item) {
+                m_rows[i].height = estimate(i);
+                m_rows[i].measured = false;
+            }
+        }
+    }
+
+    // The row at the top of the visible part keeps its place on the screen.
+    QRectF visible = visibleRect();
+    size_t anchor = SIZE_MAX;
+    qreal anchorY = 0;
+    if (m_y.size() > 1 && visible.top() > 0 && visible.top() < m_y.back()) {
+        anchor = rowAtY(visible.top());
+        if (anchor >= m_structureFrom || anchor >= m_rows.size())
+            anchor = SIZE_MAX;
+        else
+            anchorY = m_y[anchor];
+    }
+    m_structureFrom = SIZE_MAX;
+    const auto shift = [&] { return anchor == SIZE_MAX ? 0.0 : m_y[anchor] - anchorY; };
+
+    readHeights();
+    positions();
+    dropItems(visible.translated(0, shift()));
+    // Make the items the visible part lacks; their heights may move the rows.
+    bool done = true;
+    if (visible.height() > 0) {
+        int made = 0;
+        while (true) {
+            const QRectF v = visible.translated(0, shift());
+            const qreal top = v.top() - m_cacheMargin, bottom = v.bottom() + m_cacheMargin;
+            if (m_rows.empty() || bottom < 0 || top >= m_y.back())
+                break;
+            const size_t first = rowAtY(top), last = rowAtY(bottom);
+            const size_t shownFirst = rowAtY(v.top()), shownLast = rowAtY(v.bottom());
+            // Visible rows first, then the rows below, then those above.
+            size_t next = SIZE_MAX;
+            const auto lacks = [&](size_t i) { return !m_rows[i].item && !m_rows[i].failed; };
+            for (size_t i = shownFirst; i <= shownLast && next == SIZE_MAX; ++i) {
+                if (lacks(i))
+                    next = i;
+            }
+            for (size_t i = shownLast + 1; i <= last && next == SIZE_MAX; ++i) {
+                if (lacks(i))
+                    next = i;
+            }
+            for (size_t i = shownFirst; i-- > first && next == SIZE_MAX;) {
+                if (lacks(i))
+                    next = i;
+            }
+            if (next == SIZE_MAX)
+                break;
+            if (m_spentNs >= qint64(kFrameBudgetMs) * 1000000) {
+                done = false;
+                break;
+            }
+            QElapsedTimer making;
+            making.start();
+            QQuickItem *item = makeItem(next);
+            m_spentNs += making.nsecsElapsed();
+            if (!item) {
+                // No delegate for it: the row stays at its guessed height.
+                m_rows[next].failed = true;
+                continue;
+            }
+            ++made;
+            readHeights();
+            positions();
+        }
+    }
+
+    const qreal delta = shift();
+    if (delta != 0 && m_flickable) {
+        const qreal contentY = m_flickable->property("contentY").toReal();
+        m_flickable->setProperty("contentY", contentY + delta);
+    }
+    place();
+    setImplicitHeight(m_y.back());
+    m_lastVisible = visibleRect();
+    m_inLayout = false;
+    if (!done)
+        queueContinue();
+}
+
+// Drops the items of rows well outside the visible part (twice the margin:
+// a row near the edge does not come and go as the view moves a little).
+void PieceStack::dropItems(const QRectF &visible)
+{
+    if (!(visible.height() > 0))
+        return;
+    const qreal top = visible.top() - 2 * m_cacheMargin, bottom = visible.bottom() + 2 * m_cacheMargin;
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        if (m_rows[i].item && (m_y[i] + m_rows[i].height < top || m_y[i] > bottom))
+            dropItem(i);
+    }
+}
+
+QQuickItem *PieceStack::makeItem(size_t row)
+{
+    if (!m_model)
+        return nullptr;
+    const int kind = m_model->kindIndex(int(row));
+    QQmlComponent *component = kind >= 0 && kind < 4 ? m_delegates[kind].data() : nullptr;
+    if (!component || !component->isReady())
+        return nullptr;
+    QQmlContext *context = component->creationContext() ? component->creationContext() : qmlContext(this);
+    QObject *object = component->beginCreate(context);
+    auto *item = qobject_cast<QQuickItem *>(object);
+    if (!item) {
+        qCWarning(lcPieceStack) << "delegate is not an item:" << component->errorString();
+        delete object;
+        return nullptr;
+    }
+    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+    // The roles the delegate has properties for, required ones included.
+    QVariantMap properties;
+    const QModelIndex idx = m_model->index(int(row));
+    const QHash<int, QByteArray> names = m_model->roleNames();
+    for (auto it = names.cbegin(); it != names.cend(); ++it) {
+        if (item->metaObject()->indexOfProperty(it.value().constData()) >= 0)
+            properties.insert(QString::fromLatin1(it.value()), m_model->data(idx, it.key()));
+    }
+    component->setInitialProperties(item, properties);
+    item->setParent(this);
+    item->setParentItem(this);
+    item->setWidth(width());
+    item->setY(m_y[row]);
+    component->completeCreate();
+    if (component->isError()) {
+        qCWarning(lcPieceStack) << component->errorString();
+        delete item;
+        return nullptr;
+    }
+    connect(item, &QQuickItem::heightChanged, this, &PieceStack::requestLayout);
+    m_rows[row].item = item;
+    ++m_liveCount;
+    emit liveCountChanged();
+    return item;
+}
+
+void PieceStack::dropItem(size_t row)
+{
+    QQuickItem *item = m_rows[row].item;
+    if (!item)
+        return;
+    m_rows[row].item = nullptr;
+    disconnect(item, nullptr, this, nullptr);
+    item->setVisible(false);
+    item->setParentItem(nullptr);
+    item->deleteLater();
+    --m_liveCount;
+    emit liveCountChanged();
+}
+
+// Items of rows outside the visible part are kept but hidden. The software
+// scene graph renderer can keep drawing a moved item at its old place when
+// the item ends up outside the enclosing clip (a display formula pushed below
+// the list's edge stayed painted between two code blocks); a hidden item is
+// left out of rendering and its nodes are refreshed when it is shown again.
+void PieceStack::place()
+{
+    const QRectF visible = visibleRect();
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        if (QQuickItem *item = m_rows[i].item) {
+            item->setPosition(QPointF(0, m_y[i]));
+            item->setWidth(width());
+            item->setVisible(m_y[i] + m_rows[i].height >= visible.top() && m_y[i] <= visible.bottom());
+        }
     }
 }
 

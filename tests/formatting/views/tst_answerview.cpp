@@ -6,10 +6,13 @@
 
 #include "answerhost.h"
 
+#include "design/theme/appthememanager.h"
+
 #include "formatting/markdown/parseoptions.h"
 #include "formatting/views/copyfeedback.h"
 #include "formatting/views/formattedcontentrenderer.h"
 #include "formatting/views/piecesmodel.h"
+#include "formatting/views/piecestack.h"
 #include "formatting/views/tablecolumns.h"
 #include "formatting/views/tablecontent.h"
 
@@ -48,17 +51,9 @@ QList<QQuickItem *> delegatesOf(QQuickItem *root, const char *type)
     return out;
 }
 
-QObject *repeaterOf(QQuickItem *root)
+PieceStack *stackOf(QQuickItem *root)
 {
-    const QList<QQuickItem *> found = delegatesOf(root, "QQuickRepeater");
-    return found.isEmpty() ? nullptr : found.front();
-}
-
-QQuickItem *delegateAt(QObject *repeater, int index)
-{
-    QQuickItem *item = nullptr;
-    QMetaObject::invokeMethod(repeater, "itemAt", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, index));
-    return item;
+    return root->findChild<PieceStack *>();
 }
 
 void stream(AnswerHost &host, const QString &text, int chunk, qsizetype from = 0)
@@ -126,6 +121,10 @@ private slots:
     void tableColumnsFitTheirWords();
     void inlineFormulaSitsOnTheBaseline_data();
     void inlineFormulaSitsOnTheBaseline();
+    void longAnswerMakesItemsNearTheWindowOnly();
+    void scrolledPlaceStaysWhenHeightsAreMeasured();
+    void onlyItemsInTheViewportAreShown();
+    void formulasFollowTheAppearance();
 };
 
 void TestAnswerView::initTestCase()
@@ -170,28 +169,29 @@ void TestAnswerView::streamedEqualsOneShot()
 {
     const QString text
         = fixture(QStringLiteral("mixed.md")) + QStringLiteral("\n\n") + fixture(QStringLiteral("allkinds.md"));
-    AnswerHost streamed({640, false, 16, true});
-    AnswerHost oneShot({640, false, 16, true});
+    // A window taller than the answer: every piece keeps its item.
+    AnswerHost streamed({640, false, 16, true, 8000});
+    AnswerHost oneShot({640, false, 16, true, 8000});
     QString error;
     QVERIFY2(streamed.load(&error), qPrintable(error));
     QVERIFY2(oneShot.load(&error), qPrintable(error));
     QVERIFY(streamed.waitForServices(20000));
 
-    QObject *repeater = repeaterOf(streamed.answerView());
-    QVERIFY(repeater);
+    PieceStack *stack = stackOf(streamed.answerView());
+    QVERIFY(stack);
     const qsizetype half = text.size() / 2;
     stream(streamed, text.left(half), 10);
     streamed.renderer()->flush();
-    QCoreApplication::processEvents();
+    streamed.finishItems();
     // Delegates of the first rows, which are final by now.
     QList<QQuickItem *> early;
     for (int i = 0; i < 6; ++i)
-        early << delegateAt(repeater, i);
+        early << stack->itemAt(i);
     QVERIFY(!early.contains(nullptr));
     stream(streamed, text, 10, half);
     streamed.settle(1200, 20000);
     for (int i = 0; i < early.size(); ++i)
-        QCOMPARE(delegateAt(repeater, i), early[i]);
+        QCOMPARE(stack->itemAt(i), early[i]);
 
     oneShot.setText(text);
     oneShot.settle(1200, 20000);
@@ -216,7 +216,7 @@ void TestAnswerView::growingCodeIsHighlightedWhenQuiet()
     for (int i = 0; i < 30; ++i) {
         text += QStringLiteral("value_%1 = compute(%1)\n").arg(i);
         host.setText(text);
-        QTest::qWait(30);
+        QTest::qWait(FormattedContentRenderer::kGrowingMs + 15);
         // "Code:", the cut's empty line, the code block, the last run.
         QCOMPARE(model->rowCount(), 4);
         // While it grows the block shows its plain current code.
@@ -284,7 +284,9 @@ void TestAnswerView::longParagraphDrawsWhereverScrolled()
     host.settle(200, 5000);
     const qreal height = host.answerView()->implicitHeight();
     QVERIFY2(height > 5000, qPrintable(QString::number(height)));
-    for (const qreal y : {qreal(0), height / 3, height / 2, height - 900}) {
+    for (const qreal part : {0.0, 1.0 / 3, 0.5, 1.0}) {
+        // The end as the view now knows it (pieces out of view are estimated).
+        const qreal y = part < 1 ? height * part : host.answerView()->implicitHeight() + 32 - 900;
         host.scrollTo(y);
         const QImage image = host.grabViewport();
         // Text lines fill the window: about half its pixel rows hold ink.
@@ -481,6 +483,255 @@ void TestAnswerView::inlineFormulaSitsOnTheBaseline()
     const int textHeight = textH.second - textH.first, mathHeight = mathH.second - mathH.first;
     QVERIFY2(std::abs(mathHeight - textHeight) <= 2,
              qPrintable(QStringLiteral("text H %1 rows, formula H %2 rows").arg(textHeight).arg(mathHeight)));
+}
+
+namespace {
+
+// An answer of `pairs` paragraphs each followed by a code block: two pieces
+// per pair (and the walk's empty last run).
+QString pairedAnswer(int pairs)
+{
+    QString text;
+    for (int i = 0; i < pairs; ++i) {
+        text += QStringLiteral("Paragraph %1 says a little more than a few words, so that it may wrap "
+                               "onto a second line in a narrow window.\n\n```\ncode %1\n```\n\n")
+                    .arg(i);
+    }
+    return text;
+}
+
+int liveDelegates(QQuickItem *view)
+{
+    return int(delegatesOf(view, "TextRunView").size() + delegatesOf(view, "CodeBlockView").size());
+}
+
+} // namespace
+
+// An answer of 10,000 pieces has items only for the pieces near the window,
+// wherever it is scrolled; at the end the last piece is shown.
+void TestAnswerView::longAnswerMakesItemsNearTheWindowOnly()
+{
+    AnswerHost host({600, false, 16, false});
+    QString error;
+    QVERIFY2(host.load(&error), qPrintable(error));
+    host.setText(pairedAnswer(5000));
+    host.settle(300, 60000);
+    PieceStack *stack = stackOf(host.answerView());
+    QVERIFY(stack);
+    QVERIFY2(stack->count() >= 10000, qPrintable(QString::number(stack->count())));
+    QCOMPARE(stack->count(), host.renderer()->pieces()->rowCount());
+    // The window is 900 high: a few dozen pieces are near it.
+    QVERIFY2(stack->liveCount() > 0 && stack->liveCount() < 120, qPrintable(QString::number(stack->liveCount())));
+    QCOMPARE(liveDelegates(host.answerView()), stack->liveCount());
+    // The answer is as tall as its pieces are, measured or estimated.
+    QVERIFY2(host.answerView()->implicitHeight() > 5000 * 100,
+             qPrintable(QString::number(host.answerView()->implicitHeight())));
+
+    // To the end: the last code block is on screen.
+    for (int i = 0; i < 3; ++i)
+        host.scrollTo(host.answerView()->implicitHeight() + 32 - 900);
+    QVERIFY2(stack->liveCount() < 120, qPrintable(QString::number(stack->liveCount())));
+    QCOMPARE(liveDelegates(host.answerView()), stack->liveCount());
+    const int lastCode = stack->count() - 2;
+    QQuickItem *last = stack->itemAt(lastCode);
+    QVERIFY(last);
+    QCOMPARE(last->property("code").toString(), QStringLiteral("code 4999\n"));
+    const QRectF shown = sceneRect(last);
+    QVERIFY2(shown.top() >= 0 && shown.bottom() <= 900,
+             qPrintable(QStringLiteral("%1..%2").arg(shown.top()).arg(shown.bottom())));
+    QVERIFY(last->isVisible());
+    const QImage image = host.grabViewport();
+    QVERIFY(inkRows(image, int(shown.top()), int(shown.bottom())) > 20);
+    // The first pieces have long lost their items.
+    QVERIFY(!stack->itemAt(0));
+}
+
+// Scrolled into the middle of a long answer, the piece at the top of the
+// window stays where it is on the screen while the pieces above it get items
+// and their estimated heights are replaced by measured ones.
+void TestAnswerView::scrolledPlaceStaysWhenHeightsAreMeasured()
+{
+    AnswerHost host({420, false, 16, false});
+    QString error;
+    QVERIFY2(host.load(&error), qPrintable(error));
+    QString text;
+    for (int i = 0; i < 300; ++i) {
+        text += QStringLiteral("## Heading %1\n\nA paragraph of *varied* length %2.\n\n"
+                               "| a | b |\n|---|---|\n| %1 | %3 |\n\n```\nline\n```\n\n")
+                    .arg(i)
+                    .arg(QStringLiteral("word ").repeated(i % 37))
+                    .arg(QStringLiteral("cell ").repeated(i % 11));
+    }
+    host.setText(text);
+    host.settle(300, 30000);
+    PieceStack *stack = stackOf(host.answerView());
+    QVERIFY(stack);
+    // The answer followed its end as it joined the view, so every row was
+    // measured once; at a new width the rows out of view are estimated anew.
+    host.window()->resize(460, 900);
+    host.settle(300, 5000);
+    // Where the window's top shows a row: its top, `offset` px below it.
+    const auto keepsPlace = [&](int row, qreal offset) {
+        const qreal rowTop = stack->rowY(row);
+        host.scrollTo(16 + rowTop + offset);
+        host.settle(300, 5000);
+        QQuickItem *item = stack->itemAt(row);
+        QVERIFY(item);
+        QVERIFY2(
+            std::abs(sceneRect(item).top() + offset) < 1,
+            qPrintable(QStringLiteral("row %1 at %2, expected %3").arg(row).arg(sceneRect(item).top()).arg(-offset)));
+        // The rows above were estimated wrong by some amount (else the
+        // case shows nothing).
+        QVERIFY2(std::abs(stack->rowY(row) - rowTop) > 1, qPrintable(QString::number(stack->rowY(row) - rowTop)));
+    };
+    const int middle = stack->count() / 2;
+    QVERIFY(!stack->itemAt(middle) && !stack->isMeasured(middle - 1));
+    keepsPlace(middle, 3);
+    QVERIFY(stack->isMeasured(middle - 1));
+    // Scrolling up past the kept items: the rows met on the way are measured.
+    int upper = middle;
+    while (upper > 0 && stack->rowY(middle) - stack->rowY(upper) < 3000)
+        --upper;
+    QVERIFY(!stack->isMeasured(upper - 1));
+    keepsPlace(upper, 6);
+}
+
+// Items kept for rows outside the viewport are hidden, those within it are
+// shown, wherever the view is scrolled: a kept item moved below the clipped
+// edge must not stay painted at its old place.
+void TestAnswerView::onlyItemsInTheViewportAreShown()
+{
+    AnswerHost host({600, false, 16, false});
+    QString error;
+    QVERIFY2(host.load(&error), qPrintable(error));
+    host.setText(pairedAnswer(300));
+    host.settle(300, 30000);
+    PieceStack *stack = stackOf(host.answerView());
+    QVERIFY(stack);
+    const QRectF viewport(0, 0, host.window()->width(), host.window()->height());
+    for (const qreal y : {0.3, 0.5, 0.1}) {
+        host.scrollTo(host.answerView()->implicitHeight() * y);
+        host.settle(300, 5000);
+        const QImage image = host.grabViewport();
+        int shown = 0, hidden = 0;
+        for (int row = 0; row < stack->count(); ++row) {
+            QQuickItem *item = stack->itemAt(row);
+            if (!item)
+                continue;
+            const QRectF r = sceneRect(item);
+            const bool inView = r.bottom() >= viewport.top() && r.top() <= viewport.bottom();
+            QVERIFY2(item->isVisible() == inView,
+                     qPrintable(QStringLiteral("row %1 at %2..%3").arg(row).arg(r.top()).arg(r.bottom())));
+            (inView ? shown : hidden) += 1;
+            // A code block wholly in view is drawn where it is.
+            if (inView && r.top() >= 0 && r.bottom() <= viewport.bottom()
+                && !item->property("code").toString().isEmpty())
+                QVERIFY(inkRows(image, int(r.top()), int(r.bottom())) > 10);
+        }
+        // The cache margin keeps items beyond the viewport (else the case shows nothing).
+        QVERIFY(shown > 0 && hidden > 0);
+    }
+}
+
+namespace {
+
+// The strongest ink in `area`: the grey farthest from the page's (the
+// top-left pixel) towards `lighter` or darker; -1 when none differs by much.
+int strongestInk(const QImage &image, const QRectF &area, bool lighter)
+{
+    const QImage img = image.convertToFormat(QImage::Format_RGB32);
+    const int page = qGray(img.pixel(0, 0));
+    int best = -1;
+    const QRect r = area.toAlignedRect().intersected(img.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const int g = qGray(img.pixel(x, y));
+            if ((lighter ? g - page : page - g) > 60 && (best < 0 || (lighter ? g > best : g < best)))
+                best = g;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+// Formulas are drawn in the text colour of the appearance shown: a display
+// formula far down an answer, typeset only once it is scrolled to, and
+// formulas already shown when the appearance changes.
+void TestAnswerView::formulasFollowTheAppearance()
+{
+    AnswerHost host({600, true, 16, true});
+    QString error;
+    QVERIFY2(host.load(&error), qPrintable(error));
+    QVERIFY(host.waitForServices(20000));
+    QString text = QStringLiteral("$y^2$\n\n$$\\sum_{n=1}^{N} n^2$$\n\n");
+    for (int i = 0; i < 120; ++i)
+        text += QStringLiteral("Paragraph %1 of filler text that pushes the last formula far down.\n\n").arg(i);
+    text += QStringLiteral("Far below:\n\n$$\\int_0^1 x^2\\,dx = \\frac{1}{3}$$\n\nEnd.\n");
+    host.setText(text);
+    host.scrollTo(0);
+    host.settle(400, 15000);
+    PieceStack *stack = stackOf(host.answerView());
+    QVERIFY(stack);
+    int farMath = -1;
+    for (int row = stack->count() - 1; row >= 0 && farMath < 0; --row) {
+        if (host.renderer()->pieces()->kindIndex(row) == 3)
+            farMath = row;
+    }
+    QVERIFY(farMath > 100);
+    QVERIFY(!stack->itemAt(farMath));
+
+    // Light ink on the dark page, also for the formula typeset last.
+    bool dark = true;
+    const auto mathInk = [&](int row) {
+        QQuickItem *item = stack->itemAt(row);
+        if (!item || item->property("mathUrl").toString().isEmpty())
+            return -1;
+        return strongestInk(host.grabViewport(), sceneRect(item), dark);
+    };
+    const auto waitForMath = [&](int row) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 10000) {
+            QQuickItem *item = stack->itemAt(row);
+            if (item && !item->property("mathUrl").toString().isEmpty())
+                return true;
+            QTest::qWait(20);
+        }
+        return false;
+    };
+    host.scrollTo(stack->rowY(farMath) - 100);
+    host.settle(300, 10000);
+    QVERIFY(waitForMath(farMath));
+    QVERIFY2(mathInk(farMath) > 200, qPrintable(QString::number(mathInk(farMath))));
+
+    // Switched live, the formulas shown are drawn anew in the other colour.
+    int topMath = -1;
+    for (int row = 0; row < stack->count() && topMath < 0; ++row) {
+        if (host.renderer()->pieces()->kindIndex(row) == 3)
+            topMath = row;
+    }
+    QVERIFY(topMath >= 0);
+    for (const bool appearance : {false, true, false}) {
+        dark = appearance;
+        AppThemeManager::instance()->setSystemDark(dark);
+        host.window()->setColor(dark ? QColor(0x11, 0x11, 0x11) : QColor(0xfc, 0xfc, 0xfc));
+        for (const int row : {farMath, topMath}) {
+            host.scrollTo(std::max<qreal>(0, stack->rowY(row) - 100));
+            host.settle(300, 10000);
+            QVERIFY(waitForMath(row));
+            const int grey = mathInk(row);
+            QVERIFY2(dark ? grey > 200 : (grey >= 0 && grey < 60),
+                     qPrintable(QStringLiteral("row %1, dark %2: ink grey %3").arg(row).arg(dark).arg(grey)));
+        }
+        // The inline formula, alone on the first line, as well.
+        QQuickItem *first = stack->itemAt(0);
+        QVERIFY(first);
+        const QString html = first->property("html").toString();
+        QVERIFY(html.contains(QLatin1String("image://")));
+        const int grey = strongestInk(host.grabViewport(), sceneRect(first), dark);
+        QVERIFY2(dark ? grey > 200 : (grey >= 0 && grey < 60), qPrintable(QString::number(grey)));
+    }
 }
 
 PLOQ_TEST_MAIN(TestAnswerView)

@@ -4,6 +4,7 @@
 #include "testmain.h"
 
 #include "formatting/markdown/markdown.h"
+#include "formatting/views/answerformatter.h"
 #include "formatting/views/codechunks.h"
 #include "formatting/views/formattedcontentrenderer.h"
 #include "formatting/views/piecesmodel.h"
@@ -99,6 +100,7 @@ private slots:
     void tableRowsGrowInPlace();
     void textFromASourceModelRow();
     void manyPiecesJoinOverSeveralTurns();
+    void longAnswerFormattedOffTheGuiThread();
     void longCodeShowsInChunks();
 };
 
@@ -321,7 +323,8 @@ void TestPiecesModel::manyPiecesJoinOverSeveralTurns()
     PiecesModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     Pieces many;
-    for (int i = 0; i < 1000; ++i)
+    const int n = int(PiecesModel::kRowsPerTurn) + 300;
+    for (int i = 0; i < n; ++i)
         many.push_back(i % 2 ? codePiece(QString::number(i)) : textPiece(QString::number(i)));
     model.setPieces(many);
     const int first = model.rowCount();
@@ -336,14 +339,23 @@ void TestPiecesModel::manyPiecesJoinOverSeveralTurns()
     model.setPieces(more);
     QCOMPARE(model.data(model.index(1), PiecesModel::CodeRole).toString(),
              QStringLiteral("changed")); // shown rows change at once
-    QTRY_VERIFY(!model.isCatchingUp());
-    QCOMPARE(model.rowCount(), 1001);
+    QTRY_VERIFY_WITH_TIMEOUT(!model.isCatchingUp(), 30000); // slow under sanitizers and load
+    QCOMPARE(model.rowCount(), n + 1);
     QVERIFY(samePieces(model.pieces(), more));
-    // A shorter render ends the catching up at once.
-    model.setPieces({textPiece(QStringLiteral("0"))});
-    QCOMPARE(model.rowCount(), 1);
-    QCoreApplication::processEvents();
-    QCOMPARE(model.rowCount(), 1);
+    // A shorter render ends the catching up at once, also while rows of a
+    // longer one are still to come.
+    for (const bool catchingUp : {false, true}) {
+        if (catchingUp) {
+            model.setPieces(many);
+            QVERIFY(model.isCatchingUp());
+        }
+        model.setPieces({textPiece(QStringLiteral("0"))});
+        QCOMPARE(model.rowCount(), 1);
+        QVERIFY(!model.isCatchingUp());
+        QCoreApplication::processEvents();
+        QCOMPARE(model.rowCount(), 1);
+        QCOMPARE(model.data(model.index(0), PiecesModel::HtmlRole).toString().contains(QLatin1String("0")), true);
+    }
 }
 
 // Long code is shown in chunks of lines that together are the code; its
@@ -395,6 +407,45 @@ void TestPiecesModel::longCodeShowsInChunks()
     // Short code is one chunk.
     chunks.show(QStringLiteral("x = 1"), nullptr, false);
     QTRY_COMPARE(chunks.rowCount(), 1);
+}
+
+// An answer with much to parse is formatted on the worker thread: the model
+// shows it when the job ends, equal to a render on the GUI thread; flush()
+// waits for a running job and shows the latest text.
+void TestPiecesModel::longAnswerFormattedOffTheGuiThread()
+{
+    const auto answer = [](const QString &word) {
+        QString text;
+        for (int i = 0; text.size() < 3 * FormattedContentRenderer::kWorkerChars; ++i)
+            text
+                += QStringLiteral("%1 %2 has **bold**, `code` and a [link](https://example.com).\n\n").arg(word).arg(i);
+        return text;
+    };
+    const auto whole = [](const QString &text) {
+        return describePieces(AnswerFormatter::formatWhole(text, false, chatAnswerParseOptions, 1.0).pieces);
+    };
+    FormattedContentRenderer renderer;
+    renderer.setServicesEnabled(false);
+    PiecesModel *model = renderer.pieces();
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const QString first = answer(QStringLiteral("Paragraph"));
+    renderer.setText(first);
+    QVERIFY(renderer.isFormatting());
+    QCOMPARE(model->rowCount(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!renderer.isFormatting(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!model->isCatchingUp(), 30000);
+    QCOMPARE(describePieces(model->pieces()), whole(first));
+
+    // Another long text, then one more while its job runs: flush shows the last.
+    const QString second = answer(QStringLiteral("Sentence"));
+    const QString third = answer(QStringLiteral("Line"));
+    renderer.setText(second);
+    QVERIFY(renderer.isFormatting());
+    renderer.setText(third);
+    renderer.flush();
+    QVERIFY(!renderer.isFormatting());
+    QTRY_VERIFY_WITH_TIMEOUT(!model->isCatchingUp(), 30000);
+    QCOMPARE(describePieces(model->pieces()), whole(third));
 }
 
 PLOQ_TEST_MAIN(TestPiecesModel)

@@ -42,7 +42,7 @@ Item {
         border.color: Theme.answerLineColor
         border.width: 1
 
-        Column {
+        CullingColumn {
             id: body
             objectName: "codeText"
             x: root.padding

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Qt.labs.qmlmodels
 import Ploq.Design
 import Ploq.Formatting
 
@@ -48,46 +47,27 @@ Item {
         errorColor: Theme.errorColor
     }
 
+    // Items only for the pieces near what the window shows.
     PieceStack {
         id: stack
+        objectName: "pieceStack"
         width: root.width
         height: implicitHeight
+        model: renderer.pieces
 
-        Repeater {
-            model: renderer.pieces
-            delegate: DelegateChooser {
-                role: "kind"
-                DelegateChoice {
-                    roleValue: "text"
-                    TextRunView {
-                        width: stack.width
-                        textColor: root.textColor
-                        renderer: root.renderer
-                    }
-                }
-                DelegateChoice {
-                    roleValue: "code"
-                    CodeBlockView {
-                        width: stack.width
-                        textColor: root.textColor
-                    }
-                }
-                DelegateChoice {
-                    roleValue: "table"
-                    AnswerTableView {
-                        width: stack.width
-                        textColor: root.textColor
-                        renderer: root.renderer
-                    }
-                }
-                DelegateChoice {
-                    roleValue: "math"
-                    MathView {
-                        width: stack.width
-                        textColor: root.textColor
-                    }
-                }
-            }
+        textDelegate: TextRunView {
+            textColor: root.textColor
+            renderer: root.renderer
+        }
+        codeDelegate: CodeBlockView {
+            textColor: root.textColor
+        }
+        tableDelegate: AnswerTableView {
+            textColor: root.textColor
+            renderer: root.renderer
+        }
+        mathDelegate: MathView {
+            textColor: root.textColor
         }
     }
 }
