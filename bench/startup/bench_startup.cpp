@@ -6,6 +6,9 @@
 //                          settled, over 1,000 stored chats with MathJax loaded (goal <= 100)
 // Each start is a fresh process (this program run again in a child mode);
 // medians of several starts. Offscreen, in a throw-away home.
+// To profile one start by hand: --make-store DIR, then --child-window DIR or
+// --child-memory DIR (QT_LOGGING_RULES="app.ploq.Ploq.Startup.debug=true"
+// prints the steps).
 #include "common/settings.h"
 #include "engine/store/chatrecord.h"
 #include "engine/store/chatsession.h"
@@ -182,6 +185,12 @@ int main(int argc, char *argv[])
         return windowChild(argc, argv, QString::fromLocal8Bit(argv[2]), false);
     if (argc >= 3 && qstrcmp(argv[1], "--child-memory") == 0)
         return windowChild(argc, argv, QString::fromLocal8Bit(argv[2]), true);
+    // For profiling a child by hand: the 1,000-chat store in a given folder.
+    if (argc >= 3 && qstrcmp(argv[1], "--make-store") == 0) {
+        QCoreApplication app(argc, argv);
+        buildStore(QString::fromLocal8Bit(argv[2]));
+        return 0;
+    }
 
     // The children inherit the throw-away home and the offscreen platform.
     const QString home = ploqtest::isolateEnvironment();

@@ -20,6 +20,11 @@ void ScriptEngineBase::interrupt()
     m_js->setInterrupted(true);
 }
 
+void ScriptEngineBase::collectGarbage()
+{
+    m_js->collectGarbage();
+}
+
 ScriptThreadBase::ScriptThreadBase(const QString &name)
 {
     setObjectName(name);
@@ -79,6 +84,9 @@ void ScriptThreadBase::run()
         QMutexLocker lock(&m_mutex);
         m_startupMs = clock.elapsed();
     }
+    // The engine stays idle until the first answer; give back what start-up
+    // left behind before saying it is ready.
+    engine->collectGarbage();
     startupFinished(ok, error);
 
     for (;;) {

@@ -39,6 +39,10 @@ public:
     // once, so that shutting down never waits for a long job.
     void interrupt();
 
+    // Worker thread: frees what the scripts no longer reach (start-up leaves
+    // the loaded sources and the loader's own objects behind).
+    void collectGarbage();
+
 protected:
     QJSEngine *js() const { return m_js.get(); }
 

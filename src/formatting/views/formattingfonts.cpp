@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QLoggingCategory>
+#include <QResource>
 
 #include <mutex>
 
@@ -19,7 +20,13 @@ void FormattingFonts::ensureLoaded()
         };
         for (const char *file : files) {
             const QString path = QStringLiteral(":/ploq/fonts/") + QLatin1String(file);
-            if (QFontDatabase::addApplicationFont(path) < 0)
+            // Handed over in place: the font database keeps the data for the
+            // life of the process, and a copy would double it in memory.
+            const QResource resource(path);
+            const QByteArray data = resource.compressionAlgorithm() == QResource::NoCompression && resource.data()
+                ? QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size())
+                : resource.uncompressedData();
+            if (data.isEmpty() || QFontDatabase::addApplicationFontFromData(data) < 0)
                 qCWarning(lcFonts) << "Could not load the bundled font" << path;
         }
     });

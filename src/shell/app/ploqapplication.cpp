@@ -1,7 +1,9 @@
 #include "ploqapplication.h"
 
 #include "quitcontroller.h"
+#include "resourcepages.h"
 #include "singleinstance.h"
+#include "startupwarmup.h"
 
 #include "chat/export/answerexport.h"
 #include "common/appevents.h"
@@ -37,6 +39,7 @@
 #include <QIcon>
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
@@ -105,7 +108,6 @@ void PloqApplication::configureProcess()
     QApplication::setApplicationDisplayName(QStringLiteral("Ploq"));
     QApplication::setApplicationVersion(QStringLiteral(PLOQ_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(PLOQ_APP_ID));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/ploq/brand/" PLOQ_APP_ID ".svg")));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
 }
 
@@ -145,6 +147,7 @@ PloqApplication::PloqApplication(const Options &options, QObject *parent)
 PloqApplication::~PloqApplication()
 {
     // The window and its views go first; then the services they use.
+    m_rootPreload.reset();
     m_engine.reset();
     m_mainView.reset();
     if (PersistenceController::shared() == m_store.get())
@@ -154,6 +157,15 @@ PloqApplication::~PloqApplication()
 void PloqApplication::build()
 {
     startupStep("services");
+    // Fonts, the session bus and the SQLite driver load on threads of their
+    // own meanwhile.
+    m_warmUp = std::make_unique<StartupWarmUp>();
+    // The QML modules and files of the window load on the engine's own thread
+    // meanwhile; nothing is created from them before start().
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine->addImportPath(QStringLiteral("qrc:/"));
+    m_rootPreload = std::make_unique<QQmlComponent>(m_engine.get(), rootQml(), QQmlComponent::Asynchronous);
+    startupStep("window loading");
     m_settings = std::make_unique<Settings>();
     m_http = std::make_unique<HttpClient>();
     m_events = std::make_unique<AppEvents>();
@@ -191,9 +203,7 @@ void PloqApplication::build()
     });
     AnswerExport::setInstance(m_answerExport.get());
 
-    ploq::formatting::FormattingFonts::ensureLoaded();
-
-    startupStep("fonts and exporter");
+    startupStep("exporter");
     m_sharedHelper = std::make_unique<SharedHelper>();
     m_supportLinks = std::make_unique<SupportLinks>(m_settings.get(), m_sharedHelper.get());
     m_ratingPrompt = std::make_unique<RatingPrompt>(m_settings.get(), m_supportLinks.get());
@@ -235,18 +245,18 @@ void PloqApplication::build()
     view.docGenerator = m_docGenerator.get();
     view.humanizer = m_humanizer.get();
     view.writingExports = m_writingExports.get();
+    // The chat's "Export Chat": the whole session in the chosen format.
+    view.chatExporter
+        = [exporter = m_exporter.get()](ChatSession *session, const QString &format, std::function<void(bool)> done) {
+              if (format == u"pdf")
+                  exporter->exportAsPDFFullSession(session, done);
+              else if (format == u"txt")
+                  exporter->exportAsTxtFullSession(session, done);
+              else if (format == u"doc")
+                  exporter->exportAsDocFullSession(session, done);
+          };
     m_mainView = std::make_unique<MainAppView>(view);
     m_mainView->setDocumentationAction([links = m_supportLinks.get()] { links->openMailComposer(); });
-    // The chat's "Export Chat": the whole session in the chosen format.
-    m_mainView->router()->setExporter(
-        [exporter = m_exporter.get()](ChatSession *session, const QString &format, std::function<void(bool)> done) {
-            if (format == u"pdf")
-                exporter->exportAsPDFFullSession(session, done);
-            else if (format == u"txt")
-                exporter->exportAsTxtFullSession(session, done);
-            else if (format == u"doc")
-                exporter->exportAsDocFullSession(session, done);
-        });
     // The writing tools' downloads: the stored run, and the humanizer's texts.
     m_writingExports->setSessionExporter(
         [exporter = m_exporter.get()](ChatSession *session, const QString &format, WritingExports::Done done) {
@@ -274,12 +284,15 @@ bool PloqApplication::start()
     connect(m_mainView->navigation(), &NavigationState::shouldDisplayHomeViewChanged, this,
             &PloqApplication::startFormattingServices);
 
-    m_engine = std::make_unique<QQmlApplicationEngine>();
-    m_engine->addImportPath(QStringLiteral("qrc:/"));
+    m_warmUp->awaitFonts();
+    startupStep("fonts ready");
     m_engine->setInitialProperties({{QStringLiteral("mainAppView"), QVariant::fromValue(m_mainView.get())}});
-    startupStep("loading the window");
-    m_engine->load(m_options.rootQml.isEmpty() ? kRootQml : m_options.rootQml);
-    startupStep("window loaded");
+    startupStep("creating the window");
+    // Waits for the loader thread where it has not finished yet.
+    m_engine->load(rootQml());
+    m_rootPreload.reset();
+    m_warmUp.reset();
+    startupStep("window created");
     if (m_engine->rootObjects().isEmpty()) {
         qCCritical(lcApp) << "the window could not be loaded";
         return false;
@@ -291,11 +304,18 @@ bool PloqApplication::start()
             w, &QQuickWindow::frameSwapped, m_mainView.get(),
             [this, view = m_mainView.get()] {
                 startupStep("first frame");
+                // The icon needs the icon-engine plugins; the window takes it
+                // up when it is set.
+                QMetaObject::invokeMethod(
+                    this,
+                    [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/ploq/brand/" PLOQ_APP_ID ".svg"))); },
+                    Qt::QueuedConnection);
                 QMetaObject::invokeMethod(view, &MainAppView::onFirstFrame, Qt::QueuedConnection);
                 QMetaObject::invokeMethod(this, &PloqApplication::startFormattingServices, Qt::QueuedConnection);
             },
             Qt::SingleShotConnection);
     } else {
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/ploq/brand/" PLOQ_APP_ID ".svg")));
         m_mainView->onFirstFrame();
         startFormattingServices();
     }
@@ -311,10 +331,35 @@ void PloqApplication::startFormattingServices()
     m_math = std::make_unique<ploq::formatting::MathTypesetter>();
     m_code = std::make_unique<ploq::formatting::CodeHighlighter>();
     ploq::formatting::FormattingServices::install(m_math.get(), m_code.get());
-    // Starting MathJax leaves much freed heap behind; give it back once the
-    // start-up work is over.
-    connect(m_math.get(), &ploq::formatting::MathTypesetter::stateChanged, this,
-            [this] { QTimer::singleShot(2000, this, [] { releaseFreedMemory(); }); });
+    // Starting MathJax and making the split view leave much freed memory
+    // behind; it goes back a second after the later of the two.
+    m_idleTimer.setSingleShot(true);
+    m_idleTimer.setInterval(1000);
+    connect(&m_idleTimer, &QTimer::timeout, this, &PloqApplication::releaseIdleMemory, Qt::UniqueConnection);
+    connect(m_math.get(), &ploq::formatting::MathTypesetter::stateChanged, &m_idleTimer, qOverload<>(&QTimer::start));
+    connect(m_mainView->navigation(), &NavigationState::shouldDisplayHomeViewChanged, &m_idleTimer,
+            qOverload<>(&QTimer::start));
+}
+
+QUrl PloqApplication::rootQml() const
+{
+    return m_options.rootQml.isEmpty() ? kRootQml : m_options.rootQml;
+}
+
+void PloqApplication::releaseIdleMemory()
+{
+    // By now the window has settled: the splash is hidden and the chat home
+    // made. What the window's scripts and components no longer use, and the
+    // heap pages start-up freed, go back to the system.
+    if (m_engine) {
+        m_engine->collectGarbage();
+        m_engine->trimComponentCache();
+    }
+    // The script engines read their sources once, at start-up; the fonts were
+    // read whole when they were registered and need only the glyphs in use.
+    ploq::shell::releaseResourcePages(
+        {QStringLiteral(":/ploq/mathjax"), QStringLiteral(":/ploq/highlightjs"), QStringLiteral(":/ploq/fonts")});
+    releaseFreedMemory();
 }
 
 QQuickWindow *PloqApplication::window() const

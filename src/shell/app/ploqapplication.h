@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 #include <memory>
 
@@ -22,6 +23,7 @@ class Localizer;
 class MainAppView;
 class PersistenceController;
 class QQmlApplicationEngine;
+class QQmlComponent;
 class QQuickWindow;
 class QuitController;
 class RatingPrompt;
@@ -29,6 +31,7 @@ class RemoteModelCatalog;
 class Settings;
 class SharedHelper;
 class SingleInstance;
+class StartupWarmUp;
 class WritingExports;
 class SupportLinks;
 namespace ploq::formatting {
@@ -88,9 +91,12 @@ public:
 
 private:
     void build();
+    QUrl rootQml() const;
     // The TeX and code services, once (after the first frame, or when the
     // split view is shown sooner).
     void startFormattingServices();
+    // Frees what start-up left behind, once the window has settled.
+    void releaseIdleMemory();
 
     Options m_options;
     std::unique_ptr<Settings> m_settings;
@@ -122,4 +128,11 @@ private:
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<MainAppView> m_mainView;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
+    // The window's QML, loading on the engine's loader thread while the
+    // services are built; start() finds it ready.
+    std::unique_ptr<QQmlComponent> m_rootPreload;
+    // Fires once start-up work is over; see releaseIdleMemory().
+    QTimer m_idleTimer;
+    // Caches filled beside the services; gone once the window is made.
+    std::unique_ptr<StartupWarmUp> m_warmUp;
 };

@@ -1,5 +1,6 @@
 import QtQuick
 import Ploq.Design
+import Ploq.Shell
 
 // The splash of the first 1.5 s: badge, logo, the product title in the brand
 // gradient, the subtitle, a spinner and the row of model names, over the
@@ -10,16 +11,13 @@ Item {
     readonly property list<string> models: ["Gemini 2.5 Flash Lite", "Gemini 3.1 Flash Lite",
         "Gemini 3.5 Flash Lite", "Gemini 3.5 Flash", "Gemini 3.6 Flash"]
 
-    Image {
+    SplashPicture {
         objectName: "splashBack"
         anchors.fill: parent
         source: Theme.dark ? "qrc:/ploq/brand/SplashBack-dark.svg" : "qrc:/ploq/brand/SplashBack.svg"
-        // Soft shapes only: a quarter of the size draws the same, four times
-        // sooner, and the splash is the first frame.
-        sourceSize.width: Math.ceil(width / 4)
-        sourceSize.height: Math.ceil(height / 4)
-        smooth: true
-        fillMode: Image.Stretch
+        // Soft shapes only: a quarter of the size draws the same, sixteen
+        // times sooner, and the splash is the first frame.
+        renderScale: 0.25
     }
 
     Column {
@@ -29,14 +27,12 @@ Item {
 
         Item { width: 1; height: 26 }
 
-        Image {
+        SplashPicture {
             anchors.horizontalCenter: parent.horizontalCenter
             height: 46
             width: height * 4
             source: Theme.dark ? "qrc:/ploq/brand/LaunchPowered-dark.svg" : "qrc:/ploq/brand/LaunchPowered.svg"
-            sourceSize.width: width * 2
-            sourceSize.height: height * 2
-            fillMode: Image.PreserveAspectFit
+            preserveAspectFit: true
         }
 
         // The flexible spacers share what the fixed pieces leave.
@@ -46,14 +42,12 @@ Item {
             height: launch.flexibleSpace
         }
 
-        Image {
+        SplashPicture {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 82
             height: 82
             source: "qrc:/ploq/brand/LaunchLogo.svg"
-            sourceSize.width: 164
-            sourceSize.height: 164
-            fillMode: Image.PreserveAspectFit
+            preserveAspectFit: true
         }
 
         Item { width: 1; height: 22 }
@@ -110,13 +104,11 @@ Item {
                     required property string modelData
                     spacing: 7
 
-                    Image {
+                    SplashPicture {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 18
                         height: 18
                         source: "qrc:/ploq/brand/GeminiLogoSplash.svg"
-                        sourceSize.width: 36
-                        sourceSize.height: 36
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter

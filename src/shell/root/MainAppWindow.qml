@@ -1,12 +1,12 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Ploq.Design
 import Ploq.Chat
 import Ploq.Shell
 
 // The main window: the launch splash for its 1.5 s, then the split view.
-// All decisions live in MainAppView; this file only binds.
-ApplicationWindow {
+// All decisions live in MainAppView; this file only binds. A plain Window:
+// the controls module loads with the split view, not before the splash.
+Window {
     id: appWindow
 
     required property MainAppView mainAppView

@@ -11,6 +11,7 @@ MainAppView::MainAppView(const Services &services, QObject *parent)
     : QObject(parent)
     , m_navigation(new NavigationState(this))
     , m_engineServices(services.engine)
+    , m_chatExporter(services.chatExporter)
     , m_catalog(services.engine.catalog)
     , m_store(services.store)
     , m_quit(services.quit)
@@ -20,7 +21,6 @@ MainAppView::MainAppView(const Services &services, QObject *parent)
     , m_writingExports(services.writingExports)
     , m_supportLinks(services.supportLinks)
     , m_launchAtLogin(services.launchAtLogin)
-    , m_networkMonitor(new NetworkMonitor(this))
     , m_disclaimer(new DisclaimerState(services.engine.settings, this))
 {
     m_splashTimer.setSingleShot(true);
@@ -37,9 +37,13 @@ void MainAppView::makeScreenModels()
 {
     if (m_home)
         return;
+    // Loading the reachability backend takes a while; the splash needs none.
+    m_networkMonitor = new NetworkMonitor(this);
     // The one chat engine of the window; it starts loading the model list.
     m_home = new HomeScreenViewModel(m_engineServices, this);
     m_router = new ScreenRouter(m_navigation, m_home, this);
+    if (m_chatExporter)
+        m_router->setExporter(m_chatExporter);
     m_sendPath = new SendPath(
         m_home, m_navigation, [monitor = m_networkMonitor] { return monitor->isConnected(); }, this);
     connect(m_home, &HomeScreenViewModel::fileErrorAlertChanged, this, &MainAppView::onFileErrorAlertChanged);
@@ -71,6 +75,12 @@ ScreenRouter *MainAppView::router() const
 {
     const_cast<MainAppView *>(this)->makeScreenModels();
     return m_router;
+}
+
+NetworkMonitor *MainAppView::networkMonitor() const
+{
+    const_cast<MainAppView *>(this)->makeScreenModels();
+    return m_networkMonitor;
 }
 
 SendPath *MainAppView::sendPath() const

@@ -73,6 +73,8 @@ public:
         AIDocGeneratorViewModel *docGenerator = nullptr;
         AIHumanizerViewModel *humanizer = nullptr;
         WritingExports *writingExports = nullptr;
+        // "Export Chat": the whole session in the chosen format.
+        ScreenRouter::ExportSession chatExporter;
     };
 
     explicit MainAppView(const Services &services, QObject *parent = nullptr);
@@ -89,7 +91,7 @@ public:
     AIDocGeneratorViewModel *aiDocGeneratorVM() const { return m_docGenerator; }
     AIHumanizerViewModel *aiHumanizerVM() const { return m_humanizer; }
     WritingExports *writingExports() const { return m_writingExports; }
-    NetworkMonitor *networkMonitor() const { return m_networkMonitor; }
+    NetworkMonitor *networkMonitor() const;
     DisclaimerState *disclaimer() const { return m_disclaimer; }
     SupportLinks *supportLinks() const { return m_supportLinks; }
     LaunchAtLoginManager *launchAtLogin() const { return m_launchAtLogin; }
@@ -134,6 +136,7 @@ private:
 
     NavigationState *m_navigation = nullptr;
     HomeScreenViewModel::Services m_engineServices;
+    ScreenRouter::ExportSession m_chatExporter;
     HomeScreenViewModel *m_home = nullptr;
     RemoteModelCatalog *m_catalog = nullptr;
     PersistenceController *m_store = nullptr;
