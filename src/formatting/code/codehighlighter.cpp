@@ -10,7 +10,7 @@ Q_LOGGING_CATEGORY(lcHighlighter, PLOQ_APP_ID ".CodeHighlighter")
 
 namespace ploq::formatting {
 
-CodeHighlighter::CodeHighlighter(QObject *parent)
+CodeHighlighter::CodeHighlighter(QObject *parent, Start start)
     : QObject(parent)
     , m_cache(kCacheLimit)
 {
@@ -21,7 +21,10 @@ CodeHighlighter::CodeHighlighter(QObject *parent)
             QMetaObject::invokeMethod(
                 this, [this, ok, error] { onStarted(ok, error); }, Qt::QueuedConnection);
         });
-    m_thread->start();
+    if (start == Start::Now) {
+        m_started = true;
+        m_thread->start();
+    }
 }
 
 CodeHighlighter::~CodeHighlighter()
@@ -57,6 +60,10 @@ CodeHighlightResult CodeHighlighter::request(const QString &code, const QString 
     if (m_pending.contains(result.key))
         return result;
     m_pending.insert(result.key);
+    if (!m_started) {
+        m_started = true;
+        m_thread->start();
+    }
 
     const QString key = result.key;
     m_thread->post([this, key, code, language](HighlightEngine *engine) {

@@ -3,8 +3,10 @@
 // Code highlighting service: highlight.js on a worker thread, a GUI-thread
 // cache of results in front of it.
 //
-// Construct one instance at app start (highlight.js loads on the worker at
-// once) and keep it for the life of the app; destroying it joins the thread.
+// Construct one instance and keep it for the life of the app; destroying it
+// joins the thread. highlight.js loads on the worker at once, or with
+// Start::OnFirstRequest when the first code asks for it (a window that shows
+// no code never pays its memory).
 // Use it from the GUI thread only:
 //
 //     CodeHighlightResult r = highlighter.request(code, language);
@@ -36,8 +38,9 @@ public:
 
     enum class State { Starting, Ready, Failed };
     Q_ENUM(State)
+    enum class Start { Now, OnFirstRequest };
 
-    explicit CodeHighlighter(QObject *parent = nullptr);
+    explicit CodeHighlighter(QObject *parent = nullptr, Start start = Start::Now);
     ~CodeHighlighter() override;
 
     // Cached result, or Pending (one job per key while it runs), or Failed
@@ -66,6 +69,7 @@ private:
     QCache<QString, HighlightedCode> m_cache;
     QSet<QString> m_pending;
     State m_state = State::Starting;
+    bool m_started = false;
     int m_highlightCount = 0;
     std::unique_ptr<ScriptThread<HighlightEngine>> m_thread;
 };

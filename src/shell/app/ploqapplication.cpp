@@ -326,10 +326,12 @@ void PloqApplication::startFormattingServices()
 {
     if (m_math)
         return;
-    // MathJax and highlight.js start on their worker threads; started after
-    // the first frame they do not compete with it for the processor.
+    // MathJax starts on its worker thread; started after the first frame it
+    // does not compete with it for the processor. highlight.js waits for the
+    // first code block.
     m_math = std::make_unique<ploq::formatting::MathTypesetter>();
-    m_code = std::make_unique<ploq::formatting::CodeHighlighter>();
+    m_code = std::make_unique<ploq::formatting::CodeHighlighter>(
+        nullptr, ploq::formatting::CodeHighlighter::Start::OnFirstRequest);
     ploq::formatting::FormattingServices::install(m_math.get(), m_code.get());
     // Starting MathJax and making the split view leave much freed memory
     // behind; it goes back a second after the later of the two.

@@ -134,6 +134,21 @@ private slots:
         QCOMPARE(m_service->state(), CodeHighlighter::State::Ready);
     }
 
+    void startOnFirstRequestLoadsOnlyWhenAsked()
+    {
+        CodeHighlighter lazy(nullptr, CodeHighlighter::Start::OnFirstRequest);
+        QTest::qWait(200);
+        QCOMPARE(lazy.state(), CodeHighlighter::State::Starting);
+        QCOMPARE(lazy.startupMs(), -1);
+
+        QSignalSpy spy(&lazy, &CodeHighlighter::finished);
+        const CodeHighlightResult r = lazy.request(QStringLiteral("let a = 1;\n"), QStringLiteral("javascript"));
+        QCOMPARE(r.status, CodeHighlightResult::Status::Pending);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 20000);
+        QCOMPARE(spy.at(0).at(1).value<CodeHighlightResult>().status, CodeHighlightResult::Status::Ready);
+        QCOMPARE(lazy.state(), CodeHighlighter::State::Ready);
+    }
+
     void explicitLanguages_data()
     {
         QTest::addColumn<QString>("language");
