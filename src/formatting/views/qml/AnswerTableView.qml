@@ -13,9 +13,10 @@ import Ploq.Formatting
 Item {
     id: root
 
-    required property real gap
-    required property real fontScale
-    required property TableContent table
+    // The row's roles, set by the piece stack as it makes the item.
+    property real gap
+    property real fontScale
+    property TableContent table
     property color textColor: Theme.customLabelColor
     property FormattedContentRenderer renderer
 
