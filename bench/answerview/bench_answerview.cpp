@@ -5,8 +5,10 @@
 //                                       model update, layout, frame)
 //   rows_relaid_per_chunk               rows changed or added per chunk (mean)
 //   stream_amplification                formatting time over the whole stream
-//                                       / formatting time of the final text
-//                                       opened once in the same view
+//                                       (parse and walk, rich text, formula
+//                                       images, code chunks) / the same for
+//                                       the final text formatted once with
+//                                       every piece built once
 //   part_design_amplification           the same estimated for re-parsing and
 //                                       re-walking the whole text on every chunk
 // and, each as the longest single GUI-thread turn (a 1 ms probe timer's
@@ -19,7 +21,8 @@
 //
 // bench_answerview [--interval-ms 2] [--chunk 10] [--kb 57] [--only NAME]
 // With --only, just one responsiveness figure: open_57k, paced_stream or a
-// hostile case (dollars_40k, emphasis_200k, code_1m, quotes_10k).
+// hostile case (dollars_40k, emphasis_200k, code_1m, quotes_10k); or "stream"
+// for the streaming figures alone.
 // Chunks arrive every --interval-ms (default 2 ms, a fast stream).
 
 #include "answerhost.h"
@@ -205,7 +208,7 @@ int main(int argc, char *argv[])
     }
 
     const QString text = mixedAnswer(kb * 1024);
-    if (!only.isEmpty())
+    if (!only.isEmpty() && only != QLatin1String("stream"))
         return responsiveness(text, only);
     AnswerHost host({800, false, 16, true});
     QString error;
@@ -243,11 +246,15 @@ int main(int argc, char *argv[])
     const qint64 streamDeriveNs = model->deriveNs() - deriveBefore;
     const double relaid = double(model->relaidRows() - relaidBefore) / double(chunkMs.size());
 
-    // The final text formatted once: shown by a fresh answer view of the same
-    // size, as a stored answer is opened, so that both sides count the same
-    // work (parse and walk, and the rich text of the pieces the window shows).
-    // Best of three; formula images and highlights are cached by then, as
-    // they are for the stream's last updates.
+    // The final text formatted once, completely: a fresh answer view of the
+    // same size is given the whole text, and then every row's rich text,
+    // formula image and code chunks are built once, as a view that showed
+    // every piece would build them. The stream builds them too, for every
+    // piece, as the answer's end passes through the window; a lazy view
+    // opened on the final text builds only the pieces it shows, which would
+    // count less work on this side than on the stream's. Best of three;
+    // formula images and highlights are cached by then, as they are for the
+    // stream's last updates.
     host.settle(1000, 30000);
     qint64 oneShotNs = std::numeric_limits<qint64>::max();
     for (int i = 0; i < 3; ++i) {
@@ -257,6 +264,9 @@ int main(int argc, char *argv[])
         once.waitForServices(20000);
         once.setText(text);
         once.settle(300, 30000);
+        PiecesModel *all = once.renderer()->pieces();
+        for (int row = 0; row < all->rowCount(); ++row)
+            all->data(all->index(row), PiecesModel::HtmlRole);
         oneShotNs = std::min(oneShotNs, std::max<qint64>(1, once.renderer()->formattingNs()));
     }
 
@@ -297,5 +307,5 @@ int main(int argc, char *argv[])
     std::printf("part_design_amplification %.0f\n", partNs / wholeNs);
     std::fflush(stdout);
 
-    return responsiveness(text, QString());
+    return only.isEmpty() ? responsiveness(text, QString()) : 0;
 }

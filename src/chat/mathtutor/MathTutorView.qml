@@ -106,8 +106,11 @@ Item {
         width: 405
         contentHeight: promptColumn.height
         clip: true
-        boundsBehavior: scroller.contentHeight > scroller.height ? Flickable.DragAndOvershootBounds
-                                                                 : Flickable.StopAtBounds
+
+        CompatibleScrollBounceBehavior {
+            bounceBehaviorType: CompatibleScrollBounceBehavior.BasedOnSize
+            axes: Qt.Vertical
+        }
 
         Column {
             id: promptColumn

@@ -1,6 +1,7 @@
 #include "theme.h"
 
 #include "appthememanager.h"
+#include "brandfont.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -213,7 +214,7 @@ QList<qreal> Theme::brandStopLocations() const
 
 QString Theme::fontFamily() const
 {
-    return QStringLiteral("Manrope");
+    return ploq::design::brandFontFamily();
 }
 
 QColor Theme::storeNoticeBackground() const

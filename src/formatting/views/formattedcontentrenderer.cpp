@@ -1,5 +1,6 @@
 #include "formattedcontentrenderer.h"
 
+#include "cpuclock.h"
 #include "formattingfonts.h"
 #include "formattingimages.h"
 #include "formattingservices.h"
@@ -214,10 +215,15 @@ void FormattedContentRenderer::schedule()
     m_pending = true;
     if (!m_complete || m_frameTimer.isActive())
         return;
-    if (!m_sinceUpdate.isValid() || m_sinceUpdate.elapsed() >= kFrameMs)
+    // Each update parses the answer's open end again: while the answer grows
+    // its updates come at most every other frame, which halves that work and
+    // still shows the text arriving smoothly.
+    const bool growing = m_renderedText && m_text.size() > m_renderedText->size();
+    const qint64 interval = growing ? kGrowingMs : kFrameMs;
+    if (!m_sinceUpdate.isValid() || m_sinceUpdate.elapsed() >= interval)
         apply();
     else
-        m_frameTimer.start(int(kFrameMs - m_sinceUpdate.elapsed()));
+        m_frameTimer.start(int(interval - m_sinceUpdate.elapsed()));
 }
 
 void FormattedContentRenderer::flush()
@@ -257,8 +263,7 @@ void FormattedContentRenderer::apply(bool allowWorker)
         m_job.setFuture(QtConcurrent::run(formattingPool(),
                                           [formatter, text = m_jobText, extract = m_jobExtractPreviews,
                                            options = m_jobOptions, scale = m_jobFontScale] {
-                                              QElapsedTimer clock;
-                                              clock.start();
+                                              const CpuClock clock;
                                               Job job;
                                               job.content = formatter->format(text, extract, options, scale);
                                               job.ns = clock.nsecsElapsed();
@@ -266,8 +271,7 @@ void FormattedContentRenderer::apply(bool allowWorker)
                                           }));
         return;
     }
-    QElapsedTimer clock;
-    clock.start();
+    const CpuClock clock;
     const FormattedContent &c = content(m_text, m_extractPreviews, m_options, m_fontScale);
     m_formattingNs += clock.nsecsElapsed();
     show(c);

@@ -51,6 +51,8 @@ class FormattedContentRenderer : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString sourceRole READ sourceRole WRITE setSourceRole NOTIFY sourceChanged)
 public:
     static constexpr int kFrameMs = 16;
+    // The least time between two updates of a growing answer.
+    static constexpr int kGrowingMs = 33;
     // Characters to parse from which an update is formatted off the GUI thread.
     static constexpr qsizetype kWorkerChars = 8192;
 
@@ -101,7 +103,7 @@ public:
     int renderCount() const { return m_renderCount; }
     int modelUpdateCount() const { return m_updateCount; }
     // Time spent formatting: parsing, walking and building the rows' rich
-    // text (not the views' layout), in ns.
+    // text (not the views' layout), in ns of CPU time.
     qint64 formattingNs() const { return m_formattingNs + m_model.deriveNs(); }
     const AnswerFormatter &formatter()
     {

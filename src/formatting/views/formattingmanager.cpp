@@ -46,10 +46,10 @@ struct FormattingManager::Walk
             qsizetype nl = text.indexOf(QLatin1Char('\n'), start);
             const qsizetype end = nl < 0 ? text.size() : nl;
             if (end > start)
-                s.run.push_back({RunItem::Kind::Text, text.mid(start, end - start), style});
+                addText(text.mid(start, end - start), style);
             if (nl < 0)
                 break;
-            s.run.push_back(newline(style));
+            addItem(newline(style), nullptr);
             start = nl + 1;
         }
     }
@@ -58,7 +58,54 @@ struct FormattingManager::Walk
     {
         if (format)
             format->applyTo(item.style);
+        const bool lineBreak = item.kind == RunItem::Kind::Newline;
         s.run.push_back(std::move(item));
+        ++s.segmentChars;
+        if (lineBreak && s.segmentChars >= FormattingManager::kLongSegment)
+            split();
+    }
+
+    // Text without line feeds. A long segment ends at the first sentence end
+    // past its length (after ". ", "? ", "。" and the like), or at a space a
+    // third further on, or at any character at twice its length.
+    void addText(QString text, const TextStyle &style)
+    {
+        constexpr qsizetype kLong = FormattingManager::kLongSegment;
+        const auto endsSentence = [](QChar c) {
+            return c == u'.' || c == u'!' || c == u'?' || c == u':' || c == u';' || c == u'\u3002' || c == u'\uff01'
+                || c == u'\uff1f';
+        };
+        while (segmenting && s.segmentChars + text.size() > kLong) {
+            qsizetype at = -1;
+            for (qsizetype i = std::max<qsizetype>(0, kLong - s.segmentChars); i < text.size() && at < 0; ++i) {
+                const qsizetype pos = s.segmentChars + i;
+                const QChar c = text[i];
+                const bool space = c == u' ' || c == u'\t';
+                const QChar before = i > 0 ? text[i - 1] : (s.run.empty() ? QChar() : lastChar());
+                if ((space && endsSentence(before)) || (c.unicode() >= 0x3000 && endsSentence(c))
+                    || (space && pos >= kLong + kLong / 3))
+                    at = i + 1;
+                else if (pos >= 2 * kLong && !c.isLowSurrogate())
+                    at = i;
+            }
+            if (at < 0)
+                break;
+            if (at > 0)
+                s.run.push_back({RunItem::Kind::Text, text.first(at), style});
+            if (!s.run.empty())
+                emitSegment(true);
+            text.remove(0, at);
+            if (text.isEmpty())
+                return;
+        }
+        s.segmentChars += text.size();
+        s.run.push_back({RunItem::Kind::Text, std::move(text), style});
+    }
+
+    QChar lastChar() const
+    {
+        const RunItem &last = s.run.back();
+        return last.kind == RunItem::Kind::Text && !last.text.isEmpty() ? last.text.back() : QChar();
     }
 
     // Makes the current run a segment. An empty last line keeps its height
@@ -75,6 +122,7 @@ struct FormattingManager::Walk
         piece->continuesRun = int(s.pieces.size()) > s.runStart;
         piece->lineSpacing = lineSpacing;
         s.pendingBreak.reset();
+        s.segmentChars = 0;
         s.pieces.push_back(std::move(piece));
     }
 

@@ -8,7 +8,10 @@
 // into segments at top-level block boundaries (and between the items of a
 // top-level list), so that a growing answer only ever changes its last segment.
 // The split falls on a line break of the run and keeps its layout: the break
-// becomes the boundary between two stacked segments.
+// becomes the boundary between two stacked segments. A segment that grows past
+// kLongSegment characters (one very long paragraph) is also split, at its next
+// line break or space, so that no text view has to lay out more than a few
+// thousand characters at once.
 
 #include "pieces.h"
 
@@ -28,6 +31,10 @@ public:
 
     qreal fontScale() const { return m_fontScale; }
 
+    // Characters after which a segment is split at its next break or space;
+    // one without a space is cut at twice that.
+    static constexpr qsizetype kLongSegment = 3000;
+
     // The state of a walk between two top-level blocks. A streamed answer keeps
     // the state after the blocks that can no longer change and walks only the
     // rest on each update.
@@ -37,6 +44,7 @@ public:
         RunItems run; // the current run (or its open segment)
         std::optional<TextStyle> pendingBreak; // the break consumed by the last split
         int runStart = 0; // index of the current run's first segment in `pieces`
+        qsizetype segmentChars = 0; // characters in the open segment
         bool hasRenderedContent = false;
     };
 

@@ -2,6 +2,7 @@
 
 #include "codechunks.h"
 #include "codehighlights.h"
+#include "cpuclock.h"
 #include "pieceheights.h"
 #include "tablecontent.h"
 
@@ -177,8 +178,7 @@ void PiecesModel::derive(size_t row, bool fresh, QList<int> *changedRoles)
 {
     // Only building counts as formatting time, not the views' reaction to
     // the signals sent on the way (a table's rows).
-    QElapsedTimer clock;
-    clock.start();
+    const CpuClock clock;
     const auto timed = qScopeGuard([&] { m_deriveNs += clock.nsecsElapsed(); });
     const Piece &p = *m_pieces[row];
     Derived &d = m_derived[row];

@@ -91,7 +91,7 @@ public:
 
     // Rows changed or added since the model was made (benchmark figure).
     qint64 relaidRows() const { return m_relaidRows; }
-    // Time spent building what rows show (rich text, formula images), in ns.
+    // CPU time spent building what rows show (rich text, formula images), in ns.
     qint64 deriveNs() const { return m_deriveNs; }
 
 private:

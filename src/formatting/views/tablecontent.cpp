@@ -1,6 +1,6 @@
 #include "tablecontent.h"
 
-#include <QElapsedTimer>
+#include "cpuclock.h"
 
 namespace ploq::formatting {
 
@@ -103,8 +103,7 @@ bool TableContent::update(std::shared_ptr<const TableData> data, const RunHtmlCo
 
 bool TableContent::refresh(const RunHtmlContext &context, const TableData *previous)
 {
-    QElapsedTimer clock;
-    clock.start();
+    const CpuClock clock;
     std::vector<TableRowsModel::Row> rows;
     const auto &shown = m_rows.rows();
     // A row whose cells are those of the shown row at the same place, and that

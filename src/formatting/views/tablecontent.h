@@ -87,7 +87,7 @@ public:
     // their rich text.
     bool refresh(const RunHtmlContext &context, const TableData *previous = nullptr);
     bool isWaitingForMath() const;
-    // Time spent building cell rich text (not the views' reaction), in ns.
+    // CPU time spent building cell rich text (not the views' reaction), in ns.
     qint64 buildNs() const { return m_buildNs; }
 
 signals:

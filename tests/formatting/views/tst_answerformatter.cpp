@@ -57,6 +57,8 @@ private slots:
     void everyPrefixEqualsWhole();
     void fixturesStreamed_data();
     void fixturesStreamed();
+    void longParagraphStreamed_data();
+    void longParagraphStreamed();
     void reusesFinalBlocks();
     void restartsWhenTextIsNotAnExtension();
     void optionsAndPreviews();
@@ -118,6 +120,34 @@ void TestAnswerFormatter::fixturesStreamed()
     QString detail;
     const qsizetype at = firstMismatch(fixture(name), chunk, chatAnswerParseOptions, &detail);
     QVERIFY2(at < 0, qPrintable(QStringLiteral("prefix %1:\n%2").arg(at).arg(detail)));
+}
+
+void TestAnswerFormatter::longParagraphStreamed_data()
+{
+    QTest::addColumn<QString>("markdown");
+    QTest::addColumn<int>("chunk");
+    QString sentences;
+    for (int i = 0; sentences.size() < 9000; ++i)
+        sentences += QStringLiteral("Sentence *%1* goes on `for` a while%2 ")
+                         .arg(i)
+                         .arg(i % 3 ? QStringLiteral(",") : QStringLiteral("."));
+    const QString around = QStringLiteral("# Head\n\n%1\n\n- item\n\nEnd\n");
+    QTest::newRow("sentences by 7") << around.arg(sentences) << 7;
+    QTest::newRow("sentences by 61") << around.arg(sentences) << 61;
+    QTest::newRow("unmatched emphasis by 13") << around.arg(QStringLiteral("*a _b ").repeated(1500)) << 13;
+    QTest::newRow("no spaces by 101") << around.arg(QString(8000, QLatin1Char('x'))) << 101;
+    QTest::newRow("list item by 17") << QStringLiteral("- %1\n- next\n").arg(sentences) << 17;
+}
+
+// A paragraph long enough to be split into several segments streams into the
+// same segments as it is formatted whole, after every chunk.
+void TestAnswerFormatter::longParagraphStreamed()
+{
+    QFETCH(QString, markdown);
+    QFETCH(int, chunk);
+    QString detail;
+    const qsizetype at = firstMismatch(markdown, chunk, chatAnswerParseOptions, &detail);
+    QVERIFY2(at < 0, qPrintable(QStringLiteral("prefix %1:\n%2").arg(at).arg(detail.right(2000))));
 }
 
 void TestAnswerFormatter::reusesFinalBlocks()

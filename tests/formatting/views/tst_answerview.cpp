@@ -6,6 +6,8 @@
 
 #include "answerhost.h"
 
+#include "design/theme/appthememanager.h"
+
 #include "formatting/markdown/parseoptions.h"
 #include "formatting/views/copyfeedback.h"
 #include "formatting/views/formattedcontentrenderer.h"
@@ -122,6 +124,7 @@ private slots:
     void longAnswerMakesItemsNearTheWindowOnly();
     void scrolledPlaceStaysWhenHeightsAreMeasured();
     void onlyItemsInTheViewportAreShown();
+    void formulasFollowTheAppearance();
 };
 
 void TestAnswerView::initTestCase()
@@ -213,7 +216,7 @@ void TestAnswerView::growingCodeIsHighlightedWhenQuiet()
     for (int i = 0; i < 30; ++i) {
         text += QStringLiteral("value_%1 = compute(%1)\n").arg(i);
         host.setText(text);
-        QTest::qWait(30);
+        QTest::qWait(FormattedContentRenderer::kGrowingMs + 15);
         // "Code:", the cut's empty line, the code block, the last run.
         QCOMPARE(model->rowCount(), 4);
         // While it grows the block shows its plain current code.
@@ -281,7 +284,9 @@ void TestAnswerView::longParagraphDrawsWhereverScrolled()
     host.settle(200, 5000);
     const qreal height = host.answerView()->implicitHeight();
     QVERIFY2(height > 5000, qPrintable(QString::number(height)));
-    for (const qreal y : {qreal(0), height / 3, height / 2, height - 900}) {
+    for (const qreal part : {0.0, 1.0 / 3, 0.5, 1.0}) {
+        // The end as the view now knows it (pieces out of view are estimated).
+        const qreal y = part < 1 ? height * part : host.answerView()->implicitHeight() + 32 - 900;
         host.scrollTo(y);
         const QImage image = host.grabViewport();
         // Text lines fill the window: about half its pixel rows hold ink.
@@ -625,6 +630,107 @@ void TestAnswerView::onlyItemsInTheViewportAreShown()
         }
         // The cache margin keeps items beyond the viewport (else the case shows nothing).
         QVERIFY(shown > 0 && hidden > 0);
+    }
+}
+
+namespace {
+
+// The strongest ink in `area`: the grey farthest from the page's (the
+// top-left pixel) towards `lighter` or darker; -1 when none differs by much.
+int strongestInk(const QImage &image, const QRectF &area, bool lighter)
+{
+    const QImage img = image.convertToFormat(QImage::Format_RGB32);
+    const int page = qGray(img.pixel(0, 0));
+    int best = -1;
+    const QRect r = area.toAlignedRect().intersected(img.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const int g = qGray(img.pixel(x, y));
+            if ((lighter ? g - page : page - g) > 60 && (best < 0 || (lighter ? g > best : g < best)))
+                best = g;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+// Formulas are drawn in the text colour of the appearance shown: a display
+// formula far down an answer, typeset only once it is scrolled to, and
+// formulas already shown when the appearance changes.
+void TestAnswerView::formulasFollowTheAppearance()
+{
+    AnswerHost host({600, true, 16, true});
+    QString error;
+    QVERIFY2(host.load(&error), qPrintable(error));
+    QVERIFY(host.waitForServices(20000));
+    QString text = QStringLiteral("$y^2$\n\n$$\\sum_{n=1}^{N} n^2$$\n\n");
+    for (int i = 0; i < 120; ++i)
+        text += QStringLiteral("Paragraph %1 of filler text that pushes the last formula far down.\n\n").arg(i);
+    text += QStringLiteral("Far below:\n\n$$\\int_0^1 x^2\\,dx = \\frac{1}{3}$$\n\nEnd.\n");
+    host.setText(text);
+    host.scrollTo(0);
+    host.settle(400, 15000);
+    PieceStack *stack = stackOf(host.answerView());
+    QVERIFY(stack);
+    int farMath = -1;
+    for (int row = stack->count() - 1; row >= 0 && farMath < 0; --row) {
+        if (host.renderer()->pieces()->kindIndex(row) == 3)
+            farMath = row;
+    }
+    QVERIFY(farMath > 100);
+    QVERIFY(!stack->itemAt(farMath));
+
+    // Light ink on the dark page, also for the formula typeset last.
+    bool dark = true;
+    const auto mathInk = [&](int row) {
+        QQuickItem *item = stack->itemAt(row);
+        if (!item || item->property("mathUrl").toString().isEmpty())
+            return -1;
+        return strongestInk(host.grabViewport(), sceneRect(item), dark);
+    };
+    const auto waitForMath = [&](int row) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 10000) {
+            QQuickItem *item = stack->itemAt(row);
+            if (item && !item->property("mathUrl").toString().isEmpty())
+                return true;
+            QTest::qWait(20);
+        }
+        return false;
+    };
+    host.scrollTo(stack->rowY(farMath) - 100);
+    host.settle(300, 10000);
+    QVERIFY(waitForMath(farMath));
+    QVERIFY2(mathInk(farMath) > 200, qPrintable(QString::number(mathInk(farMath))));
+
+    // Switched live, the formulas shown are drawn anew in the other colour.
+    int topMath = -1;
+    for (int row = 0; row < stack->count() && topMath < 0; ++row) {
+        if (host.renderer()->pieces()->kindIndex(row) == 3)
+            topMath = row;
+    }
+    QVERIFY(topMath >= 0);
+    for (const bool appearance : {false, true, false}) {
+        dark = appearance;
+        AppThemeManager::instance()->setSystemDark(dark);
+        host.window()->setColor(dark ? QColor(0x11, 0x11, 0x11) : QColor(0xfc, 0xfc, 0xfc));
+        for (const int row : {farMath, topMath}) {
+            host.scrollTo(std::max<qreal>(0, stack->rowY(row) - 100));
+            host.settle(300, 10000);
+            QVERIFY(waitForMath(row));
+            const int grey = mathInk(row);
+            QVERIFY2(dark ? grey > 200 : (grey >= 0 && grey < 60),
+                     qPrintable(QStringLiteral("row %1, dark %2: ink grey %3").arg(row).arg(dark).arg(grey)));
+        }
+        // The inline formula, alone on the first line, as well.
+        QQuickItem *first = stack->itemAt(0);
+        QVERIFY(first);
+        const QString html = first->property("html").toString();
+        QVERIFY(html.contains(QLatin1String("image://")));
+        const int grey = strongestInk(host.grabViewport(), sceneRect(first), dark);
+        QVERIFY2(dark ? grey > 200 : (grey >= 0 && grey < 60), qPrintable(QString::number(grey)));
     }
 }
 

@@ -67,6 +67,8 @@ private slots:
     void tableCopyText_data();
     void tableCopyText();
     void segmentsKeepLineBreaks();
+    void longParagraphsSplitIntoSegments_data();
+    void longParagraphsSplitIntoSegments();
     void hostileAnswerIsInert();
     void linkPolicy_data();
     void linkPolicy();
@@ -251,6 +253,70 @@ void TestFormattingWalk::segmentsKeepLineBreaks()
     const Pieces whole = FormattingManager(1.0).formatText(*doc);
     QCOMPARE(whole.size(), size_t(1));
     QCOMPARE(runPlainText(whole[0]->items), QStringLiteral("\u2022 a\n\n\u2022 b\nPara\n"));
+}
+
+void TestFormattingWalk::longParagraphsSplitIntoSegments_data()
+{
+    constexpr qsizetype kLong = FormattingManager::kLongSegment;
+    QTest::addColumn<QString>("markdown");
+    QTest::addColumn<QString>("segmentEnd"); // what every segment but the last ends with
+    QTest::addColumn<qsizetype>("longest"); // the longest a segment may be
+    QTest::addColumn<QString>("boundary"); // what the view shows between two segments
+
+    QString sentences;
+    for (int i = 0; sentences.size() < 5 * kLong; ++i)
+        sentences += QStringLiteral("Sentence %1 goes on for a while. ").arg(i);
+    QTest::newRow("sentences") << sentences << QStringLiteral(". ") << kLong + 40 << QString();
+    QTest::newRow("words, no sentence ends")
+        << QStringLiteral("word ").repeated(5 * kLong / 5) << QStringLiteral(" ") << kLong + kLong / 3 + 6 << QString();
+    QTest::newRow("no spaces") << QString(5 * kLong, QLatin1Char('x')) << QString() << 2 * kLong << QString();
+    QTest::newRow("surrogate pairs") << QStringLiteral("\U0001F600").repeated(3 * kLong) << QString() << 2 * kLong + 1
+                                     << QString();
+    QTest::newRow("Chinese sentences")
+        << QStringLiteral("\u8FD9\u662F\u4E00\u4E2A\u53E5\u5B50\u3002").repeated(3 * kLong / 7)
+        << QStringLiteral("\u3002") << kLong + 7 << QString();
+    QTest::newRow("unmatched emphasis") << QStringLiteral("*a _b ").repeated(5 * kLong / 6) << QStringLiteral(" ")
+                                        << kLong + kLong / 3 + 6 << QString();
+    QTest::newRow("hard line breaks") << QStringLiteral("line of text\\\n").repeated(5 * kLong / 14) << QString()
+                                      << kLong + 14 << QStringLiteral("\n");
+}
+
+// A paragraph of many thousand characters becomes several stacked segments of
+// a few thousand each, cut at sentence ends where it has them, that together
+// show exactly the paragraph.
+void TestFormattingWalk::longParagraphsSplitIntoSegments()
+{
+    QFETCH(QString, markdown);
+    QFETCH(QString, segmentEnd);
+    QFETCH(qsizetype, longest);
+    QFETCH(QString, boundary);
+    const QString text = QStringLiteral("# Title\n\n") + markdown + QStringLiteral("\n\nAfter\n");
+    const Pieces ps = pieces(text);
+    // The title's segment, the paragraph's, the last paragraph's and the
+    // walk's empty last one.
+    QVERIFY2(ps.size() >= 6, qPrintable(QString::number(ps.size())));
+    QCOMPARE(runPlainText(ps.front()->items), QStringLiteral("Title"));
+    QCOMPARE(runPlainText(ps[ps.size() - 2]->items), QStringLiteral("After"));
+    QString joined;
+    for (size_t i = 1; i + 2 < ps.size(); ++i) {
+        const Piece &p = *ps[i];
+        QCOMPARE(p.kind, Piece::Kind::Text);
+        QVERIFY(p.continuesRun);
+        const QString segment = runPlainText(p.items);
+        QVERIFY2(segment.size() <= longest, qPrintable(QStringLiteral("segment %1: %2").arg(i).arg(segment.size())));
+        QVERIFY(!segment.isEmpty() && !segment.front().isLowSurrogate());
+        if (i + 3 < ps.size())
+            QVERIFY2(segment.endsWith(segmentEnd), qPrintable(segment.right(20)));
+        if (i > 1)
+            joined += boundary;
+        joined += segment;
+    }
+    // The paragraph's text as one unsplit walk shows it.
+    const auto doc = Document::parse(markdown, {}, chatAnswerParseOptions);
+    const Pieces whole = FormattingManager(1.0).formatText(*doc);
+    QCOMPARE(whole.size(), size_t(1));
+    // Less the paragraph's own break, which the top-level split takes.
+    QCOMPARE(joined + QLatin1Char('\n'), runPlainText(whole[0]->items));
 }
 
 void TestFormattingWalk::hostileAnswerIsInert()

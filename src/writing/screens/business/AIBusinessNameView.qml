@@ -101,7 +101,11 @@ Rectangle {
             anchors.fill: parent
             contentHeight: formColumn.height + 24
             clip: true
-            boundsBehavior: Flickable.StopAtBounds
+
+            CompatibleScrollBounceBehavior {
+                bounceBehaviorType: CompatibleScrollBounceBehavior.BasedOnSize
+                axes: Qt.Vertical
+            }
 
             Column {
                 id: formColumn
@@ -281,8 +285,12 @@ Rectangle {
                     contentWidth: width
                     contentHeight: nameText.implicitHeight
                     clip: true
-                    boundsBehavior: Flickable.StopAtBounds
                     flickableDirection: Flickable.VerticalFlick
+
+                    CompatibleScrollBounceBehavior {
+                        bounceBehaviorType: CompatibleScrollBounceBehavior.BasedOnSize
+                        axes: Qt.Vertical
+                    }
 
                     TextEdit {
                         id: nameText

@@ -14,7 +14,6 @@ ListView {
 
     clip: true
     spacing: 10
-    boundsBehavior: contentHeight > height ? Flickable.DragAndOvershootBounds : Flickable.StopAtBounds
     model: StyledBlocksModel { id: blocks }
 
     delegate: TextEdit {
@@ -30,5 +29,10 @@ ListView {
         font.pixelSize: root.fontSize
         color: Theme.customLabelColor
         selectionColor: Theme.textSelectionColor
+    }
+
+    CompatibleScrollBounceBehavior {
+        bounceBehaviorType: CompatibleScrollBounceBehavior.BasedOnSize
+        axes: Qt.Vertical
     }
 }
