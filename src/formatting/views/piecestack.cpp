@@ -8,7 +8,9 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlIncubator>
+#include <QQuickTextDocument>
 #include <QQuickWindow>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <algorithm>
@@ -573,6 +575,12 @@ QQuickItem *PieceStack::prepareItem(QObject *object, size_t row)
     item->setVisible(false);
     item->setWidth(width());
     item->setY(m_y[row]);
+    // A text view lays its text out when it completes, and again once it
+    // learns its width; giving its document the width now saves the first.
+    if (auto *document = item->property("textDocument").value<QQuickTextDocument *>()) {
+        const qreal padding = item->property("leftPadding").toReal() + item->property("rightPadding").toReal();
+        document->textDocument()->setTextWidth(width() - padding);
+    }
     return item;
 }
 
