@@ -174,7 +174,7 @@ qreal PiecesModel::gapFor(size_t row, const Piece &piece) const
 
 // Rebuilds what the view shows of row `row` from its piece; with
 // `changedRoles`, collects the roles whose value changed.
-void PiecesModel::derive(size_t row, bool fresh, QList<int> *changedRoles)
+void PiecesModel::derive(size_t row, bool fresh, QList<int> *changedRoles, bool sameItems)
 {
     // Only building counts as formatting time, not the views' reaction to
     // the signals sent on the way (a table's rows).
@@ -189,10 +189,17 @@ void PiecesModel::derive(size_t row, bool fresh, QList<int> *changedRoles)
     };
     switch (p.kind) {
     case Piece::Kind::Text: {
-        RunHtml html = runToHtml(p.items, p.lineSpacing, m_context);
-        if (html.html != d.html.html)
+        // A run's segments lose their line spacing when a cut follows them:
+        // then only the paragraph around their rich text changes.
+        if (!sameItems || d.body.isNull()) {
+            RunHtml body = runBodyHtml(p.items, m_context);
+            d.body = std::move(body.html);
+            d.html.waitingMath = std::move(body.waitingMath);
+        }
+        QString html = wrapRunHtml(d.body, p.lineSpacing);
+        if (html != d.html.html)
             changed(HtmlRole);
-        d.html = std::move(html);
+        d.html.html = std::move(html);
         break;
     }
     case Piece::Kind::Code:
@@ -230,13 +237,14 @@ void PiecesModel::derive(size_t row, bool fresh, QList<int> *changedRoles)
 
 int PiecesModel::setPieces(const Pieces &pieces)
 {
-    m_target = pieces;
-    return sync();
+    return sync(pieces);
 }
 
-int PiecesModel::sync()
+// Brings the rows to `pieces`. The render is kept only while rows of it are
+// still to be added: copying a long answer's pieces on every update would
+// touch each of them.
+int PiecesModel::sync(const Pieces &pieces)
 {
-    const Pieces &pieces = m_target;
     const size_t oldCount = m_pieces.size();
     const size_t common = std::min(oldCount, pieces.size());
     size_t keep = 0;
@@ -273,7 +281,7 @@ int PiecesModel::sync()
             roles << GapRole;
         }
         if (m_derived[i].done) {
-            derive(i, false, &roles);
+            derive(i, false, &roles, !itemsChanged);
         } else if (newPiece.kind == Piece::Kind::Text && itemsChanged) {
             roles << HtmlRole;
         } else if (newPiece.kind == Piece::Kind::Table) {
@@ -331,11 +339,19 @@ int PiecesModel::sync()
     const bool more = end < pieces.size();
     if (more && !m_catchUp) {
         QTimer::singleShot(0, this, [this] {
+            if (!m_catchUp)
+                return; // a later render was shown whole
             m_catchUp = false;
-            sync();
+            const Pieces target = std::move(m_target);
+            m_target.clear();
+            sync(target);
         });
     }
     m_catchUp = more;
+    if (!more)
+        m_target.clear();
+    else if (&pieces != &m_target)
+        m_target = pieces;
     return relaid;
 }
 

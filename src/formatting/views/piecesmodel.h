@@ -101,19 +101,21 @@ private:
     {
         bool done = false;
         RunHtml html;
+        QString body; // a text row's items as rich text, without the paragraph
         DisplayMath math;
         QPointer<TableContent> table;
         QPointer<CodeChunks> chunks;
     };
 
     qreal gapFor(size_t row, const Piece &piece) const;
-    int sync();
-    void derive(size_t row, bool fresh, QList<int> *changedRoles);
+    int sync(const Pieces &pieces);
+    // `sameItems`: a text row's items are those it was last built from.
+    void derive(size_t row, bool fresh, QList<int> *changedRoles, bool sameItems = false);
     void ensureDerived(size_t row) const;
     void showCode(size_t row);
 
     Pieces m_pieces;
-    Pieces m_target; // the last render; m_pieces shows a prefix of it while catching up
+    Pieces m_target; // the last render while m_pieces shows only a prefix of it
     bool m_catchUp = false;
     qint64 m_rowCostNs = 100000; // what adding one row cost last, views included
     mutable std::vector<Derived> m_derived;

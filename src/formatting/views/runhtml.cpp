@@ -168,12 +168,26 @@ QColor linkColor()
 
 RunHtml runToHtml(const RunItems &items, bool lineSpacing, const RunHtmlContext &c)
 {
-    RunHtml out;
-    QString &html = out.html;
-    html += QStringLiteral("<p style=\"margin:0;white-space:pre-wrap;");
+    RunHtml out = runBodyHtml(items, c);
+    out.html = wrapRunHtml(out.html, lineSpacing);
+    return out;
+}
+
+QString wrapRunHtml(const QString &body, bool lineSpacing)
+{
+    QString html = QStringLiteral("<p style=\"margin:0;white-space:pre-wrap;");
     if (lineSpacing)
         html += QStringLiteral("line-height:6px;-qt-line-height-type:line-distance;");
     html += QStringLiteral("\">");
+    html += body;
+    html += QStringLiteral("</p>");
+    return html;
+}
+
+RunHtml runBodyHtml(const RunItems &items, const RunHtmlContext &c)
+{
+    RunHtml out;
+    QString &html = out.html;
     for (size_t i = 0; i < items.size(); ++i) {
         const RunItem &item = items[i];
         switch (item.kind) {
@@ -209,7 +223,6 @@ RunHtml runToHtml(const RunItems &items, bool lineSpacing, const RunHtmlContext 
             break;
         }
     }
-    html += QStringLiteral("</p>");
     return out;
 }
 

@@ -30,6 +30,10 @@ struct RunHtml
 };
 
 RunHtml runToHtml(const RunItems &items, bool lineSpacing, const RunHtmlContext &context);
+// The same in two steps: the items' rich text, then the paragraph around it
+// (a segment whose line spacing alone changes keeps its items' rich text).
+RunHtml runBodyHtml(const RunItems &items, const RunHtmlContext &context);
+QString wrapRunHtml(const QString &body, bool lineSpacing);
 
 // A display formula as the math view shows it.
 struct DisplayMath

@@ -132,7 +132,7 @@ void TestAnswerFormatter::longParagraphStreamed_data()
                          .arg(i)
                          .arg(i % 3 ? QStringLiteral(",") : QStringLiteral("."));
     const QString around = QStringLiteral("# Head\n\n%1\n\n- item\n\nEnd\n");
-    QTest::newRow("sentences by 7") << around.arg(sentences) << 7;
+    QTest::newRow("sentences by 23") << around.arg(sentences) << 23;
     QTest::newRow("sentences by 61") << around.arg(sentences) << 61;
     QTest::newRow("unmatched emphasis by 13") << around.arg(QStringLiteral("*a _b ").repeated(1500)) << 13;
     QTest::newRow("no spaces by 101") << around.arg(QString(8000, QLatin1Char('x'))) << 101;

@@ -342,11 +342,20 @@ void TestPiecesModel::manyPiecesJoinOverSeveralTurns()
     QTRY_VERIFY_WITH_TIMEOUT(!model.isCatchingUp(), 30000); // slow under sanitizers and load
     QCOMPARE(model.rowCount(), n + 1);
     QVERIFY(samePieces(model.pieces(), more));
-    // A shorter render ends the catching up at once.
-    model.setPieces({textPiece(QStringLiteral("0"))});
-    QCOMPARE(model.rowCount(), 1);
-    QCoreApplication::processEvents();
-    QCOMPARE(model.rowCount(), 1);
+    // A shorter render ends the catching up at once, also while rows of a
+    // longer one are still to come.
+    for (const bool catchingUp : {false, true}) {
+        if (catchingUp) {
+            model.setPieces(many);
+            QVERIFY(model.isCatchingUp());
+        }
+        model.setPieces({textPiece(QStringLiteral("0"))});
+        QCOMPARE(model.rowCount(), 1);
+        QVERIFY(!model.isCatchingUp());
+        QCoreApplication::processEvents();
+        QCOMPARE(model.rowCount(), 1);
+        QCOMPARE(model.data(model.index(0), PiecesModel::HtmlRole).toString().contains(QLatin1String("0")), true);
+    }
 }
 
 // Long code is shown in chunks of lines that together are the code; its
