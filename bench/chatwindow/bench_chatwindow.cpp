@@ -91,17 +91,32 @@ public:
     explicit FrameClock(QQuickWindow *window)
     {
         window->installEventFilter(this);
+        // Direct connections: the software renderer syncs and draws on the
+        // GUI thread.
+        connect(
+            window, &QQuickWindow::beforeSynchronizing, this, [this] { m_syncCpu = threadCpuNs(); },
+            Qt::DirectConnection);
+        connect(
+            window, &QQuickWindow::afterSynchronizing, this, [this] { m_renderCpu = threadCpuNs(); },
+            Qt::DirectConnection);
         connect(window, &QQuickWindow::frameSwapped, this, [this] {
             if (!m_on || m_startCpu < 0)
                 return;
-            frames.push_back(double(threadCpuNs() - m_startCpu) / 1e6);
+            const qint64 end = threadCpuNs();
+            frames.push_back(double(end - m_startCpu) / 1e6);
             wallFrames.push_back(double(m_wall.nsecsElapsed()) / 1e6);
+            // Polish and animations, then sync, then drawing.
+            const bool phases = m_syncCpu >= m_startCpu && m_renderCpu >= m_syncCpu;
+            polishMs.push_back(phases ? double(m_syncCpu - m_startCpu) / 1e6 : 0);
+            syncMs.push_back(phases ? double(m_renderCpu - m_syncCpu) / 1e6 : 0);
+            renderMs.push_back(phases ? double(end - m_renderCpu) / 1e6 : 0);
             m_startCpu = -1;
         });
     }
     void setOn(bool on) { m_on = on; }
     std::vector<double> frames;
     std::vector<double> wallFrames;
+    std::vector<double> polishMs, syncMs, renderMs;
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
@@ -116,6 +131,8 @@ protected:
 private:
     QElapsedTimer m_wall;
     qint64 m_startCpu = -1;
+    qint64 m_syncCpu = -1;
+    qint64 m_renderCpu = -1;
     bool m_on = false;
 };
 
@@ -149,6 +166,8 @@ public:
             longestMs = ms;
             longestWhat = QByteArray(className) + " event " + QByteArray::number(type) + (m_sawPiece ? " (piece)" : "");
         }
+        if (qstrcmp(className, "QQuickWindowIncubationController") == 0)
+            incubationMs.push_back(ms);
         if (m_sawPiece) {
             chunkMs.push_back(double(threadCpuNs() - cpu) / 1e6);
             chunkWallMs.push_back(double(wall.nsecsElapsed()) / 1e6);
@@ -160,6 +179,8 @@ public:
 
     std::vector<double> chunkMs;
     std::vector<double> chunkWallMs;
+    // Slices in which the engine made items between frames.
+    std::vector<double> incubationMs;
     // The longest single event on the GUI thread.
     double longestMs = 0;
     QByteArray longestWhat;
@@ -329,11 +350,16 @@ int main(int argc, char *argv[])
         std::printf("frame_ms_p50 %.3f\n", percentile(clock.frames, 0.5));
         std::printf("frame_ms_p99 %.3f\n", frameP99);
         std::printf("frame_ms_max %.3f\n", frameMax);
+        std::printf("frame_polish_ms_p99 %.3f\n", percentile(clock.polishMs, 0.99));
+        std::printf("frame_sync_ms_p99 %.3f\n", percentile(clock.syncMs, 0.99));
+        std::printf("frame_draw_ms_p99 %.3f\n", percentile(clock.renderMs, 0.99));
         std::printf("chunk_gui_ms_p50 %.3f\n", percentile(app.chunkMs, 0.5));
         std::printf("chunk_gui_ms_p99 %.3f\n", chunkP99);
         std::printf("chunk_wall_ms_p99 %.3f\n", percentile(app.chunkWallMs, 0.99));
         std::printf("frame_wall_ms_p99 %.3f\n", percentile(clock.wallFrames, 0.99));
         std::printf("stream_gui_event_max_ms %.3f\n", streamLongestMs);
+        std::printf("incubation_slices %lld\n", qlonglong(app.incubationMs.size()));
+        std::printf("incubation_slice_ms_p99 %.3f\n", percentile(app.incubationMs, 0.99));
         std::printf("turn_end_gui_event_max_ms %.3f\n", endLongestMs);
         std::printf("stream_gui_event_max_in %s\n", streamLongestWhat.constData());
         std::printf("turn_end_gui_event_max_in %s\n", app.longestWhat.constData());
@@ -344,7 +370,8 @@ int main(int argc, char *argv[])
         if (qEnvironmentVariableIsSet("PLOQ_BENCH_FRAMES")) {
             for (size_t i = 0; i < clock.frames.size(); ++i) {
                 if (clock.frames[i] > 8)
-                    std::printf("slow_frame %zu %.3f\n", i, clock.frames[i]);
+                    std::printf("slow_frame %zu %.3f (polish %.3f sync %.3f draw %.3f)\n", i, clock.frames[i],
+                                clock.polishMs[i], clock.syncMs[i], clock.renderMs[i]);
             }
         }
 
@@ -385,6 +412,14 @@ int main(int argc, char *argv[])
         std::printf("scroll_200_turns_frame_ms_p50 %.3f\n", percentile(scrollClock.frames, 0.5));
         std::printf("scroll_200_turns_frame_ms_p99 %.3f\n", scrollP99);
         std::printf("scroll_200_turns_frame_ms_max %.3f\n", percentile(scrollClock.frames, 1.0));
+        if (qEnvironmentVariableIsSet("PLOQ_BENCH_FRAMES")) {
+            for (size_t i = 0; i < scrollClock.frames.size(); ++i) {
+                if (scrollClock.frames[i] > 8)
+                    std::printf("slow_scroll_frame %zu %.3f (polish %.3f sync %.3f draw %.3f)\n", i,
+                                scrollClock.frames[i], scrollClock.polishMs[i], scrollClock.syncMs[i],
+                                scrollClock.renderMs[i]);
+            }
+        }
     }
     return 0;
 }

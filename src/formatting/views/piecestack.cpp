@@ -7,7 +7,10 @@
 #include <QMetaProperty>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlIncubator>
+#include <QQuickTextDocument>
 #include <QQuickWindow>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <algorithm>
@@ -15,6 +18,50 @@
 namespace ploq::formatting {
 
 Q_LOGGING_CATEGORY(lcPieceStack, PLOQ_APP_ID ".PieceStack")
+
+// Makes one row's item in the engine's incubation slices. The stack finds
+// the row again by its incubator, as rows may be inserted or removed before
+// it meanwhile.
+class PieceStack::Incubator : public QQmlIncubator
+{
+public:
+    explicit Incubator(PieceStack *stack)
+        : QQmlIncubator(Asynchronous)
+        , m_stack(stack)
+    {
+    }
+
+protected:
+    void setInitialState(QObject *object) override
+    {
+        for (size_t i = 0; i < m_stack->m_rows.size(); ++i) {
+            if (m_stack->m_rows[i].incubator.get() != this)
+                continue;
+            // The roles go in as properties before the delegate's bindings run
+            // (so its roles are plain properties: required ones would have to
+            // be known before the object exists).
+            if (m_stack->prepareItem(object, i)) {
+                const QVariantMap values = m_stack->roleValues(object, i);
+                for (auto it = values.cbegin(); it != values.cend(); ++it)
+                    object->setProperty(it.key().toLatin1().constData(), it.value());
+            }
+            return;
+        }
+    }
+    void statusChanged(Status status) override
+    {
+        if (status != Loading && status != Null)
+            m_stack->onIncubated();
+    }
+
+private:
+    PieceStack *m_stack;
+};
+
+PieceStack::Row::Row() = default;
+PieceStack::Row::Row(Row &&) noexcept = default;
+PieceStack::Row &PieceStack::Row::operator=(Row &&) noexcept = default;
+PieceStack::Row::~Row() = default;
 
 PieceStack::PieceStack(QQuickItem *parent)
     : QQuickItem(parent)
@@ -24,8 +71,11 @@ PieceStack::PieceStack(QQuickItem *parent)
 
 PieceStack::~PieceStack()
 {
-    for (Row &row : m_rows)
+    for (Row &row : m_rows) {
+        if (row.incubator)
+            row.incubator->clear();
         delete row.item;
+    }
 }
 
 void PieceStack::setModel(PiecesModel *model)
@@ -59,7 +109,7 @@ void PieceStack::setDelegate(int kind, QQmlComponent *component)
     m_delegates[kind] = component;
     // Items of the old delegate go; the rows get new ones.
     for (size_t i = 0; i < m_rows.size(); ++i) {
-        if (m_rows[i].item && m_model && m_model->kindIndex(int(i)) == kind)
+        if ((m_rows[i].item || m_rows[i].incubator) && m_model && m_model->kindIndex(int(i)) == kind)
             dropItem(i);
     }
     emit delegatesChanged();
@@ -73,6 +123,14 @@ void PieceStack::setCacheMargin(qreal margin)
     m_cacheMargin = margin;
     emit cacheMarginChanged();
     requestLayout();
+}
+
+void PieceStack::setAsynchronous(bool asynchronous)
+{
+    if (asynchronous == m_asynchronous)
+        return;
+    m_asynchronous = asynchronous;
+    emit asynchronousChanged();
 }
 
 QQuickItem *PieceStack::itemAt(int row) const
@@ -112,7 +170,8 @@ void PieceStack::reset()
 
 void PieceStack::onRowsInserted(int first, int last)
 {
-    m_rows.insert(m_rows.begin() + first, size_t(last - first + 1), Row {});
+    std::vector<Row> fresh(size_t(last - first + 1));
+    m_rows.insert(m_rows.begin() + first, std::make_move_iterator(fresh.begin()), std::make_move_iterator(fresh.end()));
     for (int i = first; i <= last; ++i)
         m_rows[size_t(i)].height = estimate(size_t(i));
     m_structureFrom = std::min(m_structureFrom, size_t(first));
@@ -136,6 +195,7 @@ void PieceStack::onDataChanged(int first, int last, const QList<int> &roles)
         if (!row.item) {
             row.height = estimate(size_t(i));
             row.measured = false;
+            row.stale = row.incubator != nullptr;
             continue;
         }
         const QModelIndex idx = m_model->index(i);
@@ -344,36 +404,22 @@ void PieceStack::layout()
     m_structureFrom = SIZE_MAX;
     const auto shift = [&] { return anchor == SIZE_MAX ? 0.0 : m_y[anchor] - anchorY; };
 
+    adoptItems();
     readHeights();
     positions();
     dropItems(visible.translated(0, shift()));
     // Make the items the visible part lacks; their heights may move the rows.
     bool done = true;
-    if (visible.height() > 0) {
-        int made = 0;
+    if (visible.height() > 0 && canIncubate()) {
+        // Started in reverse: the engine makes the latest started first.
+        const std::vector<size_t> wanted
+            = lackingRows(visible.translated(0, shift()), size_t(std::max(0, kMaxIncubating - m_incubating)));
+        for (auto it = wanted.rbegin(); it != wanted.rend(); ++it)
+            startItem(*it);
+    } else if (visible.height() > 0) {
         while (true) {
-            const QRectF v = visible.translated(0, shift());
-            const qreal top = v.top() - m_cacheMargin, bottom = v.bottom() + m_cacheMargin;
-            if (m_rows.empty() || bottom < 0 || top >= m_y.back())
-                break;
-            const size_t first = rowAtY(top), last = rowAtY(bottom);
-            const size_t shownFirst = rowAtY(v.top()), shownLast = rowAtY(v.bottom());
-            // Visible rows first, then the rows below, then those above.
-            size_t next = SIZE_MAX;
-            const auto lacks = [&](size_t i) { return !m_rows[i].item && !m_rows[i].failed; };
-            for (size_t i = shownFirst; i <= shownLast && next == SIZE_MAX; ++i) {
-                if (lacks(i))
-                    next = i;
-            }
-            for (size_t i = shownLast + 1; i <= last && next == SIZE_MAX; ++i) {
-                if (lacks(i))
-                    next = i;
-            }
-            for (size_t i = shownFirst; i-- > first && next == SIZE_MAX;) {
-                if (lacks(i))
-                    next = i;
-            }
-            if (next == SIZE_MAX)
+            const std::vector<size_t> next = lackingRows(visible.translated(0, shift()), 1);
+            if (next.empty())
                 break;
             if (m_spentNs >= qint64(kFrameBudgetMs) * 1000000) {
                 done = false;
@@ -381,14 +427,13 @@ void PieceStack::layout()
             }
             QElapsedTimer making;
             making.start();
-            QQuickItem *item = makeItem(next);
+            QQuickItem *item = makeItem(next.front());
             m_spentNs += making.nsecsElapsed();
             if (!item) {
                 // No delegate for it: the row stays at its guessed height.
-                m_rows[next].failed = true;
+                m_rows[next.front()].failed = true;
                 continue;
             }
-            ++made;
             readHeights();
             positions();
         }
@@ -405,6 +450,40 @@ void PieceStack::layout()
     m_inLayout = false;
     if (!done)
         queueContinue();
+    if (m_adoptPending)
+        requestLayout();
+}
+
+// Rows within the margin around `visible` that have no item and none being
+// made, at most `limit`: the visible rows first, then those below, then
+// those above (nearest first).
+std::vector<size_t> PieceStack::lackingRows(const QRectF &visible, size_t limit) const
+{
+    std::vector<size_t> out;
+    const qreal top = visible.top() - m_cacheMargin, bottom = visible.bottom() + m_cacheMargin;
+    if (limit == 0 || m_rows.empty() || bottom < 0 || top >= m_y.back())
+        return out;
+    const size_t first = rowAtY(top), last = rowAtY(bottom);
+    const size_t shownFirst = rowAtY(visible.top()), shownLast = rowAtY(visible.bottom());
+    const auto take = [&](size_t i) {
+        const Row &row = m_rows[i];
+        if (!row.item && !row.incubator && !row.failed)
+            out.push_back(i);
+        return out.size() < limit;
+    };
+    for (size_t i = shownFirst; i <= shownLast; ++i) {
+        if (!take(i))
+            return out;
+    }
+    for (size_t i = shownLast + 1; i <= last; ++i) {
+        if (!take(i))
+            return out;
+    }
+    for (size_t i = shownFirst; i-- > first;) {
+        if (!take(i))
+            return out;
+    }
+    return out;
 }
 
 // Drops the items of rows well outside the visible part (twice the margin:
@@ -415,7 +494,7 @@ void PieceStack::dropItems(const QRectF &visible)
         return;
     const qreal top = visible.top() - 2 * m_cacheMargin, bottom = visible.bottom() + 2 * m_cacheMargin;
     for (size_t i = 0; i < m_rows.size(); ++i) {
-        if (m_rows[i].item && (m_y[i] + m_rows[i].height < top || m_y[i] > bottom))
+        if ((m_rows[i].item || m_rows[i].incubator) && (m_y[i] + m_rows[i].height < top || m_y[i] > bottom))
             dropItem(i);
     }
 }
@@ -430,14 +509,26 @@ QQuickItem *PieceStack::makeItem(size_t row)
         return nullptr;
     QQmlContext *context = component->creationContext() ? component->creationContext() : qmlContext(this);
     QObject *object = component->beginCreate(context);
-    auto *item = qobject_cast<QQuickItem *>(object);
+    QQuickItem *item = prepareItem(object, row);
     if (!item) {
         qCWarning(lcPieceStack) << "delegate is not an item:" << component->errorString();
         delete object;
         return nullptr;
     }
-    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
-    // The roles the delegate has properties for, required ones included.
+    component->setInitialProperties(item, roleValues(item, row));
+    component->completeCreate();
+    if (component->isError()) {
+        qCWarning(lcPieceStack) << component->errorString();
+        delete item;
+        return nullptr;
+    }
+    takeItem(row, item);
+    return item;
+}
+
+// The roles of a row the delegate has properties for, required ones included.
+QVariantMap PieceStack::roleValues(QObject *item, size_t row) const
+{
     QVariantMap properties;
     const QModelIndex idx = m_model->index(int(row));
     const QHash<int, QByteArray> names = m_model->roleNames();
@@ -445,26 +536,111 @@ QQuickItem *PieceStack::makeItem(size_t row)
         if (item->metaObject()->indexOfProperty(it.value().constData()) >= 0)
             properties.insert(QString::fromLatin1(it.value()), m_model->data(idx, it.key()));
     }
-    component->setInitialProperties(item, properties);
+    return properties;
+}
+
+bool PieceStack::canIncubate() const
+{
+    const QQmlEngine *engine = qmlEngine(this);
+    return m_asynchronous && engine && engine->incubationController();
+}
+
+void PieceStack::startItem(size_t row)
+{
+    const int kind = m_model ? m_model->kindIndex(int(row)) : -1;
+    QQmlComponent *component = kind >= 0 && kind < 4 ? m_delegates[kind].data() : nullptr;
+    if (!component || !component->isReady()) {
+        m_rows[row].failed = true;
+        return;
+    }
+    QQmlContext *context = component->creationContext() ? component->creationContext() : qmlContext(this);
+    auto *incubator = new Incubator(this);
+    m_rows[row].incubator.reset(incubator);
+    m_rows[row].stale = false;
+    ++m_incubating;
+    // It may finish (or fail) at once; the next layout takes it in.
+    component->create(*incubator, context);
+}
+
+QQuickItem *PieceStack::prepareItem(QObject *object, size_t row)
+{
+    auto *item = qobject_cast<QQuickItem *>(object);
+    if (!item)
+        return nullptr;
+    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
     item->setParent(this);
     item->setParentItem(this);
+    // Hidden until the stack places it: an item made in slices shows nothing
+    // half-made.
+    item->setVisible(false);
     item->setWidth(width());
     item->setY(m_y[row]);
-    component->completeCreate();
-    if (component->isError()) {
-        qCWarning(lcPieceStack) << component->errorString();
-        delete item;
-        return nullptr;
+    // A text view lays its text out when it completes, and again once it
+    // learns its width; giving its document the width now saves the first.
+    if (auto *document = item->property("textDocument").value<QQuickTextDocument *>()) {
+        const qreal padding = item->property("leftPadding").toReal() + item->property("rightPadding").toReal();
+        document->textDocument()->setTextWidth(width() - padding);
     }
+    return item;
+}
+
+void PieceStack::takeItem(size_t row, QQuickItem *item)
+{
     connect(item, &QQuickItem::heightChanged, this, &PieceStack::requestLayout);
     m_rows[row].item = item;
     ++m_liveCount;
     emit liveCountChanged();
-    return item;
+}
+
+void PieceStack::onIncubated()
+{
+    m_adoptPending = true;
+    requestLayout();
+}
+
+// Takes in the items the engine has finished; a row whose model data
+// changed meanwhile gets its current values.
+void PieceStack::adoptItems()
+{
+    if (!m_adoptPending)
+        return;
+    m_adoptPending = false;
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        Row &row = m_rows[i];
+        if (!row.incubator || row.incubator->isLoading())
+            continue;
+        std::unique_ptr<Incubator> incubator = std::move(row.incubator);
+        --m_incubating;
+        auto *item = qobject_cast<QQuickItem *>(incubator->object());
+        if (!incubator->isReady() || !item) {
+            qCWarning(lcPieceStack) << "no item for row" << i << incubator->errors();
+            delete incubator->object();
+            row.failed = true;
+            continue;
+        }
+        if (row.stale) {
+            const QVariantMap now = roleValues(item, i);
+            for (auto it = now.cbegin(); it != now.cend(); ++it) {
+                const QByteArray name = it.key().toLatin1();
+                if (item->property(name.constData()) != it.value())
+                    item->setProperty(name.constData(), it.value());
+            }
+            row.stale = false;
+        }
+        takeItem(i, item);
+    }
 }
 
 void PieceStack::dropItem(size_t row)
 {
+    if (std::unique_ptr<Incubator> incubator = std::move(m_rows[row].incubator)) {
+        --m_incubating;
+        // A finished item not yet taken in goes with it; an unfinished one is
+        // deleted by clear().
+        if (QObject *made = incubator->object())
+            made->deleteLater();
+        incubator->clear();
+    }
     QQuickItem *item = m_rows[row].item;
     if (!item)
         return;

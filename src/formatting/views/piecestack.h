@@ -13,6 +13,13 @@
 // visible part changes (an estimate replaced by the measured height), that
 // Flickable is scrolled by the same amount, so that what the reader sees does
 // not move. Without a window, the first screenful counts as visible.
+//
+// Items are made asynchronously when the QML engine has an incubation
+// controller (a window installs one): the engine builds them object by
+// object between frames, so that no frame waits for a heavy piece (a table
+// of many cells), and the stack takes each one in at its next layout, the
+// visible rows first. Without a controller, items are made at once, within a
+// time budget per frame.
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -20,6 +27,7 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
 #include <vector>
 
 namespace ploq::formatting {
@@ -38,11 +46,16 @@ class PieceStack : public QQuickItem
     // Distance beyond the visible part within which rows keep live items.
     Q_PROPERTY(qreal cacheMargin READ cacheMargin WRITE setCacheMargin NOTIFY cacheMarginChanged)
     Q_PROPERTY(int liveCount READ liveCount NOTIFY liveCountChanged)
+    // Whether items are made in the engine's incubation slices (when it has
+    // a controller); otherwise at once, within the frame budget.
+    Q_PROPERTY(bool asynchronous READ asynchronous WRITE setAsynchronous NOTIFY asynchronousChanged)
 public:
     // Time the stack may spend making items per frame (however many times it
     // is laid out in it); the rest follow in later frames.
     static constexpr int kFrameBudgetMs = 4;
     static constexpr int kFrameMs = 16;
+    // Items being made asynchronously at once, at most.
+    static constexpr int kMaxIncubating = 32;
     // Height taken as visible when the stack is in no window.
     static constexpr qreal kNoWindowHeight = 1080;
 
@@ -62,6 +75,9 @@ public:
     qreal cacheMargin() const { return m_cacheMargin; }
     void setCacheMargin(qreal margin);
 
+    bool asynchronous() const { return m_asynchronous; }
+    void setAsynchronous(bool asynchronous);
+
     int count() const { return int(m_rows.size()); }
     int liveCount() const { return m_liveCount; }
     // The live item of a row, or null.
@@ -71,7 +87,7 @@ public:
     qreal rowHeight(int row) const;
     bool isMeasured(int row) const;
     // Whether items near the visible part are still to be made.
-    bool isCatchingUp() const { return m_continueQueued; }
+    bool isCatchingUp() const { return m_continueQueued || m_incubating > 0 || m_adoptPending; }
 
     // Places the rows and makes or drops items now (normally once per frame).
     Q_INVOKABLE void layout();
@@ -81,6 +97,7 @@ signals:
     void delegatesChanged();
     void cacheMarginChanged();
     void liveCountChanged();
+    void asynchronousChanged();
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData &value) override;
@@ -91,12 +108,22 @@ private slots:
     void viewportMoved();
 
 private:
+    class Incubator;
+    friend class Incubator;
+
     struct Row
     {
+        Row();
+        Row(Row &&) noexcept;
+        Row &operator=(Row &&) noexcept;
+        ~Row();
+
         qreal height = 0;
         bool measured = false;
         bool failed = false; // no item can be made for it
+        bool stale = false; // the model changed while its item was being made
         QQuickItem *item = nullptr;
+        std::unique_ptr<Incubator> incubator; // making its item
     };
 
     void setDelegate(int kind, QQmlComponent *component);
@@ -115,16 +142,27 @@ private:
     size_t rowAtY(qreal y) const;
     qreal estimate(size_t row) const;
     bool readHeights();
+    std::vector<size_t> lackingRows(const QRectF &visible, size_t limit) const;
     void dropItems(const QRectF &visible);
     QQuickItem *makeItem(size_t row);
+    bool canIncubate() const;
+    void startItem(size_t row);
+    void adoptItems();
+    QQuickItem *prepareItem(QObject *object, size_t row);
+    QVariantMap roleValues(QObject *item, size_t row) const;
+    void takeItem(size_t row, QQuickItem *item);
+    void onIncubated();
     void dropItem(size_t row);
     void place();
 
     QPointer<PiecesModel> m_model;
     QPointer<QQmlComponent> m_delegates[4];
+    bool m_asynchronous = true;
     std::vector<Row> m_rows;
     std::vector<qreal> m_y; // top of each row, then the total height
     int m_liveCount = 0;
+    int m_incubating = 0; // items being made asynchronously
+    bool m_adoptPending = false; // made items wait for the next layout
     qreal m_cacheMargin = 600;
 
     QPointer<QQuickWindow> m_window;

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Layouts
 import Ploq.Design
 import Ploq.Formatting
 
@@ -13,11 +12,16 @@ import Ploq.Formatting
 Item {
     id: root
 
-    required property real gap
-    required property real fontScale
-    required property TableContent table
+    // The row's roles, set by the piece stack as it makes the item.
+    property real gap
+    property real fontScale
+    property TableContent table
     property color textColor: Theme.customLabelColor
     property FormattedContentRenderer renderer
+
+    // Height of the last body row, which carries the copy button; 0 when the
+    // table has no body rows (and so no button).
+    property real lastRowHeight: 0
 
     implicitHeight: gap + rows.height
     height: implicitHeight
@@ -43,14 +47,23 @@ Item {
                 required property bool header
                 required property bool last
                 required property bool divider
+                // Read once per row: each cell takes its column's width from it.
+                readonly property list<real> widths: root.table ? root.table.columnWidths : []
 
                 width: rows.width
-                height: cellsRow.height + (divider ? separator.height : 0)
+                height: cellsRow.height + (divider ? 1 : 0)
 
-                RowLayout {
+                Binding {
+                    target: root
+                    property: "lastRowHeight"
+                    value: cellsRow.height
+                    when: tableRow.last
+                }
+
+                // Cells at their column's width from the start, so that each
+                // lays out its text once.
+                Row {
                     id: cellsRow
-                    width: parent.width - 32
-                    spacing: 0
 
                     Repeater {
                         model: tableRow.cells
@@ -58,12 +71,9 @@ Item {
                             id: cell
                             required property string modelData
                             required property int index
-                            readonly property real columnWidth: root.table && index < root.table.columnWidths.length
-                                                                ? root.table.columnWidths[index] : 0
-                            Layout.preferredWidth: columnWidth
-                            Layout.minimumWidth: columnWidth
-                            Layout.maximumWidth: columnWidth
-                            Layout.alignment: Qt.AlignVCenter
+
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: index < tableRow.widths.length ? tableRow.widths[index] : 0
                             padding: 16
                             readOnly: true
                             selectByMouse: true
@@ -86,15 +96,7 @@ Item {
                     }
                 }
 
-                CopyButton {
-                    visible: tableRow.last
-                    anchors.right: parent.right
-                    anchors.verticalCenter: cellsRow.verticalCenter
-                    textToCopy: root.table ? root.table.copyText : ""
-                }
-
                 Rectangle {
-                    id: separator
                     visible: tableRow.divider
                     anchors.bottom: parent.bottom
                     width: parent.width
@@ -103,5 +105,13 @@ Item {
                 }
             }
         }
+    }
+
+    // One button for the table, at the end of its last row.
+    CopyButton {
+        visible: root.lastRowHeight > 0
+        anchors.right: parent.right
+        y: rows.y + rows.height - (root.lastRowHeight + height) / 2
+        textToCopy: root.table ? root.table.copyText : ""
     }
 }

@@ -12,14 +12,15 @@ import Ploq.Formatting
 Item {
     id: root
 
-    required property real gap
-    required property real fontScale
-    required property string code
-    required property string language
-    required property url languageIcon
+    // The row's roles, set by the piece stack as it makes the item.
+    property real gap
+    property real fontScale
+    property string code
+    property string language
+    property url languageIcon
     // The code in chunks of lines, plain until its highlighting is ready.
-    required property CodeChunks chunks
-    required property bool highlighted
+    property CodeChunks chunks
+    property bool highlighted
     property color textColor: Theme.customLabelColor
 
     readonly property real headerHeight: 33

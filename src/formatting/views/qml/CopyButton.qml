@@ -4,19 +4,31 @@ import Ploq.Design
 import Ploq.Formatting
 
 // 32 x 32 copy button, corner radius 8: copies `textToCopy` and shows a green
-// check mark for 3.0 s. Its colours follow the appearance.
+// check mark for 3.0 s. Its colours follow the appearance. The check mark is
+// made only while it shows: a button that is never pressed stays light.
 Rectangle {
     id: root
 
     property string textToCopy
     readonly property bool copied: feedback.copied
+    // 0 shows the copy icon, 1 the check mark; both scale and fade with it.
+    property real progress: copied ? 1 : 0
 
     width: 32
     height: 32
     radius: 8
     color: Theme.copyButtonColor
 
-    CopyFeedback { id: feedback }
+    Behavior on progress {
+        NumberAnimation {
+            duration: 300
+            easing.type: Easing.OutBack
+        }
+    }
+
+    CopyFeedback {
+        id: feedback
+    }
 
     Icon {
         anchors.centerIn: parent
@@ -24,32 +36,39 @@ Rectangle {
         height: 16
         source: FormattingAssets.copyIcon
         color: Theme.customLabelColor
-        opacity: root.copied ? 0 : 1
-        scale: root.copied ? 0.4 : 1
-        Behavior on opacity { NumberAnimation { duration: 300; easing.type: Easing.OutBack } }
-        Behavior on scale { NumberAnimation { duration: 300; easing.type: Easing.OutBack } }
+        opacity: 1 - root.progress
+        scale: 1 - 0.6 * root.progress
     }
 
-    Shape {
-        id: check
+    Loader {
         anchors.centerIn: parent
-        width: 14
-        height: 14
-        opacity: root.copied ? 1 : 0
-        scale: root.copied ? 1 : 0.4
-        Behavior on opacity { NumberAnimation { duration: 300; easing.type: Easing.OutBack } }
-        Behavior on scale { NumberAnimation { duration: 300; easing.type: Easing.OutBack } }
-        layer.enabled: true
-        layer.samples: 4
-        ShapePath {
-            strokeColor: Theme.mattGreenColor
-            strokeWidth: 2
-            fillColor: "transparent"
-            capStyle: ShapePath.RoundCap
-            joinStyle: ShapePath.RoundJoin
-            startX: 1; startY: 7.5
-            PathLine { x: 5.5; y: 12 }
-            PathLine { x: 13; y: 2.5 }
+        active: root.progress > 0
+        opacity: root.progress
+        scale: 0.4 + 0.6 * root.progress
+        sourceComponent: Shape {
+            width: 14
+            height: 14
+            layer.enabled: true
+            layer.samples: 4
+
+            ShapePath {
+                strokeColor: Theme.mattGreenColor
+                strokeWidth: 2
+                fillColor: "transparent"
+                capStyle: ShapePath.RoundCap
+                joinStyle: ShapePath.RoundJoin
+                startX: 1
+                startY: 7.5
+
+                PathLine {
+                    x: 5.5
+                    y: 12
+                }
+                PathLine {
+                    x: 13
+                    y: 2.5
+                }
+            }
         }
     }
 

@@ -7,10 +7,11 @@ import Ploq.Formatting
 Item {
     id: root
 
-    required property real gap
-    required property string tex
-    required property string mathUrl
-    required property size mathSize
+    // The row's roles, set by the piece stack as it makes the item.
+    property real gap
+    property string tex
+    property string mathUrl
+    property size mathSize
     property color textColor: Theme.customLabelColor
 
     readonly property bool ready: mathUrl.length > 0

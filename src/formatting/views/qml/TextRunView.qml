@@ -9,9 +9,10 @@ import Ploq.Formatting
 TextEdit {
     id: root
 
-    required property string html
-    required property real gap
-    required property real lineSpacing
+    // The row's roles, set by the piece stack as it makes the item.
+    property string html
+    property real gap
+    property real lineSpacing
     property color textColor: Theme.customLabelColor
     property FormattedContentRenderer renderer
 

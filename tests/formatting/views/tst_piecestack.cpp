@@ -1,0 +1,145 @@
+// The piece stack's item making in a real window (offscreen): pieces too
+// heavy to be made in one frame arrive over several layouts, made in the
+// engine's slices or within the frame budget, and none is lost, misplaced or
+// left with the data it had when its making began.
+
+#include "testmain.h"
+
+#include "answerhost.h"
+
+#include "formatting/views/formattedcontentrenderer.h"
+#include "formatting/views/piecesmodel.h"
+#include "formatting/views/piecestack.h"
+#include "formatting/views/tablecontent.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
+#include <set>
+
+using namespace ploq::formatting;
+
+namespace {
+
+// `count` tables of 8 rows by 5 columns, each after a short paragraph ("Table
+// <n> follows.", the last one's verb `lastVerb`); the first cell of table n
+// reads "T<n>".
+QString heavyAnswer(int count, const QString &lastVerb = QStringLiteral("follows"))
+{
+    QString text;
+    for (int n = 0; n < count; ++n) {
+        text += QStringLiteral("Table %1 %2.\n\n| T%1 | b | c | d | e |\n|---|---|---|---|---|\n")
+                    .arg(n)
+                    .arg(n == count - 1 ? lastVerb : QStringLiteral("follows"));
+        for (int r = 0; r < 7; ++r)
+            text += QStringLiteral("| *cell* %1 | `x` | some words here | [link](https://example.org) | %2 |\n")
+                        .arg(r)
+                        .arg(n * 10 + r);
+        text += QStringLiteral("\n");
+    }
+    return text;
+}
+
+QString firstCellOf(QQuickItem *item)
+{
+    auto *table = item->property("table").value<TableContent *>();
+    if (!table || table->rows()->rowCount() == 0)
+        return {};
+    return table->rows()->index(0).data(TableRowsModel::CellsRole).toStringList().value(0);
+}
+
+} // namespace
+
+class TestPieceStack : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void heavyPiecesArriveOverSeveralLayouts_data();
+    void heavyPiecesArriveOverSeveralLayouts();
+};
+
+void TestPieceStack::initTestCase()
+{
+    qputenv("XDG_RUNTIME_DIR", QDir::tempPath().toUtf8());
+}
+
+void TestPieceStack::heavyPiecesArriveOverSeveralLayouts_data()
+{
+    QTest::addColumn<bool>("asynchronous");
+    QTest::newRow("made in the engine's slices") << true;
+    QTest::newRow("made within the frame budget") << false;
+}
+
+void TestPieceStack::heavyPiecesArriveOverSeveralLayouts()
+{
+    QFETCH(bool, asynchronous);
+    const int tables = 10;
+    // Frames in which items arrived (declared before the window, which may
+    // still signal as it goes).
+    std::set<int> framesWithNewItems;
+    int frame = 0;
+    // A window taller than the answer: every piece is to get its item.
+    AnswerHost host({700, false, 16, false, 8000});
+    QString error;
+    QVERIFY2(host.load(&error), qPrintable(error));
+    auto *stack = host.answerView()->findChild<PieceStack *>();
+    QVERIFY(stack);
+    stack->setAsynchronous(asynchronous);
+
+    QObject::connect(host.window(), &QQuickWindow::frameSwapped, stack, [&] { ++frame; });
+    QObject::connect(stack, &PieceStack::liveCountChanged, stack, [&] { framesWithNewItems.insert(frame); });
+
+    host.setText(heavyAnswer(tables));
+    host.renderer()->flush();
+    // The last paragraph changes while the items are still being made.
+    QElapsedTimer waiting;
+    waiting.start();
+    while (stack->liveCount() == 0 && waiting.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QVERIFY(stack->liveCount() > 0);
+    QVERIFY(stack->isCatchingUp());
+    host.setText(heavyAnswer(tables, QStringLiteral("changed")));
+    host.settle(300, 60000);
+    host.finishItems();
+
+    const int rows = host.renderer()->pieces()->rowCount();
+    QCOMPARE(stack->count(), rows);
+    QVERIFY2(framesWithNewItems.size() >= 3, qPrintable(QString::number(framesWithNewItems.size())));
+    QCOMPARE(stack->liveCount(), rows);
+    QVERIFY(!stack->isCatchingUp());
+    // In order, each at its row's place, one below the other, with its data.
+    QStringList paragraphs, tableCells;
+    qreal y = 0;
+    for (int row = 0; row < rows; ++row) {
+        QQuickItem *item = stack->itemAt(row);
+        QVERIFY2(item, qPrintable(QString::number(row)));
+        QVERIFY(stack->isMeasured(row));
+        QCOMPARE(item->y(), y);
+        QCOMPARE(stack->rowY(row), y);
+        QCOMPARE(stack->rowHeight(row), item->height());
+        QVERIFY(item->isVisible());
+        const QString html = item->property("html").toString();
+        const qsizetype at = html.indexOf(QLatin1String("Table "));
+        if (at >= 0)
+            paragraphs << html.mid(at, html.indexOf(QLatin1Char('.'), at) - at);
+        if (item->property("table").value<TableContent *>())
+            tableCells << firstCellOf(item);
+        y += item->height();
+    }
+    QCOMPARE(paragraphs.size(), tables);
+    QCOMPARE(tableCells.size(), tables);
+    for (int n = 0; n < tables; ++n) {
+        const QString verb = n == tables - 1 ? QStringLiteral("changed") : QStringLiteral("follows");
+        QCOMPARE(paragraphs[n], QStringLiteral("Table %1 %2").arg(n).arg(verb));
+        QVERIFY2(tableCells[n].contains(QStringLiteral("T%1").arg(n)), qPrintable(tableCells[n]));
+    }
+    QCOMPARE(stack->height(), y);
+}
+
+PLOQ_TEST_MAIN(TestPieceStack)
+#include "tst_piecestack.moc"
