@@ -501,14 +501,10 @@ void PieceStack::dropItems(const QRectF &visible)
 
 QQuickItem *PieceStack::makeItem(size_t row)
 {
-    if (!m_model)
+    QQmlComponent *component = readyDelegate(row);
+    if (!component)
         return nullptr;
-    const int kind = m_model->kindIndex(int(row));
-    QQmlComponent *component = kind >= 0 && kind < 4 ? m_delegates[kind].data() : nullptr;
-    if (!component || !component->isReady())
-        return nullptr;
-    QQmlContext *context = component->creationContext() ? component->creationContext() : qmlContext(this);
-    QObject *object = component->beginCreate(context);
+    QObject *object = component->beginCreate(contextFor(component));
     QQuickItem *item = prepareItem(object, row);
     if (!item) {
         qCWarning(lcPieceStack) << "delegate is not an item:" << component->errorString();
@@ -524,6 +520,19 @@ QQuickItem *PieceStack::makeItem(size_t row)
     }
     takeItem(row, item);
     return item;
+}
+
+// The delegate for a row's kind, when it is ready to make items.
+QQmlComponent *PieceStack::readyDelegate(size_t row) const
+{
+    const int kind = m_model ? m_model->kindIndex(int(row)) : -1;
+    QQmlComponent *component = kind >= 0 && kind < 4 ? m_delegates[kind].data() : nullptr;
+    return component && component->isReady() ? component : nullptr;
+}
+
+QQmlContext *PieceStack::contextFor(QQmlComponent *component) const
+{
+    return component->creationContext() ? component->creationContext() : qmlContext(this);
 }
 
 // The roles of a row the delegate has properties for, required ones included.
@@ -547,19 +556,17 @@ bool PieceStack::canIncubate() const
 
 void PieceStack::startItem(size_t row)
 {
-    const int kind = m_model ? m_model->kindIndex(int(row)) : -1;
-    QQmlComponent *component = kind >= 0 && kind < 4 ? m_delegates[kind].data() : nullptr;
-    if (!component || !component->isReady()) {
+    QQmlComponent *component = readyDelegate(row);
+    if (!component) {
         m_rows[row].failed = true;
         return;
     }
-    QQmlContext *context = component->creationContext() ? component->creationContext() : qmlContext(this);
     auto *incubator = new Incubator(this);
     m_rows[row].incubator.reset(incubator);
     m_rows[row].stale = false;
     ++m_incubating;
     // It may finish (or fail) at once; the next layout takes it in.
-    component->create(*incubator, context);
+    component->create(*incubator, contextFor(component));
 }
 
 QQuickItem *PieceStack::prepareItem(QObject *object, size_t row)

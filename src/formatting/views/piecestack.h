@@ -144,6 +144,8 @@ private:
     bool readHeights();
     std::vector<size_t> lackingRows(const QRectF &visible, size_t limit) const;
     void dropItems(const QRectF &visible);
+    QQmlComponent *readyDelegate(size_t row) const;
+    QQmlContext *contextFor(QQmlComponent *component) const;
     QQuickItem *makeItem(size_t row);
     bool canIncubate() const;
     void startItem(size_t row);

@@ -63,6 +63,12 @@ Q_LOGGING_CATEGORY(lcApp, PLOQ_APP_ID ".Application")
 Q_LOGGING_CATEGORY(lcStartup, PLOQ_APP_ID ".Startup", QtWarningMsg)
 
 namespace {
+
+void setAppIcon()
+{
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/ploq/brand/" PLOQ_APP_ID ".svg")));
+}
+
 QElapsedTimer &startupClock()
 {
     static QElapsedTimer clock;
@@ -306,16 +312,13 @@ bool PloqApplication::start()
                 startupStep("first frame");
                 // The icon needs the icon-engine plugins; the window takes it
                 // up when it is set.
-                QMetaObject::invokeMethod(
-                    this,
-                    [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/ploq/brand/" PLOQ_APP_ID ".svg"))); },
-                    Qt::QueuedConnection);
+                QMetaObject::invokeMethod(this, &setAppIcon, Qt::QueuedConnection);
                 QMetaObject::invokeMethod(view, &MainAppView::onFirstFrame, Qt::QueuedConnection);
                 QMetaObject::invokeMethod(this, &PloqApplication::startFormattingServices, Qt::QueuedConnection);
             },
             Qt::SingleShotConnection);
     } else {
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/ploq/brand/" PLOQ_APP_ID ".svg")));
+        setAppIcon();
         m_mainView->onFirstFrame();
         startFormattingServices();
     }
