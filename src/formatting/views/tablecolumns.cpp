@@ -1,8 +1,6 @@
 #include "tablecolumns.h"
 
-#include "formattingfonts.h"
-
-#include <QTextDocument>
+#include "tablecelldocument.h"
 
 #include <algorithm>
 #include <numeric>
@@ -73,16 +71,7 @@ std::vector<qreal> shareColumnWidths(const std::vector<ColumnNeed> &needs, qreal
 
 ColumnNeed measureCell(const QString &html)
 {
-    QTextDocument doc;
-    doc.setDocumentMargin(0);
-    doc.setDefaultFont(FormattingFonts::textFont(13));
-    doc.setHtml(html);
-    ColumnNeed need;
-    doc.setTextWidth(-1);
-    need.natural = doc.idealWidth();
-    doc.setTextWidth(0);
-    need.minimum = doc.idealWidth();
-    return need;
+    return TableCellDocument(html).measure();
 }
 
 } // namespace ploq::formatting
