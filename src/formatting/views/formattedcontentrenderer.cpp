@@ -253,7 +253,9 @@ void FormattedContentRenderer::apply(bool allowWorker)
     const bool continues = m_renderedText && m_renderedOptions == m_options.rawValue
         && m_renderedFontScale == m_fontScale && m_text.startsWith(*m_renderedText);
     const qsizetype work = continues ? m_text.size() - m_formatter.frozenLength() : m_text.size();
-    if (allowWorker && !memo && work >= kWorkerChars) {
+    // A growing answer is formatted off the GUI thread too: each of its many
+    // updates then costs the window only the rows that changed.
+    if (allowWorker && !memo && (continues || work >= kWorkerChars)) {
         m_jobRunning = true;
         m_jobText = m_text;
         m_jobExtractPreviews = m_extractPreviews;

@@ -8,10 +8,10 @@
 // can no longer change (AnswerFormatter). While text changes quickly, as it
 // does while an answer streams, the model is updated at most once per frame;
 // the last update always shows the last text, and flush() applies a pending
-// one at once. An update that has much text to parse (a long answer opened,
-// a long block growing) is formatted on a worker thread, one job at a time
-// per renderer, so that the window never waits for it; small ones are
-// formatted at once.
+// one at once. The updates of a growing answer, and any update that has
+// much text to parse (a long answer opened), are formatted on a worker
+// thread, one job at a time per renderer, so that the window never waits for
+// them; a small new text is formatted at once.
 
 #include "answerformatter.h"
 #include "piecesmodel.h"

@@ -409,9 +409,9 @@ void TestPiecesModel::longCodeShowsInChunks()
     QTRY_COMPARE(chunks.rowCount(), 1);
 }
 
-// An answer with much to parse is formatted on the worker thread: the model
-// shows it when the job ends, equal to a render on the GUI thread; flush()
-// waits for a running job and shows the latest text.
+// An answer with much to parse, and a growing answer, are formatted on the
+// worker thread: the model shows it when the job ends, equal to a render on
+// the GUI thread; flush() waits for a running job and shows the latest text.
 void TestPiecesModel::longAnswerFormattedOffTheGuiThread()
 {
     const auto answer = [](const QString &word) {
@@ -446,6 +446,28 @@ void TestPiecesModel::longAnswerFormattedOffTheGuiThread()
     QVERIFY(!renderer.isFormatting());
     QTRY_VERIFY_WITH_TIMEOUT(!model->isCatchingUp(), 30000);
     QCOMPARE(describePieces(model->pieces()), whole(third));
+
+    // A short answer is shown at once; as it grows, its updates go to the
+    // worker too, and the last one shows the whole text.
+    FormattedContentRenderer growing;
+    growing.setServicesEnabled(false);
+    const QString start = QStringLiteral("# Title\n\nSome *text*");
+    growing.setText(start);
+    QVERIFY(!growing.isFormatting());
+    QCOMPARE(describePieces(growing.pieces()->pieces()), whole(start));
+    QString text = start;
+    bool offThread = false;
+    for (int i = 0; i < 40; ++i) {
+        text += QStringLiteral(" and more %1\n\n| a | b |\n|---|---|\n| %1 | `x` |\n\n").arg(i);
+        growing.setText(text);
+        offThread = offThread || growing.isFormatting();
+        QTest::qWait(5);
+    }
+    QVERIFY(offThread);
+    QTRY_VERIFY_WITH_TIMEOUT(!growing.isFormatting(), 30000);
+    growing.flush();
+    QTRY_VERIFY_WITH_TIMEOUT(!growing.pieces()->isCatchingUp(), 30000);
+    QCOMPARE(describePieces(growing.pieces()->pieces()), whole(text));
 }
 
 PLOQ_TEST_MAIN(TestPiecesModel)
