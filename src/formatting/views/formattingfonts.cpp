@@ -42,6 +42,11 @@ QString FormattingFonts::codeFamily()
     return QStringLiteral("DejaVu Sans Mono");
 }
 
+QString FormattingFonts::emojiFamily()
+{
+    return QStringLiteral("Noto Color Emoji");
+}
+
 QFont FormattingFonts::textFont(qreal pixelSize, int weight, bool italic)
 {
     QFont font(textFamily());

@@ -17,6 +17,7 @@ public:
 
     static QString textFamily(); // "Manrope"
     static QString codeFamily(); // "DejaVu Sans Mono"
+    static QString emojiFamily(); // "Noto Color Emoji" (a system font)
 
     // The text font at a pixel size and CSS weight (0: regular).
     static QFont textFont(qreal pixelSize, int weight = 0, bool italic = false);

@@ -358,6 +358,7 @@ void FormattingManager::listItem(const Node &list, const ListItem &item, Walk &w
         TextStyle style;
         style.size = 12 * fs;
         style.weight = kSemibold;
+        style.emoji = true;
         const QString glyph
             = *item.checkbox == Checkbox::Checked ? QStringLiteral("\u2705 ") : QStringLiteral("\u274C ");
         w.add(glyph, style, &format);

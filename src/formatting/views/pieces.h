@@ -27,6 +27,9 @@ struct TextStyle
     bool strike = false;
     Color color = Color::Default;
     QString href; // only for links the view may open (http, https, mailto)
+    // A colour emoji (the task marks): drawn in the emoji font by name, so the
+    // text engine does not search every fallback font for it.
+    bool emoji = false;
 
     friend bool operator==(const TextStyle &, const TextStyle &) = default;
 };

@@ -27,6 +27,8 @@ QString number(qreal v)
 QString css(const TextStyle &s, const RunHtmlContext &c)
 {
     QString out;
+    if (s.emoji)
+        out += QStringLiteral("font-family:'%1';").arg(FormattingFonts::emojiFamily());
     if (s.size > 0)
         out += QStringLiteral("font-size:%1px;").arg(qRound(s.size));
     if (s.weight > 0)

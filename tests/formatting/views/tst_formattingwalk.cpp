@@ -180,6 +180,16 @@ void TestFormattingWalk::styles()
     QVERIFY(glyph);
     QCOMPARE(glyph->style.size, 12.0);
     QCOMPARE(glyph->style.weight, 600);
+    // The mark names the emoji font: finding it among the fallbacks took a
+    // search through every installed font the first time one was shown.
+    QVERIFY(glyph->style.emoji);
+    QString html;
+    for (const PiecePtr &p : ps) {
+        if (std::find(p->items.begin(), p->items.end(), *glyph) != p->items.end())
+            html = runToHtml(p->items, false, {}).html;
+    }
+    QVERIFY(html.contains(
+        QStringLiteral("<span style=\"font-family:'Noto Color Emoji';font-size:12px;font-weight:600;\">\u2705 ")));
     QCOMPARE(linkColor().name(), QStringLiteral("#0088ff"));
 }
 
