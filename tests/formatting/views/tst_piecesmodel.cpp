@@ -456,14 +456,15 @@ void TestPiecesModel::longAnswerFormattedOffTheGuiThread()
     QVERIFY(!growing.isFormatting());
     QCOMPARE(describePieces(growing.pieces()->pieces()), whole(start));
     QString text = start;
-    bool offThread = false;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 5; ++i) {
+        // Once the last update is older than the growing interval, new text
+        // is taken at once: by a job on the worker.
+        QTRY_VERIFY_WITH_TIMEOUT(!growing.isFormatting(), 30000);
+        QTest::qWait(FormattedContentRenderer::kGrowingMs + 10);
         text += QStringLiteral(" and more %1\n\n| a | b |\n|---|---|\n| %1 | `x` |\n\n").arg(i);
         growing.setText(text);
-        offThread = offThread || growing.isFormatting();
-        QTest::qWait(5);
+        QVERIFY(growing.isFormatting());
     }
-    QVERIFY(offThread);
     QTRY_VERIFY_WITH_TIMEOUT(!growing.isFormatting(), 30000);
     growing.flush();
     QTRY_VERIFY_WITH_TIMEOUT(!growing.pieces()->isCatchingUp(), 30000);
