@@ -146,18 +146,7 @@ void TestAnswerTable::cellsArePaintedInTheirColumns()
     QVERIFY2(host.load(&error), qPrintable(error));
     TableRowsView *rows = showTable(host, kTable);
     QVERIFY(rows);
-    // A slow run (sanitizers) can still be placing rows: take the picture
-    // once two grabs a moment apart agree.
-    QImage image = host.grabViewport().convertToFormat(QImage::Format_RGB32);
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            QTest::qWait(100);
-            QImage again = host.grabViewport().convertToFormat(QImage::Format_RGB32);
-            const bool same = again == image && !rows->isPaintPending();
-            image = std::move(again);
-            return same;
-        },
-        10000));
+    const QImage image = host.grabViewport().convertToFormat(QImage::Format_RGB32);
     const qreal dpr = image.devicePixelRatio();
     QCOMPARE(dpr, 1.0);
     const QRgb page = image.pixel(2, 2);
