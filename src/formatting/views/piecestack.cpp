@@ -571,7 +571,7 @@ QVariantMap PieceStack::roleValues(QObject *item, size_t row) const
 // its last chunk, all at once. So it is made at once, in a turn of its own.
 bool PieceStack::makesNestedItems(size_t row) const
 {
-    return m_model && m_model->kindIndex(int(row)) == int(Piece::Kind::Code);
+    return m_model && m_model->kindIndex(int(row)) == 1;
 }
 
 // One such item per turn of the event loop, outside any frame.

@@ -1,5 +1,7 @@
 #include "tablecolumns.h"
 
+#include "tablecelldocument.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -65,6 +67,11 @@ std::vector<qreal> shareColumnWidths(const std::vector<ColumnNeed> &needs, qreal
     for (size_t c = 0; c < n; ++c)
         widths[c] = minimumSum > 0 ? needs[c].minimum * available / minimumSum : available / qreal(n);
     return widths;
+}
+
+ColumnNeed measureCell(const QString &html)
+{
+    return TableCellDocument(html).measure();
 }
 
 } // namespace ploq::formatting

@@ -13,7 +13,6 @@
 #include "formatting/views/formattedcontentrenderer.h"
 #include "formatting/views/piecesmodel.h"
 #include "formatting/views/piecestack.h"
-#include "formatting/views/tablecelldocument.h"
 #include "formatting/views/tablecolumns.h"
 #include "formatting/views/tablecontent.h"
 #include "formatting/views/tablerowsview.h"
@@ -393,7 +392,7 @@ void TestAnswerView::tableColumnsFitTheirWords()
     const QList<qreal> widths = table->columnWidths();
     QCOMPARE(widths.size(), 2);
     const ColumnNeed language
-        = TableCellDocument(table->rows()->index(0).data(TableRowsModel::CellsRole).toStringList().at(0)).measure();
+        = measureCell(table->rows()->index(0).data(TableRowsModel::CellsRole).toStringList().at(0));
     QVERIFY2(widths[0] >= language.natural + 32 - 0.5, qPrintable(QString::number(widths[0])));
     QVERIFY(widths[1] > widths[0]);
     QVERIFY(std::abs(widths[0] + widths[1] - (tables.front()->width() - 32)) < 1);
