@@ -83,12 +83,7 @@ void TableRowsView::setTable(TableContent *table)
         connect(rows, &QAbstractItemModel::dataChanged, this, &TableRowsView::relayout);
         connect(rows, &QAbstractItemModel::modelReset, this, &TableRowsView::relayout);
         connect(m_table, &TableContent::columnWidthsChanged, this, &TableRowsView::relayout);
-        // Its documents are gone with it (the guard reads null by now).
-        connect(m_table, &QObject::destroyed, this, [this] {
-            m_selection = Selection();
-            relayout();
-            emit tableChanged();
-        });
+        connect(m_table, &QObject::destroyed, this, [this] { setTable(nullptr); });
     }
     relayout();
     emit tableChanged();
@@ -160,8 +155,6 @@ TableCellDocument *TableRowsView::documentAt(int row, int column) const
 // whose cells or size changed are painted again before the next frame.
 void TableRowsView::relayout()
 {
-    if (!m_table)
-        m_rows.clear();
     if (!isComponentComplete())
         return;
     if (!m_table || width() <= 0) {
@@ -262,7 +255,7 @@ QRectF TableRowsView::cellRect(int row, int column) const
 // next frames. Rows of a hidden table wait until it shows.
 void TableRowsView::updatePolish()
 {
-    if (!m_table || !isVisible() || !window())
+    if (!isVisible() || !window())
         return;
     const qreal dpr = window()->effectiveDevicePixelRatio();
     QElapsedTimer clock;

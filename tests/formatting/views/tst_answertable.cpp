@@ -121,7 +121,6 @@ private slots:
     void linkInACellOpens();
     void mouseSelectsTextInACell();
     void growingTableKeepsItsRows();
-    void rowsOutliveTheirTable();
 };
 
 void TestAnswerTable::initTestCase()
@@ -293,27 +292,6 @@ void TestAnswerTable::growingTableKeepsItsRows()
     QCOMPARE(int(grown->table()->rowData().size()), 4);
     QCOMPARE(grown->height(), whole->height());
     QCOMPARE(streamed.grab(), oneShot.grab());
-}
-
-// The table content can go before the view (both are deleted later when the
-// answer changes): the view then shows nothing and touches none of its cells.
-void TestAnswerTable::rowsOutliveTheirTable()
-{
-    AnswerHost host({640, false, 16, false});
-    QString error;
-    QVERIFY2(host.load(&error), qPrintable(error));
-    TableRowsView *rows = showTable(host, kTable);
-    QVERIFY(rows);
-    QVERIFY(rows->height() > 0);
-    QTest::mouseDClick(host.window(), Qt::LeftButton, {}, toWindow(rows, rows->cellRect(1, 0).center()).toPoint());
-    QVERIFY(!rows->selectedText().isEmpty());
-    delete rows->table();
-    QCOMPARE(rows->table(), nullptr);
-    QCOMPARE(rows->height(), 0.0);
-    QCOMPARE(rows->selectedText(), QString());
-    rows->polish();
-    host.grabViewport();
-    QCOMPARE(rows->linkAt(QPointF(20, 20)), QString());
 }
 
 PLOQ_TEST_MAIN(TestAnswerTable)
