@@ -1,6 +1,8 @@
 #include "tablecolumns.h"
 
-#include "tablecelldocument.h"
+#include "formattingfonts.h"
+
+#include <QTextDocument>
 
 #include <algorithm>
 #include <numeric>
@@ -71,7 +73,16 @@ std::vector<qreal> shareColumnWidths(const std::vector<ColumnNeed> &needs, qreal
 
 ColumnNeed measureCell(const QString &html)
 {
-    return TableCellDocument(html).measure();
+    QTextDocument doc;
+    doc.setDocumentMargin(0);
+    doc.setDefaultFont(FormattingFonts::textFont(13));
+    doc.setHtml(html);
+    ColumnNeed need;
+    doc.setTextWidth(-1);
+    need.natural = doc.idealWidth();
+    doc.setTextWidth(0);
+    need.minimum = doc.idealWidth();
+    return need;
 }
 
 } // namespace ploq::formatting

@@ -147,7 +147,6 @@ Item {
                 height: 16
                 sourceSize.width: 32
                 sourceSize.height: 32
-                asynchronous: true
                 source: root.languageIcon
             }
         }
