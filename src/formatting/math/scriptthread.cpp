@@ -41,7 +41,10 @@ void ScriptThreadBase::stop()
         QMutexLocker lock(&m_mutex);
         m_stopping = true;
         m_jobs.clear();
-        if (m_engine)
+        // Start-up scripts are not interrupted: the script engine could crash
+        // when interrupted inside them. They end at the quit() below or when
+        // they are done.
+        if (m_engine && !m_starting)
             m_engine->interrupt();
         m_wake.wakeAll();
     }
@@ -70,14 +73,19 @@ void ScriptThreadBase::run()
     QElapsedTimer clock;
     clock.start();
     std::unique_ptr<ScriptEngineBase> engine = makeEngine();
+    bool stopping = false;
     {
         QMutexLocker lock(&m_mutex);
-        if (m_stopping)
-            engine->interrupt();
+        stopping = m_stopping;
         m_engine = engine.get();
+        m_starting = true;
     }
     QString error;
-    const bool ok = engine->start(&error) && !isInterruptionRequested();
+    const bool ok = !stopping && engine->start(&error) && !isInterruptionRequested();
+    {
+        QMutexLocker lock(&m_mutex);
+        m_starting = false;
+    }
     if (error.isEmpty() && !ok)
         error = QStringLiteral("start-up interrupted");
     {

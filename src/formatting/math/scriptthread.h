@@ -80,6 +80,7 @@ private:
     std::deque<Job> m_jobs;
     ScriptEngineBase *m_engine = nullptr; // while the thread runs one
     bool m_stopping = false;
+    bool m_starting = false; // the engine runs its start-up scripts
     qint64 m_startupMs = -1;
 };
 
