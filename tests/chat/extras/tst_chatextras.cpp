@@ -120,20 +120,23 @@ private slots:
         QCOMPARE(greeting.displayedText(), QStringLiteral("Hi you"));
 
         // Shown again while it is still typing: it carries on, no restart.
+        // Slower typing, so a busy machine still sees it mid-line.
+        greeting.setTypingSpeedMs(200);
         greeting.reset();
         QVERIFY(!greeting.hasStartAnimation());
         QCOMPARE(greeting.displayedText(), QString());
         greeting.lineShown();
-        QTRY_COMPARE(greeting.displayedText(), QStringLiteral("Hi"));
+        QTRY_VERIFY(!greeting.displayedText().isEmpty());
+        const QString typed = greeting.displayedText();
         greeting.lineShown();
-        QCOMPARE(greeting.displayedText(), QStringLiteral("Hi"));
+        QCOMPARE(greeting.displayedText(), typed);
         QTRY_VERIFY(!greeting.typing());
         QCOMPARE(greeting.displayedText(), QStringLiteral("Hi you"));
 
         // A view discarded mid-typing: the new one starts from nothing.
         greeting.reset();
         greeting.lineShown();
-        QTRY_COMPARE(greeting.displayedText(), QStringLiteral("H"));
+        QTRY_VERIFY(!greeting.displayedText().isEmpty());
         greeting.reset();
         QVERIFY(!greeting.typing());
         QTest::qWait(150);

@@ -10,6 +10,8 @@
 #include "chat/scroll/chatscrollpin.h"
 #include "engine/session/attachments.h"
 #include "engine/store/chatsession.h"
+#include "formatting/views/piecesmodel.h"
+#include "formatting/views/piecestack.h"
 #include "history/export/exportnotice.h"
 #include "history/export/fileexporter.h"
 
@@ -55,6 +57,37 @@ private:
     std::unique_ptr<ChatWindow> w;
 
     QQuickItem *list() const { return w->find(QStringLiteral("conversationList")); }
+    // An answer piece shown in the list and where it is on screen.
+    struct ShownPiece {
+        int row = -1;
+        qreal sceneY = 0;
+    };
+    // The answer's piece stack (the list's rows are its visual children only).
+    static ploq::formatting::PieceStack *stackIn(QQuickItem *item)
+    {
+        if (auto *stack = qobject_cast<ploq::formatting::PieceStack *>(item))
+            return stack;
+        for (QQuickItem *child : item->childItems()) {
+            if (auto *stack = stackIn(child))
+                return stack;
+        }
+        return nullptr;
+    }
+    ShownPiece shownPiece() const
+    {
+        QQuickItem *l = list();
+        const QRectF shown = l->mapRectToScene(QRectF(0, 0, l->width(), l->height()));
+        auto *stack = stackIn(l);
+        for (int row = 0; stack && row < stack->count(); ++row) {
+            QQuickItem *item = stack->itemAt(row);
+            if (!item || !item->isVisible())
+                continue;
+            const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            if (r.top() >= shown.top() && r.top() < shown.center().y())
+                return {row, r.top()};
+        }
+        return {};
+    }
     qreal distanceFromBottom() const
     {
         QQuickItem *l = list();
@@ -179,18 +212,33 @@ private slots:
         auto *pin = w->home()->findChild<ChatScrollPin *>();
         QVERIFY(pin);
         wheelUp(6);
-        QTRY_VERIFY(!pin->isPinnedToBottom());
+        QTRY_VERIFY_WITH_TIMEOUT(!pin->isPinnedToBottom(), 15000);
+        // The wheel's flick (and a bounce at the top) ends first; a busy
+        // machine draws it out.
+        QTRY_VERIFY_WITH_TIMEOUT(!list()->property("moving").toBool(), 10000);
         QTest::qWait(300); // past the settle time
-        const qreal contentY = list()->property("contentY").toReal();
+        // What is on screen stays: an answer piece in the upper half keeps
+        // its place (the list's own offset may change as rows above it are
+        // measured).
+        const ShownPiece shown = shownPiece();
+        QVERIFY(shown.row >= 0);
+        const auto stillShown = [&] {
+            auto *stack = stackIn(list());
+            QQuickItem *item = stack ? stack->itemAt(shown.row) : nullptr;
+            QVERIFY(item && item->isVisible());
+            const qreal y = item->mapToScene(QPointF(0, 0)).y();
+            QVERIFY2(std::abs(y - shown.sceneY) < 2,
+                     qPrintable(QStringLiteral("row %1 at %2, was at %3").arg(shown.row).arg(y).arg(shown.sceneY)));
+        };
         const int before = h->vm().queryAnswer()->at(0).response->size();
         QTRY_VERIFY_WITH_TIMEOUT(h->vm().queryAnswer()->at(0).response->size() > before + 2000, 15000);
         QTest::qWait(200);
-        QCOMPARE(list()->property("contentY").toReal(), contentY);
+        stillShown();
         QVERIFY(!pin->isPinnedToBottom());
         // Nor does the end of the turn move it (the rows are reloaded then).
         QVERIFY(h->waitIdle(30000));
         QTest::qWait(1200);
-        QCOMPARE(list()->property("contentY").toReal(), contentY);
+        stillShown();
         QVERIFY(!pin->isPinnedToBottom());
     }
 

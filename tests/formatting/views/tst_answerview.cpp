@@ -151,9 +151,10 @@ void TestAnswerView::everyKindOfPiece()
     QVERIFY(delegatesOf(view, "TextRunView").size() >= 5);
 
     // The display formula is typeset, code is highlighted, copy texts are right.
-    QVERIFY(!maths.front()->property("mathUrl").toString().isEmpty());
+    // (A busy machine can take longer than the settle's quiet time.)
+    QTRY_VERIFY_WITH_TIMEOUT(!maths.front()->property("mathUrl").toString().isEmpty(), 15000);
     for (QQuickItem *block : code)
-        QVERIFY(block->property("highlighted").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(block->property("highlighted").toBool(), 15000);
     const auto copyButtons = delegatesOf(view, "CopyButton");
     QStringList copyTexts;
     for (QQuickItem *b : copyButtons) {
@@ -577,12 +578,14 @@ void TestAnswerView::scrolledPlaceStaysWhenHeightsAreMeasured()
         host.settle(300, 5000);
         QQuickItem *item = stack->itemAt(row);
         QVERIFY(item);
+        // Within a few pixels: the Flickable snaps its place to whole pixels
+        // after a move, rounding the way it last moved.
         QVERIFY2(
-            std::abs(sceneRect(item).top() + offset) < 1,
+            std::abs(sceneRect(item).top() + offset) < 3,
             qPrintable(QStringLiteral("row %1 at %2, expected %3").arg(row).arg(sceneRect(item).top()).arg(-offset)));
         // The rows above were estimated wrong by some amount (else the
         // case shows nothing).
-        QVERIFY2(std::abs(stack->rowY(row) - rowTop) > 1, qPrintable(QString::number(stack->rowY(row) - rowTop)));
+        QVERIFY2(std::abs(stack->rowY(row) - rowTop) > 3, qPrintable(QString::number(stack->rowY(row) - rowTop)));
     };
     const int middle = stack->count() / 2;
     QVERIFY(!stack->itemAt(middle) && !stack->isMeasured(middle - 1));

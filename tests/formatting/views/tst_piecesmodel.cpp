@@ -439,6 +439,8 @@ void TestPiecesModel::longAnswerFormattedOffTheGuiThread()
     // Another long text, then one more while its job runs: flush shows the last.
     const QString second = answer(QStringLiteral("Sentence"));
     const QString third = answer(QStringLiteral("Line"));
+    // Past the update interval, so the new text is taken at once.
+    QTest::qWait(FormattedContentRenderer::kGrowingMs + 10);
     renderer.setText(second);
     QVERIFY(renderer.isFormatting());
     renderer.setText(third);

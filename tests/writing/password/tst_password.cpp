@@ -257,7 +257,9 @@ private slots:
         }
 
         if (biasShows) {
-            const double biased = worstPositionChiSquare(poolSize, 1, Draws, moduloBiasedIndex);
+            // Four times the draws: at the generator's count the smallest
+            // bias shown (26 characters) still passes now and then by chance.
+            const double biased = worstPositionChiSquare(poolSize, 1, 4 * Draws, moduloBiasedIndex);
             QVERIFY2(biased > limit,
                      qPrintable(QStringLiteral("biased chi-square %1, limit %2").arg(biased).arg(limit)));
         }
