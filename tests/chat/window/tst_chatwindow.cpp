@@ -58,7 +58,8 @@ private:
 
     QQuickItem *list() const { return w->find(QStringLiteral("conversationList")); }
     // An answer piece shown in the list and where it is on screen.
-    struct ShownPiece {
+    struct ShownPiece
+    {
         int row = -1;
         qreal sceneY = 0;
     };
