@@ -24,6 +24,7 @@
 // hostile case (dollars_40k, emphasis_200k, code_1m, quotes_10k); or "stream"
 // for the streaming figures alone.
 // Chunks arrive every --interval-ms (default 2 ms, a fast stream).
+// PLOQ_BENCH_EVENTS=1 lists the GUI events within each figure's longest turn.
 
 #include "answerhost.h"
 
@@ -47,6 +48,65 @@
 using namespace ploq::formatting;
 
 namespace {
+
+// Notes the GUI thread's events, to tell what a long turn was made of.
+class BenchApplication : public QGuiApplication
+{
+public:
+    struct Event
+    {
+        qint64 startNs;
+        qint64 ns;
+        QByteArray what;
+    };
+
+    BenchApplication(int &argc, char **argv)
+        : QGuiApplication(argc, argv)
+    {
+        m_clock.start();
+    }
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (!m_list || m_depth > 0 || QThread::currentThread() != thread())
+            return QGuiApplication::notify(receiver, event);
+        ++m_depth;
+        const char *className = receiver->metaObject()->className();
+        const int type = int(event->type());
+        const qint64 start = m_clock.nsecsElapsed();
+        const bool done = QGuiApplication::notify(receiver, event);
+        --m_depth;
+        const qint64 ns = m_clock.nsecsElapsed() - start;
+        if (ns > 300000)
+            events.push_back({start, ns, QByteArray(className) + " event " + QByteArray::number(type)});
+        return done;
+    }
+
+    qint64 now() const { return m_clock.nsecsElapsed(); }
+    // Lists the noted events within [from, to].
+    void list(qint64 from, qint64 to) const
+    {
+        if (!m_list)
+            return;
+        for (const Event &e : events) {
+            if (e.startNs + e.ns >= from && e.startNs <= to)
+                std::fprintf(stderr, "  at %+.1f ms: %.1f ms %s\n", double(e.startNs - from) / 1e6, double(e.ns) / 1e6,
+                             e.what.constData());
+        }
+    }
+
+    std::vector<Event> events;
+
+private:
+    const bool m_list = qEnvironmentVariableIntValue("PLOQ_BENCH_EVENTS") == 1;
+    QElapsedTimer m_clock;
+    int m_depth = 0;
+};
+
+BenchApplication *benchApp()
+{
+    return static_cast<BenchApplication *>(QCoreApplication::instance());
+}
 
 QString readFixture(const char *name)
 {
@@ -99,17 +159,23 @@ double longestTurnMs(const std::function<void(const std::function<void()> &)> &d
     clock.start();
     qint64 last = clock.nsecsElapsed();
     double worst = 0;
+    qint64 worstFrom = 0, worstTo = 0;
     QTimer probe;
     probe.setTimerType(Qt::PreciseTimer);
     probe.setInterval(1);
     QObject::connect(&probe, &QTimer::timeout, [&] {
         const qint64 now = clock.nsecsElapsed();
-        worst = std::max(worst, double(now - last) / 1e6 - 1.0);
+        if (double(now - last) / 1e6 - 1.0 > worst) {
+            worst = double(now - last) / 1e6 - 1.0;
+            worstTo = benchApp()->now();
+            worstFrom = worstTo - (now - last);
+        }
         last = now;
     });
     probe.start();
     QTimer::singleShot(0, [&] { drive([&] { QTimer::singleShot(settleMs, &loop, &QEventLoop::quit); }); });
     loop.exec();
+    benchApp()->list(worstFrom, worstTo);
     return std::max(0.0, worst);
 }
 
@@ -192,7 +258,7 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    BenchApplication app(argc, argv);
     int intervalMs = 2, chunk = 10, kb = 57;
     QString only;
     const QStringList args = app.arguments();

@@ -166,7 +166,8 @@ public:
             longestMs = ms;
             longestWhat = QByteArray(className) + " event " + QByteArray::number(type) + (m_sawPiece ? " (piece)" : "");
         }
-        if (qstrcmp(className, "QQuickWindowIncubationController") == 0)
+        if (qstrcmp(className, "QQuickWindowIncubationController") == 0
+            || qstrcmp(className, "ploq::formatting::IncubationSlicer") == 0)
             incubationMs.push_back(ms);
         if (m_sawPiece) {
             chunkMs.push_back(double(threadCpuNs() - cpu) / 1e6);

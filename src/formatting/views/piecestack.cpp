@@ -1,5 +1,6 @@
 #include "piecestack.h"
 
+#include "incubationslicer.h"
 #include "piecesmodel.h"
 
 #include "common/logging.h"
@@ -414,8 +415,24 @@ void PieceStack::layout()
         // Started in reverse: the engine makes the latest started first.
         const std::vector<size_t> wanted
             = lackingRows(visible.translated(0, shift()), size_t(std::max(0, kMaxIncubating - m_incubating)));
-        for (auto it = wanted.rbegin(); it != wanted.rend(); ++it)
-            startItem(*it);
+        for (auto it = wanted.rbegin(); it != wanted.rend(); ++it) {
+            if (!makesNestedItems(*it))
+                startItem(*it);
+        }
+        // Those made at once go in reading order, one per turn.
+        for (size_t row : wanted) {
+            if (!makesNestedItems(row))
+                continue;
+            if (!m_makeNowAllowed) {
+                queueMakeNow();
+                break;
+            }
+            m_makeNowAllowed = false;
+            if (!makeItem(row))
+                m_rows[row].failed = true;
+            readHeights();
+            positions();
+        }
     } else if (visible.height() > 0) {
         while (true) {
             const std::vector<size_t> next = lackingRows(visible.translated(0, shift()), 1);
@@ -548,10 +565,41 @@ QVariantMap PieceStack::roleValues(QObject *item, size_t row) const
     return properties;
 }
 
+// A code block adds the items of its chunks in later turns, as its chunks
+// are made. Made in incubation slices, each of them would join the block's
+// own unfinished making, and the block would finish (and show) only after
+// its last chunk, all at once. So it is made at once, in a turn of its own.
+bool PieceStack::makesNestedItems(size_t row) const
+{
+    return m_model && m_model->kindIndex(int(row)) == int(Piece::Kind::Code);
+}
+
+// One such item per turn of the event loop, outside any frame.
+void PieceStack::queueMakeNow()
+{
+    if (m_makeNowQueued)
+        return;
+    m_makeNowQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_makeNowQueued = false;
+            m_makeNowAllowed = true;
+            layout();
+            m_makeNowAllowed = false;
+        },
+        Qt::QueuedConnection);
+}
+
 bool PieceStack::canIncubate() const
 {
-    const QQmlEngine *engine = qmlEngine(this);
-    return m_asynchronous && engine && engine->incubationController();
+    QQmlEngine *engine = qmlEngine(this);
+    if (!m_asynchronous || !engine)
+        return false;
+    // Once a window has given the engine its controller: short slices instead.
+    if (engine->incubationController())
+        IncubationSlicer::install(engine);
+    return engine->incubationController();
 }
 
 void PieceStack::startItem(size_t row)

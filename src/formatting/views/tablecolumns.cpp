@@ -1,9 +1,5 @@
 #include "tablecolumns.h"
 
-#include "formattingfonts.h"
-
-#include <QTextDocument>
-
 #include <algorithm>
 #include <numeric>
 
@@ -69,20 +65,6 @@ std::vector<qreal> shareColumnWidths(const std::vector<ColumnNeed> &needs, qreal
     for (size_t c = 0; c < n; ++c)
         widths[c] = minimumSum > 0 ? needs[c].minimum * available / minimumSum : available / qreal(n);
     return widths;
-}
-
-ColumnNeed measureCell(const QString &html)
-{
-    QTextDocument doc;
-    doc.setDocumentMargin(0);
-    doc.setDefaultFont(FormattingFonts::textFont(13));
-    doc.setHtml(html);
-    ColumnNeed need;
-    doc.setTextWidth(-1);
-    need.natural = doc.idealWidth();
-    doc.setTextWidth(0);
-    need.minimum = doc.idealWidth();
-    return need;
 }
 
 } // namespace ploq::formatting

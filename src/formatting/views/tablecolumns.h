@@ -23,8 +23,4 @@ struct ColumnNeed
 
 std::vector<qreal> shareColumnWidths(const std::vector<ColumnNeed> &needs, qreal available);
 
-// The natural and minimum width of one cell's rich text in the table's font,
-// padding not included.
-ColumnNeed measureCell(const QString &html);
-
 } // namespace ploq::formatting

@@ -144,10 +144,39 @@ bool TableContent::refresh(const RunHtmlContext &context, const TableData *previ
         }
     }
     m_buildNs += clock.nsecsElapsed();
+    makeDocuments(rows);
     const bool changed = m_rows.setRows(std::move(rows));
     if (changed)
         updateColumns();
     return changed;
+}
+
+// Gives every cell its document: the one it had when its text is unchanged,
+// else a new one, measured unless a cell of the same text was.
+void TableContent::makeDocuments(std::vector<TableRowsModel::Row> &rows)
+{
+    const auto &shown = m_rows.rows();
+    for (size_t r = 0; r < rows.size(); ++r) {
+        TableRowsModel::Row &row = rows[r];
+        row.documents.resize(size_t(row.cells.size()));
+        for (size_t c = 0; c < row.documents.size(); ++c) {
+            const QString &html = row.cells[qsizetype(c)];
+            auto &document = row.documents[c];
+            if (document && document->html() == html)
+                continue;
+            if (r < shown.size() && c < shown[r].documents.size() && shown[r].documents[c]
+                && shown[r].documents[c]->html() == html) {
+                document = shown[r].documents[c];
+                continue;
+            }
+            document = std::make_shared<TableCellDocument>(html);
+            const auto known = m_measured.constFind(html);
+            if (known != m_measured.constEnd())
+                document->setNeed(*known);
+            else
+                m_measured.insert(html, document->measure());
+        }
+    }
 }
 
 void TableContent::setAvailableWidth(qreal width)
@@ -164,15 +193,11 @@ void TableContent::updateColumns()
     std::vector<ColumnNeed> needs(static_cast<size_t>(columns));
     QHash<QString, ColumnNeed> measured;
     for (const auto &row : m_rows.rows()) {
-        for (int c = 0; c < row.cells.size() && c < columns; ++c) {
-            const QString &html = row.cells[c];
-            auto it = measured.constFind(html);
-            if (it == measured.constEnd()) {
-                auto old = m_measured.constFind(html);
-                it = measured.insert(html, old != m_measured.constEnd() ? *old : measureCell(html));
-            }
-            needs[size_t(c)].natural = std::max(needs[size_t(c)].natural, it->natural + 2 * kCellPadding);
-            needs[size_t(c)].minimum = std::max(needs[size_t(c)].minimum, it->minimum + 2 * kCellPadding);
+        for (size_t c = 0; c < row.documents.size() && c < size_t(columns); ++c) {
+            const ColumnNeed &need = row.documents[c]->need();
+            measured.insert(row.documents[c]->html(), need);
+            needs[c].natural = std::max(needs[c].natural, need.natural + 2 * kCellPadding);
+            needs[c].minimum = std::max(needs[c].minimum, need.minimum + 2 * kCellPadding);
         }
     }
     m_measured = std::move(measured);

@@ -6,9 +6,12 @@
 
 #include "pieces.h"
 #include "runhtml.h"
+#include "tablecelldocument.h"
 #include "tablecolumns.h"
 
 #include <QHash>
+
+#include <memory>
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
@@ -31,6 +34,8 @@ public:
     struct Row
     {
         QStringList cells;
+        // Each cell's rich text laid out, kept while the cell's text stays.
+        std::vector<std::shared_ptr<TableCellDocument>> documents;
         QStringList waitingMath;
         bool header = false;
         bool last = false;
@@ -79,6 +84,8 @@ public:
     qreal availableWidth() const { return m_availableWidth; }
     void setAvailableWidth(qreal width);
     QList<qreal> columnWidths() const { return m_columnWidths; }
+    // The rows with their cells' documents, as the table item paints them.
+    const std::vector<TableRowsModel::Row> &rowData() const { return m_rows.rows(); }
 
     // Shows `data`; returns whether anything visible changed.
     bool update(std::shared_ptr<const TableData> data, const RunHtmlContext &context);
@@ -97,13 +104,14 @@ signals:
 
 private:
     void updateColumns();
+    void makeDocuments(std::vector<TableRowsModel::Row> &rows);
 
     std::shared_ptr<const TableData> m_data;
     TableRowsModel m_rows;
     qint64 m_buildNs = 0;
     qreal m_availableWidth = 0;
     QList<qreal> m_columnWidths;
-    QHash<QString, ColumnNeed> m_measured; // by cell rich text
+    QHash<QString, ColumnNeed> m_measured; // by cell rich text, the cells shown
 };
 
 } // namespace ploq::formatting

@@ -13,8 +13,10 @@
 #include "formatting/views/formattedcontentrenderer.h"
 #include "formatting/views/piecesmodel.h"
 #include "formatting/views/piecestack.h"
+#include "formatting/views/tablecelldocument.h"
 #include "formatting/views/tablecolumns.h"
 #include "formatting/views/tablecontent.h"
+#include "formatting/views/tablerowsview.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -392,22 +394,20 @@ void TestAnswerView::tableColumnsFitTheirWords()
     const QList<qreal> widths = table->columnWidths();
     QCOMPARE(widths.size(), 2);
     const ColumnNeed language
-        = measureCell(table->rows()->index(0).data(TableRowsModel::CellsRole).toStringList().at(0));
+        = TableCellDocument(table->rows()->index(0).data(TableRowsModel::CellsRole).toStringList().at(0)).measure();
     QVERIFY2(widths[0] >= language.natural + 32 - 0.5, qPrintable(QString::number(widths[0])));
     QVERIFY(widths[1] > widths[0]);
     QVERIFY(std::abs(widths[0] + widths[1] - (tables.front()->width() - 32)) < 1);
     // Cells of one column start at the same x in every row and are as wide.
-    QMap<int, QList<QRectF>> byColumn;
-    for (QQuickItem *cell : delegatesOf(tables.front(), "QQuickTextEdit")) {
-        const int column = cell->property("index").toInt();
-        byColumn[column] << sceneRect(cell);
-    }
-    QCOMPARE(byColumn.size(), 2);
-    for (const QList<QRectF> &cells : byColumn) {
-        QCOMPARE(cells.size(), 3);
-        for (const QRectF &r : cells) {
-            QCOMPARE(r.left(), cells.front().left());
-            QCOMPARE(r.width(), cells.front().width());
+    auto *rows = tables.front()->findChild<TableRowsView *>();
+    QVERIFY(rows);
+    for (int column = 0; column < 2; ++column) {
+        const QRectF first = rows->cellRect(0, column);
+        QCOMPARE(first.width(), widths[column]);
+        for (int row = 1; row < 3; ++row) {
+            const QRectF r = rows->cellRect(row, column);
+            QCOMPARE(r.left(), first.left());
+            QCOMPARE(r.width(), first.width());
         }
     }
 }

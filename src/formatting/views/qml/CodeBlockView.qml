@@ -147,6 +147,7 @@ Item {
                 height: 16
                 sourceSize.width: 32
                 sourceSize.height: 32
+                asynchronous: true
                 source: root.languageIcon
             }
         }

@@ -1,0 +1,598 @@
+#include "tablerowsview.h"
+
+#include "tablecelldocument.h"
+#include "tablecontent.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGNode>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+
+#include <cmath>
+#include <utility>
+
+namespace ploq::formatting {
+
+namespace {
+
+// One picture per row; the textures are the node's, made and deleted on the
+// scene graph's side.
+// A transform node, not a plain one: the software renderer finds the
+// transform of a node added later through its parent's recorded state, and
+// it records none for a plain node, so rows that joined in a later frame
+// were drawn at the window's origin.
+class RowsNode : public QSGTransformNode
+{
+public:
+    struct Entry
+    {
+        QSGImageNode *node = nullptr;
+        QSGTexture *texture = nullptr;
+    };
+
+    ~RowsNode() override
+    {
+        for (Entry &e : entries)
+            delete e.texture;
+    }
+
+    void drop(Entry &e)
+    {
+        if (e.node) {
+            removeChildNode(e.node);
+            delete e.node;
+        }
+        delete e.texture;
+        e = Entry();
+    }
+
+    std::vector<Entry> entries;
+};
+
+} // namespace
+
+TableRowsView::TableRowsView(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+    setFlag(ItemHasContents);
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setAcceptHoverEvents(true);
+    setCursor(Qt::IBeamCursor);
+}
+
+TableRowsView::~TableRowsView() = default;
+
+void TableRowsView::setTable(TableContent *table)
+{
+    if (table == m_table)
+        return;
+    if (m_table) {
+        disconnect(m_table, nullptr, this, nullptr);
+        disconnect(m_table->rows(), nullptr, this, nullptr);
+    }
+    m_table = table;
+    clearSelection();
+    m_rows.clear();
+    if (m_table) {
+        QAbstractItemModel *rows = m_table->rows();
+        connect(rows, &QAbstractItemModel::rowsInserted, this, &TableRowsView::relayout);
+        connect(rows, &QAbstractItemModel::rowsRemoved, this, &TableRowsView::relayout);
+        connect(rows, &QAbstractItemModel::dataChanged, this, &TableRowsView::relayout);
+        connect(rows, &QAbstractItemModel::modelReset, this, &TableRowsView::relayout);
+        connect(m_table, &TableContent::columnWidthsChanged, this, &TableRowsView::relayout);
+        // Its documents are gone with it (the guard reads null by now).
+        connect(m_table, &QObject::destroyed, this, [this] {
+            m_selection = Selection();
+            relayout();
+            emit tableChanged();
+        });
+    }
+    relayout();
+    emit tableChanged();
+}
+
+void TableRowsView::setTextColor(const QColor &color)
+{
+    if (color == m_textColor)
+        return;
+    m_textColor = color;
+    repaintAll();
+    emit colorsChanged();
+}
+
+void TableRowsView::setSelectionColor(const QColor &color)
+{
+    if (color == m_selectionColor)
+        return;
+    m_selectionColor = color;
+    if (m_selection.row >= 0 && size_t(m_selection.row) < m_rows.size()) {
+        m_rows[size_t(m_selection.row)].paintDirty = true;
+        polish();
+    }
+    emit colorsChanged();
+}
+
+void TableRowsView::setDividerColor(const QColor &color)
+{
+    if (color == m_dividerColor)
+        return;
+    m_dividerColor = color;
+    repaintAll();
+    emit colorsChanged();
+}
+
+void TableRowsView::componentComplete()
+{
+    QQuickItem::componentComplete();
+    relayout();
+}
+
+void TableRowsView::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.width() != oldGeometry.width())
+        relayout();
+}
+
+void TableRowsView::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged && value.boolValue && isPaintPending())
+        polish();
+    if (change == ItemDevicePixelRatioHasChanged || change == ItemSceneChange)
+        repaintAll();
+}
+
+TableCellDocument *TableRowsView::documentAt(int row, int column) const
+{
+    if (!m_table || row < 0 || column < 0)
+        return nullptr;
+    const auto &rows = m_table->rowData();
+    if (size_t(row) >= rows.size() || size_t(column) >= rows[size_t(row)].documents.size())
+        return nullptr;
+    return rows[size_t(row)].documents[size_t(column)].get();
+}
+
+// Lays the cells out at their columns' widths and places the rows; rows
+// whose cells or size changed are painted again before the next frame.
+void TableRowsView::relayout()
+{
+    if (!m_table)
+        m_rows.clear();
+    if (!isComponentComplete())
+        return;
+    if (!m_table || width() <= 0) {
+        m_rows.clear();
+        m_columnX.clear();
+        setImplicitHeight(0);
+        if (m_lastRowHeight != 0) {
+            m_lastRowHeight = 0;
+            emit lastRowHeightChanged();
+        }
+        update();
+        return;
+    }
+    // The cells share the row without its trailing space. (A change of the
+    // column widths comes back here first; this pass then changes nothing.)
+    const qreal available = std::max<qreal>(0, width() - kTrailingSpace);
+    m_table->setAvailableWidth(available);
+
+    const QList<qreal> widths = m_table->columnWidths();
+    m_columnX.assign(size_t(widths.size()) + 1, 0);
+    for (qsizetype c = 0; c < widths.size(); ++c)
+        m_columnX[size_t(c) + 1] = m_columnX[size_t(c)] + widths[c];
+
+    const auto &rows = m_table->rowData();
+    const bool resized = m_paintedWidth != width();
+    m_paintedWidth = width();
+    m_rows.resize(rows.size());
+    qreal y = 0;
+    bool dirty = false;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const TableRowsModel::Row &row = rows[r];
+        RowState &state = m_rows[r];
+        bool changed = resized || state.divider != row.divider || state.documents.size() != row.documents.size();
+        qreal cellsHeight = 0;
+        state.documents.resize(row.documents.size());
+        for (size_t c = 0; c < row.documents.size(); ++c) {
+            TableCellDocument *document = row.documents[c].get();
+            const qreal columnWidth = c < size_t(widths.size()) ? widths[qsizetype(c)] : 0;
+            changed = document->setWidth(columnWidth - 2 * kCellPadding) || changed;
+            changed = changed || state.documents[c] != document;
+            state.documents[c] = document;
+            cellsHeight = std::max(cellsHeight, document->textHeight() + 2 * kCellPadding);
+        }
+        changed = changed || state.cellsHeight != cellsHeight;
+        state.y = y;
+        state.cellsHeight = cellsHeight;
+        state.divider = row.divider;
+        state.paintDirty = state.paintDirty || changed;
+        dirty = dirty || state.paintDirty;
+        y += cellsHeight + (row.divider ? 1 : 0);
+    }
+
+    // A selection stays while its cell keeps its document.
+    if (m_selection.document && documentAt(m_selection.row, m_selection.column) != m_selection.document)
+        clearSelection();
+
+    const qreal last = rows.size() > 1 && rows.back().last ? m_rows.back().cellsHeight : 0;
+    setImplicitHeight(y);
+    if (last != m_lastRowHeight) {
+        m_lastRowHeight = last;
+        emit lastRowHeightChanged();
+    }
+    if (dirty)
+        polish();
+    update();
+}
+
+void TableRowsView::repaintAll()
+{
+    for (RowState &row : m_rows)
+        row.paintDirty = true;
+    if (!m_rows.empty())
+        polish();
+}
+
+bool TableRowsView::isPaintPending() const
+{
+    return std::any_of(m_rows.begin(), m_rows.end(), [](const RowState &r) { return r.paintDirty; });
+}
+
+qreal TableRowsView::cellTextTop(size_t row, const TableCellDocument *document) const
+{
+    const RowState &state = m_rows[row];
+    return state.y + (state.cellsHeight - (document->textHeight() + 2 * kCellPadding)) / 2 + kCellPadding;
+}
+
+QRectF TableRowsView::cellRect(int row, int column) const
+{
+    const TableCellDocument *document = documentAt(row, column);
+    if (!document || size_t(row) >= m_rows.size() || size_t(column) + 1 >= m_columnX.size())
+        return {};
+    const qreal top = cellTextTop(size_t(row), document) - kCellPadding;
+    return QRectF(m_columnX[size_t(column)], top, m_columnX[size_t(column) + 1] - m_columnX[size_t(column)],
+                  document->textHeight() + 2 * kCellPadding);
+}
+
+// Paints rows until the frame's budget is spent; the rest follow in the
+// next frames. Rows of a hidden table wait until it shows.
+void TableRowsView::updatePolish()
+{
+    if (!m_table || !isVisible() || !window())
+        return;
+    const qreal dpr = window()->effectiveDevicePixelRatio();
+    QElapsedTimer clock;
+    clock.start();
+    bool painted = false;
+    for (size_t r = 0; r < m_rows.size(); ++r) {
+        if (!m_rows[r].paintDirty)
+            continue;
+        if (painted && clock.elapsed() >= kPaintBudgetMs) {
+            continueNextFrame();
+            break;
+        }
+        paintRow(r, dpr);
+        painted = true;
+    }
+    if (painted)
+        update();
+}
+
+void TableRowsView::continueNextFrame()
+{
+    if (!window() || m_nextFrame)
+        return;
+    m_nextFrame = connect(
+        window(), &QQuickWindow::frameSwapped, this,
+        [this] {
+            disconnect(m_nextFrame);
+            m_nextFrame = {};
+            polish();
+        },
+        Qt::QueuedConnection);
+}
+
+void TableRowsView::paintRow(size_t r, qreal dpr)
+{
+    RowState &state = m_rows[r];
+    state.paintDirty = false;
+    state.textureDirty = true;
+    const qreal height = state.cellsHeight + (state.divider ? 1 : 0);
+    if (width() <= 0 || height <= 0) {
+        state.image = QImage();
+        return;
+    }
+    QImage image(int(std::ceil(width() * dpr)), int(std::ceil(height * dpr)), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    for (size_t c = 0; c < state.documents.size() && c + 1 < m_columnX.size(); ++c) {
+        const TableCellDocument *document = state.documents[c];
+        if (m_columnX[c + 1] - m_columnX[c] <= 0)
+            continue;
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette.setColor(QPalette::Text, m_textColor);
+        if (m_selection.document == document && m_selection.anchor != m_selection.position) {
+            QAbstractTextDocumentLayout::Selection selection;
+            selection.cursor = selectionCursor();
+            selection.format.setBackground(m_selectionColor);
+            selection.format.setForeground(m_textColor);
+            context.selections << selection;
+        }
+        painter.save();
+        painter.translate(m_columnX[c] + kCellPadding, cellTextTop(r, document) - state.y);
+        document->documentLayout()->draw(&painter, context);
+        painter.restore();
+    }
+    if (state.divider)
+        painter.fillRect(QRectF(0, state.cellsHeight, width(), 1), m_dividerColor);
+    painter.end();
+    state.image = std::move(image);
+}
+
+QSGNode *TableRowsView::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
+{
+    auto *node = static_cast<RowsNode *>(old);
+    if (!node)
+        node = new RowsNode;
+    auto &entries = node->entries;
+    while (entries.size() > m_rows.size()) {
+        node->drop(entries.back());
+        entries.pop_back();
+    }
+    entries.resize(m_rows.size());
+    for (size_t r = 0; r < m_rows.size(); ++r) {
+        RowState &state = m_rows[r];
+        RowsNode::Entry &entry = entries[r];
+        if (state.image.isNull()) {
+            node->drop(entry);
+            state.textureDirty = false;
+            continue;
+        }
+        const QSizeF size = state.image.deviceIndependentSize();
+        const QRectF rect(0, state.y, size.width(), size.height());
+        // A new scene graph (another window) has none of the textures.
+        if (state.textureDirty || !entry.node) {
+            QSGTexture *texture = window()->createTextureFromImage(state.image);
+            // A node joins the tree only with its texture and place set.
+            const bool fresh = !entry.node;
+            if (fresh) {
+                entry.node = window()->createImageNode();
+                entry.node->setFiltering(QSGTexture::Nearest);
+            }
+            entry.node->setTexture(texture);
+            entry.node->setRect(rect);
+            if (fresh)
+                node->appendChildNode(entry.node);
+            delete entry.texture;
+            entry.texture = texture;
+            state.textureDirty = false;
+        } else if (entry.node->rect() != rect) {
+            entry.node->setRect(rect);
+        }
+    }
+    return node;
+}
+
+void TableRowsView::releaseResources()
+{
+    // The scene graph drops the nodes and their textures; the pictures stay
+    // and go to the next one.
+    for (RowState &row : m_rows)
+        row.textureDirty = true;
+}
+
+TableRowsView::Hit TableRowsView::hitAt(QPointF point, int onlyRow, int onlyColumn) const
+{
+    Hit hit;
+    if (onlyRow >= 0) {
+        const QRectF cell = cellRect(onlyRow, onlyColumn);
+        if (cell.isEmpty())
+            return hit;
+        point.setX(std::clamp(point.x(), cell.left(), cell.right()));
+        point.setY(std::clamp(point.y(), cell.top(), cell.bottom()));
+        hit.row = onlyRow;
+        hit.column = onlyColumn;
+    } else {
+        for (size_t r = 0; r < m_rows.size(); ++r) {
+            const RowState &state = m_rows[r];
+            if (point.y() >= state.y && point.y() < state.y + state.cellsHeight + (state.divider ? 1 : 0)) {
+                hit.row = int(r);
+                break;
+            }
+        }
+        for (size_t c = 0; hit.row >= 0 && c + 1 < m_columnX.size(); ++c) {
+            if (point.x() >= m_columnX[c] && point.x() < m_columnX[c + 1]) {
+                hit.column = int(c);
+                break;
+            }
+        }
+        if (hit.column < 0 || !documentAt(hit.row, hit.column))
+            return Hit();
+    }
+    const TableCellDocument *document = documentAt(hit.row, hit.column);
+    hit.point = point - QPointF(m_columnX[size_t(hit.column)] + kCellPadding, cellTextTop(size_t(hit.row), document));
+    return hit;
+}
+
+int TableRowsView::cursorPosition(const Hit &hit) const
+{
+    const TableCellDocument *document = documentAt(hit.row, hit.column);
+    return document ? std::max(0, document->documentLayout()->hitTest(hit.point, Qt::FuzzyHit)) : 0;
+}
+
+QString TableRowsView::linkAt(QPointF point) const
+{
+    const Hit hit = hitAt(point);
+    if (!hit.valid())
+        return {};
+    return documentAt(hit.row, hit.column)->documentLayout()->anchorAt(hit.point);
+}
+
+QTextCursor TableRowsView::selectionCursor() const
+{
+    auto *document = const_cast<TableCellDocument *>(m_selection.document);
+    if (!document)
+        return {};
+    QTextCursor cursor(document);
+    const int end = document->characterCount() - 1;
+    cursor.setPosition(std::clamp(m_selection.anchor, 0, end));
+    cursor.setPosition(std::clamp(m_selection.position, 0, end), QTextCursor::KeepAnchor);
+    return cursor;
+}
+
+QString TableRowsView::selectedText() const
+{
+    if (!m_selection.document || m_selection.anchor == m_selection.position)
+        return {};
+    return selectionCursor().selection().toPlainText();
+}
+
+void TableRowsView::setSelection(const Selection &selection)
+{
+    const bool hadText = m_selection.anchor != m_selection.position;
+    const Selection old = m_selection;
+    m_selection = selection;
+    for (int row : {old.row, selection.row}) {
+        if (row >= 0 && size_t(row) < m_rows.size())
+            m_rows[size_t(row)].paintDirty = true;
+    }
+    polish();
+    if (hadText || selection.anchor != selection.position)
+        emit selectionChanged();
+}
+
+void TableRowsView::clearSelection()
+{
+    if (!m_selection.document)
+        return;
+    setSelection(Selection());
+}
+
+void TableRowsView::copySelection() const
+{
+    const QTextCursor cursor = selectionCursor();
+    if (!cursor.hasSelection())
+        return;
+    auto *data = new QMimeData;
+    const QTextDocumentFragment fragment = cursor.selection();
+    data->setText(fragment.toPlainText());
+    data->setHtml(fragment.toHtml());
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void TableRowsView::setHoveredLink(const QString &link)
+{
+    if (link == m_hoveredLink)
+        return;
+    m_hoveredLink = link;
+    setCursor(link.isEmpty() ? Qt::IBeamCursor : Qt::PointingHandCursor);
+    emit hoveredLinkChanged();
+}
+
+void TableRowsView::mousePressEvent(QMouseEvent *event)
+{
+    const Hit hit = hitAt(event->position());
+    if (event->button() != Qt::LeftButton || !hit.valid()) {
+        clearSelection();
+        event->ignore();
+        return;
+    }
+    forceActiveFocus(Qt::MouseFocusReason);
+    const TableCellDocument *document = documentAt(hit.row, hit.column);
+    m_pressedLink = document->documentLayout()->anchorAt(hit.point);
+    const int position = cursorPosition(hit);
+    setSelection({hit.row, hit.column, document, position, position});
+    m_selecting = true;
+    event->accept();
+}
+
+void TableRowsView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_selecting)
+        return;
+    const Hit hit = hitAt(event->position(), m_selection.row, m_selection.column);
+    if (!hit.valid())
+        return;
+    Selection selection = m_selection;
+    selection.position = cursorPosition(hit);
+    if (selection.position == m_selection.position)
+        return;
+    setSelection(selection);
+    // A drag that selects text is not the list's to scroll.
+    setKeepMouseGrab(selection.anchor != selection.position);
+}
+
+void TableRowsView::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_selecting = false;
+    setKeepMouseGrab(false);
+    const QString pressed = std::exchange(m_pressedLink, QString());
+    if (!pressed.isEmpty() && m_selection.anchor == m_selection.position && linkAt(event->position()) == pressed)
+        emit linkActivated(pressed);
+}
+
+void TableRowsView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    const Hit hit = hitAt(event->position());
+    if (event->button() != Qt::LeftButton || !hit.valid()) {
+        event->ignore();
+        return;
+    }
+    TableCellDocument *document = documentAt(hit.row, hit.column);
+    QTextCursor cursor(document);
+    cursor.setPosition(cursorPosition(hit));
+    cursor.select(QTextCursor::WordUnderCursor);
+    setSelection({hit.row, hit.column, document, cursor.anchor(), cursor.position()});
+    m_selecting = false;
+    event->accept();
+}
+
+void TableRowsView::hoverMoveEvent(QHoverEvent *event)
+{
+    setHoveredLink(linkAt(event->position()));
+}
+
+void TableRowsView::hoverLeaveEvent(QHoverEvent *)
+{
+    setHoveredLink(QString());
+}
+
+void TableRowsView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Copy) && !selectedText().isEmpty()) {
+        copySelection();
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::SelectAll) && m_selection.document) {
+        Selection all = m_selection;
+        all.anchor = 0;
+        all.position = m_selection.document->characterCount() - 1;
+        setSelection(all);
+        event->accept();
+        return;
+    }
+    event->ignore();
+}
+
+// As a text view without a persistent selection: it goes with the focus,
+// unless the window or a popup took it for a while.
+void TableRowsView::focusOutEvent(QFocusEvent *event)
+{
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        clearSelection();
+    QQuickItem::focusOutEvent(event);
+}
+
+} // namespace ploq::formatting

@@ -1,0 +1,165 @@
+#pragma once
+
+// The rows of an answer's table as one item: each cell's document (kept by
+// the table content) is laid out at its column's width and painted into one
+// picture per row, with the divider below it. One item instead of a text
+// view per cell makes a table about as cheap to show as a paragraph; a row
+// is painted again only when it changes, so a table that grows while the
+// answer streams paints only its new rows.
+//
+// It behaves as the cells' text views would: the mouse selects text within a
+// cell (a double click selects a word), Ctrl+C copies the selection, a click
+// on a link emits linkActivated, and the pointer is an I-beam over text and a
+// hand over links.
+//
+//     TableRowsView {
+//         table: root.table
+//         textColor: Theme.customLabelColor
+//         onLinkActivated: link => renderer.openLink(link)
+//     }
+
+#include <QColor>
+#include <QImage>
+#include <QPointer>
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+
+#include <vector>
+
+class QTextCursor;
+
+namespace ploq::formatting {
+
+class TableContent;
+class TableCellDocument;
+
+class TableRowsView : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(ploq::formatting::TableContent *table READ table WRITE setTable NOTIFY tableChanged)
+    Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor NOTIFY colorsChanged)
+    Q_PROPERTY(QColor selectionColor READ selectionColor WRITE setSelectionColor NOTIFY colorsChanged)
+    Q_PROPERTY(QColor dividerColor READ dividerColor WRITE setDividerColor NOTIFY colorsChanged)
+    // Height of the last body row's cells (it carries the copy button); 0
+    // when the table has no body rows.
+    Q_PROPERTY(qreal lastRowHeight READ lastRowHeight NOTIFY lastRowHeightChanged)
+    Q_PROPERTY(QString selectedText READ selectedText NOTIFY selectionChanged)
+    Q_PROPERTY(QString hoveredLink READ hoveredLink NOTIFY hoveredLinkChanged)
+public:
+    // Padding around a cell's text, and the row's trailing space (the copy
+    // button's place), in points.
+    static constexpr qreal kCellPadding = 16;
+    static constexpr qreal kTrailingSpace = 32;
+    // Painting time per frame; rows left over are painted in the next frames.
+    static constexpr int kPaintBudgetMs = 4;
+
+    explicit TableRowsView(QQuickItem *parent = nullptr);
+    ~TableRowsView() override;
+
+    TableContent *table() const { return m_table; }
+    void setTable(TableContent *table);
+    QColor textColor() const { return m_textColor; }
+    void setTextColor(const QColor &color);
+    QColor selectionColor() const { return m_selectionColor; }
+    void setSelectionColor(const QColor &color);
+    QColor dividerColor() const { return m_dividerColor; }
+    void setDividerColor(const QColor &color);
+    qreal lastRowHeight() const { return m_lastRowHeight; }
+    QString selectedText() const;
+    QString hoveredLink() const { return m_hoveredLink; }
+
+    // Where a cell's view lies in this item (its column's width, its text's
+    // height with the padding, centred in its row); empty when there is no
+    // such cell.
+    Q_INVOKABLE QRectF cellRect(int row, int column) const;
+    // The link under a point of this item, or empty.
+    Q_INVOKABLE QString linkAt(QPointF point) const;
+    // Whether rows are still to be painted.
+    bool isPaintPending() const;
+
+signals:
+    void tableChanged();
+    void colorsChanged();
+    void lastRowHeightChanged();
+    void selectionChanged();
+    void hoveredLinkChanged();
+    void linkActivated(const QString &link);
+
+protected:
+    void componentComplete() override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
+    void updatePolish() override;
+    QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
+    void releaseResources() override;
+
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void hoverMoveEvent(QHoverEvent *event) override;
+    void hoverLeaveEvent(QHoverEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    struct RowState
+    {
+        std::vector<const TableCellDocument *> documents; // as last painted
+        qreal y = 0;
+        qreal cellsHeight = 0; // without the divider
+        bool divider = false;
+        QImage image;
+        bool paintDirty = true;
+        bool textureDirty = false;
+    };
+    struct Hit
+    {
+        int row = -1;
+        int column = -1;
+        QPointF point; // in the cell document's coordinates
+        bool valid() const { return row >= 0; }
+    };
+    struct Selection
+    {
+        int row = -1;
+        int column = -1;
+        const TableCellDocument *document = nullptr;
+        int anchor = 0;
+        int position = 0;
+    };
+
+    void relayout();
+    void paintRow(size_t row, qreal dpr);
+    void repaintAll();
+    void continueNextFrame();
+    TableCellDocument *documentAt(int row, int column) const;
+    qreal cellTextTop(size_t row, const TableCellDocument *document) const;
+    Hit hitAt(QPointF point, int onlyRow = -1, int onlyColumn = -1) const;
+    int cursorPosition(const Hit &hit) const;
+    void setSelection(const Selection &selection);
+    void clearSelection();
+    void setHoveredLink(const QString &link);
+    void copySelection() const;
+    QTextCursor selectionCursor() const;
+
+    QPointer<TableContent> m_table;
+    QColor m_textColor = Qt::black;
+    QColor m_selectionColor = QColor(0, 120, 215, 90);
+    QColor m_dividerColor = Qt::lightGray;
+    std::vector<qreal> m_columnX; // left of each column, then the right of the last
+    std::vector<RowState> m_rows;
+    qreal m_paintedWidth = -1;
+    qreal m_paintedDpr = 0;
+    qreal m_lastRowHeight = 0;
+    bool m_nodesReset = false; // every row's picture goes to the scene graph again
+
+    Selection m_selection;
+    bool m_selecting = false;
+    QString m_pressedLink;
+    QString m_hoveredLink;
+    QMetaObject::Connection m_nextFrame;
+};
+
+} // namespace ploq::formatting

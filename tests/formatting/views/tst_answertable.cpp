@@ -1,0 +1,331 @@
+// An answer's table in the real answer view (offscreen): its cells painted
+// in their columns, links that open, text that the mouse selects and Ctrl+C
+// copies, and a table that grows row by row while the answer streams.
+
+#include "testmain.h"
+
+#include "answerhost.h"
+
+#include "formatting/views/formattedcontentrenderer.h"
+#include "formatting/views/piecesmodel.h"
+#include "formatting/views/tablecelldocument.h"
+#include "formatting/views/tablecontent.h"
+#include "formatting/views/tablerowsview.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
+using namespace ploq::formatting;
+
+namespace {
+
+const QString kTable = QStringLiteral("| Name | Notes | Year |\n|---|---|---|\n"
+                                      "| Python | alpha beta gamma | 1991 |\n"
+                                      "| Go | see [the docs](https://example.org/docs) | |\n"
+                                      "| TeX | *typeset* `code` | 1978 |\n");
+
+TableRowsView *rowsOf(AnswerHost &host)
+{
+    return host.answerView()->findChild<TableRowsView *>();
+}
+
+// Shows `text` and waits until the table's rows are painted and drawn.
+TableRowsView *showTable(AnswerHost &host, const QString &text)
+{
+    host.setText(text);
+    host.settle(200, 5000);
+    TableRowsView *rows = nullptr;
+    if (!QTest::qWaitFor([&] { return (rows = rowsOf(host)) && rows->isVisible() && !rows->isPaintPending(); }, 5000))
+        return nullptr;
+    return rows;
+}
+
+QPointF toWindow(QQuickItem *item, const QPointF &point)
+{
+    return item->mapToScene(point);
+}
+
+// Pixels of `rect` (window coordinates) that differ much from `page`.
+int inkIn(const QImage &image, const QRectF &rect, QRgb page, QRgb *sample = nullptr)
+{
+    int ink = 0;
+    const QRect r = rect.toAlignedRect().intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (std::abs(qGray(p) - qGray(page)) > 80) {
+                ++ink;
+                if (sample && (ink == 1 || std::abs(qGray(p) - qGray(page)) > std::abs(qGray(*sample) - qGray(page))))
+                    *sample = p;
+            }
+        }
+    }
+    return ink;
+}
+
+// A point of cell (row, column) in the middle of the link `href`, in the
+// rows' coordinates.
+std::optional<QPointF> linkPoint(TableRowsView *rows, int row, int column, const QString &href)
+{
+    const QRectF cell = rows->cellRect(row, column);
+    for (qreal y = cell.top(); y < cell.bottom(); y += 2) {
+        qreal from = -1, to = -1;
+        for (qreal x = cell.left(); x < cell.right(); x += 1) {
+            if (rows->linkAt(QPointF(x, y)) == href) {
+                if (from < 0)
+                    from = x;
+                to = x;
+            }
+        }
+        if (from >= 0)
+            return QPointF(std::round((from + to) / 2), std::round(y + 3));
+    }
+    return std::nullopt;
+}
+
+// The table content of the first table of the answer, or null.
+TableContent *tableOf(AnswerHost &host)
+{
+    PiecesModel *model = host.renderer()->pieces();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (auto *table = model->index(row).data(PiecesModel::TableRole).value<TableContent *>())
+            return table;
+    }
+    return nullptr;
+}
+
+class LinkCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
+} // namespace
+
+class TestAnswerTable : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cellsArePaintedInTheirColumns_data();
+    void cellsArePaintedInTheirColumns();
+    void linkInACellOpens();
+    void mouseSelectsTextInACell();
+    void growingTableKeepsItsRows();
+    void rowsOutliveTheirTable();
+};
+
+void TestAnswerTable::initTestCase()
+{
+    qputenv("XDG_RUNTIME_DIR", QDir::tempPath().toUtf8());
+}
+
+void TestAnswerTable::cellsArePaintedInTheirColumns_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// Each cell's text is drawn inside its own slot (its column's x and width,
+// centred in its row) in the text colour; the empty cell stays empty.
+void TestAnswerTable::cellsArePaintedInTheirColumns()
+{
+    QFETCH(bool, dark);
+    AnswerHost host({640, dark, 16, false});
+    QString error;
+    QVERIFY2(host.load(&error), qPrintable(error));
+    TableRowsView *rows = showTable(host, kTable);
+    QVERIFY(rows);
+    // A slow run (sanitizers) can still be placing rows: take the picture
+    // once two grabs a moment apart agree.
+    QImage image = host.grabViewport().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            QTest::qWait(100);
+            QImage again = host.grabViewport().convertToFormat(QImage::Format_RGB32);
+            const bool same = again == image && !rows->isPaintPending();
+            image = std::move(again);
+            return same;
+        },
+        10000));
+    const qreal dpr = image.devicePixelRatio();
+    QCOMPARE(dpr, 1.0);
+    const QRgb page = image.pixel(2, 2);
+    const QRgb text = rows->textColor().rgb();
+
+    const QList<qreal> widths = rows->table()->columnWidths();
+    QCOMPARE(widths.size(), 3);
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const QRectF cell = rows->cellRect(row, column);
+            QVERIFY(!cell.isEmpty());
+            QCOMPARE(cell.width(), widths[column]);
+            // Rows are stacked without overlap and the columns line up.
+            if (row > 0) {
+                QCOMPARE(cell.left(), rows->cellRect(0, column).left());
+                QVERIFY(cell.top() >= rows->cellRect(row - 1, column).bottom() - 0.5);
+            }
+            const QRectF slot(toWindow(rows, cell.topLeft()), cell.size());
+            QRgb sample = page;
+            const int ink = inkIn(image, slot, page, &sample);
+            if (row == 2 && column == 2) {
+                QCOMPARE(ink, 0);
+                continue;
+            }
+            QVERIFY2(ink > 20, qPrintable(QStringLiteral("cell %1,%2: %3").arg(row).arg(column).arg(ink)));
+            // No ink of this cell spills into the padding above its text.
+            QCOMPARE(inkIn(image, QRectF(slot.left(), slot.top(), slot.width(), 8), page), 0);
+            if (row == 0 || column == 0) // plain text: the text colour
+                QVERIFY2(std::abs(qGray(sample) - qGray(text)) < 60,
+                         qPrintable(QStringLiteral("cell %1,%2 ink %3 text %4")
+                                        .arg(row)
+                                        .arg(column)
+                                        .arg(qGray(sample))
+                                        .arg(qGray(text))));
+        }
+    }
+}
+
+void TestAnswerTable::linkInACellOpens()
+{
+    AnswerHost host({640, false, 16, false});
+    QString error;
+    QVERIFY2(host.load(&error), qPrintable(error));
+    TableRowsView *rows = showTable(host, kTable);
+    QVERIFY(rows);
+    LinkCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); });
+
+    const QString href = QStringLiteral("https://example.org/docs");
+    const std::optional<QPointF> at = linkPoint(rows, 2, 1, href);
+    QVERIFY(at);
+    const QPoint point = toWindow(rows, *at).toPoint();
+    QTest::mouseMove(host.window(), point - QPoint(0, 30));
+    QTest::mouseMove(host.window(), point);
+    QTRY_COMPARE(rows->hoveredLink(), href);
+    QCOMPARE(rows->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(host.window(), Qt::LeftButton, {}, point);
+    QTRY_COMPARE(catcher.opened.size(), 1);
+    QCOMPARE(catcher.opened.front(), QUrl(href));
+
+    // Plain text of the same cell opens nothing, and shows the text cursor.
+    const QPoint plain = toWindow(rows, rows->cellRect(2, 1).topLeft() + QPointF(17, 20)).toPoint();
+    QTest::mouseMove(host.window(), plain);
+    QTRY_COMPARE(rows->hoveredLink(), QString());
+    QCOMPARE(rows->cursor().shape(), Qt::IBeamCursor);
+    QTest::mouseClick(host.window(), Qt::LeftButton, {}, plain);
+    QTest::qWait(50);
+    QCOMPARE(catcher.opened.size(), 1);
+}
+
+// A drag selects within the cell it starts in, Ctrl+C copies it, a double
+// click selects a word, and a click elsewhere clears the selection.
+void TestAnswerTable::mouseSelectsTextInACell()
+{
+    AnswerHost host({640, false, 16, false});
+    QString error;
+    QVERIFY2(host.load(&error), qPrintable(error));
+    TableRowsView *rows = showTable(host, kTable);
+    QVERIFY(rows);
+    const QRectF cell = rows->cellRect(1, 1);
+    const QPoint start = toWindow(rows, QPointF(cell.left() + 15, cell.center().y())).toPoint();
+    // Past the cell's end and below it: the selection stays in the cell.
+    const QPoint end = toWindow(rows, QPointF(cell.right() + 40, cell.bottom() + 30)).toPoint();
+    QTest::mousePress(host.window(), Qt::LeftButton, {}, start);
+    for (int i = 1; i <= 8; ++i)
+        QTest::mouseMove(host.window(), start + (end - start) * i / 8);
+    QTest::mouseRelease(host.window(), Qt::LeftButton, {}, end);
+    QCOMPARE(rows->selectedText(), QStringLiteral("alpha beta gamma"));
+    QVERIFY(rows->hasActiveFocus());
+
+    QGuiApplication::clipboard()->clear();
+    QTest::keySequence(host.window(), QKeySequence::Copy);
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("alpha beta gamma"));
+    // The selection is painted: the row's picture changes with it.
+    QTRY_VERIFY(!rows->isPaintPending());
+
+    // A double click on "beta" (the middle third of the text) selects it.
+    const TableCellDocument *document = rows->table()->rowData()[1].documents[1].get();
+    const qreal betaX = cell.left() + 16 + document->idealWidth() / 2;
+    QTest::mouseDClick(host.window(), Qt::LeftButton, {}, toWindow(rows, QPointF(betaX, cell.center().y())).toPoint());
+    QCOMPARE(rows->selectedText(), QStringLiteral("beta"));
+
+    QTest::mouseClick(host.window(), Qt::LeftButton, {}, toWindow(rows, rows->cellRect(0, 0).center()).toPoint());
+    QCOMPARE(rows->selectedText(), QString());
+}
+
+// While the answer streams, completed rows join the table one by one and
+// keep their laid-out cells; the finished table looks as one shown at once.
+void TestAnswerTable::growingTableKeepsItsRows()
+{
+    AnswerHost streamed({640, false, 16, false});
+    AnswerHost oneShot({640, false, 16, false});
+    QString error;
+    QVERIFY2(streamed.load(&error), qPrintable(error));
+    QVERIFY2(oneShot.load(&error), qPrintable(error));
+    const QString text = QStringLiteral("Intro.\n\n") + kTable + QStringLiteral("\nAfter.");
+
+    std::vector<const TableCellDocument *> first;
+    int shownRows = 0;
+    for (qsizetype n = 10; n < text.size() + 10; n += 10) {
+        streamed.setText(text.left(n));
+        streamed.renderer()->flush();
+        QCoreApplication::processEvents();
+        TableContent *table = tableOf(streamed);
+        if (!table)
+            continue;
+        const auto &data = table->rowData();
+        QVERIFY(int(data.size()) >= shownRows);
+        shownRows = int(data.size());
+        if (!data.empty() && data[0].documents.size() == 3) {
+            if (first.empty()) {
+                for (const auto &d : data[0].documents)
+                    first.push_back(d.get());
+            }
+            for (size_t c = 0; c < 3; ++c)
+                QCOMPARE(data[0].documents[c].get(), first[c]);
+        }
+    }
+    QVERIFY(!first.empty());
+    TableRowsView *grown = showTable(streamed, text);
+    TableRowsView *whole = showTable(oneShot, text);
+    QVERIFY(grown && whole);
+    QCOMPARE(int(grown->table()->rowData().size()), 4);
+    QCOMPARE(grown->height(), whole->height());
+    QCOMPARE(streamed.grab(), oneShot.grab());
+}
+
+// The table content can go before the view (both are deleted later when the
+// answer changes): the view then shows nothing and touches none of its cells.
+void TestAnswerTable::rowsOutliveTheirTable()
+{
+    AnswerHost host({640, false, 16, false});
+    QString error;
+    QVERIFY2(host.load(&error), qPrintable(error));
+    TableRowsView *rows = showTable(host, kTable);
+    QVERIFY(rows);
+    QVERIFY(rows->height() > 0);
+    QTest::mouseDClick(host.window(), Qt::LeftButton, {}, toWindow(rows, rows->cellRect(1, 0).center()).toPoint());
+    QVERIFY(!rows->selectedText().isEmpty());
+    delete rows->table();
+    QCOMPARE(rows->table(), nullptr);
+    QCOMPARE(rows->height(), 0.0);
+    QCOMPARE(rows->selectedText(), QString());
+    rows->polish();
+    host.grabViewport();
+    QCOMPARE(rows->linkAt(QPointF(20, 20)), QString());
+}
+
+PLOQ_TEST_MAIN(TestAnswerTable)
+#include "tst_answertable.moc"
