@@ -213,13 +213,15 @@ const FormattedContent &FormattedContentRenderer::content(const QString &text, b
 void FormattedContentRenderer::schedule()
 {
     m_pending = true;
-    if (!m_complete || m_frameTimer.isActive())
+    // A running job's end schedules the next update, timed from when it is
+    // shown; a timer started now would count from the update before.
+    if (!m_complete || m_frameTimer.isActive() || m_jobRunning)
         return;
     // Each update parses the answer's open end again: while the answer grows
     // its updates come at most every other frame, which halves that work and
     // still shows the text arriving smoothly.
     const bool growing = m_renderedText && m_text.size() > m_renderedText->size();
-    const qint64 interval = growing ? kGrowingMs : kFrameMs;
+    const qint64 interval = !growing ? kFrameMs : m_fastGrowth ? kFastGrowingMs : kGrowingMs;
     if (!m_sinceUpdate.isValid() || m_sinceUpdate.elapsed() >= interval)
         apply();
     else
@@ -253,6 +255,9 @@ void FormattedContentRenderer::apply(bool allowWorker)
     const bool continues = m_renderedText && m_renderedOptions == m_options.rawValue
         && m_renderedFontScale == m_fontScale && m_text.startsWith(*m_renderedText);
     const qsizetype work = continues ? m_text.size() - m_formatter.frozenLength() : m_text.size();
+    m_fastGrowth = continues && m_sinceUpdate.isValid()
+        && (m_text.size() - m_renderedText->size()) * 1000
+            > kFastCharsPerSecond * std::max<qint64>(m_sinceUpdate.elapsed(), 1);
     // A growing answer is formatted off the GUI thread too: each of its many
     // updates then costs the window only the rows that changed.
     if (allowWorker && !memo && (continues || work >= kWorkerChars)) {

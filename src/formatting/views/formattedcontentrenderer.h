@@ -53,6 +53,11 @@ public:
     static constexpr int kFrameMs = 16;
     // The least time between two updates of a growing answer.
     static constexpr int kGrowingMs = 33;
+    // The same for an answer arriving faster than anyone reads (more than
+    // kFastCharsPerSecond since the last update): it shows the same text in
+    // fewer, larger steps, at half the cost.
+    static constexpr int kFastGrowingMs = 66;
+    static constexpr int kFastCharsPerSecond = 3600;
     // Characters to parse from which an update is formatted off the GUI thread.
     static constexpr qsizetype kWorkerChars = 8192;
 
@@ -179,6 +184,8 @@ private:
     int m_renderCount = 0;
     int m_updateCount = 0;
     qint64 m_formattingNs = 0;
+    // Whether the answer grew faster than kFastCharsPerSecond up to the last update.
+    bool m_fastGrowth = false;
 };
 
 } // namespace ploq::formatting

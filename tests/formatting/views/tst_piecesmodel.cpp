@@ -11,11 +11,13 @@
 #include "formatting/views/tablecontent.h"
 
 #include <QAbstractItemModelTester>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 
 using namespace ploq::formatting;
 using namespace ploq::md;
@@ -101,6 +103,7 @@ private slots:
     void textFromASourceModelRow();
     void manyPiecesJoinOverSeveralTurns();
     void longAnswerFormattedOffTheGuiThread();
+    void veryFastAnswerUpdatesLessOften();
     void longCodeShowsInChunks();
 };
 
@@ -471,6 +474,44 @@ void TestPiecesModel::longAnswerFormattedOffTheGuiThread()
     growing.flush();
     QTRY_VERIFY_WITH_TIMEOUT(!growing.pieces()->isCatchingUp(), 30000);
     QCOMPARE(describePieces(growing.pieces()->pieces()), whole(text));
+}
+
+// An answer arriving far faster than anyone reads is shown in steps at
+// least the fast interval apart (a busy machine only spaces them more), and
+// its last update still shows the whole text.
+void TestPiecesModel::veryFastAnswerUpdatesLessOften()
+{
+    FormattedContentRenderer renderer;
+    renderer.setServicesEnabled(false);
+    QElapsedTimer clock;
+    clock.start();
+    QList<qint64> shownAt;
+    connect(&renderer, &FormattedContentRenderer::updated, this, [&] { shownAt << clock.elapsed(); });
+    QString text;
+    QTimer feed;
+    int fed = 0;
+    // 300 characters every 5 ms: 60,000 a second.
+    connect(&feed, &QTimer::timeout, this, [&] {
+        text += QStringLiteral("Sentence %1 of a paragraph that goes on and on. ").arg(fed).repeated(6);
+        if (++fed % 4 == 0)
+            text += QStringLiteral("\n\n");
+        renderer.setText(text);
+    });
+    feed.start(5);
+    QTRY_VERIFY_WITH_TIMEOUT(clock.elapsed() > 1000, 5000);
+    feed.stop();
+    QVERIFY2(shownAt.size() >= 4, qPrintable(QString::number(shownAt.size())));
+    // The first updates find out how fast it comes.
+    for (qsizetype i = 3; i < shownAt.size(); ++i) {
+        QVERIFY2(
+            shownAt[i] - shownAt[i - 1] >= FormattedContentRenderer::kFastGrowingMs - 1,
+            qPrintable(
+                QStringLiteral("update %1 came %2 ms after the one before").arg(i).arg(shownAt[i] - shownAt[i - 1])));
+    }
+    renderer.flush();
+    QTRY_VERIFY_WITH_TIMEOUT(!renderer.pieces()->isCatchingUp(), 30000);
+    QCOMPARE(describePieces(renderer.pieces()->pieces()),
+             describePieces(AnswerFormatter::formatWhole(text, false, chatAnswerParseOptions, 1.0).pieces));
 }
 
 PLOQ_TEST_MAIN(TestPiecesModel)
