@@ -311,6 +311,7 @@ int PiecesModel::sync(const Pieces &pieces)
     // In batches sized by what the last rows cost the views (they make their
     // delegates as rows arrive), so that a turn stays within its budget; the
     // first batch of a turn is one row.
+    const bool growing = oldCount > 0 && keep == oldCount && pieces.size() - keep <= kGrowingRows;
     QElapsedTimer turn;
     turn.start();
     const qint64 budgetNs = qint64(kTurnBudgetMs) * 1000000;
@@ -330,6 +331,12 @@ int PiecesModel::sync(const Pieces &pieces)
             m_derived.emplace_back();
             m_gaps.push_back(gapFor(i, *pieces[i]));
             ++relaid;
+        }
+        // The few rows a growing answer adds are built together, before the
+        // views ask for them one by one between making their items.
+        if (growing) {
+            for (size_t i = end; i < end + batch; ++i)
+                ensureDerived(i);
         }
         endInsertRows();
         m_rowCostNs = (turn.nsecsElapsed() - spent) / qint64(batch);

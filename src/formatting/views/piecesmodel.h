@@ -67,6 +67,8 @@ public:
     // never in one long one.
     static constexpr size_t kRowsPerTurn = 2048;
     static constexpr int kTurnBudgetMs = 6;
+    // Rows added by one update up to which they are built at once.
+    static constexpr size_t kGrowingRows = 8;
 
     // Shows a new render. Returns the number of rows that changed or were
     // added now; the rest follow in later turns.
