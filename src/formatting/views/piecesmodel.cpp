@@ -332,11 +332,15 @@ int PiecesModel::sync(const Pieces &pieces)
             m_gaps.push_back(gapFor(i, *pieces[i]));
             ++relaid;
         }
-        // The few rows a growing answer adds are built together, before the
-        // views ask for them one by one between making their items.
+        // The rich text of the few rows a growing answer adds is built
+        // together, before the views ask for it one by one between making
+        // their items. (A code block's lines are split when its view asks:
+        // a long one is shown in slices.)
         if (growing) {
-            for (size_t i = end; i < end + batch; ++i)
-                ensureDerived(i);
+            for (size_t i = end; i < end + batch; ++i) {
+                if (pieces[i]->kind == Piece::Kind::Text)
+                    ensureDerived(i);
+            }
         }
         endInsertRows();
         m_rowCostNs = (turn.nsecsElapsed() - spent) / qint64(batch);
