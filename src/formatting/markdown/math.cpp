@@ -297,14 +297,6 @@ const QRegularExpression &displayMathExpression()
 
 namespace {
 
-// The formula's source: group 1 when it took part, else group 2; never trimmed.
-QString formulaSource(const QRegularExpressionMatch &m)
-{
-    if (m.capturedStart(1) >= 0)
-        return m.captured(1);
-    return m.captured(2);
-}
-
 // True when `first` is directly followed by `second` somewhere in the text.
 bool containsPair(QStringView text, QChar first, QChar second)
 {
@@ -363,20 +355,56 @@ bool hasNonSpace(QStringView text)
 
 } // namespace
 
+namespace {
+
+bool isLineTerminator(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == '\n' || u == '\r' || u == 0x0b || u == 0x0c || u == 0x85 || u == 0x2028 || u == 0x2029;
+}
+
+// What the expression matches when tried anchored at `i`, where an unescaped
+// opener of `kind` stands: the formula's end and its source, or end -1. The
+// source is the shortest run (one character or more after a lone "$") up to a
+// closer not preceded by a backslash, never across a line end for an inline
+// formula. Closers are ASCII, so they never split a surrogate pair.
+FormulaMatch matchAt(QStringView text, qsizetype i, FormulaKind kind)
+{
+    const qsizetype n = text.size();
+    const bool dollar = text[i] == u'$';
+    const bool display = kind == FormulaKind::Display;
+    const QChar closer = dollar ? u'$' : u'\\';
+    const QChar second = dollar ? (display ? u'$' : QChar()) : (display ? u']' : u')');
+    // A lone "$" needs a character before its closer; "$$", "\(" and "\["
+    // take two characters and allow an empty formula.
+    for (qsizetype j = i + 1; j < n; ++j) {
+        const QChar c = text[j];
+        if (!display && isLineTerminator(c))
+            break;
+        if (j < i + 2 || c != closer || text[j - 1] == u'\\')
+            continue;
+        if (second.isNull())
+            return {i, j + 1, text.sliced(i + 1, j - i - 1).toString()};
+        if (j + 1 < n && text[j + 1] == second)
+            return {i, j + 2, text.sliced(i + 2, j - i - 2).toString()};
+    }
+    return {i, -1, {}};
+}
+
+} // namespace
+
 std::vector<FormulaMatch> findFormulas(const QString &text, FormulaKind kind)
 {
-    // The same matches as globalMatch(), but the expression is tried, anchored,
-    // only where a formula can open. A failed try proves that every later opener
-    // of the same kind fails too, up to the line end for inline formulas and to
-    // the end for display ones, so those are never tried: the search stays
-    // linear where a plain global match is quadratic ("\(\(\(...").
-    const QRegularExpression &re = kind == FormulaKind::Display ? displayMathExpression() : inlineMathExpression();
+    // The same matches as the expression's global match. Each opener is tried
+    // once, and a failed try proves that every later opener of the same kind
+    // fails too, up to the line end for inline formulas and to the end for
+    // display ones, so those are never tried: the search stays linear where a
+    // plain global match is quadratic ("\(\(\(..."). The expression matches
+    // nothing in a text that is not valid UTF-16, and neither does this.
     std::vector<FormulaMatch> matches;
+    if (!QStringView(text).isValidUtf16())
+        return matches;
     const qsizetype n = text.size();
-    const auto isLineTerminator = [](QChar c) {
-        const char16_t u = c.unicode();
-        return u == '\n' || u == '\r' || u == 0x0b || u == 0x0c || u == 0x85 || u == 0x2028 || u == 0x2029;
-    };
     const auto lineEndFrom = [&](qsizetype i) {
         while (i < n && !isLineTerminator(text[i]))
             ++i;
@@ -403,15 +431,14 @@ std::vector<FormulaMatch> findFormulas(const QString &text, FormulaKind kind)
             ++i;
             continue;
         }
-        const QRegularExpressionMatch m
-            = re.match(text, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
-        if (!m.hasMatch()) {
+        FormulaMatch m = matchAt(text, i, kind);
+        if (m.end < 0) {
             *failsUntil = kind == FormulaKind::Display ? n : lineEndFrom(i);
             ++i;
             continue;
         }
-        matches.push_back({m.capturedStart(), m.capturedEnd(), formulaSource(m)});
-        i = std::max(m.capturedEnd(), i + 1);
+        i = m.end;
+        matches.push_back(std::move(m));
     }
     return matches;
 }

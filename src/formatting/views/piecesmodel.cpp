@@ -192,7 +192,7 @@ void PiecesModel::derive(size_t row, bool fresh, QList<int> *changedRoles, bool 
         // A run's segments lose their line spacing when a cut follows them:
         // then only the paragraph around their rich text changes.
         if (!sameItems || d.body.isNull()) {
-            RunHtml body = runBodyHtml(p.items, m_context);
+            RunHtml body = runBodyHtml(p.items, m_context, &d.formulas);
             d.body = std::move(body.html);
             d.html.waitingMath = std::move(body.waitingMath);
         }
@@ -376,6 +376,7 @@ void PiecesModel::setContext(const RunHtmlContext &context)
     for (size_t i = 0; i < m_pieces.size(); ++i) {
         if (!m_derived[i].done)
             continue;
+        m_derived[i].formulas.clear();
         QList<int> roles;
         derive(i, false, &roles);
         roles.removeAll(HighlightedRole);

@@ -104,6 +104,7 @@ private:
         bool done = false;
         RunHtml html;
         QString body; // a text row's items as rich text, without the paragraph
+        PlacedFormulas formulas; // a text row's typeset formulas, kept while it grows
         DisplayMath math;
         QPointer<TableContent> table;
         QPointer<CodeChunks> chunks;

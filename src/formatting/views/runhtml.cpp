@@ -96,7 +96,7 @@ TextMetrics textMetrics(qreal size, int weight, bool italic)
 // on the baseline; a formula that reaches below its baseline is padded below
 // to the text's descent and bottom-aligned (InlineImageAlignment), so that
 // its own baseline lands on the text's.
-QString inlineMathHtml(const RunItem &item, const RunHtmlContext &c, QStringList &waiting)
+QString inlineMathHtml(const RunItem &item, const RunHtmlContext &c, QStringList &waiting, bool *ready = nullptr)
 {
     const qreal fontSize = item.style.size > 0 ? item.style.size : kDefaultSize;
     const TextMetrics text = textMetrics(fontSize, item.style.weight, item.style.italic);
@@ -115,6 +115,8 @@ QString inlineMathHtml(const RunItem &item, const RunHtmlContext &c, QStringList
         waiting << result.key;
     if (result.status != MathResult::Status::Ready)
         return wrap(item.style, c, item.text.toHtmlEscaped());
+    if (ready)
+        *ready = true;
     const MathImage &math = result.image;
     if (math.image.isNull())
         return {};
@@ -186,7 +188,7 @@ QString wrapRunHtml(const QString &body, bool lineSpacing)
     return html;
 }
 
-RunHtml runBodyHtml(const RunItems &items, const RunHtmlContext &c)
+RunHtml runBodyHtml(const RunItems &items, const RunHtmlContext &c, PlacedFormulas *placed)
 {
     RunHtml out;
     QString &html = out.html;
@@ -217,9 +219,29 @@ RunHtml runBodyHtml(const RunItems &items, const RunHtmlContext &c)
             html += wrap(s, c, QStringLiteral("&#8203;"));
             break;
         }
-        case RunItem::Kind::Math:
-            html += inlineMathHtml(item, c, out.waitingMath);
+        case RunItem::Kind::Math: {
+            if (!placed) {
+                html += inlineMathHtml(item, c, out.waitingMath);
+                break;
+            }
+            const QString key = QStringLiteral("%1/%2/%3/%4|")
+                                    .arg(item.style.size)
+                                    .arg(item.style.weight)
+                                    .arg(int(item.style.italic))
+                                    .arg(MathTypesetter::screenScale())
+                + item.text;
+            const auto known = placed->constFind(key);
+            if (known != placed->constEnd()) {
+                html += *known;
+                break;
+            }
+            bool ready = false;
+            const QString formula = inlineMathHtml(item, c, out.waitingMath, &ready);
+            if (ready)
+                placed->insert(key, formula);
+            html += formula;
             break;
+        }
         case RunItem::Kind::Divider:
             html += QStringLiteral("<img src=\"%1\" width=\"800\" height=\"34\"/>").arg(FormattingImages::dividerUrl());
             break;

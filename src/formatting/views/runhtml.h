@@ -8,6 +8,7 @@
 #include "pieces.h"
 
 #include <QColor>
+#include <QHash>
 #include <QSizeF>
 #include <QStringList>
 
@@ -29,10 +30,16 @@ struct RunHtml
     QStringList waitingMath; // formula keys still being typeset: the HTML changes when they arrive
 };
 
+// The rich text of typeset formulas by formula and font, for a run built again
+// and again while it grows: its formulas are placed once.
+using PlacedFormulas = QHash<QString, QString>;
+
 RunHtml runToHtml(const RunItems &items, bool lineSpacing, const RunHtmlContext &context);
 // The same in two steps: the items' rich text, then the paragraph around it
 // (a segment whose line spacing alone changes keeps its items' rich text).
-RunHtml runBodyHtml(const RunItems &items, const RunHtmlContext &context);
+// With `placed`, formulas found there are taken from it, and those typeset
+// now are added to it; it holds for one context.
+RunHtml runBodyHtml(const RunItems &items, const RunHtmlContext &context, PlacedFormulas *placed = nullptr);
 QString wrapRunHtml(const QString &body, bool lineSpacing);
 
 // A display formula as the math view shows it.

@@ -4,6 +4,7 @@
 #include "testmain.h"
 #include "treeshape.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace ploq::md;
@@ -117,6 +118,19 @@ void TestMarkdownMath::findFormulasMatchesGlobalMatch_data()
         << QString(200, QLatin1Char('$')).replace(QStringLiteral("$$"), QStringLiteral("\\("))
             + QStringLiteral("\n$x$ \\[ \\( $$ y");
     QTest::newRow("separators") << QStringLiteral("$a\u2028b$ $c$ $$d\u2029e$$");
+    QTest::newRow("astral") << QStringLiteral("$\U0001D465$ \\(\U0001D466\\) $$\U0001D467$$");
+    QTest::newRow("lone surrogate") << QStringLiteral("$a$ ") + QChar(0xD800) + QStringLiteral(" $b$");
+    // Short texts over the characters that matter, drawn at random but the
+    // same in every run.
+    QRandomGenerator random(7);
+    const QString alphabet = QStringLiteral("$$$\\\\()[]a \n\u2028");
+    for (int row = 0; row < 300; ++row) {
+        QString text;
+        const int length = random.bounded(1, 24);
+        for (int k = 0; k < length; ++k)
+            text += alphabet[random.bounded(alphabet.size())];
+        QTest::addRow("random %d", row) << text;
+    }
 }
 
 void TestMarkdownMath::findFormulasMatchesGlobalMatch()
