@@ -55,8 +55,8 @@ public:
     static constexpr int kGrowingMs = 33;
     // The same for an answer arriving faster than anyone reads (more than
     // kFastCharsPerSecond since the last update): it shows the same text in
-    // fewer, larger steps, at half the cost.
-    static constexpr int kFastGrowingMs = 66;
+    // fewer, larger steps (ten a second), for less than half the cost.
+    static constexpr int kFastGrowingMs = 100;
     static constexpr int kFastCharsPerSecond = 3600;
     // Characters to parse from which an update is formatted off the GUI thread.
     static constexpr qsizetype kWorkerChars = 8192;

@@ -174,7 +174,7 @@ qreal PiecesModel::gapFor(size_t row, const Piece &piece) const
 
 // Rebuilds what the view shows of row `row` from its piece; with
 // `changedRoles`, collects the roles whose value changed.
-void PiecesModel::derive(size_t row, bool fresh, QList<int> *changedRoles, bool sameItems)
+void PiecesModel::derive(size_t row, bool fresh, QList<int> *changedRoles, bool sameItems, size_t keptItems)
 {
     // Only building counts as formatting time, not the views' reaction to
     // the signals sent on the way (a table's rows).
@@ -191,12 +191,16 @@ void PiecesModel::derive(size_t row, bool fresh, QList<int> *changedRoles, bool 
     case Piece::Kind::Text: {
         // A run's segments lose their line spacing when a cut follows them:
         // then only the paragraph around their rich text changes.
-        if (!sameItems || d.body.isNull()) {
-            RunHtml body = runBodyHtml(p.items, m_context, &d.formulas);
-            d.body = std::move(body.html);
-            d.html.waitingMath = std::move(body.waitingMath);
+        if (!sameItems || d.body.html.isNull()) {
+            // A growing segment keeps the rich text of its leading items,
+            // unless a formula in it waits to be typeset.
+            const size_t from = d.body.waitingMath.isEmpty() ? keepRunBody(d.body, keptItems) : 0;
+            if (from == 0)
+                d.body = {};
+            appendRunBody(d.body, p.items, from, m_context, &d.formulas);
+            d.html.waitingMath = d.body.waitingMath;
         }
-        QString html = wrapRunHtml(d.body, p.lineSpacing);
+        QString html = wrapRunHtml(d.body.html, p.lineSpacing);
         if (html != d.html.html)
             changed(HtmlRole);
         d.html.html = std::move(html);
@@ -272,7 +276,11 @@ int PiecesModel::sync(const Pieces &pieces)
             roles << LanguageRole << LanguageIconRole;
         if (oldPiece.tex != newPiece.tex)
             roles << TexRole;
-        const bool itemsChanged = oldPiece.items != newPiece.items;
+        size_t keptItems = 0;
+        const size_t shared = std::min(oldPiece.items.size(), newPiece.items.size());
+        while (keptItems < shared && oldPiece.items[keptItems] == newPiece.items[keptItems])
+            ++keptItems;
+        const bool itemsChanged = keptItems != oldPiece.items.size() || keptItems != newPiece.items.size();
         // The old piece may go with this assignment.
         m_pieces[i] = pieces[i];
         const qreal gap = gapFor(i, newPiece);
@@ -281,7 +289,7 @@ int PiecesModel::sync(const Pieces &pieces)
             roles << GapRole;
         }
         if (m_derived[i].done) {
-            derive(i, false, &roles, !itemsChanged);
+            derive(i, false, &roles, !itemsChanged, keptItems);
         } else if (newPiece.kind == Piece::Kind::Text && itemsChanged) {
             roles << HtmlRole;
         } else if (newPiece.kind == Piece::Kind::Table) {

@@ -68,7 +68,7 @@ public:
     static constexpr size_t kRowsPerTurn = 2048;
     static constexpr int kTurnBudgetMs = 6;
     // Rows added by one update up to which they are built at once.
-    static constexpr size_t kGrowingRows = 8;
+    static constexpr size_t kGrowingRows = 16;
 
     // Shows a new render. Returns the number of rows that changed or were
     // added now; the rest follow in later turns.
@@ -103,7 +103,7 @@ private:
     {
         bool done = false;
         RunHtml html;
-        QString body; // a text row's items as rich text, without the paragraph
+        RunBody body; // a text row's items as rich text, without the paragraph
         PlacedFormulas formulas; // a text row's typeset formulas, kept while it grows
         DisplayMath math;
         QPointer<TableContent> table;
@@ -112,8 +112,9 @@ private:
 
     qreal gapFor(size_t row, const Piece &piece) const;
     int sync(const Pieces &pieces);
-    // `sameItems`: a text row's items are those it was last built from.
-    void derive(size_t row, bool fresh, QList<int> *changedRoles, bool sameItems = false);
+    // `sameItems`: a text row's items are those it was last built from;
+    // `keptItems`: its leading items that are.
+    void derive(size_t row, bool fresh, QList<int> *changedRoles, bool sameItems = false, size_t keptItems = 0);
     void ensureDerived(size_t row) const;
     void showCode(size_t row);
 

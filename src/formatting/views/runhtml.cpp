@@ -188,12 +188,12 @@ QString wrapRunHtml(const QString &body, bool lineSpacing)
     return html;
 }
 
-RunHtml runBodyHtml(const RunItems &items, const RunHtmlContext &c, PlacedFormulas *placed)
+void appendRunBody(RunBody &out, const RunItems &items, size_t from, const RunHtmlContext &c, PlacedFormulas *placed)
 {
-    RunHtml out;
     QString &html = out.html;
-    for (size_t i = 0; i < items.size(); ++i) {
+    for (size_t i = from; i < items.size(); ++i) {
         const RunItem &item = items[i];
+        out.starts.push_back({i, html.size()});
         switch (item.kind) {
         case RunItem::Kind::Text: {
             QString text = item.text;
@@ -247,7 +247,32 @@ RunHtml runBodyHtml(const RunItems &items, const RunHtmlContext &c, PlacedFormul
             break;
         }
     }
-    return out;
+}
+
+size_t keepRunBody(RunBody &body, size_t changed)
+{
+    // The group holding the last unchanged item may take in the next items
+    // (same style), and so may its span: it is built again, and all after it.
+    auto it = std::upper_bound(body.starts.begin(), body.starts.end(), changed,
+                               [](size_t item, const RunBody::Start &s) { return item < s.item; });
+    if (changed == 0 || it == body.starts.begin()) {
+        body = {};
+        return 0;
+    }
+    --it;
+    if (it->item == changed && it != body.starts.begin())
+        --it;
+    const RunBody::Start start = *it;
+    body.html.truncate(start.length);
+    body.starts.erase(it, body.starts.end());
+    return start.item;
+}
+
+RunHtml runBodyHtml(const RunItems &items, const RunHtmlContext &c, PlacedFormulas *placed)
+{
+    RunBody body;
+    appendRunBody(body, items, 0, c, placed);
+    return {std::move(body.html), std::move(body.waitingMath)};
 }
 
 DisplayMath displayMath(const QString &tex, const RunHtmlContext &c)

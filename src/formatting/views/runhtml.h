@@ -34,6 +34,27 @@ struct RunHtml
 // and again while it grows: its formulas are placed once.
 using PlacedFormulas = QHash<QString, QString>;
 
+// A run's items as rich text, with where each group of items that share one
+// span starts in it, so that a run that grows keeps what its leading items made.
+struct RunBody
+{
+    struct Start
+    {
+        size_t item;
+        qsizetype length; // of `html` before the group
+    };
+    QString html;
+    QStringList waitingMath;
+    std::vector<Start> starts;
+};
+// Adds items[from...] to `body`, which holds the rich text of the items before
+// `from`; `from` starts a group (0, or a start `body` noted).
+void appendRunBody(RunBody &body, const RunItems &items, size_t from, const RunHtmlContext &context,
+                   PlacedFormulas *placed = nullptr);
+// Cuts `body` back to the items whose rich text no item from `changed` on can
+// alter, and returns the index of the first item to build again.
+size_t keepRunBody(RunBody &body, size_t changed);
+
 RunHtml runToHtml(const RunItems &items, bool lineSpacing, const RunHtmlContext &context);
 // The same in two steps: the items' rich text, then the paragraph around it
 // (a segment whose line spacing alone changes keeps its items' rich text).

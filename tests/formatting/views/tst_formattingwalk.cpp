@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextCharFormat>
@@ -74,6 +75,7 @@ private slots:
     void linkPolicy();
     void bundledFonts();
     void highlightedCodeHtml();
+    void grownRunEqualsRunBuiltWhole();
 };
 
 void TestFormattingWalk::everyKind()
@@ -434,6 +436,55 @@ void TestFormattingWalk::highlightedCodeHtml()
     QVERIFY(!dark.contains(QStringLiteral("#000000")));
     QVERIFY(!dark.contains(QStringLiteral("#9b2393")));
     QVERIFY(dark.contains(QStringLiteral("color:#")));
+}
+
+// A run's rich text built again from a kept prefix of its items (a segment
+// that grows while the answer streams) is the rich text of the new items built
+// whole: same-style text merging across the cut, empty lines, spacers.
+void TestFormattingWalk::grownRunEqualsRunBuiltWhole()
+{
+    QRandomGenerator random(11);
+    TextStyle plain, bold, link;
+    bold.weight = 600;
+    link.href = QStringLiteral("https://example.com/?a=1&b=2");
+    link.color = TextStyle::Color::Link;
+    const TextStyle styles[] = {plain, bold, link};
+    const auto randomItems = [&](int count) {
+        RunItems items;
+        for (int k = 0; k < count; ++k) {
+            RunItem item;
+            const int what = random.bounded(10);
+            item.kind = what < 6 ? RunItem::Kind::Text : what < 8 ? RunItem::Kind::Newline : RunItem::Kind::Spacer;
+            item.style = styles[random.bounded(3)];
+            if (item.kind == RunItem::Kind::Text)
+                item.text = QStringLiteral("w<%1>&").arg(random.bounded(100));
+            items.push_back(item);
+        }
+        return items;
+    };
+    const RunHtmlContext context;
+    for (int round = 0; round < 500; ++round) {
+        const RunItems before = randomItems(random.bounded(0, 12));
+        const int kept = random.bounded(int(before.size()) + 1);
+        RunItems after(before.begin(), before.begin() + kept);
+        // The item at the cut often grows, as the last word of a paragraph does.
+        if (kept < int(before.size()) && before[size_t(kept)].kind == RunItem::Kind::Text && random.bounded(2)) {
+            after.push_back(before[size_t(kept)]);
+            after.back().text += QStringLiteral(" more");
+        }
+        const RunItems tail = randomItems(random.bounded(0, 6));
+        after.insert(after.end(), tail.begin(), tail.end());
+        size_t same = 0;
+        while (same < std::min(before.size(), after.size()) && before[same] == after[same])
+            ++same;
+
+        RunBody grown;
+        appendRunBody(grown, before, 0, context);
+        const size_t from = keepRunBody(grown, same);
+        QVERIFY(from <= same);
+        appendRunBody(grown, after, from, context);
+        QCOMPARE(grown.html, runBodyHtml(after, context).html);
+    }
 }
 
 PLOQ_TEST_MAIN(TestFormattingWalk)
