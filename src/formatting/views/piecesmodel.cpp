@@ -319,7 +319,7 @@ int PiecesModel::sync(const Pieces &pieces)
     // In batches sized by what the last rows cost the views (they make their
     // delegates as rows arrive), so that a turn stays within its budget; the
     // first batch of a turn is one row.
-    const bool growing = oldCount > 0 && keep == oldCount && pieces.size() - keep <= kGrowingRows;
+    const bool growing = oldCount > 0 && pieces.size() - keep <= kGrowingRows;
     QElapsedTimer turn;
     turn.start();
     const qint64 budgetNs = qint64(kTurnBudgetMs) * 1000000;
@@ -340,13 +340,13 @@ int PiecesModel::sync(const Pieces &pieces)
             m_gaps.push_back(gapFor(i, *pieces[i]));
             ++relaid;
         }
-        // The rich text of the few rows a growing answer adds is built
-        // together, before the views ask for it one by one between making
-        // their items. (A code block's lines are split when its view asks:
-        // a long one is shown in slices.)
+        // What the few rows a growing answer adds show is built together,
+        // before the views ask for it one by one between making their items.
+        // (A long code block's lines are split when its view asks: it is
+        // shown in slices.)
         if (growing) {
             for (size_t i = end; i < end + batch; ++i) {
-                if (pieces[i]->kind == Piece::Kind::Text)
+                if (pieces[i]->kind != Piece::Kind::Code || pieces[i]->code.size() <= kShortCode)
                     ensureDerived(i);
             }
         }

@@ -69,6 +69,8 @@ public:
     static constexpr int kTurnBudgetMs = 6;
     // Rows added by one update up to which they are built at once.
     static constexpr size_t kGrowingRows = 16;
+    // Characters up to which a code block added so is built at once as well.
+    static constexpr qsizetype kShortCode = 4096;
 
     // Shows a new render. Returns the number of rows that changed or were
     // added now; the rest follow in later turns.

@@ -490,9 +490,10 @@ void TestPiecesModel::veryFastAnswerUpdatesLessOften()
     QString text;
     QTimer feed;
     int fed = 0;
-    // 300 characters every 5 ms: 60,000 a second.
+    // 1,000 characters every 5 ms: 200,000 a second, and still far more than
+    // the fast rate when a busy machine fires the timer ten times less often.
     connect(&feed, &QTimer::timeout, this, [&] {
-        text += QStringLiteral("Sentence %1 of a paragraph that goes on and on. ").arg(fed).repeated(6);
+        text += QStringLiteral("Sentence %1 of a paragraph that goes on and on. ").arg(fed).repeated(20);
         if (++fed % 4 == 0)
             text += QStringLiteral("\n\n");
         renderer.setText(text);
