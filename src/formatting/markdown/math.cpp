@@ -353,10 +353,6 @@ bool hasNonSpace(QStringView text)
     return false;
 }
 
-} // namespace
-
-namespace {
-
 bool isLineTerminator(QChar c)
 {
     const char16_t u = c.unicode();
