@@ -165,8 +165,9 @@ double longestTurnMs(const std::function<void(const std::function<void()> &)> &d
     probe.setInterval(1);
     QObject::connect(&probe, &QTimer::timeout, [&] {
         const qint64 now = clock.nsecsElapsed();
-        if (double(now - last) / 1e6 - 1.0 > worst) {
-            worst = double(now - last) / 1e6 - 1.0;
+        const double gap = double(now - last) / 1e6 - 1.0;
+        if (gap > worst) {
+            worst = gap;
             worstTo = benchApp()->now();
             worstFrom = worstTo - (now - last);
         }

@@ -194,9 +194,7 @@ void PiecesModel::derive(size_t row, bool fresh, QList<int> *changedRoles, bool 
         if (!sameItems || d.body.html.isNull()) {
             // A growing segment keeps the rich text of its leading items,
             // unless a formula in it waits to be typeset.
-            const size_t from = d.body.waitingMath.isEmpty() ? keepRunBody(d.body, keptItems) : 0;
-            if (from == 0)
-                d.body = {};
+            const size_t from = keepRunBody(d.body, d.body.waitingMath.isEmpty() ? keptItems : 0);
             appendRunBody(d.body, p.items, from, m_context, &d.formulas);
             d.html.waitingMath = d.body.waitingMath;
         }

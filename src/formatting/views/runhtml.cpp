@@ -253,15 +253,20 @@ size_t keepRunBody(RunBody &body, size_t changed)
 {
     // The group holding the last unchanged item may take in the next items
     // (same style), and so may its span: it is built again, and all after it.
-    auto it = std::upper_bound(body.starts.begin(), body.starts.end(), changed,
-                               [](size_t item, const RunBody::Start &s) { return item < s.item; });
-    if (changed == 0 || it == body.starts.begin()) {
+    if (changed == 0 || body.starts.empty()) {
         body = {};
         return 0;
     }
-    --it;
-    if (it->item == changed && it != body.starts.begin())
+    // The group that holds item `changed` - 1: the last one to start at
+    // `changed` or before, or the one before that when it starts at `changed`.
+    auto it = std::prev(std::upper_bound(body.starts.begin(), body.starts.end(), changed,
+                                         [](size_t item, const RunBody::Start &s) { return item < s.item; }));
+    if (it->item == changed)
         --it;
+    if (it->item == 0) {
+        body = {};
+        return 0;
+    }
     const RunBody::Start start = *it;
     body.html.truncate(start.length);
     body.starts.erase(it, body.starts.end());

@@ -52,7 +52,8 @@ struct RunBody
 void appendRunBody(RunBody &body, const RunItems &items, size_t from, const RunHtmlContext &context,
                    PlacedFormulas *placed = nullptr);
 // Cuts `body` back to the items whose rich text no item from `changed` on can
-// alter, and returns the index of the first item to build again.
+// alter, and returns the index of the first item to build again (0: `body`
+// is empty).
 size_t keepRunBody(RunBody &body, size_t changed);
 
 RunHtml runToHtml(const RunItems &items, bool lineSpacing, const RunHtmlContext &context);
