@@ -22,7 +22,7 @@ class IncubationSlicer : public QObject, public QQmlIncubationController
 {
     Q_OBJECT
 public:
-    static constexpr int kSliceMs = 3;
+    static constexpr int kSliceMs = 2;
 
     // Gives `engine` a slicer unless it has one, or a controller other than
     // a window's default one.

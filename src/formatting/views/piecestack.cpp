@@ -42,7 +42,7 @@ protected:
             // (so its roles are plain properties: required ones would have to
             // be known before the object exists).
             if (m_stack->prepareItem(object, i)) {
-                const QVariantMap values = m_stack->roleValues(object, i);
+                const QVariantMap values = m_stack->roleValues(object, i, false);
                 for (auto it = values.cbegin(); it != values.cend(); ++it)
                     object->setProperty(it.key().toLatin1().constData(), it.value());
             }
@@ -415,24 +415,8 @@ void PieceStack::layout()
         // Started in reverse: the engine makes the latest started first.
         const std::vector<size_t> wanted
             = lackingRows(visible.translated(0, shift()), size_t(std::max(0, kMaxIncubating - m_incubating)));
-        for (auto it = wanted.rbegin(); it != wanted.rend(); ++it) {
-            if (!makesNestedItems(*it))
-                startItem(*it);
-        }
-        // Those made at once go in reading order, one per turn.
-        for (size_t row : wanted) {
-            if (!makesNestedItems(row))
-                continue;
-            if (!m_makeNowAllowed) {
-                queueMakeNow();
-                break;
-            }
-            m_makeNowAllowed = false;
-            if (!makeItem(row))
-                m_rows[row].failed = true;
-            readHeights();
-            positions();
-        }
+        for (auto it = wanted.rbegin(); it != wanted.rend(); ++it)
+            startItem(*it);
     } else if (visible.height() > 0) {
         while (true) {
             const std::vector<size_t> next = lackingRows(visible.translated(0, shift()), 1);
@@ -552,43 +536,32 @@ QQmlContext *PieceStack::contextFor(QQmlComponent *component) const
     return component->creationContext() ? component->creationContext() : qmlContext(this);
 }
 
-// The roles of a row the delegate has properties for, required ones included.
-QVariantMap PieceStack::roleValues(QObject *item, size_t row) const
+// The roles of a row the delegate has properties for, required ones
+// included; without `nested`, those that make nested items are left out.
+QVariantMap PieceStack::roleValues(QObject *item, size_t row, bool nested) const
 {
     QVariantMap properties;
     const QModelIndex idx = m_model->index(int(row));
     const QHash<int, QByteArray> names = m_model->roleNames();
     for (auto it = names.cbegin(); it != names.cend(); ++it) {
+        if (!nested && it.key() == PiecesModel::ChunksRole)
+            continue;
         if (item->metaObject()->indexOfProperty(it.value().constData()) >= 0)
             properties.insert(QString::fromLatin1(it.value()), m_model->data(idx, it.key()));
     }
     return properties;
 }
 
-// A code block adds the items of its chunks in later turns, as its chunks
-// are made. Made in incubation slices, each of them would join the block's
-// own unfinished making, and the block would finish (and show) only after
-// its last chunk, all at once. So it is made at once, in a turn of its own.
-bool PieceStack::makesNestedItems(size_t row) const
+// A code block makes an item for each of its chunks. Made within the
+// block's incubation, they would join its unfinished making, and the block
+// would show only once every chunk of it was made; a chunk added meanwhile
+// would hold it back again. So the block is made without them, and gets
+// them when it is taken in.
+void PieceStack::giveNestedRoles(QQuickItem *item, size_t row)
 {
-    return m_model && m_model->kindIndex(int(row)) == int(Piece::Kind::Code);
-}
-
-// One such item per turn of the event loop, outside any frame.
-void PieceStack::queueMakeNow()
-{
-    if (m_makeNowQueued)
-        return;
-    m_makeNowQueued = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_makeNowQueued = false;
-            m_makeNowAllowed = true;
-            layout();
-            m_makeNowAllowed = false;
-        },
-        Qt::QueuedConnection);
+    const QByteArray name = m_model->roleNames().value(PiecesModel::ChunksRole);
+    if (item->metaObject()->indexOfProperty(name.constData()) >= 0)
+        item->setProperty(name.constData(), m_model->data(m_model->index(int(row)), PiecesModel::ChunksRole));
 }
 
 bool PieceStack::canIncubate() const
@@ -674,7 +647,7 @@ void PieceStack::adoptItems()
             continue;
         }
         if (row.stale) {
-            const QVariantMap now = roleValues(item, i);
+            const QVariantMap now = roleValues(item, i, false);
             for (auto it = now.cbegin(); it != now.cend(); ++it) {
                 const QByteArray name = it.key().toLatin1();
                 if (item->property(name.constData()) != it.value())
@@ -682,6 +655,7 @@ void PieceStack::adoptItems()
             }
             row.stale = false;
         }
+        giveNestedRoles(item, i);
         takeItem(i, item);
     }
 }

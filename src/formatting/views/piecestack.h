@@ -18,10 +18,9 @@
 // controller (a window installs one; the stack gives the engine short
 // slices instead, see IncubationSlicer): the engine builds them object by
 // object between frames, so that no frame waits for a heavy piece, and the
-// stack takes each one in at its next layout, the visible rows first. A code
-// block, whose chunks are added in later turns, is made at once in a turn of
-// its own. Without a controller, items are made at once, within a time
-// budget per frame.
+// stack takes each one in at its next layout, the visible rows first.
+// Without a controller, items are made at once, within a time budget per
+// frame.
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -89,7 +88,7 @@ public:
     qreal rowHeight(int row) const;
     bool isMeasured(int row) const;
     // Whether items near the visible part are still to be made.
-    bool isCatchingUp() const { return m_continueQueued || m_incubating > 0 || m_adoptPending || m_makeNowQueued; }
+    bool isCatchingUp() const { return m_continueQueued || m_incubating > 0 || m_adoptPending; }
 
     // Places the rows and makes or drops items now (normally once per frame).
     Q_INVOKABLE void layout();
@@ -150,12 +149,11 @@ private:
     QQmlContext *contextFor(QQmlComponent *component) const;
     QQuickItem *makeItem(size_t row);
     bool canIncubate() const;
-    bool makesNestedItems(size_t row) const;
-    void queueMakeNow();
     void startItem(size_t row);
     void adoptItems();
     QQuickItem *prepareItem(QObject *object, size_t row);
-    QVariantMap roleValues(QObject *item, size_t row) const;
+    QVariantMap roleValues(QObject *item, size_t row, bool nested = true) const;
+    void giveNestedRoles(QQuickItem *item, size_t row);
     void takeItem(size_t row, QQuickItem *item);
     void onIncubated();
     void dropItem(size_t row);
@@ -184,8 +182,6 @@ private:
     bool m_layoutQueued = false;
     bool m_continueQueued = false;
     bool m_inLayout = false;
-    bool m_makeNowQueued = false;
-    bool m_makeNowAllowed = false; // in the turn that may make one item at once
     QElapsedTimer m_frameClock; // since the start of the current frame's budget
     qint64 m_spentNs = 0; // making items within it
 };

@@ -1,7 +1,8 @@
 // The piece stack's item making in a real window (offscreen): pieces too
 // heavy to be made in one frame arrive over several layouts, made in the
 // engine's slices or within the frame budget, and none is lost, misplaced or
-// left with the data it had when its making began.
+// left with the data it had when its making began. A code block gets its
+// code's text views once it is made.
 
 #include "testmain.h"
 
@@ -25,8 +26,8 @@ using namespace ploq::formatting;
 namespace {
 
 // `count` tables of 8 rows by 5 columns, each after a short paragraph ("Table
-// <n> follows.", the last one's verb `lastVerb`); the first cell of table n
-// reads "T<n>".
+// <n> follows.", the last one's verb `lastVerb`) and before a code block; the
+// first cell of table n reads "T<n>", its code block "code <n>".
 QString heavyAnswer(int count, const QString &lastVerb = QStringLiteral("follows"))
 {
     QString text;
@@ -38,7 +39,7 @@ QString heavyAnswer(int count, const QString &lastVerb = QStringLiteral("follows
             text += QStringLiteral("| *cell* %1 | `x` | some words here | [link](https://example.org) | %2 |\n")
                         .arg(r)
                         .arg(n * 10 + r);
-        text += QStringLiteral("\n");
+        text += QStringLiteral("\n```\ncode %1\nline two\n```\n\n").arg(n);
     }
     return text;
 }
@@ -49,6 +50,16 @@ QString firstCellOf(QQuickItem *item)
     if (!table || table->rows()->rowCount() == 0)
         return {};
     return table->rows()->index(0).data(TableRowsModel::CellsRole).toStringList().value(0);
+}
+
+// The text its code block's views show, or nothing when it has none yet.
+QString shownCodeOf(QQuickItem *item)
+{
+    QString shown;
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children)
+        shown += child->inherits("QQuickTextEdit") ? child->property("text").toString() : shownCodeOf(child);
+    return shown;
 }
 
 } // namespace
@@ -113,7 +124,7 @@ void TestPieceStack::heavyPiecesArriveOverSeveralLayouts()
     QCOMPARE(stack->liveCount(), rows);
     QVERIFY(!stack->isCatchingUp());
     // In order, each at its row's place, one below the other, with its data.
-    QStringList paragraphs, tableCells;
+    QStringList paragraphs, tableCells, codes;
     qreal y = 0;
     for (int row = 0; row < rows; ++row) {
         QQuickItem *item = stack->itemAt(row);
@@ -129,14 +140,18 @@ void TestPieceStack::heavyPiecesArriveOverSeveralLayouts()
             paragraphs << html.mid(at, html.indexOf(QLatin1Char('.'), at) - at);
         if (item->property("table").value<TableContent *>())
             tableCells << firstCellOf(item);
+        if (!item->property("code").toString().isEmpty())
+            codes << shownCodeOf(item);
         y += item->height();
     }
     QCOMPARE(paragraphs.size(), tables);
     QCOMPARE(tableCells.size(), tables);
+    QCOMPARE(codes.size(), tables);
     for (int n = 0; n < tables; ++n) {
         const QString verb = n == tables - 1 ? QStringLiteral("changed") : QStringLiteral("follows");
         QCOMPARE(paragraphs[n], QStringLiteral("Table %1 %2").arg(n).arg(verb));
         QVERIFY2(tableCells[n].contains(QStringLiteral("T%1").arg(n)), qPrintable(tableCells[n]));
+        QCOMPARE(codes[n], QStringLiteral("code %1\nline two").arg(n));
     }
     QCOMPARE(stack->height(), y);
 }
