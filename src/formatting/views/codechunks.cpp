@@ -71,13 +71,30 @@ void CodeChunks::show(const QString &plain, const HighlightedCode *highlighted, 
     }
     // The text views follow in the next turn: the caller's turn (a model
     // update) stays short, and several changes in one turn are shown once.
-    if (!m_pending) {
-        m_pending = true;
-        QTimer::singleShot(0, this, [this] {
-            m_pending = false;
-            apply();
-        });
-    }
+    queueApply();
+}
+
+// A view given the chunks now would make the text views of all those shown
+// in one turn: they are taken back and added again, a few per turn.
+void CodeChunks::showAnew()
+{
+    if (m_rows.empty())
+        return;
+    beginResetModel();
+    m_rows.clear();
+    endResetModel();
+    queueApply();
+}
+
+void CodeChunks::queueApply()
+{
+    if (m_pending)
+        return;
+    m_pending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_pending = false;
+        apply();
+    });
 }
 
 // Whether row `row` shows what its range now holds.
@@ -134,12 +151,8 @@ void CodeChunks::apply()
         m_rows.resize(m_ranges.size());
         endRemoveRows();
     }
-    if (!done && !m_pending)
-        QTimer::singleShot(0, this, [this] {
-            m_pending = false;
-            apply();
-        });
-    m_pending = !done;
+    if (!done)
+        queueApply();
 }
 
 } // namespace ploq::formatting

@@ -39,6 +39,9 @@ public:
 
     // Shows the plain code, or the highlighted code when there is one.
     void show(const QString &plain, const HighlightedCode *highlighted, bool dark);
+    // Shows the chunks again from none, a few per turn, for a view that
+    // starts showing them.
+    void showAnew();
     bool isCatchingUp() const { return m_pending; }
 
     // Where the text is cut: [start, end) of each chunk, at line feeds.
@@ -55,6 +58,7 @@ private:
     };
 
     bool shows(size_t row) const;
+    void queueApply();
     void apply();
 
     // What to show: the plain code, or the highlighted code (its rich text is

@@ -1,5 +1,6 @@
 #include "piecestack.h"
 
+#include "codechunks.h"
 #include "incubationslicer.h"
 #include "piecesmodel.h"
 
@@ -512,13 +513,14 @@ QQuickItem *PieceStack::makeItem(size_t row)
         delete object;
         return nullptr;
     }
-    component->setInitialProperties(item, roleValues(item, row));
+    component->setInitialProperties(item, roleValues(item, row, false));
     component->completeCreate();
     if (component->isError()) {
         qCWarning(lcPieceStack) << component->errorString();
         delete item;
         return nullptr;
     }
+    giveNestedRoles(item, row);
     takeItem(row, item);
     return item;
 }
@@ -556,12 +558,17 @@ QVariantMap PieceStack::roleValues(QObject *item, size_t row, bool nested) const
 // block's incubation, they would join its unfinished making, and the block
 // would show only once every chunk of it was made; a chunk added meanwhile
 // would hold it back again. So the block is made without them, and gets
-// them when it is taken in.
+// them once made, added a few per turn as for a new block (a long block's
+// chunks may all be there by then).
 void PieceStack::giveNestedRoles(QQuickItem *item, size_t row)
 {
     const QByteArray name = m_model->roleNames().value(PiecesModel::ChunksRole);
-    if (item->metaObject()->indexOfProperty(name.constData()) >= 0)
-        item->setProperty(name.constData(), m_model->data(m_model->index(int(row)), PiecesModel::ChunksRole));
+    if (item->metaObject()->indexOfProperty(name.constData()) < 0)
+        return;
+    const QVariant chunks = m_model->data(m_model->index(int(row)), PiecesModel::ChunksRole);
+    if (auto *model = qobject_cast<CodeChunks *>(chunks.value<QObject *>()))
+        model->showAnew();
+    item->setProperty(name.constData(), chunks);
 }
 
 bool PieceStack::canIncubate() const

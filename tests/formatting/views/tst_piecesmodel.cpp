@@ -407,6 +407,26 @@ void TestPiecesModel::longCodeShowsInChunks()
     }
     QCOMPARE(shown.join(QLatin1Char('\n')), plain);
 
+    // Shown anew (to a view that starts showing them), they come back a few
+    // per turn, the same.
+    const QStringList before = [&] {
+        QStringList texts;
+        for (int r = 0; r < chunks.rowCount(); ++r)
+            texts << chunks.index(r).data(CodeChunks::TextRole).toString();
+        return texts;
+    }();
+    chunks.showAnew();
+    QCOMPARE(chunks.rowCount(), 0);
+    int turns = 0;
+    while (chunks.isCatchingUp() && turns < 1000) {
+        QCoreApplication::processEvents();
+        QVERIFY(chunks.rowCount() <= (turns + 1) * CodeChunks::kChunksPerTurn);
+        ++turns;
+    }
+    QCOMPARE(chunks.rowCount(), expected);
+    for (int r = 0; r < chunks.rowCount(); ++r)
+        QCOMPARE(chunks.index(r).data(CodeChunks::TextRole).toString(), before[r]);
+
     // Short code is one chunk.
     chunks.show(QStringLiteral("x = 1"), nullptr, false);
     QTRY_COMPARE(chunks.rowCount(), 1);
