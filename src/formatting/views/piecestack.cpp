@@ -43,7 +43,7 @@ protected:
             // (so its roles are plain properties: required ones would have to
             // be known before the object exists).
             if (m_stack->prepareItem(object, i)) {
-                const QVariantMap values = m_stack->roleValues(object, i, false);
+                const QVariantMap values = m_stack->roleValues(object, i);
                 for (auto it = values.cbegin(); it != values.cend(); ++it)
                     object->setProperty(it.key().toLatin1().constData(), it.value());
             }
@@ -513,7 +513,7 @@ QQuickItem *PieceStack::makeItem(size_t row)
         delete object;
         return nullptr;
     }
-    component->setInitialProperties(item, roleValues(item, row, false));
+    component->setInitialProperties(item, roleValues(item, row));
     component->completeCreate();
     if (component->isError()) {
         qCWarning(lcPieceStack) << component->errorString();
@@ -539,14 +539,14 @@ QQmlContext *PieceStack::contextFor(QQmlComponent *component) const
 }
 
 // The roles of a row the delegate has properties for, required ones
-// included; without `nested`, those that make nested items are left out.
-QVariantMap PieceStack::roleValues(QObject *item, size_t row, bool nested) const
+// included, but for those that make nested items (see giveNestedRoles).
+QVariantMap PieceStack::roleValues(QObject *item, size_t row) const
 {
     QVariantMap properties;
     const QModelIndex idx = m_model->index(int(row));
     const QHash<int, QByteArray> names = m_model->roleNames();
     for (auto it = names.cbegin(); it != names.cend(); ++it) {
-        if (!nested && it.key() == PiecesModel::ChunksRole)
+        if (it.key() == PiecesModel::ChunksRole)
             continue;
         if (item->metaObject()->indexOfProperty(it.value().constData()) >= 0)
             properties.insert(QString::fromLatin1(it.value()), m_model->data(idx, it.key()));
@@ -654,7 +654,7 @@ void PieceStack::adoptItems()
             continue;
         }
         if (row.stale) {
-            const QVariantMap now = roleValues(item, i, false);
+            const QVariantMap now = roleValues(item, i);
             for (auto it = now.cbegin(); it != now.cend(); ++it) {
                 const QByteArray name = it.key().toLatin1();
                 if (item->property(name.constData()) != it.value())

@@ -152,7 +152,7 @@ private:
     void startItem(size_t row);
     void adoptItems();
     QQuickItem *prepareItem(QObject *object, size_t row);
-    QVariantMap roleValues(QObject *item, size_t row, bool nested = true) const;
+    QVariantMap roleValues(QObject *item, size_t row) const;
     void giveNestedRoles(QQuickItem *item, size_t row);
     void takeItem(size_t row, QQuickItem *item);
     void onIncubated();
