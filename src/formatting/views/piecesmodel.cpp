@@ -84,7 +84,7 @@ QVariant PiecesModel::data(const QModelIndex &index, int role) const
     case FontScaleRole:
         return p.fontScale;
     case HtmlRole:
-        return d.html.html;
+        return d.html;
     case LineSpacingRole:
         return p.lineSpacing ? 6.0 : 0.0;
     case CodeRole:
@@ -192,16 +192,14 @@ void PiecesModel::derive(size_t row, bool fresh, QList<int> *changedRoles, bool 
         // A run's segments lose their line spacing when a cut follows them:
         // then only the paragraph around their rich text changes.
         if (!sameItems || d.body.html.isNull()) {
-            // A growing segment keeps the rich text of its leading items,
-            // unless a formula in it waits to be typeset.
-            const size_t from = keepRunBody(d.body, d.body.waitingMath.isEmpty() ? keptItems : 0);
+            // A growing segment keeps the rich text of its leading items.
+            const size_t from = keepRunBody(d.body, keptItems);
             appendRunBody(d.body, p.items, from, m_context, &d.formulas);
-            d.html.waitingMath = d.body.waitingMath;
         }
         QString html = wrapRunHtml(d.body.html, p.lineSpacing);
-        if (html != d.html.html)
+        if (html != d.html)
             changed(HtmlRole);
-        d.html.html = std::move(html);
+        d.html = std::move(html);
         break;
     }
     case Piece::Kind::Code:
@@ -415,7 +413,7 @@ void PiecesModel::refreshMath(const QString &key)
         if (!d.done)
             continue;
         const bool waiting
-            = d.html.waitingMath.contains(key) || d.math.waitingKey == key || (d.table && d.table->isWaitingForMath());
+            = d.body.waitingMath.contains(key) || d.math.waitingKey == key || (d.table && d.table->isWaitingForMath());
         if (!waiting)
             continue;
         QList<int> roles;

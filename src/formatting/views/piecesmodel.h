@@ -104,8 +104,8 @@ private:
     struct Derived
     {
         bool done = false;
-        RunHtml html;
-        RunBody body; // a text row's items as rich text, without the paragraph
+        QString html; // a text row's rich text
+        RunBody body; // its items as rich text, without the paragraph
         PlacedFormulas formulas; // a text row's typeset formulas, kept while it grows
         DisplayMath math;
         QPointer<TableContent> table;

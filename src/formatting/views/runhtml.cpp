@@ -253,7 +253,9 @@ size_t keepRunBody(RunBody &body, size_t changed)
 {
     // The group holding the last unchanged item may take in the next items
     // (same style), and so may its span: it is built again, and all after it.
-    if (changed == 0 || body.starts.empty()) {
+    // A body that waits for a formula is built again whole: the formula's
+    // place shows its source until then.
+    if (changed == 0 || body.starts.empty() || !body.waitingMath.isEmpty()) {
         body = {};
         return 0;
     }
@@ -273,10 +275,10 @@ size_t keepRunBody(RunBody &body, size_t changed)
     return start.item;
 }
 
-RunHtml runBodyHtml(const RunItems &items, const RunHtmlContext &c, PlacedFormulas *placed)
+RunHtml runBodyHtml(const RunItems &items, const RunHtmlContext &c)
 {
     RunBody body;
-    appendRunBody(body, items, 0, c, placed);
+    appendRunBody(body, items, 0, c);
     return {std::move(body.html), std::move(body.waitingMath)};
 }
 

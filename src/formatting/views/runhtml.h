@@ -48,20 +48,20 @@ struct RunBody
     std::vector<Start> starts;
 };
 // Adds items[from...] to `body`, which holds the rich text of the items before
-// `from`; `from` starts a group (0, or a start `body` noted).
+// `from`; `from` starts a group (0, or a start `body` noted). With `placed`,
+// formulas found there are taken from it, and those typeset now are added to
+// it; it holds for one context.
 void appendRunBody(RunBody &body, const RunItems &items, size_t from, const RunHtmlContext &context,
                    PlacedFormulas *placed = nullptr);
 // Cuts `body` back to the items whose rich text no item from `changed` on can
 // alter, and returns the index of the first item to build again (0: `body`
-// is empty).
+// is empty, as it is when a formula in it waits to be typeset).
 size_t keepRunBody(RunBody &body, size_t changed);
 
 RunHtml runToHtml(const RunItems &items, bool lineSpacing, const RunHtmlContext &context);
 // The same in two steps: the items' rich text, then the paragraph around it
 // (a segment whose line spacing alone changes keeps its items' rich text).
-// With `placed`, formulas found there are taken from it, and those typeset
-// now are added to it; it holds for one context.
-RunHtml runBodyHtml(const RunItems &items, const RunHtmlContext &context, PlacedFormulas *placed = nullptr);
+RunHtml runBodyHtml(const RunItems &items, const RunHtmlContext &context);
 QString wrapRunHtml(const QString &body, bool lineSpacing);
 
 // A display formula as the math view shows it.
