@@ -41,15 +41,21 @@ void ScriptThreadBase::stop()
         QMutexLocker lock(&m_mutex);
         m_stopping = true;
         m_jobs.clear();
-        // Start-up scripts are not interrupted: the script engine could crash
-        // when interrupted inside them. They end at the quit() below or when
-        // they are done.
-        if (m_engine && !m_starting)
-            m_engine->interrupt();
         m_wake.wakeAll();
     }
     requestInterruption();
     quit(); // leaves an event loop the engine may be running during start-up
+    // The script engine can crash when interrupted, so a running job is
+    // given a moment to end by itself; only a long one is interrupted.
+    // Start-up scripts are never interrupted: they end at the quit() above
+    // or when they are done.
+    if (wait(QDeadlineTimer(kStopGraceMs)))
+        return;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_engine && !m_starting)
+            m_engine->interrupt();
+    }
     wait();
 }
 

@@ -55,8 +55,12 @@ class ScriptThreadBase : public QThread
 public:
     ~ScriptThreadBase() override;
 
-    // Ends the current start-up wait, drops queued jobs and joins the thread.
-    // Safe to call more than once and before the thread ran.
+    // How long stopping lets a running job go on before interrupting it.
+    static constexpr int kStopGraceMs = 500;
+
+    // Ends the current start-up wait, drops queued jobs and joins the thread;
+    // a job still running after kStopGraceMs is interrupted. Safe to call more
+    // than once and before the thread ran.
     void stop();
 
     // Milliseconds the engine's start-up took (-1 until it finished).
