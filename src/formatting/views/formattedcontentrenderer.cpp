@@ -33,6 +33,8 @@ FormattedContentRenderer::FormattedContentRenderer(QObject *parent)
     , m_model(this)
 {
     m_frameTimer.setSingleShot(true);
+    // A coarse timer may fire up to 5% early: the update intervals are minimums.
+    m_frameTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_frameTimer, &QTimer::timeout, this, [this] { apply(); });
     connect(&m_job, &QFutureWatcher<Job>::finished, this, &FormattedContentRenderer::finishJob);
     updateContext();
