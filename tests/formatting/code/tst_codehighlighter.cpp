@@ -352,8 +352,8 @@ private slots:
         starting->request(bigCpp(2000), QString());
         starting.reset();
 
-        // Torn down in the middle of a long job: the script is interrupted and
-        // the thread joined; no result arrives afterwards.
+        // Torn down in the middle of a long job: the thread is joined (the job
+        // interrupted if it runs on) and no result arrives afterwards.
         auto busy = std::make_unique<CodeHighlighter>();
         QTRY_COMPARE_WITH_TIMEOUT(busy->state(), CodeHighlighter::State::Ready, 20000);
         QSignalSpy spy(busy.get(), &CodeHighlighter::finished);
