@@ -417,7 +417,8 @@ void PiecesModel::refreshMath(const QString &key)
         if (!waiting)
             continue;
         QList<int> roles;
-        derive(i, false, &roles);
+        // A text row keeps the rich text before its first waiting formula.
+        derive(i, false, &roles, false, m_pieces[i]->items.size());
         if (!roles.isEmpty()) {
             ++m_relaidRows;
             const QModelIndex idx = index(int(i));

@@ -220,6 +220,8 @@ void appendRunBody(RunBody &out, const RunItems &items, size_t from, const RunHt
             break;
         }
         case RunItem::Kind::Math: {
+            if (out.waitingMath.isEmpty())
+                out.firstWaiting = i; // kept only if this formula waits
             if (!placed) {
                 html += inlineMathHtml(item, c, out.waitingMath);
                 break;
@@ -253,9 +255,11 @@ size_t keepRunBody(RunBody &body, size_t changed)
 {
     // The group holding the last unchanged item may take in the next items
     // (same style), and so may its span: it is built again, and all after it.
-    // A body that waits for a formula is built again whole: the formula's
-    // place shows its source until then.
-    if (changed == 0 || body.starts.empty() || !body.waitingMath.isEmpty()) {
+    // A formula still being typeset shows its source until it arrives: it
+    // changes then.
+    if (!body.waitingMath.isEmpty())
+        changed = std::min(changed, body.firstWaiting);
+    if (changed == 0 || body.starts.empty()) {
         body = {};
         return 0;
     }
@@ -272,6 +276,7 @@ size_t keepRunBody(RunBody &body, size_t changed)
     const RunBody::Start start = *it;
     body.html.truncate(start.length);
     body.starts.erase(it, body.starts.end());
+    body.waitingMath.clear(); // their formulas all came later
     return start.item;
 }
 

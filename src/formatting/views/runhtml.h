@@ -45,6 +45,7 @@ struct RunBody
     };
     QString html;
     QStringList waitingMath;
+    size_t firstWaiting = 0; // the item of waitingMath's first formula
     std::vector<Start> starts;
 };
 // Adds items[from...] to `body`, which holds the rich text of the items before
@@ -55,7 +56,7 @@ void appendRunBody(RunBody &body, const RunItems &items, size_t from, const RunH
                    PlacedFormulas *placed = nullptr);
 // Cuts `body` back to the items whose rich text no item from `changed` on can
 // alter, and returns the index of the first item to build again (0: `body`
-// is empty, as it is when a formula in it waits to be typeset).
+// is empty). A formula still being typeset is built again, and all after it.
 size_t keepRunBody(RunBody &body, size_t changed);
 
 RunHtml runToHtml(const RunItems &items, bool lineSpacing, const RunHtmlContext &context);

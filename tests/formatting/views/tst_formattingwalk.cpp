@@ -4,6 +4,7 @@
 #include "testmain.h"
 
 #include "formatting/markdown/markdown.h"
+#include "formatting/math/mathtypesetter.h"
 #include "formatting/views/answerformatter.h"
 #include "formatting/views/codehighlights.h"
 #include "formatting/views/formattingfonts.h"
@@ -16,6 +17,7 @@
 #include <QFontInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextCharFormat>
 
@@ -76,6 +78,7 @@ private slots:
     void bundledFonts();
     void highlightedCodeHtml();
     void grownRunEqualsRunBuiltWhole();
+    void runWaitingForFormulasKeepsWhatComesBefore();
 };
 
 void TestFormattingWalk::everyKind()
@@ -485,6 +488,63 @@ void TestFormattingWalk::grownRunEqualsRunBuiltWhole()
         appendRunBody(grown, after, from, context);
         QCOMPARE(grown.html, runBodyHtml(after, context).html);
     }
+}
+
+// A run whose formulas are still being typeset keeps the rich text of the
+// items before the first of them, while it grows and when they arrive; what
+// it builds on that equals the run built whole.
+void TestFormattingWalk::runWaitingForFormulasKeepsWhatComesBefore()
+{
+    MathTypesetter math;
+    RunHtmlContext context;
+    context.math = &math;
+    TextStyle plain, bold;
+    bold.weight = 600;
+    const auto text = [](const QString &t, const TextStyle &style) {
+        RunItem item;
+        item.text = t;
+        item.style = style;
+        return item;
+    };
+    const auto formula = [](const QString &tex) {
+        RunItem item;
+        item.kind = RunItem::Kind::Math;
+        item.text = tex;
+        return item;
+    };
+    RunItems items {text(QStringLiteral("Before <it> "), plain),
+                    text(QStringLiteral("strong"), bold),
+                    formula(QStringLiteral("x^2")),
+                    text(QStringLiteral(" and "), plain),
+                    formula(QStringLiteral("y_1")),
+                    text(QStringLiteral(" after"), plain)};
+
+    QSignalSpy typeset(&math, &MathTypesetter::finished);
+    RunBody body;
+    PlacedFormulas placed;
+    appendRunBody(body, items, 0, context, &placed);
+    QCOMPARE(body.waitingMath.size(), 2);
+
+    // The answer goes on while both wait.
+    items.push_back(text(QStringLiteral(" more"), bold));
+    size_t from = keepRunBody(body, items.size() - 1);
+    QCOMPARE(from, size_t(1)); // the group before the formula may take in what follows it
+    QVERIFY(body.waitingMath.isEmpty());
+    appendRunBody(body, items, from, context, &placed);
+    RunHtml whole = runBodyHtml(items, context);
+    QCOMPARE(body.html, whole.html);
+    QCOMPARE(body.waitingMath, whole.waitingMath);
+
+    // They arrive: the row is built again from before the first.
+    QTRY_COMPARE_WITH_TIMEOUT(typeset.count(), 2, 30000);
+    from = keepRunBody(body, items.size());
+    QCOMPARE(from, size_t(1));
+    appendRunBody(body, items, from, context, &placed);
+    whole = runBodyHtml(items, context);
+    QVERIFY(whole.waitingMath.isEmpty());
+    QCOMPARE(whole.html.count(QStringLiteral("<img")), 2);
+    QCOMPARE(body.html, whole.html);
+    QVERIFY(body.waitingMath.isEmpty());
 }
 
 PLOQ_TEST_MAIN(TestFormattingWalk)
