@@ -8,7 +8,8 @@
 //                                       (parse and walk, rich text, formula
 //                                       images, code chunks) / the same for
 //                                       the final text formatted once with
-//                                       every piece built once
+//                                       every piece built once; each side the
+//                                       best of three runs
 //   part_design_amplification           the same estimated for re-parsing and
 //                                       re-walking the whole text on every chunk
 // and, each as the longest single GUI-thread turn (a 1 ms probe timer's
@@ -44,6 +45,7 @@
 #include <cstdio>
 #include <functional>
 #include <limits>
+#include <optional>
 
 using namespace ploq::formatting;
 
@@ -253,6 +255,62 @@ int responsiveness(const QString &text, const QString &only)
     return 0;
 }
 
+constexpr int kRuns = 3;
+
+struct StreamRun
+{
+    std::vector<double> chunkMs; // GUI-thread time of each chunk
+    qint64 formattingNs = 0;
+    qint64 deriveNs = 0; // of which rich text
+    qint64 relaidRows = 0;
+    int updates = 0;
+};
+
+// Streams `text` into a fresh answer view in chunks of `chunk` characters,
+// one every `intervalMs`, and waits until its formulas and highlights are in.
+std::optional<StreamRun> streamOnce(const QString &text, int intervalMs, int chunk)
+{
+    AnswerHost host({800, false, 16, true});
+    QString error;
+    if (!host.load(&error)) {
+        std::fprintf(stderr, "bench_answerview: %s\n", qPrintable(error));
+        return std::nullopt;
+    }
+    host.waitForServices(20000);
+    FormattedContentRenderer *renderer = host.renderer();
+    PiecesModel *model = renderer->pieces();
+
+    StreamRun run;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 due = 0;
+    const qint64 relaidBefore = model->relaidRows();
+    const qint64 formattingBefore = renderer->formattingNs();
+    const qint64 deriveBefore = model->deriveNs();
+    for (qsizetype n = chunk; n < text.size() + chunk; n += chunk) {
+        while (clock.elapsed() < due)
+            QThread::usleep(100);
+        due += intervalMs;
+        QElapsedTimer t;
+        t.start();
+        host.setText(text.left(n));
+        QCoreApplication::processEvents();
+        run.chunkMs.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    QElapsedTimer t;
+    t.start();
+    renderer->flush();
+    QCoreApplication::processEvents();
+    run.chunkMs.push_back(double(t.nsecsElapsed()) / 1e6);
+    // Formula images and highlights that arrive late are part of the stream.
+    host.settle(1000, 30000);
+    run.formattingNs = renderer->formattingNs() - formattingBefore;
+    run.deriveNs = model->deriveNs() - deriveBefore;
+    run.relaidRows = model->relaidRows() - relaidBefore;
+    run.updates = renderer->modelUpdateCount();
+    return run;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -277,41 +335,27 @@ int main(int argc, char *argv[])
     const QString text = mixedAnswer(kb * 1024);
     if (!only.isEmpty() && only != QLatin1String("stream"))
         return responsiveness(text, only);
-    AnswerHost host({800, false, 16, true});
-    QString error;
-    if (!host.load(&error)) {
-        std::fprintf(stderr, "bench_answerview: %s\n", qPrintable(error));
-        return 1;
-    }
-    host.waitForServices(20000);
-    FormattedContentRenderer *renderer = host.renderer();
-    PiecesModel *model = renderer->pieces();
 
+    // The stream and the text formatted once are each measured three times,
+    // every time in a fresh answer view with its own typesetter and
+    // highlighter, and the best of each is compared: one run of either side
+    // can meet a slow moment of the machine.
     std::vector<double> chunkMs;
-    QElapsedTimer clock;
-    clock.start();
-    qint64 due = 0;
-    const qint64 relaidBefore = model->relaidRows();
-    const qint64 formattingBefore = renderer->formattingNs();
-    const qint64 deriveBefore = model->deriveNs();
-    for (qsizetype n = chunk; n < text.size() + chunk; n += chunk) {
-        while (clock.elapsed() < due)
-            QThread::usleep(100);
-        due += intervalMs;
-        QElapsedTimer t;
-        t.start();
-        host.setText(text.left(n));
-        QCoreApplication::processEvents();
-        chunkMs.push_back(double(t.nsecsElapsed()) / 1e6);
+    qint64 streamNs = std::numeric_limits<qint64>::max(), streamDeriveNs = 0;
+    qint64 relaidRows = 0, updates = 0;
+    for (int i = 0; i < kRuns; ++i) {
+        std::optional<StreamRun> run = streamOnce(text, intervalMs, chunk);
+        if (!run)
+            return 1;
+        chunkMs.insert(chunkMs.end(), run->chunkMs.begin(), run->chunkMs.end());
+        relaidRows += run->relaidRows;
+        updates += run->updates;
+        if (run->formattingNs < streamNs) {
+            streamNs = run->formattingNs;
+            streamDeriveNs = run->deriveNs;
+        }
     }
-    QElapsedTimer t;
-    t.start();
-    renderer->flush();
-    QCoreApplication::processEvents();
-    chunkMs.push_back(double(t.nsecsElapsed()) / 1e6);
-    const qint64 streamNs = renderer->formattingNs() - formattingBefore;
-    const qint64 streamDeriveNs = model->deriveNs() - deriveBefore;
-    const double relaid = double(model->relaidRows() - relaidBefore) / double(chunkMs.size());
+    const double relaid = double(relaidRows) / double(chunkMs.size());
 
     // The final text formatted once, completely: a fresh answer view of the
     // same size is given the whole text, and then every row's rich text,
@@ -319,15 +363,15 @@ int main(int argc, char *argv[])
     // every piece would build them. The stream builds them too, for every
     // piece, as the answer's end passes through the window; a lazy view
     // opened on the final text builds only the pieces it shows, which would
-    // count less work on this side than on the stream's. Best of three;
-    // formula images and highlights are cached by then, as they are for the
-    // stream's last updates.
-    host.settle(1000, 30000);
+    // count less work on this side than on the stream's.
     qint64 oneShotNs = std::numeric_limits<qint64>::max();
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < kRuns; ++i) {
         AnswerHost once({800, false, 16, true});
-        if (!once.load(&error))
+        QString error;
+        if (!once.load(&error)) {
+            std::fprintf(stderr, "bench_answerview: %s\n", qPrintable(error));
             return 1;
+        }
         once.waitForServices(20000);
         once.setText(text);
         once.settle(300, 30000);
@@ -358,8 +402,8 @@ int main(int argc, char *argv[])
     }
 
     std::printf("answer_bytes %lld\n", qlonglong(text.toUtf8().size()));
-    std::printf("chunks %lld\n", qlonglong(chunkMs.size()));
-    std::printf("model_updates %d\n", renderer->modelUpdateCount());
+    std::printf("chunks %lld\n", qlonglong(chunkMs.size() / kRuns));
+    std::printf("model_updates %lld\n", updates / kRuns);
     std::printf("chunk_gui_ms_p50 %.3f\n", percentile(chunkMs, 0.50));
     std::printf("chunk_gui_ms_p99 %.3f\n", percentile(chunkMs, 0.99));
     std::printf("chunk_gui_ms_max %.3f\n", percentile(chunkMs, 1.0));
