@@ -520,7 +520,6 @@ QQuickItem *PieceStack::makeItem(size_t row)
         delete item;
         return nullptr;
     }
-    giveNestedRoles(item, row);
     takeItem(row, item);
     return item;
 }
@@ -619,8 +618,10 @@ QQuickItem *PieceStack::prepareItem(QObject *object, size_t row)
     return item;
 }
 
+// A finished item gets its nested roles and joins its row.
 void PieceStack::takeItem(size_t row, QQuickItem *item)
 {
+    giveNestedRoles(item, row);
     connect(item, &QQuickItem::heightChanged, this, &PieceStack::requestLayout);
     m_rows[row].item = item;
     ++m_liveCount;
@@ -662,7 +663,6 @@ void PieceStack::adoptItems()
             }
             row.stale = false;
         }
-        giveNestedRoles(item, i);
         takeItem(i, item);
     }
 }
