@@ -126,8 +126,21 @@ def extract(root):
 
 
 def load_table():
+    """strings.json plus every strings.d/*.json: a subsystem keeps its own
+    keys in a file of its own, so that parallel work does not touch one file."""
     with open(TABLE, encoding="utf-8") as f:
-        return json.load(f)
+        table = json.load(f)
+    extra_dir = os.path.join(HERE, "strings.d")
+    if os.path.isdir(extra_dir):
+        for name in sorted(os.listdir(extra_dir)):
+            if not name.endswith(".json"):
+                continue
+            with open(os.path.join(extra_dir, name), encoding="utf-8") as f:
+                for key, entry in json.load(f).items():
+                    if key in table and table[key] != entry:
+                        raise SystemExit("l10n: %r is listed twice with different texts (strings.d/%s)" % (key, name))
+                    table[key] = entry
+    return table
 
 
 def ts_path(code):
