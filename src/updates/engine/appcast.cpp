@@ -1,6 +1,6 @@
 #include "appcast.h"
 
-#include "manager/appupdatemanager.h"
+#include "updates/manager/appupdatemanager.h"
 
 #include <QXmlStreamReader>
 

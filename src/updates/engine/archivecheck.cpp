@@ -15,8 +15,8 @@ QString verifySignature(const uchar *data, size_t size, const QByteArray &signat
 {
     if (signatureBase64.isEmpty())
         return QStringLiteral("the archive is not signed");
-    const auto decoded
-        = QByteArray::fromBase64Encoding(signatureBase64, QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
+    const auto decoded = QByteArray::fromBase64Encoding(
+        signatureBase64, QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || decoded.decoded.size() != 64)
         return QStringLiteral("the archive's signature is malformed");
     std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(publicKeyPem.constData(), int(publicKeyPem.size())),
@@ -120,9 +120,9 @@ QString extractArchive(const QString &archivePath, const QString &destination, c
     // Paths are checked below and then placed under `destination`, so the
     // absolute-path flag cannot be used; the other guards stay on. No owners,
     // ACLs, extended attributes or special bits are taken from the archive.
-    archive_write_disk_set_options(writer.get(), ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_PERM
-                                                     | ARCHIVE_EXTRACT_SECURE_SYMLINKS
-                                                     | ARCHIVE_EXTRACT_SECURE_NODOTDOT | ARCHIVE_EXTRACT_NO_OVERWRITE);
+    archive_write_disk_set_options(writer.get(),
+                                   ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_PERM | ARCHIVE_EXTRACT_SECURE_SYMLINKS
+                                       | ARCHIVE_EXTRACT_SECURE_NODOTDOT | ARCHIVE_EXTRACT_NO_OVERWRITE);
 
     const QString base = QDir(destination).absolutePath() + QLatin1Char('/');
     qint64 declared = 0;

@@ -2,7 +2,7 @@
 
 #include "archivecheck.h"
 #include "builtinkey.h"
-#include "manager/feedaddress.h"
+#include "updates/manager/feedaddress.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -110,7 +110,7 @@ void SignedUpdaterEngine::checkForUpdates()
     if (m_phase == Phase::Staged) {
         emit userInitiatedCheckStarted();
         const quint64 session = m_session;
-        UpdateItem item{m_item.version, m_item.displayVersion, false};
+        UpdateItem item {m_item.version, m_item.displayVersion, false};
         emit updateFound(item, {true, UpdateSessionInfo::StageInstalling},
                          [this, guard = QPointer<SignedUpdaterEngine>(this), session](UpdateChoice choice) {
                              if (!guard || session != m_session || choice != UpdateChoice::Install)
@@ -184,9 +184,9 @@ void SignedUpdaterEngine::onFeedFinished(bool userInitiated)
         return;
     }
     m_item = *newest;
-    const UpdateItem item{newest->version, newest->displayVersion, newest->informationOnly};
-    log(QStringLiteral("found %1%2").arg(newest->displayVersion,
-                                         newest->informationOnly ? QStringLiteral(" (information only)") : QString()));
+    const UpdateItem item {newest->version, newest->displayVersion, newest->informationOnly};
+    log(QStringLiteral("found %1%2")
+            .arg(newest->displayVersion, newest->informationOnly ? QStringLiteral(" (information only)") : QString()));
     const quint64 session = m_session;
     if (!item.informationOnly)
         emit validUpdateFound(item);
@@ -334,7 +334,8 @@ void SignedUpdaterEngine::extractDownload()
         if (session != m_session || m_phase != Phase::Extracting)
             return;
         QString error = watcher->result();
-        if (error.isEmpty() && !QFileInfo(destination + QLatin1Char('/') + top + QStringLiteral("/bin/ploq")).isExecutable())
+        if (error.isEmpty()
+            && !QFileInfo(destination + QLatin1Char('/') + top + QStringLiteral("/bin/ploq")).isExecutable())
             error = QStringLiteral("the archive has no %1/bin/ploq program").arg(top);
         if (!error.isEmpty()) {
             fail(QStringLiteral("refused: ") + error);
@@ -344,7 +345,7 @@ void SignedUpdaterEngine::extractDownload()
         QFile::remove(m_archive->fileName());
         m_phase = Phase::Staged;
         log(QStringLiteral("staged %1; it is installed at quit or on request").arg(m_item.displayVersion));
-        const UpdateItem item{m_item.version, m_item.displayVersion, false};
+        const UpdateItem item {m_item.version, m_item.displayVersion, false};
         emit willInstallUpdateOnQuit(item, [this, guard = QPointer<SignedUpdaterEngine>(this), session] {
             if (!guard || session != m_session)
                 return;
@@ -377,7 +378,7 @@ bool SignedUpdaterEngine::installStaged(bool relaunch, QString *error)
     m_phase = Phase::Installed;
     log(QStringLiteral("installed %1").arg(m_item.version));
     if (relaunch) {
-        const QStringList arguments{relaunchArgument(), QString::number(QCoreApplication::applicationPid())};
+        const QStringList arguments {relaunchArgument(), QString::number(QCoreApplication::applicationPid())};
         if (!QProcess::startDetached(m_layout.currentExecutable(), arguments))
             log(QStringLiteral("the new version could not be started"));
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "appcast.h"
-#include "manager/updaterengine.h"
+#include "updates/manager/updaterengine.h"
 #include "userinstall.h"
 
 #include <QByteArray>

@@ -49,15 +49,16 @@ QString UserInstall::currentExecutable() const
 
 QString UserInstall::currentVersion() const
 {
-    return QFileInfo(currentLink()).symLinkTarget().isEmpty() ? QString()
-                                                              : QFileInfo(QFile::symLinkTarget(currentLink())).fileName();
+    return QFileInfo(currentLink()).symLinkTarget().isEmpty()
+        ? QString()
+        : QFileInfo(QFile::symLinkTarget(currentLink())).fileName();
 }
 
 QString UserInstall::previousVersion() const
 {
     return QFileInfo(previousLink()).symLinkTarget().isEmpty()
-               ? QString()
-               : QFileInfo(QFile::symLinkTarget(previousLink())).fileName();
+        ? QString()
+        : QFileInfo(QFile::symLinkTarget(previousLink())).fileName();
 }
 
 bool UserInstall::isSafeVersion(const QString &version)
@@ -94,7 +95,8 @@ QString UserInstall::flipLink(const QString &link, const QString &target) const
     QFile::remove(temporary);
     const QByteArray tmp = QFile::encodeName(temporary);
     if (::symlink(QFile::encodeName(target).constData(), tmp.constData()) != 0)
-        return QStringLiteral("cannot make the link %1: %2").arg(temporary, QString::fromLocal8Bit(std::strerror(errno)));
+        return QStringLiteral("cannot make the link %1: %2")
+            .arg(temporary, QString::fromLocal8Bit(std::strerror(errno)));
     if (::rename(tmp.constData(), QFile::encodeName(link).constData()) != 0) {
         const QString error = QString::fromLocal8Bit(std::strerror(errno));
         QFile::remove(temporary);

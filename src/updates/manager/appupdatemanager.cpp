@@ -26,8 +26,8 @@ QVector<qint64> versionPieces(const QString &version)
         bool ok = false;
         qint64 value = 0;
         const QStringView digits = (part.startsWith(QLatin1Char('+')) || part.startsWith(QLatin1Char('-')))
-                                       ? QStringView(part).mid(1)
-                                       : QStringView(part);
+            ? QStringView(part).mid(1)
+            : QStringView(part);
         const bool allDigits = !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) {
             return c >= QLatin1Char('0') && c <= QLatin1Char('9');
         });
@@ -207,7 +207,7 @@ QString AppUpdateManager::actionTitle(const QString &available, const QString &l
     if (m_state.kind == Kind::Downloading && m_state.progress) {
         const int percent = static_cast<int>(*m_state.progress * 100.0);
         return ploq::localized(QStringLiteral("Downloading"), language) + QLatin1Char(' ') + QString::number(percent)
-               + QLatin1Char('%');
+            + QLatin1Char('%');
     }
     return ploq::localized(QStringLiteral("Preparing Update…"), language);
 }
@@ -240,8 +240,8 @@ void AppUpdateManager::setUpdateRequired(bool required)
 bool AppUpdateManager::isFirebaseForcing() const
 {
     return m_forceUpdate.shouldForceUpdate && !m_foundVersion.isEmpty()
-           && isVersion(m_forceUpdate.appVersion, m_runningVersion)
-           && !isVersion(m_forceUpdate.appVersion, m_foundVersion);
+        && isVersion(m_forceUpdate.appVersion, m_runningVersion)
+        && !isVersion(m_forceUpdate.appVersion, m_foundVersion);
 }
 
 void AppUpdateManager::answerPending(UpdateChoice choice)

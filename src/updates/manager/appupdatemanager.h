@@ -36,8 +36,8 @@ class AppUpdateManager : public QObject
     // Hover help of the update button; empty shows none.
     Q_PROPERTY(QString helpText READ helpText NOTIFY stateChanged FINAL)
     Q_PROPERTY(bool isUpdateRequired READ isUpdateRequired NOTIFY isUpdateRequiredChanged FINAL)
-    Q_PROPERTY(bool isPopupRequested READ isPopupRequested WRITE setIsPopupRequested NOTIFY isPopupRequestedChanged
-                   FINAL)
+    Q_PROPERTY(
+        bool isPopupRequested READ isPopupRequested WRITE setIsPopupRequested NOTIFY isPopupRequestedChanged FINAL)
     // The pop-up is shown over the window.
     Q_PROPERTY(bool showsPopup READ showsPopup NOTIFY showsPopupChanged FINAL)
 

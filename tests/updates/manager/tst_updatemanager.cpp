@@ -28,8 +28,8 @@ public:
         for (const QString &stepText : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             const QString name = stepText.section(QLatin1Char(':'), 0, 0);
             const QString arg = stepText.section(QLatin1Char(':'), 1);
-            const UpdateItem item{arg.isEmpty() ? QStringLiteral("2.1") : arg,
-                                  arg.isEmpty() ? QStringLiteral("2.1") : arg, false};
+            const UpdateItem item {arg.isEmpty() ? QStringLiteral("2.1") : arg,
+                                   arg.isEmpty() ? QStringLiteral("2.1") : arg, false};
             if (name == QLatin1String("checkStarted"))
                 emit userInitiatedCheckStarted();
             else if (name == QLatin1String("found"))
@@ -91,7 +91,7 @@ const QUrl BuiltIn(QStringLiteral("https://updates.example/download/appcast.xml"
 struct Fixture
 {
     ScriptedEngine engine;
-    AppUpdateManager manager{&engine, QStringLiteral("1.5"), BuiltIn};
+    AppUpdateManager manager {&engine, QStringLiteral("1.5"), BuiltIn};
     int terminations = 0;
     Fixture()
     {
@@ -139,23 +139,40 @@ void TestUpdateManager::versionRule_data()
     QTest::addColumn<QString>("version");
     QTest::addColumn<QString>("other");
     QTest::addColumn<bool>("newer");
-    QTest::newRow("longer wins") << "1.2.1" << "1.2" << true;
-    QTest::newRow("trailing zero equal") << "1.2" << "1.2.0" << false;
-    QTest::newRow("numeric not text") << "1.10" << "1.9" << true;
-    QTest::newRow("equal") << "2.0" << "2.0" << false;
-    QTest::newRow("1.0 vs 1") << "1.0" << "1" << false;
-    QTest::newRow("suffix counts as 0") << "2.0b" << "2.0" << false;
-    QTest::newRow("suffix counts as 0, other way") << "2.0" << "2.0b" << false;
-    QTest::newRow("text keeps its place") << "1.x.5" << "1.4" << false;
-    QTest::newRow("text keeps its place, later piece") << "1.x.5" << "1.0.4" << true;
-    QTest::newRow("empty pieces dropped") << "1..2" << "1.1" << true;
-    QTest::newRow("both empty") << "" << "" << false;
-    QTest::newRow("against empty") << "2.0" << "" << true;
-    QTest::newRow("signed piece") << "1.+2" << "1.1" << true;
-    QTest::newRow("negative") << "-1" << "0" << false;
-    QTest::newRow("blank in piece") << "1. 2" << "1.1" << false;
-    QTest::newRow("remote number 2 vs running 2") << "2.0" << "2" << false;
-    QTest::newRow("huge piece is not a number") << "1.99999999999999999999" << "1.1" << false;
+    QTest::newRow("longer wins") << "1.2.1"
+                                 << "1.2" << true;
+    QTest::newRow("trailing zero equal") << "1.2"
+                                         << "1.2.0" << false;
+    QTest::newRow("numeric not text") << "1.10"
+                                      << "1.9" << true;
+    QTest::newRow("equal") << "2.0"
+                           << "2.0" << false;
+    QTest::newRow("1.0 vs 1") << "1.0"
+                              << "1" << false;
+    QTest::newRow("suffix counts as 0") << "2.0b"
+                                        << "2.0" << false;
+    QTest::newRow("suffix counts as 0, other way") << "2.0"
+                                                   << "2.0b" << false;
+    QTest::newRow("text keeps its place") << "1.x.5"
+                                          << "1.4" << false;
+    QTest::newRow("text keeps its place, later piece") << "1.x.5"
+                                                       << "1.0.4" << true;
+    QTest::newRow("empty pieces dropped") << "1..2"
+                                          << "1.1" << true;
+    QTest::newRow("both empty") << ""
+                                << "" << false;
+    QTest::newRow("against empty") << "2.0"
+                                   << "" << true;
+    QTest::newRow("signed piece") << "1.+2"
+                                  << "1.1" << true;
+    QTest::newRow("negative") << "-1"
+                              << "0" << false;
+    QTest::newRow("blank in piece") << "1. 2"
+                                    << "1.1" << false;
+    QTest::newRow("remote number 2 vs running 2") << "2.0"
+                                                  << "2" << false;
+    QTest::newRow("huge piece is not a number") << "1.99999999999999999999"
+                                                << "1.1" << false;
 }
 
 void TestUpdateManager::versionRule()
@@ -170,7 +187,8 @@ void TestUpdateManager::feedAddress_data()
 {
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<QUrl>("expected");
-    QTest::newRow("trimmed") << QVariant(QStringLiteral(" https://h/a.xml\n")) << QUrl(QStringLiteral("https://h/a.xml"));
+    QTest::newRow("trimmed") << QVariant(QStringLiteral(" https://h/a.xml\n"))
+                             << QUrl(QStringLiteral("https://h/a.xml"));
     QTest::newRow("capital scheme") << QVariant(QStringLiteral("HTTPS://h/a.xml")) << BuiltIn;
     QTest::newRow("ftp") << QVariant(QStringLiteral("ftp://h/a")) << BuiltIn;
     QTest::newRow("empty") << QVariant(QString()) << BuiltIn;
@@ -203,12 +221,18 @@ void TestUpdateManager::forcedRule_data()
     QTest::addColumn<QString>("required");
     QTest::addColumn<QString>("found"); // empty: nothing found yet
     QTest::addColumn<bool>("requiredResult");
-    QTest::newRow("found reaches required") << true << "2.0" << "2.1" << true;
-    QTest::newRow("found below required") << true << "2.0" << "1.9" << false;
-    QTest::newRow("found equals required") << true << "2.0" << "2.0" << true;
-    QTest::newRow("nothing found") << true << "2.0" << "" << false;
-    QTest::newRow("required equals running") << true << "1.5" << "2.1" << false;
-    QTest::newRow("switch off") << false << "2.0" << "2.1" << false;
+    QTest::newRow("found reaches required") << true << "2.0"
+                                            << "2.1" << true;
+    QTest::newRow("found below required") << true << "2.0"
+                                          << "1.9" << false;
+    QTest::newRow("found equals required") << true << "2.0"
+                                           << "2.0" << true;
+    QTest::newRow("nothing found") << true << "2.0"
+                                   << "" << false;
+    QTest::newRow("required equals running") << true << "1.5"
+                                             << "2.1" << false;
+    QTest::newRow("switch off") << false << "2.0"
+                                << "2.1" << false;
 }
 
 void TestUpdateManager::forcedRule()
@@ -220,7 +244,7 @@ void TestUpdateManager::forcedRule()
     // Section first, then the found update; and the other order.
     for (bool sectionFirst : {true, false}) {
         Fixture f;
-        const AppUpdateManager::ForceUpdate section{shouldForce, required, {}};
+        const AppUpdateManager::ForceUpdate section {shouldForce, required, {}};
         if (sectionFirst)
             f.manager.applyForceUpdate(section);
         if (!found.isEmpty())
@@ -244,13 +268,13 @@ void TestUpdateManager::transitions_data()
 
     QTest::newRow("user check starts") << "checkStarted" << Kind::Checking << "" << true << 0 << 0 << 0;
     QTest::newRow("found: silent download") << "found" << Kind::Downloading << "" << false << 0 << 1 << 0;
-    QTest::newRow("found by user: busy download") << "checkStarted foundByUser" << Kind::Downloading << "" << true
-                                                  << 0 << 1 << 0;
+    QTest::newRow("found by user: busy download")
+        << "checkStarted foundByUser" << Kind::Downloading << "" << true << 0 << 1 << 0;
     QTest::newRow("information only dismissed") << "downloadStarted info" << Kind::Idle << "" << false << 0 << 0 << 1;
     QTest::newRow("found staged waits") << "foundStaged" << Kind::ReadyToInstall << "2.1" << false << 0 << 0 << 0;
     QTest::newRow("valid found from idle") << "valid" << Kind::Downloading << "" << false << 0 << 0 << 0;
-    QTest::newRow("valid found keeps failed") << "error valid" << Kind::Failed << "The feed is gone." << false << 0
-                                              << 0 << 0;
+    QTest::newRow("valid found keeps failed")
+        << "error valid" << Kind::Failed << "The feed is gone." << false << 0 << 0 << 0;
     QTest::newRow("extracting") << "found extract" << Kind::Extracting << "" << false << 0 << 1 << 0;
     QTest::newRow("ready to install") << "found ready" << Kind::ReadyToInstall << "2.1" << false << 0 << 1 << 0;
     QTest::newRow("will install on quit") << "found onQuit" << Kind::ReadyToInstall << "2.1" << false << 0 << 1 << 0;
@@ -258,37 +282,37 @@ void TestUpdateManager::transitions_data()
     QTest::newRow("no update idles") << "checkStarted none" << Kind::Idle << "" << false << 0 << 0 << 0;
     QTest::newRow("installed idles") << "installing installed" << Kind::Idle << "" << false << 0 << 0 << 0;
     QTest::newRow("abort without progress idles") << "found abort" << Kind::Idle << "" << false << 0 << 1 << 0;
-    QTest::newRow("abort with progress keeps it") << "found length:100 data:42 abort" << Kind::Downloading << ""
-                                                  << false << 0 << 1 << 0;
+    QTest::newRow("abort with progress keeps it")
+        << "found length:100 data:42 abort" << Kind::Downloading << "" << false << 0 << 1 << 0;
     QTest::newRow("dismiss idles") << "found dismiss" << Kind::Idle << "" << false << 0 << 1 << 0;
     QTest::newRow("dismiss keeps ready") << "found ready dismiss" << Kind::ReadyToInstall << "2.1" << false << 0 << 1
                                          << 0;
-    QTest::newRow("dismiss keeps failed") << "error dismiss" << Kind::Failed << "The feed is gone." << false << 0 << 0
-                                          << 0;
+    QTest::newRow("dismiss keeps failed")
+        << "error dismiss" << Kind::Failed << "The feed is gone." << false << 0 << 0 << 0;
     // The update button.
     QTest::newRow("primary in idle checks") << "primary" << Kind::Idle << "" << false << 1 << 0 << 0;
-    QTest::newRow("primary in failed checks") << "error primary" << Kind::Failed << "The feed is gone." << false << 1
-                                              << 0 << 0;
-    QTest::newRow("primary while checking does nothing") << "checkStarted primary" << Kind::Checking << "" << true << 0
-                                                         << 0 << 0;
-    QTest::newRow("primary while installing does nothing") << "installing primary" << Kind::Installing << "" << true
-                                                           << 0 << 0 << 0;
-    QTest::newRow("primary during silent download waits") << "found primary" << Kind::Downloading << "" << true << 0
-                                                           << 1 << 0;
-    QTest::newRow("requested download installs when ready") << "found primary onQuit" << Kind::Installing << "" << true
-                                                            << 0 << 2 << 0;
-    QTest::newRow("requested extraction installs when ready") << "found extract primary ready" << Kind::Installing
-                                                              << "" << true << 0 << 2 << 0;
-    QTest::newRow("primary in ready installs") << "found onQuit primary" << Kind::Installing << "" << true << 0 << 2
-                                               << 0;
-    QTest::newRow("dismissed ready without callback checks") << "foundStaged dismiss primary" << Kind::ReadyToInstall
-                                                             << "2.1" << false << 1 << 0 << 0;
-    QTest::newRow("staged found by user installs") << "primary checkStarted foundStaged" << Kind::Installing << ""
-                                                   << true << 1 << 1 << 0;
-    QTest::newRow("error clears the request") << "found primary error" << Kind::Failed << "The feed is gone." << false
-                                              << 0 << 1 << 0;
-    QTest::newRow("after error a new download is silent") << "found primary error found" << Kind::Downloading << ""
-                                                          << false << 0 << 2 << 0;
+    QTest::newRow("primary in failed checks")
+        << "error primary" << Kind::Failed << "The feed is gone." << false << 1 << 0 << 0;
+    QTest::newRow("primary while checking does nothing")
+        << "checkStarted primary" << Kind::Checking << "" << true << 0 << 0 << 0;
+    QTest::newRow("primary while installing does nothing")
+        << "installing primary" << Kind::Installing << "" << true << 0 << 0 << 0;
+    QTest::newRow("primary during silent download waits")
+        << "found primary" << Kind::Downloading << "" << true << 0 << 1 << 0;
+    QTest::newRow("requested download installs when ready")
+        << "found primary onQuit" << Kind::Installing << "" << true << 0 << 2 << 0;
+    QTest::newRow("requested extraction installs when ready")
+        << "found extract primary ready" << Kind::Installing << "" << true << 0 << 2 << 0;
+    QTest::newRow("primary in ready installs")
+        << "found onQuit primary" << Kind::Installing << "" << true << 0 << 2 << 0;
+    QTest::newRow("dismissed ready without callback checks")
+        << "foundStaged dismiss primary" << Kind::ReadyToInstall << "2.1" << false << 1 << 0 << 0;
+    QTest::newRow("staged found by user installs")
+        << "primary checkStarted foundStaged" << Kind::Installing << "" << true << 1 << 1 << 0;
+    QTest::newRow("error clears the request")
+        << "found primary error" << Kind::Failed << "The feed is gone." << false << 0 << 1 << 0;
+    QTest::newRow("after error a new download is silent")
+        << "found primary error found" << Kind::Downloading << "" << false << 0 << 2 << 0;
 }
 
 void TestUpdateManager::transitions()
@@ -380,7 +404,7 @@ void TestUpdateManager::checksAgainWhenFeedMoves()
 {
     Fixture f;
     const auto section = [](const QString &url) {
-        return AppUpdateManager::ForceUpdate{false, QStringLiteral("1.0"), {{QStringLiteral("AppcastURL"), url}}};
+        return AppUpdateManager::ForceUpdate {false, QStringLiteral("1.0"), {{QStringLiteral("AppcastURL"), url}}};
     };
     // Before the engine has asked for an address, a new one starts nothing.
     f.manager.applyForceUpdate(section(QStringLiteral("https://a.example/appcast.xml")));
