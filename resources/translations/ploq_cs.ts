@@ -76,6 +76,10 @@
         <translation>Přílohy nejsou pro tento model k dispozici</translation>
     </message>
     <message>
+        <source>Back</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
         <source>Best for sharing
 and printing</source>
         <translation>Ideální ke sdílení
@@ -136,6 +140,10 @@ a tisku</translation>
     <message>
         <source>Choose your file format</source>
         <translation>Vyberte formát souboru</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vymazat</translation>
     </message>
     <message>
         <source>Close</source>
@@ -364,6 +372,10 @@ s formátováním</translation>
     <message>
         <source>Export Chat</source>
         <translation>Exportovat chat</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Export se nezdařil</translation>
     </message>
     <message>
         <source>Families</source>
@@ -598,6 +610,10 @@ a poutavý tón.</translation>
     <message>
         <source>Meeting minutes</source>
         <translation>Zápis ze schůzky</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Více</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -840,6 +856,10 @@ a poutavý tón.</translation>
         <translation>Nastavení</translation>
     </message>
     <message>
+        <source>Settings</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
         <source>Share with Friends</source>
         <translation>Sdílet s přáteli</translation>
     </message>
@@ -920,6 +940,10 @@ pro sociální sítě</translation>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
         <translation>Úložiště chatů se nepodařilo otevřít, proto jsou chaty této relace uloženy jen v paměti a po ukončení Ploq se ztratí.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>Soubor se nepodařilo uložit.</translation>
     </message>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>

@@ -76,6 +76,10 @@
         <translation>Vedhæftede filer er ikke tilgængelige for denne model</translation>
     </message>
     <message>
+        <source>Back</source>
+        <translation>Tilbage</translation>
+    </message>
+    <message>
         <source>Best for sharing
 and printing</source>
         <translation>Bedst til deling
@@ -136,6 +140,10 @@ og udskrivning</translation>
     <message>
         <source>Choose your file format</source>
         <translation>Vælg filformat</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Ryd</translation>
     </message>
     <message>
         <source>Close</source>
@@ -364,6 +372,10 @@ med formatering</translation>
     <message>
         <source>Export Chat</source>
         <translation>Eksportér chat</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Eksporten mislykkedes</translation>
     </message>
     <message>
         <source>Families</source>
@@ -598,6 +610,10 @@ og engagerende.</translation>
     <message>
         <source>Meeting minutes</source>
         <translation>Mødereferat</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mere</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -840,6 +856,10 @@ og engagerende.</translation>
         <translation>Indstillinger</translation>
     </message>
     <message>
+        <source>Settings</source>
+        <translation>Indstillinger</translation>
+    </message>
+    <message>
         <source>Share with Friends</source>
         <translation>Del med venner</translation>
     </message>
@@ -920,6 +940,10 @@ til sociale medier</translation>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
         <translation>Chatlageret kunne ikke åbnes, så denne sessions chats findes kun i hukommelsen og går tabt, når Ploq lukkes.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>Filen kunne ikke gemmes.</translation>
     </message>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>

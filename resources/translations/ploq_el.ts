@@ -76,6 +76,10 @@
         <translation>Τα συνημμένα δεν είναι διαθέσιμα για αυτό το μοντέλο</translation>
     </message>
     <message>
+        <source>Back</source>
+        <translation>Πίσω</translation>
+    </message>
+    <message>
         <source>Best for sharing
 and printing</source>
         <translation>Ιδανικό για κοινοποίηση
@@ -136,6 +140,10 @@ and printing</source>
     <message>
         <source>Choose your file format</source>
         <translation>Επιλέξτε μορφή αρχείου</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Απαλοιφή</translation>
     </message>
     <message>
         <source>Close</source>
@@ -364,6 +372,10 @@ with formatting</source>
     <message>
         <source>Export Chat</source>
         <translation>Εξαγωγή συνομιλίας</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Η εξαγωγή απέτυχε</translation>
     </message>
     <message>
         <source>Families</source>
@@ -598,6 +610,10 @@ engaging.</source>
     <message>
         <source>Meeting minutes</source>
         <translation>Πρακτικά σύσκεψης</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Περισσότερα</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -840,6 +856,10 @@ engaging.</source>
         <translation>Ρυθμίσεις</translation>
     </message>
     <message>
+        <source>Settings</source>
+        <translation>Ρυθμίσεις</translation>
+    </message>
+    <message>
         <source>Share with Friends</source>
         <translation>Κοινοποίηση σε φίλους</translation>
     </message>
@@ -920,6 +940,10 @@ Caption Generator</source>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
         <translation>Δεν ήταν δυνατό να ανοίξει ο χώρος αποθήκευσης συνομιλιών, οπότε οι συνομιλίες αυτής της περιόδου κρατούνται μόνο στη μνήμη και θα χαθούν όταν κλείσει το Ploq.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση του αρχείου.</translation>
     </message>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>

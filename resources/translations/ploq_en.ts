@@ -76,6 +76,10 @@
         <translation>Attachments are unavailable for this model</translation>
     </message>
     <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
         <source>Best for sharing
 and printing</source>
         <translation>Best for sharing
@@ -136,6 +140,10 @@ and printing</translation>
     <message>
         <source>Choose your file format</source>
         <translation>Choose your file format</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
     </message>
     <message>
         <source>Close</source>
@@ -364,6 +372,10 @@ with formatting</translation>
     <message>
         <source>Export Chat</source>
         <translation>Export Chat</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Export Failed</translation>
     </message>
     <message>
         <source>Families</source>
@@ -598,6 +610,10 @@ engaging.</translation>
     <message>
         <source>Meeting minutes</source>
         <translation>Meeting minutes</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>More</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -840,6 +856,10 @@ engaging.</translation>
         <translation>Setting</translation>
     </message>
     <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
         <source>Share with Friends</source>
         <translation>Share with Friends</translation>
     </message>
@@ -920,6 +940,10 @@ Caption Generator</translation>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
         <translation>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>The file could not be saved.</translation>
     </message>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>

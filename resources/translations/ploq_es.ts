@@ -76,6 +76,10 @@
         <translation>Los adjuntos no están disponibles para este modelo</translation>
     </message>
     <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
         <source>Best for sharing
 and printing</source>
         <translation>Ideal para compartir
@@ -136,6 +140,10 @@ e imprimir</translation>
     <message>
         <source>Choose your file format</source>
         <translation>Elige el formato de archivo</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Close</source>
@@ -364,6 +372,10 @@ con formato</translation>
     <message>
         <source>Export Chat</source>
         <translation>Exportar chat</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Error al exportar</translation>
     </message>
     <message>
         <source>Families</source>
@@ -598,6 +610,10 @@ naturales y atractivos.</translation>
     <message>
         <source>Meeting minutes</source>
         <translation>Acta de reunión</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Más</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -840,6 +856,10 @@ naturales y atractivos.</translation>
         <translation>Ajustes</translation>
     </message>
     <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
         <source>Share with Friends</source>
         <translation>Compartir con amigos</translation>
     </message>
@@ -920,6 +940,10 @@ para redes sociales</translation>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
         <translation>No se pudo abrir el almacén de chats, así que los chats de esta sesión solo se guardan en memoria y se perderán al salir de Ploq.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>No se ha podido guardar el archivo.</translation>
     </message>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>

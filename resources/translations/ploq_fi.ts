@@ -76,6 +76,10 @@
         <translation>Liitteet eivät ole käytettävissä tässä mallissa</translation>
     </message>
     <message>
+        <source>Back</source>
+        <translation>Takaisin</translation>
+    </message>
+    <message>
         <source>Best for sharing
 and printing</source>
         <translation>Paras jakamiseen
@@ -136,6 +140,10 @@ ja tulostamiseen</translation>
     <message>
         <source>Choose your file format</source>
         <translation>Valitse tiedostomuoto</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Tyhjennä</translation>
     </message>
     <message>
         <source>Close</source>
@@ -364,6 +372,10 @@ muotoiluineen</translation>
     <message>
         <source>Export Chat</source>
         <translation>Vie chat</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Vienti epäonnistui</translation>
     </message>
     <message>
         <source>Families</source>
@@ -598,6 +610,10 @@ ja kiinnostavaa.</translation>
     <message>
         <source>Meeting minutes</source>
         <translation>Kokouspöytäkirja</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Lisää</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -840,6 +856,10 @@ ja kiinnostavaa.</translation>
         <translation>Asetukset</translation>
     </message>
     <message>
+        <source>Settings</source>
+        <translation>Asetukset</translation>
+    </message>
+    <message>
         <source>Share with Friends</source>
         <translation>Jaa ystäville</translation>
     </message>
@@ -920,6 +940,10 @@ ja kuvatekstit</translation>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
         <translation>Chat-tallennusta ei voitu avata, joten tämän istunnon chatit ovat vain muistissa ja katoavat, kun Ploq suljetaan.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>Tiedostoa ei voitu tallentaa.</translation>
     </message>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>

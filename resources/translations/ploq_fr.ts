@@ -76,6 +76,10 @@
         <translation>Les pièces jointes ne sont pas disponibles pour ce modèle</translation>
     </message>
     <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
         <source>Best for sharing
 and printing</source>
         <translation>Idéal pour partager
@@ -136,6 +140,10 @@ et imprimer</translation>
     <message>
         <source>Choose your file format</source>
         <translation>Choisissez le format</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Close</source>
@@ -364,6 +372,10 @@ avec mise en forme</translation>
     <message>
         <source>Export Chat</source>
         <translation>Exporter le chat</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Échec de l'exportation</translation>
     </message>
     <message>
         <source>Families</source>
@@ -598,6 +610,10 @@ et engageants.</translation>
     <message>
         <source>Meeting minutes</source>
         <translation>Compte rendu de réunion</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -840,6 +856,10 @@ et engageants.</translation>
         <translation>Réglages</translation>
     </message>
     <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
         <source>Share with Friends</source>
         <translation>Partager avec des amis</translation>
     </message>
@@ -920,6 +940,10 @@ et légendes</translation>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
         <translation>Le stockage des chats n’a pas pu être ouvert : les chats de cette session sont conservés en mémoire uniquement et seront perdus à la fermeture de Ploq.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>Le fichier n'a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>

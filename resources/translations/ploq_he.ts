@@ -76,6 +76,10 @@
         <translation>קבצים מצורפים אינם זמינים במודל זה</translation>
     </message>
     <message>
+        <source>Back</source>
+        <translation>חזרה</translation>
+    </message>
+    <message>
         <source>Best for sharing
 and printing</source>
         <translation>מתאים לשיתוף
@@ -136,6 +140,10 @@ and printing</source>
     <message>
         <source>Choose your file format</source>
         <translation>בחירת פורמט קובץ</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>ניקוי</translation>
     </message>
     <message>
         <source>Close</source>
@@ -364,6 +372,10 @@ with formatting</source>
     <message>
         <source>Export Chat</source>
         <translation>ייצוא צ'אט</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>הייצוא נכשל</translation>
     </message>
     <message>
         <source>Families</source>
@@ -598,6 +610,10 @@ engaging.</source>
     <message>
         <source>Meeting minutes</source>
         <translation>פרוטוקול פגישה</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>עוד</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -840,6 +856,10 @@ engaging.</source>
         <translation>הגדרות</translation>
     </message>
     <message>
+        <source>Settings</source>
+        <translation>הגדרות</translation>
+    </message>
+    <message>
         <source>Share with Friends</source>
         <translation>שיתוף עם חברים</translation>
     </message>
@@ -920,6 +940,10 @@ Caption Generator</source>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
         <translation>לא ניתן היה לפתוח את מאגר הצ'אטים, ולכן הצ'אטים של הפעלה זו נשמרים בזיכרון בלבד ויאבדו עם סגירת Ploq.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>לא ניתן היה לשמור את הקובץ.</translation>
     </message>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>

@@ -76,6 +76,10 @@
         <translation>Gli allegati non sono disponibili per questo modello</translation>
     </message>
     <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
         <source>Best for sharing
 and printing</source>
         <translation>Ideale da condividere
@@ -136,6 +140,10 @@ e stampare</translation>
     <message>
         <source>Choose your file format</source>
         <translation>Scegli il formato del file</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
     </message>
     <message>
         <source>Close</source>
@@ -364,6 +372,10 @@ con formattazione</translation>
     <message>
         <source>Export Chat</source>
         <translation>Esporta chat</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Esportazione non riuscita</translation>
     </message>
     <message>
         <source>Families</source>
@@ -598,6 +610,10 @@ e coinvolgenti.</translation>
     <message>
         <source>Meeting minutes</source>
         <translation>Verbale di riunione</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Altro</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -840,6 +856,10 @@ e coinvolgenti.</translation>
         <translation>Impostazioni</translation>
     </message>
     <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
         <source>Share with Friends</source>
         <translation>Condividi con gli amici</translation>
     </message>
@@ -920,6 +940,10 @@ per i social</translation>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
         <translation>Non è stato possibile aprire l’archivio delle chat: le chat di questa sessione restano solo in memoria e andranno perse alla chiusura di Ploq.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>Impossibile salvare il file.</translation>
     </message>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>

@@ -76,6 +76,10 @@
         <translation>Lampiran tidak tersedia untuk model ini</translation>
     </message>
     <message>
+        <source>Back</source>
+        <translation>Kembali</translation>
+    </message>
+    <message>
         <source>Best for sharing
 and printing</source>
         <translation>Terbaik untuk berkongsi
@@ -136,6 +140,10 @@ dan mencetak</translation>
     <message>
         <source>Choose your file format</source>
         <translation>Pilih format fail anda</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Kosongkan</translation>
     </message>
     <message>
         <source>Close</source>
@@ -364,6 +372,10 @@ dengan format</translation>
     <message>
         <source>Export Chat</source>
         <translation>Eksport Sembang</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Eksport Gagal</translation>
     </message>
     <message>
         <source>Families</source>
@@ -598,6 +610,10 @@ jadi dan menarik.</translation>
     <message>
         <source>Meeting minutes</source>
         <translation>Minit mesyuarat</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Lagi</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -840,6 +856,10 @@ jadi dan menarik.</translation>
         <translation>Tetapan</translation>
     </message>
     <message>
+        <source>Settings</source>
+        <translation>Tetapan</translation>
+    </message>
+    <message>
         <source>Share with Friends</source>
         <translation>Kongsi dengan Rakan</translation>
     </message>
@@ -920,6 +940,10 @@ Media Sosial</translation>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
         <translation>Stor sembang tidak dapat dibuka, jadi sembang sesi ini hanya disimpan dalam memori dan akan hilang apabila Ploq ditutup.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>Fail tidak dapat disimpan.</translation>
     </message>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>

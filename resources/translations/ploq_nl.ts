@@ -76,6 +76,10 @@
         <translation>Bijlagen zijn niet beschikbaar voor dit model</translation>
     </message>
     <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
         <source>Best for sharing
 and printing</source>
         <translation>Ideaal om te delen
@@ -136,6 +140,10 @@ en af te drukken</translation>
     <message>
         <source>Choose your file format</source>
         <translation>Kies je bestandsformaat</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wissen</translation>
     </message>
     <message>
         <source>Close</source>
@@ -364,6 +372,10 @@ met opmaak</translation>
     <message>
         <source>Export Chat</source>
         <translation>Chat exporteren</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Exporteren mislukt</translation>
     </message>
     <message>
         <source>Families</source>
@@ -598,6 +610,10 @@ boeiend klinken.</translation>
     <message>
         <source>Meeting minutes</source>
         <translation>Notulen</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Meer</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -840,6 +856,10 @@ boeiend klinken.</translation>
         <translation>Instellingen</translation>
     </message>
     <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
         <source>Share with Friends</source>
         <translation>Delen met vrienden</translation>
     </message>
@@ -920,6 +940,10 @@ Caption Generator</source>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
         <translation>De chatopslag kon niet worden geopend. De chats van deze sessie staan alleen in het geheugen en gaan verloren als je Ploq afsluit.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>Het bestand kon niet worden bewaard.</translation>
     </message>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>

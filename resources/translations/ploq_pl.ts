@@ -76,6 +76,10 @@
         <translation>Załączniki nie są dostępne dla tego modelu</translation>
     </message>
     <message>
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
         <source>Best for sharing
 and printing</source>
         <translation>Idealny do udostępniania
@@ -136,6 +140,10 @@ i drukowania</translation>
     <message>
         <source>Choose your file format</source>
         <translation>Wybierz format pliku</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
     </message>
     <message>
         <source>Close</source>
@@ -364,6 +372,10 @@ z formatowaniem</translation>
     <message>
         <source>Export Chat</source>
         <translation>Eksportuj czat</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Eksport nie powiódł się</translation>
     </message>
     <message>
         <source>Families</source>
@@ -598,6 +610,10 @@ i angażujące brzmienie.</translation>
     <message>
         <source>Meeting minutes</source>
         <translation>Protokół ze spotkania</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Więcej</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -840,6 +856,10 @@ i angażujące brzmienie.</translation>
         <translation>Ustawienia</translation>
     </message>
     <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
         <source>Share with Friends</source>
         <translation>Poleć znajomym</translation>
     </message>
@@ -920,6 +940,10 @@ do mediów społecznościowych</translation>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
         <translation>Nie udało się otworzyć magazynu czatów, więc czaty z tej sesji są przechowywane tylko w pamięci i zostaną utracone po zamknięciu Ploq.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>Nie udało się zapisać pliku.</translation>
     </message>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>

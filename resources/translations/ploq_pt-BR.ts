@@ -76,6 +76,10 @@
         <translation>Anexos não estão disponíveis para este modelo</translation>
     </message>
     <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
         <source>Best for sharing
 and printing</source>
         <translation>Ideal para compartilhar
@@ -136,6 +140,10 @@ e imprimir</translation>
     <message>
         <source>Choose your file format</source>
         <translation>Escolha o formato do arquivo</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Close</source>
@@ -364,6 +372,10 @@ com formatação</translation>
     <message>
         <source>Export Chat</source>
         <translation>Exportar conversa</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Falha na exportação</translation>
     </message>
     <message>
         <source>Families</source>
@@ -598,6 +610,10 @@ e envolventes.</translation>
     <message>
         <source>Meeting minutes</source>
         <translation>Ata de reunião</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mais</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -840,6 +856,10 @@ e envolventes.</translation>
         <translation>Configurações</translation>
     </message>
     <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
         <source>Share with Friends</source>
         <translation>Compartilhar com amigos</translation>
     </message>
@@ -920,6 +940,10 @@ para redes sociais</translation>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
         <translation>Não foi possível abrir o armazenamento de conversas, então as conversas desta sessão ficam só na memória e serão perdidas ao fechar o Ploq.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>Não foi possível salvar o arquivo.</translation>
     </message>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>

@@ -76,6 +76,10 @@
         <translation>Atașamentele nu sunt disponibile pentru acest model</translation>
     </message>
     <message>
+        <source>Back</source>
+        <translation>Înapoi</translation>
+    </message>
+    <message>
         <source>Best for sharing
 and printing</source>
         <translation>Ideal pentru partajare
@@ -136,6 +140,10 @@ and printing</source>
     <message>
         <source>Choose your file format</source>
         <translation>Alege formatul fișierului</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Golește</translation>
     </message>
     <message>
         <source>Close</source>
@@ -364,6 +372,10 @@ cu formatare</translation>
     <message>
         <source>Export Chat</source>
         <translation>Exportă chatul</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Exportul a eșuat</translation>
     </message>
     <message>
         <source>Families</source>
@@ -598,6 +610,10 @@ engaging.</source>
     <message>
         <source>Meeting minutes</source>
         <translation>Proces-verbal de ședință</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mai multe</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -840,6 +856,10 @@ engaging.</source>
         <translation>Setări</translation>
     </message>
     <message>
+        <source>Settings</source>
+        <translation>Setări</translation>
+    </message>
+    <message>
         <source>Share with Friends</source>
         <translation>Trimite prietenilor</translation>
     </message>
@@ -920,6 +940,10 @@ pentru social media</translation>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
         <translation>Spațiul de stocare a chaturilor nu a putut fi deschis, așa că chaturile din această sesiune sunt păstrate doar în memorie și se pierd la închiderea Ploq.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>Fișierul nu a putut fi salvat.</translation>
     </message>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>

@@ -76,6 +76,10 @@
         <translation>โมเดลนี้ไม่รองรับไฟล์แนบ</translation>
     </message>
     <message>
+        <source>Back</source>
+        <translation>ย้อนกลับ</translation>
+    </message>
+    <message>
         <source>Best for sharing
 and printing</source>
         <translation>เหมาะสำหรับแชร์
@@ -136,6 +140,10 @@ and printing</source>
     <message>
         <source>Choose your file format</source>
         <translation>เลือกรูปแบบไฟล์</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>ล้าง</translation>
     </message>
     <message>
         <source>Close</source>
@@ -364,6 +372,10 @@ with formatting</source>
     <message>
         <source>Export Chat</source>
         <translation>ส่งออกแชท</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>ส่งออกไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Families</source>
@@ -598,6 +610,10 @@ engaging.</source>
     <message>
         <source>Meeting minutes</source>
         <translation>รายงานการประชุม</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>เพิ่มเติม</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -840,6 +856,10 @@ engaging.</source>
         <translation>การตั้งค่า</translation>
     </message>
     <message>
+        <source>Settings</source>
+        <translation>การตั้งค่า</translation>
+    </message>
+    <message>
         <source>Share with Friends</source>
         <translation>แชร์ให้เพื่อน</translation>
     </message>
@@ -920,6 +940,10 @@ Caption Generator</source>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
         <translation>ไม่สามารถเปิดที่เก็บแชทได้ แชทในเซสชันนี้จึงถูกเก็บไว้ในหน่วยความจำเท่านั้น และจะหายไปเมื่อปิด Ploq</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>ไม่สามารถบันทึกไฟล์ได้</translation>
     </message>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>

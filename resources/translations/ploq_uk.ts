@@ -76,6 +76,10 @@
         <translation>Вкладення недоступні для цієї моделі</translation>
     </message>
     <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
         <source>Best for sharing
 and printing</source>
         <translation>Для надсилання
@@ -136,6 +140,10 @@ and printing</source>
     <message>
         <source>Choose your file format</source>
         <translation>Виберіть формат файлу</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистити</translation>
     </message>
     <message>
         <source>Close</source>
@@ -364,6 +372,10 @@ with formatting</source>
     <message>
         <source>Export Chat</source>
         <translation>Експорт чату</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Не вдалося експортувати</translation>
     </message>
     <message>
         <source>Families</source>
@@ -598,6 +610,10 @@ engaging.</source>
     <message>
         <source>Meeting minutes</source>
         <translation>Протокол наради</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Більше</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -840,6 +856,10 @@ engaging.</source>
         <translation>Налаштування</translation>
     </message>
     <message>
+        <source>Settings</source>
+        <translation>Налаштування</translation>
+    </message>
+    <message>
         <source>Share with Friends</source>
         <translation>Поділитися з друзями</translation>
     </message>
@@ -920,6 +940,10 @@ Caption Generator</source>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
         <translation>Не вдалося відкрити сховище чатів, тому чати цього сеансу зберігаються лише в пам'яті й будуть втрачені після закриття Ploq.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>Не вдалося зберегти файл.</translation>
     </message>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>

@@ -76,6 +76,10 @@
         <translation>Mô hình này không hỗ trợ tệp đính kèm</translation>
     </message>
     <message>
+        <source>Back</source>
+        <translation>Quay lại</translation>
+    </message>
+    <message>
         <source>Best for sharing
 and printing</source>
         <translation>Phù hợp để chia sẻ
@@ -136,6 +140,10 @@ và in</translation>
     <message>
         <source>Choose your file format</source>
         <translation>Chọn định dạng tệp</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Xóa</translation>
     </message>
     <message>
         <source>Close</source>
@@ -364,6 +372,10 @@ có định dạng</translation>
     <message>
         <source>Export Chat</source>
         <translation>Xuất cuộc trò chuyện</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Xuất không thành công</translation>
     </message>
     <message>
         <source>Families</source>
@@ -598,6 +610,10 @@ và cuốn hút.</translation>
     <message>
         <source>Meeting minutes</source>
         <translation>Biên bản cuộc họp</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Thêm</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -840,6 +856,10 @@ và cuốn hút.</translation>
         <translation>Cài đặt</translation>
     </message>
     <message>
+        <source>Settings</source>
+        <translation>Cài đặt</translation>
+    </message>
+    <message>
         <source>Share with Friends</source>
         <translation>Chia sẻ với bạn bè</translation>
     </message>
@@ -920,6 +940,10 @@ mạng xã hội</translation>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
         <translation>Không thể mở kho lưu trữ trò chuyện, nên các cuộc trò chuyện trong phiên này chỉ được giữ trong bộ nhớ và sẽ mất khi thoát Ploq.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>Không thể lưu tệp.</translation>
     </message>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>

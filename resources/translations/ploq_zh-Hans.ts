@@ -76,6 +76,10 @@
         <translation>此模型不支持附件</translation>
     </message>
     <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
         <source>Best for sharing
 and printing</source>
         <translation>适合分享
@@ -136,6 +140,10 @@ and printing</source>
     <message>
         <source>Choose your file format</source>
         <translation>选择文件格式</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
     </message>
     <message>
         <source>Close</source>
@@ -364,6 +372,10 @@ with formatting</source>
     <message>
         <source>Export Chat</source>
         <translation>导出聊天</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>导出失败</translation>
     </message>
     <message>
         <source>Families</source>
@@ -598,6 +610,10 @@ engaging.</source>
     <message>
         <source>Meeting minutes</source>
         <translation>会议纪要</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>更多</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -840,6 +856,10 @@ engaging.</source>
         <translation>设置</translation>
     </message>
     <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
         <source>Share with Friends</source>
         <translation>分享给朋友</translation>
     </message>
@@ -920,6 +940,10 @@ Caption Generator</source>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
         <translation>无法打开聊天存储，因此本次会话的聊天仅保存在内存中，退出 Ploq 后将会丢失。</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>无法保存文件。</translation>
     </message>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>
