@@ -484,6 +484,10 @@
         <translation>المرفقات غير متاحة لهذا النموذج</translation>
     </message>
     <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
         <source>Best for sharing
 and printing</source>
         <translation>الأفضل للمشاركة
@@ -556,6 +560,10 @@ and printing</source>
     <message>
         <source>Classic</source>
         <translation>كلاسيكي</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>مسح</translation>
     </message>
     <message>
         <source>Close</source>
@@ -784,6 +792,10 @@ with formatting</source>
     <message>
         <source>Export Chat</source>
         <translation>تصدير المحادثة</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>فشل التصدير</translation>
     </message>
     <message>
         <source>Families</source>
@@ -1026,6 +1038,10 @@ engaging.</source>
     <message>
         <source>Minimalist</source>
         <translation>بسيط</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>المزيد</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -1292,6 +1308,10 @@ engaging.</source>
         <translation>الإعدادات</translation>
     </message>
     <message>
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message>
         <source>Share with Friends</source>
         <translation>المشاركة مع الأصدقاء</translation>
     </message>
@@ -1380,6 +1400,10 @@ Caption Generator</source>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
         <translation>تعذّر فتح مخزن المحادثات، لذا تُحفَظ محادثات هذه الجلسة في الذاكرة فقط وستضيع عند إغلاق Ploq.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>تعذّر حفظ الملف.</translation>
     </message>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>

@@ -484,6 +484,10 @@
         <translation>Els adjunts no estan disponibles per a aquest model</translation>
     </message>
     <message>
+        <source>Back</source>
+        <translation>Enrere</translation>
+    </message>
+    <message>
         <source>Best for sharing
 and printing</source>
         <translation>Ideal per compartir
@@ -556,6 +560,10 @@ i imprimir</translation>
     <message>
         <source>Classic</source>
         <translation>Clàssic</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Esborra</translation>
     </message>
     <message>
         <source>Close</source>
@@ -784,6 +792,10 @@ amb format</translation>
     <message>
         <source>Export Chat</source>
         <translation>Exporta el xat</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>No s'ha pogut exportar</translation>
     </message>
     <message>
         <source>Families</source>
@@ -1026,6 +1038,10 @@ i atractiu.</translation>
     <message>
         <source>Minimalist</source>
         <translation>Minimalista</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Més</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -1292,6 +1308,10 @@ i atractiu.</translation>
         <translation>Configuració</translation>
     </message>
     <message>
+        <source>Settings</source>
+        <translation>Configuració</translation>
+    </message>
+    <message>
         <source>Share with Friends</source>
         <translation>Comparteix amb amics</translation>
     </message>
@@ -1380,6 +1400,10 @@ per a xarxes socials</translation>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
         <translation>No s’ha pogut obrir el magatzem de xats, de manera que els xats d’aquesta sessió només es guarden a la memòria i es perdran en sortir de Ploq.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>No s'ha pogut desar el fitxer.</translation>
     </message>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>

@@ -484,6 +484,10 @@
         <translation>Přílohy nejsou pro tento model k dispozici</translation>
     </message>
     <message>
+        <source>Back</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
         <source>Best for sharing
 and printing</source>
         <translation>Ideální ke sdílení
@@ -556,6 +560,10 @@ a tisku</translation>
     <message>
         <source>Classic</source>
         <translation>Klasický</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vymazat</translation>
     </message>
     <message>
         <source>Close</source>
@@ -784,6 +792,10 @@ s formátováním</translation>
     <message>
         <source>Export Chat</source>
         <translation>Exportovat chat</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Export se nezdařil</translation>
     </message>
     <message>
         <source>Families</source>
@@ -1026,6 +1038,10 @@ a poutavý tón.</translation>
     <message>
         <source>Minimalist</source>
         <translation>Minimalistický</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Více</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -1292,6 +1308,10 @@ a poutavý tón.</translation>
         <translation>Nastavení</translation>
     </message>
     <message>
+        <source>Settings</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
         <source>Share with Friends</source>
         <translation>Sdílet s přáteli</translation>
     </message>
@@ -1380,6 +1400,10 @@ pro sociální sítě</translation>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
         <translation>Úložiště chatů se nepodařilo otevřít, proto jsou chaty této relace uloženy jen v paměti a po ukončení Ploq se ztratí.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>Soubor se nepodařilo uložit.</translation>
     </message>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>

@@ -484,6 +484,10 @@
         <translation>Vedhæftede filer er ikke tilgængelige for denne model</translation>
     </message>
     <message>
+        <source>Back</source>
+        <translation>Tilbage</translation>
+    </message>
+    <message>
         <source>Best for sharing
 and printing</source>
         <translation>Bedst til deling
@@ -556,6 +560,10 @@ og udskrivning</translation>
     <message>
         <source>Classic</source>
         <translation>Klassisk</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Ryd</translation>
     </message>
     <message>
         <source>Close</source>
@@ -784,6 +792,10 @@ med formatering</translation>
     <message>
         <source>Export Chat</source>
         <translation>Eksportér chat</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Eksporten mislykkedes</translation>
     </message>
     <message>
         <source>Families</source>
@@ -1026,6 +1038,10 @@ og engagerende.</translation>
     <message>
         <source>Minimalist</source>
         <translation>Minimalistisk</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mere</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -1292,6 +1308,10 @@ og engagerende.</translation>
         <translation>Indstillinger</translation>
     </message>
     <message>
+        <source>Settings</source>
+        <translation>Indstillinger</translation>
+    </message>
+    <message>
         <source>Share with Friends</source>
         <translation>Del med venner</translation>
     </message>
@@ -1380,6 +1400,10 @@ til sociale medier</translation>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
         <translation>Chatlageret kunne ikke åbnes, så denne sessions chats findes kun i hukommelsen og går tabt, når Ploq lukkes.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>Filen kunne ikke gemmes.</translation>
     </message>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>

@@ -484,6 +484,10 @@
         <translation>Anhänge sind für dieses Modell nicht verfügbar</translation>
     </message>
     <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
         <source>Best for sharing
 and printing</source>
         <translation>Ideal zum Teilen
@@ -556,6 +560,10 @@ und Drucken</translation>
     <message>
         <source>Classic</source>
         <translation>Klassisch</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Close</source>
@@ -784,6 +792,10 @@ mit Formatierung</translation>
     <message>
         <source>Export Chat</source>
         <translation>Chat exportieren</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Export fehlgeschlagen</translation>
     </message>
     <message>
         <source>Families</source>
@@ -1026,6 +1038,10 @@ ansprechend klingen lassen.</translation>
     <message>
         <source>Minimalist</source>
         <translation>Minimalistisch</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -1292,6 +1308,10 @@ ansprechend klingen lassen.</translation>
         <translation>Einstellungen</translation>
     </message>
     <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
         <source>Share with Friends</source>
         <translation>Mit Freunden teilen</translation>
     </message>
@@ -1380,6 +1400,10 @@ Bildunterschriften</translation>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
         <translation>Der Chat-Speicher konnte nicht geöffnet werden. Die Chats dieser Sitzung liegen nur im Arbeitsspeicher und gehen beim Beenden von Ploq verloren.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>Die Datei konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>

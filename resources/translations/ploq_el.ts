@@ -484,6 +484,10 @@
         <translation>Τα συνημμένα δεν είναι διαθέσιμα για αυτό το μοντέλο</translation>
     </message>
     <message>
+        <source>Back</source>
+        <translation>Πίσω</translation>
+    </message>
+    <message>
         <source>Best for sharing
 and printing</source>
         <translation>Ιδανικό για κοινοποίηση
@@ -556,6 +560,10 @@ and printing</source>
     <message>
         <source>Classic</source>
         <translation>Κλασικό</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Απαλοιφή</translation>
     </message>
     <message>
         <source>Close</source>
@@ -784,6 +792,10 @@ with formatting</source>
     <message>
         <source>Export Chat</source>
         <translation>Εξαγωγή συνομιλίας</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Η εξαγωγή απέτυχε</translation>
     </message>
     <message>
         <source>Families</source>
@@ -1026,6 +1038,10 @@ engaging.</source>
     <message>
         <source>Minimalist</source>
         <translation>Μινιμαλιστικό</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Περισσότερα</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -1292,6 +1308,10 @@ engaging.</source>
         <translation>Ρυθμίσεις</translation>
     </message>
     <message>
+        <source>Settings</source>
+        <translation>Ρυθμίσεις</translation>
+    </message>
+    <message>
         <source>Share with Friends</source>
         <translation>Κοινοποίηση σε φίλους</translation>
     </message>
@@ -1380,6 +1400,10 @@ Caption Generator</source>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
         <translation>Δεν ήταν δυνατό να ανοίξει ο χώρος αποθήκευσης συνομιλιών, οπότε οι συνομιλίες αυτής της περιόδου κρατούνται μόνο στη μνήμη και θα χαθούν όταν κλείσει το Ploq.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση του αρχείου.</translation>
     </message>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>

@@ -484,6 +484,10 @@
         <translation>Attachments are unavailable for this model</translation>
     </message>
     <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
         <source>Best for sharing
 and printing</source>
         <translation>Best for sharing
@@ -556,6 +560,10 @@ and printing</translation>
     <message>
         <source>Classic</source>
         <translation>Classic</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
     </message>
     <message>
         <source>Close</source>
@@ -784,6 +792,10 @@ with formatting</translation>
     <message>
         <source>Export Chat</source>
         <translation>Export Chat</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Export Failed</translation>
     </message>
     <message>
         <source>Families</source>
@@ -1026,6 +1038,10 @@ engaging.</translation>
     <message>
         <source>Minimalist</source>
         <translation>Minimalist</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>More</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -1292,6 +1308,10 @@ engaging.</translation>
         <translation>Setting</translation>
     </message>
     <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
         <source>Share with Friends</source>
         <translation>Share with Friends</translation>
     </message>
@@ -1380,6 +1400,10 @@ Caption Generator</translation>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
         <translation>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>The file could not be saved.</translation>
     </message>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>

@@ -484,6 +484,10 @@
         <translation>Los adjuntos no están disponibles para este modelo</translation>
     </message>
     <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
         <source>Best for sharing
 and printing</source>
         <translation>Ideal para compartir
@@ -556,6 +560,10 @@ e imprimir</translation>
     <message>
         <source>Classic</source>
         <translation>Clásico</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Close</source>
@@ -784,6 +792,10 @@ con formato</translation>
     <message>
         <source>Export Chat</source>
         <translation>Exportar chat</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Error al exportar</translation>
     </message>
     <message>
         <source>Families</source>
@@ -1026,6 +1038,10 @@ naturales y atractivos.</translation>
     <message>
         <source>Minimalist</source>
         <translation>Minimalista</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Más</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -1292,6 +1308,10 @@ naturales y atractivos.</translation>
         <translation>Ajustes</translation>
     </message>
     <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
         <source>Share with Friends</source>
         <translation>Compartir con amigos</translation>
     </message>
@@ -1380,6 +1400,10 @@ para redes sociales</translation>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
         <translation>No se pudo abrir el almacén de chats, así que los chats de esta sesión solo se guardan en memoria y se perderán al salir de Ploq.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>No se ha podido guardar el archivo.</translation>
     </message>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>

@@ -484,6 +484,10 @@
         <translation>Liitteet eivät ole käytettävissä tässä mallissa</translation>
     </message>
     <message>
+        <source>Back</source>
+        <translation>Takaisin</translation>
+    </message>
+    <message>
         <source>Best for sharing
 and printing</source>
         <translation>Paras jakamiseen
@@ -556,6 +560,10 @@ ja tulostamiseen</translation>
     <message>
         <source>Classic</source>
         <translation>Klassinen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Tyhjennä</translation>
     </message>
     <message>
         <source>Close</source>
@@ -784,6 +792,10 @@ muotoiluineen</translation>
     <message>
         <source>Export Chat</source>
         <translation>Vie chat</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Vienti epäonnistui</translation>
     </message>
     <message>
         <source>Families</source>
@@ -1026,6 +1038,10 @@ ja kiinnostavaa.</translation>
     <message>
         <source>Minimalist</source>
         <translation>Minimalistinen</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Lisää</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -1292,6 +1308,10 @@ ja kiinnostavaa.</translation>
         <translation>Asetukset</translation>
     </message>
     <message>
+        <source>Settings</source>
+        <translation>Asetukset</translation>
+    </message>
+    <message>
         <source>Share with Friends</source>
         <translation>Jaa ystäville</translation>
     </message>
@@ -1380,6 +1400,10 @@ ja kuvatekstit</translation>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
         <translation>Chat-tallennusta ei voitu avata, joten tämän istunnon chatit ovat vain muistissa ja katoavat, kun Ploq suljetaan.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>Tiedostoa ei voitu tallentaa.</translation>
     </message>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>

@@ -484,6 +484,10 @@
         <translation>Les pièces jointes ne sont pas disponibles pour ce modèle</translation>
     </message>
     <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
         <source>Best for sharing
 and printing</source>
         <translation>Idéal pour partager
@@ -556,6 +560,10 @@ et imprimer</translation>
     <message>
         <source>Classic</source>
         <translation>Classique</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Close</source>
@@ -784,6 +792,10 @@ avec mise en forme</translation>
     <message>
         <source>Export Chat</source>
         <translation>Exporter le chat</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Échec de l'exportation</translation>
     </message>
     <message>
         <source>Families</source>
@@ -1026,6 +1038,10 @@ et engageants.</translation>
     <message>
         <source>Minimalist</source>
         <translation>Minimaliste</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -1292,6 +1308,10 @@ et engageants.</translation>
         <translation>Réglages</translation>
     </message>
     <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
         <source>Share with Friends</source>
         <translation>Partager avec des amis</translation>
     </message>
@@ -1380,6 +1400,10 @@ et légendes</translation>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
         <translation>Le stockage des chats n’a pas pu être ouvert : les chats de cette session sont conservés en mémoire uniquement et seront perdus à la fermeture de Ploq.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>Le fichier n'a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>

@@ -484,6 +484,10 @@
         <translation>קבצים מצורפים אינם זמינים במודל זה</translation>
     </message>
     <message>
+        <source>Back</source>
+        <translation>חזרה</translation>
+    </message>
+    <message>
         <source>Best for sharing
 and printing</source>
         <translation>מתאים לשיתוף
@@ -556,6 +560,10 @@ and printing</source>
     <message>
         <source>Classic</source>
         <translation>קלאסי</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>ניקוי</translation>
     </message>
     <message>
         <source>Close</source>
@@ -784,6 +792,10 @@ with formatting</source>
     <message>
         <source>Export Chat</source>
         <translation>ייצוא צ'אט</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>הייצוא נכשל</translation>
     </message>
     <message>
         <source>Families</source>
@@ -1026,6 +1038,10 @@ engaging.</source>
     <message>
         <source>Minimalist</source>
         <translation>מינימליסטי</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>עוד</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -1292,6 +1308,10 @@ engaging.</source>
         <translation>הגדרות</translation>
     </message>
     <message>
+        <source>Settings</source>
+        <translation>הגדרות</translation>
+    </message>
+    <message>
         <source>Share with Friends</source>
         <translation>שיתוף עם חברים</translation>
     </message>
@@ -1380,6 +1400,10 @@ Caption Generator</source>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
         <translation>לא ניתן היה לפתוח את מאגר הצ'אטים, ולכן הצ'אטים של הפעלה זו נשמרים בזיכרון בלבד ויאבדו עם סגירת Ploq.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>לא ניתן היה לשמור את הקובץ.</translation>
     </message>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>

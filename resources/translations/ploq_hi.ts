@@ -484,6 +484,10 @@
         <translation>इस मॉडल के लिए अटैचमेंट उपलब्ध नहीं हैं</translation>
     </message>
     <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+    <message>
         <source>Best for sharing
 and printing</source>
         <translation>शेयर और प्रिंट
@@ -556,6 +560,10 @@ and printing</source>
     <message>
         <source>Classic</source>
         <translation>क्लासिक</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>साफ़ करें</translation>
     </message>
     <message>
         <source>Close</source>
@@ -784,6 +792,10 @@ with formatting</source>
     <message>
         <source>Export Chat</source>
         <translation>चैट एक्सपोर्ट करें</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>निर्यात विफल रहा</translation>
     </message>
     <message>
         <source>Families</source>
@@ -1026,6 +1038,10 @@ engaging.</source>
     <message>
         <source>Minimalist</source>
         <translation>न्यूनतम</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>और</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -1292,6 +1308,10 @@ engaging.</source>
         <translation>सेटिंग</translation>
     </message>
     <message>
+        <source>Settings</source>
+        <translation>सेटिंग्स</translation>
+    </message>
+    <message>
         <source>Share with Friends</source>
         <translation>दोस्तों के साथ शेयर करें</translation>
     </message>
@@ -1380,6 +1400,10 @@ Caption Generator</source>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
         <translation>चैट स्टोर खोला नहीं जा सका, इसलिए इस सत्र की चैट केवल मेमोरी में रखी गई हैं और Ploq बंद करने पर खो जाएँगी।</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>फ़ाइल सहेजी नहीं जा सकी।</translation>
     </message>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>

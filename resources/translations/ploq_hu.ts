@@ -484,6 +484,10 @@
         <translation>Ennél a modellnél nem érhetők el mellékletek</translation>
     </message>
     <message>
+        <source>Back</source>
+        <translation>Vissza</translation>
+    </message>
+    <message>
         <source>Best for sharing
 and printing</source>
         <translation>Megosztáshoz
@@ -556,6 +560,10 @@ and printing</source>
     <message>
         <source>Classic</source>
         <translation>Klasszikus</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Törlés</translation>
     </message>
     <message>
         <source>Close</source>
@@ -784,6 +792,10 @@ formázással</translation>
     <message>
         <source>Export Chat</source>
         <translation>Csevegés exportálása</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Az exportálás sikertelen</translation>
     </message>
     <message>
         <source>Families</source>
@@ -1026,6 +1038,10 @@ engaging.</source>
     <message>
         <source>Minimalist</source>
         <translation>Minimalista</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Továbbiak</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -1292,6 +1308,10 @@ engaging.</source>
         <translation>Beállítások</translation>
     </message>
     <message>
+        <source>Settings</source>
+        <translation>Beállítások</translation>
+    </message>
+    <message>
         <source>Share with Friends</source>
         <translation>Megosztás barátokkal</translation>
     </message>
@@ -1380,6 +1400,10 @@ Caption Generator</source>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
         <translation>A csevegéstárat nem sikerült megnyitni, ezért ennek a munkamenetnek a csevegései csak a memóriában vannak, és a Ploq bezárásakor elvesznek.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>A fájlt nem sikerült menteni.</translation>
     </message>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>

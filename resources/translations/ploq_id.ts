@@ -484,6 +484,10 @@
         <translation>Lampiran tidak tersedia untuk model ini</translation>
     </message>
     <message>
+        <source>Back</source>
+        <translation>Kembali</translation>
+    </message>
+    <message>
         <source>Best for sharing
 and printing</source>
         <translation>Terbaik untuk berbagi
@@ -556,6 +560,10 @@ dan mencetak</translation>
     <message>
         <source>Classic</source>
         <translation>Klasik</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Bersihkan</translation>
     </message>
     <message>
         <source>Close</source>
@@ -784,6 +792,10 @@ dengan format</translation>
     <message>
         <source>Export Chat</source>
         <translation>Ekspor Chat</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Ekspor Gagal</translation>
     </message>
     <message>
         <source>Families</source>
@@ -1026,6 +1038,10 @@ dan menarik.</translation>
     <message>
         <source>Minimalist</source>
         <translation>Minimalis</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Lainnya</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -1292,6 +1308,10 @@ dan menarik.</translation>
         <translation>Pengaturan</translation>
     </message>
     <message>
+        <source>Settings</source>
+        <translation>Pengaturan</translation>
+    </message>
+    <message>
         <source>Share with Friends</source>
         <translation>Bagikan ke Teman</translation>
     </message>
@@ -1380,6 +1400,10 @@ Media Sosial</translation>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
         <translation>Penyimpanan chat tidak dapat dibuka, jadi chat sesi ini hanya disimpan di memori dan akan hilang saat Ploq ditutup.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>File tidak dapat disimpan.</translation>
     </message>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>

@@ -484,6 +484,10 @@
         <translation>Gli allegati non sono disponibili per questo modello</translation>
     </message>
     <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
         <source>Best for sharing
 and printing</source>
         <translation>Ideale da condividere
@@ -556,6 +560,10 @@ e stampare</translation>
     <message>
         <source>Classic</source>
         <translation>Classico</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
     </message>
     <message>
         <source>Close</source>
@@ -784,6 +792,10 @@ con formattazione</translation>
     <message>
         <source>Export Chat</source>
         <translation>Esporta chat</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Esportazione non riuscita</translation>
     </message>
     <message>
         <source>Families</source>
@@ -1026,6 +1038,10 @@ e coinvolgenti.</translation>
     <message>
         <source>Minimalist</source>
         <translation>Minimalista</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Altro</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -1292,6 +1308,10 @@ e coinvolgenti.</translation>
         <translation>Impostazioni</translation>
     </message>
     <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
         <source>Share with Friends</source>
         <translation>Condividi con gli amici</translation>
     </message>
@@ -1380,6 +1400,10 @@ per i social</translation>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
         <translation>Non è stato possibile aprire l’archivio delle chat: le chat di questa sessione restano solo in memoria e andranno perse alla chiusura di Ploq.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>Impossibile salvare il file.</translation>
     </message>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>

@@ -484,6 +484,10 @@
         <translation>이 모델에서는 첨부 파일을 사용할 수 없습니다</translation>
     </message>
     <message>
+        <source>Back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
         <source>Best for sharing
 and printing</source>
         <translation>공유와 인쇄에
@@ -556,6 +560,10 @@ and printing</source>
     <message>
         <source>Classic</source>
         <translation>클래식</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>지우기</translation>
     </message>
     <message>
         <source>Close</source>
@@ -784,6 +792,10 @@ with formatting</source>
     <message>
         <source>Export Chat</source>
         <translation>채팅 내보내기</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>내보내기 실패</translation>
     </message>
     <message>
         <source>Families</source>
@@ -1026,6 +1038,10 @@ engaging.</source>
     <message>
         <source>Minimalist</source>
         <translation>미니멀</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>더 보기</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -1292,6 +1308,10 @@ engaging.</source>
         <translation>설정</translation>
     </message>
     <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
         <source>Share with Friends</source>
         <translation>친구에게 공유</translation>
     </message>
@@ -1380,6 +1400,10 @@ Caption Generator</source>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
         <translation>채팅 저장소를 열 수 없어 이번 세션의 채팅은 메모리에만 보관되며 Ploq을 종료하면 사라집니다.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>파일을 저장할 수 없습니다.</translation>
     </message>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>

@@ -484,6 +484,10 @@
         <translation>Bijlagen zijn niet beschikbaar voor dit model</translation>
     </message>
     <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
         <source>Best for sharing
 and printing</source>
         <translation>Ideaal om te delen
@@ -556,6 +560,10 @@ en af te drukken</translation>
     <message>
         <source>Classic</source>
         <translation>Klassiek</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wissen</translation>
     </message>
     <message>
         <source>Close</source>
@@ -784,6 +792,10 @@ met opmaak</translation>
     <message>
         <source>Export Chat</source>
         <translation>Chat exporteren</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Exporteren mislukt</translation>
     </message>
     <message>
         <source>Families</source>
@@ -1026,6 +1038,10 @@ boeiend klinken.</translation>
     <message>
         <source>Minimalist</source>
         <translation>Minimalistisch</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Meer</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -1292,6 +1308,10 @@ boeiend klinken.</translation>
         <translation>Instellingen</translation>
     </message>
     <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
         <source>Share with Friends</source>
         <translation>Delen met vrienden</translation>
     </message>
@@ -1380,6 +1400,10 @@ Caption Generator</source>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
         <translation>De chatopslag kon niet worden geopend. De chats van deze sessie staan alleen in het geheugen en gaan verloren als je Ploq afsluit.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>Het bestand kon niet worden bewaard.</translation>
     </message>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>

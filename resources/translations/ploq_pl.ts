@@ -484,6 +484,10 @@
         <translation>Załączniki nie są dostępne dla tego modelu</translation>
     </message>
     <message>
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
         <source>Best for sharing
 and printing</source>
         <translation>Idealny do udostępniania
@@ -556,6 +560,10 @@ i drukowania</translation>
     <message>
         <source>Classic</source>
         <translation>Klasyczny</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
     </message>
     <message>
         <source>Close</source>
@@ -784,6 +792,10 @@ z formatowaniem</translation>
     <message>
         <source>Export Chat</source>
         <translation>Eksportuj czat</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Eksport nie powiódł się</translation>
     </message>
     <message>
         <source>Families</source>
@@ -1026,6 +1038,10 @@ i angażujące brzmienie.</translation>
     <message>
         <source>Minimalist</source>
         <translation>Minimalistyczny</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Więcej</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -1292,6 +1308,10 @@ i angażujące brzmienie.</translation>
         <translation>Ustawienia</translation>
     </message>
     <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
         <source>Share with Friends</source>
         <translation>Poleć znajomym</translation>
     </message>
@@ -1380,6 +1400,10 @@ do mediów społecznościowych</translation>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
         <translation>Nie udało się otworzyć magazynu czatów, więc czaty z tej sesji są przechowywane tylko w pamięci i zostaną utracone po zamknięciu Ploq.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>Nie udało się zapisać pliku.</translation>
     </message>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>

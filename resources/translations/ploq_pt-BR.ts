@@ -484,6 +484,10 @@
         <translation>Anexos não estão disponíveis para este modelo</translation>
     </message>
     <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
         <source>Best for sharing
 and printing</source>
         <translation>Ideal para compartilhar
@@ -556,6 +560,10 @@ e imprimir</translation>
     <message>
         <source>Classic</source>
         <translation>Clássico</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Close</source>
@@ -784,6 +792,10 @@ com formatação</translation>
     <message>
         <source>Export Chat</source>
         <translation>Exportar conversa</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Falha na exportação</translation>
     </message>
     <message>
         <source>Families</source>
@@ -1026,6 +1038,10 @@ e envolventes.</translation>
     <message>
         <source>Minimalist</source>
         <translation>Minimalista</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mais</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -1292,6 +1308,10 @@ e envolventes.</translation>
         <translation>Configurações</translation>
     </message>
     <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
         <source>Share with Friends</source>
         <translation>Compartilhar com amigos</translation>
     </message>
@@ -1380,6 +1400,10 @@ para redes sociais</translation>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
         <translation>Não foi possível abrir o armazenamento de conversas, então as conversas desta sessão ficam só na memória e serão perdidas ao fechar o Ploq.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>Não foi possível salvar o arquivo.</translation>
     </message>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>

@@ -484,6 +484,10 @@
         <translation>Atașamentele nu sunt disponibile pentru acest model</translation>
     </message>
     <message>
+        <source>Back</source>
+        <translation>Înapoi</translation>
+    </message>
+    <message>
         <source>Best for sharing
 and printing</source>
         <translation>Ideal pentru partajare
@@ -556,6 +560,10 @@ and printing</source>
     <message>
         <source>Classic</source>
         <translation>Clasic</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Golește</translation>
     </message>
     <message>
         <source>Close</source>
@@ -784,6 +792,10 @@ cu formatare</translation>
     <message>
         <source>Export Chat</source>
         <translation>Exportă chatul</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Exportul a eșuat</translation>
     </message>
     <message>
         <source>Families</source>
@@ -1026,6 +1038,10 @@ engaging.</source>
     <message>
         <source>Minimalist</source>
         <translation>Minimalist</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mai multe</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -1292,6 +1308,10 @@ engaging.</source>
         <translation>Setări</translation>
     </message>
     <message>
+        <source>Settings</source>
+        <translation>Setări</translation>
+    </message>
+    <message>
         <source>Share with Friends</source>
         <translation>Trimite prietenilor</translation>
     </message>
@@ -1380,6 +1400,10 @@ pentru social media</translation>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
         <translation>Spațiul de stocare a chaturilor nu a putut fi deschis, așa că chaturile din această sesiune sunt păstrate doar în memorie și se pierd la închiderea Ploq.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>Fișierul nu a putut fi salvat.</translation>
     </message>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>

@@ -484,6 +484,10 @@
         <translation>Prílohy nie sú pre tento model dostupné</translation>
     </message>
     <message>
+        <source>Back</source>
+        <translation>Späť</translation>
+    </message>
+    <message>
         <source>Best for sharing
 and printing</source>
         <translation>Ideálne na zdieľanie
@@ -556,6 +560,10 @@ a tlač</translation>
     <message>
         <source>Classic</source>
         <translation>Klasický</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vymazať</translation>
     </message>
     <message>
         <source>Close</source>
@@ -784,6 +792,10 @@ s formátovaním</translation>
     <message>
         <source>Export Chat</source>
         <translation>Exportovať chat</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Export zlyhal</translation>
     </message>
     <message>
         <source>Families</source>
@@ -1026,6 +1038,10 @@ a pútavý tón.</translation>
     <message>
         <source>Minimalist</source>
         <translation>Minimalistický</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Viac</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -1292,6 +1308,10 @@ a pútavý tón.</translation>
         <translation>Nastavenia</translation>
     </message>
     <message>
+        <source>Settings</source>
+        <translation>Nastavenia</translation>
+    </message>
+    <message>
         <source>Share with Friends</source>
         <translation>Zdieľať s priateľmi</translation>
     </message>
@@ -1380,6 +1400,10 @@ pre sociálne siete</translation>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
         <translation>Úložisko chatov sa nepodarilo otvoriť, preto sú chaty tejto relácie uložené len v pamäti a po ukončení Ploq sa stratia.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>Súbor sa nepodarilo uložiť.</translation>
     </message>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>

@@ -484,6 +484,10 @@
         <translation>Bilagor är inte tillgängliga för den här modellen</translation>
     </message>
     <message>
+        <source>Back</source>
+        <translation>Tillbaka</translation>
+    </message>
+    <message>
         <source>Best for sharing
 and printing</source>
         <translation>Bäst för att dela
@@ -556,6 +560,10 @@ och skriva ut</translation>
     <message>
         <source>Classic</source>
         <translation>Klassisk</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Rensa</translation>
     </message>
     <message>
         <source>Close</source>
@@ -784,6 +792,10 @@ med formatering</translation>
     <message>
         <source>Export Chat</source>
         <translation>Exportera chatt</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Exporten misslyckades</translation>
     </message>
     <message>
         <source>Families</source>
@@ -1026,6 +1038,10 @@ och engagerande.</translation>
     <message>
         <source>Minimalist</source>
         <translation>Minimalistisk</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mer</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -1292,6 +1308,10 @@ och engagerande.</translation>
         <translation>Inställningar</translation>
     </message>
     <message>
+        <source>Settings</source>
+        <translation>Inställningar</translation>
+    </message>
+    <message>
         <source>Share with Friends</source>
         <translation>Dela med vänner</translation>
     </message>
@@ -1380,6 +1400,10 @@ för sociala medier</translation>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
         <translation>Chattlagret kunde inte öppnas, så den här sessionens chattar finns bara i minnet och försvinner när Ploq avslutas.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>Filen kunde inte sparas.</translation>
     </message>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>

@@ -484,6 +484,10 @@
         <translation>โมเดลนี้ไม่รองรับไฟล์แนบ</translation>
     </message>
     <message>
+        <source>Back</source>
+        <translation>ย้อนกลับ</translation>
+    </message>
+    <message>
         <source>Best for sharing
 and printing</source>
         <translation>เหมาะสำหรับแชร์
@@ -556,6 +560,10 @@ and printing</source>
     <message>
         <source>Classic</source>
         <translation>คลาสสิก</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>ล้าง</translation>
     </message>
     <message>
         <source>Close</source>
@@ -784,6 +792,10 @@ with formatting</source>
     <message>
         <source>Export Chat</source>
         <translation>ส่งออกแชท</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>ส่งออกไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Families</source>
@@ -1026,6 +1038,10 @@ engaging.</source>
     <message>
         <source>Minimalist</source>
         <translation>มินิมอล</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>เพิ่มเติม</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -1292,6 +1308,10 @@ engaging.</source>
         <translation>การตั้งค่า</translation>
     </message>
     <message>
+        <source>Settings</source>
+        <translation>การตั้งค่า</translation>
+    </message>
+    <message>
         <source>Share with Friends</source>
         <translation>แชร์ให้เพื่อน</translation>
     </message>
@@ -1380,6 +1400,10 @@ Caption Generator</source>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
         <translation>ไม่สามารถเปิดที่เก็บแชทได้ แชทในเซสชันนี้จึงถูกเก็บไว้ในหน่วยความจำเท่านั้น และจะหายไปเมื่อปิด Ploq</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>ไม่สามารถบันทึกไฟล์ได้</translation>
     </message>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>

@@ -484,6 +484,10 @@
         <translation>Bu model için ekler kullanılamıyor</translation>
     </message>
     <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
         <source>Best for sharing
 and printing</source>
         <translation>Paylaşmak ve yazdırmak
@@ -556,6 +560,10 @@ için ideal</translation>
     <message>
         <source>Classic</source>
         <translation>Klasik</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Temizle</translation>
     </message>
     <message>
         <source>Close</source>
@@ -784,6 +792,10 @@ düzenlenebilir belge</translation>
     <message>
         <source>Export Chat</source>
         <translation>Sohbeti Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Dışa Aktarma Başarısız</translation>
     </message>
     <message>
         <source>Families</source>
@@ -1026,6 +1038,10 @@ ilgi çekici hâle getirin.</translation>
     <message>
         <source>Minimalist</source>
         <translation>Minimalist</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Daha fazla</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -1292,6 +1308,10 @@ ilgi çekici hâle getirin.</translation>
         <translation>Ayarlar</translation>
     </message>
     <message>
+        <source>Settings</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message>
         <source>Share with Friends</source>
         <translation>Arkadaşlarla Paylaş</translation>
     </message>
@@ -1380,6 +1400,10 @@ ve Açıklama Üretici</translation>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
         <translation>Sohbet deposu açılamadı; bu oturumdaki sohbetler yalnızca bellekte tutuluyor ve Ploq kapatıldığında kaybolacak.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>Dosya kaydedilemedi.</translation>
     </message>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>

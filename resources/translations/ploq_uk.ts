@@ -484,6 +484,10 @@
         <translation>Вкладення недоступні для цієї моделі</translation>
     </message>
     <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
         <source>Best for sharing
 and printing</source>
         <translation>Для надсилання
@@ -556,6 +560,10 @@ and printing</source>
     <message>
         <source>Classic</source>
         <translation>Класичний</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистити</translation>
     </message>
     <message>
         <source>Close</source>
@@ -784,6 +792,10 @@ with formatting</source>
     <message>
         <source>Export Chat</source>
         <translation>Експорт чату</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Не вдалося експортувати</translation>
     </message>
     <message>
         <source>Families</source>
@@ -1026,6 +1038,10 @@ engaging.</source>
     <message>
         <source>Minimalist</source>
         <translation>Мінімалізм</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Більше</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -1292,6 +1308,10 @@ engaging.</source>
         <translation>Налаштування</translation>
     </message>
     <message>
+        <source>Settings</source>
+        <translation>Налаштування</translation>
+    </message>
+    <message>
         <source>Share with Friends</source>
         <translation>Поділитися з друзями</translation>
     </message>
@@ -1380,6 +1400,10 @@ Caption Generator</source>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
         <translation>Не вдалося відкрити сховище чатів, тому чати цього сеансу зберігаються лише в пам'яті й будуть втрачені після закриття Ploq.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>Не вдалося зберегти файл.</translation>
     </message>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>

@@ -484,6 +484,10 @@
         <translation>Mô hình này không hỗ trợ tệp đính kèm</translation>
     </message>
     <message>
+        <source>Back</source>
+        <translation>Quay lại</translation>
+    </message>
+    <message>
         <source>Best for sharing
 and printing</source>
         <translation>Phù hợp để chia sẻ
@@ -556,6 +560,10 @@ và in</translation>
     <message>
         <source>Classic</source>
         <translation>Cổ điển</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Xóa</translation>
     </message>
     <message>
         <source>Close</source>
@@ -784,6 +792,10 @@ có định dạng</translation>
     <message>
         <source>Export Chat</source>
         <translation>Xuất cuộc trò chuyện</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Xuất không thành công</translation>
     </message>
     <message>
         <source>Families</source>
@@ -1026,6 +1038,10 @@ và cuốn hút.</translation>
     <message>
         <source>Minimalist</source>
         <translation>Tối giản</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Thêm</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -1292,6 +1308,10 @@ và cuốn hút.</translation>
         <translation>Cài đặt</translation>
     </message>
     <message>
+        <source>Settings</source>
+        <translation>Cài đặt</translation>
+    </message>
+    <message>
         <source>Share with Friends</source>
         <translation>Chia sẻ với bạn bè</translation>
     </message>
@@ -1380,6 +1400,10 @@ mạng xã hội</translation>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
         <translation>Không thể mở kho lưu trữ trò chuyện, nên các cuộc trò chuyện trong phiên này chỉ được giữ trong bộ nhớ và sẽ mất khi thoát Ploq.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>Không thể lưu tệp.</translation>
     </message>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>

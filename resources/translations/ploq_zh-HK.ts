@@ -484,6 +484,10 @@
         <translation>此模型不支援附件</translation>
     </message>
     <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
         <source>Best for sharing
 and printing</source>
         <translation>適合分享
@@ -556,6 +560,10 @@ and printing</source>
     <message>
         <source>Classic</source>
         <translation>經典</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
     </message>
     <message>
         <source>Close</source>
@@ -784,6 +792,10 @@ with formatting</source>
     <message>
         <source>Export Chat</source>
         <translation>匯出對話</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>匯出失敗</translation>
     </message>
     <message>
         <source>Families</source>
@@ -1026,6 +1038,10 @@ engaging.</source>
     <message>
         <source>Minimalist</source>
         <translation>極簡</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>更多</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -1292,6 +1308,10 @@ engaging.</source>
         <translation>設定</translation>
     </message>
     <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
         <source>Share with Friends</source>
         <translation>與朋友分享</translation>
     </message>
@@ -1380,6 +1400,10 @@ Caption Generator</source>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
         <translation>無法開啟對話儲存區，因此今次的對話只會保存在記憶體中，結束 Ploq 後便會遺失。</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>無法儲存檔案。</translation>
     </message>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>

@@ -484,6 +484,10 @@
         <translation>此模型不支持附件</translation>
     </message>
     <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
         <source>Best for sharing
 and printing</source>
         <translation>适合分享
@@ -556,6 +560,10 @@ and printing</source>
     <message>
         <source>Classic</source>
         <translation>经典</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
     </message>
     <message>
         <source>Close</source>
@@ -784,6 +792,10 @@ with formatting</source>
     <message>
         <source>Export Chat</source>
         <translation>导出聊天</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>导出失败</translation>
     </message>
     <message>
         <source>Families</source>
@@ -1026,6 +1038,10 @@ engaging.</source>
     <message>
         <source>Minimalist</source>
         <translation>极简</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>更多</translation>
     </message>
     <message>
         <source>Name Length Preference</source>
@@ -1292,6 +1308,10 @@ engaging.</source>
         <translation>设置</translation>
     </message>
     <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
         <source>Share with Friends</source>
         <translation>分享给朋友</translation>
     </message>
@@ -1380,6 +1400,10 @@ Caption Generator</source>
     <message>
         <source>The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.</source>
         <translation>无法打开聊天存储，因此本次会话的聊天仅保存在内存中，退出 Ploq 后将会丢失。</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>无法保存文件。</translation>
     </message>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>

@@ -15,6 +15,8 @@ Item {
     // Cards react to the pointer only while the chat surface is frontmost.
     property bool interactive: true
     readonly property real factor: scaleRule.scale
+    // The greeting's size, shared by the heading and its measure.
+    readonly property int greetingSize: 39
 
     objectName: "emptyStateView"
 
@@ -44,7 +46,7 @@ Item {
                     id: heading
                     text: Tr.t("Hello, There!")
                     font.family: Theme.fontBold
-                    font.pixelSize: 39
+                    font.pixelSize: root.greetingSize
                     font.weight: Font.Bold
                     colors: [Theme.brandGradient1, Theme.brandGradient2, Theme.brandGradient3,
                         Theme.brandGradient4, Theme.brandGradient5]
@@ -67,7 +69,7 @@ Item {
                 factor: root.factor
                 // Each partial text passes through the table as it is.
                 text: Tr.t(root.greeting ? root.greeting.displayedText : "")
-                pixelSize: 39
+                pixelSize: root.greetingSize
                 frameHeight: 20
                 centeredInFrame: true
                 // Each time it comes on screen; the greeting types only once.

@@ -8,6 +8,8 @@ import Ploq.Chat
 Item {
     id: root
 
+    readonly property int buttonRadius: 14
+
     readonly property DownloadFormatChoice choice: formatChoice
 
     // Confirmed: "pdf", "txt" or "doc".
@@ -28,13 +30,12 @@ Item {
         anchors.fill: parent
         spacing: 0
 
-        Text {
+        AppText {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: Tr.t("Choose your file format")
-            font.family: Theme.fontBold
-            font.weight: Font.Bold
-            font.pixelSize: 16
+            textStyle: AppText.Headline
+            weight: Font.Bold
             color: Theme.customLabelColor
         }
         Item {
@@ -52,7 +53,7 @@ Item {
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 12
+            spacing: Theme.spaceGroup
 
             FileTypeCardView {
                 objectName: "pdfCard"
@@ -106,11 +107,11 @@ Item {
                 elide: Text.ElideRight
                 font.family: Theme.fontMedium
                 font.weight: Font.Medium
-                font.pixelSize: 18
+                font.pixelSize: Theme.typeTitle3
                 color: confirm.txt ? Theme.customBackgroundColor : "white"
             }
             background: Rectangle {
-                radius: 14
+                radius: root.buttonRadius
                 color: formatChoice.selectedFormat === DownloadFormatChoice.Pdf ? Theme.systemRed
                        : confirm.txt ? Theme.customLabelColor : Theme.systemBlue
                 opacity: confirm.down ? 0.85 : 1

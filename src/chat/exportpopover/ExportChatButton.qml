@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Ploq.Design
 import Ploq.Chat
 
@@ -32,19 +31,13 @@ Item {
         onClicked: popover.opened ? popover.close() : popover.open()
     }
 
-    Popup {
+    // Below the button, right edges lined up.
+    PopoverSurface {
         id: popover
         objectName: "exportFormatPopover"
-        x: root.width - width
-        y: root.height + 6
-        margins: 8
-        padding: 16
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
-        background: Rectangle {
-            color: Theme.customBackgroundColor
-            radius: 12
-            border.color: Theme.separator
-        }
+        anchorItem: root
+        align: Qt.AlignRight
+        padding: Theme.spaceCard
         // Each opening starts at PDF, as a freshly built popover would.
         onAboutToShow: formatPopover.choice.reset()
         DownloadFormatPopover {

@@ -6,6 +6,9 @@ import Ploq.Design
 Item {
     id: card
 
+    readonly property int subtitleSize: 10
+    readonly property int cornerRadius: 14
+
     property string title
     property color titleColor
     property string subtitle
@@ -20,7 +23,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        radius: 16
+        radius: Theme.radiusPanel
         color: card.color
     }
 
@@ -28,7 +31,7 @@ Item {
         x: 10
         y: 10
         width: card.width - 20
-        spacing: 6
+        spacing: Theme.spaceInline
 
         Icon {
             width: 20
@@ -36,25 +39,24 @@ Item {
             name: card.icon
             color: card.titleColor
         }
-        Text {
+        AppText {
             width: parent.width
             text: card.title
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 9
-            font.family: Theme.fontBold
-            font.weight: Font.Bold
-            font.pixelSize: 15
+            textStyle: AppText.Callout
+            weight: Font.Bold
             color: card.titleColor
         }
-        Text {
+        AppText {
             width: parent.width
             text: card.subtitle
             // Its two lines at their natural size; a long translation shrinks.
             maximumLineCount: 2
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 7
-            font.family: Theme.fontRegular
-            font.pixelSize: 10
+            font.pixelSize: card.subtitleSize
+            weight: Font.Normal
             color: card.titleColor
         }
     }
@@ -63,13 +65,14 @@ Item {
         objectName: "cardOutline"
         anchors.fill: parent
         visible: card.selected
-        radius: 14
+        radius: card.cornerRadius
         color: "transparent"
         border.width: 1.3
         border.color: card.titleColor
     }
 
     TapHandler {
+        gesturePolicy: TapHandler.ReleaseWithinBounds
         onTapped: card.tapped()
     }
     HoverHandler {

@@ -45,7 +45,7 @@ Item {
         y: row.revealed ? 0 : 10
         width: Math.min(label.implicitWidth + 32, row.width - 80)
         height: label.implicitHeight + 20
-        radius: 10
+        radius: Theme.radiusRow
         color: row.highlighted ? Theme.accentColor : Theme.chatToolHoverBackColor
 
         Behavior on y {
@@ -55,19 +55,19 @@ Item {
             }
         }
 
-        Text {
+        AppText {
             id: label
             x: 16
             y: 10
             width: bubble.width - 32
             text: Tr.t(row.shortText)
             wrapMode: Text.Wrap
-            font.family: Theme.fontRegular
-            font.pixelSize: 14
+            textStyle: AppText.Body
             color: row.highlighted ? "white" : Theme.customLabelColor
         }
 
         TapHandler {
+            gesturePolicy: TapHandler.ReleaseWithinBounds
             onTapped: row.tutor.choose(row.index)
         }
         HoverHandler {

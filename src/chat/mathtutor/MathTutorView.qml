@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Ploq.Design
 import Ploq.Chat
 
@@ -8,6 +7,10 @@ import Ploq.Chat
 // tutor's own input bar, which sends through the chat's send road.
 Item {
     id: root
+
+    // The tutor's own measures: between the example prompts, and the input bar's corners.
+    readonly property int promptSpacing: 10
+    readonly property int barRadius: 18
 
     property HomeScreenViewModel homeScreenVM
     property ChatComposerState composer
@@ -54,7 +57,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 44
                 height: 44
-                radius: 22
+                radius: width / 2
                 color: Theme.customBackgroundColor
                 border.width: 1
                 border.color: Qt.alpha(Theme.customLabelColor, 0.12)
@@ -74,17 +77,17 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(greetingText.implicitWidth + 32, top.width - 22 - 44 - 13 - 124)
                 height: greetingText.implicitHeight + 32
-                radius: 16
+                radius: Theme.radiusPanel
                 color: Theme.chatToolHoverBackColor
-                Text {
+                AppText {
                     id: greetingText
                     x: 16
                     y: 16
                     width: parent.width - 32
                     text: Tr.t("Ask any math question or topic you want to learn.")
                     wrapMode: Text.Wrap
-                    font.family: Theme.fontRegular
-                    font.pixelSize: 16
+                    textStyle: AppText.Headline
+                    weight: Font.Normal
                     color: Theme.customLabelColor
                 }
             }
@@ -115,7 +118,7 @@ Item {
         Column {
             id: promptColumn
             width: scroller.width
-            spacing: 10
+            spacing: root.promptSpacing
 
             Repeater {
                 model: tutorRules.prompts
@@ -139,7 +142,7 @@ Item {
             id: tutorBar
             objectName: "mathTutorInputBar"
             anchors.fill: parent
-            radius: 18
+            radius: root.barRadius
             color: "transparent"
             homeScreenVM: root.homeScreenVM
             composer: root.composer

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Ploq.Design
 import Ploq.Chat
@@ -7,6 +6,8 @@ import Ploq.Chat
 // The toolbar's model button and its "Trending Models" popover.
 Item {
     id: button
+
+    readonly property int rowSpacing: 10
 
     property HomeScreenViewModel homeScreenVM
     property RemoteModelCatalog catalog
@@ -31,14 +32,14 @@ Item {
     RowLayout {
         id: label
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 6
+        spacing: Theme.spaceInline
 
-        Text {
+        AppText {
             objectName: "modelButtonName"
             visible: modelPicker.shownName !== ""
             text: modelPicker.shownName
-            font.family: Theme.fontMedium
-            font.pixelSize: 15
+            textStyle: AppText.Callout
+            weight: Font.Normal
             color: Theme.customLabelColor
         }
         Icon {
@@ -59,32 +60,31 @@ Item {
         onClicked: modelPicker.toggle()
     }
 
-    Popup {
+    PopoverSurface {
         id: popover
         objectName: "modelsPopover"
-        y: button.height + 4
-        padding: 10
-        topPadding: 20
-        bottomPadding: 20
+        anchorItem: button
+        gap: Theme.spaceTight
+        padding: Theme.spaceControl + Theme.spaceHairline
+        topPadding: Theme.spaceSection
+        bottomPadding: Theme.spaceSection
         visible: modelPicker.popoverOpen
         onClosed: modelPicker.popoverOpen = false
-        background: Rectangle {
+        background: SurfaceBackground {
             color: Theme.exploreToolBackColor
-            radius: 12
-            border.color: Theme.separator
         }
 
         contentItem: ColumnLayout {
-            spacing: 10
+            spacing: button.rowSpacing
             width: 325
 
-            Text {
+            AppText {
                 Layout.fillWidth: true
                 Layout.leftMargin: 8
                 Layout.preferredWidth: 325
                 text: Tr.t("Trending Models")
-                font.family: Theme.fontMedium
-                font.pixelSize: 16
+                textStyle: AppText.Headline
+                weight: Font.Normal
                 color: Theme.customLabelColor
                 horizontalAlignment: Text.AlignLeft
             }

@@ -8,6 +8,12 @@ import Ploq.Chat
 Item {
     id: row
 
+    // The row's own measures: the inner card's corners, between its lines,
+    // and the "New" badge's text.
+    readonly property real innerRadius: 11
+    readonly property int lineSpacing: 5
+    readonly property int badgeTextSize: 10
+
     // One row of `ModelPicker.rows`.
     required property string headingTitle
     required property string subTitle
@@ -27,7 +33,7 @@ Item {
     // The outline: a gradient ring, only its inner half showing.
     Rectangle {
         anchors.fill: parent
-        radius: 12
+        radius: Theme.radiusCard
         visible: row.isSelected || row.onHover
         gradient: Gradient {
             orientation: Gradient.Horizontal
@@ -41,7 +47,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         anchors.margins: (row.isSelected || row.onHover) ? 1.25 : 0
-        radius: 11
+        radius: row.innerRadius
         color: Theme.customBackgroundColor
     }
 
@@ -50,7 +56,7 @@ Item {
         anchors.fill: parent
         anchors.leftMargin: 16
         anchors.rightMargin: 19
-        spacing: 12
+        spacing: Theme.spaceGroup
 
         Icon {
             name: "sparkles"
@@ -64,15 +70,14 @@ Item {
             Layout.fillWidth: true
             Layout.topMargin: 12
             Layout.bottomMargin: 12
-            spacing: 5
+            spacing: row.lineSpacing
 
             RowLayout {
-                spacing: 6
-                Text {
+                spacing: Theme.spaceInline
+                AppText {
                     objectName: "planTitle"
                     text: row.headingTitle
-                    font.family: Theme.fontMedium
-                    font.pixelSize: 14
+                    textStyle: AppText.Body
                     color: row.isSelected ? Theme.accentColor : Theme.customLabelColor
                     wrapMode: Text.NoWrap
                 }
@@ -88,26 +93,25 @@ Item {
                     RowLayout {
                         id: badge
                         anchors.centerIn: parent
-                        spacing: 4
+                        spacing: Theme.spaceTight
                         Rectangle {
                             implicitWidth: 6
                             implicitHeight: 6
-                            radius: 3
+                            radius: Theme.radiusHairline
                             color: Theme.systemGreen
                         }
-                        Text {
+                        AppText {
                             text: Tr.t("New")
-                            font.family: Theme.fontRegular
-                            font.pixelSize: 10
+                            font.pixelSize: row.badgeTextSize
+                            weight: Font.Normal
                             color: Theme.customLabelColor
                         }
                     }
                 }
             }
-            Text {
+            AppText {
                 text: row.subTitle
-                font.family: Theme.fontRegular
-                font.pixelSize: 12
+                textStyle: AppText.Footnote
                 color: Theme.placeholderText
                 elide: Text.ElideRight
                 Layout.fillWidth: true

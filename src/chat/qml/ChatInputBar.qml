@@ -206,7 +206,11 @@ Rectangle {
                         if (hovered)
                             bar.onHoverWebSearch = false
                     }
-                    onClicked: bar.composer.attach()
+                    onClicked: {
+                        bar.composer.attach()
+                        // Typing goes on in the prompt after the file dialog.
+                        bar.editor.focusEditor()
+                    }
                     contentItem: Icon {
                         name: "plus"
                         color: attachButton.active ? Theme.customLabelColor : Theme.secondaryLabel
@@ -276,7 +280,11 @@ Rectangle {
                 implicitHeight: 32
                 hoverEnabled: true
                 onHoveredChanged: bar.onHoverSendQueryButton = hovered
-                onClicked: bar.composer.sendOrStop()
+                onClicked: {
+                    bar.composer.sendOrStop()
+                    // Send or Stop, the prompt keeps the keyboard.
+                    bar.editor.focusEditor()
+                }
                 contentItem: Item {
                     Icon {
                         anchors.centerIn: parent

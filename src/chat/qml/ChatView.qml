@@ -56,7 +56,10 @@ Item {
     Shortcut {
         sequence: "Ctrl+U"
         enabled: composerState.isChatSurfaceFrontmost && !composerState.attachDisabled
-        onActivated: composerState.attach()
+        onActivated: {
+            composerState.attach()
+            view.focusEditor()
+        }
     }
 
     readonly property bool mathTutorShown: !!view.navigation && view.navigation.isShownMathTutor

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Templates as T
 import QtQuick.Layouts
 import Ploq.Design
 import Ploq.Chat
@@ -94,17 +93,17 @@ Rectangle {
         }
     }
 
-    Popup {
+    ModalSheet {
         id: disclaimerSheet
         objectName: "disclaimerSheet"
-        parent: T.Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
-        dim: true
         padding: 0
         // Only the notice's own button closes it.
         closePolicy: Popup.NoAutoClose
-        onClosed: home.remoteFollowUpsRequested()
+        onClosed: {
+            // Typing goes to the prompt once the notice is gone.
+            chat.focusEditor()
+            home.remoteFollowUpsRequested()
+        }
         Loader {
             id: disclaimerLoader
             active: disclaimerSheet.opened || disclaimerSheet.visible
@@ -145,6 +144,7 @@ Rectangle {
                 spacing: 12
                 IconButton {
                     objectName: "mathTutorBackButton"
+                    toolTipText: Tr.t("Back")
                     iconName: "arrow-left"
                     onClicked: home.navigation.isShownMathTutor = false
                 }
@@ -215,6 +215,7 @@ Rectangle {
         id: defaultSettingsItem
         IconButton {
             objectName: "settingsButton"
+            toolTipText: Tr.t("Settings")
             iconName: "settings"
         }
     }

@@ -19,6 +19,10 @@ AbstractButton {
     implicitHeight: 20
     hoverEnabled: true
     padding: 0
+    // A click leaves the keyboard where it was (the prompt); Tab still reaches it.
+    focusPolicy: Qt.TabFocus
+    Accessible.role: Accessible.Button
+    Accessible.name: control.tooltip
 
     onHoveredChanged: {
         if (!control.dwell)

@@ -39,8 +39,16 @@ Menu {
     dim: false
     padding: Theme.spaceTight
     margins: Theme.spaceControl
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    T.Overlay.modal: Item {}
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnReleaseOutside
+    // Clear, and it takes the outside press itself; the release closes the
+    // surface. (Closed on the press, the press went on to the pointer
+    // handlers of the items beneath.)
+    T.Overlay.modal: MouseArea {
+        acceptedButtons: Qt.AllButtons
+        onPressed: mouse => mouse.accepted = true
+        onWheel: wheel => wheel.accepted = true
+    }
+
     delegate: AppMenuItem {}
 
     onAboutToShow: menu.reposition()

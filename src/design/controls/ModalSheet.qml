@@ -21,8 +21,17 @@ Popup {
     focus: true
     padding: Theme.spaceSection
     closePolicy: Popup.CloseOnEscape
-    T.Overlay.modal: Rectangle {
-        color: Theme.scrimColor
+    // The dimming takes every press and wheel turn itself: pointer handlers
+    // of the items beneath would otherwise still see them.
+    T.Overlay.modal: MouseArea {
+        acceptedButtons: Qt.AllButtons
+        onPressed: mouse => mouse.accepted = true
+        onWheel: wheel => wheel.accepted = true
+
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.scrimColor
+        }
     }
 
     onAboutToShow: sheet.focusBeforeOpen = SurfacePlacement.activeFocusItem(sheet.parent)

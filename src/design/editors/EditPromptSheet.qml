@@ -1,11 +1,11 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Templates as T
 import Ploq.Design
 
 // The modal sheet around EditPromptView: dims the window, centred, closes only
-// through its own buttons (the caller's handlers close it).
-Popup {
+// through its own buttons (the caller's handlers close it). The editor takes
+// the focus when it opens; whatever had it before gets it back on close.
+ModalSheet {
     id: sheet
 
     property alias editedText: content.editedText
@@ -16,18 +16,13 @@ Popup {
     signal cancelled()
     signal saved()
 
-    parent: T.Overlay.overlay
-    anchors.centerIn: parent
-    modal: true
-    dim: true
     closePolicy: Popup.NoAutoClose
     padding: 0
+    initialFocusItem: content.textArea
 
-    background: Rectangle {
-        radius: 12
-        color: Theme.customBackgroundColor
-        border.width: 1
-        border.color: Theme.separator
+    background: SurfaceBackground {
+        radius: Theme.radiusCard
+        elevation: Theme.elevationSheet
     }
 
     // A child rather than the contentItem: the sheet takes its size and

@@ -14,6 +14,8 @@ Item {
     property int characterLimit: -1
 
     readonly property bool canSave: root.editedText.trim().length > 0
+    // Where typing goes when the sheet opens.
+    readonly property Item textArea: editor.textArea
 
     signal cancelled()
     signal saved()
@@ -66,10 +68,11 @@ Item {
                 text: root.editedText
                 onEdited: text => root.editedText = text
 
-                // Focus once the sheet has laid itself out.
+                // Focus once the view has laid itself out (a sheet also
+                // focuses it each time it opens).
                 Timer {
                     interval: 0
-                    running: true
+                    running: root.visible
                     onTriggered: editor.textArea.forceActiveFocus()
                 }
             }
@@ -78,14 +81,13 @@ Item {
         RowLayout {
             Layout.fillWidth: true
             Item { Layout.fillWidth: true }
-            AppButton {
+            SecondaryButton {
                 objectName: "editCancelButton"
                 text: Tr.t("Cancel")
                 onClicked: root.cancelled()
             }
-            AppButton {
+            PrimaryButton {
                 objectName: "editConfirmButton"
-                accent: true
                 enabled: root.canSave
                 text: Tr.t(root.titleText)
                 onClicked: root.saved()

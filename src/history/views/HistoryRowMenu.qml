@@ -5,8 +5,10 @@ import Ploq.Design
 import Ploq.History
 
 // The menu of a history row: Rename, Export (not while the session is
-// streaming) and Delete. Any key press closes it and still reaches its target.
-Popup {
+// streaming) and Delete. It opens below its button, or above it on the last
+// rows. Any key press closes it and still reaches its target, so it leaves
+// the focus where it is.
+PopoverSurface {
     id: menu
 
     property bool generating: false
@@ -16,20 +18,23 @@ Popup {
     signal deleteChosen()
 
     objectName: "historyRowMenu"
-    // Wider where a language's labels need it.
-    width: Math.max(116, implicitWidth)
-    padding: 0
-    topPadding: 7
-    bottomPadding: 7
-    leftPadding: 1
-    rightPadding: 1
-    closePolicy: Popup.CloseOnPressOutside
+    readonly property int minimumWidth: 116
+    readonly property int edgePadding: 7
 
-    background: Rectangle {
-        radius: 10
-        color: Theme.customBackgroundColor
-        border.width: 1
-        border.color: Theme.separator
+    // Wider where a language's labels need it.
+    width: Math.max(menu.minimumWidth, implicitWidth)
+    focus: false
+    alignEnd: true
+    gap: Theme.spaceTight
+    padding: 0
+    topPadding: menu.edgePadding
+    bottomPadding: menu.edgePadding
+    leftPadding: Theme.borderWidth
+    rightPadding: Theme.borderWidth
+    closePolicy: Popup.CloseOnReleaseOutside
+
+    background: SurfaceBackground {
+        radius: Theme.radiusRow
     }
     contentItem: ColumnLayout {
         spacing: 0

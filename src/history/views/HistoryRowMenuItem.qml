@@ -9,35 +9,40 @@ Button {
     property string iconName
     property color textColor: Theme.customLabelColor
 
-    implicitHeight: 30
-    // The hover fill is inset 7 on each side; the label keeps 7 inside it.
-    leftPadding: 7 + 7
-    rightPadding: 7 + 7
+    readonly property int rowHeight: 30
+    readonly property int fillInset: 7
+    readonly property int iconGap: 9
+
+    implicitHeight: control.rowHeight
+    // The hover fill is inset on each side; the label keeps as much inside it.
+    leftPadding: 2 * control.fillInset
+    rightPadding: 2 * control.fillInset
     hoverEnabled: true
+    Accessible.role: Accessible.MenuItem
+    Accessible.name: control.text
 
     contentItem: Row {
-        spacing: 9
+        spacing: control.iconGap
 
         Icon {
             anchors.verticalCenter: parent.verticalCenter
-            width: 14
-            height: 14
+            width: Theme.iconSizeSmall
+            height: Theme.iconSizeSmall
             name: control.iconName
             color: control.textColor
         }
-        Text {
+        AppText {
             anchors.verticalCenter: parent.verticalCenter
             text: control.text
             color: control.textColor
-            font.family: Theme.fontRegular
-            font.pixelSize: 13
+            textStyle: AppText.Subhead
         }
     }
     background: Rectangle {
         anchors.fill: parent
-        anchors.leftMargin: 7
-        anchors.rightMargin: 7
-        radius: 10
+        anchors.leftMargin: control.fillInset
+        anchors.rightMargin: control.fillInset
+        radius: Theme.radiusRow
         color: control.hovered ? Theme.chatToolHoverBackColor : "transparent"
     }
     opacity: enabled ? 1 : 0.4

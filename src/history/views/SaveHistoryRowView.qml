@@ -26,12 +26,13 @@ Item {
         id: hover
     }
     TapHandler {
+        gesturePolicy: TapHandler.ReleaseWithinBounds
         onTapped: root.clicked()
     }
 
     Rectangle {
         anchors.fill: parent
-        radius: 12
+        radius: Theme.radiusCard
         color: Theme.sidebarSurfaceColor
         opacity: root.selected ? 1 : hover.hovered ? 0.55 : 0
 
@@ -52,7 +53,7 @@ Item {
         anchors.leftMargin: 8.5
         anchors.rightMargin: 8
 
-        Text {
+        AppText {
             anchors.verticalCenter: row.verticalCenter
             width: row.width - menuButton.width
             text: root.titleMarkup
@@ -61,8 +62,7 @@ Item {
             // in every script.
             horizontalAlignment: Text.AlignLeft
             color: Theme.customLabelColor
-            font.family: Theme.fontRegular
-            font.pixelSize: 14
+            textStyle: AppText.Body
             elide: Text.ElideRight
             maximumLineCount: 1
         }
@@ -73,6 +73,8 @@ Item {
             property HistoryRowMenu menu: null
 
             objectName: "historyRowMenuButton"
+
+            toolTipText: Tr.t("More")
             anchors.verticalCenter: row.verticalCenter
             width: 20
             height: 20
@@ -86,7 +88,7 @@ Item {
                 if (menuButton.menu.opened)
                     menuButton.menu.close()
                 else
-                    menuButton.menu.open()
+                    menuButton.menu.openFor(menuButton)
             }
 
             Loader {
@@ -99,20 +101,8 @@ Item {
         }
     }
 
-    // The menu opens below its button, towards the list, and hands its
-    // choices to the row.
-    Binding {
-        target: menuButton.menu
-        property: "x"
-        value: menuButton.width - (menuButton.menu ? menuButton.menu.width : 0)
-        when: menuButton.menu !== null
-    }
-    Binding {
-        target: menuButton.menu
-        property: "y"
-        value: menuButton.height + 4
-        when: menuButton.menu !== null
-    }
+    // The menu lines up with its button's right edge and hands its choices
+    // to the row.
     Binding {
         target: menuButton.menu
         property: "generating"

@@ -50,7 +50,7 @@ Item {
         ColumnLayout {
             Layout.fillWidth: true
             Layout.topMargin: 13
-            spacing: 2
+            spacing: Theme.spaceHairline
 
             SidebarNavRow {
                 objectName: "sidebarImageGenerator"
@@ -88,15 +88,14 @@ Item {
             Layout.preferredHeight: 18
             spacing: 0
 
-            Text {
+            AppText {
                 Layout.fillWidth: true
                 // The layout never mirrors: the heading keeps to the left.
                 horizontalAlignment: Text.AlignLeft
                 text: Tr.t("Chat History")
                 color: Theme.customLabelColor
-                font.family: Theme.fontMedium
-                font.weight: Font.Medium
-                font.pixelSize: 14
+                textStyle: AppText.Body
+                weight: Font.Medium
                 elide: Text.ElideRight
             }
             Item {
@@ -104,6 +103,7 @@ Item {
             }
             IconButton {
                 objectName: "sidebarDeleteAll"
+                toolTipText: Tr.t("Delete All Chats?")
                 visible: sidebar.history.count > 0
                 Layout.preferredWidth: 22
                 Layout.preferredHeight: 22
@@ -135,7 +135,7 @@ Item {
 
                 visible: sidebar.history.count === 0
                 anchors.centerIn: parent
-                spacing: 6
+                spacing: Theme.spaceInline
 
                 Icon {
                     anchors.horizontalCenter: emptyState.horizontalCenter
@@ -144,22 +144,20 @@ Item {
                     name: "messages-square"
                     color: Theme.tertiaryLabel
                 }
-                Text {
+                AppText {
                     anchors.horizontalCenter: emptyState.horizontalCenter
                     text: Tr.t("No Conversation!")
                     color: Theme.secondaryLabel
-                    font.family: Theme.fontMedium
-                    font.weight: Font.Medium
-                    font.pixelSize: 14
+                    textStyle: AppText.Body
+                    weight: Font.Medium
                 }
             }
-            Text {
+            AppText {
                 visible: sidebar.history.count > 0 && sidebar.searchResults.count === 0
                 anchors.centerIn: parent
                 text: Tr.t("No matching chats")
                 color: Theme.secondaryLabel
-                font.family: Theme.fontRegular
-                font.pixelSize: 13
+                textStyle: AppText.Subhead
             }
             SidebarHistoryList {
                 objectName: "sidebarHistoryList"

@@ -1,4 +1,5 @@
 import QtQuick
+import Ploq.Design
 import Ploq.Chat
 import Ploq.History
 
@@ -13,7 +14,7 @@ ListView {
     signal renameRequested(ChatSession session)
 
     clip: true
-    spacing: 4
+    spacing: Theme.spaceTight
     topMargin: 2
     bottomMargin: 12
     boundsBehavior: Flickable.StopAtBounds

@@ -29,32 +29,42 @@ Button {
             name: control.iconName
             color: Theme.customLabelColor
         }
-        Text {
+        AppText {
+            objectName: "sidebarNavTitle"
             anchors.verticalCenter: parent.verticalCenter
             width: control.availableWidth - control.iconSize - control.iconSpacing
             // The layout never mirrors: the label stays beside its icon in
             // right-to-left languages too.
             horizontalAlignment: Text.AlignLeft
             text: control.text
-            color: Theme.customLabelColor
-            font.family: Theme.fontRegular
-            font.pixelSize: 15
+            textStyle: AppText.Callout
+            weight: Font.Normal
+            // Long translations shrink before they are cut.
+            minimumScale: 0.7
             elide: Text.ElideRight
             maximumLineCount: 1
         }
     }
-    background: Rectangle {
-        radius: 12
-        color: Theme.sidebarSurfaceColor
-        opacity: control.isSelected ? 1 : control.hovered ? 0.55 : 0
-        border.width: control.visualFocus ? 2 : 0
-        border.color: Theme.customBlueColor
+    Accessible.role: Accessible.Button
+    Accessible.name: control.text
 
-        Behavior on opacity {
-            NumberAnimation {
-                duration: 150
-                easing.type: Easing.OutCubic
+    background: Item {
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.radiusCard
+            color: Theme.sidebarSurfaceColor
+            opacity: control.isSelected ? 1 : control.hovered ? 0.55 : 0
+
+            Behavior on opacity {
+                NumberAnimation {
+                    duration: 150
+                    easing.type: Easing.OutCubic
+                }
             }
+        }
+        FocusRing {
+            shown: control.visualFocus
+            baseRadius: Theme.radiusCard
         }
     }
 

@@ -24,7 +24,7 @@ Button {
         text: control.text
     }
     background: Rectangle {
-        radius: 12
+        radius: Theme.radiusCard
         color: control.down ? Qt.darker(Theme.olympicBlueColor, 1.15) : Theme.olympicBlueColor
         border.width: control.visualFocus ? 2 : 0
         border.color: Theme.customBlueColor

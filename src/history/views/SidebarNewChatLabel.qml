@@ -8,6 +8,9 @@ Row {
 
     required property string text
 
+    // The shortcut badge's corners.
+    readonly property real badgeRadius: 5.75
+
     spacing: 0
 
     Item {
@@ -25,7 +28,7 @@ Row {
             color: "white"
         }
     }
-    Text {
+    AppText {
         leftPadding: 13.65
         width: content.width - plusBox.width - spacer.width - badge.width - 10.25
         anchors.verticalCenter: content.verticalCenter
@@ -34,8 +37,8 @@ Row {
         horizontalAlignment: Text.AlignLeft
         text: content.text
         color: "white"
-        font.family: Theme.fontRegular
-        font.pixelSize: 16
+        textStyle: AppText.Headline
+        weight: Font.Normal
         elide: Text.ElideRight
         maximumLineCount: 1
     }
@@ -51,20 +54,19 @@ Row {
         anchors.verticalCenter: content.verticalCenter
         width: badgeText.implicitWidth + 2 * 4.25
         height: 19.5
-        radius: 5.75
+        radius: content.badgeRadius
         color: Theme.customBlueColor
         border.width: 0.8
         border.color: Qt.rgba(1, 1, 1, 0.9)
 
-        Text {
+        AppText {
             id: badgeText
 
             anchors.centerIn: badge
             // The desktop's name for the shortcut's modifier.
             text: "Ctrl+N"
             color: "white"
-            font.family: Theme.fontRegular
-            font.pixelSize: 12
+            textStyle: AppText.Footnote
         }
     }
 }

@@ -7,12 +7,15 @@ import Ploq.Design
 Rectangle {
     id: root
 
+    // Between the magnifier and the text, as in the sidebar's rows.
+    readonly property real iconSpacing: 10.6
+
     component SearchText: TextField {
         placeholderTextColor: Theme.placeholderText
         color: Theme.customLabelColor
         selectionColor: Theme.customBlueColor
         font.family: Theme.fontRegular
-        font.pixelSize: 13
+        font.pixelSize: Theme.typeSubhead
         leftPadding: 0
         topPadding: 0
         bottomPadding: 0
@@ -38,7 +41,7 @@ Rectangle {
     }
 
     implicitHeight: 32
-    radius: 12
+    radius: Theme.radiusCard
     color: Theme.sidebarSurfaceColor
 
     // Gives the new field the focus on the next turn of the event loop.
@@ -85,7 +88,7 @@ Rectangle {
         anchors.fill: parent
         anchors.leftMargin: 11.5
         anchors.rightMargin: 10
-        spacing: 10.6
+        spacing: root.iconSpacing
 
         Icon {
             anchors.verticalCenter: content.verticalCenter
@@ -120,6 +123,7 @@ Rectangle {
                 color: Theme.secondaryLabel
             }
             TapHandler {
+                gesturePolicy: TapHandler.ReleaseWithinBounds
                 objectName: "sidebarSearchClear"
                 onTapped: root.clear()
             }

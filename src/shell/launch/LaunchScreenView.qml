@@ -7,6 +7,8 @@ import Ploq.Shell
 // splash background. No controls, no actions.
 Item {
     id: launch
+    // The row of model names at the bottom.
+    readonly property int modelSpacing: 26
 
     readonly property list<string> models: ["Gemini 2.5 Flash Lite", "Gemini 3.1 Flash Lite",
         "Gemini 3.5 Flash Lite", "Gemini 3.5 Flash", "Gemini 3.6 Flash"]
@@ -59,7 +61,7 @@ Item {
             text: Tr.t("Ploq: AI Chatbot")
             font.family: Theme.fontBold
             font.weight: Font.Bold
-            font.pixelSize: 40
+            font.pixelSize: Theme.typeDisplay
             colors: [Theme.brandGradient1, Theme.brandGradient2, Theme.brandGradient3, Theme.brandGradient4,
                 Theme.brandGradient5]
             stops: Theme.brandStopLocations
@@ -67,15 +69,13 @@ Item {
 
         Item { width: 1; height: 8 }
 
-        Text {
+        AppText {
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(implicitWidth, launch.width - 48)
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: Tr.t("Your Smart AI Companion For Search, Analysis & More.")
-            font.family: Theme.fontMedium
-            font.weight: Font.Medium
-            font.pixelSize: 15
+            textStyle: AppText.Callout
             color: Theme.customLabelColor
         }
 
@@ -94,7 +94,7 @@ Item {
             id: modelRow
             objectName: "launchModelRow"
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 26
+            spacing: launch.modelSpacing
 
             Repeater {
                 model: launch.models
@@ -102,7 +102,9 @@ Item {
                 Row {
                     id: modelItem
                     required property string modelData
-                    spacing: 7
+                    // Between a model's picture and its name.
+                    readonly property int iconSpacing: 7
+                    spacing: modelItem.iconSpacing
 
                     SplashPicture {
                         anchors.verticalCenter: parent.verticalCenter
@@ -110,11 +112,11 @@ Item {
                         height: 18
                         source: "qrc:/ploq/brand/GeminiLogoSplash.svg"
                     }
-                    Text {
+                    AppText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: Tr.t(modelItem.modelData)
-                        font.family: Theme.fontRegular
-                        font.pixelSize: 16
+                        textStyle: AppText.Headline
+                        weight: Font.Normal
                         color: Theme.customLabelColor
                     }
                 }

@@ -20,7 +20,7 @@ Item {
             y: dot.parent.height / 2 + Math.sin(dot.index / 8 * 2 * Math.PI) * (dot.parent.height / 2 - 4) - height / 2
             width: 5
             height: 5
-            radius: 2.5
+            radius: width / 2
             color: Theme.customLabelColor
             opacity: 0.25 + 0.75 * (dot.index / 7)
         }

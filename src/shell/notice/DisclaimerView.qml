@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Ploq.Design
 import Ploq.Shell
@@ -15,13 +14,23 @@ Rectangle {
 
     signal acknowledged()
 
+    // The notice's own measures.
+    readonly property int headingSize: 24
+    readonly property int heroRadius: 15
+    readonly property int noteSize: 12
+    // How far the one-line heading and agreement line may shrink.
+    readonly property real minimumScale: 0.7
+    readonly property int acknowledgeHeight: 35
+    readonly property int agreementInset: 4
+    readonly property int agreementGap: 10
+
     readonly property list<string> headingParts: disclaimer ? disclaimer.splitHeading(Tr.t("Welcome to Ploq Chatbot")) : []
     property bool dataUseExpanded: false
 
     implicitWidth: 385
     implicitHeight: 541
     color: Theme.customBackgroundColor
-    radius: 12
+    radius: Theme.radiusCard
 
     ColumnLayout {
         id: body
@@ -35,7 +44,7 @@ Rectangle {
             id: hero
             Layout.preferredWidth: 361
             Layout.preferredHeight: 244
-            radius: 15
+            radius: root.heroRadius
             clip: true
             gradient: Gradient {
                 orientation: Gradient.Horizontal
@@ -69,76 +78,92 @@ Rectangle {
                 spacing: 0
 
                 Item { width: 1; height: 16 }
-                // Heading, with the product word in the brand gradient.
+                // Heading, with the product word in the brand gradient. On one
+                // line it shrinks down to 70 % before its end is cut.
                 Item {
+                    id: headingBox
+                    objectName: "noticeHeading"
+                    readonly property bool split: root.headingParts.length === 3
+                    readonly property real fitScale: Math.max(root.minimumScale,
+                                                           Math.min(1, texts.width / Math.max(1, headingProbe.implicitWidth)))
+                    readonly property int pixelSize: Math.max(Math.ceil(root.headingSize * root.minimumScale),
+                                                              Math.floor(root.headingSize * headingBox.fitScale))
+                    readonly property bool fits: splitHeading.implicitWidth <= texts.width + 0.5
                     width: texts.width
-                    height: root.headingParts.length === 3 ? splitHeading.height : plainHeading.height
+                    height: headingBox.split ? splitHeading.height : plainHeading.height
+                    // The whole heading at its full size, never shown.
+                    AppText {
+                        id: headingProbe
+                        visible: false
+                        text: Tr.t("Welcome to Ploq Chatbot")
+                        font.pixelSize: root.headingSize
+                        weight: Font.Medium
+                    }
                     FontMetrics {
                         id: headingMetrics
                         readonly property real spaceWidth: headingMetrics.advanceWidth(" ")
                         font.family: Theme.fontMedium
-                        font.pixelSize: 24
+                        font.pixelSize: headingBox.pixelSize
                         font.weight: Font.Medium
                     }
                     Row {
                         id: splitHeading
-                        visible: root.headingParts.length === 3
+                        visible: headingBox.split
                         layoutDirection: root.disclaimer && root.disclaimer.isRightToLeft(Tr.t("Welcome to Ploq Chatbot"))
                                          ? Qt.RightToLeft : Qt.LeftToRight
                         // The space beside the product word goes on the side
                         // that faces it, whichever way the heading runs.
-                        Text {
-                            readonly property bool spaced: root.headingParts.length === 3
-                                                           && /\s$/.test(root.headingParts[0])
-                            text: root.headingParts.length === 3 ? root.headingParts[0].replace(/\s+$/, "") : ""
+                        AppText {
+                            id: headingBefore
+                            objectName: "headingBefore"
+                            readonly property bool spaced: headingBox.split && /\s$/.test(root.headingParts[0])
+                            text: headingBox.split ? root.headingParts[0].replace(/\s+$/, "") : ""
                             leftPadding: spaced && splitHeading.layoutDirection === Qt.RightToLeft ? headingMetrics.spaceWidth : 0
                             rightPadding: spaced && splitHeading.layoutDirection === Qt.LeftToRight ? headingMetrics.spaceWidth : 0
-                            color: Theme.customLabelColor
-                            font.family: Theme.fontMedium
-                            font.pixelSize: 24
-                            font.weight: Font.Medium
+                            font.pixelSize: headingBox.pixelSize
+                            weight: Font.Medium
                         }
                         GradientText {
+                            id: productWord
                             objectName: "productWord"
                             text: "Ploq"
                             font.family: Theme.fontMedium
-                            font.pixelSize: 24
+                            font.pixelSize: headingBox.pixelSize
                             font.weight: Font.Medium
                             colors: [Theme.olympicBlueColor, Theme.cascaraColor]
                         }
-                        Text {
-                            readonly property bool spaced: root.headingParts.length === 3
-                                                           && /^\s/.test(root.headingParts[2])
-                            text: root.headingParts.length === 3 ? root.headingParts[2].replace(/^\s+/, "") : ""
+                        AppText {
+                            id: headingAfter
+                            objectName: "headingAfter"
+                            readonly property bool spaced: headingBox.split && /^\s/.test(root.headingParts[2])
+                            text: headingBox.split ? root.headingParts[2].replace(/^\s+/, "") : ""
                             leftPadding: spaced && splitHeading.layoutDirection === Qt.LeftToRight ? headingMetrics.spaceWidth : 0
                             rightPadding: spaced && splitHeading.layoutDirection === Qt.RightToLeft ? headingMetrics.spaceWidth : 0
-                            color: Theme.customLabelColor
-                            font.family: Theme.fontMedium
-                            font.pixelSize: 24
-                            font.weight: Font.Medium
+                            // Still too long at the smallest size: the end is cut.
+                            width: Math.min(implicitWidth, Math.max(0, texts.width - headingBefore.width - productWord.width))
+                            font.pixelSize: headingBox.pixelSize
+                            weight: Font.Medium
+                            elide: Text.ElideRight
                         }
                     }
-                    Text {
+                    AppText {
                         id: plainHeading
-                        visible: root.headingParts.length !== 3
+                        visible: !headingBox.split
                         width: texts.width
                         wrapMode: Text.Wrap
                         text: Tr.t("Welcome to Ploq Chatbot")
-                        color: Theme.customLabelColor
-                        font.family: Theme.fontMedium
-                        font.pixelSize: 24
-                        font.weight: Font.Medium
+                        font.pixelSize: root.headingSize
+                        weight: Font.Medium
                     }
                 }
                 Item { width: 1; height: 10 }
-                Text {
+                AppText {
                     width: texts.width
                     wrapMode: Text.Wrap
                     text: Tr.t("Ploq Chatbot is an independent third-party application. We are not affiliated with, endorsed by, or sponsored by Google or Gemini. We use Google APIs to provide AI-powered features.")
                     color: Theme.secondaryLabel
-                    font.family: Theme.fontLight
-                    font.pixelSize: 12
-                    font.weight: Font.Light
+                    textStyle: AppText.Footnote
+                    weight: Font.Light
                     lineHeight: 15.5
                     lineHeightMode: Text.FixedHeight
                 }
@@ -151,9 +176,9 @@ Rectangle {
                     objectName: "dataUseHeader"
                     width: texts.width
                     height: 41
-                    TapHandler { onTapped: root.dataUseExpanded = !root.dataUseExpanded }
+                    TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: root.dataUseExpanded = !root.dataUseExpanded }
                     HoverHandler { cursorShape: Qt.PointingHandCursor }
-                    Text {
+                    AppText {
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width - 24
                         wrapMode: Text.Wrap
@@ -161,9 +186,8 @@ Rectangle {
                         // Where the heading starts, also in right-to-left languages.
                         horizontalAlignment: Text.AlignLeft
                         color: Theme.customLabelColor
-                        font.family: Theme.fontMedium
-                        font.pixelSize: 14
-                        font.weight: Font.Medium
+                        textStyle: AppText.Body
+                        weight: Font.Medium
                     }
                     Icon {
                         anchors.right: parent.right
@@ -183,15 +207,14 @@ Rectangle {
                     clip: true
                     visible: height > 0
                     Behavior on height { SpringAnimation { spring: 4; damping: 0.5 } }
-                    Text {
+                    AppText {
                         id: message
                         width: parent.width
                         wrapMode: Text.Wrap
                         text: Tr.t("Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.")
                         color: Theme.secondaryLabel
-                        font.family: Theme.fontLight
-                        font.pixelSize: 12
-                        font.weight: Font.Light
+                        textStyle: AppText.Footnote
+                        weight: Font.Light
                         lineHeight: 15.5
                         lineHeightMode: Text.FixedHeight
                     }
@@ -203,37 +226,86 @@ Rectangle {
             id: acknowledge
             objectName: "acknowledgeButton"
             Layout.fillWidth: true
-            Layout.preferredHeight: 35
-            accent: true
+            Layout.preferredHeight: root.acknowledgeHeight
+            kind: AppButton.Primary
+            cornerRadius: Theme.radiusRow
             text: Tr.t("I Acknowledge")
-            font.pixelSize: 13
+            font.pixelSize: Theme.typeSubhead
             onClicked: {
                 root.disclaimer.acknowledge()
                 root.acknowledged()
             }
         }
 
-        Text {
-            id: agreement
-            Layout.leftMargin: 4
-            Layout.rightMargin: 4
+        // "By continuing, you agree to our Privacy Policy & Terms & Conditions."
+        // on one line: it shrinks down to 70 %; beyond that the sentence's
+        // start is cut, never a link.
+        Item {
+            id: agreementLine
+            objectName: "agreementLine"
+            readonly property string links: "<a href=\"" + root.privacyPolicyURL + "\"><b>" + root.escapeHtml(Tr.t("Privacy Policy"))
+                                            + "</b></a> &amp; <a href=\"" + root.termsOfServiceURL + "\"><b>"
+                                            + root.escapeHtml(Tr.t("Terms & Conditions")) + "</b></a>."
+            readonly property real fitScale: Math.max(root.minimumScale,
+                                                   Math.min(1, width / Math.max(1, agreementProbe.implicitWidth)))
+            readonly property int pixelSize: Math.max(Math.ceil(root.noteSize * root.minimumScale),
+                                                      Math.floor(root.noteSize * agreementLine.fitScale))
+            Layout.leftMargin: root.agreementInset
+            Layout.rightMargin: root.agreementInset
             Layout.fillWidth: true
-            topPadding: 10
-            textFormat: Text.StyledText
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 9
-            elide: Text.ElideRight
-            maximumLineCount: 1
-            color: Theme.secondaryLabel
-            linkColor: Theme.customLabelColor
-            font.family: Theme.fontLight
-            font.pixelSize: 12
-            text: root.escapeHtml(Tr.t("By continuing, you agree to our "))
-                  + "<a href=\"" + root.privacyPolicyURL + "\"><b>" + root.escapeHtml(Tr.t("Privacy Policy")) + "</b></a>"
-                  + " &amp; "
-                  + "<a href=\"" + root.termsOfServiceURL + "\"><b>" + root.escapeHtml(Tr.t("Terms & Conditions")) + "</b></a>."
-            onLinkActivated: link => Qt.openUrlExternally(link)
-            HoverHandler { cursorShape: agreement.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.ArrowCursor }
+            implicitHeight: agreementRow.implicitHeight + root.agreementGap
+
+            // The whole line at its full size, never shown.
+            AppText {
+                id: agreementProbe
+                visible: false
+                textFormat: Text.StyledText
+                text: root.escapeHtml(Tr.t("By continuing, you agree to our ")) + agreementLine.links
+                font.pixelSize: root.noteSize
+                weight: Font.Light
+            }
+            FontMetrics {
+                id: agreementMetrics
+                readonly property real spaceWidth: agreementMetrics.advanceWidth(" ")
+                font.family: Theme.fontLight
+                font.pixelSize: agreementLine.pixelSize
+                font.weight: Font.Light
+            }
+            Row {
+                id: agreementRow
+                y: root.agreementGap
+                width: parent.width
+                layoutDirection: root.disclaimer && root.disclaimer.isRightToLeft(Tr.t("By continuing, you agree to our "))
+                                 ? Qt.RightToLeft : Qt.LeftToRight
+                AppText {
+                    objectName: "agreementLead"
+                    readonly property bool spaced: /\s$/.test(Tr.t("By continuing, you agree to our "))
+                    width: Math.min(implicitWidth, Math.max(0, agreementRow.width - agreementLinks.implicitWidth))
+                    // The space before the links, kept on the side that faces them.
+                    rightPadding: spaced && agreementRow.layoutDirection === Qt.LeftToRight ? agreementMetrics.spaceWidth : 0
+                    leftPadding: spaced && agreementRow.layoutDirection === Qt.RightToLeft ? agreementMetrics.spaceWidth : 0
+                    text: Tr.t("By continuing, you agree to our ").replace(/\s+$/, "")
+                    color: Theme.secondaryLabel
+                    font.pixelSize: agreementLine.pixelSize
+                    weight: Font.Light
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+                AppText {
+                    id: agreementLinks
+                    objectName: "agreementLinks"
+                    textFormat: Text.StyledText
+                    text: agreementLine.links
+                    color: Theme.secondaryLabel
+                    linkColor: Theme.customLabelColor
+                    font.pixelSize: agreementLine.pixelSize
+                    weight: Font.Light
+                    onLinkActivated: link => Qt.openUrlExternally(link)
+                    HoverHandler {
+                        cursorShape: agreementLinks.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.ArrowCursor
+                    }
+                }
+            }
         }
     }
 

@@ -85,4 +85,7 @@ Window {
             }
         }
     }
+
+    // Alerts asked for by C++ (the rating question, a failed export).
+    AlertHost {}
 }

@@ -94,6 +94,7 @@ Item {
             NetworkMonitor { id: homeNetwork }
 
             HomeScreenView {
+                id: homeView
                 anchors.fill: parent
                 homeScreenVM: root.mainAppView.homeScreenVM
                 catalog: root.mainAppView.catalog
@@ -182,16 +183,24 @@ Item {
                 notice.open()
         }
     }
-    Popup {
+    // Modal: nothing beneath takes keys or clicks until it is acknowledged.
+    ModalSheet {
         id: notice
         objectName: "dataUseNotice"
-        x: (root.width - width) / 2
-        y: (root.height - height) / 2
-        modal: true
         closePolicy: Popup.NoAutoClose
         padding: 0
-        background: null
-        contentItem: DisclaimerView {
+        // The sheet itself holds the keyboard: keys typed before the user has
+        // read it go nowhere (on the button, a Space would acknowledge it).
+        background: SurfaceBackground {
+            radius: Theme.radiusCard
+            elevation: Theme.elevationSheet
+        }
+        // Typing goes to the prompt once the notice is gone.
+        onClosed: homeView.chatView.focusEditor()
+        // A child rather than the contentItem: the sheet reaches its button
+        // by id, which a deferred contentItem would not allow.
+        DisclaimerView {
+            id: noticeView
             disclaimer: root.mainAppView.disclaimer
             privacyPolicyURL: root.mainAppView.supportLinks ? root.mainAppView.supportLinks.privacyPolicyURL : ""
             termsOfServiceURL: root.mainAppView.supportLinks ? root.mainAppView.supportLinks.termsOfServiceURL : ""

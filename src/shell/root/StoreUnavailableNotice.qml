@@ -22,7 +22,7 @@ Rectangle {
     RowLayout {
         anchors.fill: parent
         anchors.margins: 12
-        spacing: 12
+        spacing: Theme.spaceGroup
 
         Icon {
             Layout.alignment: Qt.AlignTop
@@ -35,32 +35,29 @@ Rectangle {
         ColumnLayout {
             id: column
             Layout.fillWidth: true
-            spacing: 4
+            spacing: Theme.spaceTight
 
-            Text {
+            AppText {
                 Layout.fillWidth: true
                 text: Tr.t("Your chats can't be saved")
                 color: Theme.customLabelColor
-                font.family: Theme.fontBold
-                font.pixelSize: 14
+                textStyle: AppText.Body
                 wrapMode: Text.Wrap
             }
-            Text {
+            AppText {
                 Layout.fillWidth: true
                 text: Tr.t("The chat store could not be opened, so this session's chats are kept in memory only and are lost when Ploq quits.")
                 color: Theme.customLabelColor
-                font.family: Theme.fontRegular
-                font.pixelSize: 13
+                textStyle: AppText.Subhead
                 wrapMode: Text.Wrap
             }
-            Text {
+            AppText {
                 objectName: "storeUnavailableReason"
                 Layout.fillWidth: true
                 visible: notice.reason.length > 0
                 text: notice.reason
                 color: Theme.secondaryLabel
-                font.family: Theme.fontRegular
-                font.pixelSize: 12
+                textStyle: AppText.Footnote
                 wrapMode: Text.Wrap
             }
             TextEdit {
@@ -72,7 +69,7 @@ Rectangle {
                 selectByMouse: true
                 color: Theme.secondaryLabel
                 font.family: Theme.fontRegular
-                font.pixelSize: 12
+                font.pixelSize: Theme.typeFootnote
                 wrapMode: TextEdit.WrapAnywhere
             }
         }
@@ -81,7 +78,7 @@ Rectangle {
             Layout.alignment: Qt.AlignTop
             iconName: "x"
             iconColor: Theme.secondaryLabel
-            Accessible.name: Tr.t("Close")
+            toolTipText: Tr.t("Close")
             onClicked: notice.dismissed = true
         }
     }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Ploq.Design
 import Ploq.Shell
 
@@ -12,33 +11,35 @@ Item {
 
     signal documentationRequested()
 
-    implicitHeight: 40
+    implicitHeight: Theme.controlHeightLarge
 
     IconButton {
         id: menuButton
         objectName: "appMenuButton"
         anchors.left: parent.left
-        anchors.leftMargin: 12
+        anchors.leftMargin: Theme.spaceGroup
         anchors.verticalCenter: parent.verticalCenter
         iconName: "menu"
         iconColor: Theme.secondaryLabel
-        Accessible.name: "Ploq"
-        onClicked: appMenu.open()
+        toolTipText: "Ploq"
+        onClicked: appMenu.openFor(menuButton)
+    }
+    AppMenu {
+        id: appMenu
+        objectName: "appMenu"
 
-        Menu {
-            id: appMenu
-            objectName: "appMenu"
-            y: menuButton.height + 4
-
-            MenuItem {
-                text: "Open Documentation"
-                onTriggered: strip.documentationRequested()
-            }
-            MenuSeparator {}
-            MenuItem {
-                text: "Quit Ploq"
-                onTriggered: strip.quitController.quit()
-            }
+        AppMenuItem {
+            objectName: "appMenuDocumentation"
+            iconName: "book-open"
+            text: "Open Documentation"
+            onTriggered: strip.documentationRequested()
+        }
+        AppMenuSeparator {}
+        AppMenuItem {
+            objectName: "appMenuQuit"
+            iconName: "log-out"
+            text: "Quit Ploq"
+            onTriggered: strip.quitController.quit()
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "ratingprompt.h"
 
 #include "common/settings.h"
+#include "design/controls/windowalerts.h"
 #include "storereview.h"
 #include "supportlinks.h"
 
@@ -16,6 +17,10 @@ RatingPrompt::RatingPrompt(Settings *settings, SupportLinks *links, QObject *par
 
 bool RatingPrompt::ratingConfirmation(const QString &message, const QString &informativeText)
 {
+    // The window's own alert when a window is on screen.
+    if (const std::optional<bool> answer
+        = WindowAlerts::instance()->ask({message, informativeText, YesTitle, NoTitle, false}))
+        return *answer;
     QMessageBox box;
     box.setObjectName(QStringLiteral("ratingAlert"));
     box.setText(message);

@@ -1,6 +1,5 @@
 import QtQuick
 import Ploq.Design
-import Ploq.Shell
 
 // The outlined settings row: icon, title, chevron; grows and tilts slightly
 // under the pointer.
@@ -11,8 +10,17 @@ Item {
     property string title
     readonly property bool hovered: hover.hovered
 
-    implicitWidth: 26 + 22 + 18 + title.implicitWidth + 8 + 16
-    implicitHeight: Math.max(title.implicitHeight, 24) + 28
+    // The row's own measures.
+    readonly property int radius: 18
+    readonly property int sidePadding: 13
+    readonly property int verticalPadding: 14
+    readonly property int iconSize: 22
+    readonly property int iconGap: 18
+    readonly property int chevronGap: 8
+
+    implicitWidth: 2 * root.sidePadding + root.iconSize + root.iconGap + title.implicitWidth + root.chevronGap
+                   + Theme.iconSize
+    implicitHeight: Math.max(title.implicitHeight, Theme.controlHeightSmall) + 2 * root.verticalPadding
 
     scale: hovered ? 1.02 : 1
     transform: Rotation {
@@ -28,47 +36,46 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        radius: 18
+        radius: root.radius
         color: "transparent"
-        border.width: 1
+        border.width: Theme.borderWidth
         border.color: Theme.separator
     }
 
     Row {
         id: row
-        x: 13
+        x: root.sidePadding
         anchors.verticalCenter: parent.verticalCenter
-        width: root.width - 26
+        width: root.width - 2 * root.sidePadding
         spacing: 0
 
         Icon {
             anchors.verticalCenter: parent.verticalCenter
-            width: 22
-            height: 22
+            width: root.iconSize
+            height: root.iconSize
             name: root.iconName
             color: Theme.customLabelColor
         }
-        Item { width: 18; height: 1 }
-        Text {
+        Item { width: root.iconGap; height: 1 }
+        AppText {
             id: title
+            objectName: "settingRowTitle"
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.max(0, row.width - 22 - 18 - 8 - 16)
+            width: Math.max(0, row.width - root.iconSize - root.iconGap - root.chevronGap - Theme.iconSize)
             // Beside its icon also in right-to-left languages.
             horizontalAlignment: Text.AlignLeft
             text: root.title
-            color: Theme.customLabelColor
-            font.family: Theme.fontMedium
-            font.pixelSize: 16
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 11
+            textStyle: AppText.Headline
+            // Shrinks to 70 % before it is cut.
+            minimumScale: 0.7
             elide: Text.ElideRight
             maximumLineCount: 1
         }
-        Item { width: 8; height: 1 }
+        Item { width: root.chevronGap; height: 1 }
         Icon {
             anchors.verticalCenter: parent.verticalCenter
-            width: 16
-            height: 16
+            width: Theme.iconSize
+            height: Theme.iconSize
             name: "chevron-right"
             color: Theme.customLabelColor
         }

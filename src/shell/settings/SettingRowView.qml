@@ -9,20 +9,21 @@ SettingRowLabel {
     signal activated()
 
     activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: root.title
     Keys.onReturnPressed: root.activated()
+    Keys.onEnterPressed: root.activated()
     Keys.onSpacePressed: root.activated()
 
+    // The row takes the whole press: nothing beneath it also reacts.
     TapHandler {
+        gesturePolicy: TapHandler.ReleaseWithinBounds
         onTapped: root.activated()
     }
     HoverHandler { cursorShape: Qt.PointingHandCursor }
 
-    Rectangle {
-        anchors.fill: parent
-        radius: 18
-        color: "transparent"
-        border.width: 2
-        border.color: Theme.customBlueColor
-        visible: root.activeFocus
+    FocusRing {
+        shown: root.activeFocus
+        baseRadius: root.radius
     }
 }

@@ -1,6 +1,5 @@
 import QtQuick
 import Ploq.Design
-import Ploq.Shell
 
 // The settings gear of every screen's toolbar: asks the screen to toggle its
 // settings panel. The update button joins it on the left while an update is
@@ -11,10 +10,11 @@ Row {
     signal toggleRequested()
 
     height: 32
-    spacing: 4
+    spacing: Theme.spaceTight
 
     IconButton {
         objectName: "settingsGear"
+        toolTipText: Tr.t("Settings")
         width: 32
         height: 32
         iconName: "settings"

@@ -1,53 +1,85 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import Ploq.Design
-import Ploq.Shell
 
 // One row of the settings popovers: optional icon, text, and a check mark on
-// the chosen row; highlighted under the pointer.
-Rectangle {
+// the chosen row, inside the shared hover highlight. The row takes the whole
+// press, so nothing beneath its popover sees the click.
+AbstractButton {
     id: root
 
     property string iconName
-    property string text
-    property bool checked: false
+    // The label's own height, inside the highlight's padding.
+    property real labelHeight: label.implicitHeight + 2 * root.labelPadding
+    property real labelPadding: 0
 
     signal activated()
 
-    radius: 8
-    color: hover.hovered ? Theme.underPageBackground : "transparent"
+    readonly property int iconGap: 12
+    readonly property int textGap: 8
 
-    HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-    TapHandler { onTapped: root.activated() }
+    padding: 0
+    hoverEnabled: true
+    Accessible.role: Accessible.RadioButton
+    Accessible.name: root.text
+    Accessible.checked: root.checked
 
-    Row {
-        anchors.verticalCenter: parent.verticalCenter
-        x: root.iconName.length > 0 ? 12 : 6
-        spacing: 8
-        Icon {
-            anchors.verticalCenter: parent.verticalCenter
-            visible: root.iconName.length > 0
-            width: 14
-            height: 14
-            name: root.iconName
-            color: Theme.customLabelColor
-        }
-        Text {
-            anchors.verticalCenter: parent.verticalCenter
-            text: root.text
-            color: Theme.customLabelColor
-            font.family: Theme.fontMedium
-            font.pixelSize: 14
-            font.weight: Font.Medium
+    onClicked: root.activated()
+    Keys.onReturnPressed: root.activated()
+    Keys.onEnterPressed: root.activated()
+
+    implicitWidth: hoverBox.implicitWidth
+    implicitHeight: hoverBox.implicitHeight
+    contentItem: null
+    background: null
+
+    // A child rather than the contentItem: the label's parts are reached by id.
+    HoverEffect {
+        id: hoverBox
+        anchors.fill: parent
+
+        Item {
+            width: parent.width
+            implicitWidth: labelRow.implicitWidth + check.width + Theme.spaceGroup
+            implicitHeight: root.labelHeight
+
+            Row {
+                id: labelRow
+                anchors.verticalCenter: parent.verticalCenter
+                x: root.iconName.length > 0 ? root.iconGap : root.labelPadding
+                spacing: root.textGap
+                Icon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: root.iconName.length > 0
+                    width: Theme.iconSizeSmall
+                    height: Theme.iconSizeSmall
+                    name: root.iconName
+                    color: Theme.customLabelColor
+                }
+                AppText {
+                    id: label
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.text
+                    textStyle: AppText.Body
+                    weight: Font.Medium
+                }
+            }
+            Icon {
+                id: check
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.spaceControl
+                visible: root.checked
+                width: Theme.iconSizeSmall
+                height: Theme.iconSizeSmall
+                name: "check"
+                color: Theme.customLabelColor
+            }
+            FocusRing {
+                shown: root.visualFocus
+                baseRadius: Theme.radiusRow
+            }
         }
     }
-    Icon {
-        anchors.verticalCenter: parent.verticalCenter
-        anchors.right: parent.right
-        anchors.rightMargin: 10
-        visible: root.checked
-        width: 14
-        height: 14
-        name: "check"
-        color: Theme.customLabelColor
-    }
+    HoverHandler { cursorShape: Qt.PointingHandCursor }
 }

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Ploq.Design
 import Ploq.Shell
@@ -22,18 +21,31 @@ Rectangle {
     signal helpRequested()
     property bool shareCopied: false
 
+    // The panel's own measures.
+    readonly property int rowSideMargin: 24
+    readonly property int appearanceSideMargin: 20
+    readonly property int appearanceSpacing: 15
+    readonly property int rowSpacing: Theme.spaceCard
+    readonly property int themeListWidth: 170
+    readonly property real themeListSidePadding: 1.5
+    readonly property int themeRowHeight: 25
+    readonly property int listVerticalPadding: 7
+    readonly property int languageListWidth: 220
+    readonly property int languageListMaxHeight: 500
+    readonly property int languageListInset: 6
+    readonly property int languageRowInset: 4
+    readonly property int languageLabelPadding: 6
+
     color: Theme.customBackgroundColor
 
     SettingsPanelState { id: panelState }
     PopoverToggle { id: themeToggle }
     PopoverToggle { id: languageToggle }
 
-    component Heading: Text {
-        leftPadding: 24
-        color: Theme.customLabelColor
-        font.family: Theme.fontBold
-        font.pixelSize: 20
-        font.weight: Font.Bold
+    component Heading: AppText {
+        readonly property int indent: 24
+        leftPadding: indent
+        textStyle: AppText.Title2
     }
 
     component Card: Item {
@@ -42,6 +54,9 @@ Rectangle {
         property real verticalPadding: 20
         readonly property bool hovered: cardHover.hovered
         property bool tilts: true
+        // The cards' outline and side padding.
+        readonly property int radius: 18
+        readonly property int sidePadding: 13
         signal clicked()
 
         implicitHeight: (inner.children.length > 0 ? inner.children[0].implicitHeight : 0) + 2 * verticalPadding
@@ -56,18 +71,19 @@ Rectangle {
         }
         Rectangle {
             anchors.fill: parent
-            radius: 18
+            radius: card.radius
             color: "transparent"
-            border.width: 1
+            border.width: Theme.borderWidth
             border.color: Theme.separator
         }
         HoverHandler { id: cardHover; cursorShape: Qt.PointingHandCursor }
-        TapHandler { onTapped: card.clicked() }
+        // The card takes the whole press: nothing beneath it also reacts.
+        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: card.clicked() }
         Item {
             id: inner
-            x: 13
+            x: card.sidePadding
             y: card.verticalPadding
-            width: card.width - 26
+            width: card.width - 2 * card.sidePadding
             height: card.height - 2 * card.verticalPadding
         }
     }
@@ -80,22 +96,20 @@ Rectangle {
         Row {
             Layout.leftMargin: 16
             Layout.preferredHeight: 52
-            spacing: 12
+            spacing: Theme.spaceGroup
             IconButton {
                 objectName: "settingsBack"
                 anchors.verticalCenter: parent.verticalCenter
                 iconName: "arrow-left"
+                toolTipText: Tr.t("Back")
                 onClicked: root.backRequested()
             }
-            Text {
+            AppText {
                 anchors.verticalCenter: parent.verticalCenter
-                height: 32
+                height: Theme.controlHeight
                 verticalAlignment: Text.AlignVCenter
                 text: Tr.t("Setting")
-                color: Theme.customLabelColor
-                font.family: Theme.fontMedium
-                font.pixelSize: 16
-                font.weight: Font.Medium
+                textStyle: AppText.Headline
             }
         }
 
@@ -106,10 +120,10 @@ Rectangle {
         RowLayout {
             // Rows keep their own height; the filler below takes the rest.
             Layout.fillHeight: false
-            Layout.leftMargin: 20
-            Layout.rightMargin: 20
+            Layout.leftMargin: root.appearanceSideMargin
+            Layout.rightMargin: root.appearanceSideMargin
             Layout.fillWidth: true
-            spacing: 15
+            spacing: root.appearanceSpacing
 
             Card {
                 id: themeCard
@@ -124,7 +138,7 @@ Rectangle {
                     Rectangle {
                         Layout.preferredWidth: 40
                         Layout.preferredHeight: 34
-                        radius: 10
+                        radius: Theme.radiusRow
                         color: Theme.underPageBackground
                         Icon {
                             anchors.centerIn: parent
@@ -136,16 +150,15 @@ Rectangle {
                         }
                     }
                     Item { Layout.preferredWidth: 17 }
-                    Text {
+                    AppText {
                         Layout.fillWidth: true
                         text: Tr.t("Theme")
+                        textStyle: AppText.Headline
+                        minimumScale: 0.7
                         elide: Text.ElideRight
+                        maximumLineCount: 1
                         // Beside its icon also in right-to-left languages.
                         horizontalAlignment: Text.AlignLeft
-                        color: Theme.customLabelColor
-                        font.family: Theme.fontMedium
-                        font.pixelSize: 16
-                        font.weight: Font.Medium
                     }
                     Icon {
                         id: themeChevron
@@ -179,16 +192,15 @@ Rectangle {
                         }
                     }
                     Item { Layout.preferredWidth: 18 }
-                    Text {
+                    AppText {
                         Layout.fillWidth: true
                         text: Tr.t("Languages")
+                        textStyle: AppText.Headline
+                        minimumScale: 0.7
                         elide: Text.ElideRight
+                        maximumLineCount: 1
                         // Beside its icon also in right-to-left languages.
                         horizontalAlignment: Text.AlignLeft
-                        color: Theme.customLabelColor
-                        font.family: Theme.fontMedium
-                        font.pixelSize: 16
-                        font.weight: Font.Medium
                     }
                     Icon {
                         id: languageChevron
@@ -208,10 +220,10 @@ Rectangle {
         RowLayout {
             // Rows keep their own height; the filler below takes the rest.
             Layout.fillHeight: false
-            Layout.leftMargin: 24
-            Layout.rightMargin: 24
+            Layout.leftMargin: root.rowSideMargin
+            Layout.rightMargin: root.rowSideMargin
             Layout.fillWidth: true
-            spacing: 16
+            spacing: root.rowSpacing
 
             Card {
                 objectName: "launchAtLoginCard"
@@ -229,20 +241,20 @@ Rectangle {
                         color: Theme.customLabelColor
                     }
                     Item { Layout.preferredWidth: 18 }
-                    Text {
+                    AppText {
                         Layout.fillWidth: true
                         text: Tr.t("Launch at Login")
+                        textStyle: AppText.Headline
+                        minimumScale: 0.7
                         elide: Text.ElideRight
+                        maximumLineCount: 1
                         // Beside its icon also in right-to-left languages.
                         horizontalAlignment: Text.AlignLeft
-                        color: Theme.customLabelColor
-                        font.family: Theme.fontMedium
-                        font.pixelSize: 16
-                        font.weight: Font.Medium
                     }
-                    Switch {
+                    AppSwitch {
                         id: loginSwitch
                         objectName: "launchAtLoginSwitch"
+                        Accessible.name: Tr.t("Launch at Login")
                         checked: root.launchAtLoginEnabled
                         onToggled: {
                             root.launchAtLoginToggled(checked)
@@ -269,10 +281,10 @@ Rectangle {
         RowLayout {
             // Rows keep their own height; the filler below takes the rest.
             Layout.fillHeight: false
-            Layout.leftMargin: 24
-            Layout.rightMargin: 24
+            Layout.leftMargin: root.rowSideMargin
+            Layout.rightMargin: root.rowSideMargin
             Layout.fillWidth: true
-            spacing: 16
+            spacing: root.rowSpacing
 
             SettingRowView {
                 objectName: "privacyRow"
@@ -314,29 +326,20 @@ Rectangle {
     }
 
     // Theme list, beside the theme card's chevron.
-    Popup {
+    PopoverSurface {
         id: themePopover
         objectName: "themePopover"
-        parent: themeChevron
-        x: themeChevron.width + 8
-        y: (themeChevron.height - height) / 2
-        width: 170
-        margins: 8
-        modal: true
-        dim: false
+        anchorItem: themeChevron
+        side: PopoverSurface.Beside
+        gap: Theme.spaceControl
+        width: root.themeListWidth
         padding: 0
-        topPadding: 7
-        bottomPadding: 7
-        leftPadding: 1.5
-        rightPadding: 1.5
+        topPadding: root.listVerticalPadding
+        bottomPadding: root.listVerticalPadding
+        leftPadding: root.themeListSidePadding
+        rightPadding: root.themeListSidePadding
         visible: themeToggle.open
         onClosed: themeToggle.open = false
-        background: Rectangle {
-            color: Theme.customBackgroundColor
-            radius: 10
-            border.width: 1
-            border.color: Theme.separator
-        }
         contentItem: Column {
             Repeater {
                 model: [
@@ -346,8 +349,9 @@ Rectangle {
                 ]
                 delegate: SettingsListRow {
                     required property var modelData
-                    width: 167
-                    height: 25
+                    objectName: "themeRow" + modelData.theme
+                    width: themePopover.availableWidth
+                    labelHeight: root.themeRowHeight
                     iconName: modelData.icon
                     text: Tr.t(modelData.text)
                     checked: AppThemeManager.currentTheme === modelData.theme
@@ -362,27 +366,20 @@ Rectangle {
     }
 
     // Language list, beside the language card's chevron; opens on the chosen language.
-    Popup {
+    PopoverSurface {
         id: languagePopover
         objectName: "languagePopover"
-        parent: languageChevron
-        x: languageChevron.width + 8
-        y: Math.max(-languageChevron.mapToItem(root, 0, 0).y + 8, (languageChevron.height - height) / 2)
-        width: 220
-        margins: 8
-        modal: true
-        dim: false
-        height: Math.min(500, panelState.languagesByName.length * 30 + 12)
+        anchorItem: languageChevron
+        side: PopoverSurface.Beside
+        gap: Theme.spaceControl
+        width: root.languageListWidth
+        // A fixed height (the list is longer than it): the popover does not
+        // move while the list lays out its rows.
+        height: Math.min(root.languageListMaxHeight, root.height - 2 * Theme.spaceControl)
         padding: 0
         visible: languageToggle.open
         onClosed: languageToggle.open = false
         onOpened: scrollToLanguage.start()
-        background: Rectangle {
-            color: Theme.customBackgroundColor
-            radius: 10
-            border.width: 1
-            border.color: Theme.separator
-        }
         // Once the list is laid out.
         Timer {
             id: scrollToLanguage
@@ -391,20 +388,23 @@ Rectangle {
                                                           ListView.Center)
         }
 
+        // A child rather than the contentItem: the list is reached by id.
         ListView {
             id: languageList
             anchors.fill: parent
+            objectName: "languageList"
             clip: true
-            topMargin: 6
-            bottomMargin: 6
+            topMargin: root.languageListInset
+            bottomMargin: root.languageListInset
             boundsBehavior: Flickable.StopAtBounds
             model: panelState.languagesByName
             delegate: SettingsListRow {
                 id: languageRow
                 required property string modelData
-                width: 212
-                x: 4
-                height: 30
+                objectName: "languageRow_" + languageRow.modelData
+                width: languageList.width - 2 * root.languageRowInset
+                x: root.languageRowInset
+                labelPadding: root.languageLabelPadding
                 text: panelState.displayName(languageRow.modelData)
                 checked: Localizer.language === languageRow.modelData
                 onActivated: {

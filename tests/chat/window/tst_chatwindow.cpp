@@ -256,6 +256,8 @@ private slots:
         QVERIFY(send->isEnabled());
         w->click(send);
         QVERIFY(h->waitIdle(5000));
+        // Stop leaves the keyboard in the prompt.
+        QTRY_VERIFY(editorArea()->hasActiveFocus());
         const QString partial = h->vm().queryAnswer()->at(0).response.value_or(QString());
         QVERIFY(partial.size() > 100);
         QVERIFY(partial.size() < 20000);
@@ -297,10 +299,19 @@ private slots:
         w->click(edit);
         QQuickItem *sheetEditor = nullptr;
         QTRY_VERIFY((sheetEditor = w->find(QStringLiteral("editPromptView"))) && sheetEditor->isVisible());
+        // The sheet's editor takes the keyboard: typing lands there, not in the draft.
+        auto *sheetArea = sheetEditor->property("textArea").value<QQuickItem *>();
+        QVERIFY(sheetArea);
+        QTRY_VERIFY(sheetArea->hasActiveFocus());
+        w->type(QStringLiteral("!"));
+        QVERIFY(sheetEditor->property("editedText").toString().contains(u'!'));
+        QCOMPARE(h->vm().inputFieldText(), QStringLiteral("my unsent draft"));
         sheetEditor->setProperty("editedText", QStringLiteral("  hello edited\n"));
         QQuickItem *confirm = w->find(QStringLiteral("editConfirmButton"));
         QTRY_VERIFY(confirm->isEnabled());
         w->click(confirm);
+        // Closed, the sheet hands the keyboard back to the prompt.
+        QTRY_VERIFY(editorArea()->hasActiveFocus());
         QTRY_COMPARE(h->vm().queryAnswer()->count(), 2);
         QCOMPARE(h->vm().queryAnswer()->at(1).question, QStringLiteral("hello edited"));
         QCOMPARE(h->vm().inputFieldText(), QStringLiteral("my unsent draft"));
@@ -416,7 +427,7 @@ private slots:
         QTRY_VERIFY(del->isVisible());
         w->click(del);
         QQuickItem *confirm = nullptr;
-        QTRY_VERIFY((confirm = visible(QStringLiteral("alertDestructiveButton"))));
+        QTRY_VERIFY((confirm = visible(QStringLiteral("alertConfirmButton"))));
         w->click(confirm);
         QTRY_COMPARE(h->vm().queryAnswer()->count(), 1);
         QCOMPARE(h->vm().queryAnswer()->at(0).question, QStringLiteral("hello two"));
@@ -486,10 +497,10 @@ private slots:
         QCOMPARE(saved->property("message").toString(),
                  QStringLiteral("Your chat has been saved. Feel free to revisit it whenever you need."));
         // One button, "OK", which closes it.
-        QQuickItem *ok = visible(QStringLiteral("alertCloseButton"));
+        QQuickItem *ok = visible(QStringLiteral("alertConfirmButton"));
         QVERIFY(ok);
         QCOMPARE(ok->property("text").toString(), QStringLiteral("OK"));
-        QVERIFY(!visible(QStringLiteral("alertDestructiveButton")));
+        QVERIFY(!visible(QStringLiteral("alertCancelButton")));
         w->click(ok);
         QTRY_VERIFY(!saved->property("visible").toBool());
     }

@@ -752,6 +752,47 @@ private slots:
         QCOMPARE(newest->firstTitle(), std::optional<QString>(QStringLiteral("x").repeated(30)));
     }
 
+    // On the last rows of a scrolled list the row menu opens above its button,
+    // whole inside the window.
+    void rowMenuOnTheLastRowStaysInside()
+    {
+        SidebarWorld w(*h);
+        for (int i = 0; i < 40; ++i)
+            w.addChat(QStringLiteral("Session %1").arg(i), i);
+        SidebarWindow sw(*h, w);
+        QVERIFY2(sw.load(), qPrintable(sw.error));
+        QTRY_COMPARE(sw.panel->searchResults()->count(), 40);
+        QQuickItem *list = findItem(sw.view, QStringLiteral("sidebarHistoryList"));
+        QVERIFY(list);
+        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = sw.rowOf(w.panel.history()->sessionAt(39))) && row->isVisible());
+        QQuickItem *button = findItem(row, QStringLiteral("historyRowMenuButton"));
+        QVERIFY(button);
+        QMetaObject::invokeMethod(button, "clicked");
+        auto *menu = button->property("menu").value<QObject *>();
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->property("opened").toBool());
+        auto *surface = menu->property("background").value<QQuickItem *>()->parentItem();
+        const QRectF shown = surface->mapRectToScene(QRectF(0, 0, surface->width(), surface->height()));
+        const QRectF anchor = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+        QVERIFY2(QRectF(0, 0, sw.window->width(), sw.window->height()).contains(shown),
+                 qPrintable(QStringLiteral("menu at y %1..%2 in a window %3 high")
+                                .arg(shown.top())
+                                .arg(shown.bottom())
+                                .arg(sw.window->height())));
+        QVERIFY(shown.bottom() <= anchor.top());
+        // Its items still work from there.
+        QQuickItem *rename
+            = findItem(menu->property("contentItem").value<QQuickItem *>(), QStringLiteral("historyRowRename"));
+        QVERIFY(rename);
+        QTest::mouseClick(sw.window, Qt::LeftButton, {},
+                          rename->mapToScene(QPointF(rename->width() / 2, rename->height() / 2)).toPoint());
+        auto *sheet = sw.view->findChild<QObject *>(QStringLiteral("sidebarRenameSheet"));
+        QTRY_VERIFY(sheet->property("opened").toBool());
+        QCOMPARE(sheet->property("session").value<ChatSession *>(), w.panel.history()->sessionAt(39));
+    }
+
     // Each row hands its click and its menu's choices to the panel or the
     // rename sheet, and the search field follows the panel's text.
     void viewRowActions()

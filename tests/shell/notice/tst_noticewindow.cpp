@@ -1,6 +1,7 @@
 // The data-use notice and the home screen's settings panel in the real window.
 #include "chat/navigation/navigationstate.h"
 #include "common/settings.h"
+#include "engine/chat/homescreenviewmodel.h"
 #include "shell/app/ploqapplication.h"
 #include "shell/root/mainappview.h"
 #include "shell/services/launchatloginmanager.h"
@@ -12,6 +13,15 @@
 #include <QQuickWindow>
 #include <QStyleHints>
 #include <QTemporaryDir>
+
+namespace {
+// QTest has no keyClicks() for a QWindow: one key click per character.
+void typeText(QWindow *window, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(window, c.toLatin1());
+}
+}
 
 class TestNoticeWindow : public QObject
 {
@@ -91,6 +101,49 @@ private slots:
         QTest::qWait(2000);
         QObject *popup = notice(window);
         QVERIFY(!popup || !popup->property("visible").toBool());
+    }
+
+    // While the notice is open, typing and Return reach nothing beneath it;
+    // once it is acknowledged, typing goes to the prompt editor.
+    void typingBehindTheNoticeSendsNothing()
+    {
+        Settings().remove(Settings::HasShownDisclaimer);
+        auto app = start(QStringLiteral("typing"));
+        QVERIFY(app);
+        QQuickWindow *window = app->window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->requestActivate();
+        QTRY_VERIFY(notice(window));
+        QObject *popup = notice(window);
+        QTRY_VERIFY_WITH_TIMEOUT(popup->property("opened").toBool(), 5000);
+        HomeScreenViewModel *vm = app->mainAppView()->homeScreenVM();
+
+        typeText(window, QStringLiteral("what is two plus two"));
+        QTest::keyClick(window, Qt::Key_Space);
+        QTest::keyClick(window, Qt::Key_Return);
+        QCOMPARE(vm->inputFieldText(), QString());
+        QCOMPARE(vm->queryAnswer()->rowCount(), 0);
+        QVERIFY(popup->property("visible").toBool());
+        // The wheel and clicks beneath do nothing either: the notice stays.
+        QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(10, window->height() - 10));
+        QVERIFY(popup->property("visible").toBool());
+
+        auto *content = qvariant_cast<QQuickItem *>(popup->property("contentItem"));
+        QQuickItem *button = find(content, QStringLiteral("acknowledgeButton"));
+        QVERIFY(button);
+        // Keys did not acknowledge it either: only its button does.
+        QVERIFY(!Settings().value(Settings::HasShownDisclaimer).toBool());
+        const QPointF centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+        QTRY_VERIFY(!popup->property("visible").toBool());
+        QVERIFY(Settings().value(Settings::HasShownDisclaimer).toBool());
+
+        QQuickItem *editor = find(window->contentItem(), QStringLiteral("promptTextArea"));
+        QVERIFY(editor);
+        QTRY_VERIFY(editor->hasActiveFocus());
+        typeText(window, QStringLiteral("hi"));
+        QTRY_COMPARE(vm->inputFieldText(), QStringLiteral("hi"));
+        QCOMPARE(vm->queryAnswer()->rowCount(), 0);
     }
 
     void settingsPanelReplacesTheHome()

@@ -6,6 +6,8 @@
 #include "shell/settings/settingspanelstate.h"
 #include "testmain.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -191,6 +193,117 @@ private slots:
         QTRY_VERIFY(!popover->property("visible").toBool());
     }
 
+    // A click meant for a popover (a row in it, or outside it to close it)
+    // never also reaches the card or row beneath.
+    void clicksStayOnTheirSurface_data()
+    {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("popover");
+        QTest::addColumn<QString>("beneath");
+        // Click a popover row lying over `beneath`, or `beneath` itself
+        // (outside the popover).
+        QTest::addColumn<bool>("onRow");
+        QTest::newRow("theme pick over the language card") << "themeCard"
+                                                           << "themePopover"
+                                                           << "languageCard" << true;
+        QTest::newRow("language pick over Help & Support") << "languageCard"
+                                                           << "languagePopover"
+                                                           << "helpRow" << true;
+        QTest::newRow("language pick over Share with Friends") << "languageCard"
+                                                               << "languagePopover"
+                                                               << "shareRow" << true;
+        QTest::newRow("outside the theme list, on the language card") << "themeCard"
+                                                                      << "themePopover"
+                                                                      << "languageCard" << false;
+        QTest::newRow("outside the language list, on the theme card") << "languageCard"
+                                                                      << "languagePopover"
+                                                                      << "themeCard" << false;
+        QTest::newRow("outside the language list, on Help & Support") << "languageCard"
+                                                                      << "languagePopover"
+                                                                      << "helpRow" << false;
+    }
+    void clicksStayOnTheirSurface()
+    {
+        QFETCH(QString, opener);
+        QFETCH(QString, popover);
+        QFETCH(QString, beneath);
+        QFETCH(bool, onRow);
+        QQuickWindow window;
+        window.resize(900, 600);
+        QQuickItem *panel = show("import Ploq.Shell\nYourSettingsView {}", &window);
+        QVERIFY(panel);
+        QSignalSpy help(panel, SIGNAL(helpRequested()));
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        const QString themeBefore = m_theme->currentTheme();
+        const QString languageBefore = m_localizer->language();
+
+        click(&window, panel->findChild<QQuickItem *>(opener));
+        QObject *surface = panel->findChild<QObject *>(popover);
+        QVERIFY(surface);
+        QTRY_VERIFY(surface->property("opened").toBool());
+        QObject *other = panel->findChild<QObject *>(popover == u"themePopover" ? QStringLiteral("languagePopover")
+                                                                                : QStringLiteral("themePopover"));
+        QQuickItem *target = panel->findChild<QQuickItem *>(beneath);
+        QVERIFY(target);
+        const QRectF targetRect = target->mapRectToScene(QRectF(0, 0, target->width(), target->height()));
+        auto *content = qvariant_cast<QQuickItem *>(surface->property("contentItem"));
+        const QRectF surfaceRect = content->parentItem()->mapRectToScene(
+            QRectF(0, 0, content->parentItem()->width(), content->parentItem()->height()));
+
+        QPointF point;
+        if (onRow) {
+            // Once the list has scrolled to the chosen row: another row whose
+            // middle lies over the item beneath.
+            QTRY_VERIFY([&] {
+                for (QQuickItem *row : descendants(content)) {
+                    if (row->property("checked").toBool() && row->inherits("QQuickAbstractButton")) {
+                        const QRectF r = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+                        return surfaceRect.contains(r.center());
+                    }
+                }
+                return false;
+            }());
+            QTRY_VERIFY([&] {
+                for (QQuickItem *row : descendants(content)) {
+                    if (!row->inherits("QQuickAbstractButton") || row->property("checked").toBool()
+                        || !row->isVisible())
+                        continue;
+                    const QRectF rowRect = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+                    const QRectF both = rowRect.intersected(targetRect).intersected(surfaceRect);
+                    if (both.height() >= 6 && both.width() >= 6) {
+                        point = both.center();
+                        return true;
+                    }
+                }
+                return false;
+            }());
+        } else {
+            // A point of the item beneath that the popover leaves free.
+            const QRectF free = targetRect.left() < surfaceRect.left()
+                ? QRectF(targetRect.topLeft(),
+                         QPointF(std::min(targetRect.right(), surfaceRect.left()) - 1, targetRect.bottom()))
+                : QRectF(QPointF(std::max(targetRect.left(), surfaceRect.right()) + 1, targetRect.top()),
+                         targetRect.bottomRight());
+            QVERIFY2(free.width() > 4, "the popover covers the whole item beneath");
+            point = free.center();
+        }
+        QTest::mouseClick(&window, Qt::LeftButton, {}, point.toPoint());
+        QTRY_VERIFY(!surface->property("visible").toBool());
+
+        if (onRow) {
+            // The row itself did its work.
+            QVERIFY(m_theme->currentTheme() != themeBefore || m_localizer->language() != languageBefore);
+        } else {
+            QCOMPARE(m_theme->currentTheme(), themeBefore);
+            QCOMPARE(m_localizer->language(), languageBefore);
+        }
+        // Nothing beneath reacted.
+        QCOMPARE(help.count(), 0);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        QVERIFY(!other->property("visible").toBool());
+        QVERIFY(!panel->property("shareCopied").toBool());
+    }
+
     void headingSplit_data()
     {
         QTest::addColumn<QString>("heading");
@@ -217,6 +330,51 @@ private slots:
     {
         QVERIFY(DisclaimerState::isRightToLeft(QStringLiteral("مرحبًا بك في Ploq Chatbot")));
         QVERIFY(!DisclaimerState::isRightToLeft(QStringLiteral("Willkommen bei Ploq Chatbot")));
+    }
+
+    // In every language the notice's one-line heading shrinks until it fits
+    // (no word cut), and the agreement line keeps both links whole.
+    void noticeFitsInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &code : SettingsPanelState::languagesByName())
+            QTest::newRow(qPrintable(code)) << code;
+    }
+    void noticeFitsInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        m_localizer->setLanguage(language);
+        DisclaimerState state(m_settings.get());
+        QQuickWindow window;
+        window.resize(385, 541);
+        QQuickItem *notice = show("import Ploq.Shell\nDisclaimerView {}", &window,
+                                  {{QStringLiteral("disclaimer"), QVariant::fromValue(&state)}});
+        QVERIFY(notice);
+        QQuickItem *heading = notice->findChild<QQuickItem *>(QStringLiteral("noticeHeading"));
+        QVERIFY(heading);
+        QTRY_VERIFY(heading->width() > 0);
+        if (heading->property("split").toBool()) {
+            auto *before = notice->findChild<QQuickItem *>(QStringLiteral("headingBefore"));
+            auto *word = notice->findChild<QQuickItem *>(QStringLiteral("productWord"));
+            auto *after = notice->findChild<QQuickItem *>(QStringLiteral("headingAfter"));
+            QVERIFY(before && word && after);
+            QVERIFY2(!after->property("truncated").toBool(), "the heading's end is cut");
+            const qreal whole = before->width() + word->width() + after->property("implicitWidth").toReal();
+            QVERIFY2(whole <= heading->width() + 0.5,
+                     qPrintable(QStringLiteral("heading %1 wide in %2").arg(whole).arg(heading->width())));
+            // Never below the smallest size.
+            QVERIFY(heading->property("pixelSize").toInt() >= 17);
+        }
+        auto *line = notice->findChild<QQuickItem *>(QStringLiteral("agreementLine"));
+        auto *links = notice->findChild<QQuickItem *>(QStringLiteral("agreementLinks"));
+        QVERIFY(line && links);
+        const QRectF linkRect = links->mapRectToItem(line, QRectF(0, 0, links->width(), links->height()));
+        QVERIFY2(
+            linkRect.left() >= -0.5 && linkRect.right() <= line->width() + 0.5,
+            qPrintable(
+                QStringLiteral("links at %1..%2 of %3").arg(linkRect.left()).arg(linkRect.right()).arg(line->width())));
+        QVERIFY(links->width() >= links->property("implicitWidth").toReal() - 0.5);
+        QVERIFY(!links->property("truncated").toBool());
     }
 
     void acknowledgingStoresBeforeClosing()

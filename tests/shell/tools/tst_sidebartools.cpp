@@ -218,8 +218,8 @@ void TestSidebarTools::businessRunReopenedFromHistory()
 
     // Deleting the shown run from the history clears the tool and closes it.
     panel()->requestDelete(stored);
-    QTRY_VERIFY(find(QStringLiteral("historyConfirmButton"), true));
-    click(find(QStringLiteral("historyConfirmButton"), true));
+    QTRY_VERIFY(find(QStringLiteral("alertConfirmButton"), true));
+    click(find(QStringLiteral("alertConfirmButton"), true));
     QTRY_COMPARE(view->navigation()->selectedTab(), Tab::None);
     QVERIFY(!business->currentChatSession());
     QVERIFY(business->generatedName().isEmpty());
@@ -292,8 +292,8 @@ void TestSidebarTools::deletingStreamingRunStopsOnlyIt()
 
     // Deleting the humanizer's session stops its stream at once; its texts stay.
     panel()->requestDelete(humanized);
-    QTRY_VERIFY(find(QStringLiteral("historyConfirmButton"), true));
-    click(find(QStringLiteral("historyConfirmButton"), true));
+    QTRY_VERIFY(find(QStringLiteral("alertConfirmButton"), true));
+    click(find(QStringLiteral("alertConfirmButton"), true));
     QTRY_VERIFY(!humanized->isUsable());
     QVERIFY(!humanizer->isGeneratingResponse());
     QVERIFY(!humanizer->isGeneratingLoader());

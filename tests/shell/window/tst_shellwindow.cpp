@@ -331,7 +331,7 @@ void TestShellWindow::exportShowsTheSavedAlertOnlyOnSuccess()
     QCOMPARE(pdfAlert->property("title").toString(), QStringLiteral("Chat Saved Successfully"));
     QCOMPARE(pdfAlert->property("message").toString(),
              QStringLiteral("Your chat has been saved. Feel free to revisit it whenever you need."));
-    auto *ok = pdfAlert->findChild<QQuickItem *>(QStringLiteral("alertCloseButton"));
+    auto *ok = pdfAlert->findChild<QQuickItem *>(QStringLiteral("alertConfirmButton"));
     QVERIFY(ok);
     QTRY_VERIFY(ok->isVisible() && ok->width() > 0);
     QTest::mouseClick(window, Qt::LeftButton, {}, ok->mapToScene(ok->boundingRect().center()).toPoint());

@@ -9,6 +9,12 @@ import Ploq.Writing
 Rectangle {
     id: root
 
+    // The generator's own measures: under a picker's label, the keywords
+    // label and the result card's corners.
+    readonly property int pickerSpacing: 10
+    readonly property int keywordsLabelSize: 17
+    readonly property int resultRadius: 18
+
     required property AIBusinessNameViewModel aiBusinessNameVM
     required property HomeScreenViewModel homeScreenVM
     property bool isConnected: true
@@ -115,7 +121,7 @@ Rectangle {
 
                 Row {
                     width: parent.width
-                    spacing: 20
+                    spacing: Theme.spaceSection
 
                     Column {
                         width: (parent.width - 20) / 2
@@ -127,7 +133,7 @@ Rectangle {
                         Rectangle {
                             width: parent.width
                             height: 70
-                            radius: 12
+                            radius: Theme.radiusCard
                             color: Theme.underPageBackground
                             WritingTextEditor {
                                 id: industryEditor
@@ -159,7 +165,7 @@ Rectangle {
                     }
                     Column {
                         width: (parent.width - 20) / 2
-                        spacing: 10
+                        spacing: root.pickerSpacing
 
                         Item { width: 1; height: 3 }
                         FormLabel { text: Tr.t("Tone") }
@@ -186,13 +192,13 @@ Rectangle {
                 Item { width: 1; height: 19 }
                 FormLabel {
                     text: Tr.t("Keywords (Optional)")
-                    font.pixelSize: 17
+                    font.pixelSize: root.keywordsLabelSize
                 }
                 Item { width: 1; height: 10 }
                 Rectangle {
                     width: parent.width
                     height: 185
-                    radius: 12
+                    radius: Theme.radiusCard
                     color: Theme.underPageBackground
                     WritingTextEditor {
                         id: keywordsEditor
@@ -224,11 +230,11 @@ Rectangle {
                         verticalAlignment: Text.AlignVCenter
                         font.family: Theme.fontBold
                         font.weight: Font.Bold
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.typeHeadline
                         color: root.aiBusinessNameVM.businessType.length === 0 ? Theme.customLabelColor : "white"
                     }
                     background: Rectangle {
-                        radius: 12
+                        radius: Theme.radiusCard
                         color: root.aiBusinessNameVM.businessType.length === 0 ? Theme.quaternaryLabel : Theme.olympicBlueColor
                     }
                     HoverHandler { cursorShape: Qt.PointingHandCursor }
@@ -268,12 +274,12 @@ Rectangle {
                 // A name too long for the panel scrolls inside the card, so the
                 // copy button in its corner stays on screen.
                 height: Math.min(nameText.implicitHeight + 160, resultPanel.height - 25 - 24)
-                radius: 18
+                radius: root.resultRadius
                 color: "transparent"
 
                 DashedOutline {
                     anchors.fill: parent
-                    radius: 18
+                    radius: root.resultRadius
                 }
                 Flickable {
                     id: nameScroll
@@ -303,13 +309,14 @@ Rectangle {
                         text: root.aiBusinessNameVM.generatedName
                         font.family: Theme.fontBold
                         font.weight: Font.Bold
-                        font.pixelSize: 24
+                        font.pixelSize: Theme.typeTitle1
                         color: Theme.customLabelColor
                         selectionColor: Theme.textSelectionColor
                     }
                 }
                 IconButton {
                     objectName: "copyNameButton"
+                    toolTipText: Tr.t("Copy")
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom
                     anchors.margins: 12
@@ -334,10 +341,9 @@ Rectangle {
         message: Tr.t("An active internet connection is required to proceed further.")
     }
 
-    component FormLabel: Text {
-        font.family: Theme.fontBold
-        font.weight: Font.Bold
-        font.pixelSize: 16
+    component FormLabel: AppText {
+        textStyle: AppText.Headline
+        weight: Font.Bold
         color: Theme.customLabelColor
     }
 }

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import Ploq.Design
 
 // A header showing the current option (translated) that opens a small list
@@ -19,18 +18,18 @@ Rectangle {
     signal picked(string option)
 
     implicitHeight: 60
-    radius: 12
+    radius: Theme.radiusCard
     color: Theme.underPageBackground
 
-    Text {
+    AppText {
         anchors.left: parent.left
         anchors.leftMargin: 19
         anchors.right: chevron.left
         anchors.verticalCenter: parent.verticalCenter
         text: Tr.t(root.value)
         elide: Text.ElideRight
-        font.family: Theme.fontRegular
-        font.pixelSize: 15
+        textStyle: AppText.Callout
+        weight: Font.Normal
         color: Theme.placeholderText
     }
     Icon {
@@ -56,19 +55,18 @@ Rectangle {
                 popup.open();
         }
     }
-    Popup {
+    // Below the chevron, centred on it; moved left at the window's right edge.
+    PopoverSurface {
         id: popup
 
         objectName: root.objectName + "Popup"
-        x: chevron.x + chevron.width / 2 - width / 2
-        y: chevron.y + chevron.height + 6
-        padding: 6
-        background: Rectangle {
-            radius: 10
-            color: Theme.customBackgroundColor
-            border.width: 1
-            border.color: Theme.separator
+        anchorItem: chevron
+        align: Qt.AlignHCenter
+        padding: Theme.spaceInline
+        background: SurfaceBackground {
+            radius: Theme.radiusRow
         }
+        // A child rather than the contentItem: its rows are reached by id.
         Column {
             Repeater {
                 model: root.options
@@ -79,18 +77,18 @@ Rectangle {
 
                     width: root.rowWidth + root.rowPadding
                     height: 30
-                    radius: 6
+                    radius: Theme.radiusSmall
                     color: rowHover.hovered ? Theme.chatToolHoverBackColor : "transparent"
 
-                    Text {
+                    AppText {
                         anchors.left: parent.left
                         anchors.leftMargin: root.rowPadding
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         text: Tr.t(row.modelData)
                         elide: Text.ElideRight
-                        font.family: Theme.fontRegular
-                        font.pixelSize: 15
+                        textStyle: AppText.Callout
+                        weight: Font.Normal
                         color: Theme.customLabelColor
                     }
                     HoverHandler {
@@ -98,6 +96,7 @@ Rectangle {
                         cursorShape: Qt.PointingHandCursor
                     }
                     TapHandler {
+                        gesturePolicy: TapHandler.ReleaseWithinBounds
                         onTapped: {
                             root.picked(row.modelData);
                             popup.close();

@@ -9,11 +9,14 @@ import Ploq.Writing
 ListView {
     id: root
 
+    // Between paragraphs.
+    readonly property int paragraphSpacing: 10
+
     property alias text: blocks.text
     property real fontSize: 16
 
     clip: true
-    spacing: 10
+    spacing: root.paragraphSpacing
     model: StyledBlocksModel { id: blocks }
 
     delegate: TextEdit {

@@ -6,7 +6,7 @@ import Ploq.Design
 Rectangle {
     width: 96
     height: 96
-    radius: 14
+    radius: Theme.radiusCard + Theme.spaceHairline
     color: Theme.underPageBackground
     border.width: 1
     border.color: Theme.separator

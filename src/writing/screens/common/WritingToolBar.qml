@@ -18,23 +18,22 @@ Item {
         anchors.leftMargin: 16
         anchors.verticalCenter: parent.verticalCenter
         height: 32
-        spacing: 12
+        spacing: Theme.spaceGroup
 
         IconButton {
             objectName: "toolBackButton"
+            toolTipText: Tr.t("Back")
             width: 32
             height: 32
             iconName: "arrow-left"
             iconSize: 20
             onClicked: root.backRequested()
         }
-        Text {
+        AppText {
             height: 32
             verticalAlignment: Text.AlignVCenter
             text: root.title
-            font.family: Theme.fontMedium
-            font.weight: Font.Medium
-            font.pixelSize: 16
+            textStyle: AppText.Headline
             color: Theme.customLabelColor
         }
     }

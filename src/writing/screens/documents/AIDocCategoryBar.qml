@@ -8,6 +8,10 @@ import Ploq.Writing
 ListView {
     id: root
 
+    // Between the chips, and inside a chip between its emoji and name.
+    readonly property int chipSpacing: 10
+    readonly property int chipIconSpacing: 7
+
     property int selectedIndex: -1
 
     signal chipSelected(int index)
@@ -29,7 +33,7 @@ ListView {
 
     implicitHeight: 44
     orientation: ListView.Horizontal
-    spacing: 10
+    spacing: root.chipSpacing
     leftMargin: 16
     rightMargin: 16
     clip: true
@@ -65,20 +69,19 @@ ListView {
         Row {
             id: chipRow
             anchors.centerIn: parent
-            spacing: 7
+            spacing: root.chipIconSpacing
             DocEmojiText {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: chip.icon.length > 0
                 text: chip.icon
-                font.pixelSize: 14
+                font.pixelSize: Theme.typeBody
             }
-            Text {
+            AppText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: DocHeadingText.strippedOfLeadingEmoji(Tr.t(chip.heading))
                 maximumLineCount: 1
-                font.family: Theme.fontMedium
-                font.weight: Font.Medium
-                font.pixelSize: 14
+                textStyle: AppText.Body
+                weight: Font.Medium
                 color: chip.isSelected ? Theme.olympicBlueColor : Theme.customLabelColor
             }
         }
@@ -87,6 +90,7 @@ ListView {
             cursorShape: Qt.PointingHandCursor
         }
         TapHandler {
+            gesturePolicy: TapHandler.ReleaseWithinBounds
             onTapped: root.chipSelected(chip.index)
         }
     }

@@ -9,6 +9,9 @@ import Ploq.Writing
 Rectangle {
     id: root
 
+    // The request field's corners.
+    readonly property int requestRadius: 18
+
     required property AIDocGeneratorViewModel aiDocGeneratorVM
     required property HomeScreenViewModel homeScreenVM
     required property NavigationState navigation
@@ -148,7 +151,7 @@ Rectangle {
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 19
                 height: Math.max(98, Math.min(146, requestEditor.editor.implicitHeight + 16))
-                radius: 18
+                radius: root.requestRadius
                 color: "transparent"
                 border.width: 1
                 border.color: Theme.separator
@@ -171,6 +174,7 @@ Rectangle {
                 }
                 IconButton {
                     objectName: "clearRequestButton"
+                    toolTipText: Tr.t("Clear")
                     anchors.top: parent.top
                     anchors.topMargin: 10
                     anchors.right: parent.right
@@ -200,11 +204,11 @@ Rectangle {
                         text: generateButton.text
                         font.family: Theme.fontMedium
                         font.weight: Font.Medium
-                        font.pixelSize: 15
+                        font.pixelSize: Theme.typeCallout
                         color: "white"
                     }
                     background: Rectangle {
-                        radius: 8
+                        radius: Theme.radiusControl
                         color: Theme.olympicBlueColor
                         opacity: generateButton.enabled ? 1 : 0.5
                     }

@@ -9,6 +9,9 @@ import Ploq.Writing
 Item {
     id: root
 
+    // Between the prompt sections.
+    readonly property int sectionSpacing: 22
+
     required property DocPromptCatalogModel prompts
     property string selectedPrompt
 
@@ -84,7 +87,7 @@ Item {
             id: sectionsColumn
             x: 16
             width: list.width - 32
-            spacing: 22
+            spacing: root.sectionSpacing
             onHeightChanged: root.reportPositions()
 
             Repeater {
@@ -101,23 +104,22 @@ Item {
 
                     objectName: "promptSection" + section.index
                     width: sectionsColumn.width
-                    spacing: 12
+                    spacing: Theme.spaceGroup
 
                     Row {
-                        spacing: 8
+                        spacing: Theme.spaceControl
                         DocEmojiText {
                             anchors.verticalCenter: parent.verticalCenter
                             visible: section.icon.length > 0
                             text: section.icon
-                            font.pixelSize: 16
+                            font.pixelSize: Theme.typeHeadline
                         }
-                        Text {
+                        AppText {
                             width: sectionsColumn.width - 40
                             text: DocHeadingText.strippedOfLeadingEmoji(Tr.t(section.heading))
                             wrapMode: Text.Wrap
-                            font.family: Theme.fontBold
-                            font.weight: Font.Bold
-                            font.pixelSize: 16
+                            textStyle: AppText.Headline
+                            weight: Font.Bold
                             color: Theme.customLabelColor
                         }
                     }
@@ -132,14 +134,14 @@ Item {
                         Column {
                             id: strip
                             y: 7
-                            spacing: 12
+                            spacing: Theme.spaceGroup
                             Repeater {
                                 // First row: prompts 1, 3, 5...; second row: 2, 4...
                                 model: section.prompts.length > 1 ? 2 : 1
                                 delegate: Row {
                                     id: stripRow
                                     required property int index
-                                    spacing: 12
+                                    spacing: Theme.spaceGroup
                                     Repeater {
                                         model: section.prompts.filter((item, i) => i % 2 === stripRow.index)
                                         delegate: PromptCardView {

@@ -6,6 +6,9 @@ import Ploq.Writing
 Rectangle {
     id: root
 
+    // Between the result's buttons.
+    readonly property int buttonSpacing: 22
+
     required property AIDocGeneratorViewModel aiDocGeneratorVM
     required property WritingExports exports
 
@@ -18,16 +21,14 @@ Rectangle {
         hoverEnabled: true
         onWheel: wheel => wheel.accepted = true
     }
-    Text {
+    AppText {
         id: heading
         anchors.top: parent.top
         anchors.topMargin: 16
         anchors.left: parent.left
         anchors.leftMargin: 16
         text: Tr.t("Result")
-        font.family: Theme.fontBold
-        font.weight: Font.Bold
-        font.pixelSize: 20
+        textStyle: AppText.Title2
         color: Theme.customLabelColor
     }
     Rectangle {
@@ -40,7 +41,7 @@ Rectangle {
         anchors.rightMargin: 16
         anchors.bottom: downloads.top
         anchors.bottomMargin: 24
-        radius: 8
+        radius: Theme.radiusControl
         color: "transparent"
         border.width: 1
         border.color: Theme.tertiaryLabel
@@ -57,7 +58,7 @@ Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 24
-        spacing: 22
+        spacing: root.buttonSpacing
         enabled: !root.aiDocGeneratorVM.isGenerating
 
         DownloadButtonType {

@@ -16,7 +16,7 @@ Button {
     bottomPadding: 15
     hoverEnabled: true
     contentItem: Row {
-        spacing: 8
+        spacing: Theme.spaceControl
         Icon {
             anchors.verticalCenter: parent.verticalCenter
             width: 20
@@ -24,17 +24,16 @@ Button {
             name: control.iconName
             color: control.backgroundColor
         }
-        Text {
+        AppText {
             anchors.verticalCenter: parent.verticalCenter
             text: control.text
-            font.family: Theme.fontBold
-            font.weight: Font.Bold
-            font.pixelSize: 14
+            textStyle: AppText.Body
+            weight: Font.Bold
             color: Theme.customLabelColor
         }
     }
     background: Rectangle {
-        radius: 10
+        radius: Theme.radiusRow
         color: Theme.underPageBackground
         border.width: 1
         border.color: control.hovered ? control.backgroundColor : "transparent"

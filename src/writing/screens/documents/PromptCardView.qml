@@ -15,7 +15,7 @@ Rectangle {
 
     width: DocHeadingText.cardTextWidth(card.shownTitle, measureFont.font) + 36
     height: 56
-    radius: 10
+    radius: Theme.radiusRow
     color: card.highlighted ? Qt.rgba(Theme.olympicBlueColor.r, Theme.olympicBlueColor.g, Theme.olympicBlueColor.b, 0.12)
                             : Theme.underPageBackground
     border.width: 1
@@ -26,13 +26,12 @@ Rectangle {
     }
 
     // The width is measured with the regular face at 13.
-    Text {
+    AppText {
         id: measureFont
         visible: false
-        font.family: Theme.fontRegular
-        font.pixelSize: 13
+        textStyle: AppText.Subhead
     }
-    Text {
+    AppText {
         x: 10
         y: 12
         width: card.width - 36
@@ -40,9 +39,8 @@ Rectangle {
         maximumLineCount: 2
         wrapMode: Text.Wrap
         elide: Text.ElideRight
-        font.family: Theme.fontMedium
-        font.weight: Font.Medium
-        font.pixelSize: 13
+        textStyle: AppText.Subhead
+        weight: Font.Medium
         color: card.highlighted ? Theme.customLabelColor : Theme.placeholderText
     }
     Icon {
@@ -63,6 +61,7 @@ Rectangle {
         cursorShape: Qt.PointingHandCursor
     }
     TapHandler {
+        gesturePolicy: TapHandler.ReleaseWithinBounds
         onTapped: card.clicked()
     }
 }

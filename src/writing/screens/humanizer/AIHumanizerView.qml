@@ -8,6 +8,9 @@ import Ploq.Writing
 Rectangle {
     id: root
 
+    // Between the output's action buttons.
+    readonly property int actionSpacing: 10
+
     required property AIHumanizerViewModel aiHumanizerVM
     required property HomeScreenViewModel homeScreenVM
     required property NavigationState navigation
@@ -123,7 +126,7 @@ Rectangle {
                 x: 24
                 width: content.width - 48
                 height: Math.max(160, Math.min(page.boxesHeight * 0.45, page.boxesHeight - 300))
-                radius: 16
+                radius: Theme.radiusPanel
                 color: "transparent"
                 border.width: 1
                 border.color: Theme.separator
@@ -155,6 +158,7 @@ Rectangle {
 
                     IconButton {
                         objectName: "clearInputButton"
+                        toolTipText: Tr.t("Clear")
                         anchors.right: parent.right
                         width: 28
                         height: 28
@@ -168,13 +172,14 @@ Rectangle {
                     }
                     Row {
                         anchors.right: parent.right
-                        spacing: 8
+                        spacing: Theme.spaceControl
                         HumanizerCopyButton {
                             objectName: "copyInputButton"
                             textToCopy: root.aiHumanizerVM.inputTextHumanizer
                         }
                         IconButton {
                             objectName: "sendHumanizerButton"
+                            toolTipText: Tr.t("Send")
                             width: 32
                             height: 32
                             iconName: "circle-arrow-up"
@@ -190,7 +195,7 @@ Rectangle {
                     anchors.rightMargin: 12
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 12
-                    spacing: 12
+                    spacing: Theme.spaceGroup
                     visible: root.aiHumanizerVM.inputTextHumanizer.length === 0
 
                     StarterButton {
@@ -235,20 +240,20 @@ Rectangle {
                 x: 24
                 width: content.width - 48
                 height: Math.max(300, page.boxesHeight - inputBox.height)
-                radius: 16
+                radius: Theme.radiusPanel
                 color: "transparent"
                 border.width: 1
                 border.color: Theme.separator
                 clip: true
 
-                Text {
+                AppText {
                     anchors.left: parent.left
                     anchors.top: parent.top
                     anchors.margins: 16
                     visible: root.aiHumanizerVM.humanizedText.length === 0
                     text: Tr.t("Result Preview")
-                    font.family: Theme.fontRegular
-                    font.pixelSize: 15
+                    textStyle: AppText.Callout
+                    weight: Font.Normal
                     color: Theme.placeholderText
                 }
                 StyledTextView {
@@ -262,7 +267,7 @@ Rectangle {
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom
                     anchors.margins: 16
-                    spacing: 10
+                    spacing: root.actionSpacing
                     visible: !root.aiHumanizerVM.isGeneratingResponse
                     opacity: root.aiHumanizerVM.humanizedText.length === 0 ? 0 : 1
 
@@ -272,6 +277,7 @@ Rectangle {
                     }
                     IconButton {
                         objectName: "exportPdfButton"
+                        toolTipText: Tr.t("Export")
                         width: 32
                         height: 32
                         iconName: "share"
@@ -305,7 +311,7 @@ Rectangle {
 
     component SectionLabel: Text {
         x: 22
-        font.pixelSize: 20
+        font.pixelSize: Theme.typeTitle2
         color: Theme.customLabelColor
     }
     component StarterButton: Button {
@@ -321,11 +327,11 @@ Rectangle {
             verticalAlignment: Text.AlignVCenter
             font.family: Theme.fontBold
             font.weight: Font.Bold
-            font.pixelSize: 14
+            font.pixelSize: Theme.typeBody
             color: Theme.olympicBlueColor
         }
         background: Rectangle {
-            radius: 8
+            radius: Theme.radiusControl
             color: starter.filled ? Qt.rgba(Theme.olympicBlueColor.r, Theme.olympicBlueColor.g, Theme.olympicBlueColor.b, 0.12) : "transparent"
             border.width: 1
             border.color: Theme.olympicBlueColor

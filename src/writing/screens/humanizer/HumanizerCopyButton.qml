@@ -11,6 +11,7 @@ IconButton {
     width: 32
     height: 32
     iconName: copier.copied ? "check" : "copy"
+    toolTipText: Tr.t("Copy")
     iconSize: 18
     onClicked: copier.copy(root.textToCopy)
 

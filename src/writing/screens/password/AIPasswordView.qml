@@ -8,6 +8,14 @@ import Ploq.Writing
 Rectangle {
     id: root
 
+    // The generator's own measures: the password card, the option rows and
+    // the length badge.
+    readonly property int passwordCardRadius: 20
+    readonly property int optionSpacing: 9
+    readonly property int optionRadius: 15
+    readonly property int lengthSpacing: 30
+    readonly property int lengthBadgeRadius: 20
+
     property bool isShownPopOver: false
     property Component settingsGear
     property Component settingsPanel
@@ -54,7 +62,7 @@ Rectangle {
                 y: 32
                 width: parent.width - 52
                 height: 170
-                radius: 20
+                radius: root.passwordCardRadius
                 color: Theme.underPageBackground
                 border.width: 1
                 border.color: Theme.separator
@@ -70,10 +78,11 @@ Rectangle {
                     text: root.generator.password
                     font.family: Theme.fontBold
                     font.weight: Font.Bold
-                    font.pixelSize: 24
+                    font.pixelSize: Theme.typeTitle1
                     color: Theme.customLabelColor
                 }
                 TapHandler {
+                    gesturePolicy: TapHandler.ReleaseWithinBounds
                     onTapped: root.generator.copyPassword()
                 }
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
@@ -85,10 +94,11 @@ Rectangle {
                 anchors.bottomMargin: 10
                 width: 34
                 height: 34
-                radius: 10
+                radius: Theme.radiusRow
                 color: "white"
                 IconButton {
                     objectName: "regenerateButton"
+                    toolTipText: Tr.t("Regenerate")
                     anchors.fill: parent
                     iconName: "refresh-cw"
                     iconColor: "black"
@@ -101,11 +111,11 @@ Rectangle {
         Column {
             x: 26
             width: content.width - 52
-            spacing: 9
+            spacing: root.optionSpacing
 
             Row {
                 width: parent.width
-                spacing: 20
+                spacing: Theme.spaceSection
                 ToggleRow {
                     objectName: "lettersToggle"
                     width: (parent.width - 20) / 2
@@ -123,7 +133,7 @@ Rectangle {
             }
             Row {
                 width: parent.width
-                spacing: 20
+                spacing: Theme.spaceSection
                 ToggleRow {
                     objectName: "specialToggle"
                     width: (parent.width - 20) / 2
@@ -134,21 +144,19 @@ Rectangle {
                 Rectangle {
                     width: (parent.width - 20) / 2
                     height: 60
-                    radius: 15
+                    radius: root.optionRadius
                     color: Theme.underPageBackground
 
                     Row {
                         anchors.fill: parent
                         anchors.leftMargin: 12
                         anchors.rightMargin: 12
-                        spacing: 30
-                        Text {
+                        spacing: root.lengthSpacing
+                        AppText {
                             id: lengthLabel
                             anchors.verticalCenter: parent.verticalCenter
                             text: Tr.t("Password Length")
-                            font.family: Theme.fontMedium
-                            font.weight: Font.Medium
-                            font.pixelSize: 16
+                            textStyle: AppText.Headline
                             color: Theme.customLabelColor
                         }
                         CustomSlider {
@@ -165,17 +173,15 @@ Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
                             width: 45
                             height: 35
-                            radius: 20
+                            radius: root.lengthBadgeRadius
                             color: "white"
                             border.width: 1
                             border.color: Qt.rgba(0.5, 0.5, 0.5, 0.2)
-                            Text {
+                            AppText {
                                 objectName: "lengthValue"
                                 anchors.centerIn: parent
                                 text: root.generator.selectedLength
-                                font.family: Theme.fontMedium
-                                font.weight: Font.Medium
-                                font.pixelSize: 16
+                                textStyle: AppText.Headline
                                 color: "black"
                             }
                         }
@@ -198,11 +204,11 @@ Rectangle {
                 verticalAlignment: Text.AlignVCenter
                 font.family: Theme.fontBold
                 font.weight: Font.Bold
-                font.pixelSize: 18
+                font.pixelSize: Theme.typeTitle3
                 color: "white"
             }
             background: Rectangle {
-                radius: 15
+                radius: root.optionRadius
                 color: Theme.olympicBlueColor
             }
             HoverHandler { cursorShape: Qt.PointingHandCursor }

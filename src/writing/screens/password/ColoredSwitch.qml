@@ -11,7 +11,7 @@ Rectangle {
 
     width: 46
     height: 26
-    radius: 13
+    radius: height / 2
     color: root.checked ? Theme.customBlueColor : Qt.rgba(0.5, 0.5, 0.5, 0.35)
     activeFocusOnTab: true
     border.width: root.activeFocus ? 2 : 0
@@ -21,7 +21,7 @@ Rectangle {
     Rectangle {
         width: 22
         height: 22
-        radius: 11
+        radius: width / 2
         color: "white"
         anchors.verticalCenter: parent.verticalCenter
         x: (parent.width - width) / 2 + (root.checked ? 10 : -10)
@@ -30,6 +30,7 @@ Rectangle {
         }
     }
     TapHandler {
+        gesturePolicy: TapHandler.ReleaseWithinBounds
         onTapped: root.toggled(!root.checked)
     }
     HoverHandler { cursorShape: Qt.PointingHandCursor }

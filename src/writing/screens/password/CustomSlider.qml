@@ -19,14 +19,14 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width
         height: 6
-        radius: 3
+        radius: Theme.radiusHairline
         color: Qt.rgba(0.5, 0.5, 0.5, 0.2)
     }
     Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: root.fraction * root.width
         height: 6
-        radius: 3
+        radius: Theme.radiusHairline
         color: Theme.customBlueColor
     }
     Rectangle {
@@ -36,7 +36,7 @@ Item {
         x: root.fraction * root.width - 11
         width: 22
         height: 22
-        radius: 11
+        radius: width / 2
         color: "white"
         border.width: 1
         border.color: Theme.separator

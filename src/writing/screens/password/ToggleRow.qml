@@ -11,19 +11,17 @@ Rectangle {
     signal toggled(bool on)
 
     height: 60
-    radius: 12
+    radius: Theme.radiusCard
     color: Theme.underPageBackground
 
-    Text {
+    AppText {
         anchors.left: parent.left
         anchors.leftMargin: 12
         anchors.right: toggle.left
         anchors.verticalCenter: parent.verticalCenter
         text: root.title
         elide: Text.ElideRight
-        font.family: Theme.fontMedium
-        font.weight: Font.Medium
-        font.pixelSize: 16
+        textStyle: AppText.Headline
         color: Theme.customLabelColor
     }
     ColoredSwitch {
