@@ -8,7 +8,7 @@
 #include <QNetworkRequest>
 #include <algorithm>
 
-Q_LOGGING_CATEGORY(lcRealtimeDatabase, PLOQ_APP_ID ".RealtimeDatabase")
+Q_LOGGING_CATEGORY(lcRealtimeDatabase, PLOQ_APP_ID ".RealtimeDatabase", QtInfoMsg)
 
 namespace ploq::remote {
 
