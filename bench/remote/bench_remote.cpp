@@ -35,9 +35,10 @@ QByteArray bigConfiguration()
     for (int i = 0; general.size() < 6000; ++i) {
         general.insert(QStringLiteral("flag_%1").arg(i, 5, 10, QChar(u'0')),
                        QJsonObject {{"enabled", i % 2 == 0},
-                                    {"note", QStringLiteral("Remote switch number %1 with a longer description text "
-                                                            "to fill the node")
-                                                 .arg(i)},
+                                    {"note",
+                                     QStringLiteral("Remote switch number %1 with a longer description text "
+                                                    "to fill the node")
+                                         .arg(i)},
                                     {"weight", i * 0.5}});
     }
     QJsonObject node {
@@ -96,8 +97,7 @@ int main(int argc, char *argv[])
             e = event("patch", "/PromotionalPopup", "{\"PopupVersion\":" + QByteArray::number(i) + "}");
             break;
         default:
-            e = event("patch", "/General/flag_" + QByteArray::number(i).rightJustified(5, '0'),
-                      "{\"enabled\":true}");
+            e = event("patch", "/General/flag_" + QByteArray::number(i).rightJustified(5, '0'), "{\"enabled\":true}");
             break;
         }
         times.push_back(run(e));

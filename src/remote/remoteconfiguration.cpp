@@ -17,7 +17,7 @@ RemoteConfiguration::RemoteConfiguration(HttpClient *http, Settings *settings, Q
     const QUrl database(settings->value(DatabaseURLKey).toString().trimmed());
     m_client = std::make_unique<RealtimeDatabaseClient>(http->manager(), database);
     m_icons = std::make_unique<ImageLoader>(http);
-    m_promo = std::make_unique<PromotionalAlertPresenter>();
+    m_promo = std::make_unique<PromotionalAlertPresenter>(nullptr);
     m_promo->setStoreBase(settings->value(Settings::StoreHost).toString());
     PromotionalAlertPresenter::setInstance(m_promo.get());
     m_disclaimer = std::make_unique<DisclaimerPresenter>(settings);

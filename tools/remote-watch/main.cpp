@@ -42,9 +42,8 @@ int main(int argc, char *argv[])
 
     QNetworkAccessManager network;
     ploq::remote::RealtimeValueStream stream(&network, url);
-    QObject::connect(&stream, &ploq::remote::RealtimeValueStream::valueChanged, [&out](const QJsonValue &value) {
-        out << compact(value) << Qt::endl;
-    });
+    QObject::connect(&stream, &ploq::remote::RealtimeValueStream::valueChanged,
+                     [&out](const QJsonValue &value) { out << compact(value) << Qt::endl; });
     QObject::connect(&stream, &ploq::remote::RealtimeValueStream::failed,
                      [&out](const QString &message) { out << "error: " << message << Qt::endl; });
     QObject::connect(&stream, &ploq::remote::RealtimeValueStream::ended, &app, [] { QCoreApplication::exit(1); });

@@ -4,8 +4,8 @@
 #include <QQuickWindow>
 #include <algorithm>
 
-QPointF SurfacePlacement::place(const QRectF &anchor, const QSizeF &size, const QSizeF &bounds, qreal gap,
-                                qreal margin, int alignment)
+QPointF SurfacePlacement::place(const QRectF &anchor, const QSizeF &size, const QSizeF &bounds, qreal gap, qreal margin,
+                                int alignment)
 {
     const qreal right = bounds.width() - margin;
     const qreal bottom = bounds.height() - margin;

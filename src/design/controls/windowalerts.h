@@ -44,8 +44,8 @@ public:
     Q_INVOKABLE void answer(bool confirmed);
 
 signals:
-    void requested(const QString &title, const QString &message, const QString &confirmText,
-                   const QString &cancelText, bool destructive);
+    void requested(const QString &title, const QString &message, const QString &confirmText, const QString &cancelText,
+                   bool destructive);
     // Ends the local loop of ask().
     void answered(bool confirmed);
 

@@ -35,7 +35,8 @@ public:
     // Side of the icon, in pixels.
     static constexpr int IconSize = 80;
 
-    explicit PromotionalAlertPresenter(QObject *parent = nullptr);
+    // No default argument: QML must reach the shared instance through create().
+    explicit PromotionalAlertPresenter(QObject *parent);
     ~PromotionalAlertPresenter() override;
 
     static PromotionalAlertPresenter *instance();

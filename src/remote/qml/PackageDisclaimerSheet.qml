@@ -22,7 +22,10 @@ ModalSheet {
     visible: DisclaimerPresenter.shown
     initialFocusItem: acceptButton
 
-    contentItem: ColumnLayout {
+    // A child rather than the contentItem: the button is reached by id,
+    // which a deferred contentItem would not allow.
+    ColumnLayout {
+        anchors.fill: parent
         spacing: 0
 
         // Heading.

@@ -39,7 +39,8 @@ ModalSheet {
                 anchors.fill: parent
                 visible: !PromotionalAlertPresenter.hasIcon
                 source: "qrc:/ploq/brand/app.ploq.Ploq.svg"
-                sourceSize: Qt.size(alert.iconSide * 2, alert.iconSide * 2)
+                sourceSize.width: alert.iconSide * 2
+                sourceSize.height: alert.iconSide * 2
                 fillMode: Image.PreserveAspectFit
             }
         }

@@ -107,21 +107,23 @@ void TestControls::placement_data()
     QTest::addColumn<QPointF>("expected");
     // Window 400 x 300, gap 4, margin 8.
     QTest::newRow("room below") << QRectF(50, 50, 30, 20) << QSizeF(100, 80) << int(Qt::AlignLeft) << QPointF(50, 74);
-    QTest::newRow("last row flips above") << QRectF(50, 250, 30, 20) << QSizeF(100, 80) << int(Qt::AlignLeft) << QPointF(50, 166);
-    QTest::newRow("right edge shifts left") << QRectF(350, 50, 30, 20) << QSizeF(100, 80) << int(Qt::AlignLeft)
-                                            << QPointF(292, 74);
-    QTest::newRow("aligned to the end") << QRectF(200, 50, 30, 20) << QSizeF(100, 80) << int(Qt::AlignRight) << QPointF(130, 74);
-    QTest::newRow("end-aligned at the left edge") << QRectF(10, 50, 30, 20) << QSizeF(100, 80) << int(Qt::AlignRight)
-                                                  << QPointF(8, 74);
-    QTest::newRow("centred") << QRectF(200, 50, 30, 20) << QSizeF(100, 80) << int(Qt::AlignHCenter)
-                             << QPointF(165, 74);
-    QTest::newRow("centred at the right edge") << QRectF(360, 50, 30, 20) << QSizeF(100, 80) << int(Qt::AlignHCenter)
-                                               << QPointF(292, 74);
-    QTest::newRow("wider than the window") << QRectF(50, 50, 30, 20) << QSizeF(500, 80) << int(Qt::AlignLeft) << QPointF(8, 74);
-    QTest::newRow("fits nowhere, more room above") << QRectF(50, 200, 30, 20) << QSizeF(100, 250) << int(Qt::AlignLeft)
-                                                   << QPointF(50, 8);
-    QTest::newRow("fits nowhere, more room below") << QRectF(50, 60, 30, 20) << QSizeF(100, 250) << int(Qt::AlignLeft)
-                                                   << QPointF(50, 42);
+    QTest::newRow("last row flips above")
+        << QRectF(50, 250, 30, 20) << QSizeF(100, 80) << int(Qt::AlignLeft) << QPointF(50, 166);
+    QTest::newRow("right edge shifts left")
+        << QRectF(350, 50, 30, 20) << QSizeF(100, 80) << int(Qt::AlignLeft) << QPointF(292, 74);
+    QTest::newRow("aligned to the end") << QRectF(200, 50, 30, 20) << QSizeF(100, 80) << int(Qt::AlignRight)
+                                        << QPointF(130, 74);
+    QTest::newRow("end-aligned at the left edge")
+        << QRectF(10, 50, 30, 20) << QSizeF(100, 80) << int(Qt::AlignRight) << QPointF(8, 74);
+    QTest::newRow("centred") << QRectF(200, 50, 30, 20) << QSizeF(100, 80) << int(Qt::AlignHCenter) << QPointF(165, 74);
+    QTest::newRow("centred at the right edge")
+        << QRectF(360, 50, 30, 20) << QSizeF(100, 80) << int(Qt::AlignHCenter) << QPointF(292, 74);
+    QTest::newRow("wider than the window")
+        << QRectF(50, 50, 30, 20) << QSizeF(500, 80) << int(Qt::AlignLeft) << QPointF(8, 74);
+    QTest::newRow("fits nowhere, more room above")
+        << QRectF(50, 200, 30, 20) << QSizeF(100, 250) << int(Qt::AlignLeft) << QPointF(50, 8);
+    QTest::newRow("fits nowhere, more room below")
+        << QRectF(50, 60, 30, 20) << QSizeF(100, 250) << int(Qt::AlignLeft) << QPointF(50, 42);
 }
 
 void TestControls::placement()
@@ -134,7 +136,8 @@ void TestControls::placement()
     QCOMPARE(p, expected);
     // Whatever the case, a surface that fits the window lies inside it.
     if (size.width() <= 384 && size.height() <= 284)
-        QVERIFY(QRectF(p, size).adjusted(-8, -8, 8, 8).intersected(QRectF(0, 0, 400, 300)) == QRectF(p, size).adjusted(-8, -8, 8, 8));
+        QVERIFY(QRectF(p, size).adjusted(-8, -8, 8, 8).intersected(QRectF(0, 0, 400, 300))
+                == QRectF(p, size).adjusted(-8, -8, 8, 8));
 }
 
 void TestControls::placementBeside_data()
@@ -170,8 +173,8 @@ void TestControls::outsideClickOnlyCloses_data()
 void TestControls::outsideClickOnlyCloses()
 {
     QFETCH(QByteArray, surface);
-    auto window = load(Beneath + "Item { objectName: \"opener\"; x: 300; y: 250; width: 40; height: 20 }\n" + surface
-                       + "\n}");
+    auto window
+        = load(Beneath + "Item { objectName: \"opener\"; x: 300; y: 250; width: 40; height: 20 }\n" + surface + "\n}");
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QObject *popup = window->findChild<QObject *>(QStringLiteral("surface"));
@@ -229,7 +232,11 @@ void TestControls::menuOnTheLastRowStaysInside()
     const QRectF shown = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     const QRectF anchor = last->mapRectToScene(QRectF(0, 0, last->width(), last->height()));
     QVERIFY2(QRectF(0, 0, window->width(), window->height()).contains(shown),
-             qPrintable(QStringLiteral("surface at %1,%2 %3x%4").arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
+             qPrintable(QStringLiteral("surface at %1,%2 %3x%4")
+                            .arg(shown.x())
+                            .arg(shown.y())
+                            .arg(shown.width())
+                            .arg(shown.height())));
     // Above the row it belongs to, not over it.
     QVERIFY(shown.bottom() <= anchor.top());
 }
@@ -300,7 +307,8 @@ void TestControls::alertRoles()
     QFETCH(QString, cancelText);
     QFETCH(QString, focused);
     QFETCH(QString, fill);
-    auto window = load(Beneath + QStringLiteral(R"(
+    auto window = load(Beneath
+                       + QStringLiteral(R"(
         property int confirmations: 0
         property int cancellations: 0
         property color expectedFill: Theme.%1
@@ -314,7 +322,9 @@ void TestControls::alertRoles()
             onConfirmed: win.confirmations++
             onCancelled: win.cancellations++
         }
-    })").arg(fill, cancelText, destructive ? QStringLiteral("true") : QStringLiteral("false")).toUtf8());
+    })")
+                             .arg(fill, cancelText, destructive ? QStringLiteral("true") : QStringLiteral("false"))
+                             .toUtf8());
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QObject *alert = window->findChild<QObject *>(QStringLiteral("alert"));

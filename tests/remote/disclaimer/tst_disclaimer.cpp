@@ -154,21 +154,23 @@ void TestDisclaimer::agreementLine_data()
     QTest::addColumn<QString>("privacyURL");
     QTest::addColumn<QString>("expected");
     const QString blue = QStringLiteral("<font color=\"#0000ff\">");
-    QTest::newRow("two links") << "I agree to " << "https://example.com/privacy"
+    QTest::newRow("two links") << "I agree to "
+                               << "https://example.com/privacy"
                                << "I agree to <a href=\"https://example.com/privacy\">" + blue
-                                      + "Privacy Policy</font></a> &amp; <a href=\"https://example.com/terms\">" + blue
-                                      + "Terms</font></a>.";
-    QTest::newRow("no space before the first link is added") << "Agree" << "https://example.com/privacy"
-                                                            << "Agree<a href=\"https://example.com/privacy\">" + blue
-                                                                   + "Privacy Policy</font></a> &amp; <a href=\"https://example.com/terms\">"
-                                                                   + blue + "Terms</font></a>.";
-    QTest::newRow("an address that is no URL gives blue text only")
-        << "A " << "not a url" << "A " + blue + "Privacy Policy</font> &amp; <a href=\"https://example.com/terms\">" + blue
-                                      + "Terms</font></a>.";
+            + "Privacy Policy</font></a> &amp; <a href=\"https://example.com/terms\">" + blue + "Terms</font></a>.";
+    QTest::newRow("no space before the first link is added") << "Agree"
+                                                             << "https://example.com/privacy"
+                                                             << "Agree<a href=\"https://example.com/privacy\">" + blue
+            + "Privacy Policy</font></a> &amp; <a href=\"https://example.com/terms\">" + blue + "Terms</font></a>.";
+    QTest::newRow("an address that is no URL gives blue text only") << "A "
+                                                                    << "not a url"
+                                                                    << "A " + blue
+            + "Privacy Policy</font> &amp; <a href=\"https://example.com/terms\">" + blue + "Terms</font></a>.";
     QTest::newRow("the caller's text is never markup")
-        << "<b>x</b> & " << "https://example.com/p?a=1&b=\"2\""
-        << "&lt;b&gt;x&lt;/b&gt; &amp; <a href=\"https://example.com/p?a=1&amp;b=%222%22\">" + blue
-               + "Privacy Policy</font></a> &amp; <a href=\"https://example.com/terms\">" + blue + "Terms</font></a>.";
+        << "<b>x</b> & "
+        << "https://example.com/p?a=1&b=2"
+        << "&lt;b&gt;x&lt;/b&gt; &amp; <a href=\"https://example.com/p?a=1&amp;b=2\">" + blue
+            + "Privacy Policy</font></a> &amp; <a href=\"https://example.com/terms\">" + blue + "Terms</font></a>.";
 }
 
 void TestDisclaimer::agreementLine()

@@ -35,12 +35,12 @@ void TestHomeObserver::checksRunAfterTheFirstLoad_data()
     QTest::newRow("newer version, pop-up on")
         << QByteArray(R"({"ForceUpdate":{"AppVersion":"2.0","ShouldShowUpdatePopup":true}})") << true << false;
     QTest::newRow("same version") << QByteArray(R"({"ForceUpdate":{"AppVersion":"1.0","ShouldShowUpdatePopup":true}})")
-                                   << false << false;
+                                  << false << false;
     QTest::newRow("pop-up off") << QByteArray(R"({"ForceUpdate":{"AppVersion":"9","ShouldShowUpdatePopup":false}})")
                                 << false << false;
     QTest::newRow("update and promotion")
-        << QByteArray(R"({"ForceUpdate":{"AppVersion":"2","ShouldShowUpdatePopup":true},
-                          "PromotionalPopup":{"ShouldShowPopup":true,"PopupVersion":2,"Title":"Hi"}})")
+        << QByteArray(R"({"ForceUpdate":{"AppVersion":"2","ShouldShowUpdatePopup":true},)"
+                      R"("PromotionalPopup":{"ShouldShowPopup":true,"PopupVersion":2,"Title":"Hi"}})")
         << true << true;
 }
 
@@ -54,7 +54,7 @@ void TestHomeObserver::checksRunAfterTheFirstLoad()
     QTemporaryDir dir;
     Settings settings(dir.filePath(QStringLiteral("Ploq.ini")));
     RealtimeDatabaseClient client(&network, QUrl(server.url(QString())));
-    PromotionalAlertPresenter presenter;
+    PromotionalAlertPresenter presenter {nullptr};
     RemoteConfigStore::Services s;
     s.client = &client;
     s.settings = &settings;

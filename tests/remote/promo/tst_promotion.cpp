@@ -46,7 +46,7 @@ struct PromoRun
 {
     HttpClient http;
     ImageLoader icons {&http};
-    PromotionalAlertPresenter presenter;
+    PromotionalAlertPresenter presenter {nullptr};
     std::unique_ptr<RemoteConfigStore> store;
     QList<QUrl> opened;
 
@@ -157,16 +157,34 @@ void TestPromotion::storePageUrl_data()
     QTest::addColumn<QString>("base");
     QTest::addColumn<QString>("appId");
     QTest::addColumn<QString>("url"); // empty: no link
-    QTest::newRow("digits") << "https://apps.example.com" << "6450000001" << "https://apps.example.com/app/id6450000001";
-    QTest::newRow("base with a slash") << "https://apps.example.com/" << "12" << "https://apps.example.com/app/id12";
-    QTest::newRow("base with a path") << "https://example.com/store" << "12" << "https://example.com/store/app/id12";
-    QTest::newRow("empty id") << "https://apps.example.com" << "" << "";
-    QTest::newRow("letters") << "https://apps.example.com" << "12ab" << "";
-    QTest::newRow("a path in the id") << "https://apps.example.com" << "1/../../evil" << "";
-    QTest::newRow("a query in the id") << "https://apps.example.com" << "1?x=2" << "";
+    QTest::newRow("digits") << "https://apps.example.com"
+                            << "6450000001"
+                            << "https://apps.example.com/app/id6450000001";
+    QTest::newRow("base with a slash") << "https://apps.example.com/"
+                                       << "12"
+                                       << "https://apps.example.com/app/id12";
+    QTest::newRow("base with a path") << "https://example.com/store"
+                                      << "12"
+                                      << "https://example.com/store/app/id12";
+    QTest::newRow("empty id") << "https://apps.example.com"
+                              << ""
+                              << "";
+    QTest::newRow("letters") << "https://apps.example.com"
+                             << "12ab"
+                             << "";
+    QTest::newRow("a path in the id") << "https://apps.example.com"
+                                      << "1/../../evil"
+                                      << "";
+    QTest::newRow("a query in the id") << "https://apps.example.com"
+                                       << "1?x=2"
+                                       << "";
     QTest::newRow("Arabic-Indic digits") << "https://apps.example.com" << QStringLiteral("\u0661\u0662") << "";
-    QTest::newRow("http base") << "http://apps.example.com" << "12" << "";
-    QTest::newRow("no base") << "" << "12" << "";
+    QTest::newRow("http base") << "http://apps.example.com"
+                               << "12"
+                               << "";
+    QTest::newRow("no base") << ""
+                             << "12"
+                             << "";
 }
 
 void TestPromotion::storePageUrl()
@@ -182,19 +200,29 @@ void TestPromotion::iconUrl_data()
     QTest::addColumn<QString>("base");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("url"); // empty: none
-    QTest::newRow("base with a slash") << "https://s.example.com/storage/" << "PromotionalIcon"
+    QTest::newRow("base with a slash") << "https://s.example.com/storage/"
+                                       << "PromotionalIcon"
                                        << "https://s.example.com/storage/Images/PromotionalContent/PromotionalIcon.png";
-    QTest::newRow("base without a slash") << "https://s.example.com/storage" << "Sun"
+    QTest::newRow("base without a slash") << "https://s.example.com/storage"
+                                          << "Sun"
                                           << "https://s.example.com/storage/Images/PromotionalContent/Sun.png";
     QTest::newRow("a path in the name stays one segment")
-        << "https://s.example.com/storage/" << "../../secret"
+        << "https://s.example.com/storage/"
+        << "../../secret"
         << "https://s.example.com/storage/Images/PromotionalContent/..%2F..%2Fsecret.png";
-    QTest::newRow("query and fragment characters") << "https://s.example.com/storage/" << "a?b#c"
-                                                   << "https://s.example.com/storage/Images/PromotionalContent/a%3Fb%23c.png";
-    QTest::newRow("spaces and non-ASCII") << "https://s.example.com/storage/" << QStringLiteral("Caf\u00e9 Icon")
-                                          << "https://s.example.com/storage/Images/PromotionalContent/Caf%C3%A9%20Icon.png";
-    QTest::newRow("empty base") << "" << "Sun" << "";
-    QTest::newRow("no host") << "storage" << "Sun" << "";
+    QTest::newRow("query and fragment characters")
+        << "https://s.example.com/storage/"
+        << "a?b#c"
+        << "https://s.example.com/storage/Images/PromotionalContent/a%3Fb%23c.png";
+    QTest::newRow("spaces and non-ASCII")
+        << "https://s.example.com/storage/" << QStringLiteral("Caf\u00e9 Icon")
+        << "https://s.example.com/storage/Images/PromotionalContent/Caf%C3%A9%20Icon.png";
+    QTest::newRow("empty base") << ""
+                                << "Sun"
+                                << "";
+    QTest::newRow("no host") << "storage"
+                             << "Sun"
+                             << "";
 }
 
 void TestPromotion::iconUrl()
@@ -340,7 +368,8 @@ void TestPromotion::alertShowsOncePerVersion()
         QTRY_VERIFY_WITH_TIMEOUT(run.presenter.isShown(), 10000);
         QCOMPARE(run.presenter.title(), QStringLiteral("Try Notes"));
         QCOMPARE(run.presenter.message(), QStringLiteral("One.\n\nTwo."));
-        QCOMPARE(run.presenter.buttonTitle(), QString(9, u' ') + u"Try Now" + QString(9, u' ') + QChar(0x200C));
+        QCOMPARE(run.presenter.buttonTitle(),
+                 QString(9, u' ') + QStringLiteral("Try Now") + QString(9, u' ') + QChar(0x200C));
         QVERIFY(!run.presenter.hasIcon()); // no storage address
         run.presenter.finish(action);
         QVERIFY(!run.presenter.isShown());
@@ -449,7 +478,7 @@ void TestPromotion::alertWaitsForTheIcon()
 
 void TestPromotion::alertInAWindowShowsPlainText()
 {
-    PromotionalAlertPresenter presenter;
+    PromotionalAlertPresenter presenter {nullptr};
     PromotionalAlertPresenter::setInstance(&presenter);
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
@@ -470,6 +499,10 @@ void TestPromotion::alertInAWindowShowsPlainText()
     QImage icon(200, 100, QImage::Format_ARGB32);
     icon.fill(Qt::red);
     presenter.present(config, icon, [&](bool action) { closedWith = action; });
+    QVERIFY(presenter.isShown());
+    auto *popup = window->findChild<QObject *>("promotionalAlert");
+    QVERIFY(popup);
+    QTRY_VERIFY_WITH_TIMEOUT(popup->property("opened").toBool(), 10000);
     QQuickItem *title = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((title = window->findChild<QQuickItem *>("promotionalTitle")) && title->isVisible(),
                              10000);

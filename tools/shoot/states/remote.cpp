@@ -42,14 +42,16 @@ bool alertWithIcon(Shoot &shoot)
 PLOQ_SHOOT_STATE(
     promoAlert, "promo-alert", "The promotional alert with its downloaded icon",
     [](ShootSetup &setup) {
-        followStandIn(setup, QJsonObject {{"AppId", "6450000001"},
-                                          {"Title", "Try Ploq Notes"},
-                                          {"Subtitle", "Capture ideas in seconds and turn them into tidy notes.\\n"
-                                                       "Free for a limited time."},
-                                          {"ButtonTitle", "Try Now"},
-                                          {"Icon", "PromotionalIcon"},
-                                          {"PopupVersion", 1},
-                                          {"ShouldShowPopup", true}});
+        followStandIn(setup,
+                      QJsonObject {{"AppId", "6450000001"},
+                                   {"Title", "Try Ploq Notes"},
+                                   {"Subtitle",
+                                    "Capture ideas in seconds and turn them into tidy notes.\\n"
+                                    "Free for a limited time."},
+                                   {"ButtonTitle", "Try Now"},
+                                   {"Icon", "PromotionalIcon"},
+                                   {"PopupVersion", 1},
+                                   {"ShouldShowPopup", true}});
     },
     alertWithIcon);
 
@@ -60,9 +62,10 @@ PLOQ_SHOOT_STATE(
             setup,
             QJsonObject {{"AppId", "6450000001"},
                          {"Title", "Meet Ploq Notes: the quickest way to capture, organise and share every idea"},
-                         {"Subtitle", "Write, sort and find your notes in one calm place, with smart lists, reminders "
-                                      "and sync across every device you own.\\nStart free today; upgrade whenever "
-                                      "you need more space."},
+                         {"Subtitle",
+                          "Write, sort and find your notes in one calm place, with smart lists, reminders "
+                          "and sync across every device you own.\\nStart free today; upgrade whenever "
+                          "you need more space."},
                          {"ButtonTitle", "Download Ploq Notes for free today"},
                          {"Icon", "PloqNotes"},
                          {"PopupVersion", 2},
