@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QTextStream>
 
@@ -27,6 +28,8 @@ QByteArray compact(const QJsonValue &value)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    // Faults are printed as "error:" lines below, once.
+    QLoggingCategory::setFilterRules(QStringLiteral("app.ploq.Ploq.RealtimeDatabase.warning=false"));
     const QStringList args = QCoreApplication::arguments();
     QTextStream out(stdout);
     if (args.size() != 2 || args.at(1).startsWith(u'-')) {
@@ -39,9 +42,8 @@ int main(int argc, char *argv[])
 
     QNetworkAccessManager network;
     ploq::remote::RealtimeValueStream stream(&network, url);
-    QObject::connect(&stream, &ploq::remote::RealtimeValueStream::valueChanged, [&out](const QJsonValue &value) {
-        out << compact(value) << Qt::endl;
-    });
+    QObject::connect(&stream, &ploq::remote::RealtimeValueStream::valueChanged,
+                     [&out](const QJsonValue &value) { out << compact(value) << Qt::endl; });
     QObject::connect(&stream, &ploq::remote::RealtimeValueStream::failed,
                      [&out](const QString &message) { out << "error: " << message << Qt::endl; });
     QObject::connect(&stream, &ploq::remote::RealtimeValueStream::ended, &app, [] { QCoreApplication::exit(1); });

@@ -166,9 +166,9 @@ void RemoteConfigStore::presentPromotion(const QImage &icon)
 }
 
 void RemoteConfigStore::showDisclaimerIfNeeded(const QString &title, const QString &description,
-                                               const QString &additionalInformationTitle,
-                                               const QString &agreementText, const QString &privacyPolicyText,
-                                               const QString &privacyPolicyURL, const QString &termsAndConditionsText,
+                                               const QString &additionalInformationTitle, const QString &agreementText,
+                                               const QString &privacyPolicyText, const QString &privacyPolicyURL,
+                                               const QString &termsAndConditionsText,
                                                const QString &termsAndConditionsURL, const QString &importantNote,
                                                const QString &additionalInformationText, const QString &buttonText,
                                                std::function<void()> onDismiss)

@@ -15,8 +15,7 @@ QString linkText(const QString &text, const QString &address, const QColor &colo
     const QUrl url(address, QUrl::StrictMode);
     if (address.isEmpty() || !url.isValid() || url.scheme().isEmpty())
         return shown;
-    return QStringLiteral("<a href=\"%1\">%2</a>")
-        .arg(QString::fromUtf8(url.toEncoded()).toHtmlEscaped(), shown);
+    return QStringLiteral("<a href=\"%1\">%2</a>").arg(QString::fromUtf8(url.toEncoded()).toHtmlEscaped(), shown);
 }
 }
 

@@ -58,7 +58,8 @@ void ImageLoader::attemptLoad(const QUrl &url, QList<int> retries, const IconCom
         }
         if (result.error->kind == ErrorKind::Network && !retries.isEmpty()) {
             const int pause = retries.takeFirst();
-            QTimer::singleShot(pause, this, [this, url, retries, completion] { attemptLoad(url, retries, completion); });
+            QTimer::singleShot(pause, this,
+                               [this, url, retries, completion] { attemptLoad(url, retries, completion); });
             return;
         }
         if (completion)

@@ -59,7 +59,7 @@ PromotionalAlertPresenter *PromotionalAlertPresenter::create(QQmlEngine *, QJSEn
 {
     // The application object owns it; a window without one (a tool, a test)
     // gets one of its own that never shows anything.
-    PromotionalAlertPresenter *p = g_instance ? g_instance.data() : new PromotionalAlertPresenter();
+    PromotionalAlertPresenter *p = g_instance ? g_instance.data() : new PromotionalAlertPresenter(nullptr);
     if (p == g_instance)
         QJSEngine::setObjectOwnership(p, QJSEngine::CppOwnership);
     return p;

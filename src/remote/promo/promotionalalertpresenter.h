@@ -25,7 +25,6 @@ class PromotionalAlertPresenter : public QObject
     Q_PROPERTY(QString title READ title NOTIFY contentChanged FINAL)
     Q_PROPERTY(QString message READ message NOTIFY contentChanged FINAL)
     Q_PROPERTY(QString buttonTitle READ buttonTitle NOTIFY contentChanged FINAL)
-    Q_PROPERTY(QImage icon READ icon NOTIFY contentChanged FINAL)
     Q_PROPERTY(bool hasIcon READ hasIcon NOTIFY contentChanged FINAL)
 
 public:
@@ -36,7 +35,8 @@ public:
     // Side of the icon, in pixels.
     static constexpr int IconSize = 80;
 
-    explicit PromotionalAlertPresenter(QObject *parent = nullptr);
+    // No default argument: QML must reach the shared instance through create().
+    explicit PromotionalAlertPresenter(QObject *parent);
     ~PromotionalAlertPresenter() override;
 
     static PromotionalAlertPresenter *instance();
@@ -68,6 +68,7 @@ public:
     QString title() const { return m_title; }
     QString message() const { return m_message; }
     QString buttonTitle() const { return m_buttonTitle; }
+    // Drawn by PromotionalIconImage.
     QImage icon() const { return m_icon; }
     bool hasIcon() const { return !m_icon.isNull(); }
 

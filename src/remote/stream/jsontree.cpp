@@ -31,8 +31,7 @@ QJsonObject asObject(const QJsonValue &node)
 // Applies `change` to the value at keys[depth..] below `node`. Each level's
 // object is taken out of its parent before it changes, so it is not shared
 // and Qt does not copy it.
-template <typename Change>
-void applyAt(QJsonValue &node, const QStringList &keys, qsizetype depth, const Change &change)
+template<typename Change> void applyAt(QJsonValue &node, const QStringList &keys, qsizetype depth, const Change &change)
 {
     if (depth == keys.size()) {
         change(node);

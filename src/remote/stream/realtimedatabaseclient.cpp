@@ -8,7 +8,7 @@
 #include <QNetworkRequest>
 #include <algorithm>
 
-Q_LOGGING_CATEGORY(lcRealtimeDatabase, PLOQ_APP_ID ".RealtimeDatabase")
+Q_LOGGING_CATEGORY(lcRealtimeDatabase, PLOQ_APP_ID ".RealtimeDatabase", QtInfoMsg)
 
 namespace ploq::remote {
 
@@ -29,8 +29,8 @@ bool isRedirect(int status)
 
 } // namespace
 
-RealtimeValueStream::RealtimeValueStream(QNetworkAccessManager *network, const QUrl &url,
-                                         const StreamOptions &options, QObject *parent)
+RealtimeValueStream::RealtimeValueStream(QNetworkAccessManager *network, const QUrl &url, const StreamOptions &options,
+                                         QObject *parent)
     : QObject(parent)
     , m_network(network)
     , m_url(url)
@@ -240,8 +240,7 @@ void RealtimeValueStream::scheduleReconnect()
     m_nextRetryMs = std::min(m_nextRetryMs * 2, m_options.maxRetryMs);
 }
 
-RealtimeDatabaseClient::RealtimeDatabaseClient(QNetworkAccessManager *network, const QUrl &databaseUrl,
-                                               QObject *parent)
+RealtimeDatabaseClient::RealtimeDatabaseClient(QNetworkAccessManager *network, const QUrl &databaseUrl, QObject *parent)
     : QObject(parent)
     , m_network(network)
     , m_database(databaseUrl)
@@ -274,9 +273,8 @@ quint64 RealtimeDatabaseClient::observeValue(const QString &path, ValueCallback 
         return 0;
     const quint64 handle = m_nextHandle++;
     auto *stream = new RealtimeValueStream(m_network, nodeUrl(path), m_options, this);
-    connect(stream, &RealtimeValueStream::valueChanged, this, [callback = std::move(callback)](const QJsonValue &v) {
-        callback(v);
-    });
+    connect(stream, &RealtimeValueStream::valueChanged, this,
+            [callback = std::move(callback)](const QJsonValue &v) { callback(v); });
     connect(stream, &RealtimeValueStream::failed, this, &RealtimeDatabaseClient::failed);
     m_streams.insert(handle, stream);
     stream->start();

@@ -58,6 +58,9 @@ public:
     const QJsonValue &value() const { return m_tree.value(); }
     // The pause before the next reconnect.
     int nextRetryMs() const { return m_nextRetryMs; }
+    // Handles stream bytes as if they had come off the connection (the
+    // benchmark measures the event path without a socket).
+    void feed(const QByteArray &bytes) { m_parser.feed(bytes); }
 
 signals:
     // The whole node value after a "put" or "patch".

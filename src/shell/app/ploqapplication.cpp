@@ -23,6 +23,7 @@
 #include "formatting/views/formattingservices.h"
 #include "history/export/exportnotice.h"
 #include "history/export/fileexporter.h"
+#include "remote/remoteconfiguration.h"
 #include "shell/root/mainappview.h"
 #include "shell/routing/screenrouter.h"
 #include "shell/services/launchatloginmanager.h"
@@ -55,6 +56,7 @@ Q_IMPORT_QML_PLUGIN(Ploq_FormattingPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_ChatPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_HistoryPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_WritingPlugin)
+Q_IMPORT_QML_PLUGIN(Ploq_RemotePlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_ShellPlugin)
 
 Q_LOGGING_CATEGORY(lcApp, PLOQ_APP_ID ".Application")
@@ -214,6 +216,7 @@ void PloqApplication::build()
     m_supportLinks = std::make_unique<SupportLinks>(m_settings.get(), m_sharedHelper.get());
     m_ratingPrompt = std::make_unique<RatingPrompt>(m_settings.get(), m_supportLinks.get());
     m_launchAtLogin = std::make_unique<LaunchAtLoginManager>(m_settings.get());
+    m_remote = std::make_unique<ploq::remote::RemoteConfiguration>(m_http.get(), m_settings.get());
 
     startupStep("shell services");
     ToolServices tools;
@@ -282,7 +285,9 @@ void PloqApplication::build()
 bool PloqApplication::start()
 {
     startupStep("root view made");
-    // Launch: the login item's one-time default, then the window.
+    // Launch: the remote configuration starts following its node, the login
+    // item's one-time default, then the window.
+    m_remote->start();
     m_launchAtLogin->configure();
 
     // The answer views need the script engines; the split view may come

@@ -34,6 +34,9 @@ class SingleInstance;
 class StartupWarmUp;
 class WritingExports;
 class SupportLinks;
+namespace ploq::remote {
+class RemoteConfiguration;
+}
 namespace ploq::formatting {
 class CodeHighlighter;
 class MathTypesetter;
@@ -85,6 +88,8 @@ public:
     // The main window once start() succeeded.
     QQuickWindow *window() const;
     SingleInstance *singleInstance() const { return m_instance.get(); }
+    // The remote configuration: its store, the home screen's update request.
+    ploq::remote::RemoteConfiguration *remoteConfiguration() const { return m_remote.get(); }
 
     // Brings the window to the front (a second launch, a desktop request).
     void presentMainWindow();
@@ -115,6 +120,7 @@ private:
     std::unique_ptr<SupportLinks> m_supportLinks;
     std::unique_ptr<RatingPrompt> m_ratingPrompt;
     std::unique_ptr<LaunchAtLoginManager> m_launchAtLogin;
+    std::unique_ptr<ploq::remote::RemoteConfiguration> m_remote;
     // Answer formatting: the TeX and code services start their script engines
     // on worker threads after the first frame, long before the first answer.
     std::unique_ptr<ploq::formatting::MathTypesetter> m_math;

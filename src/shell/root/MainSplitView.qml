@@ -4,6 +4,7 @@ import Ploq.Design
 import Ploq.Chat
 import Ploq.Shell
 import Ploq.History
+import Ploq.Remote
 
 // The two columns after the splash: the sidebar, 240 wide, and the detail
 // stack. Screens plug into the slots by objectName (see the README).
@@ -171,6 +172,11 @@ Item {
         visible: root.navigation.showDocFileAlert
         onClosed: root.navigation.showDocFileAlert = false
     }
+
+    // The remote promotion, once per version, and the package's one-time
+    // disclaimer sheet; their presenters decide when.
+    PromotionalAlert {}
+    PackageDisclaimerSheet {}
 
     // The data-use notice, 1.5 s after the home screen first shows, until the
     // user acknowledges it. Escape and clicks outside do not close it.

@@ -138,65 +138,101 @@ void TestRemoteConfig::sectionFields_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("AppVersion number 2") << QByteArray(R"({"AppVersion":2})") << "force.appVersion" << "2.0";
-    QTest::newRow("AppVersion text 2") << QByteArray(R"({"AppVersion":"2"})") << "force.appVersion" << "2";
-    QTest::newRow("AppVersion 1.10") << QByteArray(R"({"AppVersion":1.10})") << "force.appVersion" << "1.1";
-    QTest::newRow("AppVersion 1.5") << QByteArray(R"({"AppVersion":1.5})") << "force.appVersion" << "1.5";
+    QTest::newRow("AppVersion number 2") << QByteArray(R"({"AppVersion":2})") << "force.appVersion"
+                                         << "2.0";
+    QTest::newRow("AppVersion text 2") << QByteArray(R"({"AppVersion":"2"})") << "force.appVersion"
+                                       << "2";
+    QTest::newRow("AppVersion 1.10") << QByteArray(R"({"AppVersion":1.10})") << "force.appVersion"
+                                     << "1.1";
+    QTest::newRow("AppVersion 1.5") << QByteArray(R"({"AppVersion":1.5})") << "force.appVersion"
+                                    << "1.5";
     QTest::newRow("AppVersion 2.0 written as a fraction") << QByteArray(R"({"AppVersion":2.0})") << "force.appVersion"
                                                           << "2.0";
     QTest::newRow("AppVersion beyond a double's whole numbers")
-        << QByteArray(R"({"AppVersion":9007199254740993})") << "force.appVersion" << "9007199254740993";
-    QTest::newRow("AppVersion list") << QByteArray(R"({"AppVersion":[1]})") << "force.appVersion" << "1.0";
-    QTest::newRow("AppVersion true") << QByteArray(R"({"AppVersion":true})") << "force.appVersion" << "1.0";
-    QTest::newRow("AppVersion null") << QByteArray(R"({"AppVersion":null})") << "force.appVersion" << "1.0";
-    QTest::newRow("AppId number 42") << QByteArray(R"({"AppId":42})") << "force.appId" << "42";
-    QTest::newRow("AppId 4.5") << QByteArray(R"({"AppId":4.5})") << "force.appId" << "4.5";
-    QTest::newRow("AppId text") << QByteArray(R"({"AppId":"6450"})") << "force.appId" << "6450";
-    QTest::newRow("AppId missing") << QByteArray("{}") << "force.appId" << "";
+        << QByteArray(R"({"AppVersion":9007199254740993})") << "force.appVersion"
+        << "9007199254740993";
+    QTest::newRow("AppVersion list") << QByteArray(R"({"AppVersion":[1]})") << "force.appVersion"
+                                     << "1.0";
+    QTest::newRow("AppVersion true") << QByteArray(R"({"AppVersion":true})") << "force.appVersion"
+                                     << "1.0";
+    QTest::newRow("AppVersion null") << QByteArray(R"({"AppVersion":null})") << "force.appVersion"
+                                     << "1.0";
+    QTest::newRow("AppId number 42") << QByteArray(R"({"AppId":42})") << "force.appId"
+                                     << "42";
+    QTest::newRow("AppId 4.5") << QByteArray(R"({"AppId":4.5})") << "force.appId"
+                               << "4.5";
+    QTest::newRow("AppId text") << QByteArray(R"({"AppId":"6450"})") << "force.appId"
+                                << "6450";
+    QTest::newRow("AppId missing") << QByteArray("{}") << "force.appId"
+                                   << "";
     QTest::newRow("ShouldForceUpdate true") << QByteArray(R"({"ShouldForceUpdate":true})") << "force.shouldForceUpdate"
                                             << "true";
-    QTest::newRow("ShouldShowUpdatePopup 1") << QByteArray(R"({"ShouldShowUpdatePopup":1})")
-                                             << "force.shouldShowUpdatePopup" << "true";
-    QTest::newRow("ShouldShowUpdatePopup 0") << QByteArray(R"({"ShouldShowUpdatePopup":0})")
-                                             << "force.shouldShowUpdatePopup" << "false";
-    QTest::newRow("ShouldShowUpdatePopup 2") << QByteArray(R"({"ShouldShowUpdatePopup":2})")
-                                             << "force.shouldShowUpdatePopup" << "false";
-    QTest::newRow("ShouldShowPopup text true") << QByteArray(R"({"ShouldShowPopup":"true"})")
-                                               << "promo.shouldShowPopup" << "false";
-    QTest::newRow("ShouldShowAtEveryLaunch true") << QByteArray(R"({"ShouldShowAtEveryLaunch":true})")
-                                                  << "promo.shouldShowAtEveryLaunch" << "true";
-    QTest::newRow("PopupVersion text 3") << QByteArray(R"({"PopupVersion":"3"})") << "promo.popupVersion" << "0";
-    QTest::newRow("PopupVersion number 3") << QByteArray(R"({"PopupVersion":3})") << "promo.popupVersion" << "3";
-    QTest::newRow("PopupVersion 3.0") << QByteArray(R"({"PopupVersion":3.0})") << "promo.popupVersion" << "3";
-    QTest::newRow("PopupVersion 3.5") << QByteArray(R"({"PopupVersion":3.5})") << "promo.popupVersion" << "0";
-    QTest::newRow("PopupVersion negative") << QByteArray(R"({"PopupVersion":-4})") << "promo.popupVersion" << "-4";
-    QTest::newRow("PopupVersion true") << QByteArray(R"({"PopupVersion":true})") << "promo.popupVersion" << "0";
-    QTest::newRow("ButtonTitle empty") << QByteArray(R"({"ButtonTitle":""})") << "promo.buttonTitle" << "";
-    QTest::newRow("ButtonTitle number") << QByteArray(R"({"ButtonTitle":5})") << "promo.buttonTitle" << "Try Now";
-    QTest::newRow("Icon missing") << QByteArray("{}") << "promo.iconName" << "PromotionalIcon";
-    QTest::newRow("Icon given") << QByteArray(R"({"Icon":"Sun"})") << "promo.iconName" << "Sun";
-    QTest::newRow("Title number") << QByteArray(R"({"Title":7})") << "promo.title" << "";
+    QTest::newRow("ShouldShowUpdatePopup 1")
+        << QByteArray(R"({"ShouldShowUpdatePopup":1})") << "force.shouldShowUpdatePopup"
+        << "true";
+    QTest::newRow("ShouldShowUpdatePopup 0")
+        << QByteArray(R"({"ShouldShowUpdatePopup":0})") << "force.shouldShowUpdatePopup"
+        << "false";
+    QTest::newRow("ShouldShowUpdatePopup 2")
+        << QByteArray(R"({"ShouldShowUpdatePopup":2})") << "force.shouldShowUpdatePopup"
+        << "false";
+    QTest::newRow("ShouldShowPopup text true") << QByteArray(R"({"ShouldShowPopup":"true"})") << "promo.shouldShowPopup"
+                                               << "false";
+    QTest::newRow("ShouldShowAtEveryLaunch true")
+        << QByteArray(R"({"ShouldShowAtEveryLaunch":true})") << "promo.shouldShowAtEveryLaunch"
+        << "true";
+    QTest::newRow("PopupVersion text 3") << QByteArray(R"({"PopupVersion":"3"})") << "promo.popupVersion"
+                                         << "0";
+    QTest::newRow("PopupVersion number 3") << QByteArray(R"({"PopupVersion":3})") << "promo.popupVersion"
+                                           << "3";
+    QTest::newRow("PopupVersion 3.0") << QByteArray(R"({"PopupVersion":3.0})") << "promo.popupVersion"
+                                      << "3";
+    QTest::newRow("PopupVersion 3.5") << QByteArray(R"({"PopupVersion":3.5})") << "promo.popupVersion"
+                                      << "0";
+    QTest::newRow("PopupVersion negative") << QByteArray(R"({"PopupVersion":-4})") << "promo.popupVersion"
+                                           << "-4";
+    QTest::newRow("PopupVersion true") << QByteArray(R"({"PopupVersion":true})") << "promo.popupVersion"
+                                       << "0";
+    QTest::newRow("ButtonTitle empty") << QByteArray(R"({"ButtonTitle":""})") << "promo.buttonTitle"
+                                       << "";
+    QTest::newRow("ButtonTitle number") << QByteArray(R"({"ButtonTitle":5})") << "promo.buttonTitle"
+                                        << "Try Now";
+    QTest::newRow("Icon missing") << QByteArray("{}") << "promo.iconName"
+                                  << "PromotionalIcon";
+    QTest::newRow("Icon given") << QByteArray(R"({"Icon":"Sun"})") << "promo.iconName"
+                                << "Sun";
+    QTest::newRow("Title number") << QByteArray(R"({"Title":7})") << "promo.title"
+                                  << "";
     QTest::newRow("Subtitle keeps backslash-n") << QByteArray(R"({"Subtitle":"a\\nb"})") << "promo.subtitle"
                                                 << "a\\nb";
-    QTest::newRow("promo AppId number") << QByteArray(R"({"AppId":6450})") << "promo.appId" << "6450";
-    QTest::newRow("Ratings Content as text")
-        << QByteArray(R"({"Content":"x"})") << "ratings.title" << QStringLiteral("We'd love your feedback \u2764\ufe0f");
-    QTest::newRow("Ratings Content subtitle default")
-        << QByteArray(R"({"Content":"x"})") << "ratings.subtitle" << "Your feedback helps us improve and grow.";
-    QTest::newRow("Ratings yes default") << QByteArray(R"({"Content":{}})") << "ratings.yes" << "Rate Now";
+    QTest::newRow("promo AppId number") << QByteArray(R"({"AppId":6450})") << "promo.appId"
+                                        << "6450";
+    QTest::newRow("Ratings Content as text") << QByteArray(R"({"Content":"x"})") << "ratings.title"
+                                             << QStringLiteral("We'd love your feedback \u2764\ufe0f");
+    QTest::newRow("Ratings Content subtitle default") << QByteArray(R"({"Content":"x"})") << "ratings.subtitle"
+                                                      << "Your feedback helps us improve and grow.";
+    QTest::newRow("Ratings yes default") << QByteArray(R"({"Content":{}})") << "ratings.yes"
+                                         << "Rate Now";
     QTest::newRow("Ratings no given") << QByteArray(R"({"Content":{"NoButtonTitle":"Later"}})") << "ratings.no"
                                       << "Later";
     QTest::newRow("Ratings keys only inside Content") << QByteArray(R"({"Title":"top"})") << "ratings.title"
                                                       << QStringLiteral("We'd love your feedback \u2764\ufe0f");
-    QTest::newRow("Flow without Custom") << QByteArray(R"({"Flow":{"Default":4}})") << "ratings.custom" << "1";
-    QTest::newRow("Flow Default") << QByteArray(R"({"Flow":{"Default":4}})") << "ratings.default" << "4";
-    QTest::newRow("Flow Custom 0") << QByteArray(R"({"Flow":{"Custom":0}})") << "ratings.custom" << "0";
-    QTest::newRow("Support Email number") << QByteArray(R"({"Email":5})") << "support.email" << "absent";
-    QTest::newRow("Support Email text") << QByteArray(R"({"Email":"a@b.c"})") << "support.email" << "\"a@b.c\"";
+    QTest::newRow("Flow without Custom") << QByteArray(R"({"Flow":{"Default":4}})") << "ratings.custom"
+                                         << "1";
+    QTest::newRow("Flow Default") << QByteArray(R"({"Flow":{"Default":4}})") << "ratings.default"
+                                  << "4";
+    QTest::newRow("Flow Custom 0") << QByteArray(R"({"Flow":{"Custom":0}})") << "ratings.custom"
+                                   << "0";
+    QTest::newRow("Support Email number") << QByteArray(R"({"Email":5})") << "support.email"
+                                          << "absent";
+    QTest::newRow("Support Email text") << QByteArray(R"({"Email":"a@b.c"})") << "support.email"
+                                        << "\"a@b.c\"";
     QTest::newRow("Support empty PrivacyPolicy") << QByteArray(R"({"PrivacyPolicy":""})") << "support.privacyPolicy"
                                                  << "\"\"";
-    QTest::newRow("Support TermsOfUse missing") << QByteArray("{}") << "support.termsOfUse" << "absent";
-    QTest::newRow("keys are case-sensitive") << QByteArray(R"({"appversion":"9"})") << "force.appVersion" << "1.0";
+    QTest::newRow("Support TermsOfUse missing") << QByteArray("{}") << "support.termsOfUse"
+                                                << "absent";
+    QTest::newRow("keys are case-sensitive") << QByteArray(R"({"appversion":"9"})") << "force.appVersion"
+                                             << "1.0";
 }
 
 void TestRemoteConfig::sectionFields()
@@ -252,27 +288,46 @@ void TestRemoteConfig::isNewerVersion_data()
     QTest::addColumn<QString>("candidate");
     QTest::addColumn<QString>("reference");
     QTest::addColumn<bool>("newer");
-    QTest::newRow("1.2.1 > 1.2") << "1.2.1" << "1.2" << true;
-    QTest::newRow("1.2 = 1.2.0") << "1.2" << "1.2.0" << false;
-    QTest::newRow("1.10 > 1.9") << "1.10" << "1.9" << true;
-    QTest::newRow("1.9 < 1.10") << "1.9" << "1.10" << false;
-    QTest::newRow("2.0 = 2.0") << "2.0" << "2.0" << false;
-    QTest::newRow("1.0 = 1") << "1.0" << "1" << false;
-    QTest::newRow("2.0 vs empty") << "2.0" << "" << true;
-    QTest::newRow("empty vs empty") << "" << "" << false;
-    QTest::newRow("no numbers either side") << "beta" << "alpha" << false;
-    QTest::newRow("1.a.3 > 1.2 (the dropped piece moves 3 left)") << "1.a.3" << "1.2" << true;
-    QTest::newRow("2beta is dropped whole") << "2beta" << "1" << false;
-    QTest::newRow("1.+2 > 1.1") << "1.+2" << "1.1" << true;
-    QTest::newRow("-1 < 0") << "-1" << "0" << false;
-    QTest::newRow("a piece with a space is dropped") << "1. 5" << "1" << false;
-    QTest::newRow("empty pieces are skipped") << "1..2" << "1.1" << true;
-    QTest::newRow("leading and trailing dots") << ".2." << "1" << true;
-    QTest::newRow("a lone sign is no number") << "1.+" << "1" << false;
-    QTest::newRow("beyond 64 bits is dropped") << "1.99999999999999999999" << "1" << false;
-    QTest::newRow("largest 64-bit piece") << "9223372036854775807" << "9223372036854775806" << true;
-    QTest::newRow("remote number 2 equals running 2") << ForceUpdateConfig(object(R"({"AppVersion":2})")).appVersion
-                                                      << "2" << false;
+    QTest::newRow("1.2.1 > 1.2") << "1.2.1"
+                                 << "1.2" << true;
+    QTest::newRow("1.2 = 1.2.0") << "1.2"
+                                 << "1.2.0" << false;
+    QTest::newRow("1.10 > 1.9") << "1.10"
+                                << "1.9" << true;
+    QTest::newRow("1.9 < 1.10") << "1.9"
+                                << "1.10" << false;
+    QTest::newRow("2.0 = 2.0") << "2.0"
+                               << "2.0" << false;
+    QTest::newRow("1.0 = 1") << "1.0"
+                             << "1" << false;
+    QTest::newRow("2.0 vs empty") << "2.0"
+                                  << "" << true;
+    QTest::newRow("empty vs empty") << ""
+                                    << "" << false;
+    QTest::newRow("no numbers either side") << "beta"
+                                            << "alpha" << false;
+    QTest::newRow("1.a.3 > 1.2 (the dropped piece moves 3 left)") << "1.a.3"
+                                                                  << "1.2" << true;
+    QTest::newRow("2beta is dropped whole") << "2beta"
+                                            << "1" << false;
+    QTest::newRow("1.+2 > 1.1") << "1.+2"
+                                << "1.1" << true;
+    QTest::newRow("-1 < 0") << "-1"
+                            << "0" << false;
+    QTest::newRow("a piece with a space is dropped") << "1. 5"
+                                                     << "1" << false;
+    QTest::newRow("empty pieces are skipped") << "1..2"
+                                              << "1.1" << true;
+    QTest::newRow("leading and trailing dots") << ".2."
+                                               << "1" << true;
+    QTest::newRow("a lone sign is no number") << "1.+"
+                                              << "1" << false;
+    QTest::newRow("beyond 64 bits is dropped") << "1.99999999999999999999"
+                                               << "1" << false;
+    QTest::newRow("largest 64-bit piece") << "9223372036854775807"
+                                          << "9223372036854775806" << true;
+    QTest::newRow("remote number 2 equals running 2")
+        << ForceUpdateConfig(object(R"({"AppVersion":2})")).appVersion << "2" << false;
 }
 
 void TestRemoteConfig::isNewerVersion()
@@ -296,12 +351,12 @@ void TestRemoteConfig::updateRule_data()
                                      << false;
     QTest::newRow("popup off, newer") << QByteArray(R"({"ShouldShowUpdatePopup":false,"AppVersion":"9"})") << "1.1"
                                       << false;
-    QTest::newRow("force alone does not raise it") << QByteArray(R"({"ShouldForceUpdate":true,"AppVersion":"9"})")
-                                                   << "1.1" << false;
+    QTest::newRow("force alone does not raise it")
+        << QByteArray(R"({"ShouldForceUpdate":true,"AppVersion":"9"})") << "1.1" << false;
     QTest::newRow("no running version") << QByteArray(R"({"ShouldShowUpdatePopup":true,"AppVersion":"2.0"})") << ""
                                         << true;
-    QTest::newRow("number 2 against running 2") << QByteArray(R"({"ShouldShowUpdatePopup":true,"AppVersion":2})")
-                                                << "2" << false;
+    QTest::newRow("number 2 against running 2")
+        << QByteArray(R"({"ShouldShowUpdatePopup":true,"AppVersion":2})") << "2" << false;
 }
 
 void TestRemoteConfig::updateRule()
@@ -474,9 +529,9 @@ void TestRemoteConfig::promotionPreloadsItsIcon()
     rig.store->applyNodeValue(object(R"({"PromotionalPopup":{"ShouldShowPopup":true,"Icon":"Sun Flower"}})"));
     QTRY_COMPARE_WITH_TIMEOUT(storage.requestCount(), 1, 10000);
     QCOMPARE(storage.paths().constFirst(), QByteArray("/storage/Images/PromotionalContent/Sun%20Flower.png"));
-    QTRY_VERIFY_WITH_TIMEOUT(rig.icons.isCached(ImageLoader::promotionalIconUrl(rig.store->storageBaseURL(),
-                                                                                 QStringLiteral("Sun Flower"))),
-                             10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        rig.icons.isCached(ImageLoader::promotionalIconUrl(rig.store->storageBaseURL(), QStringLiteral("Sun Flower"))),
+        10000);
 
     // A store without a storage address never asks for an icon.
     StoreRig bare;

@@ -132,9 +132,8 @@ void TestEventStream::parserSplitsEvents()
     QFETCH(int, chunkSize);
     QFETCH(QStringList, events);
     QStringList seen;
-    EventStreamParser parser([&seen](const StreamEvent &e) {
-        seen << QString::fromUtf8(e.type) + u'|' + QString::fromUtf8(e.data);
-    });
+    EventStreamParser parser(
+        [&seen](const StreamEvent &e) { seen << QString::fromUtf8(e.type) + u'|' + QString::fromUtf8(e.data); });
     if (chunkSize == 0) {
         parser.feed(stream);
     } else {
@@ -153,32 +152,41 @@ void TestEventStream::treeAppliesChanges_data()
     QTest::addColumn<QByteArray>("expected");
 
     const QByteArray config = R"({"ForceUpdate":{"AppVersion":"1.0","AppId":"1"},"General":{"x":1}})";
-    QTest::newRow("put at root replaces everything") << config << "put" << "/" << QByteArray(R"({"a":1})")
-                                                     << QByteArray(R"({"a":1})");
-    QTest::newRow("put null at root deletes everything") << config << "put" << "/" << QByteArray("null")
-                                                         << QByteArray("null");
-    QTest::newRow("put a list at root") << QByteArray("null") << "put" << "/" << QByteArray("[1,2]")
-                                        << QByteArray("[1,2]");
+    QTest::newRow("put at root replaces everything") << config << "put"
+                                                     << "/" << QByteArray(R"({"a":1})") << QByteArray(R"({"a":1})");
+    QTest::newRow("put null at root deletes everything") << config << "put"
+                                                         << "/" << QByteArray("null") << QByteArray("null");
+    QTest::newRow("put a list at root") << QByteArray("null") << "put"
+                                        << "/" << QByteArray("[1,2]") << QByteArray("[1,2]");
     QTest::newRow("put below replaces that child only")
-        << config << "put" << "/ForceUpdate" << QByteArray(R"({"AppVersion":"2.0"})")
+        << config << "put"
+        << "/ForceUpdate" << QByteArray(R"({"AppVersion":"2.0"})")
         << QByteArray(R"({"ForceUpdate":{"AppVersion":"2.0"},"General":{"x":1}})");
     QTest::newRow("put null below deletes the child")
-        << config << "put" << "/General" << QByteArray("null") << QByteArray(R"({"ForceUpdate":{"AppId":"1","AppVersion":"1.0"}})");
-    QTest::newRow("put makes the nodes on the way")
-        << QByteArray("null") << "put" << "/a/b" << QByteArray("3") << QByteArray(R"({"a":{"b":3}})");
+        << config << "put"
+        << "/General" << QByteArray("null") << QByteArray(R"({"ForceUpdate":{"AppId":"1","AppVersion":"1.0"}})");
+    QTest::newRow("put makes the nodes on the way") << QByteArray("null") << "put"
+                                                    << "/a/b" << QByteArray("3") << QByteArray(R"({"a":{"b":3}})");
     QTest::newRow("patch merges children")
-        << config << "patch" << "/ForceUpdate" << QByteArray(R"({"AppVersion":"3.0","ShouldShowUpdatePopup":true})")
-        << QByteArray(R"({"ForceUpdate":{"AppId":"1","AppVersion":"3.0","ShouldShowUpdatePopup":true},"General":{"x":1}})");
+        << config << "patch"
+        << "/ForceUpdate" << QByteArray(R"({"AppVersion":"3.0","ShouldShowUpdatePopup":true})")
+        << QByteArray(
+               R"({"ForceUpdate":{"AppId":"1","AppVersion":"3.0","ShouldShowUpdatePopup":true},"General":{"x":1}})");
     QTest::newRow("patch null deletes that child")
-        << config << "patch" << "/ForceUpdate" << QByteArray(R"({"AppId":null})")
+        << config << "patch"
+        << "/ForceUpdate" << QByteArray(R"({"AppId":null})")
         << QByteArray(R"({"ForceUpdate":{"AppVersion":"1.0"},"General":{"x":1}})");
     QTest::newRow("patch keys may be paths")
-        << config << "patch" << "/" << QByteArray(R"({"General/x":2,"General/y":3})")
+        << config << "patch"
+        << "/" << QByteArray(R"({"General/x":2,"General/y":3})")
         << QByteArray(R"({"ForceUpdate":{"AppId":"1","AppVersion":"1.0"},"General":{"x":2,"y":3}})");
     QTest::newRow("patch on a list keeps its items by index")
-        << QByteArray("[1,2]") << "patch" << "/" << QByteArray(R"({"2":3})") << QByteArray(R"({"0":1,"1":2,"2":3})");
+        << QByteArray("[1,2]") << "patch"
+        << "/" << QByteArray(R"({"2":3})") << QByteArray(R"({"0":1,"1":2,"2":3})");
     QTest::newRow("patch that is not an object changes nothing")
-        << config << "patch" << "/" << QByteArray("5") << QByteArray(R"({"ForceUpdate":{"AppId":"1","AppVersion":"1.0"},"General":{"x":1}})");
+        << config << "patch"
+        << "/" << QByteArray("5")
+        << QByteArray(R"({"ForceUpdate":{"AppId":"1","AppVersion":"1.0"},"General":{"x":1}})");
 }
 
 void TestEventStream::treeAppliesChanges()
@@ -206,13 +214,15 @@ void TestEventStream::clientDeliversValues_data()
 
     const QByteArray config = R"({"ForceUpdate":{"AppVersion":"1.0"},"General":{}})";
     QTest::newRow("first put gives exactly one whole value")
-        << QList<QByteArray> {putAt("/", config)} << false << QList<QByteArray> {R"({"ForceUpdate":{"AppVersion":"1.0"},"General":{}})"};
+        << QList<QByteArray> {putAt("/", config)} << false
+        << QList<QByteArray> {R"({"ForceUpdate":{"AppVersion":"1.0"},"General":{}})"};
     QTest::newRow("patch at /ForceUpdate gives the merged whole")
         << QList<QByteArray> {putAt("/", config), patchAt("/ForceUpdate", R"({"ShouldShowUpdatePopup":true})")} << false
         << QList<QByteArray> {R"({"ForceUpdate":{"AppVersion":"1.0"},"General":{}})",
                               R"({"ForceUpdate":{"AppVersion":"1.0","ShouldShowUpdatePopup":true},"General":{}})"};
     QTest::newRow("an event written one byte at a time")
-        << QList<QByteArray> {putAt("/", config)} << true << QList<QByteArray> {R"({"ForceUpdate":{"AppVersion":"1.0"},"General":{}})"};
+        << QList<QByteArray> {putAt("/", config)} << true
+        << QList<QByteArray> {R"({"ForceUpdate":{"AppVersion":"1.0"},"General":{}})"};
     QByteArray crlf = putAt("/", R"({"a":1})") + patchAt("/", R"({"b":2})");
     crlf.replace("\n", "\r\n");
     QTest::newRow("CRLF line ends, byte by byte")
@@ -225,12 +235,11 @@ void TestEventStream::clientDeliversValues_data()
         << QList<QByteArray> {"event: put\ndata: {\"path\":\"/\",\ndata: \"data\":{\"a\":1}}\n\n"} << false
         << QList<QByteArray> {R"({"a":1})"};
     QTest::newRow("a malformed event is skipped")
-        << QList<QByteArray> {EventStreamServer::event("put", "{not json"), EventStreamServer::event("put", R"({"data":1})"),
-                              putAt("/", "2")}
+        << QList<QByteArray> {EventStreamServer::event("put", "{not json"),
+                              EventStreamServer::event("put", R"({"data":1})"), putAt("/", "2")}
         << false << QList<QByteArray> {"2"};
-    QTest::newRow("put null at root")
-        << QList<QByteArray> {putAt("/", R"({"a":1})"), putAt("/", "null")} << false
-        << QList<QByteArray> {R"({"a":1})", "null"};
+    QTest::newRow("put null at root") << QList<QByteArray> {putAt("/", R"({"a":1})"), putAt("/", "null")} << false
+                                      << QList<QByteArray> {R"({"a":1})", "null"};
 }
 
 void TestEventStream::clientDeliversValues()
