@@ -155,8 +155,7 @@ Item {
             objectName: "answerCutOffNote"
             visible: row.isCutOff && !row.isCurrentlyGenerating
             Layout.leftMargin: 72
-            Layout.rightMargin: 12
-            Layout.fillWidth: true
+            Layout.maximumWidth: Math.max(0, column.width - 84)
             text: Tr.t("This answer was cut off before it ended.")
             color: Theme.secondaryLabel
             font.family: Theme.fontRegular

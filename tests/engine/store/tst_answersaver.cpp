@@ -63,9 +63,8 @@ int streamAnswer(int argc, char *argv[])
     if (!saver)
         return 4;
     const QUuid id = answer->id();
-    QObject::connect(saver, &AnswerSaver::written, &app, [](const QUuid &, qsizetype length) {
-        report("written " + QByteArray::number(length));
-    });
+    QObject::connect(saver, &AnswerSaver::written, &app,
+                     [](const QUuid &, qsizetype length) { report("written " + QByteArray::number(length)); });
     report("ready " + id.toString(QUuid::WithoutBraces).toLatin1());
     int pieces = 0;
     QString text;
@@ -190,8 +189,9 @@ private slots:
             QVERIFY(stream.output.contains("closed"));
             QCOMPARE(stored.size(), stream.lastSent);
         }
-        QCOMPARE(scalar(path, QStringLiteral("SELECT COUNT(*) FROM pragma_integrity_check WHERE integrity_check != 'ok'")),
-                 0);
+        QCOMPARE(
+            scalar(path, QStringLiteral("SELECT COUNT(*) FROM pragma_integrity_check WHERE integrity_check != 'ok'")),
+            0);
     }
 
     // In one process: the text is written at most once an interval, and

@@ -72,8 +72,7 @@ private slots:
             for (auto &child : children) {
                 QVERIFY(child->waitForFinished(120000));
                 const QByteArray errors = child->readAllStandardError();
-                QVERIFY2(child->exitStatus() == QProcess::NormalExit && child->exitCode() == 0,
-                         errors.constData());
+                QVERIFY2(child->exitStatus() == QProcess::NormalExit && child->exitCode() == 0, errors.constData());
                 QVERIFY2(!errors.contains("Must construct"), errors.constData());
             }
         }

@@ -58,7 +58,8 @@ void TestSingleInstance::secondLaunchWhileTheFirstIsStopped()
     first.start(QCoreApplication::applicationFilePath(),
                 {QString::fromLatin1(kHoldFlag), QStringLiteral("tst.stopped")});
     QVERIFY(first.waitForStarted(30000));
-    QTRY_VERIFY_WITH_TIMEOUT(first.readAllStandardOutput().contains("listening"), 60000);
+    QByteArray firstSaid;
+    QTRY_VERIFY_WITH_TIMEOUT((firstSaid += first.readAllStandardOutput()).contains("listening"), 60000);
     ::kill(pid_t(first.processId()), SIGSTOP);
 
     QProcess second;
@@ -79,7 +80,8 @@ void TestSingleInstance::secondLaunchWhileTheFirstIsStopped()
     third.start(QCoreApplication::applicationFilePath(),
                 {QString::fromLatin1(kHoldFlag), QStringLiteral("tst.stopped")});
     QVERIFY(third.waitForStarted(30000));
-    QTRY_VERIFY_WITH_TIMEOUT(third.readAllStandardOutput().contains("listening"), 60000);
+    QByteArray thirdSaid;
+    QTRY_VERIFY_WITH_TIMEOUT((thirdSaid += third.readAllStandardOutput()).contains("listening"), 60000);
     third.kill();
     QVERIFY(third.waitForFinished(30000));
 }
