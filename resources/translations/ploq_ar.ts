@@ -1418,6 +1418,10 @@ Caption Generator</source>
         <translation>معالجة الذكاء الاصطناعي لدى طرف ثالث</translation>
     </message>
     <message>
+        <source>This answer was cut off before it ended.</source>
+        <translation>انقطعت هذه الإجابة قبل أن تكتمل.</translation>
+    </message>
+    <message>
         <source>This file is password protected and cannot be accessed. Please upload an different File.</source>
         <translation>هذا الملف محمي بكلمة مرور ولا يمكن الوصول إليه. يُرجى تحميل ملف آخر.</translation>
     </message>

@@ -1418,6 +1418,10 @@ per a xarxes socials</translation>
         <translation>Processament d’IA per tercers</translation>
     </message>
     <message>
+        <source>This answer was cut off before it ended.</source>
+        <translation>Aquesta resposta es va tallar abans d'acabar.</translation>
+    </message>
+    <message>
         <source>This file is password protected and cannot be accessed. Please upload an different File.</source>
         <translation>Aquest fitxer està protegit amb contrasenya i no s’hi pot accedir. Carrega un altre fitxer.</translation>
     </message>

@@ -1418,6 +1418,10 @@ pro sociální sítě</translation>
         <translation>Zpracování AI třetí stranou</translation>
     </message>
     <message>
+        <source>This answer was cut off before it ended.</source>
+        <translation>Tato odpověď byla přerušena dřív, než skončila.</translation>
+    </message>
+    <message>
         <source>This file is password protected and cannot be accessed. Please upload an different File.</source>
         <translation>Tento soubor je chráněn heslem a nelze jej otevřít. Nahrajte prosím jiný soubor.</translation>
     </message>

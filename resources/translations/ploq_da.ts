@@ -1418,6 +1418,10 @@ til sociale medier</translation>
         <translation>AI-behandling hos tredjepart</translation>
     </message>
     <message>
+        <source>This answer was cut off before it ended.</source>
+        <translation>Dette svar blev afbrudt, før det var færdigt.</translation>
+    </message>
+    <message>
         <source>This file is password protected and cannot be accessed. Please upload an different File.</source>
         <translation>Filen er beskyttet med adgangskode og kan ikke åbnes. Upload en anden fil.</translation>
     </message>

@@ -1418,6 +1418,10 @@ Bildunterschriften</translation>
         <translation>KI-Verarbeitung durch Dritte</translation>
     </message>
     <message>
+        <source>This answer was cut off before it ended.</source>
+        <translation>Diese Antwort wurde abgebrochen, bevor sie fertig war.</translation>
+    </message>
+    <message>
         <source>This file is password protected and cannot be accessed. Please upload an different File.</source>
         <translation>Diese Datei ist passwortgeschützt und kann nicht geöffnet werden. Bitte lade eine andere Datei hoch.</translation>
     </message>

@@ -1418,6 +1418,10 @@ Caption Generator</source>
         <translation>Επεξεργασία AI από τρίτους</translation>
     </message>
     <message>
+        <source>This answer was cut off before it ended.</source>
+        <translation>Αυτή η απάντηση διακόπηκε πριν ολοκληρωθεί.</translation>
+    </message>
+    <message>
         <source>This file is password protected and cannot be accessed. Please upload an different File.</source>
         <translation>Αυτό το αρχείο προστατεύεται με κωδικό πρόσβασης και δεν είναι δυνατό να ανοίξει. Ανεβάστε ένα άλλο αρχείο.</translation>
     </message>

@@ -1418,6 +1418,10 @@ Caption Generator</translation>
         <translation>Third-party AI processing</translation>
     </message>
     <message>
+        <source>This answer was cut off before it ended.</source>
+        <translation>This answer was cut off before it ended.</translation>
+    </message>
+    <message>
         <source>This file is password protected and cannot be accessed. Please upload an different File.</source>
         <translation>This file is password protected and cannot be accessed. Please upload an different File.</translation>
     </message>

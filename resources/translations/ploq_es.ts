@@ -1418,6 +1418,10 @@ para redes sociales</translation>
         <translation>Procesamiento de IA por terceros</translation>
     </message>
     <message>
+        <source>This answer was cut off before it ended.</source>
+        <translation>Esta respuesta se cortó antes de terminar.</translation>
+    </message>
+    <message>
         <source>This file is password protected and cannot be accessed. Please upload an different File.</source>
         <translation>Este archivo está protegido con contraseña y no se puede abrir. Sube otro archivo.</translation>
     </message>

@@ -1418,6 +1418,10 @@ ja kuvatekstit</translation>
         <translation>Kolmannen osapuolen tekoälykäsittely</translation>
     </message>
     <message>
+        <source>This answer was cut off before it ended.</source>
+        <translation>Tämä vastaus katkesi ennen kuin se valmistui.</translation>
+    </message>
+    <message>
         <source>This file is password protected and cannot be accessed. Please upload an different File.</source>
         <translation>Tiedosto on suojattu salasanalla, eikä sitä voi avata. Lataa toinen tiedosto.</translation>
     </message>

@@ -1418,6 +1418,10 @@ et légendes</translation>
         <translation>Traitement IA par un tiers</translation>
     </message>
     <message>
+        <source>This answer was cut off before it ended.</source>
+        <translation>Cette réponse a été interrompue avant la fin.</translation>
+    </message>
+    <message>
         <source>This file is password protected and cannot be accessed. Please upload an different File.</source>
         <translation>Ce fichier est protégé par un mot de passe et n’est pas accessible. Veuillez importer un autre fichier.</translation>
     </message>

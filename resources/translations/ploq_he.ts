@@ -1418,6 +1418,10 @@ Caption Generator</source>
         <translation>עיבוד AI על ידי צד שלישי</translation>
     </message>
     <message>
+        <source>This answer was cut off before it ended.</source>
+        <translation>התשובה הזו נקטעה לפני שהסתיימה.</translation>
+    </message>
+    <message>
         <source>This file is password protected and cannot be accessed. Please upload an different File.</source>
         <translation>הקובץ מוגן בסיסמה ולא ניתן לפתוח אותו. יש להעלות קובץ אחר.</translation>
     </message>

@@ -1418,6 +1418,10 @@ Caption Generator</source>
         <translation>तृतीय-पक्ष AI प्रोसेसिंग</translation>
     </message>
     <message>
+        <source>This answer was cut off before it ended.</source>
+        <translation>यह उत्तर पूरा होने से पहले ही कट गया।</translation>
+    </message>
+    <message>
         <source>This file is password protected and cannot be accessed. Please upload an different File.</source>
         <translation>यह फ़ाइल पासवर्ड से सुरक्षित है और इसे खोला नहीं जा सकता। कृपया कोई दूसरी फ़ाइल अपलोड करें।</translation>
     </message>

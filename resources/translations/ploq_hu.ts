@@ -1418,6 +1418,10 @@ Caption Generator</source>
         <translation>Külső fél általi MI-feldolgozás</translation>
     </message>
     <message>
+        <source>This answer was cut off before it ended.</source>
+        <translation>Ez a válasz megszakadt, mielőtt véget ért volna.</translation>
+    </message>
+    <message>
         <source>This file is password protected and cannot be accessed. Please upload an different File.</source>
         <translation>Ez a fájl jelszóval védett, és nem nyitható meg. Tölts fel egy másik fájlt.</translation>
     </message>

@@ -1418,6 +1418,10 @@ Media Sosial</translation>
         <translation>Pemrosesan AI oleh pihak ketiga</translation>
     </message>
     <message>
+        <source>This answer was cut off before it ended.</source>
+        <translation>Jawaban ini terputus sebelum selesai.</translation>
+    </message>
+    <message>
         <source>This file is password protected and cannot be accessed. Please upload an different File.</source>
         <translation>File ini dilindungi kata sandi dan tidak dapat diakses. Silakan unggah file lain.</translation>
     </message>

@@ -1418,6 +1418,10 @@ per i social</translation>
         <translation>Elaborazione IA di terze parti</translation>
     </message>
     <message>
+        <source>This answer was cut off before it ended.</source>
+        <translation>Questa risposta si è interrotta prima della fine.</translation>
+    </message>
+    <message>
         <source>This file is password protected and cannot be accessed. Please upload an different File.</source>
         <translation>Questo file è protetto da password e non è accessibile. Carica un altro file.</translation>
     </message>

@@ -1418,6 +1418,10 @@ Caption Generator</source>
         <translation>第三者によるAI処理</translation>
     </message>
     <message>
+        <source>This answer was cut off before it ended.</source>
+        <translation>この回答は最後まで届く前に途切れました。</translation>
+    </message>
+    <message>
         <source>This file is password protected and cannot be accessed. Please upload an different File.</source>
         <translation>このファイルはパスワードで保護されているため開けません。別のファイルをアップロードしてください。</translation>
     </message>

@@ -1418,6 +1418,10 @@ Caption Generator</source>
         <translation>제3자 AI 처리</translation>
     </message>
     <message>
+        <source>This answer was cut off before it ended.</source>
+        <translation>이 답변은 끝나기 전에 끊겼습니다.</translation>
+    </message>
+    <message>
         <source>This file is password protected and cannot be accessed. Please upload an different File.</source>
         <translation>이 파일은 암호로 보호되어 있어 열 수 없습니다. 다른 파일을 업로드하세요.</translation>
     </message>

@@ -1418,6 +1418,10 @@ Media Sosial</translation>
         <translation>Pemprosesan AI pihak ketiga</translation>
     </message>
     <message>
+        <source>This answer was cut off before it ended.</source>
+        <translation>Jawapan ini terputus sebelum selesai.</translation>
+    </message>
+    <message>
         <source>This file is password protected and cannot be accessed. Please upload an different File.</source>
         <translation>Fail ini dilindungi kata laluan dan tidak boleh diakses. Sila muat naik fail lain.</translation>
     </message>

@@ -1418,6 +1418,10 @@ Caption Generator</source>
         <translation>AI-verwerking door derden</translation>
     </message>
     <message>
+        <source>This answer was cut off before it ended.</source>
+        <translation>Dit antwoord is afgebroken voordat het klaar was.</translation>
+    </message>
+    <message>
         <source>This file is password protected and cannot be accessed. Please upload an different File.</source>
         <translation>Dit bestand is met een wachtwoord beveiligd en kan niet worden geopend. Upload een ander bestand.</translation>
     </message>

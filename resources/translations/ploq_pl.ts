@@ -1418,6 +1418,10 @@ do mediów społecznościowych</translation>
         <translation>Przetwarzanie AI przez podmiot zewnętrzny</translation>
     </message>
     <message>
+        <source>This answer was cut off before it ended.</source>
+        <translation>Ta odpowiedź została przerwana przed końcem.</translation>
+    </message>
+    <message>
         <source>This file is password protected and cannot be accessed. Please upload an different File.</source>
         <translation>Ten plik jest chroniony hasłem i nie można go otworzyć. Prześlij inny plik.</translation>
     </message>

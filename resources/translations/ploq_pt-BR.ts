@@ -1418,6 +1418,10 @@ para redes sociais</translation>
         <translation>Processamento de IA por terceiros</translation>
     </message>
     <message>
+        <source>This answer was cut off before it ended.</source>
+        <translation>Esta resposta foi interrompida antes de terminar.</translation>
+    </message>
+    <message>
         <source>This file is password protected and cannot be accessed. Please upload an different File.</source>
         <translation>Este arquivo é protegido por senha e não pode ser acessado. Envie outro arquivo.</translation>
     </message>

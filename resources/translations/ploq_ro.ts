@@ -1418,6 +1418,10 @@ pentru social media</translation>
         <translation>Procesare AI de către terți</translation>
     </message>
     <message>
+        <source>This answer was cut off before it ended.</source>
+        <translation>Acest răspuns a fost întrerupt înainte de final.</translation>
+    </message>
+    <message>
         <source>This file is password protected and cannot be accessed. Please upload an different File.</source>
         <translation>Acest fișier este protejat cu parolă și nu poate fi deschis. Încarcă alt fișier.</translation>
     </message>

@@ -1418,6 +1418,10 @@ Caption Generator</source>
         <translation>Обработка ИИ третьей стороной</translation>
     </message>
     <message>
+        <source>This answer was cut off before it ended.</source>
+        <translation>Этот ответ оборвался, не дойдя до конца.</translation>
+    </message>
+    <message>
         <source>This file is password protected and cannot be accessed. Please upload an different File.</source>
         <translation>Этот файл защищён паролем и не может быть открыт. Загрузите другой файл.</translation>
     </message>

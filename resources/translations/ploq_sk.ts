@@ -1418,6 +1418,10 @@ pre sociálne siete</translation>
         <translation>Spracovanie AI treťou stranou</translation>
     </message>
     <message>
+        <source>This answer was cut off before it ended.</source>
+        <translation>Táto odpoveď sa prerušila skôr, ako skončila.</translation>
+    </message>
+    <message>
         <source>This file is password protected and cannot be accessed. Please upload an different File.</source>
         <translation>Tento súbor je chránený heslom a nedá sa otvoriť. Nahrajte iný súbor.</translation>
     </message>

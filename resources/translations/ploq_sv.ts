@@ -1418,6 +1418,10 @@ för sociala medier</translation>
         <translation>AI-bearbetning hos tredje part</translation>
     </message>
     <message>
+        <source>This answer was cut off before it ended.</source>
+        <translation>Det här svaret avbröts innan det var klart.</translation>
+    </message>
+    <message>
         <source>This file is password protected and cannot be accessed. Please upload an different File.</source>
         <translation>Filen är lösenordsskyddad och kan inte öppnas. Ladda upp en annan fil.</translation>
     </message>

@@ -1418,6 +1418,10 @@ Caption Generator</source>
         <translation>การประมวลผล AI โดยบุคคลที่สาม</translation>
     </message>
     <message>
+        <source>This answer was cut off before it ended.</source>
+        <translation>คำตอบนี้ถูกตัดก่อนจะจบ</translation>
+    </message>
+    <message>
         <source>This file is password protected and cannot be accessed. Please upload an different File.</source>
         <translation>ไฟล์นี้มีการป้องกันด้วยรหัสผ่านและไม่สามารถเปิดได้ โปรดอัปโหลดไฟล์อื่น</translation>
     </message>

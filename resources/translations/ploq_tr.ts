@@ -1418,6 +1418,10 @@ ve Açıklama Üretici</translation>
         <translation>Üçüncü taraf yapay zekâ işleme</translation>
     </message>
     <message>
+        <source>This answer was cut off before it ended.</source>
+        <translation>Bu yanıt bitmeden kesildi.</translation>
+    </message>
+    <message>
         <source>This file is password protected and cannot be accessed. Please upload an different File.</source>
         <translation>Bu dosya parolayla korunuyor ve açılamıyor. Lütfen başka bir dosya yükleyin.</translation>
     </message>

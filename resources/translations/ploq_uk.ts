@@ -1418,6 +1418,10 @@ Caption Generator</source>
         <translation>Обробка ШІ третьою стороною</translation>
     </message>
     <message>
+        <source>This answer was cut off before it ended.</source>
+        <translation>Ця відповідь обірвалася, не дійшовши до кінця.</translation>
+    </message>
+    <message>
         <source>This file is password protected and cannot be accessed. Please upload an different File.</source>
         <translation>Цей файл захищено паролем, і його не можна відкрити. Завантажте інший файл.</translation>
     </message>

@@ -1418,6 +1418,10 @@ mạng xã hội</translation>
         <translation>Xử lý AI bởi bên thứ ba</translation>
     </message>
     <message>
+        <source>This answer was cut off before it ended.</source>
+        <translation>Câu trả lời này đã bị ngắt trước khi kết thúc.</translation>
+    </message>
+    <message>
         <source>This file is password protected and cannot be accessed. Please upload an different File.</source>
         <translation>Tệp này được bảo vệ bằng mật khẩu và không thể truy cập. Vui lòng tải lên tệp khác.</translation>
     </message>

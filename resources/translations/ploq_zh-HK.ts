@@ -1418,6 +1418,10 @@ Caption Generator</source>
         <translation>第三方 AI 處理</translation>
     </message>
     <message>
+        <source>This answer was cut off before it ended.</source>
+        <translation>這個回答在完成前被中斷了。</translation>
+    </message>
+    <message>
         <source>This file is password protected and cannot be accessed. Please upload an different File.</source>
         <translation>此檔案受密碼保護，無法存取。請上載其他檔案。</translation>
     </message>

@@ -1418,6 +1418,10 @@ Caption Generator</source>
         <translation>第三方 AI 处理</translation>
     </message>
     <message>
+        <source>This answer was cut off before it ended.</source>
+        <translation>这个回答在结束前被中断了。</translation>
+    </message>
+    <message>
         <source>This file is password protected and cannot be accessed. Please upload an different File.</source>
         <translation>此文件受密码保护，无法访问。请上传其他文件。</translation>
     </message>

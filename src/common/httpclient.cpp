@@ -203,3 +203,14 @@ HttpCall *HttpClient::get(QNetworkRequest request, int timeoutMs)
     QNetworkReply *reply = m_nam->get(request);
     return new HttpCall(reply, HttpCall::Mode::Whole, timeoutMs, 0, this);
 }
+
+QString HttpClient::bodyForLog(const QByteArray &body)
+{
+    if (body.size() <= kLoggedBodyBytes)
+        return QString::fromUtf8(body);
+    // Cut on a character boundary: drop a partial UTF-8 sequence at the end.
+    qsizetype end = kLoggedBodyBytes;
+    while (end > 0 && (quint8(body.at(end)) & 0xC0) == 0x80)
+        --end;
+    return QString::fromUtf8(body.left(end)) + QStringLiteral("… (%1 bytes in all)").arg(body.size());
+}

@@ -87,6 +87,13 @@ class HttpClient : public QObject
 {
     Q_OBJECT
 public:
+    // Log lines carry at most this much of a body from the backend.
+    static constexpr qsizetype kLoggedBodyBytes = 1024;
+    // The body as text for a log line: whole when short, else its first
+    // kLoggedBodyBytes with the total size stated.
+    static QString bodyForLog(const QByteArray &body);
+    static QString bodyForLog(const QString &body) { return bodyForLog(body.toUtf8()); }
+
     explicit HttpClient(QObject *parent = nullptr);
     // Ends the calls still running while their manager is alive.
     ~HttpClient() override;

@@ -128,6 +128,7 @@ ListView {
         required property string rowId
         required property string question
         required property bool hasResponse
+        required property bool isCutOff
         required property string imageName
         required property string imageBase64
         required property string pdfFileName
@@ -181,6 +182,7 @@ ListView {
             rowId: turn.rowId
             question: turn.question
             hasResponse: turn.hasResponse
+            isCutOff: turn.isCutOff
             rowIndex: turn.index
             showRegenerate: turn.index === list.count - 1
             onExportRequested: (q, a, name) => list.exportAnswerRequested(q, a, name)

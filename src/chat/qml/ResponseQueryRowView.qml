@@ -14,6 +14,8 @@ Item {
     property string rowId
     property string question
     property bool hasResponse
+    // The stored answer did not reach its end.
+    property bool isCutOff: false
     // The row's index in the engine's list: the answer view reads its text
     // from there as it grows.
     property int rowIndex: -1
@@ -27,7 +29,8 @@ Item {
     readonly property bool isCurrentlyGenerating: !!row.actions && row.actions.revision >= 0
                                                   && row.actions.isCurrentlyGenerating(row.rowId, !probe.hasText,
                                                                                        row.hasResponse)
-    readonly property bool showsActions: probe.hasText
+    // A finished answer keeps its actions even with no text.
+    readonly property bool showsActions: (probe.hasText || !row.isCurrentlyGenerating)
                                          && !(row.homeScreenVM && row.homeScreenVM.isGeneratingResponse
                                               && row.isCurrentlyGenerating)
     readonly property bool isSpeaking: !!row.actions && row.actions.revision >= 0 && !!row.homeScreenVM
@@ -121,7 +124,8 @@ Item {
 
             Item {
                 Layout.fillWidth: true
-                Layout.preferredHeight: probe.hasText ? answer.implicitHeight + 12 : 55
+                Layout.preferredHeight: probe.hasText ? answer.implicitHeight + 12
+                                                      : (row.isCurrentlyGenerating ? 55 : 12)
 
                 FormattingView {
                     id: answer
@@ -140,11 +144,23 @@ Item {
 
                 ShimmerBlock {
                     objectName: "answerPlaceholder"
-                    visible: !probe.hasText
+                    visible: !probe.hasText && row.isCurrentlyGenerating
                     active: row.isCurrentlyGenerating
                     x: 12
                 }
             }
+        }
+
+        Text {
+            objectName: "answerCutOffNote"
+            visible: row.isCutOff && !row.isCurrentlyGenerating
+            Layout.leftMargin: 72
+            Layout.maximumWidth: Math.max(0, column.width - 84)
+            text: Tr.t("This answer was cut off before it ended.")
+            color: Theme.secondaryLabel
+            font.family: Theme.fontRegular
+            font.pixelSize: 13
+            wrapMode: Text.Wrap
         }
 
         RowLayout {

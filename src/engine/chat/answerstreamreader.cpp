@@ -72,7 +72,8 @@ void AnswerStreamReader::onFinished(const HttpResult &result)
 
     bool ok = false;
     if (status && !isSuccess(*status)) {
-        ploq::consoleLine(QStringLiteral("HTTP ") + QString::number(*status) + QStringLiteral(": ") + m_rawBody);
+        ploq::consoleLine(QStringLiteral("HTTP ") + QString::number(*status) + QStringLiteral(": ")
+                          + HttpClient::bodyForLog(m_rawBody));
     } else if (result.failure != HttpResult::Failure::None) {
         ploq::consoleLine(QStringLiteral("Completion error: ") + result.errorString);
     } else if (m_answer.trimmed().isEmpty()) {

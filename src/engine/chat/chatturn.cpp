@@ -9,8 +9,10 @@
 #include "common/logging.h"
 #include "common/settings.h"
 #include "engine/crypto/payloadcrypto.h"
+#include "engine/store/answersaver.h"
 #include "engine/store/chatrecord.h"
 #include "engine/store/chatsession.h"
+#include "engine/store/objectcontext.h"
 
 #include <QFutureWatcher>
 #include <QNetworkRequest>
@@ -25,6 +27,7 @@ ChatTurn::ChatTurn(TurnHost *host, ChatSession *session, const QUuid &sessionId,
     , m_sessionId(sessionId)
     , m_promptId(promptId)
     , m_answer(answer)
+    , m_answerId(answer ? answer->safeID().value_or(QUuid()) : QUuid())
     , m_request(std::move(request))
 {
 }
@@ -94,10 +97,12 @@ void ChatTurn::post(const SealResult &sealed)
     m_reader->attach(call);
     connect(m_reader, &AnswerStreamReader::answerUpdated, this, &ChatTurn::showAnswer);
     connect(m_reader, &AnswerStreamReader::completed, this, [this](const QString &fullAnswer) {
+        finishStreamedSaves();
         m_host->finishCompletedResponse(m_session, m_promptId, m_answer, fullAnswer);
         deleteLater();
     });
     connect(m_reader, &AnswerStreamReader::failed, this, [this] {
+        finishStreamedSaves();
         m_host->cleanupFailedResponse(m_session, m_promptId, m_answer);
         deleteLater();
     });
@@ -129,5 +134,14 @@ void ChatTurn::showAnswer(const QString &fullAnswer)
         if (row >= 0)
             rows.setResponse(row, fullAnswer);
     }
-    m_answer->setResponse(fullAnswer); // saved when the turn ends
+    m_answer->setResponse(fullAnswer); // saved in full when the turn ends
+    // Meanwhile saved as it grows, so that a crash keeps what had arrived.
+    if (AnswerSaver *saver = m_host->context()->answerSaver())
+        saver->update(m_answerId, fullAnswer);
+}
+
+void ChatTurn::finishStreamedSaves()
+{
+    if (AnswerSaver *saver = m_host->context()->answerSaver())
+        saver->finish(m_answerId);
 }

@@ -42,12 +42,14 @@ private:
     void send();
     void post(const SealResult &sealed);
     void showAnswer(const QString &fullAnswer);
+    void finishStreamedSaves();
 
     TurnHost *m_host;
     QPointer<ChatSession> m_session;
     QUuid m_sessionId;
     QUuid m_promptId;
     QPointer<ChatRecord> m_answer;
+    QUuid m_answerId;
     PostRequestGemini m_request;
     AnswerStreamReader *m_reader = nullptr;
     bool m_cancelled = false;

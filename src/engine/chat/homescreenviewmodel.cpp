@@ -19,6 +19,7 @@
 #include "engine/store/recordops.h"
 
 #include <QLoggingCategory>
+#include <QSet>
 
 Q_LOGGING_CATEGORY(lcChatEngine, PLOQ_APP_ID ".ChatEngine")
 
@@ -503,6 +504,23 @@ void HomeScreenViewModel::clearShownChat()
 }
 
 // --- Stored sessions ---
+
+void HomeScreenViewModel::setRows(const QList<QueryAnswerModel> &rows)
+{
+    // Rows whose stored answer did not reach its end carry the mark.
+    QSet<QUuid> cutOff;
+    if (ChatSession *session = currentChatSession(); session && session->isUsable()) {
+        const QList<ChatRecord *> sorted = recordops::sortedRecords(session);
+        for (qsizetype i = 1; i < sorted.size(); ++i) {
+            if (sorted.at(i)->isCutOff() && sorted.at(i)->senderTypeText() == QLatin1String("assistant")) {
+                if (const std::optional<QUuid> question = sorted.at(i - 1)->safeID())
+                    cutOff.insert(*question);
+            }
+        }
+    }
+    m_rows.setRows(rows);
+    m_rows.setCutOff(cutOff);
+}
 
 void HomeScreenViewModel::loadSessionMessages(ChatSession *chatSession)
 {

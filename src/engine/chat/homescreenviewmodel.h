@@ -254,7 +254,7 @@ private:
     }
     void setIsGeneratingResponse(bool on) override { m_generation.setGeneratingResponse(on); }
     void setTitle(const QString &title) override;
-    void setRows(const QList<QueryAnswerModel> &rows) override { m_rows.setRows(rows); }
+    void setRows(const QList<QueryAnswerModel> &rows) override;
     void removeRows(const QUuid &id) override { m_rows.removeAll(id); }
     void setRowQuestion(const QUuid &id, const QString &question) override;
     void reloadOpenChatAfterMerge();

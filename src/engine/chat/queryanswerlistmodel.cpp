@@ -41,6 +41,8 @@ QVariant QueryAnswerListModel::data(const QModelIndex &index, int role) const
         return r.plantImageBase64.value_or(QString());
     case PlantImageNameRole:
         return r.plantImageName.value_or(QString());
+    case CutOffRole:
+        return m_cutOff.contains(r.id);
     default:
         return {};
     }
@@ -58,6 +60,7 @@ QHash<int, QByteArray> QueryAnswerListModel::roleNames() const
         {PdfFileNameRole, "pdfFileName"},
         {ImageBase64Role, "imageBase64"},
         {PdfBase64Role, "pdfBase64"},
+        {CutOffRole, "isCutOff"},
         {PlantImageBase64Role, "plantImageBase64"},
         {PlantImageNameRole, "plantImageName"},
     };
@@ -137,5 +140,16 @@ void QueryAnswerListModel::removeAll(const QUuid &id)
         m_rows.remove(i);
         endRemoveRows();
         emit countChanged();
+    }
+}
+
+void QueryAnswerListModel::setCutOff(const QSet<QUuid> &ids)
+{
+    if (ids == m_cutOff)
+        return;
+    const QSet<QUuid> before = std::exchange(m_cutOff, ids);
+    for (int i = 0; i < int(m_rows.size()); ++i) {
+        if (before.contains(m_rows.at(i).id) != m_cutOff.contains(m_rows.at(i).id))
+            emit dataChanged(index(i), index(i), {CutOffRole});
     }
 }

@@ -4,6 +4,8 @@
 
 #include <QAbstractListModel>
 #include <QList>
+#include <QSet>
+#include <QUuid>
 #include <QtQml/qqmlregistration.h>
 
 // The rows of the shown chat, oldest first: one question with its answer each.
@@ -26,6 +28,7 @@ public:
         PdfBase64Role, // QString: the attached PDF as base64, "" when none
         PlantImageBase64Role, // QString: the plant photo as base64, "" when none
         PlantImageNameRole, // QString: file name of the plant photo, "" when none
+        CutOffRole, // bool: the stored answer did not reach its end (cut, timed out, crashed)
     };
     Q_ENUM(Role)
 
@@ -52,10 +55,13 @@ public:
     void setQuestion(int row, const QString &question);
     // Removes every row with this id.
     void removeAll(const QUuid &id);
+    // The rows (by id) whose answer is marked as cut off.
+    void setCutOff(const QSet<QUuid> &ids);
 
 signals:
     void countChanged();
 
 private:
     QList<QueryAnswerModel> m_rows;
+    QSet<QUuid> m_cutOff;
 };

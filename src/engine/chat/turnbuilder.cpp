@@ -89,6 +89,8 @@ ChatRecord *insertAnswerRecord(ObjectContext *context, const QDateTime &question
     a->setResponse(QString(""));
     a->setCreatedAt(std::max(QDateTime::currentDateTime(), questionTime).addMSecs(100));
     a->setSenderType(QStringLiteral("assistant"));
+    // Cut off until it completes: a crash or kill keeps the mark in the store.
+    a->setCutOff(true);
     return a;
 }
 

@@ -5,6 +5,7 @@
 #include "turnhost.h"
 
 #include "common/logging.h"
+#include "engine/store/answersaver.h"
 #include "engine/store/chatrecord.h"
 #include "engine/store/chatsession.h"
 #include "engine/store/objectcontext.h"
@@ -63,6 +64,7 @@ void TurnEnding::finishCompletedResponse(ChatSession *session, const QUuid &, Ch
         return;
     }
     answer->setResponse(fullAnswer);
+    answer->setCutOff(false); // it reached its end
     m_host.context()->saveOrLog(QStringLiteral("HomeScreenViewModel:1206"));
     m_host.summarizeIfNeeded(session);
     state.removeTask(*id);
@@ -138,10 +140,13 @@ void TurnEnding::stopGenerating(ChatSession *session)
     }
 
     if (ChatRecord *answer = state.assistantRecord(*id)) {
+        if (AnswerSaver *saver = m_host.context()->answerSaver())
+            saver->finish(answer->safeID().value_or(QUuid()));
         if (answer->safeResponse().trimmed().isEmpty()) {
             cleanupStoppedEmptyResponse(session, answer);
             return;
         }
+        answer->setCutOff(false); // the user ended it where they wanted
         m_host.context()->saveOrLog(QStringLiteral("HomeScreenViewModel:stopGenerating"));
     }
     state.removeAssistantRecord(*id);

@@ -32,7 +32,7 @@ QString failureDescription(const HttpResult &result)
         return {};
     if (result.status == 0)
         return QStringLiteral("no response");
-    return QStringLiteral("HTTP %1: %2").arg(result.status).arg(QString::fromUtf8(result.body));
+    return QStringLiteral("HTTP %1: %2").arg(result.status).arg(HttpClient::bodyForLog(result.body));
 }
 
 }

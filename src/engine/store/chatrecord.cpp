@@ -17,6 +17,7 @@ constexpr AttributeSpec kRecordAttributes[] = {
     {"plantImageBase64", AttributeKind::Text},
     {"plantImageName", AttributeKind::Text},
     {"senderType", AttributeKind::Text},
+    {"cutOff", AttributeKind::Bool},
 };
 static_assert(std::size(kRecordAttributes) == ChatRecord::AttributeCount);
 constexpr EntitySpec kRecordEntity {"ChatRecord", "records", kRecordAttributes};

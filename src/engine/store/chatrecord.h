@@ -23,6 +23,7 @@ class ChatRecord : public StoredObject
     Q_PROPERTY(QString plantImageBase64 READ plantImageBase64Text NOTIFY attributesChanged)
     Q_PROPERTY(QString plantImageName READ plantImageNameText NOTIFY attributesChanged)
     Q_PROPERTY(QString senderType READ senderTypeText NOTIFY attributesChanged)
+    Q_PROPERTY(bool isCutOff READ isCutOff NOTIFY attributesChanged)
     Q_PROPERTY(ChatSession *session READ session NOTIFY sessionChanged)
 public:
     enum Attribute {
@@ -38,6 +39,7 @@ public:
         PlantImageBase64,
         PlantImageName,
         SenderType,
+        CutOff,
         AttributeCount
     };
     static const EntitySpec &entitySpec();
@@ -68,6 +70,11 @@ public:
     // "user", "assistant", or a writing tool's name.
     std::optional<QString> senderType() const { return optionalText(SenderType); }
     void setSenderType(const std::optional<QString> &t) { setOptionalText(SenderType, t); }
+    // An answer whose stream did not reach its end (a cut, a timeout, a
+    // crash). Set while an answer streams and cleared when it completes, so a
+    // crash leaves the mark in the store.
+    bool isCutOff() const { return value(CutOff).toBool(); }
+    void setCutOff(bool cut) { setValue(CutOff, cut); }
 
     // The inverse of ChatSession::messages; null when the record has no session
     // or is deleted or detached.

@@ -433,6 +433,8 @@ bool ObjectContext::save(QString *errorDescription)
     };
     if (!hasStore())
         return fail(kUnavailable);
+    if (m_readOnly)
+        return fail(QStringLiteral("The chat store is open read-only."));
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     if (!db.isOpen())
         return fail(kUnavailable);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QUuid>
 
+class AnswerSaver;
 class ChatRecord;
 class ChatSession;
 class StoredObject;
@@ -38,6 +39,12 @@ public:
     ~ObjectContext() override;
 
     bool hasStore() const { return !m_connection.isEmpty(); }
+    // A read-only store: fetches read it, every save fails.
+    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    bool isReadOnly() const { return m_readOnly; }
+    // Writes streamed answers as they arrive; null without a writable store.
+    AnswerSaver *answerSaver() const { return m_answerSaver; }
+    void setAnswerSaver(AnswerSaver *saver) { m_answerSaver = saver; }
 
     // New objects, with every attribute absent; the caller sets id and dates.
     ChatSession *insertSession();
@@ -110,4 +117,6 @@ private:
     QList<StoredObject *> m_deleted;
     bool m_allSessionsLoaded = false;
     bool m_lastHasChanges = false;
+    bool m_readOnly = false;
+    AnswerSaver *m_answerSaver = nullptr;
 };

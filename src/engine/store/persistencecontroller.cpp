@@ -1,5 +1,6 @@
 #include "persistencecontroller.h"
 
+#include "answersaver.h"
 #include "objectcontext.h"
 #include "persistencelog.h"
 #include "storerows.h"
@@ -7,12 +8,14 @@
 
 #include <QAtomicInteger>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QUrl>
 
 namespace {
 QPointer<PersistenceController> s_shared;
@@ -37,6 +40,9 @@ PersistenceController::PersistenceController(const QString &storeFolder, QObject
 
 PersistenceController::~PersistenceController()
 {
+    // Streamed text is written out before the store closes.
+    if (m_context)
+        delete m_context->answerSaver();
     // Objects and queries go before the connection they use.
     delete m_context;
     m_context = nullptr;
@@ -79,29 +85,121 @@ void PersistenceController::open(const QString &folder)
     if (!m_available) {
         m_reason = reason;
         qCCritical(lcPersistence).noquote() << QStringLiteral("The chat store could not be opened: %1").arg(reason);
+    } else if (m_readOnly) {
+        qCCritical(lcPersistence).noquote()
+            << QStringLiteral("The chat store is open read-only: %1").arg(m_readOnlyReason);
     }
     m_context = new ObjectContext(m_available ? m_connection : QString(), this);
+    if (m_readOnly)
+        m_context->setReadOnly(true);
+    else if (m_available)
+        m_context->setAnswerSaver(new AnswerSaver(m_path, this));
+}
+
+void PersistenceController::makePrivate(const QString &folder)
+{
+    constexpr auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    QFile::setPermissions(folder, owner | QFileDevice::ExeOwner);
+    if (!QFileInfo::exists(m_path)) {
+        // Made here so that it never exists with wider rights; SQLite takes an
+        // empty file as a new database and gives its journal files the same mode.
+        QFile file(m_path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            file.setPermissions(owner);
+        return;
+    }
+    for (const char *suffix : {"", "-wal", "-shm"}) {
+        const QString path = m_path + QLatin1String(suffix);
+        if (QFileInfo::exists(path))
+            QFile::setPermissions(path, owner);
+    }
+}
+
+namespace {
+// Runs SQLite's quick check; false with the first problem found.
+bool quickCheck(const QSqlDatabase &db, QString *problem)
+{
+    QSqlQuery check(db);
+    if (!check.exec(QStringLiteral("PRAGMA quick_check")) || !check.next()) {
+        *problem = check.lastError().isValid() ? StoreRows::describe(check) : QStringLiteral("no result");
+        return false;
+    }
+    const QString first = check.value(0).toString();
+    if (first == QLatin1String("ok"))
+        return true;
+    *problem = first;
+    return false;
+}
+
+QString damagedReason(const QString &problem)
+{
+    return QStringLiteral("The store file is damaged (%1). It is shown read-only and nothing is written to it.")
+        .arg(problem);
+}
 }
 
 bool PersistenceController::openDatabase(QString *reason)
 {
-    const QFileInfo folderInfo(QFileInfo(m_path).absolutePath());
+    const QString folder = QFileInfo(m_path).absolutePath();
+    const QFileInfo folderInfo(folder);
     if (!folderInfo.isDir()) {
         *reason = QStringLiteral("The folder %1 could not be created.").arg(folderInfo.absoluteFilePath());
         return false;
     }
-    // The store writes its journal beside the file, so the folder must be writable.
-    if (!folderInfo.isWritable()) {
-        *reason = QStringLiteral("The folder %1 is not writable.").arg(folderInfo.absoluteFilePath());
+    const QFileInfo fileInfo(m_path);
+    const bool hasData = fileInfo.exists() && fileInfo.size() > 0;
+    if (fileInfo.exists() && (!fileInfo.isFile() || !fileInfo.isReadable())) {
+        *reason = QStringLiteral("The file %1 cannot be read.").arg(m_path);
         return false;
     }
-    const QFileInfo fileInfo(m_path);
-    if (fileInfo.exists() && (!fileInfo.isFile() || !fileInfo.isReadable() || !fileInfo.isWritable())) {
-        *reason = QStringLiteral("The file %1 cannot be read and written.").arg(m_path);
-        return false;
+    // The store writes its journal beside the file, so the folder must be writable.
+    if (!folderInfo.isWritable()) {
+        const QString why = QStringLiteral("The folder %1 is not writable.").arg(folderInfo.absoluteFilePath());
+        if (!hasData) {
+            *reason = why;
+            return false;
+        }
+        if (!StoreSchema::inspectFile(m_path, reason))
+            return false;
+        return openReadOnly(why + QStringLiteral(" The chats are shown read-only."), reason);
+    }
+    if (fileInfo.exists() && !fileInfo.isWritable()) {
+        if (!StoreSchema::inspectFile(m_path, reason))
+            return false;
+        if (!hasData) {
+            *reason = QStringLiteral("The file %1 cannot be read and written.").arg(m_path);
+            return false;
+        }
+        return openReadOnly(QStringLiteral("The file %1 is not writable. The chats are shown read-only.").arg(m_path),
+                            reason);
     }
     if (!StoreSchema::inspectFile(m_path, reason))
         return false;
+    makePrivate(folder);
+
+    // Every open checks the file first, through a connection that cannot
+    // write (a damaged store is never written, not even by a checkpoint).
+    if (hasData) {
+        const QString name = QStringLiteral("ploq-store-check-%1").arg(s_connectionCounter.fetchAndAddRelaxed(1));
+        QString problem;
+        bool opened = false;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(m_path);
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+            opened = db.open();
+            if (!opened)
+                *reason = sqlError(db.lastError());
+            else if (quickCheck(db, &problem))
+                problem.clear();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        if (!opened)
+            return false;
+        if (!problem.isEmpty())
+            return openReadOnly(damagedReason(problem), reason);
+    }
 
     const QString name = QStringLiteral("ploq-store-%1").arg(s_connectionCounter.fetchAndAddRelaxed(1));
     bool ok = false;
@@ -123,17 +221,6 @@ bool PersistenceController::openDatabase(QString *reason)
                           .arg(version)
                           .arg(StoreSchema::currentVersion());
             ok = false;
-        }
-        // Before the schema steps write to an existing file, make sure it is sound;
-        // a damaged store must stay as it is.
-        if (ok && version < StoreSchema::currentVersion() && fileInfo.exists() && fileInfo.size() > 0) {
-            QSqlQuery check(db);
-            if (!check.exec(QStringLiteral("PRAGMA quick_check")) || !check.next()
-                || check.value(0).toString() != QLatin1String("ok")) {
-                *reason = check.lastError().isValid() ? StoreRows::describe(check)
-                                                      : QStringLiteral("The store file is damaged.");
-                ok = false;
-            }
         }
         if (ok) {
             QSqlQuery pragma(db);
@@ -159,5 +246,56 @@ bool PersistenceController::openDatabase(QString *reason)
         return false;
     }
     m_connection = name;
+    return true;
+}
+
+bool PersistenceController::openReadOnly(const QString &why, QString *reason)
+{
+    const QString name = QStringLiteral("ploq-store-%1").arg(s_connectionCounter.fetchAndAddRelaxed(1));
+    // Without a writable folder SQLite cannot make the shared-memory file its
+    // journal mode needs; such a store is read as it lies on disk.
+    const bool immutable = !QFileInfo(QFileInfo(m_path).absolutePath()).isWritable();
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        if (immutable) {
+            db.setDatabaseName(QUrl::fromLocalFile(m_path).toString(QUrl::FullyEncoded)
+                               + QStringLiteral("?immutable=1"));
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+        } else {
+            db.setDatabaseName(m_path);
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=250"));
+        }
+        ok = db.open();
+        if (!ok)
+            *reason = why + QLatin1Char(' ') + sqlError(db.lastError());
+        int version = 0;
+        if (ok && !StoreSchema::readVersion(db, &version, reason))
+            ok = false;
+        if (ok && (version < 1 || version > StoreSchema::currentVersion())) {
+            *reason = why + QStringLiteral(" It holds no chats this version can read.");
+            ok = false;
+        }
+        QString whyDamaged;
+        // A store that is read-only for another reason is checked as well.
+        if (ok && !why.startsWith(QLatin1String("The store file is damaged")) && !quickCheck(db, &whyDamaged))
+            m_readOnlyReason = damagedReason(whyDamaged);
+        if (ok && !StoreSchema::readOlderSchema(db, version, reason))
+            ok = false;
+        if (ok) {
+            QSqlQuery pragma(db);
+            pragma.exec(QStringLiteral("PRAGMA query_only = ON"));
+        }
+        if (!ok)
+            db.close();
+    }
+    if (!ok) {
+        QSqlDatabase::removeDatabase(name);
+        return false;
+    }
+    m_connection = name;
+    m_readOnly = true;
+    if (m_readOnlyReason.isEmpty())
+        m_readOnlyReason = why;
     return true;
 }

@@ -34,11 +34,15 @@ const QStringList &stepStatements(int step)
             QStringLiteral("CREATE INDEX records_session ON records(session_pk)"),
             QStringLiteral("CREATE INDEX records_id ON records(id)"),
         },
+        {
+            // An answer whose stream ended before its end: by a cut, a timeout or a crash.
+            QStringLiteral("ALTER TABLE records ADD COLUMN cutOff INTEGER DEFAULT 0"),
+        },
     };
     return steps.at(step - 1);
 }
 
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;
 
 bool exec(QSqlDatabase &db, const QString &sql, QString *error)
 {
@@ -146,5 +150,14 @@ bool StoreSchema::migrate(QSqlDatabase &db, int fromVersion, QString *error)
             return false;
         }
     }
+    return true;
+}
+
+bool StoreSchema::readOlderSchema(QSqlDatabase &db, int version, QString *error)
+{
+    // Temporary views come first in name lookup, so an older store that may
+    // not be upgraded is read with the defaults of the newer columns.
+    if (version < 2)
+        return exec(db, QStringLiteral("CREATE TEMP VIEW records AS SELECT *, 0 AS cutOff FROM main.records"), error);
     return true;
 }

@@ -24,4 +24,7 @@ public:
     static bool readVersion(const QSqlDatabase &db, int *version, QString *error);
     // Runs the missing steps, each in its own transaction with its version.
     static bool migrate(QSqlDatabase &db, int fromVersion, QString *error);
+    // On a read-only connection to an older store: makes it readable as if it
+    // had the current schema, without writing to it.
+    static bool readOlderSchema(QSqlDatabase &db, int version, QString *error);
 };

@@ -5,8 +5,47 @@
 
 #include <cstring>
 #include <mutex>
+#include <set>
 
 namespace ploq::formatting {
+
+namespace {
+
+// A script engine may only be made while the application object lives, and
+// every script thread must be joined before it goes: the application's
+// destructor runs its post routines while it still exists, and ours stops
+// every thread there, however far its start-up has got. The lock makes
+// "is there an application, then make the engine" one step with respect to it.
+struct Lifetime
+{
+    QMutex mutex;
+    std::set<ScriptThreadBase *> threads;
+    bool routineAdded = false;
+    bool appGoing = false;
+};
+
+Lifetime &lifetime()
+{
+    static Lifetime *life = new Lifetime; // outlives every static destructor
+    return *life;
+}
+
+void stopAllScriptThreads()
+{
+    std::set<ScriptThreadBase *> threads;
+    {
+        Lifetime &life = lifetime();
+        QMutexLocker lock(&life.mutex);
+        life.appGoing = true;
+        life.routineAdded = false; // the list of post routines is spent
+        threads = life.threads;
+    }
+    // Threads are made and destroyed on the application's thread, where this runs.
+    for (ScriptThreadBase *thread : threads)
+        thread->stop();
+}
+
+} // namespace
 
 ScriptEngineBase::ScriptEngineBase()
     : m_js(std::make_unique<QJSEngine>())
@@ -28,11 +67,22 @@ void ScriptEngineBase::collectGarbage()
 ScriptThreadBase::ScriptThreadBase(const QString &name)
 {
     setObjectName(name);
+    Lifetime &life = lifetime();
+    QMutexLocker lock(&life.mutex);
+    life.threads.insert(this);
+    if (!life.routineAdded && QCoreApplication::instance()) {
+        qAddPostRoutine(stopAllScriptThreads);
+        life.routineAdded = true;
+        life.appGoing = false;
+    }
 }
 
 ScriptThreadBase::~ScriptThreadBase()
 {
     stop();
+    Lifetime &life = lifetime();
+    QMutexLocker lock(&life.mutex);
+    life.threads.erase(this);
 }
 
 void ScriptThreadBase::stop()
@@ -78,29 +128,33 @@ void ScriptThreadBase::run()
 {
     QElapsedTimer clock;
     clock.start();
-    std::unique_ptr<ScriptEngineBase> engine = makeEngine();
-    bool stopping = false;
-    {
-        QMutexLocker lock(&m_mutex);
-        stopping = m_stopping;
-        m_engine = engine.get();
-        m_starting = true;
-    }
+    std::unique_ptr<ScriptEngineBase> engine;
     QString error;
-    const bool ok = !stopping && engine->start(&error) && !isInterruptionRequested();
+    {
+        Lifetime &life = lifetime();
+        QMutexLocker lifeLock(&life.mutex);
+        QMutexLocker lock(&m_mutex);
+        if (m_stopping)
+            error = QStringLiteral("start-up interrupted");
+        else if (life.appGoing || !QCoreApplication::instance())
+            error = QStringLiteral("no application object");
+        else
+            engine = makeEngine();
+        m_engine = engine.get();
+        m_starting = engine != nullptr;
+    }
+    const bool ok = engine && engine->start(&error) && !isInterruptionRequested();
     {
         QMutexLocker lock(&m_mutex);
         m_starting = false;
+        m_startupMs = clock.elapsed();
     }
     if (error.isEmpty() && !ok)
         error = QStringLiteral("start-up interrupted");
-    {
-        QMutexLocker lock(&m_mutex);
-        m_startupMs = clock.elapsed();
-    }
     // The engine stays idle until the first answer; give back what start-up
     // left behind before saying it is ready.
-    engine->collectGarbage();
+    if (engine)
+        engine->collectGarbage();
     startupFinished(ok, error);
 
     for (;;) {

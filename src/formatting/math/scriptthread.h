@@ -7,7 +7,10 @@
 // one at a time in posting order; a job receives the engine, or nullptr when
 // the engine failed to start, so every posted job still runs and can report
 // back. Stopping drops the jobs not yet started and joins the thread; the
-// destructor stops, so an owner can simply be destroyed at exit.
+// destructor stops, so an owner can simply be destroyed at exit. Every
+// thread is also stopped while the application object is being destroyed, and
+// no engine is made without one (its jobs then get nullptr), so an owner
+// parented to the application or destroyed after it is safe too.
 //
 // Used by the math typesetter and the code highlighter.
 

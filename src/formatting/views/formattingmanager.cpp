@@ -285,18 +285,21 @@ void FormattingManager::inlineFormatting(const Node &node, Walk &w, int depth, c
             w.add(child.as<Text>()->string, {}, &format);
             break;
         case NodeKind::Link: {
+            // A link that will not be opened is shown as plain text, not as a dead link.
             TextStyle style;
-            style.color = TextStyle::Color::Link;
-            style.italic = true;
-            style.underline = true;
             style.href = LinkPolicy::openableHref(child.as<Link>()->destination.value_or(QString()));
+            if (!style.href.isEmpty()) {
+                style.color = TextStyle::Color::Link;
+                style.italic = true;
+                style.underline = true;
+            }
             w.add(child.plainText(), style, &format);
             break;
         }
         case NodeKind::Image: {
             TextStyle style;
-            style.underline = true;
             style.href = LinkPolicy::openableHref(child.as<Image>()->source.value_or(QString()));
+            style.underline = !style.href.isEmpty();
             w.add(child.plainText(), style, &format);
             break;
         }

@@ -2,7 +2,7 @@
 
 // Which links of an answer may be opened: web pages and mail addresses only.
 // Anything else (file:, javascript:, data:, custom schemes, relative paths)
-// still looks like a link but opens nothing.
+// opens nothing and is shown as plain text.
 
 #include <QString>
 #include <QUrl>

@@ -8,6 +8,7 @@
 #include "chat/export/answerexport.h"
 #include "common/appevents.h"
 #include "common/httpclient.h"
+#include "common/quitsignals.h"
 #include "common/settings.h"
 #include "design/l10n/languages.h"
 #include "design/l10n/localizer.h"
@@ -137,6 +138,9 @@ int PloqApplication::run()
     PloqApplication app(options);
     if (!app.start())
         return 1;
+    // A logout or kill ends the app through its normal quit: streamed text
+    // is written out as the store closes.
+    QuitSignals quitSignals;
     return QCoreApplication::exec();
 }
 

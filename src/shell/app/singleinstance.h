@@ -5,10 +5,13 @@
 
 class QLocalServer;
 
-// One running window per user: the first process listens on a per-user local
-// socket; a later launch connects, asks it to raise its window and ends.
-// The socket lives in the user's 0700 runtime folder and accepts only the
-// user's own connections; anything but the one known request is ignored.
+// One running window per user: the first process holds a lock file for its
+// whole life and listens on a per-user local socket; a later launch finds the
+// lock taken, asks over the socket for the window to be raised and ends, even
+// when the running instance is too busy (or stopped) to answer. Both files live
+// in the user's 0700 runtime folder (or a 0700 folder of ours in the cache);
+// the socket accepts only the user's own connections, and anything but the one
+// known request is ignored.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -18,8 +21,9 @@ public:
     explicit SingleInstance(const QString &key = QStringLiteral("app.ploq.Ploq"), QObject *parent = nullptr);
     ~SingleInstance() override;
 
-    // Asks a running instance to raise its window. True when one answered;
-    // this process should then end.
+    // True when another instance runs (it holds the lock); it has been asked
+    // to raise its window and this process should end. False: this process
+    // now holds the lock and is the instance.
     bool raiseRunning(int timeoutMs = 1000);
 
     // Becomes the running instance; false when the socket cannot be made.
@@ -37,5 +41,6 @@ private:
     void onNewConnection();
 
     QString m_path;
+    QString m_lockPath;
     QLocalServer *m_server = nullptr;
 };

@@ -92,11 +92,14 @@ SendPath *MainAppView::sendPath() const
 bool MainAppView::storeAvailable() const
 {
     // Without a store object (tools that show screens only) nothing is lost.
-    return !m_store || m_store->isAvailable();
+    // A read-only store shows its history, with the notice saying why nothing is saved.
+    return !m_store || (m_store->isAvailable() && !m_store->isReadOnly());
 }
 
 QString MainAppView::storeUnavailableReason() const
 {
+    if (m_store && m_store->isReadOnly())
+        return m_store->readOnlyReason();
     return m_store ? m_store->unavailableReason() : QString();
 }
 

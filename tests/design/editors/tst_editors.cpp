@@ -218,22 +218,33 @@ private slots:
 
     void toolTipDwell()
     {
+        // The dwell time is set per step (a long one where nothing may show
+        // yet, a short one where it must), so no step depends on the clock.
         ToolTipDwell dwell;
+        QCOMPARE(dwell.dwellMs(), 300);
         QSignalSpy shown(&dwell, &ToolTipDwell::visibleChanged);
-        // Leaves before 0.3 s: nothing.
+        // Leaves before the dwell ends: nothing, then or later.
+        dwell.setDwellMs(3600 * 1000);
         dwell.setHovered(QStringLiteral("attachment"));
-        QTest::qWait(200);
+        QCoreApplication::processEvents();
         dwell.setHovered(QString());
-        QTest::qWait(200);
-        QCOMPARE(shown.size(), 0);
-        // Rests 0.3 s: shown.
-        dwell.setHovered(QStringLiteral("attachment"));
-        QTRY_COMPARE_WITH_TIMEOUT(dwell.visible(), QStringLiteral("attachment"), 600);
-        // Straight to a neighbour: the old bubble stays until the new dwell ends.
+        dwell.setDwellMs(1);
         dwell.setHovered(QStringLiteral("webSearch"));
-        QTest::qWait(150);
+        QTRY_COMPARE(dwell.visible(), QStringLiteral("webSearch"));
+        QCOMPARE(shown.size(), 1);
+        dwell.setHovered(QString());
+        QCOMPARE(dwell.visible(), QString());
+        // Rests the whole dwell: shown.
+        dwell.setDwellMs(300);
+        dwell.setHovered(QStringLiteral("attachment"));
+        QTRY_COMPARE(dwell.visible(), QStringLiteral("attachment"));
+        // Straight to a neighbour: the old bubble stays until the new dwell ends.
+        dwell.setDwellMs(3600 * 1000);
+        dwell.setHovered(QStringLiteral("webSearch"));
+        QCoreApplication::processEvents();
         QCOMPARE(dwell.visible(), QStringLiteral("attachment"));
-        QTRY_COMPARE_WITH_TIMEOUT(dwell.visible(), QStringLiteral("webSearch"), 600);
+        dwell.setDwellMs(1); // the running dwell now ends at once
+        QTRY_COMPARE(dwell.visible(), QStringLiteral("webSearch"));
         // Leaving every control hides it at once.
         dwell.setHovered(QString());
         QCOMPARE(dwell.visible(), QString());
@@ -242,7 +253,7 @@ private slots:
     void hoverButtonBubbleInAWindow()
     {
         auto s = load(R"(
-    ToolTipDwell { id: barDwell; objectName: "dwell" }
+    ToolTipDwell { id: barDwell; objectName: "dwell"; dwellMs: 3600 * 1000 }
     Rectangle {
         objectName: "target"
         x: 100; y: 100; width: 40; height: 40
@@ -254,11 +265,15 @@ private slots:
         QVERIFY(!bubble->isVisible());
         QTest::mouseMove(s->window.get(), QPoint(118, 120));
         QTest::mouseMove(s->window.get(), QPoint(120, 120));
-        QTest::qWait(150);
+        QObject *dwell = s->window->findChild<QObject *>(QStringLiteral("dwell"));
+        QVERIFY(dwell);
+        QTRY_COMPARE(dwell->property("hovered").toString(), QStringLiteral("copy"));
+        // Still dwelling: no bubble yet.
         QVERIFY(bubble->opacity() < 0.01);
-        QTRY_VERIFY_WITH_TIMEOUT(bubble->opacity() > 0.99, 1500);
+        dwell->setProperty("dwellMs", 1);
+        QTRY_VERIFY(bubble->opacity() > 0.99);
         QTest::mouseMove(s->window.get(), QPoint(400, 400));
-        QTRY_VERIFY_WITH_TIMEOUT(!bubble->isVisible(), 1000);
+        QTRY_VERIFY(!bubble->isVisible());
     }
 };
 

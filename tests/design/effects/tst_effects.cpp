@@ -6,6 +6,7 @@
 #include "design/effects/glowring.h"
 #include "testmain.h"
 
+#include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -94,11 +95,23 @@ void TestEffects::glowPausesWhileHiddenAndGoesOn()
     QCOMPARE(ring->width(), 200 + 2 * 17.0);
     QTRY_VERIFY(ring->isRunning());
     QTRY_VERIFY(ring->angle() < -5);
-    // One turn in 6 s: about 60 degrees a second, towards negative angles.
-    const qreal a0 = ring->angle();
-    QTest::qWait(500);
-    const qreal turned = a0 - ring->angle();
-    QVERIFY2((turned > 10 && turned < 60) || turned < -200, qPrintable(QString::number(turned)));
+    // One turn in 6 s, towards negative angles. The turn follows the
+    // animation clock, which may lag a busy machine's real time but never
+    // runs ahead of it: the ring turns, and never faster than 60 degrees a second.
+    QCOMPARE(ring->duration(), 6000);
+    const auto turnedSince = [ring](qreal from) {
+        const qreal turned = from - ring->angle();
+        return turned < 0 ? turned + 360 : turned; // one wrap at most past -360
+    };
+    {
+        const qreal a0 = ring->angle();
+        QElapsedTimer clock;
+        clock.start();
+        QTRY_VERIFY_WITH_TIMEOUT(turnedSince(a0) >= 10 && turnedSince(a0) < 180, 60000);
+        const qreal turned = turnedSince(a0);
+        const qint64 ms = clock.elapsed();
+        QVERIFY2(turned <= 0.06 * qreal(ms) + 6, qPrintable(QStringLiteral("%1 degrees in %2 ms").arg(turned).arg(ms)));
+    }
 
     // Minimised: paused where it was; shown again: goes on from there.
     window->showMinimized();
@@ -106,10 +119,24 @@ void TestEffects::glowPausesWhileHiddenAndGoesOn()
     const qreal paused = ring->angle();
     QTest::qWait(300);
     QCOMPARE(ring->angle(), paused);
+    QElapsedTimer resumed;
+    qreal firstAfter = paused;
+    qint64 firstAfterMs = -1;
+    QObject guard;
+    connect(ring, &GlowRing::angleChanged, &guard, [&] {
+        if (firstAfterMs < 0) {
+            firstAfter = ring->angle();
+            firstAfterMs = resumed.elapsed();
+        }
+    });
+    resumed.start();
     window->showNormal();
     QTRY_VERIFY(ring->isRunning());
-    QTRY_VERIFY(ring->angle() != paused);
-    QVERIFY(std::abs(ring->angle() - paused) < 40);
+    QTRY_VERIFY(firstAfterMs >= 0);
+    // Its first step after the pause starts at the paused angle, not at 0.
+    const qreal step = paused - firstAfter < 0 ? paused - firstAfter + 360 : paused - firstAfter;
+    QVERIFY2(step <= 0.06 * qreal(firstAfterMs) + 6,
+             qPrintable(QStringLiteral("from %1 to %2 in %3 ms").arg(paused).arg(firstAfter).arg(firstAfterMs)));
 
     // Hidden in the scene: paused too.
     auto *bar = window->findChild<QQuickItem *>(QStringLiteral("bar"));

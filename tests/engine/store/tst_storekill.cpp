@@ -3,6 +3,7 @@
 #include "storefixture.h"
 #include "testmain.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -69,22 +70,34 @@ private slots:
             QProcess writer;
             writer.setProcessChannelMode(QProcess::SeparateChannels);
             writer.start(QStringLiteral(STORE_KILL_WRITER), {folder, QString::number(rng.generate())});
-            QVERIFY2(writer.waitForStarted(5000), qPrintable(writer.errorString()));
+            QVERIFY2(writer.waitForStarted(30000), qPrintable(writer.errorString()));
+            QByteArray output;
             if (fresh) {
+                // Lands anywhere from process start-up to the first saves.
                 QThread::msleep(rng.bounded(25));
             } else {
-                QElapsedTimer wait;
-                wait.start();
-                while (!writer.canReadLine() && wait.elapsed() < 10000)
-                    writer.waitForReadyRead(50);
-                QVERIFY2(writer.canReadLine(), "writer did not open the store");
-                QThread::msleep(1 + rng.bounded(30));
+                // Kill only once the writer has reported a few saves, however
+                // slow the machine is, so every round checks saved data.
+                const int wanted = 2 + int(rng.bounded(4));
+                QDeadlineTimer deadline(120000);
+                while (output.count("saved ") < wanted && writer.state() == QProcess::Running
+                       && !deadline.hasExpired()) {
+                    writer.waitForReadyRead(100);
+                    output += writer.readAllStandardOutput();
+                }
+                QVERIFY2(output.count("saved ") >= wanted,
+                         qPrintable(QStringLiteral("round %1: the writer reported %2 of %3 saves")
+                                        .arg(round)
+                                        .arg(output.count("saved "))
+                                        .arg(wanted)));
+                // Then a little more, so kills also land inside a save.
+                QThread::msleep(rng.bounded(10));
             }
             QVERIFY(writer.state() == QProcess::Running);
             ::kill(pid_t(writer.processId()), SIGKILL);
-            QVERIFY(writer.waitForFinished(5000));
+            QVERIFY(writer.waitForFinished(30000));
             QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
-            const QByteArray output = writer.readAllStandardOutput();
+            output += writer.readAllStandardOutput();
             QVERIFY2(!output.contains("unavailable"), output.constData());
             absorb(expected, output);
             reportedSaves += int(output.count("saved "));

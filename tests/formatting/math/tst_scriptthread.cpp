@@ -4,7 +4,6 @@
 #include "formatting/math/scriptthread.h"
 #include "testmain.h"
 
-#include <QElapsedTimer>
 #include <QSemaphore>
 #include <QtTest>
 
@@ -59,13 +58,10 @@ private slots:
         });
         QVERIFY(started.tryAcquire(1, 20000));
 
-        QElapsedTimer clock;
-        clock.start();
         thread.stop();
         QVERIFY(ended);
+        // A long job that stopping waited out would end without an error.
         QCOMPARE(bool(failed), interrupted);
-        if (interrupted)
-            QVERIFY2(clock.elapsed() < jobMs / 2, "stopping waited for the long job");
     }
 
     void jobsQueuedBehindAreDropped()

@@ -237,20 +237,18 @@ void TestAnswerView::copyFeedback()
 {
     CopyFeedback feedback;
     QCOMPARE(feedback.resetDelay(), 3000);
-    feedback.setResetDelay(400);
     QSignalSpy spy(&feedback, &CopyFeedback::copiedChanged);
-    QElapsedTimer clock;
-    clock.start();
+    feedback.setResetDelay(300);
     feedback.copy(QStringLiteral("  code\n"));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("  code\n"));
     QVERIFY(feedback.copied());
-    QTest::qWait(250);
+    // A second press that would reset much later: the first press's reset is
+    // not cancelled by it, so the mark goes at the first one's time.
+    feedback.setResetDelay(3600 * 1000);
     feedback.copy(QStringLiteral("again"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("again"));
     QVERIFY(feedback.copied());
-    // The first press's reset is not cancelled by the second.
-    QTRY_VERIFY_WITH_TIMEOUT(!feedback.copied(), 2000);
-    QVERIFY2(clock.elapsed() < 600, qPrintable(QString::number(clock.elapsed())));
-    QTest::qWait(300);
+    QTRY_VERIFY_WITH_TIMEOUT(!feedback.copied(), 60000);
     QCOMPARE(spy.count(), 2);
 }
 

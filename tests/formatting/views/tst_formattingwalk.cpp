@@ -364,8 +364,9 @@ void TestFormattingWalk::hostileAnswerIsInert()
     QVERIFY(!html.contains(QStringLiteral("href=\"file"), Qt::CaseInsensitive));
     QVERIFY(!html.contains(QStringLiteral("href=\"data"), Qt::CaseInsensitive));
     QVERIFY(!html.contains(QStringLiteral("onerror"), Qt::CaseInsensitive));
-    // The visible text of links and the escaped entity stay, as text.
-    QVERIFY(html.contains(QStringLiteral(">click<")));
+    // The visible text of refused links and the escaped entity stay, as plain text.
+    QVERIFY(html.contains(QStringLiteral("click")));
+    QVERIFY(!html.contains(QStringLiteral("<a "), Qt::CaseInsensitive));
     QVERIFY(html.contains(QStringLiteral("&lt;b&gt;")));
     // Every tag is one the writer makes.
     static const QRegularExpression tag(QStringLiteral("<(/?)([a-zA-Z]+)"));
@@ -400,6 +401,19 @@ void TestFormattingWalk::linkPolicy()
     QCOMPARE(!LinkPolicy::openableHref(destination).isEmpty(), openable);
     if (!openable)
         QVERIFY(!LinkPolicy::open(destination));
+
+    // In an answer: a link only when it opens; otherwise its text, plain.
+    const Pieces ps = pieces(QStringLiteral("see [the page](<%1>) here").arg(destination));
+    RunHtmlContext context;
+    QString html;
+    for (const PiecePtr &p : ps) {
+        if (p->kind == Piece::Kind::Text)
+            html += runToHtml(p->items, p->lineSpacing, context).html;
+    }
+    QVERIFY2(html.contains(QStringLiteral("the page")), qPrintable(html));
+    QCOMPARE(html.contains(QStringLiteral("<a ")), openable);
+    QCOMPARE(html.contains(QStringLiteral("underline")), openable);
+    QCOMPARE(html.contains(QStringLiteral("italic")), openable);
 }
 
 void TestFormattingWalk::bundledFonts()

@@ -13,6 +13,8 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QtConcurrent>
+#include <csignal>
+#include <cstdio>
 
 class TestSingleInstance : public QObject
 {
@@ -24,7 +26,96 @@ private slots:
     void staleSocketIsReplaced();
     void unknownRequestIsIgnored();
     void secondProcessRaisesTheRealWindow();
+    void secondLaunchWhileTheFirstIsStopped();
+    void socketFolderIsPrivate();
 };
+
+namespace {
+const char kHoldFlag[] = "--hold-instance";
+
+// A process that is the instance for `key`, or reports that another one is.
+int holdInstance(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    SingleInstance instance(QString::fromLatin1(argv[2]));
+    if (instance.raiseRunning(2000)) {
+        std::puts("second");
+        return 0;
+    }
+    if (!instance.listen())
+        return 2;
+    std::puts("listening");
+    std::fflush(stdout);
+    return app.exec();
+}
+}
+
+// The first instance is stopped (as a busy or hung window would be): a second
+// launch must not start a second instance on the same store.
+void TestSingleInstance::secondLaunchWhileTheFirstIsStopped()
+{
+    QProcess first;
+    first.start(QCoreApplication::applicationFilePath(),
+                {QString::fromLatin1(kHoldFlag), QStringLiteral("tst.stopped")});
+    QVERIFY(first.waitForStarted(30000));
+    QByteArray firstSaid;
+    QTRY_VERIFY_WITH_TIMEOUT((firstSaid += first.readAllStandardOutput()).contains("listening"), 60000);
+    ::kill(pid_t(first.processId()), SIGSTOP);
+
+    QProcess second;
+    second.start(QCoreApplication::applicationFilePath(),
+                 {QString::fromLatin1(kHoldFlag), QStringLiteral("tst.stopped")});
+    QVERIFY(second.waitForStarted(30000));
+    QVERIFY(second.waitForFinished(120000));
+    const QByteArray said = second.readAllStandardOutput();
+    ::kill(pid_t(first.processId()), SIGCONT);
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QVERIFY2(said.contains("second") && !said.contains("listening"), said.constData());
+
+    first.kill();
+    QVERIFY(first.waitForFinished(30000));
+    // With the first one gone, the next launch becomes the instance.
+    QProcess third;
+    third.start(QCoreApplication::applicationFilePath(),
+                {QString::fromLatin1(kHoldFlag), QStringLiteral("tst.stopped")});
+    QVERIFY(third.waitForStarted(30000));
+    QByteArray thirdSaid;
+    QTRY_VERIFY_WITH_TIMEOUT((thirdSaid += third.readAllStandardOutput()).contains("listening"), 60000);
+    third.kill();
+    QVERIFY(third.waitForFinished(30000));
+}
+
+// The socket lives in the user's private runtime folder; without one (unset,
+// or shared with others) in a 0700 folder of ours, never in /tmp.
+void TestSingleInstance::socketFolderIsPrivate()
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    QCOMPARE(QFileInfo(SingleInstance(QStringLiteral("tst.folder")).socketPath()).absolutePath(),
+             QFileInfo(QString::fromLocal8Bit(runtime)).absoluteFilePath());
+    QTemporaryDir shared;
+    QFile::setPermissions(shared.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                              | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    for (const QByteArray &value : {QByteArray(), shared.path().toLocal8Bit()}) {
+        if (value.isEmpty())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", value);
+        SingleInstance instance(QStringLiteral("tst.folder"));
+        const QString folder = QFileInfo(instance.socketPath()).absolutePath();
+        QVERIFY2(!folder.startsWith(QDir::tempPath() + QLatin1Char('/'))
+                     || folder.contains(QLatin1String("ploq-test-")),
+                 qPrintable(folder));
+        QVERIFY(folder != shared.path());
+        QCOMPARE(QFileInfo(folder).permissions()
+                     & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther),
+                 QFileDevice::Permissions());
+        QVERIFY(instance.listen());
+    }
+    qputenv("XDG_RUNTIME_DIR", runtime);
+}
 
 void TestSingleInstance::secondLaunchRaisesTheFirst()
 {
@@ -112,5 +203,16 @@ void TestSingleInstance::secondProcessRaisesTheRealWindow()
     QVERIFY(window->isVisible());
 }
 
-PLOQ_TEST_MAIN(TestSingleInstance)
+int main(int argc, char *argv[])
+{
+    if (argc == 3 && qstrcmp(argv[1], kHoldFlag) == 0)
+        return holdInstance(argc, argv);
+    ploqtest::isolateEnvironment();
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Ploq"));
+    QApplication::setApplicationName(QStringLiteral("Ploq"));
+    TestSingleInstance tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
 #include "tst_singleinstance.moc"

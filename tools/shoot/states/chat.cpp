@@ -7,6 +7,7 @@
 #include "common/settings.h"
 #include "engine/chat/homescreenviewmodel.h"
 #include "engine/session/attachments.h"
+#include "engine/store/chatrecord.h"
 #include "engine/store/chatsession.h"
 #include "engine/store/objectcontext.h"
 #include "engine/store/persistencecontroller.h"
@@ -216,5 +217,48 @@ PLOQ_SHOOT_STATE(
             pin->setPinnedToBottom(false);
         QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, 120), Q_ARG(int, 0));
         shoot.wait(1200);
+        return true;
+    });
+
+PLOQ_SHOOT_STATE(
+    answerCutOff, "answer-cut-off", "A stored answer that was cut off part way",
+    [](ShootSetup &setup) {
+        skipNotice(setup);
+        PersistenceController store(setup.storeFolder);
+        ObjectContext *context = store.viewContext();
+        ChatSession *session = context->insertSession();
+        session->setId(QUuid::createUuid());
+        session->setCreatedAt(QDateTime::currentDateTime().addSecs(-60));
+        session->setFirstTitle(QStringLiteral("Rain gardens"));
+        ChatRecord *question = context->insertRecord();
+        question->setId(QUuid::createUuid());
+        question->setSenderType(QStringLiteral("user"));
+        question->setQuestion(QStringLiteral("How do I plan a small rain garden?"));
+        question->setCreatedAt(session->createdAt());
+        ChatRecord *answer = context->insertRecord();
+        answer->setId(QUuid::createUuid());
+        answer->setSenderType(QStringLiteral("assistant"));
+        answer->setResponse(QStringLiteral(
+            "A rain garden is a shallow bed that catches water from a roof or path and lets it soak in.\n\n"
+            "1. **Pick the spot.** At least three metres from the house, where water already runs.\n"
+            "2. **Test the soil.** Dig a hole 30 cm deep, fill it with water and see how fast it drains. If"));
+        answer->setCreatedAt(session->createdAt().addMSecs(100));
+        answer->setCutOff(true);
+        session->addToMessages(question);
+        session->addToMessages(answer);
+        context->save();
+    },
+    [](Shoot &shoot) {
+        if (!homeReady(shoot))
+            return false;
+        HomeScreenViewModel *vm = engine(shoot);
+        const QList<ChatSession *> sessions = vm->context()->fetchSessionsNewestFirst();
+        if (sessions.isEmpty())
+            return false;
+        vm->setCurrentChatSession(sessions.first());
+        vm->loadSessionMessages(sessions.first());
+        if (!shoot.waitFor([&] { return findVisible(shoot, QStringLiteral("answerCutOffNote")) != nullptr; }))
+            return false;
+        shoot.wait(800);
         return true;
     });

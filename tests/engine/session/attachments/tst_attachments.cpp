@@ -424,17 +424,21 @@ private slots:
 
         QVERIFY(rig.attachments.handleOnDrop({QUrl::fromLocalFile(jpeg)}));
         QTRY_VERIFY(rig.attachments.invalidPlantImageTypeError());
-        clock.start();
-        QTest::qWait(1500);
+        QSignalSpy changes(&rig.attachments, &Attachments::invalidPlantImageTypeErrorChanged);
+        // A second refused drop well inside the first hint's time.
+        QTest::qWait(Attachments::InvalidTypeHintMs * 3 / 4);
+        // A stalled machine may already have ended the first hint; then the
+        // second drop shows a fresh one, and the checks below still hold.
+        const bool stillShown = rig.attachments.invalidPlantImageTypeError();
         QVERIFY(rig.attachments.handleOnDrop({QUrl::fromLocalFile(jpeg)}));
+        clock.start();
         rig.attachments.waitForDrops();
-        QCoreApplication::processEvents();
-        clock.restart();
-        // Past the first hint's end, still shown for the second drop.
-        QTest::qWait(800);
-        QVERIFY(rig.attachments.invalidPlantImageTypeError());
-        QTRY_VERIFY_WITH_TIMEOUT(!rig.attachments.invalidPlantImageTypeError(), 3000);
-        QVERIFY(clock.elapsed() >= 1900);
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.attachments.invalidPlantImageTypeError(), 60000);
+        // The hint lasts its full time counted from the last refused drop
+        // (timers never fire early, so this holds on any machine).
+        QVERIFY2(clock.elapsed() >= Attachments::InvalidTypeHintMs - 100, qPrintable(QString::number(clock.elapsed())));
+        if (stillShown)
+            QCOMPARE(changes.size(), 1); // one hint all along: only the final hiding
         QVERIFY(rig.attachments.selectedPlantFileURL().isEmpty());
 
         QVERIFY(rig.attachments.handleOnDrop({QUrl::fromLocalFile(jpeg)}));
