@@ -400,6 +400,10 @@
         <translation>MI-jelszógenerátor</translation>
     </message>
     <message>
+        <source>AI Prompt</source>
+        <translation>MI-prompt</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Betűk</translation>
     </message>
@@ -476,8 +480,16 @@
         <translation>Biztosan törlöd ezt a csevegést? Ez a művelet nem vonható vissza.</translation>
     </message>
     <message>
+        <source>Art Style</source>
+        <translation>Művészi stílus</translation>
+    </message>
+    <message>
         <source>Ask any math question or topic you want to learn.</source>
         <translation>Tegyél fel bármilyen matekkérdést, vagy válassz egy témát, amit megtanulnál.</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Képarány</translation>
     </message>
     <message>
         <source>Attachments are unavailable for this model</source>
@@ -532,6 +544,10 @@ and printing</source>
     <message>
         <source>Cancel</source>
         <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Csevegés</translation>
     </message>
     <message>
         <source>Chat History</source>
@@ -592,6 +608,10 @@ and printing</source>
     <message>
         <source>Copied</source>
         <translation>Másolva</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Vágólapra másolva</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -668,6 +688,10 @@ effortlessly.</source>
         <translation>Sötét</translation>
     </message>
     <message>
+        <source>Date Created</source>
+        <translation>Létrehozás dátuma</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>Törlés</translation>
     </message>
@@ -682,6 +706,10 @@ effortlessly.</source>
     <message>
         <source>Describe your image...</source>
         <translation>Írd le a képet...</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Letöltés</translation>
     </message>
     <message>
         <source>Download As DOC</source>
@@ -736,6 +764,10 @@ formázással</translation>
     <message>
         <source>Enter your custom request....</source>
         <translation>Írd be saját kérésedet...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Essay outline</source>
@@ -896,6 +928,14 @@ jelszavak készítése.</translation>
     <message>
         <source>Image Generator</source>
         <translation>Képgenerátor</translation>
+    </message>
+    <message>
+        <source>Image generation failed. Please try again in a moment.</source>
+        <translation>A kép létrehozása nem sikerült. Kérjük, próbáld újra egy kis idő múlva.</translation>
+    </message>
+    <message>
+        <source>Image saved successfully</source>
+        <translation>A kép sikeresen mentve</translation>
     </message>
     <message>
         <source>Incident report</source>
@@ -1120,6 +1160,10 @@ engaging.</source>
         <translation>Növényápolás</translation>
     </message>
     <message>
+        <source>Ploq</source>
+        <translation>Ploq</translation>
+    </message>
+    <message>
         <source>Ploq Chatbot is an independent third-party application. We are not affiliated with, endorsed by, or sponsored by Google or Gemini. We use Google APIs to provide AI-powered features.</source>
         <translation>A Ploq Chatbot független, külső fejlesztésű alkalmazás. Nem állunk kapcsolatban a Google-lel vagy a Geminivel, és nem is támogatnak vagy szponzorálnak minket. MI-alapú funkcióinkhoz a Google API-jait használjuk.</translation>
     </message>
@@ -1176,6 +1220,10 @@ engaging.</source>
         <translation>Projektterv</translation>
     </message>
     <message>
+        <source>Prompt</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
         <source>Protected PDF File.</source>
         <translation>Védett PDF-fájl.</translation>
     </message>
@@ -1190,6 +1238,10 @@ engaging.</source>
     <message>
         <source>Recommendation letter</source>
         <translation>Ajánlólevél</translation>
+    </message>
+    <message>
+        <source>Recreate</source>
+        <translation>Újrakészítés</translation>
     </message>
     <message>
         <source>Reference letter</source>
@@ -1230,6 +1282,10 @@ engaging.</source>
     <message>
         <source>Resignation letter</source>
         <translation>Felmondólevél</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Felbontás</translation>
     </message>
     <message>
         <source>Result</source>
@@ -1344,6 +1400,10 @@ Caption Generator</source>
     <message>
         <source>Study guide</source>
         <translation>Tanulási segédlet</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Stílus</translation>
     </message>
     <message>
         <source>System</source>
@@ -1638,6 +1698,10 @@ képekké egy pillanat alatt.</translation>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>
         <translation>A fájlt sikeresen mentettük. Bármikor visszatérhetsz hozzá.</translation>
+    </message>
+    <message>
+        <source>Your image has been saved. Feel free to revisit it whenever you need</source>
+        <translation>A képed mentve. Bármikor visszatérhetsz hozzá</translation>
     </message>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>

@@ -400,6 +400,10 @@
         <translation>ИИ-генератор паролей</translation>
     </message>
     <message>
+        <source>AI Prompt</source>
+        <translation>ИИ-подсказка</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Буквы</translation>
     </message>
@@ -476,8 +480,16 @@
         <translation>Вы действительно хотите удалить этот чат? Это действие нельзя отменить.</translation>
     </message>
     <message>
+        <source>Art Style</source>
+        <translation>Художественный стиль</translation>
+    </message>
+    <message>
         <source>Ask any math question or topic you want to learn.</source>
         <translation>Задайте любой вопрос по математике или выберите тему для изучения.</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Соотношение сторон</translation>
     </message>
     <message>
         <source>Attachments are unavailable for this model</source>
@@ -532,6 +544,10 @@ and printing</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Чат</translation>
     </message>
     <message>
         <source>Chat History</source>
@@ -592,6 +608,10 @@ and printing</source>
     <message>
         <source>Copied</source>
         <translation>Скопировано</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Скопировано в буфер обмена</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -668,6 +688,10 @@ effortlessly.</source>
         <translation>Тёмная</translation>
     </message>
     <message>
+        <source>Date Created</source>
+        <translation>Дата создания</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>Удалить</translation>
     </message>
@@ -682,6 +706,10 @@ effortlessly.</source>
     <message>
         <source>Describe your image...</source>
         <translation>Опишите изображение...</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Скачать</translation>
     </message>
     <message>
         <source>Download As DOC</source>
@@ -736,6 +764,10 @@ with formatting</source>
     <message>
         <source>Enter your custom request....</source>
         <translation>Введите свой запрос...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Essay outline</source>
@@ -896,6 +928,14 @@ passwords.</source>
     <message>
         <source>Image Generator</source>
         <translation>Генератор изображений</translation>
+    </message>
+    <message>
+        <source>Image generation failed. Please try again in a moment.</source>
+        <translation>Не удалось создать изображение. Повторите попытку чуть позже.</translation>
+    </message>
+    <message>
+        <source>Image saved successfully</source>
+        <translation>Изображение сохранено</translation>
     </message>
     <message>
         <source>Incident report</source>
@@ -1120,6 +1160,10 @@ engaging.</source>
         <translation>Уход за растениями</translation>
     </message>
     <message>
+        <source>Ploq</source>
+        <translation>Ploq</translation>
+    </message>
+    <message>
         <source>Ploq Chatbot is an independent third-party application. We are not affiliated with, endorsed by, or sponsored by Google or Gemini. We use Google APIs to provide AI-powered features.</source>
         <translation>Ploq Chatbot — независимое стороннее приложение. Мы не связаны с Google или Gemini, не одобрены и не спонсируемся ими. Для функций на основе ИИ мы используем API Google.</translation>
     </message>
@@ -1176,6 +1220,10 @@ engaging.</source>
         <translation>План проекта</translation>
     </message>
     <message>
+        <source>Prompt</source>
+        <translation>Запрос</translation>
+    </message>
+    <message>
         <source>Protected PDF File.</source>
         <translation>Защищённый PDF-файл.</translation>
     </message>
@@ -1190,6 +1238,10 @@ engaging.</source>
     <message>
         <source>Recommendation letter</source>
         <translation>Рекомендация для студента</translation>
+    </message>
+    <message>
+        <source>Recreate</source>
+        <translation>Создать заново</translation>
     </message>
     <message>
         <source>Reference letter</source>
@@ -1230,6 +1282,10 @@ engaging.</source>
     <message>
         <source>Resignation letter</source>
         <translation>Заявление об увольнении</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Разрешение</translation>
     </message>
     <message>
         <source>Result</source>
@@ -1344,6 +1400,10 @@ Caption Generator</source>
     <message>
         <source>Study guide</source>
         <translation>Учебное пособие</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Стиль</translation>
     </message>
     <message>
         <source>System</source>
@@ -1638,6 +1698,10 @@ instantly.</source>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>
         <translation>Ваш файл успешно сохранён. Вы можете вернуться к нему в любое время.</translation>
+    </message>
+    <message>
+        <source>Your image has been saved. Feel free to revisit it whenever you need</source>
+        <translation>Ваше изображение сохранено. Возвращайтесь к нему в любое время</translation>
     </message>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>

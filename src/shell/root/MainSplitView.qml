@@ -18,6 +18,7 @@ Item {
         humanizer: root.mainAppView.aiHumanizerVM
         businessName: root.mainAppView.aiBusinessNameVM
         docGenerator: root.mainAppView.aiDocGeneratorVM
+        imageGenerator: root.mainAppView.aiImageGenerationVM
     }
 
     Rectangle {
@@ -144,6 +145,10 @@ Item {
             objectName: "imageResultSlot"
             z: 30
             shown: root.mainAppView.showsImageResult
+
+            ImageResultScreen {
+                mainAppView: root.mainAppView
+            }
         }
     }
 
