@@ -400,6 +400,10 @@
         <translation>مولّد كلمات المرور بالذكاء الاصطناعي</translation>
     </message>
     <message>
+        <source>AI Prompt</source>
+        <translation>موجّه الذكاء الاصطناعي</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>إضافة أحرف</translation>
     </message>
@@ -476,8 +480,16 @@
         <translation>هل تريد بالتأكيد حذف هذه المحادثة؟ لا يمكن التراجع عن هذا الإجراء.</translation>
     </message>
     <message>
+        <source>Art Style</source>
+        <translation>النمط الفني</translation>
+    </message>
+    <message>
         <source>Ask any math question or topic you want to learn.</source>
         <translation>اطرح أي سؤال في الرياضيات أو اختر موضوعًا تريد تعلّمه.</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>نسبة العرض إلى الارتفاع</translation>
     </message>
     <message>
         <source>Attachments are unavailable for this model</source>
@@ -536,6 +548,10 @@ and printing</source>
     <message>
         <source>Cancel</source>
         <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>دردشة</translation>
     </message>
     <message>
         <source>Chat History</source>
@@ -600,6 +616,10 @@ and printing</source>
     <message>
         <source>Copied</source>
         <translation>تم النسخ</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>تم النسخ إلى الحافظة</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -676,6 +696,10 @@ effortlessly.</source>
         <translation>داكن</translation>
     </message>
     <message>
+        <source>Date Created</source>
+        <translation>تاريخ الإنشاء</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>حذف</translation>
     </message>
@@ -690,6 +714,10 @@ effortlessly.</source>
     <message>
         <source>Describe your image...</source>
         <translation>صِف الصورة التي تريدها...</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>تنزيل</translation>
     </message>
     <message>
         <source>Download As DOC</source>
@@ -744,6 +772,10 @@ with formatting</source>
     <message>
         <source>Enter your custom request....</source>
         <translation>اكتب طلبك المخصص...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>Essay outline</source>
@@ -908,6 +940,14 @@ passwords.</source>
     <message>
         <source>Image Generator</source>
         <translation>مولّد الصور</translation>
+    </message>
+    <message>
+        <source>Image generation failed. Please try again in a moment.</source>
+        <translation>فشل إنشاء الصورة. يُرجى المحاولة مرة أخرى بعد قليل.</translation>
+    </message>
+    <message>
+        <source>Image saved successfully</source>
+        <translation>تم حفظ الصورة بنجاح</translation>
     </message>
     <message>
         <source>Incident report</source>
@@ -1136,6 +1176,10 @@ engaging.</source>
         <translation>العناية بالنباتات</translation>
     </message>
     <message>
+        <source>Ploq</source>
+        <translation>Ploq</translation>
+    </message>
+    <message>
         <source>Ploq Chatbot is an independent third-party application. We are not affiliated with, endorsed by, or sponsored by Google or Gemini. We use Google APIs to provide AI-powered features.</source>
         <translation>Ploq Chatbot تطبيق مستقل تابع لجهة خارجية. لسنا تابعين لـ Google أو Gemini، ولا نحظى بتأييدهما أو رعايتهما. نستخدم واجهات Google البرمجية لتوفير ميزات مدعومة بالذكاء الاصطناعي.</translation>
     </message>
@@ -1192,6 +1236,10 @@ engaging.</source>
         <translation>خطة مشروع</translation>
     </message>
     <message>
+        <source>Prompt</source>
+        <translation>الموجّه</translation>
+    </message>
+    <message>
         <source>Protected PDF File.</source>
         <translation>ملف PDF محمي.</translation>
     </message>
@@ -1206,6 +1254,10 @@ engaging.</source>
     <message>
         <source>Recommendation letter</source>
         <translation>خطاب توصية</translation>
+    </message>
+    <message>
+        <source>Recreate</source>
+        <translation>إعادة الإنشاء</translation>
     </message>
     <message>
         <source>Reference letter</source>
@@ -1246,6 +1298,10 @@ engaging.</source>
     <message>
         <source>Resignation letter</source>
         <translation>خطاب استقالة</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>الدقة</translation>
     </message>
     <message>
         <source>Result</source>
@@ -1364,6 +1420,10 @@ Caption Generator</source>
     <message>
         <source>Study guide</source>
         <translation>دليل مذاكرة</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>النمط</translation>
     </message>
     <message>
         <source>System</source>
@@ -1666,6 +1726,10 @@ instantly.</source>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>
         <translation>تم حفظ ملفك بنجاح. يمكنك الرجوع إليه في أي وقت.</translation>
+    </message>
+    <message>
+        <source>Your image has been saved. Feel free to revisit it whenever you need</source>
+        <translation>تم حفظ صورتك. يمكنك الرجوع إليها متى احتجت</translation>
     </message>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>

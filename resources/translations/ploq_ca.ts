@@ -400,6 +400,10 @@
         <translation>Generador de contrasenyes IA</translation>
     </message>
     <message>
+        <source>AI Prompt</source>
+        <translation>Indicació IA</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Afegeix lletres</translation>
     </message>
@@ -476,8 +480,16 @@
         <translation>Segur que vols suprimir aquest xat? Aquesta acció no es pot desfer.</translation>
     </message>
     <message>
+        <source>Art Style</source>
+        <translation>Estil artístic</translation>
+    </message>
+    <message>
         <source>Ask any math question or topic you want to learn.</source>
         <translation>Fes qualsevol pregunta de matemàtiques o tria un tema que vulguis aprendre.</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Relació d'aspecte</translation>
     </message>
     <message>
         <source>Attachments are unavailable for this model</source>
@@ -536,6 +548,10 @@ i imprimir</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel·la</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Xat</translation>
     </message>
     <message>
         <source>Chat History</source>
@@ -600,6 +616,10 @@ i imprimir</translation>
     <message>
         <source>Copied</source>
         <translation>Copiat</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>S'ha copiat al porta-retalls</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -676,6 +696,10 @@ sense esforç.</translation>
         <translation>Fosc</translation>
     </message>
     <message>
+        <source>Date Created</source>
+        <translation>Data de creació</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>Suprimeix</translation>
     </message>
@@ -690,6 +714,10 @@ sense esforç.</translation>
     <message>
         <source>Describe your image...</source>
         <translation>Descriu la teva imatge...</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Baixa</translation>
     </message>
     <message>
         <source>Download As DOC</source>
@@ -744,6 +772,10 @@ amb format</translation>
     <message>
         <source>Enter your custom request....</source>
         <translation>Escriu la teva sol·licitud personalitzada...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Essay outline</source>
@@ -908,6 +940,14 @@ i segures.</translation>
     <message>
         <source>Image Generator</source>
         <translation>Generador d’imatges</translation>
+    </message>
+    <message>
+        <source>Image generation failed. Please try again in a moment.</source>
+        <translation>No s'ha pogut generar la imatge. Torna-ho a provar d'aquí a un moment.</translation>
+    </message>
+    <message>
+        <source>Image saved successfully</source>
+        <translation>La imatge s'ha desat correctament</translation>
     </message>
     <message>
         <source>Incident report</source>
@@ -1136,6 +1176,10 @@ i atractiu.</translation>
         <translation>Cura de plantes</translation>
     </message>
     <message>
+        <source>Ploq</source>
+        <translation>Ploq</translation>
+    </message>
+    <message>
         <source>Ploq Chatbot is an independent third-party application. We are not affiliated with, endorsed by, or sponsored by Google or Gemini. We use Google APIs to provide AI-powered features.</source>
         <translation>Ploq Chatbot és una aplicació independent de tercers. No estem afiliats a Google ni a Gemini, ni comptem amb el seu aval o patrocini. Fem servir les API de Google per oferir funcions basades en IA.</translation>
     </message>
@@ -1192,6 +1236,10 @@ i atractiu.</translation>
         <translation>Pla de projecte</translation>
     </message>
     <message>
+        <source>Prompt</source>
+        <translation>Indicació</translation>
+    </message>
+    <message>
         <source>Protected PDF File.</source>
         <translation>Fitxer PDF protegit.</translation>
     </message>
@@ -1206,6 +1254,10 @@ i atractiu.</translation>
     <message>
         <source>Recommendation letter</source>
         <translation>Carta de recomanació</translation>
+    </message>
+    <message>
+        <source>Recreate</source>
+        <translation>Tornar a crear</translation>
     </message>
     <message>
         <source>Reference letter</source>
@@ -1246,6 +1298,10 @@ i atractiu.</translation>
     <message>
         <source>Resignation letter</source>
         <translation>Carta de renúncia</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolució</translation>
     </message>
     <message>
         <source>Result</source>
@@ -1364,6 +1420,10 @@ per a xarxes socials</translation>
     <message>
         <source>Study guide</source>
         <translation>Guia d’estudi</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Estil</translation>
     </message>
     <message>
         <source>System</source>
@@ -1666,6 +1726,10 @@ espectaculars a l’instant.</translation>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>
         <translation>El fitxer s’ha desat correctament. Pots tornar-hi quan vulguis.</translation>
+    </message>
+    <message>
+        <source>Your image has been saved. Feel free to revisit it whenever you need</source>
+        <translation>La teva imatge s'ha desat. Hi pots tornar sempre que ho necessitis</translation>
     </message>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>

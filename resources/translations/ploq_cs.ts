@@ -400,6 +400,10 @@
         <translation>AI generátor hesel</translation>
     </message>
     <message>
+        <source>AI Prompt</source>
+        <translation>AI zadání</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Přidat písmena</translation>
     </message>
@@ -476,8 +480,16 @@
         <translation>Opravdu chcete tento chat smazat? Tuto akci nelze vrátit.</translation>
     </message>
     <message>
+        <source>Art Style</source>
+        <translation>Umělecký styl</translation>
+    </message>
+    <message>
         <source>Ask any math question or topic you want to learn.</source>
         <translation>Zeptejte se na cokoli z matematiky nebo vyberte téma, které se chcete naučit.</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Poměr stran</translation>
     </message>
     <message>
         <source>Attachments are unavailable for this model</source>
@@ -536,6 +548,10 @@ a tisku</translation>
     <message>
         <source>Cancel</source>
         <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>Chat History</source>
@@ -600,6 +616,10 @@ a tisku</translation>
     <message>
         <source>Copied</source>
         <translation>Zkopírováno</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Zkopírováno do schránky</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -676,6 +696,10 @@ dokumenty bez námahy.</translation>
         <translation>Tmavý</translation>
     </message>
     <message>
+        <source>Date Created</source>
+        <translation>Datum vytvoření</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>Smazat</translation>
     </message>
@@ -690,6 +714,10 @@ dokumenty bez námahy.</translation>
     <message>
         <source>Describe your image...</source>
         <translation>Popište svůj obrázek...</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Stáhnout</translation>
     </message>
     <message>
         <source>Download As DOC</source>
@@ -744,6 +772,10 @@ s formátováním</translation>
     <message>
         <source>Enter your custom request....</source>
         <translation>Napište vlastní požadavek...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>Essay outline</source>
@@ -908,6 +940,14 @@ a bezpečná hesla.</translation>
     <message>
         <source>Image Generator</source>
         <translation>Generátor obrázků</translation>
+    </message>
+    <message>
+        <source>Image generation failed. Please try again in a moment.</source>
+        <translation>Vytvoření obrázku se nezdařilo. Zkuste to prosím za chvíli znovu.</translation>
+    </message>
+    <message>
+        <source>Image saved successfully</source>
+        <translation>Obrázek byl úspěšně uložen</translation>
     </message>
     <message>
         <source>Incident report</source>
@@ -1136,6 +1176,10 @@ a poutavý tón.</translation>
         <translation>Péče o rostliny</translation>
     </message>
     <message>
+        <source>Ploq</source>
+        <translation>Ploq</translation>
+    </message>
+    <message>
         <source>Ploq Chatbot is an independent third-party application. We are not affiliated with, endorsed by, or sponsored by Google or Gemini. We use Google APIs to provide AI-powered features.</source>
         <translation>Ploq Chatbot je nezávislá aplikace třetí strany. Nejsme přidruženi ke společnosti Google ani ke Gemini, ani jimi schváleni či sponzorováni. K funkcím založeným na AI používáme rozhraní API společnosti Google.</translation>
     </message>
@@ -1192,6 +1236,10 @@ a poutavý tón.</translation>
         <translation>Projektový plán</translation>
     </message>
     <message>
+        <source>Prompt</source>
+        <translation>Zadání</translation>
+    </message>
+    <message>
         <source>Protected PDF File.</source>
         <translation>Chráněný soubor PDF.</translation>
     </message>
@@ -1206,6 +1254,10 @@ a poutavý tón.</translation>
     <message>
         <source>Recommendation letter</source>
         <translation>Doporučení pro studenta</translation>
+    </message>
+    <message>
+        <source>Recreate</source>
+        <translation>Vytvořit znovu</translation>
     </message>
     <message>
         <source>Reference letter</source>
@@ -1246,6 +1298,10 @@ a poutavý tón.</translation>
     <message>
         <source>Resignation letter</source>
         <translation>Výpověď</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Rozlišení</translation>
     </message>
     <message>
         <source>Result</source>
@@ -1364,6 +1420,10 @@ pro sociální sítě</translation>
     <message>
         <source>Study guide</source>
         <translation>Studijní průvodce</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Styl</translation>
     </message>
     <message>
         <source>System</source>
@@ -1666,6 +1726,10 @@ obrázky během okamžiku.</translation>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>
         <translation>Váš soubor byl úspěšně uložen. Můžete se k němu kdykoli vrátit.</translation>
+    </message>
+    <message>
+        <source>Your image has been saved. Feel free to revisit it whenever you need</source>
+        <translation>Váš obrázek byl uložen. Můžete se k němu kdykoli vrátit</translation>
     </message>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>

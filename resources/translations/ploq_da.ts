@@ -400,6 +400,10 @@
         <translation>AI-adgangskodegenerator</translation>
     </message>
     <message>
+        <source>AI Prompt</source>
+        <translation>AI-prompt</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Tilføj bogstaver</translation>
     </message>
@@ -476,8 +480,16 @@
         <translation>Er du sikker på, at du vil slette denne chat? Handlingen kan ikke fortrydes.</translation>
     </message>
     <message>
+        <source>Art Style</source>
+        <translation>Kunststil</translation>
+    </message>
+    <message>
         <source>Ask any math question or topic you want to learn.</source>
         <translation>Stil et matematikspørgsmål, eller vælg et emne, du vil lære.</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Billedformat</translation>
     </message>
     <message>
         <source>Attachments are unavailable for this model</source>
@@ -536,6 +548,10 @@ og udskrivning</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>Chat History</source>
@@ -600,6 +616,10 @@ og udskrivning</translation>
     <message>
         <source>Copied</source>
         <translation>Kopieret</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Kopieret til udklipsholderen</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -676,6 +696,10 @@ uden besvær.</translation>
         <translation>Mørk</translation>
     </message>
     <message>
+        <source>Date Created</source>
+        <translation>Oprettelsesdato</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>Slet</translation>
     </message>
@@ -690,6 +714,10 @@ uden besvær.</translation>
     <message>
         <source>Describe your image...</source>
         <translation>Beskriv dit billede...</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
     </message>
     <message>
         <source>Download As DOC</source>
@@ -744,6 +772,10 @@ med formatering</translation>
     <message>
         <source>Enter your custom request....</source>
         <translation>Skriv din egen forespørgsel...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fejl</translation>
     </message>
     <message>
         <source>Essay outline</source>
@@ -908,6 +940,14 @@ adgangskoder.</translation>
     <message>
         <source>Image Generator</source>
         <translation>Billedgenerator</translation>
+    </message>
+    <message>
+        <source>Image generation failed. Please try again in a moment.</source>
+        <translation>Billedet kunne ikke genereres. Prøv igen om et øjeblik.</translation>
+    </message>
+    <message>
+        <source>Image saved successfully</source>
+        <translation>Billedet er gemt</translation>
     </message>
     <message>
         <source>Incident report</source>
@@ -1136,6 +1176,10 @@ og engagerende.</translation>
         <translation>Plantepleje</translation>
     </message>
     <message>
+        <source>Ploq</source>
+        <translation>Ploq</translation>
+    </message>
+    <message>
         <source>Ploq Chatbot is an independent third-party application. We are not affiliated with, endorsed by, or sponsored by Google or Gemini. We use Google APIs to provide AI-powered features.</source>
         <translation>Ploq Chatbot er en uafhængig app fra en tredjepart. Vi er ikke tilknyttet, godkendt af eller sponsoreret af Google eller Gemini. Vi bruger Googles API'er til AI-drevne funktioner.</translation>
     </message>
@@ -1192,6 +1236,10 @@ og engagerende.</translation>
         <translation>Projektplan</translation>
     </message>
     <message>
+        <source>Prompt</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
         <source>Protected PDF File.</source>
         <translation>Beskyttet PDF-fil.</translation>
     </message>
@@ -1206,6 +1254,10 @@ og engagerende.</translation>
     <message>
         <source>Recommendation letter</source>
         <translation>Anbefaling</translation>
+    </message>
+    <message>
+        <source>Recreate</source>
+        <translation>Genskab</translation>
     </message>
     <message>
         <source>Reference letter</source>
@@ -1246,6 +1298,10 @@ og engagerende.</translation>
     <message>
         <source>Resignation letter</source>
         <translation>Opsigelsesbrev</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Opløsning</translation>
     </message>
     <message>
         <source>Result</source>
@@ -1364,6 +1420,10 @@ til sociale medier</translation>
     <message>
         <source>Study guide</source>
         <translation>Studieguide</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Stil</translation>
     </message>
     <message>
         <source>System</source>
@@ -1666,6 +1726,10 @@ billeder på et øjeblik.</translation>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>
         <translation>Din fil er gemt. Du kan altid vende tilbage til den.</translation>
+    </message>
+    <message>
+        <source>Your image has been saved. Feel free to revisit it whenever you need</source>
+        <translation>Dit billede er gemt. Du kan vende tilbage til det, når du har brug for det</translation>
     </message>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>

@@ -400,6 +400,10 @@
         <translation>KI-Passwortgenerator</translation>
     </message>
     <message>
+        <source>AI Prompt</source>
+        <translation>KI-Prompt</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Buchstaben</translation>
     </message>
@@ -476,8 +480,16 @@
         <translation>Möchtest du diesen Chat wirklich löschen? Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
+        <source>Art Style</source>
+        <translation>Kunststil</translation>
+    </message>
+    <message>
         <source>Ask any math question or topic you want to learn.</source>
         <translation>Stell eine Mathefrage oder nenne ein Thema, das du lernen möchtest.</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Seitenverhältnis</translation>
     </message>
     <message>
         <source>Attachments are unavailable for this model</source>
@@ -536,6 +548,10 @@ und Drucken</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>Chat History</source>
@@ -600,6 +616,10 @@ und Drucken</translation>
     <message>
         <source>Copied</source>
         <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>In die Zwischenablage kopiert</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -676,6 +696,10 @@ und bearbeiten.</translation>
         <translation>Dunkel</translation>
     </message>
     <message>
+        <source>Date Created</source>
+        <translation>Erstellungsdatum</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
@@ -690,6 +714,10 @@ und bearbeiten.</translation>
     <message>
         <source>Describe your image...</source>
         <translation>Beschreibe dein Bild …</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <source>Download As DOC</source>
@@ -744,6 +772,10 @@ mit Formatierung</translation>
     <message>
         <source>Enter your custom request....</source>
         <translation>Gib deine eigene Anfrage ein …</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Essay outline</source>
@@ -908,6 +940,14 @@ Passwörter erstellen.</translation>
     <message>
         <source>Image Generator</source>
         <translation>Bildgenerator</translation>
+    </message>
+    <message>
+        <source>Image generation failed. Please try again in a moment.</source>
+        <translation>Die Bilderstellung ist fehlgeschlagen. Bitte versuche es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>Image saved successfully</source>
+        <translation>Bild erfolgreich gespeichert</translation>
     </message>
     <message>
         <source>Incident report</source>
@@ -1136,6 +1176,10 @@ ansprechend klingen lassen.</translation>
         <translation>Pflanzenpflege</translation>
     </message>
     <message>
+        <source>Ploq</source>
+        <translation>Ploq</translation>
+    </message>
+    <message>
         <source>Ploq Chatbot is an independent third-party application. We are not affiliated with, endorsed by, or sponsored by Google or Gemini. We use Google APIs to provide AI-powered features.</source>
         <translation>Ploq Chatbot ist eine unabhängige Drittanbieter-App. Wir sind weder mit Google oder Gemini verbunden noch von ihnen unterstützt oder gesponsert. Wir nutzen Google-APIs für KI-gestützte Funktionen.</translation>
     </message>
@@ -1192,6 +1236,10 @@ ansprechend klingen lassen.</translation>
         <translation>Projektplan</translation>
     </message>
     <message>
+        <source>Prompt</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
         <source>Protected PDF File.</source>
         <translation>Geschützte PDF-Datei.</translation>
     </message>
@@ -1206,6 +1254,10 @@ ansprechend klingen lassen.</translation>
     <message>
         <source>Recommendation letter</source>
         <translation>Empfehlungsschreiben für Studierende</translation>
+    </message>
+    <message>
+        <source>Recreate</source>
+        <translation>Neu erstellen</translation>
     </message>
     <message>
         <source>Reference letter</source>
@@ -1246,6 +1298,10 @@ ansprechend klingen lassen.</translation>
     <message>
         <source>Resignation letter</source>
         <translation>Kündigungsschreiben</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Auflösung</translation>
     </message>
     <message>
         <source>Result</source>
@@ -1364,6 +1420,10 @@ Bildunterschriften</translation>
     <message>
         <source>Study guide</source>
         <translation>Lernleitfaden</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Stil</translation>
     </message>
     <message>
         <source>System</source>
@@ -1666,6 +1726,10 @@ beeindruckende Bilder.</translation>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>
         <translation>Deine Datei wurde gespeichert. Du kannst sie jederzeit wieder aufrufen.</translation>
+    </message>
+    <message>
+        <source>Your image has been saved. Feel free to revisit it whenever you need</source>
+        <translation>Dein Bild wurde gespeichert. Du kannst jederzeit darauf zurückgreifen</translation>
     </message>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>

@@ -400,6 +400,10 @@
         <translation>Δημιουργία κωδικών AI</translation>
     </message>
     <message>
+        <source>AI Prompt</source>
+        <translation>Προτροπή AI</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Γράμματα</translation>
     </message>
@@ -476,8 +480,16 @@
         <translation>Θέλετε σίγουρα να διαγράψετε αυτή τη συνομιλία; Η ενέργεια δεν αναιρείται.</translation>
     </message>
     <message>
+        <source>Art Style</source>
+        <translation>Καλλιτεχνικό στιλ</translation>
+    </message>
+    <message>
         <source>Ask any math question or topic you want to learn.</source>
         <translation>Κάντε οποιαδήποτε ερώτηση μαθηματικών ή επιλέξτε ένα θέμα που θέλετε να μάθετε.</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Αναλογία διαστάσεων</translation>
     </message>
     <message>
         <source>Attachments are unavailable for this model</source>
@@ -536,6 +548,10 @@ and printing</source>
     <message>
         <source>Cancel</source>
         <translation>Ακύρωση</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Συνομιλία</translation>
     </message>
     <message>
         <source>Chat History</source>
@@ -600,6 +616,10 @@ and printing</source>
     <message>
         <source>Copied</source>
         <translation>Αντιγράφηκε</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Αντιγράφηκε στο πρόχειρο</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -676,6 +696,10 @@ effortlessly.</source>
         <translation>Σκούρο</translation>
     </message>
     <message>
+        <source>Date Created</source>
+        <translation>Ημερομηνία δημιουργίας</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>Διαγραφή</translation>
     </message>
@@ -690,6 +714,10 @@ effortlessly.</source>
     <message>
         <source>Describe your image...</source>
         <translation>Περιγράψτε την εικόνα σας...</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Λήψη</translation>
     </message>
     <message>
         <source>Download As DOC</source>
@@ -744,6 +772,10 @@ with formatting</source>
     <message>
         <source>Enter your custom request....</source>
         <translation>Γράψτε το δικό σας αίτημα...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Σφάλμα</translation>
     </message>
     <message>
         <source>Essay outline</source>
@@ -908,6 +940,14 @@ passwords.</source>
     <message>
         <source>Image Generator</source>
         <translation>Δημιουργία εικόνων</translation>
+    </message>
+    <message>
+        <source>Image generation failed. Please try again in a moment.</source>
+        <translation>Η δημιουργία εικόνας απέτυχε. Δοκιμάστε ξανά σε λίγο.</translation>
+    </message>
+    <message>
+        <source>Image saved successfully</source>
+        <translation>Η εικόνα αποθηκεύτηκε</translation>
     </message>
     <message>
         <source>Incident report</source>
@@ -1136,6 +1176,10 @@ engaging.</source>
         <translation>Φροντίδα φυτών</translation>
     </message>
     <message>
+        <source>Ploq</source>
+        <translation>Ploq</translation>
+    </message>
+    <message>
         <source>Ploq Chatbot is an independent third-party application. We are not affiliated with, endorsed by, or sponsored by Google or Gemini. We use Google APIs to provide AI-powered features.</source>
         <translation>Το Ploq Chatbot είναι μια ανεξάρτητη εφαρμογή τρίτου. Δεν συνδεόμαστε με την Google ή το Gemini, ούτε έχουμε την έγκριση ή τη χορηγία τους. Χρησιμοποιούμε τα API της Google για λειτουργίες με τεχνητή νοημοσύνη.</translation>
     </message>
@@ -1192,6 +1236,10 @@ engaging.</source>
         <translation>Σχέδιο έργου</translation>
     </message>
     <message>
+        <source>Prompt</source>
+        <translation>Προτροπή</translation>
+    </message>
+    <message>
         <source>Protected PDF File.</source>
         <translation>Προστατευμένο αρχείο PDF.</translation>
     </message>
@@ -1206,6 +1254,10 @@ engaging.</source>
     <message>
         <source>Recommendation letter</source>
         <translation>Συστατική επιστολή</translation>
+    </message>
+    <message>
+        <source>Recreate</source>
+        <translation>Αναδημιουργία</translation>
     </message>
     <message>
         <source>Reference letter</source>
@@ -1246,6 +1298,10 @@ engaging.</source>
     <message>
         <source>Resignation letter</source>
         <translation>Επιστολή παραίτησης</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Ανάλυση</translation>
     </message>
     <message>
         <source>Result</source>
@@ -1364,6 +1420,10 @@ Caption Generator</source>
     <message>
         <source>Study guide</source>
         <translation>Οδηγός μελέτης</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Στιλ</translation>
     </message>
     <message>
         <source>System</source>
@@ -1666,6 +1726,10 @@ instantly.</source>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>
         <translation>Το αρχείο σας αποθηκεύτηκε με επιτυχία. Μπορείτε να επιστρέψετε σε αυτό όποτε θέλετε.</translation>
+    </message>
+    <message>
+        <source>Your image has been saved. Feel free to revisit it whenever you need</source>
+        <translation>Η εικόνα σας αποθηκεύτηκε. Μπορείτε να επιστρέψετε σε αυτήν όποτε χρειαστεί</translation>
     </message>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>

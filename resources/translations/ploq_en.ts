@@ -400,6 +400,10 @@
         <translation>AI Password Generator</translation>
     </message>
     <message>
+        <source>AI Prompt</source>
+        <translation>AI Prompt</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Add Letters</translation>
     </message>
@@ -476,8 +480,16 @@
         <translation>Are you sure you want to delete this chat? This action cannot be undone.</translation>
     </message>
     <message>
+        <source>Art Style</source>
+        <translation>Art Style</translation>
+    </message>
+    <message>
         <source>Ask any math question or topic you want to learn.</source>
         <translation>Ask any math question or topic you want to learn.</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Aspect Ratio</translation>
     </message>
     <message>
         <source>Attachments are unavailable for this model</source>
@@ -536,6 +548,10 @@ and printing</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>Chat History</source>
@@ -600,6 +616,10 @@ and printing</translation>
     <message>
         <source>Copied</source>
         <translation>Copied</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Copied to clipboard</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -676,6 +696,10 @@ effortlessly.</translation>
         <translation>Dark</translation>
     </message>
     <message>
+        <source>Date Created</source>
+        <translation>Date Created</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>Delete</translation>
     </message>
@@ -690,6 +714,10 @@ effortlessly.</translation>
     <message>
         <source>Describe your image...</source>
         <translation>Describe your image...</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
     </message>
     <message>
         <source>Download As DOC</source>
@@ -744,6 +772,10 @@ with formatting</translation>
     <message>
         <source>Enter your custom request....</source>
         <translation>Enter your custom request....</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Essay outline</source>
@@ -908,6 +940,14 @@ passwords.</translation>
     <message>
         <source>Image Generator</source>
         <translation>Image Generator</translation>
+    </message>
+    <message>
+        <source>Image generation failed. Please try again in a moment.</source>
+        <translation>Image generation failed. Please try again in a moment.</translation>
+    </message>
+    <message>
+        <source>Image saved successfully</source>
+        <translation>Image saved successfully</translation>
     </message>
     <message>
         <source>Incident report</source>
@@ -1136,6 +1176,10 @@ engaging.</translation>
         <translation>Plant Care</translation>
     </message>
     <message>
+        <source>Ploq</source>
+        <translation>Ploq</translation>
+    </message>
+    <message>
         <source>Ploq Chatbot is an independent third-party application. We are not affiliated with, endorsed by, or sponsored by Google or Gemini. We use Google APIs to provide AI-powered features.</source>
         <translation>Ploq Chatbot is an independent third-party application. We are not affiliated with, endorsed by, or sponsored by Google or Gemini. We use Google APIs to provide AI-powered features.</translation>
     </message>
@@ -1192,6 +1236,10 @@ engaging.</translation>
         <translation>Project plan</translation>
     </message>
     <message>
+        <source>Prompt</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
         <source>Protected PDF File.</source>
         <translation>Protected PDF File.</translation>
     </message>
@@ -1206,6 +1254,10 @@ engaging.</translation>
     <message>
         <source>Recommendation letter</source>
         <translation>Recommendation letter</translation>
+    </message>
+    <message>
+        <source>Recreate</source>
+        <translation>Recreate</translation>
     </message>
     <message>
         <source>Reference letter</source>
@@ -1246,6 +1298,10 @@ engaging.</translation>
     <message>
         <source>Resignation letter</source>
         <translation>Resignation letter</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolution</translation>
     </message>
     <message>
         <source>Result</source>
@@ -1364,6 +1420,10 @@ Caption Generator</translation>
     <message>
         <source>Study guide</source>
         <translation>Study guide</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Style</translation>
     </message>
     <message>
         <source>System</source>
@@ -1666,6 +1726,10 @@ instantly.</translation>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>
         <translation>Your file has been saved successfully, feel free to revisit it anytime.</translation>
+    </message>
+    <message>
+        <source>Your image has been saved. Feel free to revisit it whenever you need</source>
+        <translation>Your image has been saved. Feel free to revisit it whenever you need</translation>
     </message>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>

@@ -400,6 +400,10 @@
         <translation>Generador de contraseñas IA</translation>
     </message>
     <message>
+        <source>AI Prompt</source>
+        <translation>Prompt de IA</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Añadir letras</translation>
     </message>
@@ -476,8 +480,16 @@
         <translation>¿Seguro que quieres eliminar este chat? Esta acción no se puede deshacer.</translation>
     </message>
     <message>
+        <source>Art Style</source>
+        <translation>Estilo artístico</translation>
+    </message>
+    <message>
         <source>Ask any math question or topic you want to learn.</source>
         <translation>Haz cualquier pregunta de matemáticas o elige un tema que quieras aprender.</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Relación de aspecto</translation>
     </message>
     <message>
         <source>Attachments are unavailable for this model</source>
@@ -536,6 +548,10 @@ e imprimir</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>Chat History</source>
@@ -600,6 +616,10 @@ e imprimir</translation>
     <message>
         <source>Copied</source>
         <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Copiado al portapapeles</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -676,6 +696,10 @@ sin esfuerzo.</translation>
         <translation>Oscuro</translation>
     </message>
     <message>
+        <source>Date Created</source>
+        <translation>Fecha de creación</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
@@ -690,6 +714,10 @@ sin esfuerzo.</translation>
     <message>
         <source>Describe your image...</source>
         <translation>Describe tu imagen...</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descargar</translation>
     </message>
     <message>
         <source>Download As DOC</source>
@@ -744,6 +772,10 @@ con formato</translation>
     <message>
         <source>Enter your custom request....</source>
         <translation>Escribe tu solicitud personalizada...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Essay outline</source>
@@ -908,6 +940,14 @@ fuertes y seguras.</translation>
     <message>
         <source>Image Generator</source>
         <translation>Generador de imágenes</translation>
+    </message>
+    <message>
+        <source>Image generation failed. Please try again in a moment.</source>
+        <translation>No se pudo generar la imagen. Inténtalo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>Image saved successfully</source>
+        <translation>Imagen guardada correctamente</translation>
     </message>
     <message>
         <source>Incident report</source>
@@ -1136,6 +1176,10 @@ naturales y atractivos.</translation>
         <translation>Cuidado de plantas</translation>
     </message>
     <message>
+        <source>Ploq</source>
+        <translation>Ploq</translation>
+    </message>
+    <message>
         <source>Ploq Chatbot is an independent third-party application. We are not affiliated with, endorsed by, or sponsored by Google or Gemini. We use Google APIs to provide AI-powered features.</source>
         <translation>Ploq Chatbot es una aplicación independiente de terceros. No estamos afiliados a Google ni a Gemini, ni contamos con su respaldo o patrocinio. Usamos las API de Google para ofrecer funciones basadas en IA.</translation>
     </message>
@@ -1192,6 +1236,10 @@ naturales y atractivos.</translation>
         <translation>Plan de proyecto</translation>
     </message>
     <message>
+        <source>Prompt</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
         <source>Protected PDF File.</source>
         <translation>Archivo PDF protegido.</translation>
     </message>
@@ -1206,6 +1254,10 @@ naturales y atractivos.</translation>
     <message>
         <source>Recommendation letter</source>
         <translation>Carta de recomendación</translation>
+    </message>
+    <message>
+        <source>Recreate</source>
+        <translation>Recrear</translation>
     </message>
     <message>
         <source>Reference letter</source>
@@ -1246,6 +1298,10 @@ naturales y atractivos.</translation>
     <message>
         <source>Resignation letter</source>
         <translation>Carta de renuncia</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolución</translation>
     </message>
     <message>
         <source>Result</source>
@@ -1364,6 +1420,10 @@ para redes sociales</translation>
     <message>
         <source>Study guide</source>
         <translation>Guía de estudio</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Estilo</translation>
     </message>
     <message>
         <source>System</source>
@@ -1666,6 +1726,10 @@ impresionantes al instante.</translation>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>
         <translation>Tu archivo se ha guardado correctamente. Puedes volver a consultarlo cuando quieras.</translation>
+    </message>
+    <message>
+        <source>Your image has been saved. Feel free to revisit it whenever you need</source>
+        <translation>Tu imagen se ha guardado. Vuelve a ella cuando lo necesites</translation>
     </message>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>

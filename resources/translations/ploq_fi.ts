@@ -400,6 +400,10 @@
         <translation>Tekoälyn salasanageneraattori</translation>
     </message>
     <message>
+        <source>AI Prompt</source>
+        <translation>Tekoälykehote</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Kirjaimet</translation>
     </message>
@@ -476,8 +480,16 @@
         <translation>Haluatko varmasti poistaa tämän chatin? Toimintoa ei voi kumota.</translation>
     </message>
     <message>
+        <source>Art Style</source>
+        <translation>Taidetyyli</translation>
+    </message>
+    <message>
         <source>Ask any math question or topic you want to learn.</source>
         <translation>Kysy mitä tahansa matematiikasta tai valitse aihe, jonka haluat oppia.</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Kuvasuhde</translation>
     </message>
     <message>
         <source>Attachments are unavailable for this model</source>
@@ -536,6 +548,10 @@ ja tulostamiseen</translation>
     <message>
         <source>Cancel</source>
         <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Keskustelu</translation>
     </message>
     <message>
         <source>Chat History</source>
@@ -600,6 +616,10 @@ ja tulostamiseen</translation>
     <message>
         <source>Copied</source>
         <translation>Kopioitu</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Kopioitu leikepöydälle</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -676,6 +696,10 @@ vaivatta.</translation>
         <translation>Tumma</translation>
     </message>
     <message>
+        <source>Date Created</source>
+        <translation>Luontipäivä</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>Poista</translation>
     </message>
@@ -690,6 +714,10 @@ vaivatta.</translation>
     <message>
         <source>Describe your image...</source>
         <translation>Kuvaile kuvaasi...</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Lataa</translation>
     </message>
     <message>
         <source>Download As DOC</source>
@@ -744,6 +772,10 @@ muotoiluineen</translation>
     <message>
         <source>Enter your custom request....</source>
         <translation>Kirjoita oma pyyntösi...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Virhe</translation>
     </message>
     <message>
         <source>Essay outline</source>
@@ -908,6 +940,14 @@ salasanoja.</translation>
     <message>
         <source>Image Generator</source>
         <translation>Kuvageneraattori</translation>
+    </message>
+    <message>
+        <source>Image generation failed. Please try again in a moment.</source>
+        <translation>Kuvan luominen epäonnistui. Yritä hetken kuluttua uudelleen.</translation>
+    </message>
+    <message>
+        <source>Image saved successfully</source>
+        <translation>Kuva tallennettiin</translation>
     </message>
     <message>
         <source>Incident report</source>
@@ -1136,6 +1176,10 @@ ja kiinnostavaa.</translation>
         <translation>Kasvienhoito</translation>
     </message>
     <message>
+        <source>Ploq</source>
+        <translation>Ploq</translation>
+    </message>
+    <message>
         <source>Ploq Chatbot is an independent third-party application. We are not affiliated with, endorsed by, or sponsored by Google or Gemini. We use Google APIs to provide AI-powered features.</source>
         <translation>Ploq Chatbot on itsenäinen kolmannen osapuolen sovellus. Emme ole Googlen tai Geminin kumppani, eivätkä ne ole hyväksyneet tai sponsoroineet meitä. Käytämme Googlen rajapintoja tekoälytoimintoihin.</translation>
     </message>
@@ -1192,6 +1236,10 @@ ja kiinnostavaa.</translation>
         <translation>Projektisuunnitelma</translation>
     </message>
     <message>
+        <source>Prompt</source>
+        <translation>Kehote</translation>
+    </message>
+    <message>
         <source>Protected PDF File.</source>
         <translation>Suojattu PDF-tiedosto.</translation>
     </message>
@@ -1206,6 +1254,10 @@ ja kiinnostavaa.</translation>
     <message>
         <source>Recommendation letter</source>
         <translation>Suosituskirje opiskelijalle</translation>
+    </message>
+    <message>
+        <source>Recreate</source>
+        <translation>Luo uudelleen</translation>
     </message>
     <message>
         <source>Reference letter</source>
@@ -1246,6 +1298,10 @@ ja kiinnostavaa.</translation>
     <message>
         <source>Resignation letter</source>
         <translation>Irtisanoutumiskirje</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Tarkkuus</translation>
     </message>
     <message>
         <source>Result</source>
@@ -1364,6 +1420,10 @@ ja kuvatekstit</translation>
     <message>
         <source>Study guide</source>
         <translation>Opiskeluopas</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Tyyli</translation>
     </message>
     <message>
         <source>System</source>
@@ -1666,6 +1726,10 @@ hetkessä.</translation>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>
         <translation>Tiedosto tallennettiin onnistuneesti. Voit palata siihen milloin tahansa.</translation>
+    </message>
+    <message>
+        <source>Your image has been saved. Feel free to revisit it whenever you need</source>
+        <translation>Kuvasi on tallennettu. Voit palata siihen milloin tahansa</translation>
     </message>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>

@@ -400,6 +400,10 @@
         <translation>Générateur de mots de passe IA</translation>
     </message>
     <message>
+        <source>AI Prompt</source>
+        <translation>Prompt IA</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Ajouter des lettres</translation>
     </message>
@@ -476,8 +480,16 @@
         <translation>Voulez-vous vraiment supprimer ce chat ? Cette action est irréversible.</translation>
     </message>
     <message>
+        <source>Art Style</source>
+        <translation>Style artistique</translation>
+    </message>
+    <message>
         <source>Ask any math question or topic you want to learn.</source>
         <translation>Posez une question de maths ou choisissez un sujet à apprendre.</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Format d'image</translation>
     </message>
     <message>
         <source>Attachments are unavailable for this model</source>
@@ -536,6 +548,10 @@ et imprimer</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Discussion</translation>
     </message>
     <message>
         <source>Chat History</source>
@@ -600,6 +616,10 @@ et imprimer</translation>
     <message>
         <source>Copied</source>
         <translation>Copié</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Copié dans le presse-papiers</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -676,6 +696,10 @@ sans effort.</translation>
         <translation>Sombre</translation>
     </message>
     <message>
+        <source>Date Created</source>
+        <translation>Date de création</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
@@ -690,6 +714,10 @@ sans effort.</translation>
     <message>
         <source>Describe your image...</source>
         <translation>Décrivez votre image…</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
     </message>
     <message>
         <source>Download As DOC</source>
@@ -744,6 +772,10 @@ avec mise en forme</translation>
     <message>
         <source>Enter your custom request....</source>
         <translation>Saisissez votre demande personnalisée…</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Essay outline</source>
@@ -908,6 +940,14 @@ forts et sûrs.</translation>
     <message>
         <source>Image Generator</source>
         <translation>Générateur d’images</translation>
+    </message>
+    <message>
+        <source>Image generation failed. Please try again in a moment.</source>
+        <translation>La génération de l'image a échoué. Veuillez réessayer dans un instant.</translation>
+    </message>
+    <message>
+        <source>Image saved successfully</source>
+        <translation>Image enregistrée avec succès</translation>
     </message>
     <message>
         <source>Incident report</source>
@@ -1136,6 +1176,10 @@ et engageants.</translation>
         <translation>Soin des plantes</translation>
     </message>
     <message>
+        <source>Ploq</source>
+        <translation>Ploq</translation>
+    </message>
+    <message>
         <source>Ploq Chatbot is an independent third-party application. We are not affiliated with, endorsed by, or sponsored by Google or Gemini. We use Google APIs to provide AI-powered features.</source>
         <translation>Ploq Chatbot est une application tierce indépendante. Nous ne sommes ni affiliés à Google ou Gemini, ni approuvés ou sponsorisés par eux. Nous utilisons les API Google pour proposer des fonctions basées sur l’IA.</translation>
     </message>
@@ -1192,6 +1236,10 @@ et engageants.</translation>
         <translation>Plan de projet</translation>
     </message>
     <message>
+        <source>Prompt</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
         <source>Protected PDF File.</source>
         <translation>Fichier PDF protégé.</translation>
     </message>
@@ -1206,6 +1254,10 @@ et engageants.</translation>
     <message>
         <source>Recommendation letter</source>
         <translation>Lettre de recommandation</translation>
+    </message>
+    <message>
+        <source>Recreate</source>
+        <translation>Recréer</translation>
     </message>
     <message>
         <source>Reference letter</source>
@@ -1246,6 +1298,10 @@ et engageants.</translation>
     <message>
         <source>Resignation letter</source>
         <translation>Lettre de démission</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Résolution</translation>
     </message>
     <message>
         <source>Result</source>
@@ -1364,6 +1420,10 @@ et légendes</translation>
     <message>
         <source>Study guide</source>
         <translation>Guide de révision</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Style</translation>
     </message>
     <message>
         <source>System</source>
@@ -1666,6 +1726,10 @@ saisissants, instantanément.</translation>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>
         <translation>Votre fichier a bien été enregistré. Vous pouvez le consulter à tout moment.</translation>
+    </message>
+    <message>
+        <source>Your image has been saved. Feel free to revisit it whenever you need</source>
+        <translation>Votre image a été enregistrée. Revenez-y quand vous le souhaitez</translation>
     </message>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>

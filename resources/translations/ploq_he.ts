@@ -400,6 +400,10 @@
         <translation>מחולל סיסמאות AI</translation>
     </message>
     <message>
+        <source>AI Prompt</source>
+        <translation>הנחיית AI</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>הוספת אותיות</translation>
     </message>
@@ -476,8 +480,16 @@
         <translation>האם למחוק את הצ'אט הזה? לא ניתן לבטל פעולה זו.</translation>
     </message>
     <message>
+        <source>Art Style</source>
+        <translation>סגנון אמנותי</translation>
+    </message>
+    <message>
         <source>Ask any math question or topic you want to learn.</source>
         <translation>שאלו כל שאלה במתמטיקה או בחרו נושא שתרצו ללמוד.</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>יחס גובה־רוחב</translation>
     </message>
     <message>
         <source>Attachments are unavailable for this model</source>
@@ -536,6 +548,10 @@ and printing</source>
     <message>
         <source>Cancel</source>
         <translation>ביטול</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>צ'אט</translation>
     </message>
     <message>
         <source>Chat History</source>
@@ -600,6 +616,10 @@ and printing</source>
     <message>
         <source>Copied</source>
         <translation>הועתק</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>הועתק ללוח</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -676,6 +696,10 @@ effortlessly.</source>
         <translation>כהה</translation>
     </message>
     <message>
+        <source>Date Created</source>
+        <translation>תאריך יצירה</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>מחיקה</translation>
     </message>
@@ -690,6 +714,10 @@ effortlessly.</source>
     <message>
         <source>Describe your image...</source>
         <translation>תארו את התמונה...</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>הורדה</translation>
     </message>
     <message>
         <source>Download As DOC</source>
@@ -744,6 +772,10 @@ with formatting</source>
     <message>
         <source>Enter your custom request....</source>
         <translation>כתבו בקשה מותאמת אישית...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>שגיאה</translation>
     </message>
     <message>
         <source>Essay outline</source>
@@ -908,6 +940,14 @@ passwords.</source>
     <message>
         <source>Image Generator</source>
         <translation>מחולל תמונות</translation>
+    </message>
+    <message>
+        <source>Image generation failed. Please try again in a moment.</source>
+        <translation>יצירת התמונה נכשלה. נסו שוב בעוד רגע.</translation>
+    </message>
+    <message>
+        <source>Image saved successfully</source>
+        <translation>התמונה נשמרה בהצלחה</translation>
     </message>
     <message>
         <source>Incident report</source>
@@ -1136,6 +1176,10 @@ engaging.</source>
         <translation>טיפול בצמחים</translation>
     </message>
     <message>
+        <source>Ploq</source>
+        <translation>Ploq</translation>
+    </message>
+    <message>
         <source>Ploq Chatbot is an independent third-party application. We are not affiliated with, endorsed by, or sponsored by Google or Gemini. We use Google APIs to provide AI-powered features.</source>
         <translation>Ploq Chatbot היא אפליקציה עצמאית של צד שלישי. איננו קשורים ל-Google או ל-Gemini, ואיננו מאושרים או ממומנים על ידם. אנחנו משתמשים בממשקי ה-API של Google כדי לספק תכונות מבוססות AI.</translation>
     </message>
@@ -1192,6 +1236,10 @@ engaging.</source>
         <translation>תוכנית פרויקט</translation>
     </message>
     <message>
+        <source>Prompt</source>
+        <translation>הנחיה</translation>
+    </message>
+    <message>
         <source>Protected PDF File.</source>
         <translation>קובץ PDF מוגן.</translation>
     </message>
@@ -1206,6 +1254,10 @@ engaging.</source>
     <message>
         <source>Recommendation letter</source>
         <translation>מכתב המלצה</translation>
+    </message>
+    <message>
+        <source>Recreate</source>
+        <translation>צור מחדש</translation>
     </message>
     <message>
         <source>Reference letter</source>
@@ -1246,6 +1298,10 @@ engaging.</source>
     <message>
         <source>Resignation letter</source>
         <translation>מכתב התפטרות</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>רזולוציה</translation>
     </message>
     <message>
         <source>Result</source>
@@ -1364,6 +1420,10 @@ Caption Generator</source>
     <message>
         <source>Study guide</source>
         <translation>מדריך למידה</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>סגנון</translation>
     </message>
     <message>
         <source>System</source>
@@ -1666,6 +1726,10 @@ instantly.</source>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>
         <translation>הקובץ נשמר בהצלחה. אפשר לחזור אליו בכל עת.</translation>
+    </message>
+    <message>
+        <source>Your image has been saved. Feel free to revisit it whenever you need</source>
+        <translation>התמונה שלך נשמרה. אפשר לחזור אליה בכל עת</translation>
     </message>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>

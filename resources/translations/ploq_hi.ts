@@ -400,6 +400,10 @@
         <translation>AI पासवर्ड जनरेटर</translation>
     </message>
     <message>
+        <source>AI Prompt</source>
+        <translation>AI प्रॉम्प्ट</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>अक्षर जोड़ें</translation>
     </message>
@@ -476,8 +480,16 @@
         <translation>क्या आप वाकई यह चैट हटाना चाहते हैं? यह कार्रवाई पहले जैसी नहीं की जा सकती।</translation>
     </message>
     <message>
+        <source>Art Style</source>
+        <translation>कला शैली</translation>
+    </message>
+    <message>
         <source>Ask any math question or topic you want to learn.</source>
         <translation>गणित का कोई भी सवाल पूछें या वह विषय चुनें जिसे आप सीखना चाहते हैं।</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>पक्षानुपात</translation>
     </message>
     <message>
         <source>Attachments are unavailable for this model</source>
@@ -536,6 +548,10 @@ and printing</source>
     <message>
         <source>Cancel</source>
         <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>चैट</translation>
     </message>
     <message>
         <source>Chat History</source>
@@ -600,6 +616,10 @@ and printing</source>
     <message>
         <source>Copied</source>
         <translation>कॉपी हो गया</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>क्लिपबोर्ड पर कॉपी किया गया</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -676,6 +696,10 @@ effortlessly.</source>
         <translation>डार्क</translation>
     </message>
     <message>
+        <source>Date Created</source>
+        <translation>बनाने की तिथि</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>हटाएँ</translation>
     </message>
@@ -690,6 +714,10 @@ effortlessly.</source>
     <message>
         <source>Describe your image...</source>
         <translation>अपनी इमेज का वर्णन करें...</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>डाउनलोड करें</translation>
     </message>
     <message>
         <source>Download As DOC</source>
@@ -744,6 +772,10 @@ with formatting</source>
     <message>
         <source>Enter your custom request....</source>
         <translation>अपना कस्टम अनुरोध लिखें...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>त्रुटि</translation>
     </message>
     <message>
         <source>Essay outline</source>
@@ -908,6 +940,14 @@ passwords.</source>
     <message>
         <source>Image Generator</source>
         <translation>इमेज जनरेटर</translation>
+    </message>
+    <message>
+        <source>Image generation failed. Please try again in a moment.</source>
+        <translation>छवि बनाना विफल रहा। कृपया थोड़ी देर में फिर से प्रयास करें।</translation>
+    </message>
+    <message>
+        <source>Image saved successfully</source>
+        <translation>छवि सफलतापूर्वक सहेजी गई</translation>
     </message>
     <message>
         <source>Incident report</source>
@@ -1136,6 +1176,10 @@ engaging.</source>
         <translation>पौधों की देखभाल</translation>
     </message>
     <message>
+        <source>Ploq</source>
+        <translation>Ploq</translation>
+    </message>
+    <message>
         <source>Ploq Chatbot is an independent third-party application. We are not affiliated with, endorsed by, or sponsored by Google or Gemini. We use Google APIs to provide AI-powered features.</source>
         <translation>Ploq Chatbot एक स्वतंत्र तृतीय-पक्ष ऐप है। हम Google या Gemini से संबद्ध नहीं हैं, न ही उनके द्वारा समर्थित या प्रायोजित हैं। AI-आधारित सुविधाएँ देने के लिए हम Google API का उपयोग करते हैं।</translation>
     </message>
@@ -1192,6 +1236,10 @@ engaging.</source>
         <translation>प्रोजेक्ट योजना</translation>
     </message>
     <message>
+        <source>Prompt</source>
+        <translation>प्रॉम्प्ट</translation>
+    </message>
+    <message>
         <source>Protected PDF File.</source>
         <translation>सुरक्षित PDF फ़ाइल।</translation>
     </message>
@@ -1206,6 +1254,10 @@ engaging.</source>
     <message>
         <source>Recommendation letter</source>
         <translation>सिफ़ारिश पत्र</translation>
+    </message>
+    <message>
+        <source>Recreate</source>
+        <translation>फिर से बनाएँ</translation>
     </message>
     <message>
         <source>Reference letter</source>
@@ -1246,6 +1298,10 @@ engaging.</source>
     <message>
         <source>Resignation letter</source>
         <translation>इस्तीफ़ा पत्र</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>रिज़ॉल्यूशन</translation>
     </message>
     <message>
         <source>Result</source>
@@ -1364,6 +1420,10 @@ Caption Generator</source>
     <message>
         <source>Study guide</source>
         <translation>अध्ययन मार्गदर्शिका</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>शैली</translation>
     </message>
     <message>
         <source>System</source>
@@ -1666,6 +1726,10 @@ instantly.</source>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>
         <translation>आपकी फ़ाइल सफलतापूर्वक सेव हो गई है, आप इसे कभी भी दोबारा देख सकते हैं।</translation>
+    </message>
+    <message>
+        <source>Your image has been saved. Feel free to revisit it whenever you need</source>
+        <translation>आपकी छवि सहेज ली गई है। जब चाहें इसे फिर से देखें</translation>
     </message>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>

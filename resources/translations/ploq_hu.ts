@@ -400,6 +400,10 @@
         <translation>MI-jelszógenerátor</translation>
     </message>
     <message>
+        <source>AI Prompt</source>
+        <translation>MI-prompt</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Betűk</translation>
     </message>
@@ -476,8 +480,16 @@
         <translation>Biztosan törlöd ezt a csevegést? Ez a művelet nem vonható vissza.</translation>
     </message>
     <message>
+        <source>Art Style</source>
+        <translation>Művészi stílus</translation>
+    </message>
+    <message>
         <source>Ask any math question or topic you want to learn.</source>
         <translation>Tegyél fel bármilyen matekkérdést, vagy válassz egy témát, amit megtanulnál.</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Képarány</translation>
     </message>
     <message>
         <source>Attachments are unavailable for this model</source>
@@ -536,6 +548,10 @@ and printing</source>
     <message>
         <source>Cancel</source>
         <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Csevegés</translation>
     </message>
     <message>
         <source>Chat History</source>
@@ -600,6 +616,10 @@ and printing</source>
     <message>
         <source>Copied</source>
         <translation>Másolva</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Vágólapra másolva</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -676,6 +696,10 @@ effortlessly.</source>
         <translation>Sötét</translation>
     </message>
     <message>
+        <source>Date Created</source>
+        <translation>Létrehozás dátuma</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>Törlés</translation>
     </message>
@@ -690,6 +714,10 @@ effortlessly.</source>
     <message>
         <source>Describe your image...</source>
         <translation>Írd le a képet...</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Letöltés</translation>
     </message>
     <message>
         <source>Download As DOC</source>
@@ -744,6 +772,10 @@ formázással</translation>
     <message>
         <source>Enter your custom request....</source>
         <translation>Írd be saját kérésedet...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Essay outline</source>
@@ -908,6 +940,14 @@ jelszavak készítése.</translation>
     <message>
         <source>Image Generator</source>
         <translation>Képgenerátor</translation>
+    </message>
+    <message>
+        <source>Image generation failed. Please try again in a moment.</source>
+        <translation>A kép létrehozása nem sikerült. Kérjük, próbáld újra egy kis idő múlva.</translation>
+    </message>
+    <message>
+        <source>Image saved successfully</source>
+        <translation>A kép sikeresen mentve</translation>
     </message>
     <message>
         <source>Incident report</source>
@@ -1136,6 +1176,10 @@ engaging.</source>
         <translation>Növényápolás</translation>
     </message>
     <message>
+        <source>Ploq</source>
+        <translation>Ploq</translation>
+    </message>
+    <message>
         <source>Ploq Chatbot is an independent third-party application. We are not affiliated with, endorsed by, or sponsored by Google or Gemini. We use Google APIs to provide AI-powered features.</source>
         <translation>A Ploq Chatbot független, külső fejlesztésű alkalmazás. Nem állunk kapcsolatban a Google-lel vagy a Geminivel, és nem is támogatnak vagy szponzorálnak minket. MI-alapú funkcióinkhoz a Google API-jait használjuk.</translation>
     </message>
@@ -1192,6 +1236,10 @@ engaging.</source>
         <translation>Projektterv</translation>
     </message>
     <message>
+        <source>Prompt</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
         <source>Protected PDF File.</source>
         <translation>Védett PDF-fájl.</translation>
     </message>
@@ -1206,6 +1254,10 @@ engaging.</source>
     <message>
         <source>Recommendation letter</source>
         <translation>Ajánlólevél</translation>
+    </message>
+    <message>
+        <source>Recreate</source>
+        <translation>Újrakészítés</translation>
     </message>
     <message>
         <source>Reference letter</source>
@@ -1246,6 +1298,10 @@ engaging.</source>
     <message>
         <source>Resignation letter</source>
         <translation>Felmondólevél</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Felbontás</translation>
     </message>
     <message>
         <source>Result</source>
@@ -1364,6 +1420,10 @@ Caption Generator</source>
     <message>
         <source>Study guide</source>
         <translation>Tanulási segédlet</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Stílus</translation>
     </message>
     <message>
         <source>System</source>
@@ -1666,6 +1726,10 @@ képekké egy pillanat alatt.</translation>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>
         <translation>A fájlt sikeresen mentettük. Bármikor visszatérhetsz hozzá.</translation>
+    </message>
+    <message>
+        <source>Your image has been saved. Feel free to revisit it whenever you need</source>
+        <translation>A képed mentve. Bármikor visszatérhetsz hozzá</translation>
     </message>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>

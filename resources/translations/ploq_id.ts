@@ -400,6 +400,10 @@
         <translation>Generator Kata Sandi AI</translation>
     </message>
     <message>
+        <source>AI Prompt</source>
+        <translation>Prompt AI</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Tambahkan Huruf</translation>
     </message>
@@ -476,8 +480,16 @@
         <translation>Yakin ingin menghapus chat ini? Tindakan ini tidak dapat dibatalkan.</translation>
     </message>
     <message>
+        <source>Art Style</source>
+        <translation>Gaya seni</translation>
+    </message>
+    <message>
         <source>Ask any math question or topic you want to learn.</source>
         <translation>Ajukan pertanyaan matematika apa pun atau pilih topik yang ingin Anda pelajari.</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Rasio aspek</translation>
     </message>
     <message>
         <source>Attachments are unavailable for this model</source>
@@ -536,6 +548,10 @@ dan mencetak</translation>
     <message>
         <source>Cancel</source>
         <translation>Batal</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Obrolan</translation>
     </message>
     <message>
         <source>Chat History</source>
@@ -600,6 +616,10 @@ dan mencetak</translation>
     <message>
         <source>Copied</source>
         <translation>Disalin</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Disalin ke papan klip</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -676,6 +696,10 @@ dengan mudah.</translation>
         <translation>Gelap</translation>
     </message>
     <message>
+        <source>Date Created</source>
+        <translation>Tanggal dibuat</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>Hapus</translation>
     </message>
@@ -690,6 +714,10 @@ dengan mudah.</translation>
     <message>
         <source>Describe your image...</source>
         <translation>Deskripsikan gambar Anda...</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Unduh</translation>
     </message>
     <message>
         <source>Download As DOC</source>
@@ -744,6 +772,10 @@ dengan format</translation>
     <message>
         <source>Enter your custom request....</source>
         <translation>Masukkan permintaan khusus Anda...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
     </message>
     <message>
         <source>Essay outline</source>
@@ -908,6 +940,14 @@ dan aman.</translation>
     <message>
         <source>Image Generator</source>
         <translation>Generator Gambar</translation>
+    </message>
+    <message>
+        <source>Image generation failed. Please try again in a moment.</source>
+        <translation>Gagal membuat gambar. Silakan coba lagi sebentar lagi.</translation>
+    </message>
+    <message>
+        <source>Image saved successfully</source>
+        <translation>Gambar berhasil disimpan</translation>
     </message>
     <message>
         <source>Incident report</source>
@@ -1136,6 +1176,10 @@ dan menarik.</translation>
         <translation>Perawatan Tanaman</translation>
     </message>
     <message>
+        <source>Ploq</source>
+        <translation>Ploq</translation>
+    </message>
+    <message>
         <source>Ploq Chatbot is an independent third-party application. We are not affiliated with, endorsed by, or sponsored by Google or Gemini. We use Google APIs to provide AI-powered features.</source>
         <translation>Ploq Chatbot adalah aplikasi pihak ketiga yang independen. Kami tidak berafiliasi dengan, didukung oleh, atau disponsori oleh Google maupun Gemini. Kami menggunakan API Google untuk menyediakan fitur berbasis AI.</translation>
     </message>
@@ -1192,6 +1236,10 @@ dan menarik.</translation>
         <translation>Rencana proyek</translation>
     </message>
     <message>
+        <source>Prompt</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
         <source>Protected PDF File.</source>
         <translation>File PDF Terlindungi.</translation>
     </message>
@@ -1206,6 +1254,10 @@ dan menarik.</translation>
     <message>
         <source>Recommendation letter</source>
         <translation>Surat rekomendasi</translation>
+    </message>
+    <message>
+        <source>Recreate</source>
+        <translation>Buat ulang</translation>
     </message>
     <message>
         <source>Reference letter</source>
@@ -1246,6 +1298,10 @@ dan menarik.</translation>
     <message>
         <source>Resignation letter</source>
         <translation>Surat pengunduran diri</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolusi</translation>
     </message>
     <message>
         <source>Result</source>
@@ -1364,6 +1420,10 @@ Media Sosial</translation>
     <message>
         <source>Study guide</source>
         <translation>Panduan belajar</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Gaya</translation>
     </message>
     <message>
         <source>System</source>
@@ -1666,6 +1726,10 @@ memukau seketika.</translation>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>
         <translation>File Anda berhasil disimpan. Silakan buka kembali kapan saja.</translation>
+    </message>
+    <message>
+        <source>Your image has been saved. Feel free to revisit it whenever you need</source>
+        <translation>Gambar Anda telah disimpan. Silakan buka kembali kapan pun Anda perlu</translation>
     </message>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>

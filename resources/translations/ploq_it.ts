@@ -400,6 +400,10 @@
         <translation>Generatore di password IA</translation>
     </message>
     <message>
+        <source>AI Prompt</source>
+        <translation>Prompt IA</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Aggiungi lettere</translation>
     </message>
@@ -476,8 +480,16 @@
         <translation>Vuoi davvero eliminare questa chat? L’azione non può essere annullata.</translation>
     </message>
     <message>
+        <source>Art Style</source>
+        <translation>Stile artistico</translation>
+    </message>
+    <message>
         <source>Ask any math question or topic you want to learn.</source>
         <translation>Fai una domanda di matematica o scegli un argomento da imparare.</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Proporzioni</translation>
     </message>
     <message>
         <source>Attachments are unavailable for this model</source>
@@ -536,6 +548,10 @@ e stampare</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>Chat History</source>
@@ -600,6 +616,10 @@ e stampare</translation>
     <message>
         <source>Copied</source>
         <translation>Copiato</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Copiato negli appunti</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -676,6 +696,10 @@ senza fatica.</translation>
         <translation>Scuro</translation>
     </message>
     <message>
+        <source>Date Created</source>
+        <translation>Data di creazione</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
@@ -690,6 +714,10 @@ senza fatica.</translation>
     <message>
         <source>Describe your image...</source>
         <translation>Descrivi la tua immagine...</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Scarica</translation>
     </message>
     <message>
         <source>Download As DOC</source>
@@ -744,6 +772,10 @@ con formattazione</translation>
     <message>
         <source>Enter your custom request....</source>
         <translation>Scrivi la tua richiesta personalizzata...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Essay outline</source>
@@ -908,6 +940,14 @@ e sicure.</translation>
     <message>
         <source>Image Generator</source>
         <translation>Generatore di immagini</translation>
+    </message>
+    <message>
+        <source>Image generation failed. Please try again in a moment.</source>
+        <translation>Generazione dell'immagine non riuscita. Riprova tra un momento.</translation>
+    </message>
+    <message>
+        <source>Image saved successfully</source>
+        <translation>Immagine salvata correttamente</translation>
     </message>
     <message>
         <source>Incident report</source>
@@ -1136,6 +1176,10 @@ e coinvolgenti.</translation>
         <translation>Cura delle piante</translation>
     </message>
     <message>
+        <source>Ploq</source>
+        <translation>Ploq</translation>
+    </message>
+    <message>
         <source>Ploq Chatbot is an independent third-party application. We are not affiliated with, endorsed by, or sponsored by Google or Gemini. We use Google APIs to provide AI-powered features.</source>
         <translation>Ploq Chatbot è un’applicazione indipendente di terze parti. Non siamo affiliati a Google o Gemini, né approvati o sponsorizzati da loro. Utilizziamo le API di Google per offrire funzioni basate sull’IA.</translation>
     </message>
@@ -1192,6 +1236,10 @@ e coinvolgenti.</translation>
         <translation>Piano di progetto</translation>
     </message>
     <message>
+        <source>Prompt</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
         <source>Protected PDF File.</source>
         <translation>File PDF protetto.</translation>
     </message>
@@ -1206,6 +1254,10 @@ e coinvolgenti.</translation>
     <message>
         <source>Recommendation letter</source>
         <translation>Lettera di raccomandazione</translation>
+    </message>
+    <message>
+        <source>Recreate</source>
+        <translation>Ricrea</translation>
     </message>
     <message>
         <source>Reference letter</source>
@@ -1246,6 +1298,10 @@ e coinvolgenti.</translation>
     <message>
         <source>Resignation letter</source>
         <translation>Lettera di dimissioni</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Risoluzione</translation>
     </message>
     <message>
         <source>Result</source>
@@ -1364,6 +1420,10 @@ per i social</translation>
     <message>
         <source>Study guide</source>
         <translation>Guida allo studio</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Stile</translation>
     </message>
     <message>
         <source>System</source>
@@ -1666,6 +1726,10 @@ straordinarie all’istante.</translation>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>
         <translation>Il file è stato salvato correttamente. Puoi riaprirlo quando vuoi.</translation>
+    </message>
+    <message>
+        <source>Your image has been saved. Feel free to revisit it whenever you need</source>
+        <translation>La tua immagine è stata salvata. Puoi riguardarla quando vuoi</translation>
     </message>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>

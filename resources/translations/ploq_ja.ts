@@ -400,6 +400,10 @@
         <translation>AIパスワードジェネレーター</translation>
     </message>
     <message>
+        <source>AI Prompt</source>
+        <translation>AIプロンプト</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>英字を追加</translation>
     </message>
@@ -476,8 +480,16 @@
         <translation>このチャットを削除してもよろしいですか？この操作は取り消せません。</translation>
     </message>
     <message>
+        <source>Art Style</source>
+        <translation>アートスタイル</translation>
+    </message>
+    <message>
         <source>Ask any math question or topic you want to learn.</source>
         <translation>数学の質問や、学びたいトピックを何でもどうぞ。</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>アスペクト比</translation>
     </message>
     <message>
         <source>Attachments are unavailable for this model</source>
@@ -536,6 +548,10 @@ and printing</source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>チャット</translation>
     </message>
     <message>
         <source>Chat History</source>
@@ -600,6 +616,10 @@ and printing</source>
     <message>
         <source>Copied</source>
         <translation>コピーしました</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>クリップボードにコピーしました</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -676,6 +696,10 @@ effortlessly.</source>
         <translation>ダーク</translation>
     </message>
     <message>
+        <source>Date Created</source>
+        <translation>作成日</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>削除</translation>
     </message>
@@ -690,6 +714,10 @@ effortlessly.</source>
     <message>
         <source>Describe your image...</source>
         <translation>画像の内容を説明...</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>ダウンロード</translation>
     </message>
     <message>
         <source>Download As DOC</source>
@@ -744,6 +772,10 @@ with formatting</source>
     <message>
         <source>Enter your custom request....</source>
         <translation>カスタムリクエストを入力...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>Essay outline</source>
@@ -908,6 +940,14 @@ passwords.</source>
     <message>
         <source>Image Generator</source>
         <translation>画像ジェネレーター</translation>
+    </message>
+    <message>
+        <source>Image generation failed. Please try again in a moment.</source>
+        <translation>画像の生成に失敗しました。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Image saved successfully</source>
+        <translation>画像を保存しました</translation>
     </message>
     <message>
         <source>Incident report</source>
@@ -1136,6 +1176,10 @@ engaging.</source>
         <translation>植物のお手入れ</translation>
     </message>
     <message>
+        <source>Ploq</source>
+        <translation>Ploq</translation>
+    </message>
+    <message>
         <source>Ploq Chatbot is an independent third-party application. We are not affiliated with, endorsed by, or sponsored by Google or Gemini. We use Google APIs to provide AI-powered features.</source>
         <translation>Ploq Chatbotは独立したサードパーティ製アプリです。GoogleやGeminiとの提携、承認、スポンサー関係はありません。AI機能の提供にはGoogleのAPIを使用しています。</translation>
     </message>
@@ -1192,6 +1236,10 @@ engaging.</source>
         <translation>プロジェクト計画書</translation>
     </message>
     <message>
+        <source>Prompt</source>
+        <translation>プロンプト</translation>
+    </message>
+    <message>
         <source>Protected PDF File.</source>
         <translation>保護されたPDFファイル。</translation>
     </message>
@@ -1206,6 +1254,10 @@ engaging.</source>
     <message>
         <source>Recommendation letter</source>
         <translation>推薦状（進学）</translation>
+    </message>
+    <message>
+        <source>Recreate</source>
+        <translation>再作成</translation>
     </message>
     <message>
         <source>Reference letter</source>
@@ -1246,6 +1298,10 @@ engaging.</source>
     <message>
         <source>Resignation letter</source>
         <translation>退職届</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>解像度</translation>
     </message>
     <message>
         <source>Result</source>
@@ -1364,6 +1420,10 @@ Caption Generator</source>
     <message>
         <source>Study guide</source>
         <translation>学習ガイド</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>スタイル</translation>
     </message>
     <message>
         <source>System</source>
@@ -1666,6 +1726,10 @@ instantly.</source>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>
         <translation>ファイルを保存しました。いつでも見返すことができます。</translation>
+    </message>
+    <message>
+        <source>Your image has been saved. Feel free to revisit it whenever you need</source>
+        <translation>画像を保存しました。必要なときにいつでも見返せます</translation>
     </message>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>

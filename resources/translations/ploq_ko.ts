@@ -400,6 +400,10 @@
         <translation>AI 비밀번호 생성기</translation>
     </message>
     <message>
+        <source>AI Prompt</source>
+        <translation>AI 프롬프트</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>문자 추가</translation>
     </message>
@@ -476,8 +480,16 @@
         <translation>이 채팅을 삭제하시겠습니까? 이 작업은 되돌릴 수 없습니다.</translation>
     </message>
     <message>
+        <source>Art Style</source>
+        <translation>아트 스타일</translation>
+    </message>
+    <message>
         <source>Ask any math question or topic you want to learn.</source>
         <translation>수학 질문이나 배우고 싶은 주제를 무엇이든 물어보세요.</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>화면 비율</translation>
     </message>
     <message>
         <source>Attachments are unavailable for this model</source>
@@ -536,6 +548,10 @@ and printing</source>
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>채팅</translation>
     </message>
     <message>
         <source>Chat History</source>
@@ -600,6 +616,10 @@ and printing</source>
     <message>
         <source>Copied</source>
         <translation>복사됨</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>클립보드에 복사됨</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -676,6 +696,10 @@ effortlessly.</source>
         <translation>다크</translation>
     </message>
     <message>
+        <source>Date Created</source>
+        <translation>생성 날짜</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>삭제</translation>
     </message>
@@ -690,6 +714,10 @@ effortlessly.</source>
     <message>
         <source>Describe your image...</source>
         <translation>이미지를 설명하세요...</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>다운로드</translation>
     </message>
     <message>
         <source>Download As DOC</source>
@@ -744,6 +772,10 @@ with formatting</source>
     <message>
         <source>Enter your custom request....</source>
         <translation>원하는 요청을 입력하세요...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>오류</translation>
     </message>
     <message>
         <source>Essay outline</source>
@@ -908,6 +940,14 @@ passwords.</source>
     <message>
         <source>Image Generator</source>
         <translation>이미지 생성기</translation>
+    </message>
+    <message>
+        <source>Image generation failed. Please try again in a moment.</source>
+        <translation>이미지를 생성하지 못했습니다. 잠시 후 다시 시도해 주세요.</translation>
+    </message>
+    <message>
+        <source>Image saved successfully</source>
+        <translation>이미지를 저장했습니다</translation>
     </message>
     <message>
         <source>Incident report</source>
@@ -1136,6 +1176,10 @@ engaging.</source>
         <translation>식물 관리</translation>
     </message>
     <message>
+        <source>Ploq</source>
+        <translation>Ploq</translation>
+    </message>
+    <message>
         <source>Ploq Chatbot is an independent third-party application. We are not affiliated with, endorsed by, or sponsored by Google or Gemini. We use Google APIs to provide AI-powered features.</source>
         <translation>Ploq Chatbot은 독립적인 서드파티 앱입니다. 당사는 Google 또는 Gemini와 제휴 관계가 없으며, 이들로부터 보증이나 후원을 받지 않습니다. AI 기반 기능을 제공하기 위해 Google API를 사용합니다.</translation>
     </message>
@@ -1192,6 +1236,10 @@ engaging.</source>
         <translation>프로젝트 계획서</translation>
     </message>
     <message>
+        <source>Prompt</source>
+        <translation>프롬프트</translation>
+    </message>
+    <message>
         <source>Protected PDF File.</source>
         <translation>보호된 PDF 파일입니다.</translation>
     </message>
@@ -1206,6 +1254,10 @@ engaging.</source>
     <message>
         <source>Recommendation letter</source>
         <translation>추천서</translation>
+    </message>
+    <message>
+        <source>Recreate</source>
+        <translation>다시 만들기</translation>
     </message>
     <message>
         <source>Reference letter</source>
@@ -1246,6 +1298,10 @@ engaging.</source>
     <message>
         <source>Resignation letter</source>
         <translation>사직서</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>해상도</translation>
     </message>
     <message>
         <source>Result</source>
@@ -1364,6 +1420,10 @@ Caption Generator</source>
     <message>
         <source>Study guide</source>
         <translation>학습 가이드</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>스타일</translation>
     </message>
     <message>
         <source>System</source>
@@ -1666,6 +1726,10 @@ instantly.</source>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>
         <translation>파일이 저장되었습니다. 언제든 다시 볼 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Your image has been saved. Feel free to revisit it whenever you need</source>
+        <translation>이미지가 저장되었습니다. 필요할 때 언제든 다시 확인하세요</translation>
     </message>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>

@@ -400,6 +400,10 @@
         <translation>Penjana Kata Laluan AI</translation>
     </message>
     <message>
+        <source>AI Prompt</source>
+        <translation>Gesaan AI</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Tambah Huruf</translation>
     </message>
@@ -476,8 +480,16 @@
         <translation>Adakah anda pasti mahu memadam sembang ini? Tindakan ini tidak boleh dibuat asal.</translation>
     </message>
     <message>
+        <source>Art Style</source>
+        <translation>Gaya seni</translation>
+    </message>
+    <message>
         <source>Ask any math question or topic you want to learn.</source>
         <translation>Tanya apa-apa soalan matematik atau pilih topik yang ingin anda pelajari.</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Nisbah aspek</translation>
     </message>
     <message>
         <source>Attachments are unavailable for this model</source>
@@ -536,6 +548,10 @@ dan mencetak</translation>
     <message>
         <source>Cancel</source>
         <translation>Batal</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Sembang</translation>
     </message>
     <message>
         <source>Chat History</source>
@@ -600,6 +616,10 @@ dan mencetak</translation>
     <message>
         <source>Copied</source>
         <translation>Disalin</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Disalin ke papan keratan</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -676,6 +696,10 @@ dengan mudah.</translation>
         <translation>Gelap</translation>
     </message>
     <message>
+        <source>Date Created</source>
+        <translation>Tarikh dicipta</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>Padam</translation>
     </message>
@@ -690,6 +714,10 @@ dengan mudah.</translation>
     <message>
         <source>Describe your image...</source>
         <translation>Terangkan imej anda...</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Muat turun</translation>
     </message>
     <message>
         <source>Download As DOC</source>
@@ -744,6 +772,10 @@ dengan format</translation>
     <message>
         <source>Enter your custom request....</source>
         <translation>Masukkan permintaan tersuai anda...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ralat</translation>
     </message>
     <message>
         <source>Essay outline</source>
@@ -908,6 +940,14 @@ dan selamat.</translation>
     <message>
         <source>Image Generator</source>
         <translation>Penjana Imej</translation>
+    </message>
+    <message>
+        <source>Image generation failed. Please try again in a moment.</source>
+        <translation>Penjanaan imej gagal. Sila cuba lagi sebentar nanti.</translation>
+    </message>
+    <message>
+        <source>Image saved successfully</source>
+        <translation>Imej berjaya disimpan</translation>
     </message>
     <message>
         <source>Incident report</source>
@@ -1136,6 +1176,10 @@ jadi dan menarik.</translation>
         <translation>Penjagaan Tumbuhan</translation>
     </message>
     <message>
+        <source>Ploq</source>
+        <translation>Ploq</translation>
+    </message>
+    <message>
         <source>Ploq Chatbot is an independent third-party application. We are not affiliated with, endorsed by, or sponsored by Google or Gemini. We use Google APIs to provide AI-powered features.</source>
         <translation>Ploq Chatbot ialah aplikasi pihak ketiga yang bebas. Kami tidak bergabung dengan, disokong oleh atau ditaja oleh Google atau Gemini. Kami menggunakan API Google untuk menyediakan ciri berkuasa AI.</translation>
     </message>
@@ -1192,6 +1236,10 @@ jadi dan menarik.</translation>
         <translation>Pelan projek</translation>
     </message>
     <message>
+        <source>Prompt</source>
+        <translation>Gesaan</translation>
+    </message>
+    <message>
         <source>Protected PDF File.</source>
         <translation>Fail PDF Dilindungi.</translation>
     </message>
@@ -1206,6 +1254,10 @@ jadi dan menarik.</translation>
     <message>
         <source>Recommendation letter</source>
         <translation>Surat cadangan</translation>
+    </message>
+    <message>
+        <source>Recreate</source>
+        <translation>Cipta semula</translation>
     </message>
     <message>
         <source>Reference letter</source>
@@ -1246,6 +1298,10 @@ jadi dan menarik.</translation>
     <message>
         <source>Resignation letter</source>
         <translation>Surat perletakan jawatan</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolusi</translation>
     </message>
     <message>
         <source>Result</source>
@@ -1364,6 +1420,10 @@ Media Sosial</translation>
     <message>
         <source>Study guide</source>
         <translation>Panduan belajar</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Gaya</translation>
     </message>
     <message>
         <source>System</source>
@@ -1666,6 +1726,10 @@ menakjubkan serta-merta.</translation>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>
         <translation>Fail anda telah berjaya disimpan. Anda boleh melihatnya semula bila-bila masa.</translation>
+    </message>
+    <message>
+        <source>Your image has been saved. Feel free to revisit it whenever you need</source>
+        <translation>Imej anda telah disimpan. Anda boleh melihatnya semula bila-bila masa</translation>
     </message>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>

@@ -400,6 +400,10 @@
         <translation>AI-wachtwoordgenerator</translation>
     </message>
     <message>
+        <source>AI Prompt</source>
+        <translation>AI-prompt</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Letters toevoegen</translation>
     </message>
@@ -476,8 +480,16 @@
         <translation>Weet je zeker dat je deze chat wilt verwijderen? Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
+        <source>Art Style</source>
+        <translation>Kunststijl</translation>
+    </message>
+    <message>
         <source>Ask any math question or topic you want to learn.</source>
         <translation>Stel een wiskundevraag of kies een onderwerp dat je wilt leren.</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Beeldverhouding</translation>
     </message>
     <message>
         <source>Attachments are unavailable for this model</source>
@@ -536,6 +548,10 @@ en af te drukken</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>Chat History</source>
@@ -600,6 +616,10 @@ en af te drukken</translation>
     <message>
         <source>Copied</source>
         <translation>Gekopieerd</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Gekopieerd naar klembord</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -676,6 +696,10 @@ moeiteloos.</translation>
         <translation>Donker</translation>
     </message>
     <message>
+        <source>Date Created</source>
+        <translation>Aanmaakdatum</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>Verwijderen</translation>
     </message>
@@ -690,6 +714,10 @@ moeiteloos.</translation>
     <message>
         <source>Describe your image...</source>
         <translation>Beschrijf je afbeelding...</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Downloaden</translation>
     </message>
     <message>
         <source>Download As DOC</source>
@@ -744,6 +772,10 @@ met opmaak</translation>
     <message>
         <source>Enter your custom request....</source>
         <translation>Typ je eigen verzoek...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
     </message>
     <message>
         <source>Essay outline</source>
@@ -908,6 +940,14 @@ wachtwoorden.</translation>
     <message>
         <source>Image Generator</source>
         <translation>Afbeeldingsgenerator</translation>
+    </message>
+    <message>
+        <source>Image generation failed. Please try again in a moment.</source>
+        <translation>Het maken van de afbeelding is mislukt. Probeer het zo meteen opnieuw.</translation>
+    </message>
+    <message>
+        <source>Image saved successfully</source>
+        <translation>Afbeelding opgeslagen</translation>
     </message>
     <message>
         <source>Incident report</source>
@@ -1136,6 +1176,10 @@ boeiend klinken.</translation>
         <translation>Plantenverzorging</translation>
     </message>
     <message>
+        <source>Ploq</source>
+        <translation>Ploq</translation>
+    </message>
+    <message>
         <source>Ploq Chatbot is an independent third-party application. We are not affiliated with, endorsed by, or sponsored by Google or Gemini. We use Google APIs to provide AI-powered features.</source>
         <translation>Ploq Chatbot is een onafhankelijke app van een derde partij. We zijn niet verbonden aan, goedgekeurd door of gesponsord door Google of Gemini. We gebruiken Google-API's voor functies op basis van AI.</translation>
     </message>
@@ -1192,6 +1236,10 @@ boeiend klinken.</translation>
         <translation>Projectplan</translation>
     </message>
     <message>
+        <source>Prompt</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
         <source>Protected PDF File.</source>
         <translation>Beveiligd pdf-bestand.</translation>
     </message>
@@ -1206,6 +1254,10 @@ boeiend klinken.</translation>
     <message>
         <source>Recommendation letter</source>
         <translation>Aanbevelingsbrief</translation>
+    </message>
+    <message>
+        <source>Recreate</source>
+        <translation>Opnieuw maken</translation>
     </message>
     <message>
         <source>Reference letter</source>
@@ -1246,6 +1298,10 @@ boeiend klinken.</translation>
     <message>
         <source>Resignation letter</source>
         <translation>Ontslagbrief</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolutie</translation>
     </message>
     <message>
         <source>Result</source>
@@ -1364,6 +1420,10 @@ Caption Generator</source>
     <message>
         <source>Study guide</source>
         <translation>Studiegids</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Stijl</translation>
     </message>
     <message>
         <source>System</source>
@@ -1666,6 +1726,10 @@ prachtige beelden.</translation>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>
         <translation>Je bestand is opgeslagen. Je kunt het altijd weer openen.</translation>
+    </message>
+    <message>
+        <source>Your image has been saved. Feel free to revisit it whenever you need</source>
+        <translation>Je afbeelding is opgeslagen. Je kunt er altijd naar terugkeren</translation>
     </message>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>

@@ -400,6 +400,10 @@
         <translation>Generator haseł AI</translation>
     </message>
     <message>
+        <source>AI Prompt</source>
+        <translation>Prompt AI</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Dodaj litery</translation>
     </message>
@@ -476,8 +480,16 @@
         <translation>Czy na pewno chcesz usunąć ten czat? Tej operacji nie można cofnąć.</translation>
     </message>
     <message>
+        <source>Art Style</source>
+        <translation>Styl artystyczny</translation>
+    </message>
+    <message>
         <source>Ask any math question or topic you want to learn.</source>
         <translation>Zadaj dowolne pytanie z matematyki lub wybierz temat, którego chcesz się nauczyć.</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Proporcje obrazu</translation>
     </message>
     <message>
         <source>Attachments are unavailable for this model</source>
@@ -536,6 +548,10 @@ i drukowania</translation>
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Czat</translation>
     </message>
     <message>
         <source>Chat History</source>
@@ -600,6 +616,10 @@ i drukowania</translation>
     <message>
         <source>Copied</source>
         <translation>Skopiowano</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Skopiowano do schowka</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -676,6 +696,10 @@ bez wysiłku.</translation>
         <translation>Ciemny</translation>
     </message>
     <message>
+        <source>Date Created</source>
+        <translation>Data utworzenia</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>Usuń</translation>
     </message>
@@ -690,6 +714,10 @@ bez wysiłku.</translation>
     <message>
         <source>Describe your image...</source>
         <translation>Opisz swój obraz...</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Pobierz</translation>
     </message>
     <message>
         <source>Download As DOC</source>
@@ -744,6 +772,10 @@ z formatowaniem</translation>
     <message>
         <source>Enter your custom request....</source>
         <translation>Wpisz własne polecenie...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>Essay outline</source>
@@ -908,6 +940,14 @@ i bezpieczne hasła.</translation>
     <message>
         <source>Image Generator</source>
         <translation>Generator obrazów</translation>
+    </message>
+    <message>
+        <source>Image generation failed. Please try again in a moment.</source>
+        <translation>Nie udało się wygenerować obrazu. Spróbuj ponownie za chwilę.</translation>
+    </message>
+    <message>
+        <source>Image saved successfully</source>
+        <translation>Obraz został zapisany</translation>
     </message>
     <message>
         <source>Incident report</source>
@@ -1136,6 +1176,10 @@ i angażujące brzmienie.</translation>
         <translation>Pielęgnacja roślin</translation>
     </message>
     <message>
+        <source>Ploq</source>
+        <translation>Ploq</translation>
+    </message>
+    <message>
         <source>Ploq Chatbot is an independent third-party application. We are not affiliated with, endorsed by, or sponsored by Google or Gemini. We use Google APIs to provide AI-powered features.</source>
         <translation>Ploq Chatbot to niezależna aplikacja firmy zewnętrznej. Nie jesteśmy powiązani z Google ani Gemini, nie mamy ich poparcia ani sponsoringu. Korzystamy z interfejsów API Google, aby oferować funkcje oparte na AI.</translation>
     </message>
@@ -1192,6 +1236,10 @@ i angażujące brzmienie.</translation>
         <translation>Plan projektu</translation>
     </message>
     <message>
+        <source>Prompt</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
         <source>Protected PDF File.</source>
         <translation>Chroniony plik PDF.</translation>
     </message>
@@ -1206,6 +1254,10 @@ i angażujące brzmienie.</translation>
     <message>
         <source>Recommendation letter</source>
         <translation>List polecający</translation>
+    </message>
+    <message>
+        <source>Recreate</source>
+        <translation>Utwórz ponownie</translation>
     </message>
     <message>
         <source>Reference letter</source>
@@ -1246,6 +1298,10 @@ i angażujące brzmienie.</translation>
     <message>
         <source>Resignation letter</source>
         <translation>Wypowiedzenie</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Rozdzielczość</translation>
     </message>
     <message>
         <source>Result</source>
@@ -1364,6 +1420,10 @@ do mediów społecznościowych</translation>
     <message>
         <source>Study guide</source>
         <translation>Przewodnik do nauki</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Styl</translation>
     </message>
     <message>
         <source>System</source>
@@ -1666,6 +1726,10 @@ obrazy w mgnieniu oka.</translation>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>
         <translation>Plik został zapisany. Możesz do niego wrócić w każdej chwili.</translation>
+    </message>
+    <message>
+        <source>Your image has been saved. Feel free to revisit it whenever you need</source>
+        <translation>Twój obraz został zapisany. Możesz do niego wrócić w każdej chwili</translation>
     </message>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>

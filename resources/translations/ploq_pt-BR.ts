@@ -400,6 +400,10 @@
         <translation>Gerador de senhas IA</translation>
     </message>
     <message>
+        <source>AI Prompt</source>
+        <translation>Prompt de IA</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Adicionar letras</translation>
     </message>
@@ -476,8 +480,16 @@
         <translation>Tem certeza de que deseja excluir esta conversa? Esta ação não pode ser desfeita.</translation>
     </message>
     <message>
+        <source>Art Style</source>
+        <translation>Estilo artístico</translation>
+    </message>
+    <message>
         <source>Ask any math question or topic you want to learn.</source>
         <translation>Faça qualquer pergunta de matemática ou escolha um tema para aprender.</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Proporção</translation>
     </message>
     <message>
         <source>Attachments are unavailable for this model</source>
@@ -536,6 +548,10 @@ e imprimir</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>Chat History</source>
@@ -600,6 +616,10 @@ e imprimir</translation>
     <message>
         <source>Copied</source>
         <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Copiado para a área de transferência</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -676,6 +696,10 @@ sem esforço.</translation>
         <translation>Escuro</translation>
     </message>
     <message>
+        <source>Date Created</source>
+        <translation>Data de criação</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>Excluir</translation>
     </message>
@@ -690,6 +714,10 @@ sem esforço.</translation>
     <message>
         <source>Describe your image...</source>
         <translation>Descreva sua imagem...</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Baixar</translation>
     </message>
     <message>
         <source>Download As DOC</source>
@@ -744,6 +772,10 @@ com formatação</translation>
     <message>
         <source>Enter your custom request....</source>
         <translation>Digite sua solicitação personalizada...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Essay outline</source>
@@ -908,6 +940,14 @@ e seguras.</translation>
     <message>
         <source>Image Generator</source>
         <translation>Gerador de imagens</translation>
+    </message>
+    <message>
+        <source>Image generation failed. Please try again in a moment.</source>
+        <translation>Falha ao gerar a imagem. Tente novamente em instantes.</translation>
+    </message>
+    <message>
+        <source>Image saved successfully</source>
+        <translation>Imagem salva com sucesso</translation>
     </message>
     <message>
         <source>Incident report</source>
@@ -1136,6 +1176,10 @@ e envolventes.</translation>
         <translation>Cuidado com plantas</translation>
     </message>
     <message>
+        <source>Ploq</source>
+        <translation>Ploq</translation>
+    </message>
+    <message>
         <source>Ploq Chatbot is an independent third-party application. We are not affiliated with, endorsed by, or sponsored by Google or Gemini. We use Google APIs to provide AI-powered features.</source>
         <translation>O Ploq Chatbot é um aplicativo independente de terceiros. Não somos afiliados, endossados nem patrocinados pelo Google ou pelo Gemini. Usamos as APIs do Google para oferecer recursos com IA.</translation>
     </message>
@@ -1192,6 +1236,10 @@ e envolventes.</translation>
         <translation>Plano de projeto</translation>
     </message>
     <message>
+        <source>Prompt</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
         <source>Protected PDF File.</source>
         <translation>Arquivo PDF protegido.</translation>
     </message>
@@ -1206,6 +1254,10 @@ e envolventes.</translation>
     <message>
         <source>Recommendation letter</source>
         <translation>Carta de recomendação</translation>
+    </message>
+    <message>
+        <source>Recreate</source>
+        <translation>Recriar</translation>
     </message>
     <message>
         <source>Reference letter</source>
@@ -1246,6 +1298,10 @@ e envolventes.</translation>
     <message>
         <source>Resignation letter</source>
         <translation>Carta de demissão</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolução</translation>
     </message>
     <message>
         <source>Result</source>
@@ -1364,6 +1420,10 @@ para redes sociais</translation>
     <message>
         <source>Study guide</source>
         <translation>Guia de estudo</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Estilo</translation>
     </message>
     <message>
         <source>System</source>
@@ -1666,6 +1726,10 @@ incríveis na hora.</translation>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>
         <translation>Seu arquivo foi salvo com sucesso. Volte a ele quando quiser.</translation>
+    </message>
+    <message>
+        <source>Your image has been saved. Feel free to revisit it whenever you need</source>
+        <translation>Sua imagem foi salva. Volte a ela sempre que precisar</translation>
     </message>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>

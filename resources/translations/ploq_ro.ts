@@ -400,6 +400,10 @@
         <translation>Generator AI de parole</translation>
     </message>
     <message>
+        <source>AI Prompt</source>
+        <translation>Prompt AI</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Adaugă litere</translation>
     </message>
@@ -476,8 +480,16 @@
         <translation>Sigur vrei să ștergi acest chat? Acțiunea nu poate fi anulată.</translation>
     </message>
     <message>
+        <source>Art Style</source>
+        <translation>Stil artistic</translation>
+    </message>
+    <message>
         <source>Ask any math question or topic you want to learn.</source>
         <translation>Pune orice întrebare de matematică sau alege un subiect pe care vrei să-l înveți.</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Raport de aspect</translation>
     </message>
     <message>
         <source>Attachments are unavailable for this model</source>
@@ -536,6 +548,10 @@ and printing</source>
     <message>
         <source>Cancel</source>
         <translation>Anulează</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>Chat History</source>
@@ -600,6 +616,10 @@ and printing</source>
     <message>
         <source>Copied</source>
         <translation>Copiat</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Copiat în clipboard</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -676,6 +696,10 @@ fără efort.</translation>
         <translation>Întunecat</translation>
     </message>
     <message>
+        <source>Date Created</source>
+        <translation>Data creării</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>Șterge</translation>
     </message>
@@ -690,6 +714,10 @@ fără efort.</translation>
     <message>
         <source>Describe your image...</source>
         <translation>Descrie imaginea...</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descarcă</translation>
     </message>
     <message>
         <source>Download As DOC</source>
@@ -744,6 +772,10 @@ cu formatare</translation>
     <message>
         <source>Enter your custom request....</source>
         <translation>Scrie cererea ta personalizată...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Eroare</translation>
     </message>
     <message>
         <source>Essay outline</source>
@@ -908,6 +940,14 @@ passwords.</source>
     <message>
         <source>Image Generator</source>
         <translation>Generator de imagini</translation>
+    </message>
+    <message>
+        <source>Image generation failed. Please try again in a moment.</source>
+        <translation>Generarea imaginii a eșuat. Încearcă din nou peste puțin timp.</translation>
+    </message>
+    <message>
+        <source>Image saved successfully</source>
+        <translation>Imagine salvată cu succes</translation>
     </message>
     <message>
         <source>Incident report</source>
@@ -1136,6 +1176,10 @@ engaging.</source>
         <translation>Îngrijirea plantelor</translation>
     </message>
     <message>
+        <source>Ploq</source>
+        <translation>Ploq</translation>
+    </message>
+    <message>
         <source>Ploq Chatbot is an independent third-party application. We are not affiliated with, endorsed by, or sponsored by Google or Gemini. We use Google APIs to provide AI-powered features.</source>
         <translation>Ploq Chatbot este o aplicație independentă, dezvoltată de terți. Nu suntem afiliați, aprobați sau sponsorizați de Google ori Gemini. Folosim API-urile Google pentru funcțiile bazate pe AI.</translation>
     </message>
@@ -1192,6 +1236,10 @@ engaging.</source>
         <translation>Plan de proiect</translation>
     </message>
     <message>
+        <source>Prompt</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
         <source>Protected PDF File.</source>
         <translation>Fișier PDF protejat.</translation>
     </message>
@@ -1206,6 +1254,10 @@ engaging.</source>
     <message>
         <source>Recommendation letter</source>
         <translation>Scrisoare de recomandare</translation>
+    </message>
+    <message>
+        <source>Recreate</source>
+        <translation>Recreează</translation>
     </message>
     <message>
         <source>Reference letter</source>
@@ -1246,6 +1298,10 @@ engaging.</source>
     <message>
         <source>Resignation letter</source>
         <translation>Scrisoare de demisie</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Rezoluție</translation>
     </message>
     <message>
         <source>Result</source>
@@ -1364,6 +1420,10 @@ pentru social media</translation>
     <message>
         <source>Study guide</source>
         <translation>Ghid de studiu</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Stil</translation>
     </message>
     <message>
         <source>System</source>
@@ -1666,6 +1726,10 @@ spectaculoase, instantaneu.</translation>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>
         <translation>Fișierul a fost salvat cu succes. Îl poți revedea oricând.</translation>
+    </message>
+    <message>
+        <source>Your image has been saved. Feel free to revisit it whenever you need</source>
+        <translation>Imaginea ta a fost salvată. Poți reveni la ea oricând ai nevoie</translation>
     </message>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>

@@ -400,6 +400,10 @@
         <translation>ИИ-генератор паролей</translation>
     </message>
     <message>
+        <source>AI Prompt</source>
+        <translation>ИИ-подсказка</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Буквы</translation>
     </message>
@@ -476,8 +480,16 @@
         <translation>Вы действительно хотите удалить этот чат? Это действие нельзя отменить.</translation>
     </message>
     <message>
+        <source>Art Style</source>
+        <translation>Художественный стиль</translation>
+    </message>
+    <message>
         <source>Ask any math question or topic you want to learn.</source>
         <translation>Задайте любой вопрос по математике или выберите тему для изучения.</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Соотношение сторон</translation>
     </message>
     <message>
         <source>Attachments are unavailable for this model</source>
@@ -536,6 +548,10 @@ and printing</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Чат</translation>
     </message>
     <message>
         <source>Chat History</source>
@@ -600,6 +616,10 @@ and printing</source>
     <message>
         <source>Copied</source>
         <translation>Скопировано</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Скопировано в буфер обмена</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -676,6 +696,10 @@ effortlessly.</source>
         <translation>Тёмная</translation>
     </message>
     <message>
+        <source>Date Created</source>
+        <translation>Дата создания</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>Удалить</translation>
     </message>
@@ -690,6 +714,10 @@ effortlessly.</source>
     <message>
         <source>Describe your image...</source>
         <translation>Опишите изображение...</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Скачать</translation>
     </message>
     <message>
         <source>Download As DOC</source>
@@ -744,6 +772,10 @@ with formatting</source>
     <message>
         <source>Enter your custom request....</source>
         <translation>Введите свой запрос...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Essay outline</source>
@@ -908,6 +940,14 @@ passwords.</source>
     <message>
         <source>Image Generator</source>
         <translation>Генератор изображений</translation>
+    </message>
+    <message>
+        <source>Image generation failed. Please try again in a moment.</source>
+        <translation>Не удалось создать изображение. Повторите попытку чуть позже.</translation>
+    </message>
+    <message>
+        <source>Image saved successfully</source>
+        <translation>Изображение сохранено</translation>
     </message>
     <message>
         <source>Incident report</source>
@@ -1136,6 +1176,10 @@ engaging.</source>
         <translation>Уход за растениями</translation>
     </message>
     <message>
+        <source>Ploq</source>
+        <translation>Ploq</translation>
+    </message>
+    <message>
         <source>Ploq Chatbot is an independent third-party application. We are not affiliated with, endorsed by, or sponsored by Google or Gemini. We use Google APIs to provide AI-powered features.</source>
         <translation>Ploq Chatbot — независимое стороннее приложение. Мы не связаны с Google или Gemini, не одобрены и не спонсируемся ими. Для функций на основе ИИ мы используем API Google.</translation>
     </message>
@@ -1192,6 +1236,10 @@ engaging.</source>
         <translation>План проекта</translation>
     </message>
     <message>
+        <source>Prompt</source>
+        <translation>Запрос</translation>
+    </message>
+    <message>
         <source>Protected PDF File.</source>
         <translation>Защищённый PDF-файл.</translation>
     </message>
@@ -1206,6 +1254,10 @@ engaging.</source>
     <message>
         <source>Recommendation letter</source>
         <translation>Рекомендация для студента</translation>
+    </message>
+    <message>
+        <source>Recreate</source>
+        <translation>Создать заново</translation>
     </message>
     <message>
         <source>Reference letter</source>
@@ -1246,6 +1298,10 @@ engaging.</source>
     <message>
         <source>Resignation letter</source>
         <translation>Заявление об увольнении</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Разрешение</translation>
     </message>
     <message>
         <source>Result</source>
@@ -1364,6 +1420,10 @@ Caption Generator</source>
     <message>
         <source>Study guide</source>
         <translation>Учебное пособие</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Стиль</translation>
     </message>
     <message>
         <source>System</source>
@@ -1666,6 +1726,10 @@ instantly.</source>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>
         <translation>Ваш файл успешно сохранён. Вы можете вернуться к нему в любое время.</translation>
+    </message>
+    <message>
+        <source>Your image has been saved. Feel free to revisit it whenever you need</source>
+        <translation>Ваше изображение сохранено. Возвращайтесь к нему в любое время</translation>
     </message>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>

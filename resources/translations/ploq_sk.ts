@@ -400,6 +400,10 @@
         <translation>AI generátor hesiel</translation>
     </message>
     <message>
+        <source>AI Prompt</source>
+        <translation>AI zadanie</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Pridať písmená</translation>
     </message>
@@ -476,8 +480,16 @@
         <translation>Naozaj chcete odstrániť tento chat? Túto akciu nemožno vrátiť.</translation>
     </message>
     <message>
+        <source>Art Style</source>
+        <translation>Umelecký štýl</translation>
+    </message>
+    <message>
         <source>Ask any math question or topic you want to learn.</source>
         <translation>Opýtajte sa čokoľvek z matematiky alebo vyberte tému, ktorú sa chcete naučiť.</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Pomer strán</translation>
     </message>
     <message>
         <source>Attachments are unavailable for this model</source>
@@ -536,6 +548,10 @@ a tlač</translation>
     <message>
         <source>Cancel</source>
         <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>Chat History</source>
@@ -600,6 +616,10 @@ a tlač</translation>
     <message>
         <source>Copied</source>
         <translation>Skopírované</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Skopírované do schránky</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -676,6 +696,10 @@ dokumenty bez námahy.</translation>
         <translation>Tmavý</translation>
     </message>
     <message>
+        <source>Date Created</source>
+        <translation>Dátum vytvorenia</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>Odstrániť</translation>
     </message>
@@ -690,6 +714,10 @@ dokumenty bez námahy.</translation>
     <message>
         <source>Describe your image...</source>
         <translation>Opíšte svoj obrázok...</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Stiahnuť</translation>
     </message>
     <message>
         <source>Download As DOC</source>
@@ -744,6 +772,10 @@ s formátovaním</translation>
     <message>
         <source>Enter your custom request....</source>
         <translation>Napíšte vlastnú požiadavku...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>Essay outline</source>
@@ -908,6 +940,14 @@ a bezpečné heslá.</translation>
     <message>
         <source>Image Generator</source>
         <translation>Generátor obrázkov</translation>
+    </message>
+    <message>
+        <source>Image generation failed. Please try again in a moment.</source>
+        <translation>Vytvorenie obrázka zlyhalo. Skúste to o chvíľu znova.</translation>
+    </message>
+    <message>
+        <source>Image saved successfully</source>
+        <translation>Obrázok bol úspešne uložený</translation>
     </message>
     <message>
         <source>Incident report</source>
@@ -1136,6 +1176,10 @@ a pútavý tón.</translation>
         <translation>Starostlivosť o rastliny</translation>
     </message>
     <message>
+        <source>Ploq</source>
+        <translation>Ploq</translation>
+    </message>
+    <message>
         <source>Ploq Chatbot is an independent third-party application. We are not affiliated with, endorsed by, or sponsored by Google or Gemini. We use Google APIs to provide AI-powered features.</source>
         <translation>Ploq Chatbot je nezávislá aplikácia tretej strany. Nie sme pridružení k spoločnosti Google ani ku Gemini, ani nimi schválení či sponzorovaní. Na funkcie založené na AI používame rozhrania API spoločnosti Google.</translation>
     </message>
@@ -1192,6 +1236,10 @@ a pútavý tón.</translation>
         <translation>Projektový plán</translation>
     </message>
     <message>
+        <source>Prompt</source>
+        <translation>Zadanie</translation>
+    </message>
+    <message>
         <source>Protected PDF File.</source>
         <translation>Chránený súbor PDF.</translation>
     </message>
@@ -1206,6 +1254,10 @@ a pútavý tón.</translation>
     <message>
         <source>Recommendation letter</source>
         <translation>Odporúčanie pre študenta</translation>
+    </message>
+    <message>
+        <source>Recreate</source>
+        <translation>Vytvoriť znova</translation>
     </message>
     <message>
         <source>Reference letter</source>
@@ -1246,6 +1298,10 @@ a pútavý tón.</translation>
     <message>
         <source>Resignation letter</source>
         <translation>Výpoveď</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Rozlíšenie</translation>
     </message>
     <message>
         <source>Result</source>
@@ -1364,6 +1420,10 @@ pre sociálne siete</translation>
     <message>
         <source>Study guide</source>
         <translation>Študijný sprievodca</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Štýl</translation>
     </message>
     <message>
         <source>System</source>
@@ -1666,6 +1726,10 @@ obrázky v okamihu.</translation>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>
         <translation>Váš súbor bol úspešne uložený. Môžete sa k nemu kedykoľvek vrátiť.</translation>
+    </message>
+    <message>
+        <source>Your image has been saved. Feel free to revisit it whenever you need</source>
+        <translation>Váš obrázok bol uložený. Môžete sa k nemu kedykoľvek vrátiť</translation>
     </message>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>

@@ -400,6 +400,10 @@
         <translation>AI-lösenordsgenerator</translation>
     </message>
     <message>
+        <source>AI Prompt</source>
+        <translation>AI-prompt</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Lägg till bokstäver</translation>
     </message>
@@ -476,8 +480,16 @@
         <translation>Vill du verkligen radera den här chatten? Det går inte att ångra.</translation>
     </message>
     <message>
+        <source>Art Style</source>
+        <translation>Konststil</translation>
+    </message>
+    <message>
         <source>Ask any math question or topic you want to learn.</source>
         <translation>Ställ en mattefråga eller välj ett ämne du vill lära dig.</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Bildformat</translation>
     </message>
     <message>
         <source>Attachments are unavailable for this model</source>
@@ -536,6 +548,10 @@ och skriva ut</translation>
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chatt</translation>
     </message>
     <message>
         <source>Chat History</source>
@@ -600,6 +616,10 @@ och skriva ut</translation>
     <message>
         <source>Copied</source>
         <translation>Kopierat</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Kopierat till urklipp</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -676,6 +696,10 @@ utan ansträngning.</translation>
         <translation>Mörkt</translation>
     </message>
     <message>
+        <source>Date Created</source>
+        <translation>Skapad</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>Radera</translation>
     </message>
@@ -690,6 +714,10 @@ utan ansträngning.</translation>
     <message>
         <source>Describe your image...</source>
         <translation>Beskriv din bild...</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Ladda ned</translation>
     </message>
     <message>
         <source>Download As DOC</source>
@@ -744,6 +772,10 @@ med formatering</translation>
     <message>
         <source>Enter your custom request....</source>
         <translation>Skriv din egen förfrågan...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fel</translation>
     </message>
     <message>
         <source>Essay outline</source>
@@ -908,6 +940,14 @@ lösenord.</translation>
     <message>
         <source>Image Generator</source>
         <translation>Bildgenerator</translation>
+    </message>
+    <message>
+        <source>Image generation failed. Please try again in a moment.</source>
+        <translation>Det gick inte att skapa bilden. Försök igen om en stund.</translation>
+    </message>
+    <message>
+        <source>Image saved successfully</source>
+        <translation>Bilden har sparats</translation>
     </message>
     <message>
         <source>Incident report</source>
@@ -1136,6 +1176,10 @@ och engagerande.</translation>
         <translation>Växtskötsel</translation>
     </message>
     <message>
+        <source>Ploq</source>
+        <translation>Ploq</translation>
+    </message>
+    <message>
         <source>Ploq Chatbot is an independent third-party application. We are not affiliated with, endorsed by, or sponsored by Google or Gemini. We use Google APIs to provide AI-powered features.</source>
         <translation>Ploq Chatbot är en fristående app från tredje part. Vi är inte anslutna till, godkända av eller sponsrade av Google eller Gemini. Vi använder Googles API:er för AI-drivna funktioner.</translation>
     </message>
@@ -1192,6 +1236,10 @@ och engagerande.</translation>
         <translation>Projektplan</translation>
     </message>
     <message>
+        <source>Prompt</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
         <source>Protected PDF File.</source>
         <translation>Skyddad PDF-fil.</translation>
     </message>
@@ -1206,6 +1254,10 @@ och engagerande.</translation>
     <message>
         <source>Recommendation letter</source>
         <translation>Rekommendationsbrev</translation>
+    </message>
+    <message>
+        <source>Recreate</source>
+        <translation>Skapa igen</translation>
     </message>
     <message>
         <source>Reference letter</source>
@@ -1246,6 +1298,10 @@ och engagerande.</translation>
     <message>
         <source>Resignation letter</source>
         <translation>Uppsägningsbrev</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Upplösning</translation>
     </message>
     <message>
         <source>Result</source>
@@ -1364,6 +1420,10 @@ för sociala medier</translation>
     <message>
         <source>Study guide</source>
         <translation>Studieguide</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Stil</translation>
     </message>
     <message>
         <source>System</source>
@@ -1666,6 +1726,10 @@ bilder på direkten.</translation>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>
         <translation>Din fil har sparats. Du kan öppna den igen när som helst.</translation>
+    </message>
+    <message>
+        <source>Your image has been saved. Feel free to revisit it whenever you need</source>
+        <translation>Din bild har sparats. Du kan återvända till den när du vill</translation>
     </message>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>

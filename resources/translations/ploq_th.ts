@@ -400,6 +400,10 @@
         <translation>สร้างรหัสผ่านด้วย AI</translation>
     </message>
     <message>
+        <source>AI Prompt</source>
+        <translation>พรอมต์ AI</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>เพิ่มตัวอักษร</translation>
     </message>
@@ -476,8 +480,16 @@
         <translation>แน่ใจหรือไม่ว่าต้องการลบแชทนี้ การดำเนินการนี้ไม่สามารถย้อนกลับได้</translation>
     </message>
     <message>
+        <source>Art Style</source>
+        <translation>สไตล์ศิลปะ</translation>
+    </message>
+    <message>
         <source>Ask any math question or topic you want to learn.</source>
         <translation>ถามคำถามคณิตศาสตร์ใดก็ได้ หรือเลือกหัวข้อที่อยากเรียน</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>อัตราส่วนภาพ</translation>
     </message>
     <message>
         <source>Attachments are unavailable for this model</source>
@@ -536,6 +548,10 @@ and printing</source>
     <message>
         <source>Cancel</source>
         <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>แชท</translation>
     </message>
     <message>
         <source>Chat History</source>
@@ -600,6 +616,10 @@ and printing</source>
     <message>
         <source>Copied</source>
         <translation>คัดลอกแล้ว</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>คัดลอกไปยังคลิปบอร์ดแล้ว</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -676,6 +696,10 @@ effortlessly.</source>
         <translation>มืด</translation>
     </message>
     <message>
+        <source>Date Created</source>
+        <translation>วันที่สร้าง</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>ลบ</translation>
     </message>
@@ -690,6 +714,10 @@ effortlessly.</source>
     <message>
         <source>Describe your image...</source>
         <translation>อธิบายภาพที่คุณต้องการ...</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>ดาวน์โหลด</translation>
     </message>
     <message>
         <source>Download As DOC</source>
@@ -744,6 +772,10 @@ with formatting</source>
     <message>
         <source>Enter your custom request....</source>
         <translation>พิมพ์คำขอของคุณเอง...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>ข้อผิดพลาด</translation>
     </message>
     <message>
         <source>Essay outline</source>
@@ -908,6 +940,14 @@ passwords.</source>
     <message>
         <source>Image Generator</source>
         <translation>สร้างภาพ</translation>
+    </message>
+    <message>
+        <source>Image generation failed. Please try again in a moment.</source>
+        <translation>สร้างภาพไม่สำเร็จ โปรดลองอีกครั้งในอีกสักครู่</translation>
+    </message>
+    <message>
+        <source>Image saved successfully</source>
+        <translation>บันทึกภาพเรียบร้อยแล้ว</translation>
     </message>
     <message>
         <source>Incident report</source>
@@ -1136,6 +1176,10 @@ engaging.</source>
         <translation>ดูแลต้นไม้</translation>
     </message>
     <message>
+        <source>Ploq</source>
+        <translation>Ploq</translation>
+    </message>
+    <message>
         <source>Ploq Chatbot is an independent third-party application. We are not affiliated with, endorsed by, or sponsored by Google or Gemini. We use Google APIs to provide AI-powered features.</source>
         <translation>Ploq Chatbot เป็นแอปอิสระจากบุคคลที่สาม เราไม่ได้มีส่วนเกี่ยวข้อง ไม่ได้รับการรับรอง หรือการสนับสนุนจาก Google หรือ Gemini เราใช้ API ของ Google เพื่อให้บริการฟีเจอร์ที่ขับเคลื่อนด้วย AI</translation>
     </message>
@@ -1192,6 +1236,10 @@ engaging.</source>
         <translation>แผนโครงการ</translation>
     </message>
     <message>
+        <source>Prompt</source>
+        <translation>พรอมต์</translation>
+    </message>
+    <message>
         <source>Protected PDF File.</source>
         <translation>ไฟล์ PDF ที่มีการป้องกัน</translation>
     </message>
@@ -1206,6 +1254,10 @@ engaging.</source>
     <message>
         <source>Recommendation letter</source>
         <translation>จดหมายแนะนำ</translation>
+    </message>
+    <message>
+        <source>Recreate</source>
+        <translation>สร้างใหม่</translation>
     </message>
     <message>
         <source>Reference letter</source>
@@ -1246,6 +1298,10 @@ engaging.</source>
     <message>
         <source>Resignation letter</source>
         <translation>จดหมายลาออก</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>ความละเอียด</translation>
     </message>
     <message>
         <source>Result</source>
@@ -1364,6 +1420,10 @@ Caption Generator</source>
     <message>
         <source>Study guide</source>
         <translation>คู่มือทบทวนบทเรียน</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>สไตล์</translation>
     </message>
     <message>
         <source>System</source>
@@ -1666,6 +1726,10 @@ instantly.</source>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>
         <translation>บันทึกไฟล์ของคุณเรียบร้อยแล้ว กลับมาดูได้ทุกเมื่อ</translation>
+    </message>
+    <message>
+        <source>Your image has been saved. Feel free to revisit it whenever you need</source>
+        <translation>บันทึกภาพของคุณแล้ว กลับมาดูได้ทุกเมื่อที่ต้องการ</translation>
     </message>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>

@@ -400,6 +400,10 @@
         <translation>Yapay Zekâ Parola Üretici</translation>
     </message>
     <message>
+        <source>AI Prompt</source>
+        <translation>Yapay zekâ istemi</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Harf Ekle</translation>
     </message>
@@ -476,8 +480,16 @@
         <translation>Bu sohbeti silmek istediğinizden emin misiniz? Bu işlem geri alınamaz.</translation>
     </message>
     <message>
+        <source>Art Style</source>
+        <translation>Sanat stili</translation>
+    </message>
+    <message>
         <source>Ask any math question or topic you want to learn.</source>
         <translation>Dilediğiniz matematik sorusunu sorun veya öğrenmek istediğiniz bir konu seçin.</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>En boy oranı</translation>
     </message>
     <message>
         <source>Attachments are unavailable for this model</source>
@@ -536,6 +548,10 @@ için ideal</translation>
     <message>
         <source>Cancel</source>
         <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Sohbet</translation>
     </message>
     <message>
         <source>Chat History</source>
@@ -600,6 +616,10 @@ için ideal</translation>
     <message>
         <source>Copied</source>
         <translation>Kopyalandı</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Panoya kopyalandı</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -676,6 +696,10 @@ oluşturun ve düzenleyin.</translation>
         <translation>Koyu</translation>
     </message>
     <message>
+        <source>Date Created</source>
+        <translation>Oluşturma tarihi</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>Sil</translation>
     </message>
@@ -690,6 +714,10 @@ oluşturun ve düzenleyin.</translation>
     <message>
         <source>Describe your image...</source>
         <translation>Görselinizi tarif edin...</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>İndir</translation>
     </message>
     <message>
         <source>Download As DOC</source>
@@ -744,6 +772,10 @@ düzenlenebilir belge</translation>
     <message>
         <source>Enter your custom request....</source>
         <translation>Özel isteğinizi yazın...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
     </message>
     <message>
         <source>Essay outline</source>
@@ -908,6 +940,14 @@ parolalar oluşturun.</translation>
     <message>
         <source>Image Generator</source>
         <translation>Görsel Üretici</translation>
+    </message>
+    <message>
+        <source>Image generation failed. Please try again in a moment.</source>
+        <translation>Görsel oluşturulamadı. Lütfen biraz sonra tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>Image saved successfully</source>
+        <translation>Görsel başarıyla kaydedildi</translation>
     </message>
     <message>
         <source>Incident report</source>
@@ -1136,6 +1176,10 @@ ilgi çekici hâle getirin.</translation>
         <translation>Bitki Bakımı</translation>
     </message>
     <message>
+        <source>Ploq</source>
+        <translation>Ploq</translation>
+    </message>
+    <message>
         <source>Ploq Chatbot is an independent third-party application. We are not affiliated with, endorsed by, or sponsored by Google or Gemini. We use Google APIs to provide AI-powered features.</source>
         <translation>Ploq Chatbot bağımsız bir üçüncü taraf uygulamasıdır. Google veya Gemini ile bağlantılı değiliz; onlar tarafından onaylanmış ya da desteklenmiş değiliz. Yapay zekâ destekli özellikler için Google API'lerini kullanıyoruz.</translation>
     </message>
@@ -1192,6 +1236,10 @@ ilgi çekici hâle getirin.</translation>
         <translation>Proje planı</translation>
     </message>
     <message>
+        <source>Prompt</source>
+        <translation>İstem</translation>
+    </message>
+    <message>
         <source>Protected PDF File.</source>
         <translation>Korumalı PDF Dosyası.</translation>
     </message>
@@ -1206,6 +1254,10 @@ ilgi çekici hâle getirin.</translation>
     <message>
         <source>Recommendation letter</source>
         <translation>Tavsiye mektubu</translation>
+    </message>
+    <message>
+        <source>Recreate</source>
+        <translation>Yeniden oluştur</translation>
     </message>
     <message>
         <source>Reference letter</source>
@@ -1246,6 +1298,10 @@ ilgi çekici hâle getirin.</translation>
     <message>
         <source>Resignation letter</source>
         <translation>İstifa mektubu</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Çözünürlük</translation>
     </message>
     <message>
         <source>Result</source>
@@ -1364,6 +1420,10 @@ ve Açıklama Üretici</translation>
     <message>
         <source>Study guide</source>
         <translation>Çalışma kılavuzu</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Stil</translation>
     </message>
     <message>
         <source>System</source>
@@ -1666,6 +1726,10 @@ görsellere dönüştürün.</translation>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>
         <translation>Dosyanız başarıyla kaydedildi. İstediğiniz zaman yeniden açabilirsiniz.</translation>
+    </message>
+    <message>
+        <source>Your image has been saved. Feel free to revisit it whenever you need</source>
+        <translation>Görseliniz kaydedildi. İstediğiniz zaman yeniden bakabilirsiniz</translation>
     </message>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>

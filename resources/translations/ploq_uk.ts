@@ -400,6 +400,10 @@
         <translation>ШІ-генератор паролів</translation>
     </message>
     <message>
+        <source>AI Prompt</source>
+        <translation>ШІ-підказка</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Літери</translation>
     </message>
@@ -476,8 +480,16 @@
         <translation>Ви справді хочете видалити цей чат? Цю дію неможливо скасувати.</translation>
     </message>
     <message>
+        <source>Art Style</source>
+        <translation>Художній стиль</translation>
+    </message>
+    <message>
         <source>Ask any math question or topic you want to learn.</source>
         <translation>Поставте будь-яке запитання з математики або оберіть тему для вивчення.</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Співвідношення сторін</translation>
     </message>
     <message>
         <source>Attachments are unavailable for this model</source>
@@ -536,6 +548,10 @@ and printing</source>
     <message>
         <source>Cancel</source>
         <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Чат</translation>
     </message>
     <message>
         <source>Chat History</source>
@@ -600,6 +616,10 @@ and printing</source>
     <message>
         <source>Copied</source>
         <translation>Скопійовано</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Скопійовано в буфер обміну</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -676,6 +696,10 @@ effortlessly.</source>
         <translation>Темна</translation>
     </message>
     <message>
+        <source>Date Created</source>
+        <translation>Дата створення</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>Видалити</translation>
     </message>
@@ -690,6 +714,10 @@ effortlessly.</source>
     <message>
         <source>Describe your image...</source>
         <translation>Опишіть зображення...</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Завантажити</translation>
     </message>
     <message>
         <source>Download As DOC</source>
@@ -744,6 +772,10 @@ with formatting</source>
     <message>
         <source>Enter your custom request....</source>
         <translation>Введіть власний запит...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Помилка</translation>
     </message>
     <message>
         <source>Essay outline</source>
@@ -908,6 +940,14 @@ passwords.</source>
     <message>
         <source>Image Generator</source>
         <translation>Генератор зображень</translation>
+    </message>
+    <message>
+        <source>Image generation failed. Please try again in a moment.</source>
+        <translation>Не вдалося створити зображення. Спробуйте ще раз трохи згодом.</translation>
+    </message>
+    <message>
+        <source>Image saved successfully</source>
+        <translation>Зображення збережено</translation>
     </message>
     <message>
         <source>Incident report</source>
@@ -1136,6 +1176,10 @@ engaging.</source>
         <translation>Догляд за рослинами</translation>
     </message>
     <message>
+        <source>Ploq</source>
+        <translation>Ploq</translation>
+    </message>
+    <message>
         <source>Ploq Chatbot is an independent third-party application. We are not affiliated with, endorsed by, or sponsored by Google or Gemini. We use Google APIs to provide AI-powered features.</source>
         <translation>Ploq Chatbot — незалежний сторонній застосунок. Ми не пов'язані з Google чи Gemini, не схвалені й не спонсоровані ними. Для функцій на основі ШІ ми використовуємо API Google.</translation>
     </message>
@@ -1192,6 +1236,10 @@ engaging.</source>
         <translation>План проєкту</translation>
     </message>
     <message>
+        <source>Prompt</source>
+        <translation>Запит</translation>
+    </message>
+    <message>
         <source>Protected PDF File.</source>
         <translation>Захищений PDF-файл.</translation>
     </message>
@@ -1206,6 +1254,10 @@ engaging.</source>
     <message>
         <source>Recommendation letter</source>
         <translation>Рекомендація для студента</translation>
+    </message>
+    <message>
+        <source>Recreate</source>
+        <translation>Створити знову</translation>
     </message>
     <message>
         <source>Reference letter</source>
@@ -1246,6 +1298,10 @@ engaging.</source>
     <message>
         <source>Resignation letter</source>
         <translation>Заява про звільнення</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Роздільність</translation>
     </message>
     <message>
         <source>Result</source>
@@ -1364,6 +1420,10 @@ Caption Generator</source>
     <message>
         <source>Study guide</source>
         <translation>Навчальний посібник</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Стиль</translation>
     </message>
     <message>
         <source>System</source>
@@ -1666,6 +1726,10 @@ instantly.</source>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>
         <translation>Ваш файл успішно збережено. Ви можете повернутися до нього будь-коли.</translation>
+    </message>
+    <message>
+        <source>Your image has been saved. Feel free to revisit it whenever you need</source>
+        <translation>Ваше зображення збережено. Повертайтеся до нього будь-коли</translation>
     </message>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>

@@ -400,6 +400,10 @@
         <translation>Tạo mật khẩu AI</translation>
     </message>
     <message>
+        <source>AI Prompt</source>
+        <translation>Gợi ý AI</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Thêm chữ cái</translation>
     </message>
@@ -476,8 +480,16 @@
         <translation>Bạn có chắc muốn xóa cuộc trò chuyện này? Không thể hoàn tác thao tác này.</translation>
     </message>
     <message>
+        <source>Art Style</source>
+        <translation>Phong cách nghệ thuật</translation>
+    </message>
+    <message>
         <source>Ask any math question or topic you want to learn.</source>
         <translation>Hãy hỏi bất kỳ câu hỏi toán học nào hoặc chọn chủ đề bạn muốn học.</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Tỷ lệ khung hình</translation>
     </message>
     <message>
         <source>Attachments are unavailable for this model</source>
@@ -536,6 +548,10 @@ và in</translation>
     <message>
         <source>Cancel</source>
         <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Trò chuyện</translation>
     </message>
     <message>
         <source>Chat History</source>
@@ -600,6 +616,10 @@ và in</translation>
     <message>
         <source>Copied</source>
         <translation>Đã sao chép</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Đã sao chép vào bảng nhớ tạm</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -676,6 +696,10 @@ dễ dàng.</translation>
         <translation>Tối</translation>
     </message>
     <message>
+        <source>Date Created</source>
+        <translation>Ngày tạo</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>Xóa</translation>
     </message>
@@ -690,6 +714,10 @@ dễ dàng.</translation>
     <message>
         <source>Describe your image...</source>
         <translation>Mô tả hình ảnh của bạn...</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Tải xuống</translation>
     </message>
     <message>
         <source>Download As DOC</source>
@@ -744,6 +772,10 @@ có định dạng</translation>
     <message>
         <source>Enter your custom request....</source>
         <translation>Nhập yêu cầu riêng của bạn...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Lỗi</translation>
     </message>
     <message>
         <source>Essay outline</source>
@@ -908,6 +940,14 @@ và an toàn.</translation>
     <message>
         <source>Image Generator</source>
         <translation>Tạo ảnh</translation>
+    </message>
+    <message>
+        <source>Image generation failed. Please try again in a moment.</source>
+        <translation>Tạo ảnh không thành công. Vui lòng thử lại sau giây lát.</translation>
+    </message>
+    <message>
+        <source>Image saved successfully</source>
+        <translation>Đã lưu ảnh thành công</translation>
     </message>
     <message>
         <source>Incident report</source>
@@ -1136,6 +1176,10 @@ và cuốn hút.</translation>
         <translation>Chăm sóc cây</translation>
     </message>
     <message>
+        <source>Ploq</source>
+        <translation>Ploq</translation>
+    </message>
+    <message>
         <source>Ploq Chatbot is an independent third-party application. We are not affiliated with, endorsed by, or sponsored by Google or Gemini. We use Google APIs to provide AI-powered features.</source>
         <translation>Ploq Chatbot là ứng dụng độc lập của bên thứ ba. Chúng tôi không liên kết, không được Google hay Gemini xác nhận hoặc tài trợ. Chúng tôi dùng API của Google để cung cấp các tính năng AI.</translation>
     </message>
@@ -1192,6 +1236,10 @@ và cuốn hút.</translation>
         <translation>Kế hoạch dự án</translation>
     </message>
     <message>
+        <source>Prompt</source>
+        <translation>Câu lệnh</translation>
+    </message>
+    <message>
         <source>Protected PDF File.</source>
         <translation>Tệp PDF được bảo vệ.</translation>
     </message>
@@ -1206,6 +1254,10 @@ và cuốn hút.</translation>
     <message>
         <source>Recommendation letter</source>
         <translation>Thư giới thiệu học tập</translation>
+    </message>
+    <message>
+        <source>Recreate</source>
+        <translation>Tạo lại</translation>
     </message>
     <message>
         <source>Reference letter</source>
@@ -1246,6 +1298,10 @@ và cuốn hút.</translation>
     <message>
         <source>Resignation letter</source>
         <translation>Đơn xin nghỉ việc</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Độ phân giải</translation>
     </message>
     <message>
         <source>Result</source>
@@ -1364,6 +1420,10 @@ mạng xã hội</translation>
     <message>
         <source>Study guide</source>
         <translation>Tài liệu ôn tập</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Phong cách</translation>
     </message>
     <message>
         <source>System</source>
@@ -1666,6 +1726,10 @@ instantly.</source>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>
         <translation>Tệp của bạn đã được lưu thành công. Bạn có thể xem lại bất cứ lúc nào.</translation>
+    </message>
+    <message>
+        <source>Your image has been saved. Feel free to revisit it whenever you need</source>
+        <translation>Ảnh của bạn đã được lưu. Bạn có thể xem lại bất cứ lúc nào</translation>
     </message>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>

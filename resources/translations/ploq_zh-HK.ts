@@ -400,6 +400,10 @@
         <translation>AI 密碼產生器</translation>
     </message>
     <message>
+        <source>AI Prompt</source>
+        <translation>AI 提示</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>包含字母</translation>
     </message>
@@ -476,8 +480,16 @@
         <translation>確定要刪除此對話嗎？此操作無法復原。</translation>
     </message>
     <message>
+        <source>Art Style</source>
+        <translation>藝術風格</translation>
+    </message>
+    <message>
         <source>Ask any math question or topic you want to learn.</source>
         <translation>提出任何數學問題，或選擇你想學習的主題。</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>長寬比</translation>
     </message>
     <message>
         <source>Attachments are unavailable for this model</source>
@@ -536,6 +548,10 @@ and printing</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>聊天</translation>
     </message>
     <message>
         <source>Chat History</source>
@@ -600,6 +616,10 @@ and printing</source>
     <message>
         <source>Copied</source>
         <translation>已複製</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>已複製到剪貼簿</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -676,6 +696,10 @@ effortlessly.</source>
         <translation>深色</translation>
     </message>
     <message>
+        <source>Date Created</source>
+        <translation>建立日期</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>刪除</translation>
     </message>
@@ -690,6 +714,10 @@ effortlessly.</source>
     <message>
         <source>Describe your image...</source>
         <translation>描述你想要的圖片...</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下載</translation>
     </message>
     <message>
         <source>Download As DOC</source>
@@ -744,6 +772,10 @@ with formatting</source>
     <message>
         <source>Enter your custom request....</source>
         <translation>輸入你的自訂要求....</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>錯誤</translation>
     </message>
     <message>
         <source>Essay outline</source>
@@ -908,6 +940,14 @@ passwords.</source>
     <message>
         <source>Image Generator</source>
         <translation>圖像產生器</translation>
+    </message>
+    <message>
+        <source>Image generation failed. Please try again in a moment.</source>
+        <translation>圖像生成失敗，請稍後再試。</translation>
+    </message>
+    <message>
+        <source>Image saved successfully</source>
+        <translation>圖像已成功儲存</translation>
     </message>
     <message>
         <source>Incident report</source>
@@ -1136,6 +1176,10 @@ engaging.</source>
         <translation>植物護理</translation>
     </message>
     <message>
+        <source>Ploq</source>
+        <translation>Ploq</translation>
+    </message>
+    <message>
         <source>Ploq Chatbot is an independent third-party application. We are not affiliated with, endorsed by, or sponsored by Google or Gemini. We use Google APIs to provide AI-powered features.</source>
         <translation>Ploq Chatbot 是一款獨立的第三方 App。我們與 Google 或 Gemini 並無關連，亦未獲其認可或贊助。我們使用 Google API 提供 AI 功能。</translation>
     </message>
@@ -1192,6 +1236,10 @@ engaging.</source>
         <translation>項目計劃</translation>
     </message>
     <message>
+        <source>Prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
         <source>Protected PDF File.</source>
         <translation>受保護的 PDF 檔案。</translation>
     </message>
@@ -1206,6 +1254,10 @@ engaging.</source>
     <message>
         <source>Recommendation letter</source>
         <translation>推薦信</translation>
+    </message>
+    <message>
+        <source>Recreate</source>
+        <translation>重新建立</translation>
     </message>
     <message>
         <source>Reference letter</source>
@@ -1246,6 +1298,10 @@ engaging.</source>
     <message>
         <source>Resignation letter</source>
         <translation>辭職信</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>解像度</translation>
     </message>
     <message>
         <source>Result</source>
@@ -1364,6 +1420,10 @@ Caption Generator</source>
     <message>
         <source>Study guide</source>
         <translation>溫習指南</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>風格</translation>
     </message>
     <message>
         <source>System</source>
@@ -1666,6 +1726,10 @@ instantly.</source>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>
         <translation>你的檔案已成功儲存，可隨時回來查看。</translation>
+    </message>
+    <message>
+        <source>Your image has been saved. Feel free to revisit it whenever you need</source>
+        <translation>您的圖像已儲存，需要時可隨時查看</translation>
     </message>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>

@@ -400,6 +400,10 @@
         <translation>AI 密码生成器</translation>
     </message>
     <message>
+        <source>AI Prompt</source>
+        <translation>AI 提示</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>包含字母</translation>
     </message>
@@ -476,8 +480,16 @@
         <translation>确定要删除此聊天吗？此操作无法撤销。</translation>
     </message>
     <message>
+        <source>Art Style</source>
+        <translation>艺术风格</translation>
+    </message>
+    <message>
         <source>Ask any math question or topic you want to learn.</source>
         <translation>提出任何数学问题，或选择你想学习的主题。</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>宽高比</translation>
     </message>
     <message>
         <source>Attachments are unavailable for this model</source>
@@ -536,6 +548,10 @@ and printing</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>聊天</translation>
     </message>
     <message>
         <source>Chat History</source>
@@ -600,6 +616,10 @@ and printing</source>
     <message>
         <source>Copied</source>
         <translation>已复制</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>已复制到剪贴板</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -676,6 +696,10 @@ effortlessly.</source>
         <translation>深色</translation>
     </message>
     <message>
+        <source>Date Created</source>
+        <translation>创建日期</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
@@ -690,6 +714,10 @@ effortlessly.</source>
     <message>
         <source>Describe your image...</source>
         <translation>描述你想要的图片...</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
     </message>
     <message>
         <source>Download As DOC</source>
@@ -744,6 +772,10 @@ with formatting</source>
     <message>
         <source>Enter your custom request....</source>
         <translation>输入你的自定义请求....</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
     </message>
     <message>
         <source>Essay outline</source>
@@ -908,6 +940,14 @@ passwords.</source>
     <message>
         <source>Image Generator</source>
         <translation>图像生成器</translation>
+    </message>
+    <message>
+        <source>Image generation failed. Please try again in a moment.</source>
+        <translation>图像生成失败，请稍后再试。</translation>
+    </message>
+    <message>
+        <source>Image saved successfully</source>
+        <translation>图像已成功保存</translation>
     </message>
     <message>
         <source>Incident report</source>
@@ -1136,6 +1176,10 @@ engaging.</source>
         <translation>植物养护</translation>
     </message>
     <message>
+        <source>Ploq</source>
+        <translation>Ploq</translation>
+    </message>
+    <message>
         <source>Ploq Chatbot is an independent third-party application. We are not affiliated with, endorsed by, or sponsored by Google or Gemini. We use Google APIs to provide AI-powered features.</source>
         <translation>Ploq Chatbot 是一款独立的第三方应用。我们与 Google 或 Gemini 没有关联，也未获得其认可或赞助。我们使用 Google API 提供 AI 功能。</translation>
     </message>
@@ -1192,6 +1236,10 @@ engaging.</source>
         <translation>项目计划</translation>
     </message>
     <message>
+        <source>Prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
         <source>Protected PDF File.</source>
         <translation>受保护的 PDF 文件。</translation>
     </message>
@@ -1206,6 +1254,10 @@ engaging.</source>
     <message>
         <source>Recommendation letter</source>
         <translation>推荐信</translation>
+    </message>
+    <message>
+        <source>Recreate</source>
+        <translation>重新创建</translation>
     </message>
     <message>
         <source>Reference letter</source>
@@ -1246,6 +1298,10 @@ engaging.</source>
     <message>
         <source>Resignation letter</source>
         <translation>辞职信</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
     </message>
     <message>
         <source>Result</source>
@@ -1364,6 +1420,10 @@ Caption Generator</source>
     <message>
         <source>Study guide</source>
         <translation>学习指南</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>风格</translation>
     </message>
     <message>
         <source>System</source>
@@ -1666,6 +1726,10 @@ instantly.</source>
     <message>
         <source>Your file has been saved successfully, feel free to revisit it anytime.</source>
         <translation>你的文件已成功保存，可随时回来查看。</translation>
+    </message>
+    <message>
+        <source>Your image has been saved. Feel free to revisit it whenever you need</source>
+        <translation>您的图像已保存，需要时可随时查看</translation>
     </message>
     <message>
         <source>Your messages and any files you attach, including images, PDFs and documents, are sent to Google Gemini to generate responses. Only the content you choose to send is transmitted, and it is processed under their terms and privacy policy. No other personal or device data is shared with them.</source>

@@ -12,14 +12,14 @@ namespace imagegen {
 namespace {
 // Shown through the string tables: the shipped styles' names and the presets'.
 [[maybe_unused]] const char *const ShownNames[] = {
-    QT_TRANSLATE_NOOP("Ploq", "None"),         QT_TRANSLATE_NOOP("Ploq", "Photographic"),
-    QT_TRANSLATE_NOOP("Ploq", "Cinematic"),    QT_TRANSLATE_NOOP("Ploq", "Anime"),
-    QT_TRANSLATE_NOOP("Ploq", "Watercolor"),   QT_TRANSLATE_NOOP("Ploq", "Oil Painting"),
+    QT_TRANSLATE_NOOP("Ploq", "None"),          QT_TRANSLATE_NOOP("Ploq", "Photographic"),
+    QT_TRANSLATE_NOOP("Ploq", "Cinematic"),     QT_TRANSLATE_NOOP("Ploq", "Anime"),
+    QT_TRANSLATE_NOOP("Ploq", "Watercolor"),    QT_TRANSLATE_NOOP("Ploq", "Oil Painting"),
     QT_TRANSLATE_NOOP("Ploq", "Pencil Sketch"), QT_TRANSLATE_NOOP("Ploq", "Pixel Art"),
-    QT_TRANSLATE_NOOP("Ploq", "3D Render"),    QT_TRANSLATE_NOOP("Ploq", "Fantasy Art"),
-    QT_TRANSLATE_NOOP("Ploq", "Minimalist"),   QT_TRANSLATE_NOOP("Ploq", "Stories"),
-    QT_TRANSLATE_NOOP("Ploq", "Square"),       QT_TRANSLATE_NOOP("Ploq", "Portrait"),
-    QT_TRANSLATE_NOOP("Ploq", "Classic"),      QT_TRANSLATE_NOOP("Ploq", "Cinema"),
+    QT_TRANSLATE_NOOP("Ploq", "3D Render"),     QT_TRANSLATE_NOOP("Ploq", "Fantasy Art"),
+    QT_TRANSLATE_NOOP("Ploq", "Minimalist"),    QT_TRANSLATE_NOOP("Ploq", "Stories"),
+    QT_TRANSLATE_NOOP("Ploq", "Square"),        QT_TRANSLATE_NOOP("Ploq", "Portrait"),
+    QT_TRANSLATE_NOOP("Ploq", "Classic"),       QT_TRANSLATE_NOOP("Ploq", "Cinema"),
 };
 
 // Preset icons come from the interface icon set, by the preset's icon name.

@@ -34,7 +34,8 @@ const QStringList &surprisePrompts()
         QStringLiteral(QT_TRANSLATE_NOOP("Ploq", "A snowy owl perched on a branch under the northern lights.")),
         QStringLiteral(QT_TRANSLATE_NOOP("Ploq", "A floating island with waterfalls spilling into the clouds.")),
         QStringLiteral(QT_TRANSLATE_NOOP("Ploq", "A cozy library with armchairs and a crackling fireplace.")),
-        QStringLiteral(QT_TRANSLATE_NOOP("Ploq", "A futuristic city on Mars with domed structures and terraformed landscapes.")),
+        QStringLiteral(
+            QT_TRANSLATE_NOOP("Ploq", "A futuristic city on Mars with domed structures and terraformed landscapes.")),
         QStringLiteral(QT_TRANSLATE_NOOP("Ploq", "A lavender field in Provence at golden hour.")),
         QStringLiteral(QT_TRANSLATE_NOOP("Ploq", "A robot gardener tending flowers in a greenhouse.")),
         QStringLiteral(QT_TRANSLATE_NOOP("Ploq", "An ancient temple hidden deep in a misty rainforest.")),
@@ -65,7 +66,8 @@ const QStringList &surprisePrompts()
         QStringLiteral(QT_TRANSLATE_NOOP("Ploq", "A frozen waterfall glittering in the winter sun.")),
         QStringLiteral(QT_TRANSLATE_NOOP("Ploq", "A mermaid lagoon hidden behind sea cliffs.")),
         QStringLiteral(QT_TRANSLATE_NOOP("Ploq", "A clockwork city where every building has gears.")),
-        QStringLiteral(QT_TRANSLATE_NOOP("Ploq", "A secret underground laboratory where mad scientists conduct forbidden experiments.")),
+        QStringLiteral(QT_TRANSLATE_NOOP(
+            "Ploq", "A secret underground laboratory where mad scientists conduct forbidden experiments.")),
         QStringLiteral(QT_TRANSLATE_NOOP("Ploq", "A hobbit-style home built into a grassy hillside.")),
         QStringLiteral(QT_TRANSLATE_NOOP("Ploq", "A field of tulips with a windmill in the background.")),
         QStringLiteral(QT_TRANSLATE_NOOP("Ploq", "A phoenix rising from flames against a dark sky.")),

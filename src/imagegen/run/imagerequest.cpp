@@ -19,7 +19,8 @@ Failure Failure::badStatus(int status, const QString &body)
 
 Failure Failure::emptyPrompt()
 {
-    return Failure {.kind = Kind::EmptyPrompt, .description = QStringLiteral("Type a prompt before generating an image.")};
+    return Failure {.kind = Kind::EmptyPrompt,
+                    .description = QStringLiteral("Type a prompt before generating an image.")};
 }
 
 Failure Failure::missingImageURL()
@@ -137,9 +138,8 @@ bool validItem(const QJsonValue &value)
         const QJsonValue v = item.value(QLatin1String(key));
         return v.isUndefined() || v.isNull() || check(v);
     };
-    const auto isInteger = [](const QJsonValue &v) {
-        return v.isDouble() && v.toDouble() == double(qint64(v.toDouble()));
-    };
+    const auto isInteger
+        = [](const QJsonValue &v) { return v.isDouble() && v.toDouble() == double(qint64(v.toDouble())); };
     return optionalOf("imageUUID", isText) && optionalOf("imageURL", isText) && optionalOf("seed", isInteger)
         && optionalOf("cost", [](const QJsonValue &v) { return v.isDouble(); });
 }
@@ -170,7 +170,8 @@ Reply readReply(int status, const QByteArray &body)
         return reply;
     }
     const QJsonArray items = data.toArray();
-    const QString address = items.isEmpty() ? QString() : items.first().toObject().value(QStringLiteral("imageURL")).toString();
+    const QString address
+        = items.isEmpty() ? QString() : items.first().toObject().value(QStringLiteral("imageURL")).toString();
     const QUrl url(address, QUrl::StrictMode);
     if (address.isEmpty() || !url.isValid() || url.isRelative()) {
         reply.failure = Failure::missingImageURL();

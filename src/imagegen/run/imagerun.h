@@ -1,7 +1,7 @@
 #pragma once
 
-#include "imagerequest.h"
 #include "imagegen/store/imagecodec.h"
+#include "imagerequest.h"
 
 #include <QElapsedTimer>
 #include <QFutureWatcher>

@@ -1,9 +1,9 @@
 #include "imagesessions.h"
 
-#include "imagegen/catalogue/stylecatalogue.h"
 #include "common/logging.h"
 #include "engine/store/chatsession.h"
 #include "engine/store/objectcontext.h"
+#include "imagegen/catalogue/stylecatalogue.h"
 
 #include <QUuid>
 

@@ -2,8 +2,8 @@
 
 #include "engine/formats/imagerecords.h"
 #include "engine/store/chatsession.h"
-#include "imagelistmodels.h"
 #include "imagegen/run/imagerequest.h"
+#include "imagelistmodels.h"
 
 #include <QObject>
 #include <QPointer>
@@ -36,8 +36,8 @@ class AIImagenerationViewModel : public QObject
     Q_PROPERTY(QString generationError READ generationErrorText NOTIFY generationErrorChanged FINAL)
     Q_PROPERTY(bool hasGenerationError READ hasGenerationError NOTIFY generationErrorChanged FINAL)
     // -1 when nothing is selected.
-    Q_PROPERTY(int selectedStyleIndex READ selectedStyleIndex WRITE setSelectedStyleIndex NOTIFY
-                   selectedStyleChanged FINAL)
+    Q_PROPERTY(
+        int selectedStyleIndex READ selectedStyleIndex WRITE setSelectedStyleIndex NOTIFY selectedStyleChanged FINAL)
     Q_PROPERTY(QString selectedStyleName READ selectedStyleName NOTIFY selectedStyleChanged FINAL)
     Q_PROPERTY(int selectedAspectRatioIndex READ selectedAspectRatioIndex WRITE setSelectedAspectRatioIndex NOTIFY
                    selectedAspectRatioChanged FINAL)

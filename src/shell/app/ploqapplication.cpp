@@ -25,6 +25,7 @@
 #include "history/export/exportnotice.h"
 #include "history/export/fileexporter.h"
 #include "remote/remoteconfiguration.h"
+#include "imagegen/viewmodel/aiimagenerationviewmodel.h"
 #include "shell/root/mainappview.h"
 #include "shell/routing/screenrouter.h"
 #include "shell/services/launchatloginmanager.h"
@@ -58,6 +59,7 @@ Q_IMPORT_QML_PLUGIN(Ploq_ChatPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_HistoryPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_WritingPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_RemotePlugin)
+Q_IMPORT_QML_PLUGIN(Ploq_ImagegenPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_ShellPlugin)
 
 Q_LOGGING_CATEGORY(lcApp, PLOQ_APP_ID ".Application")
@@ -232,6 +234,8 @@ void PloqApplication::build()
     m_docGenerator = std::make_unique<AIDocGeneratorViewModel>(tools);
     m_humanizer = std::make_unique<AIHumanizerViewModel>(tools);
     m_writingExports = std::make_unique<WritingExports>();
+    m_imageGeneration = std::make_unique<AIImagenerationViewModel>(
+        AIImagenerationViewModel::Services {m_store->viewContext(), m_http.get(), m_settings.get(), m_catalog.get()});
 
     m_quit = std::make_unique<QuitController>([prompt = m_ratingPrompt.get()] { prompt->showRatingAlert(); });
 
@@ -258,6 +262,7 @@ void PloqApplication::build()
     view.docGenerator = m_docGenerator.get();
     view.humanizer = m_humanizer.get();
     view.writingExports = m_writingExports.get();
+    view.imageGeneration = m_imageGeneration.get();
     // The chat's "Export Chat": the whole session in the chosen format.
     view.chatExporter
         = [exporter = m_exporter.get()](ChatSession *session, const QString &format, std::function<void(bool)> done) {

@@ -9,6 +9,7 @@
 class AIBusinessNameViewModel;
 class AIDocGeneratorViewModel;
 class AIHumanizerViewModel;
+class AIImagenerationViewModel;
 class AppEvents;
 class AppThemeManager;
 class DesktopAppearance;
@@ -129,6 +130,7 @@ private:
     std::unique_ptr<AIBusinessNameViewModel> m_businessName;
     std::unique_ptr<AIDocGeneratorViewModel> m_docGenerator;
     std::unique_ptr<AIHumanizerViewModel> m_humanizer;
+    std::unique_ptr<AIImagenerationViewModel> m_imageGeneration;
     std::unique_ptr<WritingExports> m_writingExports;
     std::unique_ptr<QuitController> m_quit;
     std::unique_ptr<SingleInstance> m_instance;

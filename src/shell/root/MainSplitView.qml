@@ -19,6 +19,7 @@ Item {
         humanizer: root.mainAppView.aiHumanizerVM
         businessName: root.mainAppView.aiBusinessNameVM
         docGenerator: root.mainAppView.aiDocGeneratorVM
+        imageGenerator: root.mainAppView.aiImageGenerationVM
     }
 
     Rectangle {
@@ -146,6 +147,10 @@ Item {
             objectName: "imageResultSlot"
             z: 30
             shown: root.mainAppView.showsImageResult
+
+            ImageResultScreen {
+                mainAppView: root.mainAppView
+            }
         }
     }
 

@@ -19,6 +19,7 @@ Item {
         humanizer.setSource("HumanizerToolScreen.qml", services);
         docGenerator.setSource("DocGeneratorToolScreen.qml", services);
         password.setSource("PasswordToolScreen.qml", services);
+        imageGenerator.setSource("ImageGeneratorToolScreen.qml", services);
     }
 
     Loader {
@@ -38,6 +39,12 @@ Item {
         objectName: "docGeneratorLoader"
         anchors.fill: parent
         active: root.tab === NavigationState.AIDocGenerator
+    }
+    Loader {
+        id: imageGenerator
+        objectName: "imageGeneratorLoader"
+        anchors.fill: parent
+        active: root.tab === NavigationState.AIImageGenerator
     }
     Loader {
         id: password

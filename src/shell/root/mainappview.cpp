@@ -19,6 +19,7 @@ MainAppView::MainAppView(const Services &services, QObject *parent)
     , m_docGenerator(services.docGenerator)
     , m_humanizer(services.humanizer)
     , m_writingExports(services.writingExports)
+    , m_imageGeneration(services.imageGeneration)
     , m_supportLinks(services.supportLinks)
     , m_launchAtLogin(services.launchAtLogin)
     , m_disclaimer(new DisclaimerState(services.engine.settings, this))
@@ -29,6 +30,11 @@ MainAppView::MainAppView(const Services &services, QObject *parent)
 
     connect(m_navigation, &NavigationState::selectedTabChanged, this, &MainAppView::onSelectedTabChanged);
     connect(m_navigation, &NavigationState::selectedImageSessionChanged, this, &MainAppView::showsImageResultChanged);
+    connect(m_navigation, &NavigationState::selectedImageSessionChanged, this,
+            &MainAppView::showsJustGeneratedImageChanged);
+    if (m_imageGeneration)
+        connect(m_imageGeneration, &AIImagenerationViewModel::shouldNavigateToOutputChanged, this,
+                &MainAppView::onImageNavigation);
 }
 
 MainAppView::~MainAppView() = default;
@@ -193,4 +199,33 @@ void MainAppView::onFileErrorAlertChanged()
     // The plant sheet closes before the home screen shows the file error.
     if (m_home && m_home->fileErrorAlert())
         m_navigation->setIsPresentPlantCareView(false);
+}
+
+void MainAppView::onImageNavigation()
+{
+    // A finished run shows its stored session; the signal is lowered here.
+    if (!m_imageGeneration->shouldNavigateToOutput())
+        return;
+    ChatSession *session = m_imageGeneration->lastGeneratedSession();
+    if (!session)
+        return;
+    m_imageGeneration->setShouldNavigateToOutput(false);
+    m_justGenerated = session;
+    m_navigation->setSelectedImageSession(session);
+    emit showsJustGeneratedImageChanged();
+}
+
+void MainAppView::recreateImage(ChatSession *session)
+{
+    if (!m_imageGeneration)
+        return;
+    m_imageGeneration->recreate(session);
+    m_navigation->setSelectedImageSession(nullptr);
+    m_navigation->setSelectedTab(NavigationState::SideBarType::AIImageGenerator);
+}
+
+void MainAppView::backFromImageResult()
+{
+    m_navigation->setSelectedImageSession(nullptr);
+    m_navigation->setSelectedTab(NavigationState::SideBarType::AIImageGenerator);
 }

@@ -3,6 +3,7 @@
 #include "chat/navigation/navigationstate.h"
 #include "engine/chat/homescreenviewmodel.h"
 #include "engine/chat/remotemodelcatalog.h"
+#include "imagegen/viewmodel/aiimagenerationviewmodel.h"
 #include "shell/notice/disclaimerstate.h"
 #include "shell/routing/screenrouter.h"
 #include "shell/services/launchatloginmanager.h"
@@ -14,6 +15,7 @@
 #include "writing/screens/writingexports.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
@@ -57,6 +59,10 @@ class MainAppView : public QObject
     Q_PROPERTY(bool firstFrameShown READ firstFrameShown NOTIFY firstFrameShownChanged)
     // The image-result layer is shown (an image session is selected).
     Q_PROPERTY(bool showsImageResult READ showsImageResult NOTIFY showsImageResultChanged)
+    // The image generator, built by the application object.
+    Q_PROPERTY(AIImagenerationViewModel *aiImageGenerationVM READ aiImageGenerationVM CONSTANT)
+    // The image result shown is the one just generated (it has a back action).
+    Q_PROPERTY(bool showsJustGeneratedImage READ showsJustGeneratedImage NOTIFY showsJustGeneratedImageChanged)
 
 public:
     static constexpr int SplashDurationMs = 1500;
@@ -73,6 +79,7 @@ public:
         AIDocGeneratorViewModel *docGenerator = nullptr;
         AIHumanizerViewModel *humanizer = nullptr;
         WritingExports *writingExports = nullptr;
+        AIImagenerationViewModel *imageGeneration = nullptr;
         // "Export Chat": the whole session in the chosen format.
         ScreenRouter::ExportSession chatExporter;
     };
@@ -91,6 +98,15 @@ public:
     AIDocGeneratorViewModel *aiDocGeneratorVM() const { return m_docGenerator; }
     AIHumanizerViewModel *aiHumanizerVM() const { return m_humanizer; }
     WritingExports *writingExports() const { return m_writingExports; }
+    AIImagenerationViewModel *aiImageGenerationVM() const { return m_imageGeneration; }
+    bool showsJustGeneratedImage() const
+    {
+        return m_justGenerated && m_justGenerated == m_navigation->selectedImageSession();
+    }
+    // Recreate: the generator refilled from the image session.
+    Q_INVOKABLE void recreateImage(ChatSession *session);
+    // The back action of the result just generated: the generator again.
+    Q_INVOKABLE void backFromImageResult();
     NetworkMonitor *networkMonitor() const;
     DisclaimerState *disclaimer() const { return m_disclaimer; }
     SupportLinks *supportLinks() const { return m_supportLinks; }
@@ -128,11 +144,13 @@ public:
 
 signals:
     void showsImageResultChanged();
+    void showsJustGeneratedImageChanged();
     void firstFrameShownChanged();
 
 private:
     void onSelectedTabChanged();
     void onFileErrorAlertChanged();
+    void onImageNavigation();
 
     NavigationState *m_navigation = nullptr;
     HomeScreenViewModel::Services m_engineServices;
@@ -145,6 +163,8 @@ private:
     AIDocGeneratorViewModel *m_docGenerator = nullptr;
     AIHumanizerViewModel *m_humanizer = nullptr;
     WritingExports *m_writingExports = nullptr;
+    AIImagenerationViewModel *m_imageGeneration = nullptr;
+    QPointer<ChatSession> m_justGenerated;
     SupportLinks *m_supportLinks = nullptr;
     LaunchAtLoginManager *m_launchAtLogin = nullptr;
     NetworkMonitor *m_networkMonitor = nullptr;

@@ -2,6 +2,7 @@
 
 #include "history/panel/sidebartoolhooks.h"
 
+#include "imagegen/viewmodel/aiimagenerationviewmodel.h"
 #include "writing/business/aibusinessnameviewmodel.h"
 #include "writing/documents/aidocgeneratorviewmodel.h"
 #include "writing/humanizer/aihumanizerviewmodel.h"
@@ -20,6 +21,7 @@ class WritingToolHooks : public SidebarToolHooks
     Q_PROPERTY(AIHumanizerViewModel *humanizer READ humanizer WRITE setHumanizer NOTIFY toolsChanged)
     Q_PROPERTY(AIBusinessNameViewModel *businessName READ businessName WRITE setBusinessName NOTIFY toolsChanged)
     Q_PROPERTY(AIDocGeneratorViewModel *docGenerator READ docGenerator WRITE setDocGenerator NOTIFY toolsChanged)
+    Q_PROPERTY(AIImagenerationViewModel *imageGenerator READ imageGenerator WRITE setImageGenerator NOTIFY toolsChanged)
 
 public:
     explicit WritingToolHooks(QObject *parent = nullptr);
@@ -38,6 +40,15 @@ public:
     void clearOutput(Tool tool) override;
     void cancelBusinessGeneration() override;
     void stopGenerating(ChatSession *session) override;
+    AIImagenerationViewModel *imageGenerator() const { return m_imageGenerator; }
+    void setImageGenerator(AIImagenerationViewModel *vm)
+    {
+        if (vm == m_imageGenerator)
+            return;
+        m_imageGenerator = vm;
+        emit toolsChanged();
+    }
+    bool isImageGenerating() const override { return m_imageGenerator && m_imageGenerator->isGenerating(); }
 
 signals:
     void toolsChanged();
@@ -46,4 +57,5 @@ private:
     QPointer<AIHumanizerViewModel> m_humanizer;
     QPointer<AIBusinessNameViewModel> m_businessName;
     QPointer<AIDocGeneratorViewModel> m_docGenerator;
+    QPointer<AIImagenerationViewModel> m_imageGenerator;
 };

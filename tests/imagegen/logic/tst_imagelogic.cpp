@@ -3,17 +3,21 @@
 // judged, which image addresses may be fetched, the style catalogue, the
 // example prompts, the stored picture format and the stored session.
 #include "../../engine/store/storefixture.h"
+#include "consolecapture.h"
 #include "imagegen/catalogue/stylecatalogue.h"
 #include "imagegen/catalogue/surpriseprompts.h"
-#include "consolecapture.h"
 #include "imagegen/run/imagerequest.h"
+#include "imagegen/screens/generatedimagepresenter.h"
 #include "imagegen/store/imagecodec.h"
 #include "imagegen/store/imagesessions.h"
 #include "testmain.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -95,8 +99,8 @@ private slots:
         QCOMPARE(imagerequest::formatQuery(QStringLiteral("a cat "), QStringLiteral("anime, vivid")),
                  QStringLiteral("a cat , anime, vivid"));
 
-        const RunwareImageRequest square = imagerequest::buildRequest(QStringLiteral("  a\ncat \n"),
-                                                                      AspectRatio::presets().at(1));
+        const RunwareImageRequest square
+            = imagerequest::buildRequest(QStringLiteral("  a\ncat \n"), AspectRatio::presets().at(1));
         QCOMPARE(square.model, QStringLiteral("runware:400@2"));
         QCOMPARE(square.positivePrompt, QStringLiteral("a\ncat"));
         QCOMPARE(square.width, 1024);
@@ -106,7 +110,8 @@ private slots:
         const RunwareImageRequest none = imagerequest::buildRequest(QStringLiteral("x"), std::nullopt);
         QCOMPARE(none.width, 1024);
         QCOMPARE(none.height, 1024);
-        const RunwareImageRequest cinema = imagerequest::buildRequest(QStringLiteral("x"), AspectRatio::presets().at(4));
+        const RunwareImageRequest cinema
+            = imagerequest::buildRequest(QStringLiteral("x"), AspectRatio::presets().at(4));
         QCOMPARE(cinema.width, 1024);
         QCOMPARE(cinema.height, 576);
         QCOMPARE(imagerequest::endpoint(QStringLiteral("https://api.example.org")).toString(),
@@ -123,24 +128,34 @@ private slots:
         QTest::addColumn<bool>("retriable");
         const QByteArray good = "{\"data\":[{\"taskUUID\":\"t\",\"imageUUID\":\"i\","
                                 "\"imageURL\":\"https://cdn.example/a.png\",\"seed\":3,\"cost\":0.5}]}";
-        QTest::newRow("success") << 200 << good << "https://cdn.example/a.png" << "" << false;
-        QTest::newRow("only required") << 200 << QByteArray("{\"data\":[{\"taskUUID\":\"t\",\"imageURL\":\"https://x/y\"}]}")
-                                       << "https://x/y" << "" << false;
-        QTest::newRow("503") << 503 << QByteArray("busy") << "" << "HTTP 503: busy" << true;
-        QTest::newRow("500 empty body") << 500 << QByteArray() << "" << "HTTP 500: No response body" << true;
-        QTest::newRow("429") << 429 << QByteArray("slow down") << "" << "HTTP 429: slow down" << false;
-        QTest::newRow("404") << 404 << QByteArray("gone") << "" << "HTTP 404: gone" << false;
-        QTest::newRow("200 not json") << 200 << QByteArray("oops") << "" << "HTTP 200: oops" << false;
+        QTest::newRow("success") << 200 << good << "https://cdn.example/a.png"
+                                 << "" << false;
+        QTest::newRow("only required") << 200
+                                       << QByteArray("{\"data\":[{\"taskUUID\":\"t\",\"imageURL\":\"https://x/y\"}]}")
+                                       << "https://x/y"
+                                       << "" << false;
+        QTest::newRow("503") << 503 << QByteArray("busy") << ""
+                             << "HTTP 503: busy" << true;
+        QTest::newRow("500 empty body") << 500 << QByteArray() << ""
+                                        << "HTTP 500: No response body" << true;
+        QTest::newRow("429") << 429 << QByteArray("slow down") << ""
+                             << "HTTP 429: slow down" << false;
+        QTest::newRow("404") << 404 << QByteArray("gone") << ""
+                             << "HTTP 404: gone" << false;
+        QTest::newRow("200 not json") << 200 << QByteArray("oops") << ""
+                                      << "HTTP 200: oops" << false;
         QTest::newRow("200 no taskUUID") << 200 << QByteArray("{\"data\":[{\"imageURL\":\"https://x/y\"}]}") << ""
                                          << "HTTP 200: {\"data\":[{\"imageURL\":\"https://x/y\"}]}" << false;
         QTest::newRow("200 bad seed") << 200 << QByteArray("{\"data\":[{\"taskUUID\":\"t\",\"seed\":\"s\"}]}") << ""
                                       << "HTTP 200: {\"data\":[{\"taskUUID\":\"t\",\"seed\":\"s\"}]}" << false;
-        QTest::newRow("200 not utf-8") << 200 << QByteArray("\xff\xfe") << "" << "HTTP 200: No response body" << false;
+        QTest::newRow("200 not utf-8") << 200 << QByteArray("\xff\xfe") << ""
+                                       << "HTTP 200: No response body" << false;
         QTest::newRow("empty data") << 200 << QByteArray("{\"data\":[]}") << ""
                                     << "The backend response did not include an image URL." << false;
         QTest::newRow("no address") << 201 << QByteArray("{\"data\":[{\"taskUUID\":\"t\"}]}") << ""
                                     << "The backend response did not include an image URL." << false;
-        QTest::newRow("no status") << 0 << QByteArray() << "" << "No HTTP response received." << false;
+        QTest::newRow("no status") << 0 << QByteArray() << ""
+                                   << "No HTTP response received." << false;
     }
     void readReply()
     {
@@ -249,9 +264,10 @@ private slots:
             QVERIFY2(p.endsWith(QLatin1Char('.')), qPrintable(p));
             longest = std::max(longest, p.size());
         }
-        QCOMPARE(longest, QStringLiteral("A secret underground laboratory where mad scientists conduct forbidden "
-                                         "experiments.")
-                              .size());
+        QCOMPARE(longest,
+                 QStringLiteral("A secret underground laboratory where mad scientists conduct forbidden "
+                                "experiments.")
+                     .size());
     }
 
     // The stored picture is a compressed TIFF that reads back pixel for pixel.
@@ -330,6 +346,106 @@ private slots:
         QVERIFY(context->save());
         QVERIFY(chat->rowId() > 0);
         QCOMPARE(storetest::scalar(store.storePath(), QStringLiteral("SELECT COUNT(*) FROM sessions")), 2);
+    }
+    // What the result screen shows of a record: the resolution line, the
+    // style shown for a blank name, the date in the chosen language.
+    void presenterDetails_data()
+    {
+        QTest::addColumn<QSize>("picture"); // invalid: no picture
+        QTest::addColumn<int>("preset"); // -1: none
+        QTest::addColumn<QString>("resolution");
+        QTest::newRow("pending square") << QSize() << 1 << QString::fromUtf8("1:1 (1024 \u00D7 1024)");
+        QTest::newRow("pending stories") << QSize() << 0 << QString::fromUtf8("9:16 (768 \u00D7 1024)");
+        QTest::newRow("stored cinema size") << QSize(1024, 576) << -1 << QString::fromUtf8("16:9 (1024 \u00D7 576)");
+        QTest::newRow("stored odd size") << QSize(1000, 600) << -1 << QString::fromUtf8("5:3 (1000 \u00D7 600)");
+        QTest::newRow("nothing to size") << QSize() << -1 << QString();
+    }
+    void presenterDetails()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(int, preset);
+        QFETCH(QString, resolution);
+        GeneratedImage record;
+        record.prompt = QStringLiteral("a harbour");
+        record.style.name = QStringLiteral("  ");
+        if (picture.isValid())
+            record.uiImage = gradient(picture.width(), picture.height());
+        if (preset >= 0)
+            record.aspectRatio = AspectRatio::presets().at(preset);
+        record.createdAt = QDateTime(QDate(2025, 3, 5), QTime(21, 7));
+        GeneratedImagePresenter presenter;
+        presenter.setRecord(record);
+        QCOMPARE(presenter.resolutionText(), resolution);
+        QCOMPARE(presenter.hasImage(), picture.isValid());
+        QCOMPARE(presenter.styleName(), QStringLiteral("None"));
+        QVERIFY(!presenter.styleThumbnail().isEmpty());
+        QCOMPARE(presenter.dateText(), QStringLiteral("Mar 5, 2025, 09:07 PM"));
+        presenter.setLanguage(QStringLiteral("de"));
+        QVERIFY2(presenter.dateText().startsWith(QStringLiteral("M\u00E4r")), qPrintable(presenter.dateText()));
+    }
+
+    // Copy, the viewer's private preview files, and Download's PNG.
+    void presenterActions()
+    {
+        QTemporaryDir dir;
+        QStringList opened;
+        GeneratedImagePresenter::setOpener([&](const QString &path) { opened.append(path); });
+        QString chosen = dir.filePath(QStringLiteral("saved.png"));
+        QStringList proposed;
+        GeneratedImagePresenter::setSavePanel([&](const QString &title, const QString &name) {
+            proposed.append(title + QLatin1Char('|') + name);
+            return chosen;
+        });
+        QStringList previews;
+        {
+            GeneratedImagePresenter presenter;
+            GeneratedImage record;
+            record.prompt = QStringLiteral("A red fox.");
+            record.uiImage = gradient(320, 200);
+            presenter.setRecord(record);
+            QSignalSpy copied(&presenter, &GeneratedImagePresenter::promptCopied);
+            presenter.copyPrompt();
+            QCOMPARE(copied.size(), 1);
+            QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("A red fox."));
+
+            presenter.openInViewer();
+            presenter.openInViewer();
+            previews = presenter.previewFiles();
+            QCOMPARE(previews.size(), 2);
+            QCOMPARE(opened, previews);
+            QVERIFY(previews.at(0) != previews.at(1));
+            for (const QString &file : std::as_const(previews)) {
+                QVERIFY(QFileInfo(file).fileName().startsWith(QStringLiteral("PreviewImage-")));
+                QCOMPARE(QImageReader(file).size(), QSize(320, 200));
+            }
+
+            QSignalSpy saved(&presenter, &GeneratedImagePresenter::imageSaved);
+            QVERIFY(presenter.download());
+            QCOMPARE(saved.size(), 1);
+            QImageReader reader(chosen);
+            QCOMPARE(reader.format(), QByteArray("png"));
+            QCOMPARE(reader.size(), QSize(320, 200));
+            QVERIFY(presenter.download());
+            QCOMPARE(proposed.size(), 2);
+            QVERIFY(proposed.at(0) != proposed.at(1));
+            QVERIFY(QRegularExpression(QStringLiteral("^Save Generated Image\\|GeneratedImage_[0-9A-F]{8}\\.png$"))
+                        .match(proposed.at(0))
+                        .hasMatch());
+
+            // A cancelled panel writes nothing.
+            chosen.clear();
+            QVERIFY(!presenter.download());
+            QVERIFY(ConsoleCapture::contains(QStringLiteral("Save cancelled by user")));
+        }
+        // The screen went: its preview files with it.
+        for (const QString &file : std::as_const(previews))
+            QVERIFY(!QFile::exists(file));
+
+        // Nothing to save while the picture is pending.
+        GeneratedImagePresenter pending;
+        pending.setRecord(GeneratedImage {});
+        QVERIFY(!pending.download());
+        QVERIFY(ConsoleCapture::contains(QStringLiteral("Failed to generate PNG data")));
     }
 };
 

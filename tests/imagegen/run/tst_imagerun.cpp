@@ -165,7 +165,8 @@ private slots:
         QCOMPARE(images.size(), 1);
         const QJsonObject request = images.first().value(QStringLiteral("request")).toObject();
         QCOMPARE(request.value(QStringLiteral("model")).toString(), QStringLiteral("runware:400@2"));
-        QCOMPARE(request.value(QStringLiteral("positivePrompt")).toString(), Prompt + QStringLiteral("\n, ") + style.tags);
+        QCOMPARE(request.value(QStringLiteral("positivePrompt")).toString(),
+                 Prompt + QStringLiteral("\n, ") + style.tags);
         QCOMPARE(request.value(QStringLiteral("width")).toInt(), 768);
         QCOMPARE(request.value(QStringLiteral("height")).toInt(), 1024);
         QCOMPARE(request.value(QStringLiteral("steps")).toInt(), 4);
@@ -217,9 +218,8 @@ private slots:
         QTest::addColumn<int>("transferTimeoutMs");
         QTest::addColumn<int>("posts");
         QTest::addColumn<QString>("error"); // empty: a stored session
-        const auto image = [](int count, const QJsonObject &fields) {
-            return queued(QStringLiteral("image"), count, fields);
-        };
+        const auto image
+            = [](int count, const QJsonObject &fields) { return queued(QStringLiteral("image"), count, fields); };
         const int normal = imagerequest::TimeoutMs;
         QTest::newRow("503 x3 then 200") << QJsonArray {image(3, fault({{"status", 503}, {"body", "busy"}}))} << normal
                                          << 4 << "";
@@ -235,9 +235,9 @@ private slots:
                                           << "The backend response did not include an image URL.";
         QTest::newRow("cut then 200") << QJsonArray {image(1, fault({{"cut", true}}))} << normal << 2 << "";
         QTest::newRow("stall then 200") << QJsonArray {image(1, fault({{"stall", 6}}))} << 1500 << 2 << "";
-        QTest::newRow("download not an image") << QJsonArray {queued("imagefile", 1, fault({{"notImage", true}}))}
-                                               << normal << 1
-                                               << "We couldn't generate an image this time. Please try again.";
+        QTest::newRow("download not an image")
+            << QJsonArray {queued("imagefile", 1, fault({{"notImage", true}}))} << normal << 1
+            << "We couldn't generate an image this time. Please try again.";
     }
     void attemptOutcomes()
     {
@@ -333,7 +333,8 @@ private slots:
                                         << "The image address was refused: plain http is allowed only on this "
                                            "computer."
                                         << false;
-        QTest::newRow("404") << QJsonArray {file(fault({{"status", 404}}))} << "The image download failed: HTTP 404." << true;
+        QTest::newRow("404") << QJsonArray {file(fault({{"status", 404}}))} << "The image download failed: HTTP 404."
+                             << true;
         QTest::newRow("html page") << QJsonArray {file(fault({{"status", 200}, {"body", "<html>hi</html>"}}))}
                                    << "The image download is not an image (text/html; charset=utf-8)." << true;
         QTest::newRow("60 MiB") << QJsonArray {file(fault({{"bytes", 60 * 1024 * 1024}}))}
@@ -366,8 +367,8 @@ private slots:
         QTest::addColumn<bool>("consoleLine");
         QTest::newRow("lines joined") << fault({{"answer", "  Sunset\nOver Sea \n"}}) << "SunsetOver Sea" << false;
         QTest::newRow("blank") << fault({{"answer", " \n  \n"}}) << "New Chat" << false;
-        QTest::newRow("server error page") << fault({{"status", 500}, {"body", "<html>Internal</html>"}}) << "New Chat"
-                                           << true;
+        QTest::newRow("server error page")
+            << fault({{"status", 500}, {"body", "<html>Internal</html>"}}) << "New Chat" << true;
     }
     void titleReplies()
     {
@@ -403,11 +404,8 @@ private slots:
         m_vm->setPrompt(Prompt);
         m_vm->handleGeneration();
         // The first attempt failed: the run is pausing.
-        QTRY_VERIFY_WITH_TIMEOUT(received(
-                                             [](const QJsonObject &a) {
-                                                 return a.value(QStringLiteral("status")).toInt() == 503;
-                                             }),
-                                 Deadline);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            received([](const QJsonObject &a) { return a.value(QStringLiteral("status")).toInt() == 503; }), Deadline);
         m_vm->cancelGeneration();
         QVERIFY(!m_vm->isGenerating());
         QVERIFY(!m_vm->pendingResult());
@@ -423,7 +421,9 @@ private slots:
         QCOMPARE(errors.size(), 0);
         int firstPrompt = 0;
         for (const QJsonObject &r : opened(QStringLiteral("image")))
-            firstPrompt += r.value(QStringLiteral("request")).toObject().value(QStringLiteral("positivePrompt"))
+            firstPrompt += r.value(QStringLiteral("request"))
+                               .toObject()
+                               .value(QStringLiteral("positivePrompt"))
                                .toString()
                                .startsWith(Prompt);
         QCOMPARE(firstPrompt, 1);
@@ -444,12 +444,11 @@ private slots:
         QSignalSpy navigate(m_vm.get(), &AIImagenerationViewModel::shouldNavigateToOutputChanged);
         QSignalSpy session(m_vm.get(), &AIImagenerationViewModel::lastGeneratedSessionChanged);
         // The stand-in has answered the title by now.
-        QTRY_VERIFY_WITH_TIMEOUT(received(
-                                             [](const QJsonObject &a) {
-                                                 return a.value(QStringLiteral("path")).toString().startsWith(
-                                                     QStringLiteral("/api/gemini"));
-                                             }),
-                                 Deadline);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            received([](const QJsonObject &a) {
+                return a.value(QStringLiteral("path")).toString().startsWith(QStringLiteral("/api/gemini"));
+            }),
+            Deadline);
         QCoreApplication::processEvents();
         QCOMPARE(navigate.size(), 0);
         QCOMPARE(session.size(), 0);

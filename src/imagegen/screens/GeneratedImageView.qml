@@ -1,0 +1,351 @@
+import QtQuick
+import Ploq.Design
+import Ploq.Imagegen
+import Ploq.Chat
+
+// One generated image with its details: the preview (the loader while the
+// picture is pending; a click opens it in the image viewer), the prompt with
+// a copy button, style, resolution and date, and Recreate and Download.
+Rectangle {
+    id: root
+
+    required property GeneratedImagePresenter presenter
+    property string title
+    property bool hasBackAction: false
+    property real panelWidth: 332
+    property real panelInset: 12
+    property real imageInset: 32
+    property real styleColumnWidth: 180
+
+    signal backRequested()
+    signal recreateRequested()
+
+    objectName: "generatedImageView"
+    color: Theme.customBackgroundColor
+
+    // Toolbar: optional back arrow and the title.
+    Row {
+        id: toolBar
+        anchors.top: parent.top
+        anchors.topMargin: 10
+        anchors.left: parent.left
+        anchors.leftMargin: root.hasBackAction ? 16 : 21
+        height: 32
+        spacing: 12
+
+        IconButton {
+            objectName: "imageBackButton"
+            visible: root.hasBackAction
+            width: 32
+            height: 32
+            iconName: "arrow-left"
+            iconSize: 20
+            onClicked: root.backRequested()
+        }
+        Text {
+            height: 32
+            verticalAlignment: Text.AlignVCenter
+            text: root.title
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            width: Math.min(implicitWidth, root.width - 120)
+            font.family: Theme.fontMedium
+            font.weight: Font.Medium
+            font.pixelSize: 16
+            color: Theme.customLabelColor
+        }
+    }
+
+    Item {
+        id: previewArea
+        anchors.top: toolBar.bottom
+        anchors.left: parent.left
+        anchors.right: divider.left
+        anchors.bottom: parent.bottom
+
+        Rectangle {
+            objectName: "imagePending"
+            anchors.fill: parent
+            anchors.margins: root.imageInset
+            visible: !root.presenter.hasImage
+            radius: 16
+            color: Theme.underPageBackground
+
+            GenerationLoaderView {
+                objectName: "generationLoader"
+                anchors.centerIn: parent
+                visible: parent.visible
+            }
+        }
+        GeneratedImageItem {
+            id: preview
+            objectName: "imagePreview"
+            anchors.fill: parent
+            anchors.margins: root.imageInset
+            visible: root.presenter.hasImage
+            presenter: root.presenter
+
+            MouseArea {
+                x: preview.paintedRect.x
+                y: preview.paintedRect.y
+                width: preview.paintedRect.width
+                height: preview.paintedRect.height
+                cursorShape: Qt.PointingHandCursor
+                onClicked: root.presenter.openInViewer()
+            }
+        }
+    }
+    Rectangle {
+        id: divider
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.right: panel.left
+        width: 1
+        color: Theme.underPageBackground
+    }
+
+    Item {
+        id: panel
+        anchors.top: parent.top
+        anchors.topMargin: 26
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        width: root.panelWidth
+
+        Flickable {
+            id: details
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: buttons.top
+            anchors.leftMargin: root.panelInset
+            anchors.rightMargin: root.panelInset
+            anchors.bottomMargin: 20
+            contentHeight: column.height
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            interactive: contentHeight > height
+
+            Column {
+                id: column
+                width: details.width
+
+                Item {
+                    width: column.width
+                    height: 24
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: Tr.t("Prompt")
+                        font.family: Theme.fontMedium
+                        font.weight: Font.Medium
+                        font.pixelSize: 16
+                        color: Theme.customLabelColor
+                    }
+                    IconButton {
+                        objectName: "copyPromptButton"
+                        anchors.right: parent.right
+                        width: 24
+                        height: 24
+                        iconName: "copy"
+                        iconSize: 18
+                        onClicked: root.presenter.copyPrompt()
+                    }
+                }
+                Item { width: 1; height: 8 }
+                TextEdit {
+                    objectName: "promptText"
+                    width: column.width
+                    readOnly: true
+                    selectByMouse: true
+                    wrapMode: TextEdit.Wrap
+                    text: root.presenter.prompt
+                    textFormat: TextEdit.PlainText
+                    font.family: Theme.fontLight
+                    font.pixelSize: 13
+                    color: Theme.placeholderText
+                    selectionColor: Theme.textSelectionColor
+                }
+                Item { width: 1; height: 28 }
+                Row {
+                    width: column.width
+                    Column {
+                        width: root.styleColumnWidth
+                        Text {
+                            text: Tr.t("Style")
+                            font.family: Theme.fontMedium
+                            font.weight: Font.Medium
+                            font.pixelSize: 16
+                            color: Theme.customLabelColor
+                        }
+                        Item { width: 1; height: 8 }
+                        Row {
+                            spacing: 11
+                            Rectangle {
+                                width: 40
+                                height: 40
+                                radius: 8
+                                color: "transparent"
+                                border.width: 1
+                                border.color: Theme.separator
+                                GeneratedImageItem {
+                                    anchors.fill: parent
+                                    source: root.presenter.styleThumbnail
+                                    crop: true
+                                    radius: 8
+                                }
+                            }
+                            Column {
+                                anchors.verticalCenter: parent.verticalCenter
+                                spacing: 3
+                                Text {
+                                    objectName: "styleNameText"
+                                    width: root.styleColumnWidth - 51
+                                    text: Tr.t(root.presenter.styleName)
+                                    textFormat: Text.PlainText
+                                    elide: Text.ElideRight
+                                    font.family: Theme.fontRegular
+                                    font.pixelSize: 15
+                                    color: Theme.placeholderText
+                                }
+                                Text {
+                                    text: Tr.t("Ploq")
+                                    font.family: Theme.fontRegular
+                                    font.pixelSize: 13
+                                    color: Theme.secondaryLabel
+                                }
+                            }
+                        }
+                    }
+                    Column {
+                        width: column.width - root.styleColumnWidth
+                        Text {
+                            text: Tr.t("Resolution")
+                            font.family: Theme.fontMedium
+                            font.weight: Font.Medium
+                            font.pixelSize: 16
+                            color: Theme.customLabelColor
+                        }
+                        Item { width: 1; height: 8 }
+                        Text {
+                            objectName: "resolutionText"
+                            width: parent.width
+                            text: root.presenter.resolutionText
+                            textFormat: Text.PlainText
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 11
+                            font.family: Theme.fontRegular
+                            font.pixelSize: 14
+                            color: Theme.placeholderText
+                        }
+                    }
+                }
+                Item { width: 1; height: 28 }
+                Text {
+                    text: Tr.t("Date Created")
+                    font.family: Theme.fontMedium
+                    font.weight: Font.Medium
+                    font.pixelSize: 16
+                    color: Theme.customLabelColor
+                }
+                Item { width: 1; height: 8 }
+                Text {
+                    objectName: "dateText"
+                    text: root.presenter.dateText
+                    textFormat: Text.PlainText
+                    font.family: Theme.fontLight
+                    font.pixelSize: 15
+                    color: Theme.placeholderText
+                }
+            }
+        }
+        Row {
+            id: buttons
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: root.panelInset
+            spacing: 8
+
+            AppButton {
+                objectName: "recreateButton"
+                width: (buttons.width - buttons.spacing) / 2
+                height: 44
+                text: Tr.t("Recreate")
+                font.family: Theme.fontRegular
+                font.pixelSize: 16
+                enabled: root.presenter.hasImage
+                onClicked: root.recreateRequested()
+            }
+            AppButton {
+                objectName: "downloadButton"
+                width: (buttons.width - buttons.spacing) / 2
+                height: 44
+                accent: true
+                text: Tr.t("Download")
+                font.family: Theme.fontRegular
+                font.pixelSize: 16
+                enabled: root.presenter.hasImage
+                onClicked: root.presenter.download()
+            }
+        }
+    }
+
+    // The copy toast, 2 s, closed early by a tap.
+    Rectangle {
+        id: toast
+        objectName: "copyToast"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 32
+        width: toastRow.implicitWidth + 32
+        height: 44
+        radius: 12
+        color: Theme.controlBackground
+        border.width: 1
+        border.color: Theme.separator
+        visible: toastTimer.running
+
+        Row {
+            id: toastRow
+            anchors.centerIn: parent
+            spacing: 8
+            Icon {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 18
+                height: 18
+                name: "circle-check"
+                color: Theme.secondaryLabel
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: Tr.t("Copied to clipboard")
+                font.family: Theme.fontMedium
+                font.pixelSize: 15
+                color: Theme.customLabelColor
+            }
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: toastTimer.stop()
+        }
+    }
+    Timer {
+        id: toastTimer
+        interval: 2000
+    }
+    Connections {
+        target: root.presenter
+        function onPromptCopied() {
+            toastTimer.restart();
+        }
+        function onImageSaved() {
+            savedAlert.open();
+        }
+    }
+    ChatAlert {
+        id: savedAlert
+        objectName: "imageSavedAlert"
+        title: "Image saved successfully"
+        message: "Your image has been saved. Feel free to revisit it whenever you need"
+    }
+}

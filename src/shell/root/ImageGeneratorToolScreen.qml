@@ -1,0 +1,26 @@
+import QtQuick
+import Ploq.Design
+import Ploq.Imagegen
+import Ploq.Shell
+
+// The image generator in the tool layer, with the window's settings gear and panel.
+AIImageGeneratorView {
+    id: screen
+
+    required property MainAppView mainAppView
+
+    imageGeneratorVM: screen.mainAppView.aiImageGenerationVM
+    isConnected: network.isConnected
+    isShownPopOver: WindowServices.toolPopOverShown
+    language: Localizer.language
+    settingsGear: Component {
+        ToolSettingsGear {}
+    }
+    settingsPanel: Component {
+        ToolSettingsPanel {}
+    }
+
+    NetworkMonitor {
+        id: network
+    }
+}
