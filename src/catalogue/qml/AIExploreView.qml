@@ -72,9 +72,11 @@ Rectangle {
             required property string title
             required property string description
             required property ToolListModel tools
-            readonly property real cellWidth: (width - 32 - 10 * (root.columns - 1)) / root.columns
+            // The screen, reached through the list: a delegate sees no outer ids.
+            readonly property AIExploreView screen: section.ListView.view
+                                                    ? section.ListView.view.parent as AIExploreView : null
 
-            width: ListView.view.width
+            width: section.ListView.view ? section.ListView.view.width : 0
             topPadding: 20
             bottomPadding: 20
 
@@ -104,34 +106,29 @@ Rectangle {
                 }
             }
             Item { width: 1; height: 20 }
+            // Columns 10 apart; each card keeps 2 free on either side.
             Grid {
-                x: 16
-                columns: root.columns
-                columnSpacing: 10
+                x: 16 + 2
+                width: section.width - 32 - 4
+                columns: section.screen ? section.screen.columns : 4
+                columnSpacing: 10 + 4
                 rowSpacing: 14
 
                 Repeater {
                     model: section.tools
-                    delegate: Item {
+                    onItemAdded: (index, item) => {
+                        (item as ToolCardView).clicked.connect(() => {
+                            if (section.screen)
+                                section.screen.catalogue.chooseTool(section.index, index);
+                        });
+                    }
+                    delegate: ToolCardView {
                         id: cell
-                        required property int index
-                        required property string name
-                        required property string description
-                        required property string icon
-                        width: section.cellWidth
-                        height: card.implicitHeight
-
-                        ToolCardView {
-                            id: card
-                            objectName: "toolCard_" + cell.name
-                            x: 2
-                            width: cell.width - 4
-                            height: cell.height
-                            name: cell.name
-                            description: cell.description
-                            icon: cell.icon
-                            onClicked: root.catalogue.chooseTool(section.index, cell.index)
-                        }
+                        readonly property Grid grid: cell.parent as Grid
+                        objectName: "toolCard_" + cell.name
+                        width: cell.grid ? (cell.grid.width - cell.grid.columnSpacing * (cell.grid.columns - 1))
+                                           / cell.grid.columns : 0
+                        height: cell.implicitHeight
                     }
                 }
             }

@@ -43,18 +43,29 @@ FocusScope {
         Behavior on opacity {
             NumberAnimation { duration: 250; easing.type: Easing.OutQuad }
         }
-        Repeater {
-            model: 3
-            Rectangle {
-                required property int index
-                readonly property real spread: card.shadowRadius * (index + 1) / 3
-                x: -spread
-                y: card.shadowOffset - spread
-                width: card.width + 2 * spread
-                height: card.height + 2 * spread
-                radius: 16 + spread
-                color: Qt.rgba(0, 0, 0, card.shadowOpacity / 3)
-            }
+        Rectangle {
+            x: -card.shadowRadius * 1 / 3
+            y: card.shadowOffset - card.shadowRadius * 1 / 3
+            width: card.width + 2 * card.shadowRadius * 1 / 3
+            height: card.height + 2 * card.shadowRadius * 1 / 3
+            radius: 16 + card.shadowRadius * 1 / 3
+            color: Qt.rgba(0, 0, 0, card.shadowOpacity / 3)
+        }
+        Rectangle {
+            x: -card.shadowRadius * 2 / 3
+            y: card.shadowOffset - card.shadowRadius * 2 / 3
+            width: card.width + 2 * card.shadowRadius * 2 / 3
+            height: card.height + 2 * card.shadowRadius * 2 / 3
+            radius: 16 + card.shadowRadius * 2 / 3
+            color: Qt.rgba(0, 0, 0, card.shadowOpacity / 3)
+        }
+        Rectangle {
+            x: -card.shadowRadius * 3 / 3
+            y: card.shadowOffset - card.shadowRadius * 3 / 3
+            width: card.width + 2 * card.shadowRadius * 3 / 3
+            height: card.height + 2 * card.shadowRadius * 3 / 3
+            radius: 16 + card.shadowRadius * 3 / 3
+            color: Qt.rgba(0, 0, 0, card.shadowOpacity / 3)
         }
     }
     Rectangle {

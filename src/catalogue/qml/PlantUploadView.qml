@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Ploq.Design
 import Ploq.Catalogue
 
@@ -13,7 +14,7 @@ Popup {
     required property PlantUploadState plantUpload
 
     objectName: "plantUploadSheet"
-    parent: Overlay.overlay
+    parent: T.Overlay.overlay
     x: Math.round((parent ? parent.width - width : 0) / 2)
     y: Math.round((parent ? parent.height - height : 0) / 2)
     width: 610
@@ -28,6 +29,9 @@ Popup {
     }
     onClosed: sheet.plantUpload.close()
 
+    T.Overlay.modal: Rectangle {
+        color: Qt.rgba(0, 0, 0, 0.3)
+    }
     background: Rectangle {
         radius: 12
         color: Theme.customBackgroundColor
@@ -35,8 +39,10 @@ Popup {
         border.color: Theme.separator
     }
 
-    contentItem: FocusScope {
+    // A child rather than the contentItem, so that it can be reached by id.
+    FocusScope {
         id: content
+        anchors.fill: parent
         focus: true
         Keys.onPressed: event => {
             if (event.key === Qt.Key_U && (event.modifiers & Qt.ControlModifier)) {
@@ -115,8 +121,8 @@ Popup {
                         id: uploadButton
                         objectName: "plantUploadButton"
                         anchors.horizontalCenter: parent.horizontalCenter
-                        implicitWidth: uploadLabel.implicitWidth + 32
-                        implicitHeight: uploadLabel.implicitHeight + 14
+                        implicitWidth: uploadButton.implicitContentWidth + 32
+                        implicitHeight: uploadButton.implicitContentHeight + 14
                         hoverEnabled: true
                         onClicked: sheet.plantUpload.upload()
                         background: Rectangle {
@@ -127,7 +133,6 @@ Popup {
                             border.color: Theme.customLabelColor
                         }
                         contentItem: Text {
-                            id: uploadLabel
                             text: Tr.t("Upload Now")
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter

@@ -36,7 +36,7 @@ HoverTiltCard {
             id: descriptionText
             width: parent.width
             // Two lines' room whatever the text, so the cards of a row line up.
-            height: Math.ceil(2 * descriptionMetrics.height * descriptionText.lineHeight)
+            height: Math.ceil(2 * descriptionMetrics.lineSpacing * descriptionText.lineHeight) + 1
             text: Tr.t(card.description)
             textFormat: Text.PlainText
             wrapMode: Text.Wrap

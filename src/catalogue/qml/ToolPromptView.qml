@@ -108,65 +108,8 @@ Rectangle {
 
                 Repeater {
                     model: root.page.prompts
-                    delegate: Item {
-                        id: chip
-                        required property int index
-                        required property string shortText
-                        required property string longText
-                        readonly property bool revealed: chip.index < root.page.revealedCount
-                        readonly property bool hovered: root.page.hoveredPrompt === chip.shortText
-                        property real rise: 10
-
-                        objectName: "toolPromptChip_" + chip.index
-                        width: chipBack.width
-                        height: chipBack.height
-                        opacity: 0
-
-                        states: State {
-                            name: "revealed"
-                            when: chip.revealed
-                            PropertyChanges { target: chip; opacity: 1; rise: 0 }
-                        }
-                        transitions: Transition {
-                            to: "revealed"
-                            SequentialAnimation {
-                                PauseAnimation { duration: 100 * chip.index }
-                                NumberAnimation {
-                                    properties: "opacity,rise"
-                                    duration: 400
-                                    easing.type: Easing.OutQuad
-                                }
-                            }
-                        }
-
-                        Rectangle {
-                            id: chipBack
-                            y: chip.rise
-                            width: Math.min(chipLabel.implicitWidth + 32, chips.width)
-                            height: chipLabel.implicitHeight + 20
-                            radius: 12
-                            color: chip.hovered ? Theme.accentColor : Theme.chatToolHoverBackColor
-                            Text {
-                                id: chipLabel
-                                x: 16
-                                y: 10
-                                width: parent.width - 32
-                                text: Tr.t(chip.shortText)
-                                textFormat: Text.PlainText
-                                elide: Text.ElideRight
-                                font.family: Theme.fontRegular
-                                font.pixelSize: 14
-                                color: chip.hovered ? "white" : Theme.customLabelColor
-                            }
-                        }
-                        HoverHandler {
-                            cursorShape: Qt.PointingHandCursor
-                            onHoveredChanged: root.page.hoveredPrompt = hovered ? chip.shortText : ""
-                        }
-                        TapHandler {
-                            onTapped: root.page.choosePrompt(chip.index)
-                        }
-                    }
+                    onItemAdded: (index, item) => (item as PromptChip).page = root.page
+                    delegate: PromptChip {}
                 }
             }
         }

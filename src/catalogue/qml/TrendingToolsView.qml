@@ -74,72 +74,68 @@ Rectangle {
         contentHeight: grid.height + 22 + 22
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
-        readonly property int columns: root.catalogue.gridColumns(region.width)
-        readonly property real cellWidth: (region.width - 22) / region.columns
-
         Grid {
             id: grid
-            x: 11
+            x: 11 + 7
             y: 22
-            columns: region.columns
+            width: region.width - 22 - 14
+            columns: root.catalogue.gridColumns(region.width)
+            // The 14 between cards: 7 on either side of each.
+            columnSpacing: 14
             rowSpacing: 14
 
             Repeater {
                 model: root.catalogue.trending
-                delegate: Item {
+                onItemAdded: (index, item) => {
+                    (item as HoverTiltCard).clicked.connect(() => root.catalogue.chooseTrending(index));
+                }
+                delegate: HoverTiltCard {
                     id: cell
-                    required property int index
                     required property string icon
                     required property string title
                     required property string subtitle
-                    width: region.cellWidth
-                    height: card.implicitHeight
+                    readonly property Grid grid: cell.parent as Grid
+                    objectName: "trendingCard_" + cell.title
+                    width: cell.grid ? (cell.grid.width - cell.grid.columnSpacing * (cell.grid.columns - 1))
+                                       / cell.grid.columns : 0
+                    height: cell.implicitHeight
+                    shadowOpacity: 0.1
+                    shadowOffset: 1.5
+                    shadowRadius: 1.5
 
-                    HoverTiltCard {
-                        id: card
-                        objectName: "trendingCard_" + cell.title
-                        x: 7
-                        width: cell.width - 14
-                        height: cell.height
-                        shadowOpacity: 0.1
-                        shadowOffset: 1.5
-                        shadowRadius: 1.5
-                        onClicked: root.catalogue.chooseTrending(cell.index)
-
-                        Column {
+                    Column {
+                        width: parent.width
+                        Icon {
+                            width: 28
+                            height: 28
+                            name: cell.icon
+                            color: Theme.customLabelColor
+                        }
+                        Item { width: 1; height: 12 }
+                        Text {
                             width: parent.width
-                            Icon {
-                                width: 28
-                                height: 28
-                                name: cell.icon
-                                color: Theme.customLabelColor
-                            }
-                            Item { width: 1; height: 12 }
-                            Text {
-                                width: parent.width
-                                text: Tr.t(cell.title)
-                                elide: Text.ElideRight
-                                font.family: Theme.fontBold
-                                font.weight: Font.Bold
-                                font.pixelSize: 17
-                                color: Theme.customLabelColor
-                            }
-                            Item { width: 1; height: 6 }
-                            Text {
-                                id: subtitleText
-                                width: parent.width
-                                height: Math.ceil(2 * subtitleMetrics.height)
-                                text: Tr.t(cell.subtitle)
-                                wrapMode: Text.Wrap
-                                maximumLineCount: 2
-                                elide: Text.ElideRight
-                                font.family: Theme.fontRegular
-                                font.pixelSize: 15
-                                color: Theme.customLabelColor
-                                FontMetrics {
-                                    id: subtitleMetrics
-                                    font: subtitleText.font
-                                }
+                            text: Tr.t(cell.title)
+                            elide: Text.ElideRight
+                            font.family: Theme.fontBold
+                            font.weight: Font.Bold
+                            font.pixelSize: 17
+                            color: Theme.customLabelColor
+                        }
+                        Item { width: 1; height: 6 }
+                        Text {
+                            id: subtitleText
+                            width: parent.width
+                            height: Math.ceil(2 * subtitleMetrics.lineSpacing) + 1
+                            text: Tr.t(cell.subtitle)
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 2
+                            elide: Text.ElideRight
+                            font.family: Theme.fontRegular
+                            font.pixelSize: 15
+                            color: Theme.customLabelColor
+                            FontMetrics {
+                                id: subtitleMetrics
+                                font: subtitleText.font
                             }
                         }
                     }

@@ -55,6 +55,7 @@ Q_IMPORT_QML_PLUGIN(Ploq_FormattingPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_ChatPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_HistoryPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_WritingPlugin)
+Q_IMPORT_QML_PLUGIN(Ploq_CataloguePlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_ShellPlugin)
 
 Q_LOGGING_CATEGORY(lcApp, PLOQ_APP_ID ".Application")

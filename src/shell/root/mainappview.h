@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/toolcatalogueviewmodel.h"
 #include "chat/navigation/navigationstate.h"
 #include "engine/chat/homescreenviewmodel.h"
 #include "engine/chat/remotemodelcatalog.h"
@@ -43,6 +44,8 @@ class MainAppView : public QObject
     Q_PROPERTY(AIDocGeneratorViewModel *aiDocGeneratorVM READ aiDocGeneratorVM CONSTANT)
     Q_PROPERTY(AIHumanizerViewModel *aiHumanizerVM READ aiHumanizerVM CONSTANT)
     Q_PROPERTY(WritingExports *writingExports READ writingExports CONSTANT)
+    // The tool catalogue: explore, tool page, trending cards, plant sheet.
+    Q_PROPERTY(ToolCatalogueViewModel *toolCatalogue READ toolCatalogue CONSTANT)
     Q_PROPERTY(NetworkMonitor *networkMonitor READ networkMonitor CONSTANT)
     Q_PROPERTY(DisclaimerState *disclaimer READ disclaimer CONSTANT)
     Q_PROPERTY(SupportLinks *supportLinks READ supportLinks CONSTANT)
@@ -91,6 +94,7 @@ public:
     AIDocGeneratorViewModel *aiDocGeneratorVM() const { return m_docGenerator; }
     AIHumanizerViewModel *aiHumanizerVM() const { return m_humanizer; }
     WritingExports *writingExports() const { return m_writingExports; }
+    ToolCatalogueViewModel *toolCatalogue() const;
     NetworkMonitor *networkMonitor() const;
     DisclaimerState *disclaimer() const { return m_disclaimer; }
     SupportLinks *supportLinks() const { return m_supportLinks; }
@@ -149,6 +153,7 @@ private:
     LaunchAtLoginManager *m_launchAtLogin = nullptr;
     NetworkMonitor *m_networkMonitor = nullptr;
     SendPath *m_sendPath = nullptr;
+    ToolCatalogueViewModel *m_toolCatalogue = nullptr;
     ScreenRouter *m_router = nullptr;
     DisclaimerState *m_disclaimer = nullptr;
     QTimer m_splashTimer;
