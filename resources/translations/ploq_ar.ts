@@ -404,6 +404,10 @@
         <translation>موجّه الذكاء الاصطناعي</translation>
     </message>
     <message>
+        <source>Achievements</source>
+        <translation>الإنجازات</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>إضافة أحرف</translation>
     </message>
@@ -418,6 +422,14 @@
     <message>
         <source>Add Special Characters</source>
         <translation>إضافة رموز خاصة</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>جدول الأعمال</translation>
+    </message>
+    <message>
+        <source>Agendas and notes for focused meetings.</source>
+        <translation>جداول أعمال وملاحظات لاجتماعات مركّزة.</translation>
     </message>
     <message>
         <source>An abandoned amusement park overgrown with vines.</source>
@@ -498,6 +510,10 @@
     <message>
         <source>Back</source>
         <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Basic science</source>
+        <translation>العلوم الأساسية</translation>
     </message>
     <message>
         <source>Best for sharing
@@ -602,6 +618,14 @@ and printing</source>
         <translation>ملف تعريفي للشركة</translation>
     </message>
     <message>
+        <source>Compare two ideas</source>
+        <translation>قارن فكرتين</translation>
+    </message>
+    <message>
+        <source>Concept Explainer</source>
+        <translation>شارح المفاهيم</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>واثق</translation>
     </message>
@@ -612,6 +636,10 @@ and printing</source>
     <message>
         <source>Convert this AI-style text [The platform uses AI to generate fast, accurate, and context-aware responses.] into natural, professional, and reader-friendly language.</source>
         <translation>حوّل هذا النص ذا الطابع الآلي [تستخدم المنصة الذكاء الاصطناعي لإنشاء ردود سريعة ودقيقة ومراعية للسياق.] إلى لغة طبيعية واحترافية وسهلة القراءة.</translation>
+    </message>
+    <message>
+        <source>Cook something good with what you have.</source>
+        <translation>اطبخ شيئًا لذيذًا بما لديك.</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -628,6 +656,14 @@ and printing</source>
     <message>
         <source>Copy Password</source>
         <translation>نسخ كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Correct grammar and spelling, keep your voice.</source>
+        <translation>صحّح القواعد والإملاء مع الحفاظ على أسلوبك.</translation>
+    </message>
+    <message>
+        <source>Correct the grammar and spelling of the text I paste next without changing its meaning.</source>
+        <translation>صحّح قواعد وإملاء النص الذي سألصقه تاليًا دون تغيير معناه.</translation>
     </message>
     <message>
         <source>Course syllabus</source>
@@ -666,6 +702,10 @@ and printing</source>
         <translation>أنشئ دليل مذاكرة لـ [المادة أو الامتحان] يغطي [الموضوعات]. لخّص المفاهيم الأساسية والتعريفات والصيغ وأضف عشرة أسئلة تدريبية مع إجاباتها.</translation>
     </message>
     <message>
+        <source>Create a twenty-minute home workout without equipment.</source>
+        <translation>صمّم تمرينًا منزليًا مدته عشرون دقيقة بدون معدات.</translation>
+    </message>
+    <message>
         <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
         <translation>أنشئ خطة لوسائل التواصل الاجتماعي لمدة أسبوعين لـ [العلامة التجارية] على [المنصات]. حدّد هدف كل أسبوع ومنشورًا لكل يوم مع نصه وتنسيقه والوقت المقترح.</translation>
     </message>
@@ -692,12 +732,20 @@ effortlessly.</source>
         <translation>DOC</translation>
     </message>
     <message>
+        <source>Daily phrases</source>
+        <translation>عبارات يومية</translation>
+    </message>
+    <message>
         <source>Dark</source>
         <translation>داكن</translation>
     </message>
     <message>
         <source>Date Created</source>
         <translation>تاريخ الإنشاء</translation>
+    </message>
+    <message>
+        <source>Decline an offer</source>
+        <translation>رفض عرض</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -748,6 +796,10 @@ effortlessly.</source>
         <translation>صُغ اتفاقية خدمات بين [مقدّم الخدمة] و[العميل] لـ [وصف الخدمات]. غطِّ النطاق والرسوم وشروط الدفع والمدة والإنهاء والمسؤولية والسرية.</translation>
     </message>
     <message>
+        <source>Draft, polish and reshape text for any occasion.</source>
+        <translation>اكتب النصوص وحسّنها وأعد صياغتها لأي مناسبة.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>تعديل الرسالة</translation>
     </message>
@@ -760,6 +812,10 @@ effortlessly.</source>
 with formatting</source>
         <translation>مستند قابل للتعديل
 مع التنسيق</translation>
+    </message>
+    <message>
+        <source>Email Assistant</source>
+        <translation>مساعد البريد الإلكتروني</translation>
     </message>
     <message>
         <source>Enter text here...</source>
@@ -782,12 +838,28 @@ with formatting</source>
         <translation>مخطط مقال</translation>
     </message>
     <message>
+        <source>Everyday Life</source>
+        <translation>الحياة اليومية</translation>
+    </message>
+    <message>
+        <source>Everything you need to create, manage, and secure.</source>
+        <translation>كل ما تحتاجه للإنشاء والإدارة والحماية.</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>مثير</translation>
     </message>
     <message>
         <source>Executive summary</source>
         <translation>ملخص تنفيذي</translation>
+    </message>
+    <message>
+        <source>Explain how photosynthesis works in simple words.</source>
+        <translation>اشرح كيف يحدث التمثيل الضوئي بكلمات بسيطة.</translation>
+    </message>
+    <message>
+        <source>Explain how the internet works with an everyday analogy.</source>
+        <translation>اشرح كيف يعمل الإنترنت بتشبيه من الحياة اليومية.</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -806,8 +878,24 @@ with formatting</source>
         <translation>اشرح النسب والتناسب بطريقة واضحة وسهلة الفهم. وضّح كيفية تبسيط النسب وحل مسائل التناسب وتطبيق هذه المفاهيم على مواقف من الحياة الواقعية، مع أمثلة محلولة.</translation>
     </message>
     <message>
+        <source>Explain simply</source>
+        <translation>اشرح ببساطة</translation>
+    </message>
+    <message>
         <source>Explain the Pythagorean theorem in simple terms. Describe how it applies to right-angled triangles, demonstrate the formula with practical examples, and provide practice questions with step-by-step solutions.</source>
         <translation>اشرح نظرية فيثاغورس بعبارات بسيطة. صِف كيف تنطبق على المثلثات القائمة، ووضّح القانون بأمثلة عملية، وقدّم تمارين مع حلول خطوة بخطوة.</translation>
+    </message>
+    <message>
+        <source>Explain the difference between weather and climate.</source>
+        <translation>اشرح الفرق بين الطقس والمناخ.</translation>
+    </message>
+    <message>
+        <source>Explain the text I paste next so that a ten-year-old understands it.</source>
+        <translation>اشرح النص الذي سألصقه تاليًا بحيث يفهمه طفل في العاشرة.</translation>
+    </message>
+    <message>
+        <source>Explain when to use the past tense in Italian, with three examples.</source>
+        <translation>اشرح متى يُستخدم الزمن الماضي في الإيطالية، مع ثلاثة أمثلة.</translation>
     </message>
     <message>
         <source>Explore Ploqs</source>
@@ -852,8 +940,24 @@ venture.</source>
 لمشروعك.</translation>
     </message>
     <message>
+        <source>Fitness Coach</source>
+        <translation>مدرب اللياقة</translation>
+    </message>
+    <message>
+        <source>Fix my text</source>
+        <translation>صحّح نصي</translation>
+    </message>
+    <message>
         <source>Follow-up email</source>
         <translation>بريد متابعة</translation>
+    </message>
+    <message>
+        <source>Follow-up note</source>
+        <translation>رسالة متابعة</translation>
+    </message>
+    <message>
+        <source>For a child</source>
+        <translation>لطفل</translation>
     </message>
     <message>
         <source>For extensive
@@ -918,12 +1022,40 @@ passwords.</source>
 وآمنة.</translation>
     </message>
     <message>
+        <source>Get any idea explained in plain words.</source>
+        <translation>احصل على شرح لأي فكرة بكلمات بسيطة.</translation>
+    </message>
+    <message>
+        <source>Give an analogy</source>
+        <translation>أعطِ تشبيهًا</translation>
+    </message>
+    <message>
+        <source>Grammar Fixer</source>
+        <translation>مصحح القواعد</translation>
+    </message>
+    <message>
+        <source>Handy help for home, food and travel.</source>
+        <translation>مساعدة عملية للمنزل والطعام والسفر.</translation>
+    </message>
+    <message>
+        <source>Healthy breakfast</source>
+        <translation>فطور صحي</translation>
+    </message>
+    <message>
         <source>Hello, There!</source>
         <translation>مرحبًا!</translation>
     </message>
     <message>
         <source>Help &amp; Support</source>
         <translation>المساعدة والدعم</translation>
+    </message>
+    <message>
+        <source>Help me plan a budget for a five-day trip.</source>
+        <translation>ساعدني على وضع ميزانية لرحلة مدتها خمسة أيام.</translation>
+    </message>
+    <message>
+        <source>Home workout</source>
+        <translation>تمرين منزلي</translation>
     </message>
     <message>
         <source>How can I help you today?</source>
@@ -936,6 +1068,10 @@ passwords.</source>
     <message>
         <source>I Acknowledge</source>
         <translation>أُقرّ بذلك</translation>
+    </message>
+    <message>
+        <source>Icebreakers</source>
+        <translation>كسر الجليد</translation>
     </message>
     <message>
         <source>Image Generator</source>
@@ -974,6 +1110,10 @@ passwords.</source>
         <translation>قدّم مفهوم الاحتمال بلغة بسيطة. اشرح النواتج والأحداث وفضاءات العيّنة وقوانين الاحتمال بأمثلة من الحياة اليومية، ثم أضف تمارين مع حلولها.</translation>
     </message>
     <message>
+        <source>Invalid image type…</source>
+        <translation>نوع صورة غير صالح…</translation>
+    </message>
+    <message>
         <source>Invoice reminder</source>
         <translation>تذكير بفاتورة</translation>
     </message>
@@ -988,8 +1128,16 @@ smart tips.</source>
 بنصائح ذكية.</translation>
     </message>
     <message>
+        <source>Key points</source>
+        <translation>النقاط الأساسية</translation>
+    </message>
+    <message>
         <source>Keywords (Optional)</source>
         <translation>كلمات مفتاحية (اختياري)</translation>
+    </message>
+    <message>
+        <source>Language Tutor</source>
+        <translation>مدرّس اللغات</translation>
     </message>
     <message>
         <source>Languages</source>
@@ -1026,6 +1174,10 @@ Easily.</source>
         <translation>تعلّم حساب نسبة الزيادة المئوية.</translation>
     </message>
     <message>
+        <source>Learning</source>
+        <translation>التعلّم</translation>
+    </message>
+    <message>
         <source>Leave application</source>
         <translation>طلب إجازة</translation>
     </message>
@@ -1040,6 +1192,34 @@ Easily.</source>
     <message>
         <source>Light</source>
         <translation>فاتح</translation>
+    </message>
+    <message>
+        <source>Make a packing list for a one-week summer holiday.</source>
+        <translation>أعدّ قائمة أمتعة لعطلة صيفية مدتها أسبوع.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five multiple-choice questions about world history.</source>
+        <translation>أعدّ اختبارًا من خمسة أسئلة اختيار من متعدد عن تاريخ العالم.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five questions about basic science, with the answers at the end.</source>
+        <translation>أعدّ اختبارًا من خمسة أسئلة عن العلوم الأساسية مع الإجابات في النهاية.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of ten English words to match with their meanings.</source>
+        <translation>أعدّ اختبارًا من عشر كلمات إنجليزية لمطابقتها مع معانيها.</translation>
+    </message>
+    <message>
+        <source>Make a weekly plan for a beginner who wants to start running.</source>
+        <translation>ضع خطة أسبوعية لمبتدئ يريد أن يبدأ الجري.</translation>
+    </message>
+    <message>
+        <source>Make it formal</source>
+        <translation>اجعله رسميًا</translation>
+    </message>
+    <message>
+        <source>Make it shorter</source>
+        <translation>اجعله أقصر</translation>
     </message>
     <message>
         <source>Make text sound natural and
@@ -1068,12 +1248,20 @@ engaging.</source>
         <translation>متوسط</translation>
     </message>
     <message>
+        <source>Meeting Planner</source>
+        <translation>مخطط الاجتماعات</translation>
+    </message>
+    <message>
         <source>Meeting agenda</source>
         <translation>جدول أعمال اجتماع</translation>
     </message>
     <message>
         <source>Meeting minutes</source>
         <translation>محضر اجتماع</translation>
+    </message>
+    <message>
+        <source>Meeting notes</source>
+        <translation>ملاحظات الاجتماع</translation>
     </message>
     <message>
         <source>Minimalist</source>
@@ -1132,12 +1320,36 @@ engaging.</source>
         <translation>قائمة تهيئة الموظف الجديد</translation>
     </message>
     <message>
+        <source>One Place, All Tools ✨</source>
+        <translation>مكان واحد لكل الأدوات ✨</translation>
+    </message>
+    <message>
+        <source>One paragraph</source>
+        <translation>فقرة واحدة</translation>
+    </message>
+    <message>
+        <source>Opening line</source>
+        <translation>جملة افتتاحية</translation>
+    </message>
+    <message>
+        <source>Outline a ten-slide presentation about renewable energy.</source>
+        <translation>ضع مخططًا لعرض تقديمي من عشر شرائح عن الطاقة المتجددة.</translation>
+    </message>
+    <message>
+        <source>Outline slides and talking points.</source>
+        <translation>ضع مخططًا للشرائح ونقاط الحديث.</translation>
+    </message>
+    <message>
         <source>Output</source>
         <translation>المخرجات</translation>
     </message>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Packing list</source>
+        <translation>قائمة الأمتعة</translation>
     </message>
     <message>
         <source>Partnership letter</source>
@@ -1150,6 +1362,10 @@ engaging.</source>
     <message>
         <source>Password Length</source>
         <translation>طول كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Past tense</source>
+        <translation>الزمن الماضي</translation>
     </message>
     <message>
         <source>Paste Text</source>
@@ -1172,8 +1388,24 @@ engaging.</source>
         <translation>فن البكسل</translation>
     </message>
     <message>
+        <source>Plan a relaxed weekend trip to a city by the sea.</source>
+        <translation>خطّط لرحلة هادئة في نهاية الأسبوع إلى مدينة ساحلية.</translation>
+    </message>
+    <message>
+        <source>Plan trips, routes and packing lists.</source>
+        <translation>خطّط للرحلات والمسارات وقوائم الأمتعة.</translation>
+    </message>
+    <message>
+        <source>Plan, organise and present your work.</source>
+        <translation>خطّط لعملك ونظّمه واعرضه.</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>العناية بالنباتات</translation>
+    </message>
+    <message>
+        <source>Play a waiter in a café in Germany and talk to me in simple German.</source>
+        <translation>مثّل دور نادل في مقهى في ألمانيا وتحدّث معي بألمانية بسيطة.</translation>
     </message>
     <message>
         <source>Ploq</source>
@@ -1200,8 +1432,20 @@ engaging.</source>
         <translation>توكيل رسمي</translation>
     </message>
     <message>
+        <source>Practise a new language with a patient tutor.</source>
+        <translation>تدرّب على لغة جديدة مع مدرّس صبور.</translation>
+    </message>
+    <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>جهّز عرض سعر من [شركتك] إلى [العميل] مقابل [قائمة المنتجات أو الخدمات مع الكميات]. ضمّنه أوصاف البنود وأسعار الوحدات والإجماليات ومدة الصلاحية وشروط الدفع والتسليم.</translation>
+    </message>
+    <message>
+        <source>Present your experience at its best.</source>
+        <translation>اعرض خبرتك في أفضل صورة.</translation>
+    </message>
+    <message>
+        <source>Presentation Helper</source>
+        <translation>مساعد العروض التقديمية</translation>
     </message>
     <message>
         <source>Press release</source>
@@ -1248,8 +1492,20 @@ engaging.</source>
         <translation>قدّم مدخلًا مبسّطًا إلى المعادلات الخطية. اشرح المتغيرات والثوابت والمعاملات وكيفية حل المعادلات الخطية ذات المتغير الواحد، مع أمثلة خطوة بخطوة وتمارين.</translation>
     </message>
     <message>
+        <source>Quick dinner</source>
+        <translation>عشاء سريع</translation>
+    </message>
+    <message>
+        <source>Quiz Maker</source>
+        <translation>صانع الاختبارات</translation>
+    </message>
+    <message>
         <source>Quotation</source>
         <translation>عرض سعر</translation>
+    </message>
+    <message>
+        <source>Recipe Ideas</source>
+        <translation>أفكار وصفات</translation>
     </message>
     <message>
         <source>Recommendation letter</source>
@@ -1288,6 +1544,10 @@ engaging.</source>
         <translation>عقد إيجار</translation>
     </message>
     <message>
+        <source>Reply politely</source>
+        <translation>رد بلطف</translation>
+    </message>
+    <message>
         <source>Request letter</source>
         <translation>خطاب طلب</translation>
     </message>
@@ -1312,8 +1572,20 @@ engaging.</source>
         <translation>معاينة النتيجة</translation>
     </message>
     <message>
+        <source>Resume Builder</source>
+        <translation>منشئ السيرة الذاتية</translation>
+    </message>
+    <message>
+        <source>Rewrite the text I paste next in a formal tone.</source>
+        <translation>أعد كتابة النص الذي سألصقه تاليًا بنبرة رسمية.</translation>
+    </message>
+    <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>أعد صياغة هذا النص [تقدّم شركتنا حلولًا فعّالة تحسّن سير العمل والإنتاجية عبر منصات متعددة.] ليبدو أكثر طبيعية ووضوحًا وإنسانية مع الحفاظ على المعنى الأصلي.</translation>
+    </message>
+    <message>
+        <source>Role play</source>
+        <translation>لعب الأدوار</translation>
     </message>
     <message>
         <source>SWOT analysis</source>
@@ -1376,12 +1648,24 @@ engaging.</source>
         <translation>قصير</translation>
     </message>
     <message>
+        <source>Shorten the text I paste next by half and keep its main message.</source>
+        <translation>اختصر النص الذي سألصقه تاليًا إلى النصف مع الحفاظ على رسالته الأساسية.</translation>
+    </message>
+    <message>
+        <source>Simple routines to stay active.</source>
+        <translation>تمارين بسيطة للبقاء نشيطًا.</translation>
+    </message>
+    <message>
         <source>Simplify algebraic expressions with ease.</source>
         <translation>بسّط العبارات الجبرية بسهولة.</translation>
     </message>
     <message>
         <source>Simplify the given algebraic expression step by step. Combine like terms, apply algebraic rules where necessary, and explain each transformation until the simplest form is reached.</source>
         <translation>بسّط العبارة الجبرية المعطاة خطوة بخطوة. اجمع الحدود المتشابهة، وطبّق القواعد الجبرية عند الحاجة، واشرح كل تحويل حتى الوصول إلى أبسط صورة.</translation>
+    </message>
+    <message>
+        <source>Slide outline</source>
+        <translation>مخطط الشرائح</translation>
     </message>
     <message>
         <source>Social Media Post &amp;
@@ -1402,6 +1686,10 @@ Caption Generator</source>
         <translation>قراءة بصوت عالٍ</translation>
     </message>
     <message>
+        <source>Speaker notes</source>
+        <translation>ملاحظات المتحدث</translation>
+    </message>
+    <message>
         <source>Square</source>
         <translation>مربع</translation>
     </message>
@@ -1418,12 +1706,56 @@ Caption Generator</source>
         <translation>قصص</translation>
     </message>
     <message>
+        <source>Stretching</source>
+        <translation>الإطالة</translation>
+    </message>
+    <message>
         <source>Study guide</source>
         <translation>دليل مذاكرة</translation>
     </message>
     <message>
         <source>Style</source>
         <translation>النمط</translation>
+    </message>
+    <message>
+        <source>Suggest a quick dinner with pasta and vegetables that takes twenty minutes.</source>
+        <translation>اقترح عشاءً سريعًا بالمعكرونة والخضار يُحضَّر في عشرين دقيقة.</translation>
+    </message>
+    <message>
+        <source>Suggest a recipe that uses leftover rice and eggs.</source>
+        <translation>اقترح وصفة تستخدم بقايا الأرز والبيض.</translation>
+    </message>
+    <message>
+        <source>Suggest a short stretching routine for people who sit all day.</source>
+        <translation>اقترح روتين إطالة قصيرًا لمن يجلسون طوال اليوم.</translation>
+    </message>
+    <message>
+        <source>Suggest five short icebreaker questions for a remote team meeting.</source>
+        <translation>اقترح خمسة أسئلة قصيرة لكسر الجليد في اجتماع فريق عن بُعد.</translation>
+    </message>
+    <message>
+        <source>Suggest three healthy breakfast ideas for a busy week.</source>
+        <translation>اقترح ثلاث أفكار لفطور صحي لأسبوع مزدحم.</translation>
+    </message>
+    <message>
+        <source>Suggest three strong opening lines for a talk about teamwork.</source>
+        <translation>اقترح ثلاث جمل افتتاحية قوية لكلمة عن العمل الجماعي.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in five bullet points.</source>
+        <translation>لخّص النص الذي سألصقه تاليًا في خمس نقاط.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in one short paragraph.</source>
+        <translation>لخّص النص الذي سألصقه تاليًا في فقرة قصيرة واحدة.</translation>
+    </message>
+    <message>
+        <source>Summarizer</source>
+        <translation>الملخِّص</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>الملخص</translation>
     </message>
     <message>
         <source>System</source>
@@ -1442,6 +1774,10 @@ Caption Generator</source>
         <translation>علّم خطوة بخطوة كيفية تحليل كثيرات الحدود إلى عوامل. اشرح الأساليب الشائعة، ومنها إخراج العامل المشترك الأكبر وتحليل ثلاثيات الحدود والتعرّف على الأنماط الخاصة، مع أمثلة محلولة.</translation>
     </message>
     <message>
+        <source>Teach me ten useful everyday phrases in Spanish, with their meanings.</source>
+        <translation>علّمني عشر عبارات يومية مفيدة بالإسبانية مع معانيها.</translation>
+    </message>
+    <message>
         <source>Teach the fundamentals of fractions in a beginner-friendly way. Explain equivalent fractions, simplifying fractions, comparing fractions, and performing basic operations using clear examples and practice exercises.</source>
         <translation>علّم أساسيات الكسور بطريقة مناسبة للمبتدئين. اشرح الكسور المتكافئة وتبسيط الكسور ومقارنتها والعمليات الأساسية باستخدام أمثلة واضحة وتمارين.</translation>
     </message>
@@ -1452,6 +1788,10 @@ Caption Generator</source>
     <message>
         <source>Terms of service</source>
         <translation>شروط الخدمة</translation>
+    </message>
+    <message>
+        <source>Test yourself with quick questions.</source>
+        <translation>اختبر نفسك بأسئلة سريعة.</translation>
     </message>
     <message>
         <source>Thank-you letter</source>
@@ -1494,6 +1834,14 @@ Caption Generator</source>
         <translation>الأسلوب</translation>
     </message>
     <message>
+        <source>Travel Planner</source>
+        <translation>مخطط الرحلات</translation>
+    </message>
+    <message>
+        <source>Travel budget</source>
+        <translation>ميزانية السفر</translation>
+    </message>
+    <message>
         <source>Trending Models</source>
         <translation>النماذج الرائجة</translation>
     </message>
@@ -1512,12 +1860,50 @@ instantly.</source>
 مذهلة في لحظات.</translation>
     </message>
     <message>
+        <source>Turn long text into its key points.</source>
+        <translation>حوّل النص الطويل إلى نقاطه الأساسية.</translation>
+    </message>
+    <message>
+        <source>Turn my job duties into three achievement bullet points for a resume.</source>
+        <translation>حوّل مهام وظيفتي إلى ثلاث نقاط إنجاز في السيرة الذاتية.</translation>
+    </message>
+    <message>
+        <source>Turn the rough meeting notes I paste next into a tidy summary with action items.</source>
+        <translation>حوّل ملاحظات الاجتماع الأولية التي سألصقها تاليًا إلى ملخص مرتب مع المهام المطلوبة.</translation>
+    </message>
+    <message>
+        <source>Understand new topics step by step.</source>
+        <translation>افهم موضوعات جديدة خطوة بخطوة.</translation>
+    </message>
+    <message>
         <source>Understand ratios and proportions clearly.</source>
         <translation>افهم النسب والتناسب بوضوح.</translation>
     </message>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>افهم نظرية فيثاغورس بالأمثلة.</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>ارفع الآن</translation>
+    </message>
+    <message>
+        <source>Upload Plant Picture</source>
+        <translation>رفع صورة النبتة</translation>
+    </message>
+    <message>
+        <source>Upload or drag &amp; drop your
+image here (Limit: 10MB)</source>
+        <translation>ارفع صورتك أو اسحبها وأفلتها
+هنا (الحد الأقصى: 10MB)</translation>
+    </message>
+    <message>
+        <source>Use leftovers</source>
+        <translation>استخدم البقايا</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>المفردات</translation>
     </message>
     <message>
         <source>Watercolor</source>
@@ -1530,6 +1916,14 @@ instantly.</source>
     <message>
         <source>Web search is unavailable for this model</source>
         <translation>البحث على الويب غير متاح لهذا النموذج</translation>
+    </message>
+    <message>
+        <source>Weekend trip</source>
+        <translation>رحلة نهاية الأسبوع</translation>
+    </message>
+    <message>
+        <source>Weekly plan</source>
+        <translation>خطة أسبوعية</translation>
     </message>
     <message>
         <source>Weekly status update</source>
@@ -1552,8 +1946,16 @@ instantly.</source>
         <translation>كلمات تريد تضمينها في اسم نشاطك التجاري.</translation>
     </message>
     <message>
+        <source>Work</source>
+        <translation>العمل</translation>
+    </message>
+    <message>
         <source>Work through an algebra problem step by step.</source>
         <translation>حُلّ مسألة جبرية خطوة بخطوة.</translation>
+    </message>
+    <message>
+        <source>World history</source>
+        <translation>تاريخ العالم</translation>
     </message>
     <message>
         <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
@@ -1574,6 +1976,10 @@ instantly.</source>
     <message>
         <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
         <translation>اكتب ملفًا تعريفيًا لـ [اسم الشركة]، وهي شركة في مجال [القطاع] تأسست عام [السنة]. صِف رسالتها وخدماتها وأبرز عملائها وفريقها وإنجازاتها وبيانات التواصل.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for a marketing assistant position.</source>
+        <translation>اكتب خطاب تقديم لوظيفة مساعد تسويق.</translation>
     </message>
     <message>
         <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
@@ -1598,6 +2004,10 @@ instantly.</source>
     <message>
         <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
         <translation>اكتب خطابًا رسميًا إلى [المستلم] تطلب فيه [ما تحتاجه]. اشرح سبب الطلب والتفاصيل ذات الصلة والموعد المطلوب للرد.</translation>
+    </message>
+    <message>
+        <source>Write a friendly email that declines an offer but keeps the door open.</source>
+        <translation>اكتب رسالة ودية ترفض عرضًا مع إبقاء الباب مفتوحًا.</translation>
     </message>
     <message>
         <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
@@ -1640,6 +2050,10 @@ instantly.</source>
         <translation>اكتب تذكيرًا مهذبًا بالدفع إلى [العميل] بشأن الفاتورة رقم [الرقم] بمبلغ [المبلغ] المستحقة في [التاريخ]. أعد ذكر بيانات الدفع واطلب تأكيد موعد السداد.</translation>
     </message>
     <message>
+        <source>Write a polite reply to an email that asks for a meeting next week.</source>
+        <translation>اكتب ردًا مهذبًا على رسالة بريد تطلب اجتماعًا في الأسبوع القادم.</translation>
+    </message>
+    <message>
         <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
         <translation>اكتب بيانًا صحفيًا يعلن عن [الخبر، مثل إطلاق منتج] من [الشركة] في [التاريخ]. ضمّنه عنوانًا وفقرة افتتاحية قوية واقتباسًا من [المتحدث] والتفاصيل الرئيسية ونبذة عن الشركة.</translation>
     </message>
@@ -1668,6 +2082,14 @@ instantly.</source>
         <translation>اكتب مقترحًا بحثيًا عن [موضوع البحث]. ضمّنه الخلفية وأسئلة البحث والأهداف والمنهجية والنتائج المتوقعة والجدول الزمني وعناوين قسم المراجع.</translation>
     </message>
     <message>
+        <source>Write a short follow-up email after a job interview.</source>
+        <translation>اكتب رسالة متابعة قصيرة بعد مقابلة عمل.</translation>
+    </message>
+    <message>
+        <source>Write a short professional summary for the resume of a junior web developer.</source>
+        <translation>اكتب ملخصًا مهنيًا قصيرًا لسيرة ذاتية لمطوّر ويب مبتدئ.</translation>
+    </message>
+    <message>
         <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
         <translation>اكتب إجراء تشغيل قياسيًا لـ [العملية] في [الشركة]. ضمّنه الغرض والنطاق والأدوار والمواد اللازمة وتعليمات مرقّمة خطوة بخطوة وفحوصات الجودة.</translation>
     </message>
@@ -1688,6 +2110,10 @@ instantly.</source>
         <translation>اكتب تقرير حالة أسبوعيًا لـ [المشروع أو الفريق] عن أسبوع [التاريخ]. لخّص العمل المنجز والعمل الجاري والعوائق والمخاطر وأولويات الأسبوع القادم.</translation>
     </message>
     <message>
+        <source>Write an agenda for a one-hour team meeting about a product launch.</source>
+        <translation>اكتب جدول أعمال لاجتماع فريق مدته ساعة عن إطلاق منتج.</translation>
+    </message>
+    <message>
         <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
         <translation>اكتب تقريرًا عن [الحادث] الذي وقع في [الموقع] بتاريخ [التاريخ]. صِف ما حدث والأشخاص المعنيين والأثر والإجراءات الفورية المتخذة وتدابير منع تكراره.</translation>
     </message>
@@ -1700,6 +2126,10 @@ instantly.</source>
         <translation>اكتب دليل هوية لـ [اسم العلامة التجارية]. صِف رسالة العلامة وشخصيتها ونبرة صوتها واستخدام الشعار ولوحة الألوان والخطوط وأمثلة لما يجب فعله وتجنّبه.</translation>
     </message>
     <message>
+        <source>Write clear emails in the right tone.</source>
+        <translation>اكتب رسائل بريد واضحة بالنبرة المناسبة.</translation>
+    </message>
+    <message>
         <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
         <translation>اكتب محضرًا رسميًا لاجتماع [الفريق أو اللجنة] المنعقد في [التاريخ]. ضمّنه الحضور وبنود جدول الأعمال وملخص كل نقاش والقرارات المتخذة والمهام مع المسؤولين والمواعيد النهائية.</translation>
     </message>
@@ -1708,8 +2138,16 @@ instantly.</source>
         <translation>اكتب ملاحظات اجتماع انطلاق مشروع [اسم المشروع]. غطِّ الأهداف والنطاق والأدوار والمسؤوليات والمراحل الرئيسية وخطة التواصل والأسئلة المفتوحة.</translation>
     </message>
     <message>
+        <source>Write speaker notes for a slide that shows our quarterly results.</source>
+        <translation>اكتب ملاحظات المتحدث لشريحة تعرض نتائجنا الفصلية.</translation>
+    </message>
+    <message>
         <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
         <translation>اكتب شروط الخدمة لـ [اسم الموقع أو التطبيق]، [وصف موجز]. غطِّ قبول الشروط وحسابات المستخدمين والاستخدام المقبول والمدفوعات والملكية الفكرية وإخلاء المسؤولية والإنهاء.</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>الكتابة</translation>
     </message>
     <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>

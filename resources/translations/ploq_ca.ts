@@ -404,6 +404,10 @@
         <translation>Indicació IA</translation>
     </message>
     <message>
+        <source>Achievements</source>
+        <translation>Assoliments</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Afegeix lletres</translation>
     </message>
@@ -418,6 +422,14 @@
     <message>
         <source>Add Special Characters</source>
         <translation>Afegeix caràcters especials</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Ordre del dia</translation>
+    </message>
+    <message>
+        <source>Agendas and notes for focused meetings.</source>
+        <translation>Ordres del dia i notes per a reunions eficaces.</translation>
     </message>
     <message>
         <source>An abandoned amusement park overgrown with vines.</source>
@@ -498,6 +510,10 @@
     <message>
         <source>Back</source>
         <translation>Enrere</translation>
+    </message>
+    <message>
+        <source>Basic science</source>
+        <translation>Ciència bàsica</translation>
     </message>
     <message>
         <source>Best for sharing
@@ -602,6 +618,14 @@ i imprimir</translation>
         <translation>Perfil de l’empresa</translation>
     </message>
     <message>
+        <source>Compare two ideas</source>
+        <translation>Compara dues idees</translation>
+    </message>
+    <message>
+        <source>Concept Explainer</source>
+        <translation>Explicador de conceptes</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>Segur</translation>
     </message>
@@ -612,6 +636,10 @@ i imprimir</translation>
     <message>
         <source>Convert this AI-style text [The platform uses AI to generate fast, accurate, and context-aware responses.] into natural, professional, and reader-friendly language.</source>
         <translation>Converteix aquest text amb estil d’IA [La plataforma fa servir la IA per generar respostes ràpides, precises i adaptades al context.] en un llenguatge natural, professional i agradable de llegir.</translation>
+    </message>
+    <message>
+        <source>Cook something good with what you have.</source>
+        <translation>Cuina alguna cosa bona amb el que tens.</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -628,6 +656,14 @@ i imprimir</translation>
     <message>
         <source>Copy Password</source>
         <translation>Copia la contrasenya</translation>
+    </message>
+    <message>
+        <source>Correct grammar and spelling, keep your voice.</source>
+        <translation>Corregeix la gramàtica i l'ortografia sense perdre el teu estil.</translation>
+    </message>
+    <message>
+        <source>Correct the grammar and spelling of the text I paste next without changing its meaning.</source>
+        <translation>Corregeix la gramàtica i l'ortografia del text que enganxaré a continuació sense canviar-ne el sentit.</translation>
     </message>
     <message>
         <source>Course syllabus</source>
@@ -666,6 +702,10 @@ i imprimir</translation>
         <translation>Crea una guia d’estudi per a [assignatura o examen] que cobreixi [temes]. Resumeix els conceptes clau, les definicions i les fórmules, i afegeix deu preguntes de pràctica amb respostes.</translation>
     </message>
     <message>
+        <source>Create a twenty-minute home workout without equipment.</source>
+        <translation>Crea un entrenament a casa de vint minuts sense material.</translation>
+    </message>
+    <message>
         <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
         <translation>Crea un pla de xarxes socials de dues setmanes per a [marca] a [plataformes]. Indica l’objectiu de cada setmana i una publicació per dia amb el text, el format i l’hora suggerida.</translation>
     </message>
@@ -692,12 +732,20 @@ sense esforç.</translation>
         <translation>DOC</translation>
     </message>
     <message>
+        <source>Daily phrases</source>
+        <translation>Frases del dia a dia</translation>
+    </message>
+    <message>
         <source>Dark</source>
         <translation>Fosc</translation>
     </message>
     <message>
         <source>Date Created</source>
         <translation>Data de creació</translation>
+    </message>
+    <message>
+        <source>Decline an offer</source>
+        <translation>Declinar una oferta</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -748,6 +796,10 @@ sense esforç.</translation>
         <translation>Redacta un contracte de serveis entre [proveïdor] i [client] per a [descripció dels serveis]. Inclou abast, honoraris, condicions de pagament, durada, rescissió, responsabilitat i confidencialitat.</translation>
     </message>
     <message>
+        <source>Draft, polish and reshape text for any occasion.</source>
+        <translation>Redacta, poleix i reformula textos per a qualsevol ocasió.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>Edita el missatge</translation>
     </message>
@@ -760,6 +812,10 @@ sense esforç.</translation>
 with formatting</source>
         <translation>Document editable
 amb format</translation>
+    </message>
+    <message>
+        <source>Email Assistant</source>
+        <translation>Assistent de correu</translation>
     </message>
     <message>
         <source>Enter text here...</source>
@@ -782,12 +838,28 @@ amb format</translation>
         <translation>Esquema d’assaig</translation>
     </message>
     <message>
+        <source>Everyday Life</source>
+        <translation>Vida quotidiana</translation>
+    </message>
+    <message>
+        <source>Everything you need to create, manage, and secure.</source>
+        <translation>Tot el que necessites per crear, gestionar i protegir.</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>Emocionant</translation>
     </message>
     <message>
         <source>Executive summary</source>
         <translation>Resum executiu</translation>
+    </message>
+    <message>
+        <source>Explain how photosynthesis works in simple words.</source>
+        <translation>Explica amb paraules senzilles com funciona la fotosíntesi.</translation>
+    </message>
+    <message>
+        <source>Explain how the internet works with an everyday analogy.</source>
+        <translation>Explica com funciona internet amb una analogia quotidiana.</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -806,8 +878,24 @@ amb format</translation>
         <translation>Explica les raons i les proporcions de manera clara i fàcil d’entendre. Mostra com simplificar raons, resoldre problemes de proporcions i aplicar aquests conceptes a situacions reals amb exemples resolts.</translation>
     </message>
     <message>
+        <source>Explain simply</source>
+        <translation>Explica-ho fàcil</translation>
+    </message>
+    <message>
         <source>Explain the Pythagorean theorem in simple terms. Describe how it applies to right-angled triangles, demonstrate the formula with practical examples, and provide practice questions with step-by-step solutions.</source>
         <translation>Explica el teorema de Pitàgores de manera senzilla. Descriu com s’aplica als triangles rectangles, demostra la fórmula amb exemples pràctics i proposa exercicis amb solucions pas a pas.</translation>
+    </message>
+    <message>
+        <source>Explain the difference between weather and climate.</source>
+        <translation>Explica la diferència entre el temps i el clima.</translation>
+    </message>
+    <message>
+        <source>Explain the text I paste next so that a ten-year-old understands it.</source>
+        <translation>Explica el text que enganxaré a continuació perquè l'entengui un infant de deu anys.</translation>
+    </message>
+    <message>
+        <source>Explain when to use the past tense in Italian, with three examples.</source>
+        <translation>Explica quan s'utilitza el temps passat en italià, amb tres exemples.</translation>
     </message>
     <message>
         <source>Explore Ploqs</source>
@@ -852,8 +940,24 @@ venture.</source>
 teu projecte.</translation>
     </message>
     <message>
+        <source>Fitness Coach</source>
+        <translation>Entrenador personal</translation>
+    </message>
+    <message>
+        <source>Fix my text</source>
+        <translation>Corregeix el meu text</translation>
+    </message>
+    <message>
         <source>Follow-up email</source>
         <translation>Correu de seguiment</translation>
+    </message>
+    <message>
+        <source>Follow-up note</source>
+        <translation>Nota de seguiment</translation>
+    </message>
+    <message>
+        <source>For a child</source>
+        <translation>Per a un infant</translation>
     </message>
     <message>
         <source>For extensive
@@ -918,12 +1022,40 @@ passwords.</source>
 i segures.</translation>
     </message>
     <message>
+        <source>Get any idea explained in plain words.</source>
+        <translation>Fes que t'expliquin qualsevol idea amb paraules senzilles.</translation>
+    </message>
+    <message>
+        <source>Give an analogy</source>
+        <translation>Fes una analogia</translation>
+    </message>
+    <message>
+        <source>Grammar Fixer</source>
+        <translation>Corrector gramatical</translation>
+    </message>
+    <message>
+        <source>Handy help for home, food and travel.</source>
+        <translation>Ajuda pràctica per a la casa, el menjar i els viatges.</translation>
+    </message>
+    <message>
+        <source>Healthy breakfast</source>
+        <translation>Esmorzar saludable</translation>
+    </message>
+    <message>
         <source>Hello, There!</source>
         <translation>Hola!</translation>
     </message>
     <message>
         <source>Help &amp; Support</source>
         <translation>Ajuda i assistència</translation>
+    </message>
+    <message>
+        <source>Help me plan a budget for a five-day trip.</source>
+        <translation>Ajuda'm a planificar el pressupost d'un viatge de cinc dies.</translation>
+    </message>
+    <message>
+        <source>Home workout</source>
+        <translation>Entrenament a casa</translation>
     </message>
     <message>
         <source>How can I help you today?</source>
@@ -936,6 +1068,10 @@ i segures.</translation>
     <message>
         <source>I Acknowledge</source>
         <translation>Ho entenc</translation>
+    </message>
+    <message>
+        <source>Icebreakers</source>
+        <translation>Trencaclosques socials</translation>
     </message>
     <message>
         <source>Image Generator</source>
@@ -974,6 +1110,10 @@ i segures.</translation>
         <translation>Presenta el concepte de probabilitat amb un llenguatge senzill. Explica resultats, esdeveniments, espais mostrals i fórmules de probabilitat amb exemples quotidians, seguits d’exercicis amb solucions.</translation>
     </message>
     <message>
+        <source>Invalid image type…</source>
+        <translation>Tipus d'imatge no vàlid…</translation>
+    </message>
+    <message>
         <source>Invoice reminder</source>
         <translation>Recordatori de factura</translation>
     </message>
@@ -988,8 +1128,16 @@ smart tips.</source>
 consells intel·ligents.</translation>
     </message>
     <message>
+        <source>Key points</source>
+        <translation>Punts clau</translation>
+    </message>
+    <message>
         <source>Keywords (Optional)</source>
         <translation>Paraules clau (opcional)</translation>
+    </message>
+    <message>
+        <source>Language Tutor</source>
+        <translation>Tutor d'idiomes</translation>
     </message>
     <message>
         <source>Languages</source>
@@ -1026,6 +1174,10 @@ fàcilment.</translation>
         <translation>Aprèn a calcular un augment percentual.</translation>
     </message>
     <message>
+        <source>Learning</source>
+        <translation>Aprenentatge</translation>
+    </message>
+    <message>
         <source>Leave application</source>
         <translation>Sol·licitud de permís</translation>
     </message>
@@ -1040,6 +1192,34 @@ fàcilment.</translation>
     <message>
         <source>Light</source>
         <translation>Clar</translation>
+    </message>
+    <message>
+        <source>Make a packing list for a one-week summer holiday.</source>
+        <translation>Fes una llista d'equipatge per a unes vacances d'estiu d'una setmana.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five multiple-choice questions about world history.</source>
+        <translation>Fes un qüestionari de cinc preguntes de resposta múltiple sobre història universal.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five questions about basic science, with the answers at the end.</source>
+        <translation>Fes un qüestionari de cinc preguntes de ciència bàsica, amb les respostes al final.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of ten English words to match with their meanings.</source>
+        <translation>Fes un qüestionari de deu paraules angleses per aparellar amb el seu significat.</translation>
+    </message>
+    <message>
+        <source>Make a weekly plan for a beginner who wants to start running.</source>
+        <translation>Fes un pla setmanal per a un principiant que vol començar a córrer.</translation>
+    </message>
+    <message>
+        <source>Make it formal</source>
+        <translation>Fes-lo formal</translation>
+    </message>
+    <message>
+        <source>Make it shorter</source>
+        <translation>Fes-lo més curt</translation>
     </message>
     <message>
         <source>Make text sound natural and
@@ -1068,12 +1248,20 @@ i atractiu.</translation>
         <translation>Mitjà</translation>
     </message>
     <message>
+        <source>Meeting Planner</source>
+        <translation>Planificador de reunions</translation>
+    </message>
+    <message>
         <source>Meeting agenda</source>
         <translation>Ordre del dia</translation>
     </message>
     <message>
         <source>Meeting minutes</source>
         <translation>Acta de reunió</translation>
+    </message>
+    <message>
+        <source>Meeting notes</source>
+        <translation>Notes de la reunió</translation>
     </message>
     <message>
         <source>Minimalist</source>
@@ -1132,12 +1320,36 @@ i atractiu.</translation>
         <translation>Llista d’incorporació</translation>
     </message>
     <message>
+        <source>One Place, All Tools ✨</source>
+        <translation>Un sol lloc, totes les eines ✨</translation>
+    </message>
+    <message>
+        <source>One paragraph</source>
+        <translation>Un paràgraf</translation>
+    </message>
+    <message>
+        <source>Opening line</source>
+        <translation>Frase d'obertura</translation>
+    </message>
+    <message>
+        <source>Outline a ten-slide presentation about renewable energy.</source>
+        <translation>Fes l'esquema d'una presentació de deu diapositives sobre energies renovables.</translation>
+    </message>
+    <message>
+        <source>Outline slides and talking points.</source>
+        <translation>Esbossa diapositives i punts clau.</translation>
+    </message>
+    <message>
         <source>Output</source>
         <translation>Sortida</translation>
     </message>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Packing list</source>
+        <translation>Llista d'equipatge</translation>
     </message>
     <message>
         <source>Partnership letter</source>
@@ -1150,6 +1362,10 @@ i atractiu.</translation>
     <message>
         <source>Password Length</source>
         <translation>Llargada de la contrasenya</translation>
+    </message>
+    <message>
+        <source>Past tense</source>
+        <translation>Temps passat</translation>
     </message>
     <message>
         <source>Paste Text</source>
@@ -1172,8 +1388,24 @@ i atractiu.</translation>
         <translation>Art de píxels</translation>
     </message>
     <message>
+        <source>Plan a relaxed weekend trip to a city by the sea.</source>
+        <translation>Planifica una escapada tranquil·la de cap de setmana a una ciutat vora el mar.</translation>
+    </message>
+    <message>
+        <source>Plan trips, routes and packing lists.</source>
+        <translation>Planifica viatges, rutes i llistes d'equipatge.</translation>
+    </message>
+    <message>
+        <source>Plan, organise and present your work.</source>
+        <translation>Planifica, organitza i presenta la teva feina.</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>Cura de plantes</translation>
+    </message>
+    <message>
+        <source>Play a waiter in a café in Germany and talk to me in simple German.</source>
+        <translation>Fes de cambrer en un cafè d'Alemanya i parla'm en un alemany senzill.</translation>
     </message>
     <message>
         <source>Ploq</source>
@@ -1200,8 +1432,20 @@ i atractiu.</translation>
         <translation>Poders</translation>
     </message>
     <message>
+        <source>Practise a new language with a patient tutor.</source>
+        <translation>Practica un idioma nou amb un tutor pacient.</translation>
+    </message>
+    <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Prepara un pressupost de [la teva empresa] per a [client] per [llista de productes o serveis amb quantitats]. Inclou descripcions, preus unitaris, totals, termini de validesa, condicions de pagament i de lliurament.</translation>
+    </message>
+    <message>
+        <source>Present your experience at its best.</source>
+        <translation>Presenta la teva experiència de la millor manera.</translation>
+    </message>
+    <message>
+        <source>Presentation Helper</source>
+        <translation>Ajudant de presentacions</translation>
     </message>
     <message>
         <source>Press release</source>
@@ -1248,8 +1492,20 @@ i atractiu.</translation>
         <translation>Fes una introducció senzilla a les equacions lineals. Explica les variables, les constants i els coeficients i com resoldre equacions lineals d’una incògnita, amb exemples pas a pas i exercicis.</translation>
     </message>
     <message>
+        <source>Quick dinner</source>
+        <translation>Sopar ràpid</translation>
+    </message>
+    <message>
+        <source>Quiz Maker</source>
+        <translation>Creador de qüestionaris</translation>
+    </message>
+    <message>
         <source>Quotation</source>
         <translation>Pressupost</translation>
+    </message>
+    <message>
+        <source>Recipe Ideas</source>
+        <translation>Idees de receptes</translation>
     </message>
     <message>
         <source>Recommendation letter</source>
@@ -1288,6 +1544,10 @@ i atractiu.</translation>
         <translation>Contracte de lloguer</translation>
     </message>
     <message>
+        <source>Reply politely</source>
+        <translation>Respon amb cortesia</translation>
+    </message>
+    <message>
         <source>Request letter</source>
         <translation>Carta de sol·licitud</translation>
     </message>
@@ -1312,8 +1572,20 @@ i atractiu.</translation>
         <translation>Previsualització</translation>
     </message>
     <message>
+        <source>Resume Builder</source>
+        <translation>Creador de currículums</translation>
+    </message>
+    <message>
+        <source>Rewrite the text I paste next in a formal tone.</source>
+        <translation>Reescriu amb un to formal el text que enganxaré a continuació.</translation>
+    </message>
+    <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>Reescriu aquest text [La nostra empresa ofereix solucions eficients que milloren el flux de treball i la productivitat en diverses plataformes.] perquè soni més natural, clar i humà, tot conservant-ne el significat original.</translation>
+    </message>
+    <message>
+        <source>Role play</source>
+        <translation>Joc de rol</translation>
     </message>
     <message>
         <source>SWOT analysis</source>
@@ -1376,12 +1648,24 @@ i atractiu.</translation>
         <translation>Curt</translation>
     </message>
     <message>
+        <source>Shorten the text I paste next by half and keep its main message.</source>
+        <translation>Escurça a la meitat el text que enganxaré a continuació i mantén-ne el missatge principal.</translation>
+    </message>
+    <message>
+        <source>Simple routines to stay active.</source>
+        <translation>Rutines senzilles per mantenir-te actiu.</translation>
+    </message>
+    <message>
         <source>Simplify algebraic expressions with ease.</source>
         <translation>Simplifica expressions algebraiques amb facilitat.</translation>
     </message>
     <message>
         <source>Simplify the given algebraic expression step by step. Combine like terms, apply algebraic rules where necessary, and explain each transformation until the simplest form is reached.</source>
         <translation>Simplifica pas a pas l’expressió algebraica donada. Agrupa els termes semblants, aplica les regles algebraiques necessàries i explica cada transformació fins arribar a la forma més simple.</translation>
+    </message>
+    <message>
+        <source>Slide outline</source>
+        <translation>Esquema de diapositives</translation>
     </message>
     <message>
         <source>Social Media Post &amp;
@@ -1402,6 +1686,10 @@ per a xarxes socials</translation>
         <translation>Llegeix en veu alta</translation>
     </message>
     <message>
+        <source>Speaker notes</source>
+        <translation>Notes de l'orador</translation>
+    </message>
+    <message>
         <source>Square</source>
         <translation>Quadrat</translation>
     </message>
@@ -1418,12 +1706,56 @@ per a xarxes socials</translation>
         <translation>Històries</translation>
     </message>
     <message>
+        <source>Stretching</source>
+        <translation>Estiraments</translation>
+    </message>
+    <message>
         <source>Study guide</source>
         <translation>Guia d’estudi</translation>
     </message>
     <message>
         <source>Style</source>
         <translation>Estil</translation>
+    </message>
+    <message>
+        <source>Suggest a quick dinner with pasta and vegetables that takes twenty minutes.</source>
+        <translation>Suggereix un sopar ràpid amb pasta i verdures que es faci en vint minuts.</translation>
+    </message>
+    <message>
+        <source>Suggest a recipe that uses leftover rice and eggs.</source>
+        <translation>Suggereix una recepta que aprofiti arròs sobrant i ous.</translation>
+    </message>
+    <message>
+        <source>Suggest a short stretching routine for people who sit all day.</source>
+        <translation>Suggereix una rutina curta d'estiraments per a qui passa tot el dia assegut.</translation>
+    </message>
+    <message>
+        <source>Suggest five short icebreaker questions for a remote team meeting.</source>
+        <translation>Suggereix cinc preguntes breus per trencar el gel en una reunió d'equip a distància.</translation>
+    </message>
+    <message>
+        <source>Suggest three healthy breakfast ideas for a busy week.</source>
+        <translation>Suggereix tres idees d'esmorzar saludable per a una setmana atrafegada.</translation>
+    </message>
+    <message>
+        <source>Suggest three strong opening lines for a talk about teamwork.</source>
+        <translation>Suggereix tres frases d'obertura potents per a una xerrada sobre el treball en equip.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in five bullet points.</source>
+        <translation>Resumeix en cinc punts el text que enganxaré a continuació.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in one short paragraph.</source>
+        <translation>Resumeix en un paràgraf breu el text que enganxaré a continuació.</translation>
+    </message>
+    <message>
+        <source>Summarizer</source>
+        <translation>Resumidor</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resum</translation>
     </message>
     <message>
         <source>System</source>
@@ -1442,6 +1774,10 @@ per a xarxes socials</translation>
         <translation>Ensenya pas a pas com factoritzar polinomis. Explica les tècniques habituals, com treure el factor comú més gran, factoritzar trinomis i reconèixer les identitats notables, amb exemples resolts.</translation>
     </message>
     <message>
+        <source>Teach me ten useful everyday phrases in Spanish, with their meanings.</source>
+        <translation>Ensenya'm deu frases quotidianes útils en castellà, amb el seu significat.</translation>
+    </message>
+    <message>
         <source>Teach the fundamentals of fractions in a beginner-friendly way. Explain equivalent fractions, simplifying fractions, comparing fractions, and performing basic operations using clear examples and practice exercises.</source>
         <translation>Ensenya els fonaments de les fraccions de manera accessible per a principiants. Explica les fraccions equivalents, com simplificar-les i comparar-les i les operacions bàsiques, amb exemples clars i exercicis.</translation>
     </message>
@@ -1452,6 +1788,10 @@ per a xarxes socials</translation>
     <message>
         <source>Terms of service</source>
         <translation>Condicions del servei</translation>
+    </message>
+    <message>
+        <source>Test yourself with quick questions.</source>
+        <translation>Posa't a prova amb preguntes ràpides.</translation>
     </message>
     <message>
         <source>Thank-you letter</source>
@@ -1494,6 +1834,14 @@ per a xarxes socials</translation>
         <translation>To</translation>
     </message>
     <message>
+        <source>Travel Planner</source>
+        <translation>Planificador de viatges</translation>
+    </message>
+    <message>
+        <source>Travel budget</source>
+        <translation>Pressupost de viatge</translation>
+    </message>
+    <message>
         <source>Trending Models</source>
         <translation>Models populars</translation>
     </message>
@@ -1512,12 +1860,50 @@ instantly.</source>
 espectaculars a l’instant.</translation>
     </message>
     <message>
+        <source>Turn long text into its key points.</source>
+        <translation>Converteix un text llarg en els seus punts clau.</translation>
+    </message>
+    <message>
+        <source>Turn my job duties into three achievement bullet points for a resume.</source>
+        <translation>Converteix les meves tasques laborals en tres punts d'assoliments per al currículum.</translation>
+    </message>
+    <message>
+        <source>Turn the rough meeting notes I paste next into a tidy summary with action items.</source>
+        <translation>Converteix les notes de reunió que enganxaré a continuació en un resum endreçat amb tasques.</translation>
+    </message>
+    <message>
+        <source>Understand new topics step by step.</source>
+        <translation>Entén temes nous pas a pas.</translation>
+    </message>
+    <message>
         <source>Understand ratios and proportions clearly.</source>
         <translation>Entén amb claredat les raons i les proporcions.</translation>
     </message>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Entén el teorema de Pitàgores amb exemples.</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>Puja ara</translation>
+    </message>
+    <message>
+        <source>Upload Plant Picture</source>
+        <translation>Puja una foto de la planta</translation>
+    </message>
+    <message>
+        <source>Upload or drag &amp; drop your
+image here (Limit: 10MB)</source>
+        <translation>Puja o arrossega i deixa anar la teva
+imatge aquí (límit: 10MB)</translation>
+    </message>
+    <message>
+        <source>Use leftovers</source>
+        <translation>Aprofita les sobres</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>Vocabulari</translation>
     </message>
     <message>
         <source>Watercolor</source>
@@ -1530,6 +1916,14 @@ espectaculars a l’instant.</translation>
     <message>
         <source>Web search is unavailable for this model</source>
         <translation>La cerca web no està disponible per a aquest model</translation>
+    </message>
+    <message>
+        <source>Weekend trip</source>
+        <translation>Escapada de cap de setmana</translation>
+    </message>
+    <message>
+        <source>Weekly plan</source>
+        <translation>Pla setmanal</translation>
     </message>
     <message>
         <source>Weekly status update</source>
@@ -1552,8 +1946,16 @@ espectaculars a l’instant.</translation>
         <translation>Paraules que vols incloure al nom del teu negoci.</translation>
     </message>
     <message>
+        <source>Work</source>
+        <translation>Feina</translation>
+    </message>
+    <message>
         <source>Work through an algebra problem step by step.</source>
         <translation>Resol un problema d’àlgebra pas a pas.</translation>
+    </message>
+    <message>
+        <source>World history</source>
+        <translation>Història universal</translation>
     </message>
     <message>
         <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
@@ -1574,6 +1976,10 @@ espectaculars a l’instant.</translation>
     <message>
         <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
         <translation>Escriu un perfil de [nom de l’empresa], una empresa del sector [sector] fundada el [any]. Descriu-ne la missió, els serveis, els clients principals, l’equip, els èxits i les dades de contacte.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for a marketing assistant position.</source>
+        <translation>Escriu una carta de presentació per a una feina d'assistent de màrqueting.</translation>
     </message>
     <message>
         <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
@@ -1598,6 +2004,10 @@ espectaculars a l’instant.</translation>
     <message>
         <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
         <translation>Escriu una carta formal a [destinatari] per demanar [el que necessites]. Explica el motiu de la sol·licitud, els detalls rellevants i la data límit per rebre resposta.</translation>
+    </message>
+    <message>
+        <source>Write a friendly email that declines an offer but keeps the door open.</source>
+        <translation>Escriu un correu amable que declini una oferta però deixi la porta oberta.</translation>
     </message>
     <message>
         <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
@@ -1640,6 +2050,10 @@ espectaculars a l’instant.</translation>
         <translation>Escriu un recordatori de pagament cortès a [client] sobre la factura [número] de [import], amb venciment el [data]. Recorda les dades de pagament i demana que confirmin quan es farà el pagament.</translation>
     </message>
     <message>
+        <source>Write a polite reply to an email that asks for a meeting next week.</source>
+        <translation>Escriu una resposta cortesa a un correu que demana una reunió la setmana que ve.</translation>
+    </message>
+    <message>
         <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
         <translation>Escriu una nota de premsa que anunciï [notícia, p. ex. el llançament d’un producte] de [empresa] el [data]. Inclou un titular, un primer paràgraf potent, una cita de [portaveu], les dades clau i un paràgraf sobre l’empresa.</translation>
     </message>
@@ -1668,6 +2082,14 @@ espectaculars a l’instant.</translation>
         <translation>Escriu una proposta de recerca sobre [tema de recerca]. Inclou antecedents, preguntes de recerca, objectius, metodologia, resultats esperats, calendari i els apartats de referències.</translation>
     </message>
     <message>
+        <source>Write a short follow-up email after a job interview.</source>
+        <translation>Escriu un correu breu de seguiment després d'una entrevista de feina.</translation>
+    </message>
+    <message>
+        <source>Write a short professional summary for the resume of a junior web developer.</source>
+        <translation>Escriu un resum professional breu per al currículum d'un desenvolupador web júnior.</translation>
+    </message>
+    <message>
         <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
         <translation>Escriu un procediment operatiu estàndard per a [procés] a [empresa]. Inclou propòsit, abast, rols, materials necessaris, instruccions numerades pas a pas i controls de qualitat.</translation>
     </message>
@@ -1688,6 +2110,10 @@ espectaculars a l’instant.</translation>
         <translation>Escriu un informe setmanal d’estat per a [projecte o equip] de la setmana del [data]. Resumeix la feina acabada, la feina en curs, els bloquejos, els riscos i les prioritats de la setmana vinent.</translation>
     </message>
     <message>
+        <source>Write an agenda for a one-hour team meeting about a product launch.</source>
+        <translation>Escriu l'ordre del dia d'una reunió d'equip d'una hora sobre el llançament d'un producte.</translation>
+    </message>
+    <message>
         <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
         <translation>Escriu un informe sobre [incident] que va passar a [lloc] el [data]. Descriu què va passar, les persones implicades, l’impacte, les mesures immediates preses i les mesures per evitar-lo.</translation>
     </message>
@@ -1700,6 +2126,10 @@ espectaculars a l’instant.</translation>
         <translation>Escriu una guia de marca per a [nom de la marca]. Descriu la missió, la personalitat, el to de veu, l’ús del logotip, la paleta de colors, la tipografia i exemples del que cal fer i evitar.</translation>
     </message>
     <message>
+        <source>Write clear emails in the right tone.</source>
+        <translation>Escriu correus clars amb el to adequat.</translation>
+    </message>
+    <message>
         <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
         <translation>Redacta l’acta formal de la reunió de [equip o comitè] feta el [data]. Inclou els assistents, els punts de l’ordre del dia, un resum de cada debat, les decisions preses i les tasques amb responsables i terminis.</translation>
     </message>
@@ -1708,8 +2138,16 @@ espectaculars a l’instant.</translation>
         <translation>Escriu les notes de la reunió d’inici del projecte [nom del projecte]. Inclou objectius, abast, rols i responsabilitats, fites, pla de comunicació i qüestions obertes.</translation>
     </message>
     <message>
+        <source>Write speaker notes for a slide that shows our quarterly results.</source>
+        <translation>Escriu les notes de l'orador per a una diapositiva amb els nostres resultats trimestrals.</translation>
+    </message>
+    <message>
         <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
         <translation>Escriu les condicions del servei de [nom del web o l’app], [breu descripció]. Inclou l’acceptació de les condicions, els comptes d’usuari, l’ús acceptable, els pagaments, la propietat intel·lectual, les exempcions de responsabilitat i la rescissió.</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>Escriptura</translation>
     </message>
     <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>

@@ -404,6 +404,10 @@
         <translation>AI zadání</translation>
     </message>
     <message>
+        <source>Achievements</source>
+        <translation>Úspěchy</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Přidat písmena</translation>
     </message>
@@ -418,6 +422,14 @@
     <message>
         <source>Add Special Characters</source>
         <translation>Přidat speciální znaky</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Agendas and notes for focused meetings.</source>
+        <translation>Programy a zápisy pro soustředěné schůzky.</translation>
     </message>
     <message>
         <source>An abandoned amusement park overgrown with vines.</source>
@@ -498,6 +510,10 @@
     <message>
         <source>Back</source>
         <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Basic science</source>
+        <translation>Základy přírodních věd</translation>
     </message>
     <message>
         <source>Best for sharing
@@ -602,6 +618,14 @@ a tisku</translation>
         <translation>Profil společnosti</translation>
     </message>
     <message>
+        <source>Compare two ideas</source>
+        <translation>Porovnej dvě myšlenky</translation>
+    </message>
+    <message>
+        <source>Concept Explainer</source>
+        <translation>Vysvětlovač pojmů</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>Sebevědomý</translation>
     </message>
@@ -612,6 +636,10 @@ a tisku</translation>
     <message>
         <source>Convert this AI-style text [The platform uses AI to generate fast, accurate, and context-aware responses.] into natural, professional, and reader-friendly language.</source>
         <translation>Převeď tento text ve stylu AI [Platforma využívá AI ke generování rychlých, přesných a kontextově citlivých odpovědí.] do přirozeného, profesionálního a čtenářsky přívětivého jazyka.</translation>
+    </message>
+    <message>
+        <source>Cook something good with what you have.</source>
+        <translation>Uvařte něco dobrého z toho, co máte doma.</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -628,6 +656,14 @@ a tisku</translation>
     <message>
         <source>Copy Password</source>
         <translation>Kopírovat heslo</translation>
+    </message>
+    <message>
+        <source>Correct grammar and spelling, keep your voice.</source>
+        <translation>Opravte gramatiku a pravopis a zachovejte svůj styl.</translation>
+    </message>
+    <message>
+        <source>Correct the grammar and spelling of the text I paste next without changing its meaning.</source>
+        <translation>Oprav gramatiku a pravopis textu, který vložím, aniž bys změnil jeho význam.</translation>
     </message>
     <message>
         <source>Course syllabus</source>
@@ -666,6 +702,10 @@ a tisku</translation>
         <translation>Vytvoř studijního průvodce pro [předmět nebo zkouška] pokrývajícího [témata]. Shrň klíčové pojmy, definice a vzorce a přidej deset cvičných otázek s odpověďmi.</translation>
     </message>
     <message>
+        <source>Create a twenty-minute home workout without equipment.</source>
+        <translation>Sestav dvacetiminutové cvičení doma bez pomůcek.</translation>
+    </message>
+    <message>
         <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
         <translation>Vytvoř dvoutýdenní plán pro sociální sítě pro [značka] na [platformy]. Uveď cíl každého týdne a příspěvek na každý den s textem, formátem a doporučeným časem.</translation>
     </message>
@@ -692,12 +732,20 @@ dokumenty bez námahy.</translation>
         <translation>DOC</translation>
     </message>
     <message>
+        <source>Daily phrases</source>
+        <translation>Každodenní fráze</translation>
+    </message>
+    <message>
         <source>Dark</source>
         <translation>Tmavý</translation>
     </message>
     <message>
         <source>Date Created</source>
         <translation>Datum vytvoření</translation>
+    </message>
+    <message>
+        <source>Decline an offer</source>
+        <translation>Odmítnout nabídku</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -748,6 +796,10 @@ dokumenty bez námahy.</translation>
         <translation>Sepiš smlouvu o poskytování služeb mezi [poskytovatel] a [klient] na [popis služeb]. Pokryj rozsah, odměnu, platební podmínky, dobu trvání, ukončení, odpovědnost a důvěrnost.</translation>
     </message>
     <message>
+        <source>Draft, polish and reshape text for any occasion.</source>
+        <translation>Navrhujte, vylepšujte a přetvářejte texty pro každou příležitost.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>Upravit zprávu</translation>
     </message>
@@ -760,6 +812,10 @@ dokumenty bez námahy.</translation>
 with formatting</source>
         <translation>Upravitelný dokument
 s formátováním</translation>
+    </message>
+    <message>
+        <source>Email Assistant</source>
+        <translation>Asistent e-mailů</translation>
     </message>
     <message>
         <source>Enter text here...</source>
@@ -782,12 +838,28 @@ s formátováním</translation>
         <translation>Osnova eseje</translation>
     </message>
     <message>
+        <source>Everyday Life</source>
+        <translation>Každodenní život</translation>
+    </message>
+    <message>
+        <source>Everything you need to create, manage, and secure.</source>
+        <translation>Vše, co potřebujete k tvorbě, správě a zabezpečení.</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>Vzrušující</translation>
     </message>
     <message>
         <source>Executive summary</source>
         <translation>Manažerské shrnutí</translation>
+    </message>
+    <message>
+        <source>Explain how photosynthesis works in simple words.</source>
+        <translation>Vysvětli jednoduchými slovy, jak funguje fotosyntéza.</translation>
+    </message>
+    <message>
+        <source>Explain how the internet works with an everyday analogy.</source>
+        <translation>Vysvětli, jak funguje internet, pomocí přirovnání z běžného života.</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -806,8 +878,24 @@ s formátováním</translation>
         <translation>Vysvětli poměry a úměrnost jasně a srozumitelně. Ukaž, jak zjednodušovat poměry, řešit úlohy na úměrnost a používat tyto pojmy v reálných situacích, s řešenými příklady.</translation>
     </message>
     <message>
+        <source>Explain simply</source>
+        <translation>Vysvětli jednoduše</translation>
+    </message>
+    <message>
         <source>Explain the Pythagorean theorem in simple terms. Describe how it applies to right-angled triangles, demonstrate the formula with practical examples, and provide practice questions with step-by-step solutions.</source>
         <translation>Vysvětli Pythagorovu větu jednoduše. Popiš, jak platí pro pravoúhlé trojúhelníky, ukaž vzorec na praktických příkladech a přidej cvičení s řešením krok za krokem.</translation>
+    </message>
+    <message>
+        <source>Explain the difference between weather and climate.</source>
+        <translation>Vysvětli rozdíl mezi počasím a klimatem.</translation>
+    </message>
+    <message>
+        <source>Explain the text I paste next so that a ten-year-old understands it.</source>
+        <translation>Vysvětli text, který vložím, tak, aby mu rozumělo desetileté dítě.</translation>
+    </message>
+    <message>
+        <source>Explain when to use the past tense in Italian, with three examples.</source>
+        <translation>Vysvětli, kdy se v italštině používá minulý čas, a uveď tři příklady.</translation>
     </message>
     <message>
         <source>Explore Ploqs</source>
@@ -852,8 +940,24 @@ venture.</source>
 pro svůj podnik.</translation>
     </message>
     <message>
+        <source>Fitness Coach</source>
+        <translation>Fitness kouč</translation>
+    </message>
+    <message>
+        <source>Fix my text</source>
+        <translation>Oprav můj text</translation>
+    </message>
+    <message>
         <source>Follow-up email</source>
         <translation>Navazující e-mail</translation>
+    </message>
+    <message>
+        <source>Follow-up note</source>
+        <translation>Navazující zpráva</translation>
+    </message>
+    <message>
+        <source>For a child</source>
+        <translation>Pro dítě</translation>
     </message>
     <message>
         <source>For extensive
@@ -918,12 +1022,40 @@ passwords.</source>
 a bezpečná hesla.</translation>
     </message>
     <message>
+        <source>Get any idea explained in plain words.</source>
+        <translation>Nechte si vysvětlit jakoukoli myšlenku jednoduchými slovy.</translation>
+    </message>
+    <message>
+        <source>Give an analogy</source>
+        <translation>Použij přirovnání</translation>
+    </message>
+    <message>
+        <source>Grammar Fixer</source>
+        <translation>Oprava gramatiky</translation>
+    </message>
+    <message>
+        <source>Handy help for home, food and travel.</source>
+        <translation>Praktická pomoc pro domácnost, jídlo a cestování.</translation>
+    </message>
+    <message>
+        <source>Healthy breakfast</source>
+        <translation>Zdravá snídaně</translation>
+    </message>
+    <message>
         <source>Hello, There!</source>
         <translation>Dobrý den!</translation>
     </message>
     <message>
         <source>Help &amp; Support</source>
         <translation>Nápověda a podpora</translation>
+    </message>
+    <message>
+        <source>Help me plan a budget for a five-day trip.</source>
+        <translation>Pomoz mi naplánovat rozpočet na pětidenní cestu.</translation>
+    </message>
+    <message>
+        <source>Home workout</source>
+        <translation>Cvičení doma</translation>
     </message>
     <message>
         <source>How can I help you today?</source>
@@ -936,6 +1068,10 @@ a bezpečná hesla.</translation>
     <message>
         <source>I Acknowledge</source>
         <translation>Rozumím</translation>
+    </message>
+    <message>
+        <source>Icebreakers</source>
+        <translation>Prolomení ledů</translation>
     </message>
     <message>
         <source>Image Generator</source>
@@ -974,6 +1110,10 @@ a bezpečná hesla.</translation>
         <translation>Představ pojem pravděpodobnosti jednoduchým jazykem. Vysvětli výsledky, jevy, prostory výsledků a vzorce pravděpodobnosti na příkladech z běžného života a přidej cvičení s řešením.</translation>
     </message>
     <message>
+        <source>Invalid image type…</source>
+        <translation>Neplatný typ obrázku…</translation>
+    </message>
+    <message>
         <source>Invoice reminder</source>
         <translation>Upomínka faktury</translation>
     </message>
@@ -988,8 +1128,16 @@ smart tips.</source>
 díky chytrým tipům.</translation>
     </message>
     <message>
+        <source>Key points</source>
+        <translation>Hlavní body</translation>
+    </message>
+    <message>
         <source>Keywords (Optional)</source>
         <translation>Klíčová slova (volitelné)</translation>
+    </message>
+    <message>
+        <source>Language Tutor</source>
+        <translation>Jazykový lektor</translation>
     </message>
     <message>
         <source>Languages</source>
@@ -1026,6 +1174,10 @@ příklady.</translation>
         <translation>Naučte se počítat procentní nárůst.</translation>
     </message>
     <message>
+        <source>Learning</source>
+        <translation>Učení</translation>
+    </message>
+    <message>
         <source>Leave application</source>
         <translation>Žádost o dovolenou</translation>
     </message>
@@ -1040,6 +1192,34 @@ příklady.</translation>
     <message>
         <source>Light</source>
         <translation>Světlý</translation>
+    </message>
+    <message>
+        <source>Make a packing list for a one-week summer holiday.</source>
+        <translation>Sestav seznam věcí na týdenní letní dovolenou.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five multiple-choice questions about world history.</source>
+        <translation>Vytvoř kvíz s pěti otázkami s výběrem odpovědí o světových dějinách.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five questions about basic science, with the answers at the end.</source>
+        <translation>Vytvoř kvíz s pěti otázkami ze základů přírodních věd, s odpověďmi na konci.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of ten English words to match with their meanings.</source>
+        <translation>Vytvoř kvíz s deseti anglickými slovy, ke kterým se mají přiřadit významy.</translation>
+    </message>
+    <message>
+        <source>Make a weekly plan for a beginner who wants to start running.</source>
+        <translation>Sestav týdenní plán pro začátečníka, který chce začít běhat.</translation>
+    </message>
+    <message>
+        <source>Make it formal</source>
+        <translation>Udělej ho formální</translation>
+    </message>
+    <message>
+        <source>Make it shorter</source>
+        <translation>Zkrať ho</translation>
     </message>
     <message>
         <source>Make text sound natural and
@@ -1068,11 +1248,19 @@ a poutavý tón.</translation>
         <translation>Střední</translation>
     </message>
     <message>
+        <source>Meeting Planner</source>
+        <translation>Plánovač schůzek</translation>
+    </message>
+    <message>
         <source>Meeting agenda</source>
         <translation>Program schůzky</translation>
     </message>
     <message>
         <source>Meeting minutes</source>
+        <translation>Zápis ze schůzky</translation>
+    </message>
+    <message>
+        <source>Meeting notes</source>
         <translation>Zápis ze schůzky</translation>
     </message>
     <message>
@@ -1132,12 +1320,36 @@ a poutavý tón.</translation>
         <translation>Kontrolní seznam pro nástup</translation>
     </message>
     <message>
+        <source>One Place, All Tools ✨</source>
+        <translation>Jedno místo, všechny nástroje ✨</translation>
+    </message>
+    <message>
+        <source>One paragraph</source>
+        <translation>Jeden odstavec</translation>
+    </message>
+    <message>
+        <source>Opening line</source>
+        <translation>Úvodní věta</translation>
+    </message>
+    <message>
+        <source>Outline a ten-slide presentation about renewable energy.</source>
+        <translation>Navrhni osnovu prezentace o deseti snímcích o obnovitelné energii.</translation>
+    </message>
+    <message>
+        <source>Outline slides and talking points.</source>
+        <translation>Navrhněte osnovu snímků a hlavní body projevu.</translation>
+    </message>
+    <message>
         <source>Output</source>
         <translation>Výstup</translation>
     </message>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Packing list</source>
+        <translation>Seznam věcí na cestu</translation>
     </message>
     <message>
         <source>Partnership letter</source>
@@ -1150,6 +1362,10 @@ a poutavý tón.</translation>
     <message>
         <source>Password Length</source>
         <translation>Délka hesla</translation>
+    </message>
+    <message>
+        <source>Past tense</source>
+        <translation>Minulý čas</translation>
     </message>
     <message>
         <source>Paste Text</source>
@@ -1172,8 +1388,24 @@ a poutavý tón.</translation>
         <translation>Pixel art</translation>
     </message>
     <message>
+        <source>Plan a relaxed weekend trip to a city by the sea.</source>
+        <translation>Naplánuj pohodový víkendový výlet do města u moře.</translation>
+    </message>
+    <message>
+        <source>Plan trips, routes and packing lists.</source>
+        <translation>Plánujte cesty, trasy a seznamy věcí na sbalení.</translation>
+    </message>
+    <message>
+        <source>Plan, organise and present your work.</source>
+        <translation>Plánujte, organizujte a prezentujte svou práci.</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>Péče o rostliny</translation>
+    </message>
+    <message>
+        <source>Play a waiter in a café in Germany and talk to me in simple German.</source>
+        <translation>Hraj číšníka v kavárně v Německu a mluv se mnou jednoduchou němčinou.</translation>
     </message>
     <message>
         <source>Ploq</source>
@@ -1200,8 +1432,20 @@ a poutavý tón.</translation>
         <translation>Plná moc</translation>
     </message>
     <message>
+        <source>Practise a new language with a patient tutor.</source>
+        <translation>Procvičujte nový jazyk s trpělivým lektorem.</translation>
+    </message>
+    <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Připrav cenovou nabídku od [tvoje firma] pro [klient] na [seznam produktů nebo služeb s množstvím]. Uveď popisy položek, jednotkové ceny, součty, dobu platnosti, platební a dodací podmínky.</translation>
+    </message>
+    <message>
+        <source>Present your experience at its best.</source>
+        <translation>Ukažte své zkušenosti v nejlepším světle.</translation>
+    </message>
+    <message>
+        <source>Presentation Helper</source>
+        <translation>Pomocník s prezentacemi</translation>
     </message>
     <message>
         <source>Press release</source>
@@ -1248,8 +1492,20 @@ a poutavý tón.</translation>
         <translation>Podej srozumitelný úvod do lineárních rovnic. Vysvětli proměnné, konstanty a koeficienty a jak řešit lineární rovnice s jednou neznámou, s příklady krok za krokem a cvičeními.</translation>
     </message>
     <message>
+        <source>Quick dinner</source>
+        <translation>Rychlá večeře</translation>
+    </message>
+    <message>
+        <source>Quiz Maker</source>
+        <translation>Tvůrce kvízů</translation>
+    </message>
+    <message>
         <source>Quotation</source>
         <translation>Cenová nabídka</translation>
+    </message>
+    <message>
+        <source>Recipe Ideas</source>
+        <translation>Nápady na recepty</translation>
     </message>
     <message>
         <source>Recommendation letter</source>
@@ -1288,6 +1544,10 @@ a poutavý tón.</translation>
         <translation>Nájemní smlouva</translation>
     </message>
     <message>
+        <source>Reply politely</source>
+        <translation>Zdvořilá odpověď</translation>
+    </message>
+    <message>
         <source>Request letter</source>
         <translation>Žádost</translation>
     </message>
@@ -1312,8 +1572,20 @@ a poutavý tón.</translation>
         <translation>Náhled výsledku</translation>
     </message>
     <message>
+        <source>Resume Builder</source>
+        <translation>Tvůrce životopisů</translation>
+    </message>
+    <message>
+        <source>Rewrite the text I paste next in a formal tone.</source>
+        <translation>Přepiš text, který vložím, formálním tónem.</translation>
+    </message>
+    <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>Přepiš tento text [Naše společnost poskytuje efektivní řešení, která zlepšují pracovní postupy a produktivitu na více platformách.] tak, aby zněl přirozeněji, jasněji a lidštěji a zachoval si původní význam.</translation>
+    </message>
+    <message>
+        <source>Role play</source>
+        <translation>Hraní rolí</translation>
     </message>
     <message>
         <source>SWOT analysis</source>
@@ -1376,12 +1648,24 @@ a poutavý tón.</translation>
         <translation>Krátký</translation>
     </message>
     <message>
+        <source>Shorten the text I paste next by half and keep its main message.</source>
+        <translation>Zkrať text, který vložím, na polovinu a zachovej jeho hlavní sdělení.</translation>
+    </message>
+    <message>
+        <source>Simple routines to stay active.</source>
+        <translation>Jednoduché cviky, jak zůstat v pohybu.</translation>
+    </message>
+    <message>
         <source>Simplify algebraic expressions with ease.</source>
         <translation>Snadno zjednodušujte algebraické výrazy.</translation>
     </message>
     <message>
         <source>Simplify the given algebraic expression step by step. Combine like terms, apply algebraic rules where necessary, and explain each transformation until the simplest form is reached.</source>
         <translation>Zjednoduš zadaný algebraický výraz krok za krokem. Sluč podobné členy, použij potřebná algebraická pravidla a vysvětli každou úpravu až do nejjednoduššího tvaru.</translation>
+    </message>
+    <message>
+        <source>Slide outline</source>
+        <translation>Osnova snímků</translation>
     </message>
     <message>
         <source>Social Media Post &amp;
@@ -1402,6 +1686,10 @@ pro sociální sítě</translation>
         <translation>Přečíst nahlas</translation>
     </message>
     <message>
+        <source>Speaker notes</source>
+        <translation>Poznámky řečníka</translation>
+    </message>
+    <message>
         <source>Square</source>
         <translation>Čtverec</translation>
     </message>
@@ -1418,12 +1706,56 @@ pro sociální sítě</translation>
         <translation>Příběhy</translation>
     </message>
     <message>
+        <source>Stretching</source>
+        <translation>Protahování</translation>
+    </message>
+    <message>
         <source>Study guide</source>
         <translation>Studijní průvodce</translation>
     </message>
     <message>
         <source>Style</source>
         <translation>Styl</translation>
+    </message>
+    <message>
+        <source>Suggest a quick dinner with pasta and vegetables that takes twenty minutes.</source>
+        <translation>Navrhni rychlou večeři z těstovin a zeleniny, která zabere dvacet minut.</translation>
+    </message>
+    <message>
+        <source>Suggest a recipe that uses leftover rice and eggs.</source>
+        <translation>Navrhni recept, který využije zbylou rýži a vejce.</translation>
+    </message>
+    <message>
+        <source>Suggest a short stretching routine for people who sit all day.</source>
+        <translation>Navrhni krátkou sestavu protahování pro lidi, kteří celý den sedí.</translation>
+    </message>
+    <message>
+        <source>Suggest five short icebreaker questions for a remote team meeting.</source>
+        <translation>Navrhni pět krátkých otázek na prolomení ledů pro online poradu týmu.</translation>
+    </message>
+    <message>
+        <source>Suggest three healthy breakfast ideas for a busy week.</source>
+        <translation>Navrhni tři nápady na zdravou snídani na rušný týden.</translation>
+    </message>
+    <message>
+        <source>Suggest three strong opening lines for a talk about teamwork.</source>
+        <translation>Navrhni tři silné úvodní věty pro přednášku o týmové spolupráci.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in five bullet points.</source>
+        <translation>Shrň text, který vložím, do pěti odrážek.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in one short paragraph.</source>
+        <translation>Shrň text, který vložím, do jednoho krátkého odstavce.</translation>
+    </message>
+    <message>
+        <source>Summarizer</source>
+        <translation>Shrnovač</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Shrnutí</translation>
     </message>
     <message>
         <source>System</source>
@@ -1442,6 +1774,10 @@ pro sociální sítě</translation>
         <translation>Vysvětli krok za krokem, jak rozkládat mnohočleny na součin. Popiš běžné postupy, jako je vytýkání největšího společného dělitele, rozklad trojčlenů a rozpoznávání vzorců, s řešenými příklady.</translation>
     </message>
     <message>
+        <source>Teach me ten useful everyday phrases in Spanish, with their meanings.</source>
+        <translation>Nauč mě deset užitečných každodenních frází ve španělštině i s jejich významem.</translation>
+    </message>
+    <message>
         <source>Teach the fundamentals of fractions in a beginner-friendly way. Explain equivalent fractions, simplifying fractions, comparing fractions, and performing basic operations using clear examples and practice exercises.</source>
         <translation>Vysvětli základy zlomků srozumitelně pro začátečníky. Probírej rovnocenné zlomky, krácení a porovnávání zlomků i základní početní operace s jasnými příklady a cvičeními.</translation>
     </message>
@@ -1452,6 +1788,10 @@ pro sociální sítě</translation>
     <message>
         <source>Terms of service</source>
         <translation>Podmínky služby</translation>
+    </message>
+    <message>
+        <source>Test yourself with quick questions.</source>
+        <translation>Vyzkoušejte se rychlými otázkami.</translation>
     </message>
     <message>
         <source>Thank-you letter</source>
@@ -1494,6 +1834,14 @@ pro sociální sítě</translation>
         <translation>Tón</translation>
     </message>
     <message>
+        <source>Travel Planner</source>
+        <translation>Plánovač cest</translation>
+    </message>
+    <message>
+        <source>Travel budget</source>
+        <translation>Cestovní rozpočet</translation>
+    </message>
+    <message>
         <source>Trending Models</source>
         <translation>Oblíbené modely</translation>
     </message>
@@ -1512,12 +1860,50 @@ instantly.</source>
 obrázky během okamžiku.</translation>
     </message>
     <message>
+        <source>Turn long text into its key points.</source>
+        <translation>Proměňte dlouhý text v jeho hlavní body.</translation>
+    </message>
+    <message>
+        <source>Turn my job duties into three achievement bullet points for a resume.</source>
+        <translation>Přeměň mé pracovní povinnosti na tři body o úspěších do životopisu.</translation>
+    </message>
+    <message>
+        <source>Turn the rough meeting notes I paste next into a tidy summary with action items.</source>
+        <translation>Udělej z hrubých poznámek ze schůzky, které vložím, přehledné shrnutí s úkoly.</translation>
+    </message>
+    <message>
+        <source>Understand new topics step by step.</source>
+        <translation>Pochopte nová témata krok za krokem.</translation>
+    </message>
+    <message>
         <source>Understand ratios and proportions clearly.</source>
         <translation>Pochopte jasně poměry a úměrnost.</translation>
     </message>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Pochopte Pythagorovu větu na příkladech.</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>Nahrát</translation>
+    </message>
+    <message>
+        <source>Upload Plant Picture</source>
+        <translation>Nahrát fotku rostliny</translation>
+    </message>
+    <message>
+        <source>Upload or drag &amp; drop your
+image here (Limit: 10MB)</source>
+        <translation>Nahrajte nebo sem přetáhněte svůj
+obrázek (limit: 10MB)</translation>
+    </message>
+    <message>
+        <source>Use leftovers</source>
+        <translation>Využij zbytky</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>Slovní zásoba</translation>
     </message>
     <message>
         <source>Watercolor</source>
@@ -1530,6 +1916,14 @@ obrázky během okamžiku.</translation>
     <message>
         <source>Web search is unavailable for this model</source>
         <translation>Hledání na webu není pro tento model k dispozici</translation>
+    </message>
+    <message>
+        <source>Weekend trip</source>
+        <translation>Víkendový výlet</translation>
+    </message>
+    <message>
+        <source>Weekly plan</source>
+        <translation>Týdenní plán</translation>
     </message>
     <message>
         <source>Weekly status update</source>
@@ -1552,8 +1946,16 @@ obrázky během okamžiku.</translation>
         <translation>Slova, která chcete mít v názvu firmy.</translation>
     </message>
     <message>
+        <source>Work</source>
+        <translation>Práce</translation>
+    </message>
+    <message>
         <source>Work through an algebra problem step by step.</source>
         <translation>Vyřešte algebraickou úlohu krok za krokem.</translation>
+    </message>
+    <message>
+        <source>World history</source>
+        <translation>Světové dějiny</translation>
     </message>
     <message>
         <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
@@ -1574,6 +1976,10 @@ obrázky během okamžiku.</translation>
     <message>
         <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
         <translation>Napiš profil společnosti [název firmy], firmy z oboru [obor] založené v roce [rok]. Popiš její poslání, služby, klíčové klienty, tým, úspěchy a kontaktní údaje.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for a marketing assistant position.</source>
+        <translation>Napiš motivační dopis na pozici asistenta marketingu.</translation>
     </message>
     <message>
         <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
@@ -1598,6 +2004,10 @@ obrázky během okamžiku.</translation>
     <message>
         <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
         <translation>Napiš formální dopis pro [příjemce] se žádostí o [co potřebuješ]. Vysvětli důvod žádosti, podstatné podrobnosti a datum, do kdy je potřeba odpověď.</translation>
+    </message>
+    <message>
+        <source>Write a friendly email that declines an offer but keeps the door open.</source>
+        <translation>Napiš přátelský e-mail, který odmítne nabídku, ale nechá dveře otevřené.</translation>
     </message>
     <message>
         <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
@@ -1640,6 +2050,10 @@ obrázky během okamžiku.</translation>
         <translation>Napiš zdvořilou upomínku klientovi [klient] k faktuře [číslo] na částku [částka] splatné [datum]. Zopakuj platební údaje a požádej o potvrzení, kdy bude platba provedena.</translation>
     </message>
     <message>
+        <source>Write a polite reply to an email that asks for a meeting next week.</source>
+        <translation>Napiš zdvořilou odpověď na e-mail, který žádá o schůzku příští týden.</translation>
+    </message>
+    <message>
         <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
         <translation>Napiš tiskovou zprávu oznamující [novinka, např. uvedení produktu] společnosti [firma] dne [datum]. Uveď titulek, silný úvodní odstavec, citaci od [mluvčí], klíčové podrobnosti a informace o firmě.</translation>
     </message>
@@ -1668,6 +2082,14 @@ obrázky během okamžiku.</translation>
         <translation>Napiš výzkumný návrh na téma [téma výzkumu]. Uveď východiska, výzkumné otázky, cíle, metodiku, očekávané výsledky, harmonogram a nadpisy seznamu literatury.</translation>
     </message>
     <message>
+        <source>Write a short follow-up email after a job interview.</source>
+        <translation>Napiš krátký navazující e-mail po pracovním pohovoru.</translation>
+    </message>
+    <message>
+        <source>Write a short professional summary for the resume of a junior web developer.</source>
+        <translation>Napiš krátké profesní shrnutí do životopisu juniorního webového vývojáře.</translation>
+    </message>
+    <message>
         <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
         <translation>Napiš standardní operační postup pro [proces] ve firmě [firma]. Uveď účel, rozsah, role, potřebné materiály, očíslované pokyny krok za krokem a kontroly kvality.</translation>
     </message>
@@ -1688,6 +2110,10 @@ obrázky během okamžiku.</translation>
         <translation>Napiš týdenní zprávu o stavu pro [projekt nebo tým] za týden od [datum]. Shrň dokončenou práci, rozpracovanou práci, překážky, rizika a priority na příští týden.</translation>
     </message>
     <message>
+        <source>Write an agenda for a one-hour team meeting about a product launch.</source>
+        <translation>Napiš program hodinové týmové schůzky o uvedení produktu na trh.</translation>
+    </message>
+    <message>
         <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
         <translation>Napiš zprávu o [incident], k němuž došlo v [místo] dne [datum]. Popiš, co se stalo, zúčastněné osoby, dopad, okamžitě přijatá opatření a opatření k prevenci.</translation>
     </message>
@@ -1700,6 +2126,10 @@ obrázky během okamžiku.</translation>
         <translation>Napiš manuál značky [název značky]. Popiš poslání, osobnost, tón komunikace, používání loga, barevnou paletu, typografii a příklady toho, co dělat a čemu se vyhnout.</translation>
     </message>
     <message>
+        <source>Write clear emails in the right tone.</source>
+        <translation>Pište jasné e-maily ve správném tónu.</translation>
+    </message>
+    <message>
         <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
         <translation>Napiš formální zápis ze schůzky [tým nebo výbor] konané [datum]. Uveď účastníky, body programu, shrnutí každé diskuse, přijatá rozhodnutí a úkoly s odpovědnými osobami a termíny.</translation>
     </message>
@@ -1708,8 +2138,16 @@ obrázky během okamžiku.</translation>
         <translation>Napiš poznámky z úvodní schůzky projektu [název projektu]. Pokryj cíle, rozsah, role a odpovědnosti, milníky, komunikační plán a otevřené otázky.</translation>
     </message>
     <message>
+        <source>Write speaker notes for a slide that shows our quarterly results.</source>
+        <translation>Napiš poznámky řečníka ke snímku s našimi čtvrtletními výsledky.</translation>
+    </message>
+    <message>
         <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
         <translation>Napiš podmínky služby pro [název webu nebo aplikace], [krátký popis]. Pokryj přijetí podmínek, uživatelské účty, přípustné užívání, platby, duševní vlastnictví, vyloučení odpovědnosti a ukončení.</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>Psaní</translation>
     </message>
     <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>

@@ -404,6 +404,10 @@
         <translation>AI-prompt</translation>
     </message>
     <message>
+        <source>Achievements</source>
+        <translation>Resultater</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Tilføj bogstaver</translation>
     </message>
@@ -418,6 +422,14 @@
     <message>
         <source>Add Special Characters</source>
         <translation>Tilføj specialtegn</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Dagsorden</translation>
+    </message>
+    <message>
+        <source>Agendas and notes for focused meetings.</source>
+        <translation>Dagsordener og noter til fokuserede møder.</translation>
     </message>
     <message>
         <source>An abandoned amusement park overgrown with vines.</source>
@@ -498,6 +510,10 @@
     <message>
         <source>Back</source>
         <translation>Tilbage</translation>
+    </message>
+    <message>
+        <source>Basic science</source>
+        <translation>Grundlæggende naturvidenskab</translation>
     </message>
     <message>
         <source>Best for sharing
@@ -602,6 +618,14 @@ og udskrivning</translation>
         <translation>Virksomhedsprofil</translation>
     </message>
     <message>
+        <source>Compare two ideas</source>
+        <translation>Sammenlign to idéer</translation>
+    </message>
+    <message>
+        <source>Concept Explainer</source>
+        <translation>Begrebsforklarer</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>Selvsikker</translation>
     </message>
@@ -612,6 +636,10 @@ og udskrivning</translation>
     <message>
         <source>Convert this AI-style text [The platform uses AI to generate fast, accurate, and context-aware responses.] into natural, professional, and reader-friendly language.</source>
         <translation>Omdan denne AI-agtige tekst [Platformen bruger AI til at generere hurtige, præcise og kontekstbevidste svar.] til et naturligt, professionelt og læsevenligt sprog.</translation>
+    </message>
+    <message>
+        <source>Cook something good with what you have.</source>
+        <translation>Lav noget godt med det, du har.</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -628,6 +656,14 @@ og udskrivning</translation>
     <message>
         <source>Copy Password</source>
         <translation>Kopiér adgangskode</translation>
+    </message>
+    <message>
+        <source>Correct grammar and spelling, keep your voice.</source>
+        <translation>Ret grammatik og stavning, og bevar din egen stemme.</translation>
+    </message>
+    <message>
+        <source>Correct the grammar and spelling of the text I paste next without changing its meaning.</source>
+        <translation>Ret grammatik og stavning i teksten, jeg indsætter herefter, uden at ændre dens betydning.</translation>
     </message>
     <message>
         <source>Course syllabus</source>
@@ -666,6 +702,10 @@ og udskrivning</translation>
         <translation>Lav en studieguide til [fag eller eksamen], der dækker [emner]. Opsummer nøglebegreber, definitioner og formler, og tilføj ti øvelsesspørgsmål med svar.</translation>
     </message>
     <message>
+        <source>Create a twenty-minute home workout without equipment.</source>
+        <translation>Lav et træningsprogram på tyve minutter til hjemmet uden udstyr.</translation>
+    </message>
+    <message>
         <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
         <translation>Lav en plan for sociale medier over to uger for [brand] på [platforme]. Angiv målet for hver uge og et opslag for hver dag med tekst, format og foreslået tidspunkt.</translation>
     </message>
@@ -692,12 +732,20 @@ uden besvær.</translation>
         <translation>DOC</translation>
     </message>
     <message>
+        <source>Daily phrases</source>
+        <translation>Hverdagsudtryk</translation>
+    </message>
+    <message>
         <source>Dark</source>
         <translation>Mørk</translation>
     </message>
     <message>
         <source>Date Created</source>
         <translation>Oprettelsesdato</translation>
+    </message>
+    <message>
+        <source>Decline an offer</source>
+        <translation>Afslå et tilbud</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -748,6 +796,10 @@ uden besvær.</translation>
         <translation>Udarbejd en serviceaftale mellem [leverandør] og [kunde] om [beskrivelse af ydelserne]. Dæk omfang, honorarer, betalingsbetingelser, varighed, opsigelse, ansvar og fortrolighed.</translation>
     </message>
     <message>
+        <source>Draft, polish and reshape text for any occasion.</source>
+        <translation>Skriv, finpuds og omform tekst til enhver lejlighed.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>Redigér besked</translation>
     </message>
@@ -760,6 +812,10 @@ uden besvær.</translation>
 with formatting</source>
         <translation>Redigerbart dokument
 med formatering</translation>
+    </message>
+    <message>
+        <source>Email Assistant</source>
+        <translation>E-mailassistent</translation>
     </message>
     <message>
         <source>Enter text here...</source>
@@ -782,12 +838,28 @@ med formatering</translation>
         <translation>Disposition til essay</translation>
     </message>
     <message>
+        <source>Everyday Life</source>
+        <translation>Hverdagsliv</translation>
+    </message>
+    <message>
+        <source>Everything you need to create, manage, and secure.</source>
+        <translation>Alt, hvad du behøver for at skabe, styre og beskytte.</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>Spændende</translation>
     </message>
     <message>
         <source>Executive summary</source>
         <translation>Ledelsesresumé</translation>
+    </message>
+    <message>
+        <source>Explain how photosynthesis works in simple words.</source>
+        <translation>Forklar med enkle ord, hvordan fotosyntese fungerer.</translation>
+    </message>
+    <message>
+        <source>Explain how the internet works with an everyday analogy.</source>
+        <translation>Forklar, hvordan internettet fungerer, med en hverdagsanalogi.</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -806,8 +878,24 @@ med formatering</translation>
         <translation>Forklar forhold og proportioner på en klar og letforståelig måde. Vis, hvordan man forkorter forhold, løser proportionsopgaver og anvender begreberne i virkelige situationer med gennemregnede eksempler.</translation>
     </message>
     <message>
+        <source>Explain simply</source>
+        <translation>Forklar enkelt</translation>
+    </message>
+    <message>
         <source>Explain the Pythagorean theorem in simple terms. Describe how it applies to right-angled triangles, demonstrate the formula with practical examples, and provide practice questions with step-by-step solutions.</source>
         <translation>Forklar Pythagoras' sætning på en enkel måde. Beskriv, hvordan den gælder for retvinklede trekanter, vis formlen med praktiske eksempler, og giv øvelsesopgaver med løsninger trin for trin.</translation>
+    </message>
+    <message>
+        <source>Explain the difference between weather and climate.</source>
+        <translation>Forklar forskellen mellem vejr og klima.</translation>
+    </message>
+    <message>
+        <source>Explain the text I paste next so that a ten-year-old understands it.</source>
+        <translation>Forklar teksten, jeg indsætter herefter, så en tiårig forstår den.</translation>
+    </message>
+    <message>
+        <source>Explain when to use the past tense in Italian, with three examples.</source>
+        <translation>Forklar, hvornår man bruger datid på italiensk, med tre eksempler.</translation>
     </message>
     <message>
         <source>Explore Ploqs</source>
@@ -852,8 +940,24 @@ venture.</source>
 dit projekt.</translation>
     </message>
     <message>
+        <source>Fitness Coach</source>
+        <translation>Fitnesscoach</translation>
+    </message>
+    <message>
+        <source>Fix my text</source>
+        <translation>Ret min tekst</translation>
+    </message>
+    <message>
         <source>Follow-up email</source>
         <translation>Opfølgningsmail</translation>
+    </message>
+    <message>
+        <source>Follow-up note</source>
+        <translation>Opfølgning</translation>
+    </message>
+    <message>
+        <source>For a child</source>
+        <translation>Til et barn</translation>
     </message>
     <message>
         <source>For extensive
@@ -918,12 +1022,40 @@ passwords.</source>
 adgangskoder.</translation>
     </message>
     <message>
+        <source>Get any idea explained in plain words.</source>
+        <translation>Få enhver idé forklaret med enkle ord.</translation>
+    </message>
+    <message>
+        <source>Give an analogy</source>
+        <translation>Giv en analogi</translation>
+    </message>
+    <message>
+        <source>Grammar Fixer</source>
+        <translation>Grammatikretter</translation>
+    </message>
+    <message>
+        <source>Handy help for home, food and travel.</source>
+        <translation>Praktisk hjælp til hjemmet, maden og rejsen.</translation>
+    </message>
+    <message>
+        <source>Healthy breakfast</source>
+        <translation>Sund morgenmad</translation>
+    </message>
+    <message>
         <source>Hello, There!</source>
         <translation>Hej med dig!</translation>
     </message>
     <message>
         <source>Help &amp; Support</source>
         <translation>Hjælp &amp; support</translation>
+    </message>
+    <message>
+        <source>Help me plan a budget for a five-day trip.</source>
+        <translation>Hjælp mig med at lægge et budget for en rejse på fem dage.</translation>
+    </message>
+    <message>
+        <source>Home workout</source>
+        <translation>Træning derhjemme</translation>
     </message>
     <message>
         <source>How can I help you today?</source>
@@ -936,6 +1068,10 @@ adgangskoder.</translation>
     <message>
         <source>I Acknowledge</source>
         <translation>Jeg forstår</translation>
+    </message>
+    <message>
+        <source>Icebreakers</source>
+        <translation>Isbrydere</translation>
     </message>
     <message>
         <source>Image Generator</source>
@@ -974,6 +1110,10 @@ adgangskoder.</translation>
         <translation>Introducér begrebet sandsynlighed i et enkelt sprog. Forklar udfald, hændelser, udfaldsrum og sandsynlighedsformler med eksempler fra hverdagen, efterfulgt af øvelsesopgaver med løsninger.</translation>
     </message>
     <message>
+        <source>Invalid image type…</source>
+        <translation>Ugyldig billedtype…</translation>
+    </message>
+    <message>
         <source>Invoice reminder</source>
         <translation>Betalingspåmindelse</translation>
     </message>
@@ -988,8 +1128,16 @@ smart tips.</source>
 smarte tips.</translation>
     </message>
     <message>
+        <source>Key points</source>
+        <translation>Hovedpunkter</translation>
+    </message>
+    <message>
         <source>Keywords (Optional)</source>
         <translation>Nøgleord (valgfrit)</translation>
+    </message>
+    <message>
+        <source>Language Tutor</source>
+        <translation>Sproglærer</translation>
     </message>
     <message>
         <source>Languages</source>
@@ -1026,6 +1174,10 @@ nemt.</translation>
         <translation>Lær at beregne procentvis stigning.</translation>
     </message>
     <message>
+        <source>Learning</source>
+        <translation>Læring</translation>
+    </message>
+    <message>
         <source>Leave application</source>
         <translation>Ansøgning om orlov</translation>
     </message>
@@ -1040,6 +1192,34 @@ nemt.</translation>
     <message>
         <source>Light</source>
         <translation>Lys</translation>
+    </message>
+    <message>
+        <source>Make a packing list for a one-week summer holiday.</source>
+        <translation>Lav en pakkeliste til en uges sommerferie.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five multiple-choice questions about world history.</source>
+        <translation>Lav en quiz med fem multiple choice-spørgsmål om verdenshistorie.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five questions about basic science, with the answers at the end.</source>
+        <translation>Lav en quiz med fem spørgsmål om grundlæggende naturvidenskab med svarene til sidst.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of ten English words to match with their meanings.</source>
+        <translation>Lav en quiz med ti engelske ord, der skal parres med deres betydning.</translation>
+    </message>
+    <message>
+        <source>Make a weekly plan for a beginner who wants to start running.</source>
+        <translation>Lav en ugeplan for en begynder, der vil i gang med at løbe.</translation>
+    </message>
+    <message>
+        <source>Make it formal</source>
+        <translation>Gør den formel</translation>
+    </message>
+    <message>
+        <source>Make it shorter</source>
+        <translation>Gør den kortere</translation>
     </message>
     <message>
         <source>Make text sound natural and
@@ -1068,12 +1248,20 @@ og engagerende.</translation>
         <translation>Mellem</translation>
     </message>
     <message>
+        <source>Meeting Planner</source>
+        <translation>Mødeplanlægger</translation>
+    </message>
+    <message>
         <source>Meeting agenda</source>
         <translation>Dagsorden</translation>
     </message>
     <message>
         <source>Meeting minutes</source>
         <translation>Mødereferat</translation>
+    </message>
+    <message>
+        <source>Meeting notes</source>
+        <translation>Mødenoter</translation>
     </message>
     <message>
         <source>Minimalist</source>
@@ -1132,12 +1320,36 @@ og engagerende.</translation>
         <translation>Onboarding-tjekliste</translation>
     </message>
     <message>
+        <source>One Place, All Tools ✨</source>
+        <translation>Ét sted, alle værktøjer ✨</translation>
+    </message>
+    <message>
+        <source>One paragraph</source>
+        <translation>Ét afsnit</translation>
+    </message>
+    <message>
+        <source>Opening line</source>
+        <translation>Åbningsreplik</translation>
+    </message>
+    <message>
+        <source>Outline a ten-slide presentation about renewable energy.</source>
+        <translation>Lav en disposition til en præsentation på ti slides om vedvarende energi.</translation>
+    </message>
+    <message>
+        <source>Outline slides and talking points.</source>
+        <translation>Lav disposition til slides og talepunkter.</translation>
+    </message>
+    <message>
         <source>Output</source>
         <translation>Output</translation>
     </message>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Packing list</source>
+        <translation>Pakkeliste</translation>
     </message>
     <message>
         <source>Partnership letter</source>
@@ -1150,6 +1362,10 @@ og engagerende.</translation>
     <message>
         <source>Password Length</source>
         <translation>Adgangskodens længde</translation>
+    </message>
+    <message>
+        <source>Past tense</source>
+        <translation>Datid</translation>
     </message>
     <message>
         <source>Paste Text</source>
@@ -1172,8 +1388,24 @@ og engagerende.</translation>
         <translation>Pixelkunst</translation>
     </message>
     <message>
+        <source>Plan a relaxed weekend trip to a city by the sea.</source>
+        <translation>Planlæg en afslappet weekendtur til en by ved havet.</translation>
+    </message>
+    <message>
+        <source>Plan trips, routes and packing lists.</source>
+        <translation>Planlæg ture, ruter og pakkelister.</translation>
+    </message>
+    <message>
+        <source>Plan, organise and present your work.</source>
+        <translation>Planlæg, organisér og præsentér dit arbejde.</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>Plantepleje</translation>
+    </message>
+    <message>
+        <source>Play a waiter in a café in Germany and talk to me in simple German.</source>
+        <translation>Spil tjener på en café i Tyskland, og tal med mig på enkelt tysk.</translation>
     </message>
     <message>
         <source>Ploq</source>
@@ -1200,8 +1432,20 @@ og engagerende.</translation>
         <translation>Fuldmagt</translation>
     </message>
     <message>
+        <source>Practise a new language with a patient tutor.</source>
+        <translation>Øv et nyt sprog med en tålmodig lærer.</translation>
+    </message>
+    <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Udarbejd et pristilbud fra [dit firma] til [kunde] på [liste over produkter eller tjenester med antal]. Medtag varebeskrivelser, enhedspriser, totaler, gyldighedsperiode, betalings- og leveringsbetingelser.</translation>
+    </message>
+    <message>
+        <source>Present your experience at its best.</source>
+        <translation>Vis din erfaring fra den bedste side.</translation>
+    </message>
+    <message>
+        <source>Presentation Helper</source>
+        <translation>Præsentationshjælper</translation>
     </message>
     <message>
         <source>Press release</source>
@@ -1248,8 +1492,20 @@ og engagerende.</translation>
         <translation>Giv en begyndervenlig introduktion til lineære ligninger. Forklar variable, konstanter og koefficienter, og hvordan man løser lineære ligninger med én ubekendt, med eksempler trin for trin og øvelsesopgaver.</translation>
     </message>
     <message>
+        <source>Quick dinner</source>
+        <translation>Hurtig aftensmad</translation>
+    </message>
+    <message>
+        <source>Quiz Maker</source>
+        <translation>Quizmager</translation>
+    </message>
+    <message>
         <source>Quotation</source>
         <translation>Tilbud</translation>
+    </message>
+    <message>
+        <source>Recipe Ideas</source>
+        <translation>Opskriftsidéer</translation>
     </message>
     <message>
         <source>Recommendation letter</source>
@@ -1288,6 +1544,10 @@ og engagerende.</translation>
         <translation>Lejekontrakt</translation>
     </message>
     <message>
+        <source>Reply politely</source>
+        <translation>Svar høfligt</translation>
+    </message>
+    <message>
         <source>Request letter</source>
         <translation>Anmodningsbrev</translation>
     </message>
@@ -1312,8 +1572,20 @@ og engagerende.</translation>
         <translation>Forhåndsvisning</translation>
     </message>
     <message>
+        <source>Resume Builder</source>
+        <translation>CV-bygger</translation>
+    </message>
+    <message>
+        <source>Rewrite the text I paste next in a formal tone.</source>
+        <translation>Omskriv teksten, jeg indsætter herefter, i en formel tone.</translation>
+    </message>
+    <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>Omskriv denne tekst [Vores virksomhed leverer effektive løsninger, der forbedrer arbejdsgange og produktivitet på tværs af flere platforme.], så den lyder mere naturlig, klar og menneskelig og bevarer den oprindelige betydning.</translation>
+    </message>
+    <message>
+        <source>Role play</source>
+        <translation>Rollespil</translation>
     </message>
     <message>
         <source>SWOT analysis</source>
@@ -1376,12 +1648,24 @@ og engagerende.</translation>
         <translation>Kort</translation>
     </message>
     <message>
+        <source>Shorten the text I paste next by half and keep its main message.</source>
+        <translation>Forkort teksten, jeg indsætter herefter, til det halve, og bevar hovedbudskabet.</translation>
+    </message>
+    <message>
+        <source>Simple routines to stay active.</source>
+        <translation>Enkle rutiner, der holder dig aktiv.</translation>
+    </message>
+    <message>
         <source>Simplify algebraic expressions with ease.</source>
         <translation>Reducér algebraiske udtryk med lethed.</translation>
     </message>
     <message>
         <source>Simplify the given algebraic expression step by step. Combine like terms, apply algebraic rules where necessary, and explain each transformation until the simplest form is reached.</source>
         <translation>Reducér det givne algebraiske udtryk trin for trin. Saml ensartede led, anvend algebraiske regler, hvor det er nødvendigt, og forklar hver omskrivning, indtil den enkleste form er nået.</translation>
+    </message>
+    <message>
+        <source>Slide outline</source>
+        <translation>Disposition til slides</translation>
     </message>
     <message>
         <source>Social Media Post &amp;
@@ -1402,6 +1686,10 @@ til sociale medier</translation>
         <translation>Læs op</translation>
     </message>
     <message>
+        <source>Speaker notes</source>
+        <translation>Talenoter</translation>
+    </message>
+    <message>
         <source>Square</source>
         <translation>Kvadrat</translation>
     </message>
@@ -1418,12 +1706,56 @@ til sociale medier</translation>
         <translation>Stories</translation>
     </message>
     <message>
+        <source>Stretching</source>
+        <translation>Udstrækning</translation>
+    </message>
+    <message>
         <source>Study guide</source>
         <translation>Studieguide</translation>
     </message>
     <message>
         <source>Style</source>
         <translation>Stil</translation>
+    </message>
+    <message>
+        <source>Suggest a quick dinner with pasta and vegetables that takes twenty minutes.</source>
+        <translation>Foreslå en hurtig aftensmad med pasta og grøntsager, der tager tyve minutter.</translation>
+    </message>
+    <message>
+        <source>Suggest a recipe that uses leftover rice and eggs.</source>
+        <translation>Foreslå en opskrift, der bruger rester af ris og æg.</translation>
+    </message>
+    <message>
+        <source>Suggest a short stretching routine for people who sit all day.</source>
+        <translation>Foreslå en kort udstrækningsrutine til folk, der sidder ned hele dagen.</translation>
+    </message>
+    <message>
+        <source>Suggest five short icebreaker questions for a remote team meeting.</source>
+        <translation>Foreslå fem korte isbryderspørgsmål til et virtuelt teammøde.</translation>
+    </message>
+    <message>
+        <source>Suggest three healthy breakfast ideas for a busy week.</source>
+        <translation>Foreslå tre idéer til sund morgenmad til en travl uge.</translation>
+    </message>
+    <message>
+        <source>Suggest three strong opening lines for a talk about teamwork.</source>
+        <translation>Foreslå tre stærke åbningsreplikker til et oplæg om teamwork.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in five bullet points.</source>
+        <translation>Opsummer teksten, jeg indsætter herefter, i fem punkter.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in one short paragraph.</source>
+        <translation>Opsummer teksten, jeg indsætter herefter, i ét kort afsnit.</translation>
+    </message>
+    <message>
+        <source>Summarizer</source>
+        <translation>Opsummering</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumé</translation>
     </message>
     <message>
         <source>System</source>
@@ -1442,6 +1774,10 @@ til sociale medier</translation>
         <translation>Lær trin for trin, hvordan man faktoriserer polynomier. Forklar almindelige teknikker, f.eks. at sætte største fælles faktor uden for parentes, faktorisere trinomier og genkende særlige mønstre, med gennemregnede eksempler.</translation>
     </message>
     <message>
+        <source>Teach me ten useful everyday phrases in Spanish, with their meanings.</source>
+        <translation>Lær mig ti nyttige hverdagsudtryk på spansk med deres betydning.</translation>
+    </message>
+    <message>
         <source>Teach the fundamentals of fractions in a beginner-friendly way. Explain equivalent fractions, simplifying fractions, comparing fractions, and performing basic operations using clear examples and practice exercises.</source>
         <translation>Lær grundprincipperne i brøker på en begyndervenlig måde. Forklar ækvivalente brøker, forkortning og sammenligning af brøker samt de fire regnearter med tydelige eksempler og øvelser.</translation>
     </message>
@@ -1452,6 +1788,10 @@ til sociale medier</translation>
     <message>
         <source>Terms of service</source>
         <translation>Servicevilkår</translation>
+    </message>
+    <message>
+        <source>Test yourself with quick questions.</source>
+        <translation>Test dig selv med hurtige spørgsmål.</translation>
     </message>
     <message>
         <source>Thank-you letter</source>
@@ -1494,6 +1834,14 @@ til sociale medier</translation>
         <translation>Tone</translation>
     </message>
     <message>
+        <source>Travel Planner</source>
+        <translation>Rejseplanlægger</translation>
+    </message>
+    <message>
+        <source>Travel budget</source>
+        <translation>Rejsebudget</translation>
+    </message>
+    <message>
         <source>Trending Models</source>
         <translation>Populære modeller</translation>
     </message>
@@ -1512,12 +1860,50 @@ instantly.</source>
 billeder på et øjeblik.</translation>
     </message>
     <message>
+        <source>Turn long text into its key points.</source>
+        <translation>Gør lang tekst til dens hovedpunkter.</translation>
+    </message>
+    <message>
+        <source>Turn my job duties into three achievement bullet points for a resume.</source>
+        <translation>Gør mine arbejdsopgaver til tre resultatpunkter til et CV.</translation>
+    </message>
+    <message>
+        <source>Turn the rough meeting notes I paste next into a tidy summary with action items.</source>
+        <translation>Gør de rå mødenoter, jeg indsætter herefter, til et overskueligt resumé med opgaver.</translation>
+    </message>
+    <message>
+        <source>Understand new topics step by step.</source>
+        <translation>Forstå nye emner trin for trin.</translation>
+    </message>
+    <message>
         <source>Understand ratios and proportions clearly.</source>
         <translation>Forstå forhold og proportioner klart.</translation>
     </message>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Forstå Pythagoras' sætning med eksempler.</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>Upload nu</translation>
+    </message>
+    <message>
+        <source>Upload Plant Picture</source>
+        <translation>Upload billede af plante</translation>
+    </message>
+    <message>
+        <source>Upload or drag &amp; drop your
+image here (Limit: 10MB)</source>
+        <translation>Upload eller træk og slip dit
+billede her (grænse: 10MB)</translation>
+    </message>
+    <message>
+        <source>Use leftovers</source>
+        <translation>Brug rester</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>Ordforråd</translation>
     </message>
     <message>
         <source>Watercolor</source>
@@ -1530,6 +1916,14 @@ billeder på et øjeblik.</translation>
     <message>
         <source>Web search is unavailable for this model</source>
         <translation>Websøgning er ikke tilgængelig for denne model</translation>
+    </message>
+    <message>
+        <source>Weekend trip</source>
+        <translation>Weekendtur</translation>
+    </message>
+    <message>
+        <source>Weekly plan</source>
+        <translation>Ugeplan</translation>
     </message>
     <message>
         <source>Weekly status update</source>
@@ -1552,8 +1946,16 @@ billeder på et øjeblik.</translation>
         <translation>Ord, du vil have med i dit firmanavn.</translation>
     </message>
     <message>
+        <source>Work</source>
+        <translation>Arbejde</translation>
+    </message>
+    <message>
         <source>Work through an algebra problem step by step.</source>
         <translation>Løs en algebraopgave trin for trin.</translation>
+    </message>
+    <message>
+        <source>World history</source>
+        <translation>Verdenshistorie</translation>
     </message>
     <message>
         <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
@@ -1574,6 +1976,10 @@ billeder på et øjeblik.</translation>
     <message>
         <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
         <translation>Skriv en virksomhedsprofil for [firmanavn], en virksomhed inden for [branche] grundlagt i [år]. Beskriv mission, ydelser, vigtige kunder, team, resultater og kontaktoplysninger.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for a marketing assistant position.</source>
+        <translation>Skriv en ansøgning til en stilling som marketingassistent.</translation>
     </message>
     <message>
         <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
@@ -1598,6 +2004,10 @@ billeder på et øjeblik.</translation>
     <message>
         <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
         <translation>Skriv et formelt brev til [modtager] med anmodning om [det, du har brug for]. Forklar årsagen til anmodningen, de relevante detaljer og datoen, hvor der senest skal foreligge et svar.</translation>
+    </message>
+    <message>
+        <source>Write a friendly email that declines an offer but keeps the door open.</source>
+        <translation>Skriv en venlig e-mail, der afslår et tilbud, men holder døren åben.</translation>
     </message>
     <message>
         <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
@@ -1640,6 +2050,10 @@ billeder på et øjeblik.</translation>
         <translation>Skriv en høflig betalingspåmindelse til [kunde] om faktura [nummer] på [beløb], forfalden [dato]. Gentag betalingsoplysningerne og bed kunden bekræfte, hvornår betalingen sker.</translation>
     </message>
     <message>
+        <source>Write a polite reply to an email that asks for a meeting next week.</source>
+        <translation>Skriv et høfligt svar på en e-mail, der beder om et møde i næste uge.</translation>
+    </message>
+    <message>
         <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
         <translation>Skriv en pressemeddelelse, der annoncerer [nyhed, f.eks. en produktlancering] fra [virksomhed] den [dato]. Medtag en overskrift, et stærkt indledende afsnit, et citat fra [talsperson], vigtige detaljer og en virksomhedsbeskrivelse.</translation>
     </message>
@@ -1668,6 +2082,14 @@ billeder på et øjeblik.</translation>
         <translation>Skriv et forskningsforslag om [forskningsemne]. Medtag baggrund, forskningsspørgsmål, mål, metode, forventede resultater, tidsplan og overskrifterne til litteraturlisten.</translation>
     </message>
     <message>
+        <source>Write a short follow-up email after a job interview.</source>
+        <translation>Skriv en kort opfølgende e-mail efter en jobsamtale.</translation>
+    </message>
+    <message>
+        <source>Write a short professional summary for the resume of a junior web developer.</source>
+        <translation>Skriv et kort professionelt resumé til CV'et for en junior webudvikler.</translation>
+    </message>
+    <message>
         <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
         <translation>Skriv en standardprocedure for [proces] hos [virksomhed]. Medtag formål, omfang, roller, nødvendige materialer, nummererede trin-for-trin-instruktioner og kvalitetskontrol.</translation>
     </message>
@@ -1688,6 +2110,10 @@ billeder på et øjeblik.</translation>
         <translation>Skriv en ugentlig statusrapport for [projekt eller team] for ugen [dato]. Opsummer afsluttet arbejde, igangværende arbejde, forhindringer, risici og prioriteter for næste uge.</translation>
     </message>
     <message>
+        <source>Write an agenda for a one-hour team meeting about a product launch.</source>
+        <translation>Skriv en dagsorden til et teammøde på en time om en produktlancering.</translation>
+    </message>
+    <message>
         <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
         <translation>Skriv en rapport om [hændelse], der fandt sted på [sted] den [dato]. Beskriv hvad der skete, de involverede personer, konsekvenserne, de straks iværksatte tiltag og tiltag til at forebygge det.</translation>
     </message>
@@ -1700,6 +2126,10 @@ billeder på et øjeblik.</translation>
         <translation>Skriv brandretningslinjer for [brandnavn]. Beskriv brandets mission, personlighed, tone, brug af logo, farvepalet, typografi og eksempler på, hvad man bør og ikke bør gøre.</translation>
     </message>
     <message>
+        <source>Write clear emails in the right tone.</source>
+        <translation>Skriv klare e-mails i den rette tone.</translation>
+    </message>
+    <message>
         <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
         <translation>Skriv et formelt referat af mødet i [team eller udvalg] den [dato]. Medtag deltagere, dagsordenspunkter, et resumé af hver drøftelse, trufne beslutninger og opgaver med ansvarlige og frister.</translation>
     </message>
@@ -1708,8 +2138,16 @@ billeder på et øjeblik.</translation>
         <translation>Skriv noter fra opstartsmødet for projektet [projektnavn]. Dæk mål, omfang, roller og ansvar, milepæle, kommunikationsplan og åbne spørgsmål.</translation>
     </message>
     <message>
+        <source>Write speaker notes for a slide that shows our quarterly results.</source>
+        <translation>Skriv talenoter til et slide, der viser vores kvartalsresultater.</translation>
+    </message>
+    <message>
         <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
         <translation>Skriv servicevilkår for [navn på websted eller app], [kort beskrivelse]. Dæk accept af vilkårene, brugerkonti, acceptabel brug, betalinger, immaterielle rettigheder, ansvarsfraskrivelser og ophør.</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>Skrivning</translation>
     </message>
     <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>

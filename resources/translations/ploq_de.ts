@@ -404,6 +404,10 @@
         <translation>KI-Prompt</translation>
     </message>
     <message>
+        <source>Achievements</source>
+        <translation>Erfolge</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Buchstaben</translation>
     </message>
@@ -418,6 +422,14 @@
     <message>
         <source>Add Special Characters</source>
         <translation>Sonderzeichen</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Tagesordnung</translation>
+    </message>
+    <message>
+        <source>Agendas and notes for focused meetings.</source>
+        <translation>Tagesordnungen und Notizen für fokussierte Meetings.</translation>
     </message>
     <message>
         <source>An abandoned amusement park overgrown with vines.</source>
@@ -498,6 +510,10 @@
     <message>
         <source>Back</source>
         <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Basic science</source>
+        <translation>Naturwissenschaften</translation>
     </message>
     <message>
         <source>Best for sharing
@@ -602,6 +618,14 @@ und Drucken</translation>
         <translation>Unternehmensprofil</translation>
     </message>
     <message>
+        <source>Compare two ideas</source>
+        <translation>Zwei Begriffe vergleichen</translation>
+    </message>
+    <message>
+        <source>Concept Explainer</source>
+        <translation>Konzept-Erklärer</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>Selbstbewusst</translation>
     </message>
@@ -612,6 +636,10 @@ und Drucken</translation>
     <message>
         <source>Convert this AI-style text [The platform uses AI to generate fast, accurate, and context-aware responses.] into natural, professional, and reader-friendly language.</source>
         <translation>Verwandle diesen KI-typischen Text [Die Plattform nutzt KI, um schnelle, genaue und kontextbezogene Antworten zu erzeugen.] in natürliche, professionelle und leserfreundliche Sprache.</translation>
+    </message>
+    <message>
+        <source>Cook something good with what you have.</source>
+        <translation>Mit dem, was da ist, etwas Gutes kochen.</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -628,6 +656,14 @@ und Drucken</translation>
     <message>
         <source>Copy Password</source>
         <translation>Passwort kopieren</translation>
+    </message>
+    <message>
+        <source>Correct grammar and spelling, keep your voice.</source>
+        <translation>Grammatik und Rechtschreibung korrigieren, den eigenen Stil behalten.</translation>
+    </message>
+    <message>
+        <source>Correct the grammar and spelling of the text I paste next without changing its meaning.</source>
+        <translation>Korrigiere Grammatik und Rechtschreibung des Textes, den ich als Nächstes einfüge, ohne seinen Sinn zu ändern.</translation>
     </message>
     <message>
         <source>Course syllabus</source>
@@ -666,6 +702,10 @@ und Drucken</translation>
         <translation>Erstelle einen Lernleitfaden für [Fach oder Prüfung] zu [Themen]. Fasse die wichtigsten Konzepte, Definitionen und Formeln zusammen und füge zehn Übungsfragen mit Antworten hinzu.</translation>
     </message>
     <message>
+        <source>Create a twenty-minute home workout without equipment.</source>
+        <translation>Stelle ein zwanzigminütiges Workout für zu Hause ohne Geräte zusammen.</translation>
+    </message>
+    <message>
         <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
         <translation>Erstelle einen zweiwöchigen Social-Media-Plan für [Marke] auf [Plattformen]. Nenne das Ziel jeder Woche und einen Beitrag für jeden Tag mit Text, Format und empfohlener Uhrzeit.</translation>
     </message>
@@ -692,12 +732,20 @@ und bearbeiten.</translation>
         <translation>DOC</translation>
     </message>
     <message>
+        <source>Daily phrases</source>
+        <translation>Alltagsphrasen</translation>
+    </message>
+    <message>
         <source>Dark</source>
         <translation>Dunkel</translation>
     </message>
     <message>
         <source>Date Created</source>
         <translation>Erstellungsdatum</translation>
+    </message>
+    <message>
+        <source>Decline an offer</source>
+        <translation>Ein Angebot ablehnen</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -748,6 +796,10 @@ und bearbeiten.</translation>
         <translation>Entwirf einen Dienstleistungsvertrag zwischen [Dienstleister] und [Kunde] über [Beschreibung der Leistungen]. Behandle Umfang, Vergütung, Zahlungsbedingungen, Laufzeit, Kündigung, Haftung und Vertraulichkeit.</translation>
     </message>
     <message>
+        <source>Draft, polish and reshape text for any occasion.</source>
+        <translation>Texte für jeden Anlass entwerfen, verfeinern und umformen.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>Nachricht bearbeiten</translation>
     </message>
@@ -760,6 +812,10 @@ und bearbeiten.</translation>
 with formatting</source>
         <translation>Bearbeitbares Dokument
 mit Formatierung</translation>
+    </message>
+    <message>
+        <source>Email Assistant</source>
+        <translation>E-Mail-Assistent</translation>
     </message>
     <message>
         <source>Enter text here...</source>
@@ -782,12 +838,28 @@ mit Formatierung</translation>
         <translation>Gliederung eines Aufsatzes</translation>
     </message>
     <message>
+        <source>Everyday Life</source>
+        <translation>Alltag</translation>
+    </message>
+    <message>
+        <source>Everything you need to create, manage, and secure.</source>
+        <translation>Alles, was du zum Erstellen, Verwalten und Schützen brauchst.</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>Spannend</translation>
     </message>
     <message>
         <source>Executive summary</source>
         <translation>Zusammenfassung für die Geschäftsleitung</translation>
+    </message>
+    <message>
+        <source>Explain how photosynthesis works in simple words.</source>
+        <translation>Erkläre in einfachen Worten, wie Photosynthese funktioniert.</translation>
+    </message>
+    <message>
+        <source>Explain how the internet works with an everyday analogy.</source>
+        <translation>Erkläre mit einem Vergleich aus dem Alltag, wie das Internet funktioniert.</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -806,8 +878,24 @@ mit Formatierung</translation>
         <translation>Erkläre Verhältnisse und Proportionen klar und leicht verständlich. Zeige, wie man Verhältnisse vereinfacht, Proportionsaufgaben löst und diese Konzepte mit Rechenbeispielen auf Alltagssituationen anwendet.</translation>
     </message>
     <message>
+        <source>Explain simply</source>
+        <translation>Einfach erklärt</translation>
+    </message>
+    <message>
         <source>Explain the Pythagorean theorem in simple terms. Describe how it applies to right-angled triangles, demonstrate the formula with practical examples, and provide practice questions with step-by-step solutions.</source>
         <translation>Erkläre den Satz des Pythagoras in einfachen Worten. Beschreibe, wie er für rechtwinklige Dreiecke gilt, zeige die Formel an praktischen Beispielen und stelle Übungsaufgaben mit schrittweisen Lösungen bereit.</translation>
+    </message>
+    <message>
+        <source>Explain the difference between weather and climate.</source>
+        <translation>Erkläre den Unterschied zwischen Wetter und Klima.</translation>
+    </message>
+    <message>
+        <source>Explain the text I paste next so that a ten-year-old understands it.</source>
+        <translation>Erkläre den Text, den ich als Nächstes einfüge, so, dass ein Zehnjähriger ihn versteht.</translation>
+    </message>
+    <message>
+        <source>Explain when to use the past tense in Italian, with three examples.</source>
+        <translation>Erkläre mit drei Beispielen, wann man im Italienischen die Vergangenheit verwendet.</translation>
     </message>
     <message>
         <source>Explore Ploqs</source>
@@ -852,8 +940,24 @@ venture.</source>
 für dein Vorhaben.</translation>
     </message>
     <message>
+        <source>Fitness Coach</source>
+        <translation>Fitness-Coach</translation>
+    </message>
+    <message>
+        <source>Fix my text</source>
+        <translation>Meinen Text korrigieren</translation>
+    </message>
+    <message>
         <source>Follow-up email</source>
         <translation>Nachfass-E-Mail</translation>
+    </message>
+    <message>
+        <source>Follow-up note</source>
+        <translation>Nachfass-Mail</translation>
+    </message>
+    <message>
+        <source>For a child</source>
+        <translation>Für ein Kind</translation>
     </message>
     <message>
         <source>For extensive
@@ -918,12 +1022,40 @@ passwords.</source>
 Passwörter erstellen.</translation>
     </message>
     <message>
+        <source>Get any idea explained in plain words.</source>
+        <translation>Jede Idee in einfachen Worten erklärt bekommen.</translation>
+    </message>
+    <message>
+        <source>Give an analogy</source>
+        <translation>Mit einem Vergleich</translation>
+    </message>
+    <message>
+        <source>Grammar Fixer</source>
+        <translation>Grammatik-Korrektur</translation>
+    </message>
+    <message>
+        <source>Handy help for home, food and travel.</source>
+        <translation>Praktische Hilfe für Zuhause, Essen und Reisen.</translation>
+    </message>
+    <message>
+        <source>Healthy breakfast</source>
+        <translation>Gesundes Frühstück</translation>
+    </message>
+    <message>
         <source>Hello, There!</source>
         <translation>Hallo!</translation>
     </message>
     <message>
         <source>Help &amp; Support</source>
         <translation>Hilfe &amp; Support</translation>
+    </message>
+    <message>
+        <source>Help me plan a budget for a five-day trip.</source>
+        <translation>Hilf mir, ein Budget für eine fünftägige Reise zu planen.</translation>
+    </message>
+    <message>
+        <source>Home workout</source>
+        <translation>Workout zu Hause</translation>
     </message>
     <message>
         <source>How can I help you today?</source>
@@ -936,6 +1068,10 @@ Passwörter erstellen.</translation>
     <message>
         <source>I Acknowledge</source>
         <translation>Verstanden</translation>
+    </message>
+    <message>
+        <source>Icebreakers</source>
+        <translation>Eisbrecher</translation>
     </message>
     <message>
         <source>Image Generator</source>
@@ -974,6 +1110,10 @@ Passwörter erstellen.</translation>
         <translation>Führe in einfacher Sprache in den Begriff der Wahrscheinlichkeit ein. Erkläre Ergebnisse, Ereignisse, Ergebnisräume und Wahrscheinlichkeitsformeln anhand alltäglicher Beispiele, gefolgt von Übungsaufgaben mit Lösungen.</translation>
     </message>
     <message>
+        <source>Invalid image type…</source>
+        <translation>Ungültiger Bildtyp…</translation>
+    </message>
+    <message>
         <source>Invoice reminder</source>
         <translation>Zahlungserinnerung</translation>
     </message>
@@ -988,8 +1128,16 @@ smart tips.</source>
 klugen Tipps gesund.</translation>
     </message>
     <message>
+        <source>Key points</source>
+        <translation>Kernpunkte</translation>
+    </message>
+    <message>
         <source>Keywords (Optional)</source>
         <translation>Stichwörter (optional)</translation>
+    </message>
+    <message>
+        <source>Language Tutor</source>
+        <translation>Sprachtutor</translation>
     </message>
     <message>
         <source>Languages</source>
@@ -1026,6 +1174,10 @@ lösen.</translation>
         <translation>Prozentuale Steigerungen berechnen lernen.</translation>
     </message>
     <message>
+        <source>Learning</source>
+        <translation>Lernen</translation>
+    </message>
+    <message>
         <source>Leave application</source>
         <translation>Urlaubsantrag</translation>
     </message>
@@ -1040,6 +1192,34 @@ lösen.</translation>
     <message>
         <source>Light</source>
         <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Make a packing list for a one-week summer holiday.</source>
+        <translation>Erstelle eine Packliste für einen einwöchigen Sommerurlaub.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five multiple-choice questions about world history.</source>
+        <translation>Erstelle ein Quiz mit fünf Multiple-Choice-Fragen zur Weltgeschichte.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five questions about basic science, with the answers at the end.</source>
+        <translation>Erstelle ein Quiz mit fünf Fragen zu naturwissenschaftlichen Grundlagen, mit den Antworten am Ende.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of ten English words to match with their meanings.</source>
+        <translation>Erstelle ein Quiz mit zehn englischen Wörtern, die ihren Bedeutungen zugeordnet werden sollen.</translation>
+    </message>
+    <message>
+        <source>Make a weekly plan for a beginner who wants to start running.</source>
+        <translation>Erstelle einen Wochenplan für einen Anfänger, der mit dem Laufen beginnen möchte.</translation>
+    </message>
+    <message>
+        <source>Make it formal</source>
+        <translation>Förmlicher machen</translation>
+    </message>
+    <message>
+        <source>Make it shorter</source>
+        <translation>Kürzer machen</translation>
     </message>
     <message>
         <source>Make text sound natural and
@@ -1068,12 +1248,20 @@ ansprechend klingen lassen.</translation>
         <translation>Mittel</translation>
     </message>
     <message>
+        <source>Meeting Planner</source>
+        <translation>Meeting-Planer</translation>
+    </message>
+    <message>
         <source>Meeting agenda</source>
         <translation>Tagesordnung</translation>
     </message>
     <message>
         <source>Meeting minutes</source>
         <translation>Besprechungsprotokoll</translation>
+    </message>
+    <message>
+        <source>Meeting notes</source>
+        <translation>Besprechungsnotizen</translation>
     </message>
     <message>
         <source>Minimalist</source>
@@ -1132,12 +1320,36 @@ ansprechend klingen lassen.</translation>
         <translation>Einarbeitungscheckliste</translation>
     </message>
     <message>
+        <source>One Place, All Tools ✨</source>
+        <translation>Ein Ort, alle Tools ✨</translation>
+    </message>
+    <message>
+        <source>One paragraph</source>
+        <translation>Ein Absatz</translation>
+    </message>
+    <message>
+        <source>Opening line</source>
+        <translation>Einstiegssatz</translation>
+    </message>
+    <message>
+        <source>Outline a ten-slide presentation about renewable energy.</source>
+        <translation>Gliedere eine Präsentation mit zehn Folien über erneuerbare Energien.</translation>
+    </message>
+    <message>
+        <source>Outline slides and talking points.</source>
+        <translation>Folien und Sprechpunkte gliedern.</translation>
+    </message>
+    <message>
         <source>Output</source>
         <translation>Ausgabe</translation>
     </message>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Packing list</source>
+        <translation>Packliste</translation>
     </message>
     <message>
         <source>Partnership letter</source>
@@ -1150,6 +1362,10 @@ ansprechend klingen lassen.</translation>
     <message>
         <source>Password Length</source>
         <translation>Passwortlänge</translation>
+    </message>
+    <message>
+        <source>Past tense</source>
+        <translation>Vergangenheit</translation>
     </message>
     <message>
         <source>Paste Text</source>
@@ -1172,8 +1388,24 @@ ansprechend klingen lassen.</translation>
         <translation>Pixel-Art</translation>
     </message>
     <message>
+        <source>Plan a relaxed weekend trip to a city by the sea.</source>
+        <translation>Plane einen entspannten Wochenendausflug in eine Stadt am Meer.</translation>
+    </message>
+    <message>
+        <source>Plan trips, routes and packing lists.</source>
+        <translation>Reisen, Routen und Packlisten planen.</translation>
+    </message>
+    <message>
+        <source>Plan, organise and present your work.</source>
+        <translation>Die eigene Arbeit planen, ordnen und präsentieren.</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>Pflanzenpflege</translation>
+    </message>
+    <message>
+        <source>Play a waiter in a café in Germany and talk to me in simple German.</source>
+        <translation>Spiele einen Kellner in einem Café in Deutschland und sprich mit mir in einfachem Deutsch.</translation>
     </message>
     <message>
         <source>Ploq</source>
@@ -1200,8 +1432,20 @@ ansprechend klingen lassen.</translation>
         <translation>Vollmacht</translation>
     </message>
     <message>
+        <source>Practise a new language with a patient tutor.</source>
+        <translation>Eine neue Sprache mit einem geduldigen Tutor üben.</translation>
+    </message>
+    <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Erstelle einen Kostenvoranschlag von [deine Firma] an [Kunde] für [Liste der Produkte oder Leistungen mit Mengen]. Füge Artikelbeschreibungen, Stückpreise, Summen, Gültigkeitsdauer, Zahlungs- und Lieferbedingungen hinzu.</translation>
+    </message>
+    <message>
+        <source>Present your experience at its best.</source>
+        <translation>Die eigene Erfahrung von ihrer besten Seite zeigen.</translation>
+    </message>
+    <message>
+        <source>Presentation Helper</source>
+        <translation>Präsentationshelfer</translation>
     </message>
     <message>
         <source>Press release</source>
@@ -1248,8 +1492,20 @@ ansprechend klingen lassen.</translation>
         <translation>Gib eine anfängerfreundliche Einführung in lineare Gleichungen. Erkläre Variablen, Konstanten und Koeffizienten und wie man lineare Gleichungen mit einer Unbekannten löst, mit schrittweisen Beispielen und Übungsaufgaben.</translation>
     </message>
     <message>
+        <source>Quick dinner</source>
+        <translation>Schnelles Abendessen</translation>
+    </message>
+    <message>
+        <source>Quiz Maker</source>
+        <translation>Quiz-Ersteller</translation>
+    </message>
+    <message>
         <source>Quotation</source>
         <translation>Kostenvoranschlag</translation>
+    </message>
+    <message>
+        <source>Recipe Ideas</source>
+        <translation>Rezeptideen</translation>
     </message>
     <message>
         <source>Recommendation letter</source>
@@ -1288,6 +1544,10 @@ ansprechend klingen lassen.</translation>
         <translation>Mietvertrag</translation>
     </message>
     <message>
+        <source>Reply politely</source>
+        <translation>Höflich antworten</translation>
+    </message>
+    <message>
         <source>Request letter</source>
         <translation>Anfrageschreiben</translation>
     </message>
@@ -1312,8 +1572,20 @@ ansprechend klingen lassen.</translation>
         <translation>Vorschau</translation>
     </message>
     <message>
+        <source>Resume Builder</source>
+        <translation>Lebenslauf-Assistent</translation>
+    </message>
+    <message>
+        <source>Rewrite the text I paste next in a formal tone.</source>
+        <translation>Schreibe den Text, den ich als Nächstes einfüge, in einem förmlichen Ton um.</translation>
+    </message>
+    <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>Formuliere diesen Text [Unser Unternehmen bietet effiziente Lösungen, die Arbeitsabläufe und Produktivität über mehrere Plattformen hinweg verbessern.] so um, dass er natürlicher, klarer und menschlicher klingt, ohne die ursprüngliche Bedeutung zu verändern.</translation>
+    </message>
+    <message>
+        <source>Role play</source>
+        <translation>Rollenspiel</translation>
     </message>
     <message>
         <source>SWOT analysis</source>
@@ -1376,12 +1648,24 @@ ansprechend klingen lassen.</translation>
         <translation>Kurz</translation>
     </message>
     <message>
+        <source>Shorten the text I paste next by half and keep its main message.</source>
+        <translation>Kürze den Text, den ich als Nächstes einfüge, um die Hälfte und behalte seine Kernaussage.</translation>
+    </message>
+    <message>
+        <source>Simple routines to stay active.</source>
+        <translation>Einfache Routinen, um aktiv zu bleiben.</translation>
+    </message>
+    <message>
         <source>Simplify algebraic expressions with ease.</source>
         <translation>Algebraische Ausdrücke mühelos vereinfachen.</translation>
     </message>
     <message>
         <source>Simplify the given algebraic expression step by step. Combine like terms, apply algebraic rules where necessary, and explain each transformation until the simplest form is reached.</source>
         <translation>Vereinfache den gegebenen algebraischen Ausdruck Schritt für Schritt. Fasse gleichartige Terme zusammen, wende wo nötig algebraische Regeln an und erkläre jede Umformung, bis die einfachste Form erreicht ist.</translation>
+    </message>
+    <message>
+        <source>Slide outline</source>
+        <translation>Folienübersicht</translation>
     </message>
     <message>
         <source>Social Media Post &amp;
@@ -1402,6 +1686,10 @@ Bildunterschriften</translation>
         <translation>Vorlesen</translation>
     </message>
     <message>
+        <source>Speaker notes</source>
+        <translation>Sprechernotizen</translation>
+    </message>
+    <message>
         <source>Square</source>
         <translation>Quadrat</translation>
     </message>
@@ -1418,12 +1706,56 @@ Bildunterschriften</translation>
         <translation>Stories</translation>
     </message>
     <message>
+        <source>Stretching</source>
+        <translation>Dehnen</translation>
+    </message>
+    <message>
         <source>Study guide</source>
         <translation>Lernleitfaden</translation>
     </message>
     <message>
         <source>Style</source>
         <translation>Stil</translation>
+    </message>
+    <message>
+        <source>Suggest a quick dinner with pasta and vegetables that takes twenty minutes.</source>
+        <translation>Schlage ein schnelles Abendessen mit Nudeln und Gemüse vor, das in zwanzig Minuten fertig ist.</translation>
+    </message>
+    <message>
+        <source>Suggest a recipe that uses leftover rice and eggs.</source>
+        <translation>Schlage ein Rezept vor, das übrig gebliebenen Reis und Eier verwertet.</translation>
+    </message>
+    <message>
+        <source>Suggest a short stretching routine for people who sit all day.</source>
+        <translation>Schlage eine kurze Dehnroutine für Menschen vor, die den ganzen Tag sitzen.</translation>
+    </message>
+    <message>
+        <source>Suggest five short icebreaker questions for a remote team meeting.</source>
+        <translation>Schlage fünf kurze Eisbrecherfragen für ein Remote-Teammeeting vor.</translation>
+    </message>
+    <message>
+        <source>Suggest three healthy breakfast ideas for a busy week.</source>
+        <translation>Schlage drei Ideen für ein gesundes Frühstück in einer vollen Woche vor.</translation>
+    </message>
+    <message>
+        <source>Suggest three strong opening lines for a talk about teamwork.</source>
+        <translation>Schlage drei starke Einstiegssätze für einen Vortrag über Teamarbeit vor.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in five bullet points.</source>
+        <translation>Fasse den Text, den ich als Nächstes einfüge, in fünf Stichpunkten zusammen.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in one short paragraph.</source>
+        <translation>Fasse den Text, den ich als Nächstes einfüge, in einem kurzen Absatz zusammen.</translation>
+    </message>
+    <message>
+        <source>Summarizer</source>
+        <translation>Zusammenfasser</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Kurzprofil</translation>
     </message>
     <message>
         <source>System</source>
@@ -1442,6 +1774,10 @@ Bildunterschriften</translation>
         <translation>Erkläre Schritt für Schritt, wie man Polynome faktorisiert. Stelle gängige Techniken vor, etwa das Ausklammern des größten gemeinsamen Teilers, das Faktorisieren von Trinomen und das Erkennen besonderer Muster, jeweils mit Rechenbeispielen.</translation>
     </message>
     <message>
+        <source>Teach me ten useful everyday phrases in Spanish, with their meanings.</source>
+        <translation>Bring mir zehn nützliche Alltagsphrasen auf Spanisch mit ihrer Bedeutung bei.</translation>
+    </message>
+    <message>
         <source>Teach the fundamentals of fractions in a beginner-friendly way. Explain equivalent fractions, simplifying fractions, comparing fractions, and performing basic operations using clear examples and practice exercises.</source>
         <translation>Vermittle die Grundlagen der Bruchrechnung anfängerfreundlich. Erkläre gleichwertige Brüche, das Kürzen und Vergleichen von Brüchen sowie die Grundrechenarten mit klaren Beispielen und Übungsaufgaben.</translation>
     </message>
@@ -1452,6 +1788,10 @@ Bildunterschriften</translation>
     <message>
         <source>Terms of service</source>
         <translation>Nutzungsbedingungen</translation>
+    </message>
+    <message>
+        <source>Test yourself with quick questions.</source>
+        <translation>Sich mit kurzen Fragen selbst testen.</translation>
     </message>
     <message>
         <source>Thank-you letter</source>
@@ -1494,6 +1834,14 @@ Bildunterschriften</translation>
         <translation>Tonfall</translation>
     </message>
     <message>
+        <source>Travel Planner</source>
+        <translation>Reiseplaner</translation>
+    </message>
+    <message>
+        <source>Travel budget</source>
+        <translation>Reisebudget</translation>
+    </message>
+    <message>
         <source>Trending Models</source>
         <translation>Beliebte Modelle</translation>
     </message>
@@ -1512,12 +1860,50 @@ instantly.</source>
 beeindruckende Bilder.</translation>
     </message>
     <message>
+        <source>Turn long text into its key points.</source>
+        <translation>Lange Texte auf das Wesentliche bringen.</translation>
+    </message>
+    <message>
+        <source>Turn my job duties into three achievement bullet points for a resume.</source>
+        <translation>Mache aus meinen Aufgaben im Job drei Erfolgs-Stichpunkte für einen Lebenslauf.</translation>
+    </message>
+    <message>
+        <source>Turn the rough meeting notes I paste next into a tidy summary with action items.</source>
+        <translation>Mache aus den groben Besprechungsnotizen, die ich als Nächstes einfüge, eine ordentliche Zusammenfassung mit Aufgaben.</translation>
+    </message>
+    <message>
+        <source>Understand new topics step by step.</source>
+        <translation>Neue Themen Schritt für Schritt verstehen.</translation>
+    </message>
+    <message>
         <source>Understand ratios and proportions clearly.</source>
         <translation>Verhältnisse und Proportionen klar verstehen.</translation>
     </message>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Den Satz des Pythagoras mit Beispielen verstehen.</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>Jetzt hochladen</translation>
+    </message>
+    <message>
+        <source>Upload Plant Picture</source>
+        <translation>Pflanzenfoto hochladen</translation>
+    </message>
+    <message>
+        <source>Upload or drag &amp; drop your
+image here (Limit: 10MB)</source>
+        <translation>Lade dein Bild hoch oder ziehe es
+hierher (Limit: 10MB)</translation>
+    </message>
+    <message>
+        <source>Use leftovers</source>
+        <translation>Reste verwerten</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>Wortschatz</translation>
     </message>
     <message>
         <source>Watercolor</source>
@@ -1530,6 +1916,14 @@ beeindruckende Bilder.</translation>
     <message>
         <source>Web search is unavailable for this model</source>
         <translation>Websuche ist für dieses Modell nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Weekend trip</source>
+        <translation>Wochenendausflug</translation>
+    </message>
+    <message>
+        <source>Weekly plan</source>
+        <translation>Wochenplan</translation>
     </message>
     <message>
         <source>Weekly status update</source>
@@ -1552,8 +1946,16 @@ beeindruckende Bilder.</translation>
         <translation>Wörter, die dein Firmenname enthalten soll.</translation>
     </message>
     <message>
+        <source>Work</source>
+        <translation>Arbeit</translation>
+    </message>
+    <message>
         <source>Work through an algebra problem step by step.</source>
         <translation>Eine Algebra-Aufgabe Schritt für Schritt lösen.</translation>
+    </message>
+    <message>
+        <source>World history</source>
+        <translation>Weltgeschichte</translation>
     </message>
     <message>
         <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
@@ -1574,6 +1976,10 @@ beeindruckende Bilder.</translation>
     <message>
         <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
         <translation>Schreibe ein Unternehmensprofil für [Firmenname], ein Unternehmen der Branche [Branche], gegründet [Jahr]. Beschreibe Mission, Leistungen, wichtige Kunden, Team, Erfolge und Kontaktdaten.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for a marketing assistant position.</source>
+        <translation>Schreibe ein Anschreiben für eine Stelle als Marketingassistent.</translation>
     </message>
     <message>
         <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
@@ -1598,6 +2004,10 @@ beeindruckende Bilder.</translation>
     <message>
         <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
         <translation>Schreibe einen formellen Brief an [Empfänger] mit der Bitte um [was du brauchst]. Erkläre den Grund der Anfrage, die relevanten Details und bis wann eine Antwort nötig ist.</translation>
+    </message>
+    <message>
+        <source>Write a friendly email that declines an offer but keeps the door open.</source>
+        <translation>Schreibe eine freundliche E-Mail, die ein Angebot ablehnt, aber die Tür offen lässt.</translation>
     </message>
     <message>
         <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
@@ -1640,6 +2050,10 @@ beeindruckende Bilder.</translation>
         <translation>Schreibe eine höfliche Zahlungserinnerung an [Kunde] zur Rechnung [Nummer] über [Betrag], fällig am [Datum]. Wiederhole die Zahlungsdaten und bitte um Bestätigung, wann die Zahlung erfolgt.</translation>
     </message>
     <message>
+        <source>Write a polite reply to an email that asks for a meeting next week.</source>
+        <translation>Schreibe eine höfliche Antwort auf eine E-Mail, die um ein Treffen nächste Woche bittet.</translation>
+    </message>
+    <message>
         <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
         <translation>Schreibe eine Pressemitteilung, die [Neuigkeit, z. B. eine Produkteinführung] von [Firma] am [Datum] ankündigt. Füge eine Schlagzeile, einen starken ersten Absatz, ein Zitat von [Sprecher], wichtige Details und einen Unternehmensabschnitt hinzu.</translation>
     </message>
@@ -1668,6 +2082,14 @@ beeindruckende Bilder.</translation>
         <translation>Schreibe einen Forschungsantrag zu [Forschungsthema]. Füge Hintergrund, Forschungsfragen, Ziele, Methodik, erwartete Ergebnisse, Zeitplan und Überschriften für das Literaturverzeichnis hinzu.</translation>
     </message>
     <message>
+        <source>Write a short follow-up email after a job interview.</source>
+        <translation>Schreibe eine kurze Nachfass-E-Mail nach einem Vorstellungsgespräch.</translation>
+    </message>
+    <message>
+        <source>Write a short professional summary for the resume of a junior web developer.</source>
+        <translation>Schreibe ein kurzes berufliches Profil für den Lebenslauf eines Junior-Webentwicklers.</translation>
+    </message>
+    <message>
         <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
         <translation>Schreibe eine Standardarbeitsanweisung für [Prozess] bei [Firma]. Füge Zweck, Geltungsbereich, Rollen, benötigte Materialien, nummerierte Schritt-für-Schritt-Anweisungen und Qualitätskontrollen hinzu.</translation>
     </message>
@@ -1688,6 +2110,10 @@ beeindruckende Bilder.</translation>
         <translation>Schreibe einen wöchentlichen Statusbericht für [Projekt oder Team] für die Woche vom [Datum]. Fasse erledigte Arbeit, laufende Arbeit, Hindernisse, Risiken und Prioritäten für die nächste Woche zusammen.</translation>
     </message>
     <message>
+        <source>Write an agenda for a one-hour team meeting about a product launch.</source>
+        <translation>Schreibe eine Tagesordnung für ein einstündiges Teammeeting zu einer Produkteinführung.</translation>
+    </message>
+    <message>
         <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
         <translation>Schreibe einen Bericht über [Vorfall], der sich am [Datum] in [Ort] ereignet hat. Beschreibe den Ablauf, die beteiligten Personen, die Auswirkungen, die Sofortmaßnahmen und Maßnahmen zur Vorbeugung.</translation>
     </message>
@@ -1700,6 +2126,10 @@ beeindruckende Bilder.</translation>
         <translation>Schreibe Markenrichtlinien für [Markenname]. Beschreibe Mission, Persönlichkeit, Tonalität, Logoverwendung, Farbpalette, Typografie und Beispiele für Gebote und Verbote der Marke.</translation>
     </message>
     <message>
+        <source>Write clear emails in the right tone.</source>
+        <translation>Klare E-Mails im richtigen Ton schreiben.</translation>
+    </message>
+    <message>
         <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
         <translation>Schreibe ein formelles Protokoll der Besprechung von [Team oder Ausschuss] am [Datum]. Füge Teilnehmende, Tagesordnungspunkte, eine Zusammenfassung jeder Diskussion, getroffene Entscheidungen und Aufgaben mit Verantwortlichen und Fristen hinzu.</translation>
     </message>
@@ -1708,8 +2138,16 @@ beeindruckende Bilder.</translation>
         <translation>Schreibe Notizen zum Kickoff-Meeting des Projekts [Projektname]. Behandle Ziele, Umfang, Rollen und Verantwortlichkeiten, Meilensteine, Kommunikationsplan und offene Fragen.</translation>
     </message>
     <message>
+        <source>Write speaker notes for a slide that shows our quarterly results.</source>
+        <translation>Schreibe Sprechernotizen für eine Folie mit unseren Quartalsergebnissen.</translation>
+    </message>
+    <message>
         <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
         <translation>Schreibe Nutzungsbedingungen für [Name der Website oder App], [kurze Beschreibung]. Behandle Annahme der Bedingungen, Nutzerkonten, zulässige Nutzung, Zahlungen, geistiges Eigentum, Haftungsausschlüsse und Kündigung.</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>Schreiben</translation>
     </message>
     <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>

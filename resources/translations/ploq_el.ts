@@ -404,6 +404,10 @@
         <translation>Προτροπή AI</translation>
     </message>
     <message>
+        <source>Achievements</source>
+        <translation>Επιτεύγματα</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Γράμματα</translation>
     </message>
@@ -418,6 +422,14 @@
     <message>
         <source>Add Special Characters</source>
         <translation>Ειδικοί χαρακτήρες</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Ατζέντα</translation>
+    </message>
+    <message>
+        <source>Agendas and notes for focused meetings.</source>
+        <translation>Ατζέντες και σημειώσεις για στοχευμένες συσκέψεις.</translation>
     </message>
     <message>
         <source>An abandoned amusement park overgrown with vines.</source>
@@ -498,6 +510,10 @@
     <message>
         <source>Back</source>
         <translation>Πίσω</translation>
+    </message>
+    <message>
+        <source>Basic science</source>
+        <translation>Βασικές επιστήμες</translation>
     </message>
     <message>
         <source>Best for sharing
@@ -602,6 +618,14 @@ and printing</source>
         <translation>Προφίλ εταιρείας</translation>
     </message>
     <message>
+        <source>Compare two ideas</source>
+        <translation>Σύγκρινε δύο έννοιες</translation>
+    </message>
+    <message>
+        <source>Concept Explainer</source>
+        <translation>Επεξήγηση εννοιών</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>Σίγουρο</translation>
     </message>
@@ -612,6 +636,10 @@ and printing</source>
     <message>
         <source>Convert this AI-style text [The platform uses AI to generate fast, accurate, and context-aware responses.] into natural, professional, and reader-friendly language.</source>
         <translation>Μετάτρεψε αυτό το κείμενο με ύφος AI [Η πλατφόρμα χρησιμοποιεί AI για να δημιουργεί γρήγορες, ακριβείς απαντήσεις που λαμβάνουν υπόψη το πλαίσιο.] σε φυσική, επαγγελματική και ευανάγνωστη γλώσσα.</translation>
+    </message>
+    <message>
+        <source>Cook something good with what you have.</source>
+        <translation>Μαγειρέψτε κάτι καλό με ό,τι έχετε.</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -628,6 +656,14 @@ and printing</source>
     <message>
         <source>Copy Password</source>
         <translation>Αντιγραφή κωδικού</translation>
+    </message>
+    <message>
+        <source>Correct grammar and spelling, keep your voice.</source>
+        <translation>Διορθώστε γραμματική και ορθογραφία, κρατώντας το ύφος σας.</translation>
+    </message>
+    <message>
+        <source>Correct the grammar and spelling of the text I paste next without changing its meaning.</source>
+        <translation>Διόρθωσε τη γραμματική και την ορθογραφία του κειμένου που θα επικολλήσω στη συνέχεια χωρίς να αλλάξεις το νόημά του.</translation>
     </message>
     <message>
         <source>Course syllabus</source>
@@ -666,6 +702,10 @@ and printing</source>
         <translation>Δημιούργησε έναν οδηγό μελέτης για [μάθημα ή εξέταση] που καλύπτει [θέματα]. Σύνοψισε τις βασικές έννοιες, τους ορισμούς και τους τύπους και πρόσθεσε δέκα ερωτήσεις εξάσκησης με απαντήσεις.</translation>
     </message>
     <message>
+        <source>Create a twenty-minute home workout without equipment.</source>
+        <translation>Φτιάξε ένα πρόγραμμα άσκησης είκοσι λεπτών για το σπίτι χωρίς εξοπλισμό.</translation>
+    </message>
+    <message>
         <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
         <translation>Δημιούργησε ένα σχέδιο social media δύο εβδομάδων για [brand] στις [πλατφόρμες]. Δώσε τον στόχο κάθε εβδομάδας και μια ανάρτηση για κάθε ημέρα με κείμενο, μορφή και προτεινόμενη ώρα.</translation>
     </message>
@@ -692,12 +732,20 @@ effortlessly.</source>
         <translation>DOC</translation>
     </message>
     <message>
+        <source>Daily phrases</source>
+        <translation>Καθημερινές φράσεις</translation>
+    </message>
+    <message>
         <source>Dark</source>
         <translation>Σκούρο</translation>
     </message>
     <message>
         <source>Date Created</source>
         <translation>Ημερομηνία δημιουργίας</translation>
+    </message>
+    <message>
+        <source>Decline an offer</source>
+        <translation>Άρνηση προσφοράς</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -748,6 +796,10 @@ effortlessly.</source>
         <translation>Σύνταξε μια σύμβαση παροχής υπηρεσιών μεταξύ [πάροχος] και [πελάτης] για [περιγραφή υπηρεσιών]. Κάλυψε εύρος, αμοιβές, όρους πληρωμής, διάρκεια, καταγγελία, ευθύνη και εμπιστευτικότητα.</translation>
     </message>
     <message>
+        <source>Draft, polish and reshape text for any occasion.</source>
+        <translation>Συντάξτε, βελτιώστε και αναδιαμορφώστε κείμενα για κάθε περίσταση.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>Επεξεργασία μηνύματος</translation>
     </message>
@@ -760,6 +812,10 @@ effortlessly.</source>
 with formatting</source>
         <translation>Επεξεργάσιμο έγγραφο
 με μορφοποίηση</translation>
+    </message>
+    <message>
+        <source>Email Assistant</source>
+        <translation>Βοηθός email</translation>
     </message>
     <message>
         <source>Enter text here...</source>
@@ -782,12 +838,28 @@ with formatting</source>
         <translation>Διάγραμμα δοκιμίου</translation>
     </message>
     <message>
+        <source>Everyday Life</source>
+        <translation>Καθημερινή ζωή</translation>
+    </message>
+    <message>
+        <source>Everything you need to create, manage, and secure.</source>
+        <translation>Όλα όσα χρειάζεστε για να δημιουργείτε, να διαχειρίζεστε και να προστατεύετε.</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>Συναρπαστικό</translation>
     </message>
     <message>
         <source>Executive summary</source>
         <translation>Σύνοψη για τη διοίκηση</translation>
+    </message>
+    <message>
+        <source>Explain how photosynthesis works in simple words.</source>
+        <translation>Εξήγησε με απλά λόγια πώς λειτουργεί η φωτοσύνθεση.</translation>
+    </message>
+    <message>
+        <source>Explain how the internet works with an everyday analogy.</source>
+        <translation>Εξήγησε πώς λειτουργεί το διαδίκτυο με μια καθημερινή αναλογία.</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -806,8 +878,24 @@ with formatting</source>
         <translation>Εξήγησε τους λόγους και τις αναλογίες με σαφή και κατανοητό τρόπο. Δείξε πώς απλοποιούνται οι λόγοι, πώς λύνονται προβλήματα αναλογιών και πώς εφαρμόζονται αυτές οι έννοιες σε πραγματικές καταστάσεις, με λυμένα παραδείγματα.</translation>
     </message>
     <message>
+        <source>Explain simply</source>
+        <translation>Εξήγησε απλά</translation>
+    </message>
+    <message>
         <source>Explain the Pythagorean theorem in simple terms. Describe how it applies to right-angled triangles, demonstrate the formula with practical examples, and provide practice questions with step-by-step solutions.</source>
         <translation>Εξήγησε απλά το Πυθαγόρειο θεώρημα. Περίγραψε πώς εφαρμόζεται στα ορθογώνια τρίγωνα, δείξε τον τύπο με πρακτικά παραδείγματα και δώσε ασκήσεις με λύσεις βήμα προς βήμα.</translation>
+    </message>
+    <message>
+        <source>Explain the difference between weather and climate.</source>
+        <translation>Εξήγησε τη διαφορά ανάμεσα στον καιρό και στο κλίμα.</translation>
+    </message>
+    <message>
+        <source>Explain the text I paste next so that a ten-year-old understands it.</source>
+        <translation>Εξήγησε το κείμενο που θα επικολλήσω στη συνέχεια ώστε να το καταλαβαίνει ένα δεκάχρονο παιδί.</translation>
+    </message>
+    <message>
+        <source>Explain when to use the past tense in Italian, with three examples.</source>
+        <translation>Εξήγησε πότε χρησιμοποιείται ο παρελθοντικός χρόνος στα ιταλικά, με τρία παραδείγματα.</translation>
     </message>
     <message>
         <source>Explore Ploqs</source>
@@ -852,8 +940,24 @@ venture.</source>
 το εγχείρημά σας.</translation>
     </message>
     <message>
+        <source>Fitness Coach</source>
+        <translation>Προπονητής γυμναστικής</translation>
+    </message>
+    <message>
+        <source>Fix my text</source>
+        <translation>Διόρθωσε το κείμενό μου</translation>
+    </message>
+    <message>
         <source>Follow-up email</source>
         <translation>Email παρακολούθησης</translation>
+    </message>
+    <message>
+        <source>Follow-up note</source>
+        <translation>Μήνυμα παρακολούθησης</translation>
+    </message>
+    <message>
+        <source>For a child</source>
+        <translation>Για ένα παιδί</translation>
     </message>
     <message>
         <source>For extensive
@@ -918,12 +1022,40 @@ passwords.</source>
 και ασφαλείς κωδικούς.</translation>
     </message>
     <message>
+        <source>Get any idea explained in plain words.</source>
+        <translation>Κάθε ιδέα εξηγημένη με απλά λόγια.</translation>
+    </message>
+    <message>
+        <source>Give an analogy</source>
+        <translation>Δώσε μια αναλογία</translation>
+    </message>
+    <message>
+        <source>Grammar Fixer</source>
+        <translation>Διόρθωση γραμματικής</translation>
+    </message>
+    <message>
+        <source>Handy help for home, food and travel.</source>
+        <translation>Πρακτική βοήθεια για το σπίτι, το φαγητό και τα ταξίδια.</translation>
+    </message>
+    <message>
+        <source>Healthy breakfast</source>
+        <translation>Υγιεινό πρωινό</translation>
+    </message>
+    <message>
         <source>Hello, There!</source>
         <translation>Γεια σας!</translation>
     </message>
     <message>
         <source>Help &amp; Support</source>
         <translation>Βοήθεια &amp; υποστήριξη</translation>
+    </message>
+    <message>
+        <source>Help me plan a budget for a five-day trip.</source>
+        <translation>Βοήθησέ με να σχεδιάσω τον προϋπολογισμό για ένα πενθήμερο ταξίδι.</translation>
+    </message>
+    <message>
+        <source>Home workout</source>
+        <translation>Άσκηση στο σπίτι</translation>
     </message>
     <message>
         <source>How can I help you today?</source>
@@ -936,6 +1068,10 @@ passwords.</source>
     <message>
         <source>I Acknowledge</source>
         <translation>Κατανοώ</translation>
+    </message>
+    <message>
+        <source>Icebreakers</source>
+        <translation>Γνωριμία ομάδας</translation>
     </message>
     <message>
         <source>Image Generator</source>
@@ -974,6 +1110,10 @@ passwords.</source>
         <translation>Παρουσίασε την έννοια της πιθανότητας με απλή γλώσσα. Εξήγησε τα αποτελέσματα, τα ενδεχόμενα, τους δειγματικούς χώρους και τους τύπους πιθανοτήτων με καθημερινά παραδείγματα και στη συνέχεια δώσε ασκήσεις με λύσεις.</translation>
     </message>
     <message>
+        <source>Invalid image type…</source>
+        <translation>Μη έγκυρος τύπος εικόνας…</translation>
+    </message>
+    <message>
         <source>Invoice reminder</source>
         <translation>Υπενθύμιση πληρωμής</translation>
     </message>
@@ -988,8 +1128,16 @@ smart tips.</source>
 με έξυπνες συμβουλές.</translation>
     </message>
     <message>
+        <source>Key points</source>
+        <translation>Βασικά σημεία</translation>
+    </message>
+    <message>
         <source>Keywords (Optional)</source>
         <translation>Λέξεις-κλειδιά (προαιρετικά)</translation>
+    </message>
+    <message>
+        <source>Language Tutor</source>
+        <translation>Καθηγητής γλωσσών</translation>
     </message>
     <message>
         <source>Languages</source>
@@ -1026,6 +1174,10 @@ Easily.</source>
         <translation>Μάθετε να υπολογίζετε ποσοστιαία αύξηση.</translation>
     </message>
     <message>
+        <source>Learning</source>
+        <translation>Μάθηση</translation>
+    </message>
+    <message>
         <source>Leave application</source>
         <translation>Αίτηση άδειας</translation>
     </message>
@@ -1040,6 +1192,34 @@ Easily.</source>
     <message>
         <source>Light</source>
         <translation>Ανοιχτό</translation>
+    </message>
+    <message>
+        <source>Make a packing list for a one-week summer holiday.</source>
+        <translation>Φτιάξε μια λίστα αποσκευών για καλοκαιρινές διακοπές μιας εβδομάδας.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five multiple-choice questions about world history.</source>
+        <translation>Φτιάξε ένα κουίζ με πέντε ερωτήσεις πολλαπλής επιλογής για την παγκόσμια ιστορία.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five questions about basic science, with the answers at the end.</source>
+        <translation>Φτιάξε ένα κουίζ με πέντε ερωτήσεις για βασικές επιστήμες, με τις απαντήσεις στο τέλος.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of ten English words to match with their meanings.</source>
+        <translation>Φτιάξε ένα κουίζ με δέκα αγγλικές λέξεις για αντιστοίχιση με τη σημασία τους.</translation>
+    </message>
+    <message>
+        <source>Make a weekly plan for a beginner who wants to start running.</source>
+        <translation>Φτιάξε ένα εβδομαδιαίο πρόγραμμα για έναν αρχάριο που θέλει να ξεκινήσει τρέξιμο.</translation>
+    </message>
+    <message>
+        <source>Make it formal</source>
+        <translation>Κάν' το επίσημο</translation>
+    </message>
+    <message>
+        <source>Make it shorter</source>
+        <translation>Κάν' το πιο σύντομο</translation>
     </message>
     <message>
         <source>Make text sound natural and
@@ -1068,12 +1248,20 @@ engaging.</source>
         <translation>Μεσαίο</translation>
     </message>
     <message>
+        <source>Meeting Planner</source>
+        <translation>Σχεδιασμός συσκέψεων</translation>
+    </message>
+    <message>
         <source>Meeting agenda</source>
         <translation>Ημερήσια διάταξη</translation>
     </message>
     <message>
         <source>Meeting minutes</source>
         <translation>Πρακτικά σύσκεψης</translation>
+    </message>
+    <message>
+        <source>Meeting notes</source>
+        <translation>Σημειώσεις σύσκεψης</translation>
     </message>
     <message>
         <source>Minimalist</source>
@@ -1132,12 +1320,36 @@ engaging.</source>
         <translation>Λίστα ένταξης νέου μέλους</translation>
     </message>
     <message>
+        <source>One Place, All Tools ✨</source>
+        <translation>Ένα μέρος, όλα τα εργαλεία ✨</translation>
+    </message>
+    <message>
+        <source>One paragraph</source>
+        <translation>Μία παράγραφος</translation>
+    </message>
+    <message>
+        <source>Opening line</source>
+        <translation>Εναρκτήρια φράση</translation>
+    </message>
+    <message>
+        <source>Outline a ten-slide presentation about renewable energy.</source>
+        <translation>Φτιάξε τη διάρθρωση μιας παρουσίασης δέκα διαφανειών για τις ανανεώσιμες πηγές ενέργειας.</translation>
+    </message>
+    <message>
+        <source>Outline slides and talking points.</source>
+        <translation>Σχεδιάστε διαφάνειες και βασικά σημεία ομιλίας.</translation>
+    </message>
+    <message>
         <source>Output</source>
         <translation>Έξοδος</translation>
     </message>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Packing list</source>
+        <translation>Λίστα αποσκευών</translation>
     </message>
     <message>
         <source>Partnership letter</source>
@@ -1150,6 +1362,10 @@ engaging.</source>
     <message>
         <source>Password Length</source>
         <translation>Μήκος κωδικού</translation>
+    </message>
+    <message>
+        <source>Past tense</source>
+        <translation>Αόριστος</translation>
     </message>
     <message>
         <source>Paste Text</source>
@@ -1172,8 +1388,24 @@ engaging.</source>
         <translation>Pixel art</translation>
     </message>
     <message>
+        <source>Plan a relaxed weekend trip to a city by the sea.</source>
+        <translation>Σχεδίασε μια χαλαρή εκδρομή Σαββατοκύριακου σε μια παραθαλάσσια πόλη.</translation>
+    </message>
+    <message>
+        <source>Plan trips, routes and packing lists.</source>
+        <translation>Σχεδιάστε ταξίδια, διαδρομές και λίστες αποσκευών.</translation>
+    </message>
+    <message>
+        <source>Plan, organise and present your work.</source>
+        <translation>Σχεδιάστε, οργανώστε και παρουσιάστε τη δουλειά σας.</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>Φροντίδα φυτών</translation>
+    </message>
+    <message>
+        <source>Play a waiter in a café in Germany and talk to me in simple German.</source>
+        <translation>Παίξε τον σερβιτόρο σε ένα καφέ στη Γερμανία και μίλα μου σε απλά γερμανικά.</translation>
     </message>
     <message>
         <source>Ploq</source>
@@ -1200,8 +1432,20 @@ engaging.</source>
         <translation>Πληρεξούσιο</translation>
     </message>
     <message>
+        <source>Practise a new language with a patient tutor.</source>
+        <translation>Εξασκηθείτε σε μια νέα γλώσσα με έναν υπομονετικό καθηγητή.</translation>
+    </message>
+    <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Ετοίμασε μια προσφορά τιμών από την [η εταιρεία σου] προς τον [πελάτης] για [λίστα προϊόντων ή υπηρεσιών με ποσότητες]. Συμπερίλαβε περιγραφές ειδών, τιμές μονάδας, σύνολα, διάρκεια ισχύος, όρους πληρωμής και παράδοσης.</translation>
+    </message>
+    <message>
+        <source>Present your experience at its best.</source>
+        <translation>Παρουσιάστε την εμπειρία σας στα καλύτερά της.</translation>
+    </message>
+    <message>
+        <source>Presentation Helper</source>
+        <translation>Βοηθός παρουσιάσεων</translation>
     </message>
     <message>
         <source>Press release</source>
@@ -1248,8 +1492,20 @@ engaging.</source>
         <translation>Δώσε μια εισαγωγή στις γραμμικές εξισώσεις φιλική για αρχάριους. Εξήγησε τις μεταβλητές, τις σταθερές, τους συντελεστές και πώς λύνονται γραμμικές εξισώσεις με έναν άγνωστο, με παραδείγματα βήμα προς βήμα και ασκήσεις.</translation>
     </message>
     <message>
+        <source>Quick dinner</source>
+        <translation>Γρήγορο δείπνο</translation>
+    </message>
+    <message>
+        <source>Quiz Maker</source>
+        <translation>Δημιουργός κουίζ</translation>
+    </message>
+    <message>
         <source>Quotation</source>
         <translation>Προσφορά τιμών</translation>
+    </message>
+    <message>
+        <source>Recipe Ideas</source>
+        <translation>Ιδέες συνταγών</translation>
     </message>
     <message>
         <source>Recommendation letter</source>
@@ -1288,6 +1544,10 @@ engaging.</source>
         <translation>Μισθωτήριο</translation>
     </message>
     <message>
+        <source>Reply politely</source>
+        <translation>Ευγενική απάντηση</translation>
+    </message>
+    <message>
         <source>Request letter</source>
         <translation>Επιστολή αιτήματος</translation>
     </message>
@@ -1312,8 +1572,20 @@ engaging.</source>
         <translation>Προεπισκόπηση</translation>
     </message>
     <message>
+        <source>Resume Builder</source>
+        <translation>Δημιουργός βιογραφικού</translation>
+    </message>
+    <message>
+        <source>Rewrite the text I paste next in a formal tone.</source>
+        <translation>Ξαναγράψε σε επίσημο ύφος το κείμενο που θα επικολλήσω στη συνέχεια.</translation>
+    </message>
+    <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>Ξαναγράψε αυτό το κείμενο [Η εταιρεία μας προσφέρει αποδοτικές λύσεις που βελτιώνουν τη ροή εργασίας και την παραγωγικότητα σε πολλές πλατφόρμες.] ώστε να ακούγεται πιο φυσικό, σαφές και ανθρώπινο, διατηρώντας το αρχικό νόημα.</translation>
+    </message>
+    <message>
+        <source>Role play</source>
+        <translation>Παιχνίδι ρόλων</translation>
     </message>
     <message>
         <source>SWOT analysis</source>
@@ -1376,12 +1648,24 @@ engaging.</source>
         <translation>Σύντομο</translation>
     </message>
     <message>
+        <source>Shorten the text I paste next by half and keep its main message.</source>
+        <translation>Μίκρυνε στο μισό το κείμενο που θα επικολλήσω στη συνέχεια, κρατώντας το βασικό του μήνυμα.</translation>
+    </message>
+    <message>
+        <source>Simple routines to stay active.</source>
+        <translation>Απλά προγράμματα για να μένετε δραστήριοι.</translation>
+    </message>
+    <message>
         <source>Simplify algebraic expressions with ease.</source>
         <translation>Απλοποιήστε αλγεβρικές παραστάσεις με ευκολία.</translation>
     </message>
     <message>
         <source>Simplify the given algebraic expression step by step. Combine like terms, apply algebraic rules where necessary, and explain each transformation until the simplest form is reached.</source>
         <translation>Απλοποίησε τη δεδομένη αλγεβρική παράσταση βήμα προς βήμα. Συνδύασε τους όμοιους όρους, εφάρμοσε αλγεβρικούς κανόνες όπου χρειάζεται και εξήγησε κάθε μετασχηματισμό μέχρι την απλούστερη μορφή.</translation>
+    </message>
+    <message>
+        <source>Slide outline</source>
+        <translation>Διάρθρωση διαφανειών</translation>
     </message>
     <message>
         <source>Social Media Post &amp;
@@ -1402,6 +1686,10 @@ Caption Generator</source>
         <translation>Ανάγνωση</translation>
     </message>
     <message>
+        <source>Speaker notes</source>
+        <translation>Σημειώσεις ομιλητή</translation>
+    </message>
+    <message>
         <source>Square</source>
         <translation>Τετράγωνο</translation>
     </message>
@@ -1418,12 +1706,56 @@ Caption Generator</source>
         <translation>Ιστορίες</translation>
     </message>
     <message>
+        <source>Stretching</source>
+        <translation>Διατάσεις</translation>
+    </message>
+    <message>
         <source>Study guide</source>
         <translation>Οδηγός μελέτης</translation>
     </message>
     <message>
         <source>Style</source>
         <translation>Στιλ</translation>
+    </message>
+    <message>
+        <source>Suggest a quick dinner with pasta and vegetables that takes twenty minutes.</source>
+        <translation>Πρότεινε ένα γρήγορο δείπνο με ζυμαρικά και λαχανικά που γίνεται σε είκοσι λεπτά.</translation>
+    </message>
+    <message>
+        <source>Suggest a recipe that uses leftover rice and eggs.</source>
+        <translation>Πρότεινε μια συνταγή με περισσεύματα ρυζιού και αυγά.</translation>
+    </message>
+    <message>
+        <source>Suggest a short stretching routine for people who sit all day.</source>
+        <translation>Πρότεινε ένα σύντομο πρόγραμμα διατάσεων για όσους κάθονται όλη μέρα.</translation>
+    </message>
+    <message>
+        <source>Suggest five short icebreaker questions for a remote team meeting.</source>
+        <translation>Πρότεινε πέντε σύντομες ερωτήσεις γνωριμίας για μια διαδικτυακή σύσκεψη ομάδας.</translation>
+    </message>
+    <message>
+        <source>Suggest three healthy breakfast ideas for a busy week.</source>
+        <translation>Πρότεινε τρεις ιδέες για υγιεινό πρωινό για μια πολυάσχολη εβδομάδα.</translation>
+    </message>
+    <message>
+        <source>Suggest three strong opening lines for a talk about teamwork.</source>
+        <translation>Πρότεινε τρεις δυνατές εναρκτήριες φράσεις για μια ομιλία για την ομαδική εργασία.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in five bullet points.</source>
+        <translation>Σύνοψε σε πέντε κουκκίδες το κείμενο που θα επικολλήσω στη συνέχεια.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in one short paragraph.</source>
+        <translation>Σύνοψε σε μία σύντομη παράγραφο το κείμενο που θα επικολλήσω στη συνέχεια.</translation>
+    </message>
+    <message>
+        <source>Summarizer</source>
+        <translation>Σύνοψη κειμένου</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Σύνοψη</translation>
     </message>
     <message>
         <source>System</source>
@@ -1442,6 +1774,10 @@ Caption Generator</source>
         <translation>Δίδαξε βήμα προς βήμα πώς παραγοντοποιούνται τα πολυώνυμα. Εξήγησε συνήθεις τεχνικές, όπως η εξαγωγή του μέγιστου κοινού παράγοντα, η παραγοντοποίηση τριωνύμων και η αναγνώριση ταυτοτήτων, με λυμένα παραδείγματα.</translation>
     </message>
     <message>
+        <source>Teach me ten useful everyday phrases in Spanish, with their meanings.</source>
+        <translation>Μάθε μου δέκα χρήσιμες καθημερινές φράσεις στα ισπανικά, με τη σημασία τους.</translation>
+    </message>
+    <message>
         <source>Teach the fundamentals of fractions in a beginner-friendly way. Explain equivalent fractions, simplifying fractions, comparing fractions, and performing basic operations using clear examples and practice exercises.</source>
         <translation>Δίδαξε τις βάσεις των κλασμάτων με τρόπο φιλικό για αρχάριους. Εξήγησε τα ισοδύναμα κλάσματα, την απλοποίηση και τη σύγκριση κλασμάτων και τις βασικές πράξεις, με σαφή παραδείγματα και ασκήσεις.</translation>
     </message>
@@ -1452,6 +1788,10 @@ Caption Generator</source>
     <message>
         <source>Terms of service</source>
         <translation>Όροι χρήσης</translation>
+    </message>
+    <message>
+        <source>Test yourself with quick questions.</source>
+        <translation>Δοκιμάστε τον εαυτό σας με γρήγορες ερωτήσεις.</translation>
     </message>
     <message>
         <source>Thank-you letter</source>
@@ -1494,6 +1834,14 @@ Caption Generator</source>
         <translation>Ύφος</translation>
     </message>
     <message>
+        <source>Travel Planner</source>
+        <translation>Σχεδιασμός ταξιδιών</translation>
+    </message>
+    <message>
+        <source>Travel budget</source>
+        <translation>Προϋπολογισμός ταξιδιού</translation>
+    </message>
+    <message>
         <source>Trending Models</source>
         <translation>Δημοφιλή μοντέλα</translation>
     </message>
@@ -1512,12 +1860,50 @@ instantly.</source>
 εικόνες αμέσως.</translation>
     </message>
     <message>
+        <source>Turn long text into its key points.</source>
+        <translation>Μετατρέψτε ένα μεγάλο κείμενο στα βασικά του σημεία.</translation>
+    </message>
+    <message>
+        <source>Turn my job duties into three achievement bullet points for a resume.</source>
+        <translation>Μετέτρεψε τα επαγγελματικά μου καθήκοντα σε τρία σημεία επιτευγμάτων για βιογραφικό.</translation>
+    </message>
+    <message>
+        <source>Turn the rough meeting notes I paste next into a tidy summary with action items.</source>
+        <translation>Κάνε τις πρόχειρες σημειώσεις σύσκεψης που θα επικολλήσω στη συνέχεια μια τακτοποιημένη σύνοψη με ενέργειες.</translation>
+    </message>
+    <message>
+        <source>Understand new topics step by step.</source>
+        <translation>Κατανοήστε νέα θέματα βήμα βήμα.</translation>
+    </message>
+    <message>
         <source>Understand ratios and proportions clearly.</source>
         <translation>Κατανοήστε καθαρά τους λόγους και τις αναλογίες.</translation>
     </message>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Κατανοήστε το Πυθαγόρειο θεώρημα με παραδείγματα.</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>Μεταφόρτωση τώρα</translation>
+    </message>
+    <message>
+        <source>Upload Plant Picture</source>
+        <translation>Μεταφόρτωση φωτογραφίας φυτού</translation>
+    </message>
+    <message>
+        <source>Upload or drag &amp; drop your
+image here (Limit: 10MB)</source>
+        <translation>Μεταφορτώστε ή σύρετε και αφήστε την
+εικόνα σας εδώ (όριο: 10MB)</translation>
+    </message>
+    <message>
+        <source>Use leftovers</source>
+        <translation>Αξιοποίησε τα περισσεύματα</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>Λεξιλόγιο</translation>
     </message>
     <message>
         <source>Watercolor</source>
@@ -1530,6 +1916,14 @@ instantly.</source>
     <message>
         <source>Web search is unavailable for this model</source>
         <translation>Η αναζήτηση στον ιστό δεν είναι διαθέσιμη για αυτό το μοντέλο</translation>
+    </message>
+    <message>
+        <source>Weekend trip</source>
+        <translation>Εκδρομή Σαββατοκύριακου</translation>
+    </message>
+    <message>
+        <source>Weekly plan</source>
+        <translation>Εβδομαδιαίο πρόγραμμα</translation>
     </message>
     <message>
         <source>Weekly status update</source>
@@ -1552,8 +1946,16 @@ instantly.</source>
         <translation>Λέξεις που θέλετε στο όνομα της επιχείρησής σας.</translation>
     </message>
     <message>
+        <source>Work</source>
+        <translation>Εργασία</translation>
+    </message>
+    <message>
         <source>Work through an algebra problem step by step.</source>
         <translation>Λύστε ένα πρόβλημα άλγεβρας βήμα προς βήμα.</translation>
+    </message>
+    <message>
+        <source>World history</source>
+        <translation>Παγκόσμια ιστορία</translation>
     </message>
     <message>
         <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
@@ -1574,6 +1976,10 @@ instantly.</source>
     <message>
         <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
         <translation>Γράψε ένα προφίλ για την [όνομα εταιρείας], μια εταιρεία του κλάδου [κλάδος] που ιδρύθηκε το [έτος]. Περίγραψε την αποστολή, τις υπηρεσίες, τους βασικούς πελάτες, την ομάδα, τα επιτεύγματα και τα στοιχεία επικοινωνίας.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for a marketing assistant position.</source>
+        <translation>Γράψε μια συνοδευτική επιστολή για θέση βοηθού μάρκετινγκ.</translation>
     </message>
     <message>
         <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
@@ -1598,6 +2004,10 @@ instantly.</source>
     <message>
         <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
         <translation>Γράψε μια επίσημη επιστολή προς [παραλήπτης] ζητώντας [αυτό που χρειάζεσαι]. Εξήγησε τον λόγο του αιτήματος, τις σχετικές λεπτομέρειες και την ημερομηνία έως την οποία χρειάζεται απάντηση.</translation>
+    </message>
+    <message>
+        <source>Write a friendly email that declines an offer but keeps the door open.</source>
+        <translation>Γράψε ένα φιλικό email που αρνείται μια προσφορά αλλά αφήνει την πόρτα ανοιχτή.</translation>
     </message>
     <message>
         <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
@@ -1640,6 +2050,10 @@ instantly.</source>
         <translation>Γράψε μια ευγενική υπενθύμιση πληρωμής προς τον [πελάτης] για το τιμολόγιο [αριθμός] ποσού [ποσό], με λήξη στις [ημερομηνία]. Επανάλαβε τα στοιχεία πληρωμής και ζήτησε επιβεβαίωση για το πότε θα γίνει η πληρωμή.</translation>
     </message>
     <message>
+        <source>Write a polite reply to an email that asks for a meeting next week.</source>
+        <translation>Γράψε μια ευγενική απάντηση σε ένα email που ζητά συνάντηση την επόμενη εβδομάδα.</translation>
+    </message>
+    <message>
         <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
         <translation>Γράψε ένα δελτίο τύπου που ανακοινώνει [είδηση, π.χ. κυκλοφορία προϊόντος] της [εταιρεία] στις [ημερομηνία]. Συμπερίλαβε τίτλο, δυνατή εισαγωγική παράγραφο, δήλωση του/της [εκπρόσωπος], βασικές λεπτομέρειες και ταυτότητα της εταιρείας.</translation>
     </message>
@@ -1668,6 +2082,14 @@ instantly.</source>
         <translation>Γράψε μια ερευνητική πρόταση για [θέμα έρευνας]. Συμπερίλαβε υπόβαθρο, ερευνητικά ερωτήματα, στόχους, μεθοδολογία, αναμενόμενα αποτελέσματα, χρονοδιάγραμμα και τους τίτλους της ενότητας βιβλιογραφίας.</translation>
     </message>
     <message>
+        <source>Write a short follow-up email after a job interview.</source>
+        <translation>Γράψε ένα σύντομο email μετά από μια συνέντευξη για δουλειά.</translation>
+    </message>
+    <message>
+        <source>Write a short professional summary for the resume of a junior web developer.</source>
+        <translation>Γράψε μια σύντομη επαγγελματική σύνοψη για το βιογραφικό ενός junior web developer.</translation>
+    </message>
+    <message>
         <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
         <translation>Γράψε μια τυποποιημένη διαδικασία λειτουργίας για [διαδικασία] στην [εταιρεία]. Συμπερίλαβε σκοπό, πεδίο εφαρμογής, ρόλους, απαραίτητα υλικά, αριθμημένες οδηγίες βήμα προς βήμα και ελέγχους ποιότητας.</translation>
     </message>
@@ -1688,6 +2110,10 @@ instantly.</source>
         <translation>Γράψε μια εβδομαδιαία αναφορά προόδου για [έργο ή ομάδα] για την εβδομάδα της [ημερομηνία]. Σύνοψισε την ολοκληρωμένη εργασία, την εργασία σε εξέλιξη, τα εμπόδια, τους κινδύνους και τις προτεραιότητες της επόμενης εβδομάδας.</translation>
     </message>
     <message>
+        <source>Write an agenda for a one-hour team meeting about a product launch.</source>
+        <translation>Γράψε την ατζέντα για μια ωριαία σύσκεψη ομάδας σχετικά με την κυκλοφορία ενός προϊόντος.</translation>
+    </message>
+    <message>
         <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
         <translation>Γράψε μια αναφορά για [συμβάν] που συνέβη στο [τοποθεσία] στις [ημερομηνία]. Περίγραψε τι συνέβη, τα εμπλεκόμενα πρόσωπα, τον αντίκτυπο, τα άμεσα μέτρα και τα μέτρα πρόληψης.</translation>
     </message>
@@ -1700,6 +2126,10 @@ instantly.</source>
         <translation>Γράψε οδηγό ταυτότητας για το [όνομα brand]. Περίγραψε την αποστολή, την προσωπικότητα, το ύφος επικοινωνίας, τη χρήση του λογότυπου, την παλέτα χρωμάτων, την τυπογραφία και παραδείγματα για το τι να κάνεις και τι να αποφεύγεις.</translation>
     </message>
     <message>
+        <source>Write clear emails in the right tone.</source>
+        <translation>Γράψτε σαφή email με τον σωστό τόνο.</translation>
+    </message>
+    <message>
         <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
         <translation>Γράψε επίσημα πρακτικά της σύσκεψης της [ομάδα ή επιτροπή] που έγινε στις [ημερομηνία]. Συμπερίλαβε τους συμμετέχοντες, τα θέματα της ημερήσιας διάταξης, σύνοψη κάθε συζήτησης, τις αποφάσεις και τις ενέργειες με υπευθύνους και προθεσμίες.</translation>
     </message>
@@ -1708,8 +2138,16 @@ instantly.</source>
         <translation>Γράψε σημειώσεις από τη σύσκεψη έναρξης του έργου [όνομα έργου]. Κάλυψε στόχους, εύρος, ρόλους και αρμοδιότητες, ορόσημα, σχέδιο επικοινωνίας και ανοιχτά ζητήματα.</translation>
     </message>
     <message>
+        <source>Write speaker notes for a slide that shows our quarterly results.</source>
+        <translation>Γράψε σημειώσεις ομιλητή για μια διαφάνεια με τα τριμηνιαία αποτελέσματά μας.</translation>
+    </message>
+    <message>
         <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
         <translation>Γράψε όρους χρήσης για [όνομα ιστότοπου ή εφαρμογής], [σύντομη περιγραφή]. Κάλυψε αποδοχή των όρων, λογαριασμούς χρηστών, αποδεκτή χρήση, πληρωμές, πνευματική ιδιοκτησία, αποποιήσεις ευθύνης και λήξη.</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>Γραφή</translation>
     </message>
     <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>

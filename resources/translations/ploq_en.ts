@@ -404,6 +404,10 @@
         <translation>AI Prompt</translation>
     </message>
     <message>
+        <source>Achievements</source>
+        <translation>Achievements</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Add Letters</translation>
     </message>
@@ -418,6 +422,14 @@
     <message>
         <source>Add Special Characters</source>
         <translation>Add Special Characters</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Agenda</translation>
+    </message>
+    <message>
+        <source>Agendas and notes for focused meetings.</source>
+        <translation>Agendas and notes for focused meetings.</translation>
     </message>
     <message>
         <source>An abandoned amusement park overgrown with vines.</source>
@@ -498,6 +510,10 @@
     <message>
         <source>Back</source>
         <translation>Back</translation>
+    </message>
+    <message>
+        <source>Basic science</source>
+        <translation>Basic science</translation>
     </message>
     <message>
         <source>Best for sharing
@@ -602,6 +618,14 @@ and printing</translation>
         <translation>Company profile</translation>
     </message>
     <message>
+        <source>Compare two ideas</source>
+        <translation>Compare two ideas</translation>
+    </message>
+    <message>
+        <source>Concept Explainer</source>
+        <translation>Concept Explainer</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>Confident</translation>
     </message>
@@ -612,6 +636,10 @@ and printing</translation>
     <message>
         <source>Convert this AI-style text [The platform uses AI to generate fast, accurate, and context-aware responses.] into natural, professional, and reader-friendly language.</source>
         <translation>Convert this AI-style text [The platform uses AI to generate fast, accurate, and context-aware responses.] into natural, professional, and reader-friendly language.</translation>
+    </message>
+    <message>
+        <source>Cook something good with what you have.</source>
+        <translation>Cook something good with what you have.</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -628,6 +656,14 @@ and printing</translation>
     <message>
         <source>Copy Password</source>
         <translation>Copy Password</translation>
+    </message>
+    <message>
+        <source>Correct grammar and spelling, keep your voice.</source>
+        <translation>Correct grammar and spelling, keep your voice.</translation>
+    </message>
+    <message>
+        <source>Correct the grammar and spelling of the text I paste next without changing its meaning.</source>
+        <translation>Correct the grammar and spelling of the text I paste next without changing its meaning.</translation>
     </message>
     <message>
         <source>Course syllabus</source>
@@ -666,6 +702,10 @@ and printing</translation>
         <translation>Create a study guide for [subject or exam] covering [topics]. Summarise the key concepts, definitions and formulas, and add ten practice questions with answers.</translation>
     </message>
     <message>
+        <source>Create a twenty-minute home workout without equipment.</source>
+        <translation>Create a twenty-minute home workout without equipment.</translation>
+    </message>
+    <message>
         <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
         <translation>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</translation>
     </message>
@@ -692,12 +732,20 @@ effortlessly.</translation>
         <translation>DOC</translation>
     </message>
     <message>
+        <source>Daily phrases</source>
+        <translation>Daily phrases</translation>
+    </message>
+    <message>
         <source>Dark</source>
         <translation>Dark</translation>
     </message>
     <message>
         <source>Date Created</source>
         <translation>Date Created</translation>
+    </message>
+    <message>
+        <source>Decline an offer</source>
+        <translation>Decline an offer</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -748,6 +796,10 @@ effortlessly.</translation>
         <translation>Draft a service agreement between [service provider] and [client] for [description of services]. Cover scope, fees, payment terms, duration, termination, liability and confidentiality.</translation>
     </message>
     <message>
+        <source>Draft, polish and reshape text for any occasion.</source>
+        <translation>Draft, polish and reshape text for any occasion.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>Edit Message</translation>
     </message>
@@ -760,6 +812,10 @@ effortlessly.</translation>
 with formatting</source>
         <translation>Editable document
 with formatting</translation>
+    </message>
+    <message>
+        <source>Email Assistant</source>
+        <translation>Email Assistant</translation>
     </message>
     <message>
         <source>Enter text here...</source>
@@ -782,12 +838,28 @@ with formatting</translation>
         <translation>Essay outline</translation>
     </message>
     <message>
+        <source>Everyday Life</source>
+        <translation>Everyday Life</translation>
+    </message>
+    <message>
+        <source>Everything you need to create, manage, and secure.</source>
+        <translation>Everything you need to create, manage, and secure.</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>Exciting</translation>
     </message>
     <message>
         <source>Executive summary</source>
         <translation>Executive summary</translation>
+    </message>
+    <message>
+        <source>Explain how photosynthesis works in simple words.</source>
+        <translation>Explain how photosynthesis works in simple words.</translation>
+    </message>
+    <message>
+        <source>Explain how the internet works with an everyday analogy.</source>
+        <translation>Explain how the internet works with an everyday analogy.</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -806,8 +878,24 @@ with formatting</translation>
         <translation>Explain ratios and proportions in a clear and easy-to-understand way. Show how to simplify ratios, solve proportion problems, and apply these concepts to real-life situations with worked examples.</translation>
     </message>
     <message>
+        <source>Explain simply</source>
+        <translation>Explain simply</translation>
+    </message>
+    <message>
         <source>Explain the Pythagorean theorem in simple terms. Describe how it applies to right-angled triangles, demonstrate the formula with practical examples, and provide practice questions with step-by-step solutions.</source>
         <translation>Explain the Pythagorean theorem in simple terms. Describe how it applies to right-angled triangles, demonstrate the formula with practical examples, and provide practice questions with step-by-step solutions.</translation>
+    </message>
+    <message>
+        <source>Explain the difference between weather and climate.</source>
+        <translation>Explain the difference between weather and climate.</translation>
+    </message>
+    <message>
+        <source>Explain the text I paste next so that a ten-year-old understands it.</source>
+        <translation>Explain the text I paste next so that a ten-year-old understands it.</translation>
+    </message>
+    <message>
+        <source>Explain when to use the past tense in Italian, with three examples.</source>
+        <translation>Explain when to use the past tense in Italian, with three examples.</translation>
     </message>
     <message>
         <source>Explore Ploqs</source>
@@ -852,8 +940,24 @@ venture.</source>
 venture.</translation>
     </message>
     <message>
+        <source>Fitness Coach</source>
+        <translation>Fitness Coach</translation>
+    </message>
+    <message>
+        <source>Fix my text</source>
+        <translation>Fix my text</translation>
+    </message>
+    <message>
         <source>Follow-up email</source>
         <translation>Follow-up email</translation>
+    </message>
+    <message>
+        <source>Follow-up note</source>
+        <translation>Follow-up note</translation>
+    </message>
+    <message>
+        <source>For a child</source>
+        <translation>For a child</translation>
     </message>
     <message>
         <source>For extensive
@@ -918,12 +1022,40 @@ passwords.</source>
 passwords.</translation>
     </message>
     <message>
+        <source>Get any idea explained in plain words.</source>
+        <translation>Get any idea explained in plain words.</translation>
+    </message>
+    <message>
+        <source>Give an analogy</source>
+        <translation>Give an analogy</translation>
+    </message>
+    <message>
+        <source>Grammar Fixer</source>
+        <translation>Grammar Fixer</translation>
+    </message>
+    <message>
+        <source>Handy help for home, food and travel.</source>
+        <translation>Handy help for home, food and travel.</translation>
+    </message>
+    <message>
+        <source>Healthy breakfast</source>
+        <translation>Healthy breakfast</translation>
+    </message>
+    <message>
         <source>Hello, There!</source>
         <translation>Hello, There!</translation>
     </message>
     <message>
         <source>Help &amp; Support</source>
         <translation>Help &amp; Support</translation>
+    </message>
+    <message>
+        <source>Help me plan a budget for a five-day trip.</source>
+        <translation>Help me plan a budget for a five-day trip.</translation>
+    </message>
+    <message>
+        <source>Home workout</source>
+        <translation>Home workout</translation>
     </message>
     <message>
         <source>How can I help you today?</source>
@@ -936,6 +1068,10 @@ passwords.</translation>
     <message>
         <source>I Acknowledge</source>
         <translation>I Acknowledge</translation>
+    </message>
+    <message>
+        <source>Icebreakers</source>
+        <translation>Icebreakers</translation>
     </message>
     <message>
         <source>Image Generator</source>
@@ -974,6 +1110,10 @@ passwords.</translation>
         <translation>Introduce the concept of probability in simple language. Explain outcomes, events, sample spaces, and probability formulas using everyday examples, followed by practice questions with solutions.</translation>
     </message>
     <message>
+        <source>Invalid image type…</source>
+        <translation>Invalid image type…</translation>
+    </message>
+    <message>
         <source>Invoice reminder</source>
         <translation>Invoice reminder</translation>
     </message>
@@ -988,8 +1128,16 @@ smart tips.</source>
 smart tips.</translation>
     </message>
     <message>
+        <source>Key points</source>
+        <translation>Key points</translation>
+    </message>
+    <message>
         <source>Keywords (Optional)</source>
         <translation>Keywords (Optional)</translation>
+    </message>
+    <message>
+        <source>Language Tutor</source>
+        <translation>Language Tutor</translation>
     </message>
     <message>
         <source>Languages</source>
@@ -1026,6 +1174,10 @@ Easily.</translation>
         <translation>Learn to calculate percentage increase.</translation>
     </message>
     <message>
+        <source>Learning</source>
+        <translation>Learning</translation>
+    </message>
+    <message>
         <source>Leave application</source>
         <translation>Leave application</translation>
     </message>
@@ -1040,6 +1192,34 @@ Easily.</translation>
     <message>
         <source>Light</source>
         <translation>Light</translation>
+    </message>
+    <message>
+        <source>Make a packing list for a one-week summer holiday.</source>
+        <translation>Make a packing list for a one-week summer holiday.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five multiple-choice questions about world history.</source>
+        <translation>Make a quiz of five multiple-choice questions about world history.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five questions about basic science, with the answers at the end.</source>
+        <translation>Make a quiz of five questions about basic science, with the answers at the end.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of ten English words to match with their meanings.</source>
+        <translation>Make a quiz of ten English words to match with their meanings.</translation>
+    </message>
+    <message>
+        <source>Make a weekly plan for a beginner who wants to start running.</source>
+        <translation>Make a weekly plan for a beginner who wants to start running.</translation>
+    </message>
+    <message>
+        <source>Make it formal</source>
+        <translation>Make it formal</translation>
+    </message>
+    <message>
+        <source>Make it shorter</source>
+        <translation>Make it shorter</translation>
     </message>
     <message>
         <source>Make text sound natural and
@@ -1068,12 +1248,20 @@ engaging.</translation>
         <translation>Medium</translation>
     </message>
     <message>
+        <source>Meeting Planner</source>
+        <translation>Meeting Planner</translation>
+    </message>
+    <message>
         <source>Meeting agenda</source>
         <translation>Meeting agenda</translation>
     </message>
     <message>
         <source>Meeting minutes</source>
         <translation>Meeting minutes</translation>
+    </message>
+    <message>
+        <source>Meeting notes</source>
+        <translation>Meeting notes</translation>
     </message>
     <message>
         <source>Minimalist</source>
@@ -1132,12 +1320,36 @@ engaging.</translation>
         <translation>Onboarding checklist</translation>
     </message>
     <message>
+        <source>One Place, All Tools ✨</source>
+        <translation>One Place, All Tools ✨</translation>
+    </message>
+    <message>
+        <source>One paragraph</source>
+        <translation>One paragraph</translation>
+    </message>
+    <message>
+        <source>Opening line</source>
+        <translation>Opening line</translation>
+    </message>
+    <message>
+        <source>Outline a ten-slide presentation about renewable energy.</source>
+        <translation>Outline a ten-slide presentation about renewable energy.</translation>
+    </message>
+    <message>
+        <source>Outline slides and talking points.</source>
+        <translation>Outline slides and talking points.</translation>
+    </message>
+    <message>
         <source>Output</source>
         <translation>Output</translation>
     </message>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Packing list</source>
+        <translation>Packing list</translation>
     </message>
     <message>
         <source>Partnership letter</source>
@@ -1150,6 +1362,10 @@ engaging.</translation>
     <message>
         <source>Password Length</source>
         <translation>Password Length</translation>
+    </message>
+    <message>
+        <source>Past tense</source>
+        <translation>Past tense</translation>
     </message>
     <message>
         <source>Paste Text</source>
@@ -1172,8 +1388,24 @@ engaging.</translation>
         <translation>Pixel Art</translation>
     </message>
     <message>
+        <source>Plan a relaxed weekend trip to a city by the sea.</source>
+        <translation>Plan a relaxed weekend trip to a city by the sea.</translation>
+    </message>
+    <message>
+        <source>Plan trips, routes and packing lists.</source>
+        <translation>Plan trips, routes and packing lists.</translation>
+    </message>
+    <message>
+        <source>Plan, organise and present your work.</source>
+        <translation>Plan, organise and present your work.</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>Plant Care</translation>
+    </message>
+    <message>
+        <source>Play a waiter in a café in Germany and talk to me in simple German.</source>
+        <translation>Play a waiter in a café in Germany and talk to me in simple German.</translation>
     </message>
     <message>
         <source>Ploq</source>
@@ -1200,8 +1432,20 @@ engaging.</translation>
         <translation>Power of attorney</translation>
     </message>
     <message>
+        <source>Practise a new language with a patient tutor.</source>
+        <translation>Practise a new language with a patient tutor.</translation>
+    </message>
+    <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</translation>
+    </message>
+    <message>
+        <source>Present your experience at its best.</source>
+        <translation>Present your experience at its best.</translation>
+    </message>
+    <message>
+        <source>Presentation Helper</source>
+        <translation>Presentation Helper</translation>
     </message>
     <message>
         <source>Press release</source>
@@ -1248,8 +1492,20 @@ engaging.</translation>
         <translation>Provide a beginner-friendly introduction to linear equations. Explain variables, constants, coefficients, and how to solve one-variable linear equations using step-by-step examples and practice questions.</translation>
     </message>
     <message>
+        <source>Quick dinner</source>
+        <translation>Quick dinner</translation>
+    </message>
+    <message>
+        <source>Quiz Maker</source>
+        <translation>Quiz Maker</translation>
+    </message>
+    <message>
         <source>Quotation</source>
         <translation>Quotation</translation>
+    </message>
+    <message>
+        <source>Recipe Ideas</source>
+        <translation>Recipe Ideas</translation>
     </message>
     <message>
         <source>Recommendation letter</source>
@@ -1288,6 +1544,10 @@ engaging.</translation>
         <translation>Rental agreement</translation>
     </message>
     <message>
+        <source>Reply politely</source>
+        <translation>Reply politely</translation>
+    </message>
+    <message>
         <source>Request letter</source>
         <translation>Request letter</translation>
     </message>
@@ -1312,8 +1572,20 @@ engaging.</translation>
         <translation>Result Preview</translation>
     </message>
     <message>
+        <source>Resume Builder</source>
+        <translation>Resume Builder</translation>
+    </message>
+    <message>
+        <source>Rewrite the text I paste next in a formal tone.</source>
+        <translation>Rewrite the text I paste next in a formal tone.</translation>
+    </message>
+    <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</translation>
+    </message>
+    <message>
+        <source>Role play</source>
+        <translation>Role play</translation>
     </message>
     <message>
         <source>SWOT analysis</source>
@@ -1376,12 +1648,24 @@ engaging.</translation>
         <translation>Short</translation>
     </message>
     <message>
+        <source>Shorten the text I paste next by half and keep its main message.</source>
+        <translation>Shorten the text I paste next by half and keep its main message.</translation>
+    </message>
+    <message>
+        <source>Simple routines to stay active.</source>
+        <translation>Simple routines to stay active.</translation>
+    </message>
+    <message>
         <source>Simplify algebraic expressions with ease.</source>
         <translation>Simplify algebraic expressions with ease.</translation>
     </message>
     <message>
         <source>Simplify the given algebraic expression step by step. Combine like terms, apply algebraic rules where necessary, and explain each transformation until the simplest form is reached.</source>
         <translation>Simplify the given algebraic expression step by step. Combine like terms, apply algebraic rules where necessary, and explain each transformation until the simplest form is reached.</translation>
+    </message>
+    <message>
+        <source>Slide outline</source>
+        <translation>Slide outline</translation>
     </message>
     <message>
         <source>Social Media Post &amp;
@@ -1402,6 +1686,10 @@ Caption Generator</translation>
         <translation>Speak</translation>
     </message>
     <message>
+        <source>Speaker notes</source>
+        <translation>Speaker notes</translation>
+    </message>
+    <message>
         <source>Square</source>
         <translation>Square</translation>
     </message>
@@ -1418,12 +1706,56 @@ Caption Generator</translation>
         <translation>Stories</translation>
     </message>
     <message>
+        <source>Stretching</source>
+        <translation>Stretching</translation>
+    </message>
+    <message>
         <source>Study guide</source>
         <translation>Study guide</translation>
     </message>
     <message>
         <source>Style</source>
         <translation>Style</translation>
+    </message>
+    <message>
+        <source>Suggest a quick dinner with pasta and vegetables that takes twenty minutes.</source>
+        <translation>Suggest a quick dinner with pasta and vegetables that takes twenty minutes.</translation>
+    </message>
+    <message>
+        <source>Suggest a recipe that uses leftover rice and eggs.</source>
+        <translation>Suggest a recipe that uses leftover rice and eggs.</translation>
+    </message>
+    <message>
+        <source>Suggest a short stretching routine for people who sit all day.</source>
+        <translation>Suggest a short stretching routine for people who sit all day.</translation>
+    </message>
+    <message>
+        <source>Suggest five short icebreaker questions for a remote team meeting.</source>
+        <translation>Suggest five short icebreaker questions for a remote team meeting.</translation>
+    </message>
+    <message>
+        <source>Suggest three healthy breakfast ideas for a busy week.</source>
+        <translation>Suggest three healthy breakfast ideas for a busy week.</translation>
+    </message>
+    <message>
+        <source>Suggest three strong opening lines for a talk about teamwork.</source>
+        <translation>Suggest three strong opening lines for a talk about teamwork.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in five bullet points.</source>
+        <translation>Summarize the text I paste next in five bullet points.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in one short paragraph.</source>
+        <translation>Summarize the text I paste next in one short paragraph.</translation>
+    </message>
+    <message>
+        <source>Summarizer</source>
+        <translation>Summarizer</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Summary</translation>
     </message>
     <message>
         <source>System</source>
@@ -1442,6 +1774,10 @@ Caption Generator</translation>
         <translation>Teach how to factor polynomials step by step. Explain common factoring techniques, including finding the greatest common factor, factoring trinomials, and recognizing special patterns, with worked examples.</translation>
     </message>
     <message>
+        <source>Teach me ten useful everyday phrases in Spanish, with their meanings.</source>
+        <translation>Teach me ten useful everyday phrases in Spanish, with their meanings.</translation>
+    </message>
+    <message>
         <source>Teach the fundamentals of fractions in a beginner-friendly way. Explain equivalent fractions, simplifying fractions, comparing fractions, and performing basic operations using clear examples and practice exercises.</source>
         <translation>Teach the fundamentals of fractions in a beginner-friendly way. Explain equivalent fractions, simplifying fractions, comparing fractions, and performing basic operations using clear examples and practice exercises.</translation>
     </message>
@@ -1452,6 +1788,10 @@ Caption Generator</translation>
     <message>
         <source>Terms of service</source>
         <translation>Terms of service</translation>
+    </message>
+    <message>
+        <source>Test yourself with quick questions.</source>
+        <translation>Test yourself with quick questions.</translation>
     </message>
     <message>
         <source>Thank-you letter</source>
@@ -1494,6 +1834,14 @@ Caption Generator</translation>
         <translation>Tone</translation>
     </message>
     <message>
+        <source>Travel Planner</source>
+        <translation>Travel Planner</translation>
+    </message>
+    <message>
+        <source>Travel budget</source>
+        <translation>Travel budget</translation>
+    </message>
+    <message>
         <source>Trending Models</source>
         <translation>Trending Models</translation>
     </message>
@@ -1512,12 +1860,50 @@ instantly.</source>
 instantly.</translation>
     </message>
     <message>
+        <source>Turn long text into its key points.</source>
+        <translation>Turn long text into its key points.</translation>
+    </message>
+    <message>
+        <source>Turn my job duties into three achievement bullet points for a resume.</source>
+        <translation>Turn my job duties into three achievement bullet points for a resume.</translation>
+    </message>
+    <message>
+        <source>Turn the rough meeting notes I paste next into a tidy summary with action items.</source>
+        <translation>Turn the rough meeting notes I paste next into a tidy summary with action items.</translation>
+    </message>
+    <message>
+        <source>Understand new topics step by step.</source>
+        <translation>Understand new topics step by step.</translation>
+    </message>
+    <message>
         <source>Understand ratios and proportions clearly.</source>
         <translation>Understand ratios and proportions clearly.</translation>
     </message>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Understand the Pythagorean theorem with examples.</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>Upload Now</translation>
+    </message>
+    <message>
+        <source>Upload Plant Picture</source>
+        <translation>Upload Plant Picture</translation>
+    </message>
+    <message>
+        <source>Upload or drag &amp; drop your
+image here (Limit: 10MB)</source>
+        <translation>Upload or drag &amp; drop your
+image here (Limit: 10MB)</translation>
+    </message>
+    <message>
+        <source>Use leftovers</source>
+        <translation>Use leftovers</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>Vocabulary</translation>
     </message>
     <message>
         <source>Watercolor</source>
@@ -1530,6 +1916,14 @@ instantly.</translation>
     <message>
         <source>Web search is unavailable for this model</source>
         <translation>Web search is unavailable for this model</translation>
+    </message>
+    <message>
+        <source>Weekend trip</source>
+        <translation>Weekend trip</translation>
+    </message>
+    <message>
+        <source>Weekly plan</source>
+        <translation>Weekly plan</translation>
     </message>
     <message>
         <source>Weekly status update</source>
@@ -1552,8 +1946,16 @@ instantly.</translation>
         <translation>Words you want to include in your business name.</translation>
     </message>
     <message>
+        <source>Work</source>
+        <translation>Work</translation>
+    </message>
+    <message>
         <source>Work through an algebra problem step by step.</source>
         <translation>Work through an algebra problem step by step.</translation>
+    </message>
+    <message>
+        <source>World history</source>
+        <translation>World history</translation>
     </message>
     <message>
         <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
@@ -1574,6 +1976,10 @@ instantly.</translation>
     <message>
         <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
         <translation>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for a marketing assistant position.</source>
+        <translation>Write a cover letter for a marketing assistant position.</translation>
     </message>
     <message>
         <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
@@ -1598,6 +2004,10 @@ instantly.</translation>
     <message>
         <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
         <translation>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</translation>
+    </message>
+    <message>
+        <source>Write a friendly email that declines an offer but keeps the door open.</source>
+        <translation>Write a friendly email that declines an offer but keeps the door open.</translation>
     </message>
     <message>
         <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
@@ -1640,6 +2050,10 @@ instantly.</translation>
         <translation>Write a polite payment reminder to [client] about invoice [number] for [amount], due on [date]. Restate the payment details and ask them to confirm when payment will be made.</translation>
     </message>
     <message>
+        <source>Write a polite reply to an email that asks for a meeting next week.</source>
+        <translation>Write a polite reply to an email that asks for a meeting next week.</translation>
+    </message>
+    <message>
         <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
         <translation>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</translation>
     </message>
@@ -1668,6 +2082,14 @@ instantly.</translation>
         <translation>Write a research proposal on [research topic]. Include the background, research questions, objectives, methodology, expected results, timeline and references section headings.</translation>
     </message>
     <message>
+        <source>Write a short follow-up email after a job interview.</source>
+        <translation>Write a short follow-up email after a job interview.</translation>
+    </message>
+    <message>
+        <source>Write a short professional summary for the resume of a junior web developer.</source>
+        <translation>Write a short professional summary for the resume of a junior web developer.</translation>
+    </message>
+    <message>
         <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
         <translation>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</translation>
     </message>
@@ -1688,6 +2110,10 @@ instantly.</translation>
         <translation>Write a weekly status report for [project or team] for the week of [date]. Summarise completed work, work in progress, blockers, risks and priorities for next week.</translation>
     </message>
     <message>
+        <source>Write an agenda for a one-hour team meeting about a product launch.</source>
+        <translation>Write an agenda for a one-hour team meeting about a product launch.</translation>
+    </message>
+    <message>
         <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
         <translation>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</translation>
     </message>
@@ -1700,6 +2126,10 @@ instantly.</translation>
         <translation>Write brand guidelines for [brand name]. Describe the brand's mission, personality, tone of voice, logo use, colour palette, typography and examples of do's and don'ts.</translation>
     </message>
     <message>
+        <source>Write clear emails in the right tone.</source>
+        <translation>Write clear emails in the right tone.</translation>
+    </message>
+    <message>
         <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
         <translation>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</translation>
     </message>
@@ -1708,8 +2138,16 @@ instantly.</translation>
         <translation>Write kickoff meeting notes for the project [project name]. Cover the objectives, scope, roles and responsibilities, milestones, communication plan and open questions.</translation>
     </message>
     <message>
+        <source>Write speaker notes for a slide that shows our quarterly results.</source>
+        <translation>Write speaker notes for a slide that shows our quarterly results.</translation>
+    </message>
+    <message>
         <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
         <translation>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>Writing</translation>
     </message>
     <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>

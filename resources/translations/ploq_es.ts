@@ -404,6 +404,10 @@
         <translation>Prompt de IA</translation>
     </message>
     <message>
+        <source>Achievements</source>
+        <translation>Logros</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Añadir letras</translation>
     </message>
@@ -418,6 +422,14 @@
     <message>
         <source>Add Special Characters</source>
         <translation>Añadir caracteres especiales</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Agenda</translation>
+    </message>
+    <message>
+        <source>Agendas and notes for focused meetings.</source>
+        <translation>Agendas y notas para reuniones centradas.</translation>
     </message>
     <message>
         <source>An abandoned amusement park overgrown with vines.</source>
@@ -498,6 +510,10 @@
     <message>
         <source>Back</source>
         <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Basic science</source>
+        <translation>Ciencia básica</translation>
     </message>
     <message>
         <source>Best for sharing
@@ -602,6 +618,14 @@ e imprimir</translation>
         <translation>Perfil de empresa</translation>
     </message>
     <message>
+        <source>Compare two ideas</source>
+        <translation>Compara dos ideas</translation>
+    </message>
+    <message>
+        <source>Concept Explainer</source>
+        <translation>Explicador de conceptos</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>Seguro</translation>
     </message>
@@ -612,6 +636,10 @@ e imprimir</translation>
     <message>
         <source>Convert this AI-style text [The platform uses AI to generate fast, accurate, and context-aware responses.] into natural, professional, and reader-friendly language.</source>
         <translation>Convierte este texto con estilo de IA [La plataforma utiliza IA para generar respuestas rápidas, precisas y adaptadas al contexto.] en un lenguaje natural, profesional y fácil de leer.</translation>
+    </message>
+    <message>
+        <source>Cook something good with what you have.</source>
+        <translation>Cocina algo rico con lo que tienes.</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -628,6 +656,14 @@ e imprimir</translation>
     <message>
         <source>Copy Password</source>
         <translation>Copiar contraseña</translation>
+    </message>
+    <message>
+        <source>Correct grammar and spelling, keep your voice.</source>
+        <translation>Corrige la gramática y la ortografía sin perder tu estilo.</translation>
+    </message>
+    <message>
+        <source>Correct the grammar and spelling of the text I paste next without changing its meaning.</source>
+        <translation>Corrige la gramática y la ortografía del texto que pegaré a continuación sin cambiar su sentido.</translation>
     </message>
     <message>
         <source>Course syllabus</source>
@@ -666,6 +702,10 @@ e imprimir</translation>
         <translation>Crea una guía de estudio para [asignatura o examen] que cubra [temas]. Resume los conceptos clave, las definiciones y las fórmulas, y añade diez preguntas de práctica con respuestas.</translation>
     </message>
     <message>
+        <source>Create a twenty-minute home workout without equipment.</source>
+        <translation>Crea un entrenamiento en casa de veinte minutos sin material.</translation>
+    </message>
+    <message>
         <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
         <translation>Crea un plan de redes sociales de dos semanas para [marca] en [plataformas]. Indica el objetivo de cada semana y una publicación por día con su texto, formato y hora sugerida.</translation>
     </message>
@@ -692,12 +732,20 @@ sin esfuerzo.</translation>
         <translation>DOC</translation>
     </message>
     <message>
+        <source>Daily phrases</source>
+        <translation>Frases cotidianas</translation>
+    </message>
+    <message>
         <source>Dark</source>
         <translation>Oscuro</translation>
     </message>
     <message>
         <source>Date Created</source>
         <translation>Fecha de creación</translation>
+    </message>
+    <message>
+        <source>Decline an offer</source>
+        <translation>Rechazar una oferta</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -748,6 +796,10 @@ sin esfuerzo.</translation>
         <translation>Redacta un contrato de servicios entre [proveedor] y [cliente] para [descripción de los servicios]. Incluye alcance, honorarios, condiciones de pago, duración, rescisión, responsabilidad y confidencialidad.</translation>
     </message>
     <message>
+        <source>Draft, polish and reshape text for any occasion.</source>
+        <translation>Redacta, pule y reformula textos para cualquier ocasión.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>Editar mensaje</translation>
     </message>
@@ -760,6 +812,10 @@ sin esfuerzo.</translation>
 with formatting</source>
         <translation>Documento editable
 con formato</translation>
+    </message>
+    <message>
+        <source>Email Assistant</source>
+        <translation>Asistente de correo</translation>
     </message>
     <message>
         <source>Enter text here...</source>
@@ -782,12 +838,28 @@ con formato</translation>
         <translation>Esquema de ensayo</translation>
     </message>
     <message>
+        <source>Everyday Life</source>
+        <translation>Vida cotidiana</translation>
+    </message>
+    <message>
+        <source>Everything you need to create, manage, and secure.</source>
+        <translation>Todo lo que necesitas para crear, gestionar y proteger.</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>Emocionante</translation>
     </message>
     <message>
         <source>Executive summary</source>
         <translation>Resumen ejecutivo</translation>
+    </message>
+    <message>
+        <source>Explain how photosynthesis works in simple words.</source>
+        <translation>Explica con palabras sencillas cómo funciona la fotosíntesis.</translation>
+    </message>
+    <message>
+        <source>Explain how the internet works with an everyday analogy.</source>
+        <translation>Explica cómo funciona internet con una analogía cotidiana.</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -806,8 +878,24 @@ con formato</translation>
         <translation>Explica las razones y proporciones de forma clara y fácil de entender. Muestra cómo simplificar razones, resolver problemas de proporciones y aplicar estos conceptos a situaciones reales con ejemplos resueltos.</translation>
     </message>
     <message>
+        <source>Explain simply</source>
+        <translation>Explícalo fácil</translation>
+    </message>
+    <message>
         <source>Explain the Pythagorean theorem in simple terms. Describe how it applies to right-angled triangles, demonstrate the formula with practical examples, and provide practice questions with step-by-step solutions.</source>
         <translation>Explica el teorema de Pitágoras de forma sencilla. Describe cómo se aplica a los triángulos rectángulos, demuestra la fórmula con ejemplos prácticos y ofrece ejercicios con soluciones paso a paso.</translation>
+    </message>
+    <message>
+        <source>Explain the difference between weather and climate.</source>
+        <translation>Explica la diferencia entre el tiempo y el clima.</translation>
+    </message>
+    <message>
+        <source>Explain the text I paste next so that a ten-year-old understands it.</source>
+        <translation>Explica el texto que pegaré a continuación para que lo entienda un niño de diez años.</translation>
+    </message>
+    <message>
+        <source>Explain when to use the past tense in Italian, with three examples.</source>
+        <translation>Explica cuándo se usa el tiempo pasado en italiano, con tres ejemplos.</translation>
     </message>
     <message>
         <source>Explore Ploqs</source>
@@ -852,8 +940,24 @@ venture.</source>
 para tu proyecto.</translation>
     </message>
     <message>
+        <source>Fitness Coach</source>
+        <translation>Entrenador de fitness</translation>
+    </message>
+    <message>
+        <source>Fix my text</source>
+        <translation>Corrige mi texto</translation>
+    </message>
+    <message>
         <source>Follow-up email</source>
         <translation>Correo de seguimiento</translation>
+    </message>
+    <message>
+        <source>Follow-up note</source>
+        <translation>Mensaje de seguimiento</translation>
+    </message>
+    <message>
+        <source>For a child</source>
+        <translation>Para un niño</translation>
     </message>
     <message>
         <source>For extensive
@@ -918,12 +1022,40 @@ passwords.</source>
 fuertes y seguras.</translation>
     </message>
     <message>
+        <source>Get any idea explained in plain words.</source>
+        <translation>Consigue que te expliquen cualquier idea con palabras sencillas.</translation>
+    </message>
+    <message>
+        <source>Give an analogy</source>
+        <translation>Usa una analogía</translation>
+    </message>
+    <message>
+        <source>Grammar Fixer</source>
+        <translation>Corrector gramatical</translation>
+    </message>
+    <message>
+        <source>Handy help for home, food and travel.</source>
+        <translation>Ayuda práctica para el hogar, la comida y los viajes.</translation>
+    </message>
+    <message>
+        <source>Healthy breakfast</source>
+        <translation>Desayuno saludable</translation>
+    </message>
+    <message>
         <source>Hello, There!</source>
         <translation>¡Hola!</translation>
     </message>
     <message>
         <source>Help &amp; Support</source>
         <translation>Ayuda y soporte</translation>
+    </message>
+    <message>
+        <source>Help me plan a budget for a five-day trip.</source>
+        <translation>Ayúdame a planificar el presupuesto de un viaje de cinco días.</translation>
+    </message>
+    <message>
+        <source>Home workout</source>
+        <translation>Entrenamiento en casa</translation>
     </message>
     <message>
         <source>How can I help you today?</source>
@@ -936,6 +1068,10 @@ fuertes y seguras.</translation>
     <message>
         <source>I Acknowledge</source>
         <translation>Entendido</translation>
+    </message>
+    <message>
+        <source>Icebreakers</source>
+        <translation>Rompehielos</translation>
     </message>
     <message>
         <source>Image Generator</source>
@@ -974,6 +1110,10 @@ fuertes y seguras.</translation>
         <translation>Presenta el concepto de probabilidad con un lenguaje sencillo. Explica resultados, sucesos, espacios muestrales y fórmulas de probabilidad con ejemplos cotidianos, y añade ejercicios con soluciones.</translation>
     </message>
     <message>
+        <source>Invalid image type…</source>
+        <translation>Tipo de imagen no válido…</translation>
+    </message>
+    <message>
         <source>Invoice reminder</source>
         <translation>Recordatorio de factura</translation>
     </message>
@@ -988,8 +1128,16 @@ smart tips.</source>
 consejos inteligentes.</translation>
     </message>
     <message>
+        <source>Key points</source>
+        <translation>Puntos clave</translation>
+    </message>
+    <message>
         <source>Keywords (Optional)</source>
         <translation>Palabras clave (opcional)</translation>
+    </message>
+    <message>
+        <source>Language Tutor</source>
+        <translation>Tutor de idiomas</translation>
     </message>
     <message>
         <source>Languages</source>
@@ -1026,6 +1174,10 @@ fácilmente.</translation>
         <translation>Aprende a calcular un aumento porcentual.</translation>
     </message>
     <message>
+        <source>Learning</source>
+        <translation>Aprendizaje</translation>
+    </message>
+    <message>
         <source>Leave application</source>
         <translation>Solicitud de permiso</translation>
     </message>
@@ -1040,6 +1192,34 @@ fácilmente.</translation>
     <message>
         <source>Light</source>
         <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Make a packing list for a one-week summer holiday.</source>
+        <translation>Haz una lista de equipaje para unas vacaciones de verano de una semana.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five multiple-choice questions about world history.</source>
+        <translation>Haz un cuestionario de cinco preguntas de opción múltiple sobre historia universal.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five questions about basic science, with the answers at the end.</source>
+        <translation>Haz un cuestionario de cinco preguntas de ciencia básica, con las respuestas al final.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of ten English words to match with their meanings.</source>
+        <translation>Haz un cuestionario de diez palabras en inglés para emparejar con su significado.</translation>
+    </message>
+    <message>
+        <source>Make a weekly plan for a beginner who wants to start running.</source>
+        <translation>Haz un plan semanal para un principiante que quiere empezar a correr.</translation>
+    </message>
+    <message>
+        <source>Make it formal</source>
+        <translation>Hazlo formal</translation>
+    </message>
+    <message>
+        <source>Make it shorter</source>
+        <translation>Hazlo más corto</translation>
     </message>
     <message>
         <source>Make text sound natural and
@@ -1068,12 +1248,20 @@ naturales y atractivos.</translation>
         <translation>Mediano</translation>
     </message>
     <message>
+        <source>Meeting Planner</source>
+        <translation>Planificador de reuniones</translation>
+    </message>
+    <message>
         <source>Meeting agenda</source>
         <translation>Orden del día</translation>
     </message>
     <message>
         <source>Meeting minutes</source>
         <translation>Acta de reunión</translation>
+    </message>
+    <message>
+        <source>Meeting notes</source>
+        <translation>Notas de la reunión</translation>
     </message>
     <message>
         <source>Minimalist</source>
@@ -1132,12 +1320,36 @@ naturales y atractivos.</translation>
         <translation>Lista de incorporación</translation>
     </message>
     <message>
+        <source>One Place, All Tools ✨</source>
+        <translation>Un solo lugar, todas las herramientas ✨</translation>
+    </message>
+    <message>
+        <source>One paragraph</source>
+        <translation>Un párrafo</translation>
+    </message>
+    <message>
+        <source>Opening line</source>
+        <translation>Frase de apertura</translation>
+    </message>
+    <message>
+        <source>Outline a ten-slide presentation about renewable energy.</source>
+        <translation>Haz el esquema de una presentación de diez diapositivas sobre energías renovables.</translation>
+    </message>
+    <message>
+        <source>Outline slides and talking points.</source>
+        <translation>Esboza diapositivas y puntos clave.</translation>
+    </message>
+    <message>
         <source>Output</source>
         <translation>Salida</translation>
     </message>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Packing list</source>
+        <translation>Lista de equipaje</translation>
     </message>
     <message>
         <source>Partnership letter</source>
@@ -1150,6 +1362,10 @@ naturales y atractivos.</translation>
     <message>
         <source>Password Length</source>
         <translation>Longitud de la contraseña</translation>
+    </message>
+    <message>
+        <source>Past tense</source>
+        <translation>Tiempo pasado</translation>
     </message>
     <message>
         <source>Paste Text</source>
@@ -1172,8 +1388,24 @@ naturales y atractivos.</translation>
         <translation>Pixel art</translation>
     </message>
     <message>
+        <source>Plan a relaxed weekend trip to a city by the sea.</source>
+        <translation>Planifica una escapada tranquila de fin de semana a una ciudad junto al mar.</translation>
+    </message>
+    <message>
+        <source>Plan trips, routes and packing lists.</source>
+        <translation>Planifica viajes, rutas y listas de equipaje.</translation>
+    </message>
+    <message>
+        <source>Plan, organise and present your work.</source>
+        <translation>Planifica, organiza y presenta tu trabajo.</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>Cuidado de plantas</translation>
+    </message>
+    <message>
+        <source>Play a waiter in a café in Germany and talk to me in simple German.</source>
+        <translation>Haz de camarero en una cafetería de Alemania y háblame en un alemán sencillo.</translation>
     </message>
     <message>
         <source>Ploq</source>
@@ -1200,8 +1432,20 @@ naturales y atractivos.</translation>
         <translation>Poder notarial</translation>
     </message>
     <message>
+        <source>Practise a new language with a patient tutor.</source>
+        <translation>Practica un idioma nuevo con un tutor paciente.</translation>
+    </message>
+    <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Prepara un presupuesto de [tu empresa] para [cliente] por [lista de productos o servicios con cantidades]. Incluye descripciones, precios unitarios, totales, periodo de validez, condiciones de pago y de entrega.</translation>
+    </message>
+    <message>
+        <source>Present your experience at its best.</source>
+        <translation>Presenta tu experiencia de la mejor manera.</translation>
+    </message>
+    <message>
+        <source>Presentation Helper</source>
+        <translation>Ayudante de presentaciones</translation>
     </message>
     <message>
         <source>Press release</source>
@@ -1248,8 +1492,20 @@ naturales y atractivos.</translation>
         <translation>Ofrece una introducción sencilla a las ecuaciones lineales. Explica las variables, las constantes, los coeficientes y cómo resolver ecuaciones lineales con una incógnita, con ejemplos paso a paso y ejercicios.</translation>
     </message>
     <message>
+        <source>Quick dinner</source>
+        <translation>Cena rápida</translation>
+    </message>
+    <message>
+        <source>Quiz Maker</source>
+        <translation>Creador de cuestionarios</translation>
+    </message>
+    <message>
         <source>Quotation</source>
         <translation>Presupuesto</translation>
+    </message>
+    <message>
+        <source>Recipe Ideas</source>
+        <translation>Ideas de recetas</translation>
     </message>
     <message>
         <source>Recommendation letter</source>
@@ -1288,6 +1544,10 @@ naturales y atractivos.</translation>
         <translation>Contrato de alquiler</translation>
     </message>
     <message>
+        <source>Reply politely</source>
+        <translation>Responder con cortesía</translation>
+    </message>
+    <message>
         <source>Request letter</source>
         <translation>Carta de solicitud</translation>
     </message>
@@ -1312,8 +1572,20 @@ naturales y atractivos.</translation>
         <translation>Vista previa</translation>
     </message>
     <message>
+        <source>Resume Builder</source>
+        <translation>Creador de currículums</translation>
+    </message>
+    <message>
+        <source>Rewrite the text I paste next in a formal tone.</source>
+        <translation>Reescribe con un tono formal el texto que pegaré a continuación.</translation>
+    </message>
+    <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>Reescribe este texto [Nuestra empresa ofrece soluciones eficientes que mejoran el flujo de trabajo y la productividad en varias plataformas.] para que suene más natural, claro y humano, conservando el significado original.</translation>
+    </message>
+    <message>
+        <source>Role play</source>
+        <translation>Juego de rol</translation>
     </message>
     <message>
         <source>SWOT analysis</source>
@@ -1376,12 +1648,24 @@ naturales y atractivos.</translation>
         <translation>Corto</translation>
     </message>
     <message>
+        <source>Shorten the text I paste next by half and keep its main message.</source>
+        <translation>Acorta a la mitad el texto que pegaré a continuación y conserva su mensaje principal.</translation>
+    </message>
+    <message>
+        <source>Simple routines to stay active.</source>
+        <translation>Rutinas sencillas para mantenerte activo.</translation>
+    </message>
+    <message>
         <source>Simplify algebraic expressions with ease.</source>
         <translation>Simplifica expresiones algebraicas con facilidad.</translation>
     </message>
     <message>
         <source>Simplify the given algebraic expression step by step. Combine like terms, apply algebraic rules where necessary, and explain each transformation until the simplest form is reached.</source>
         <translation>Simplifica paso a paso la expresión algebraica dada. Agrupa términos semejantes, aplica las reglas algebraicas necesarias y explica cada transformación hasta llegar a la forma más simple.</translation>
+    </message>
+    <message>
+        <source>Slide outline</source>
+        <translation>Esquema de diapositivas</translation>
     </message>
     <message>
         <source>Social Media Post &amp;
@@ -1402,6 +1686,10 @@ para redes sociales</translation>
         <translation>Leer en voz alta</translation>
     </message>
     <message>
+        <source>Speaker notes</source>
+        <translation>Notas del orador</translation>
+    </message>
+    <message>
         <source>Square</source>
         <translation>Cuadrado</translation>
     </message>
@@ -1418,12 +1706,56 @@ para redes sociales</translation>
         <translation>Historias</translation>
     </message>
     <message>
+        <source>Stretching</source>
+        <translation>Estiramientos</translation>
+    </message>
+    <message>
         <source>Study guide</source>
         <translation>Guía de estudio</translation>
     </message>
     <message>
         <source>Style</source>
         <translation>Estilo</translation>
+    </message>
+    <message>
+        <source>Suggest a quick dinner with pasta and vegetables that takes twenty minutes.</source>
+        <translation>Sugiere una cena rápida con pasta y verduras que se haga en veinte minutos.</translation>
+    </message>
+    <message>
+        <source>Suggest a recipe that uses leftover rice and eggs.</source>
+        <translation>Sugiere una receta que aproveche arroz sobrante y huevos.</translation>
+    </message>
+    <message>
+        <source>Suggest a short stretching routine for people who sit all day.</source>
+        <translation>Sugiere una rutina corta de estiramientos para quienes pasan el día sentados.</translation>
+    </message>
+    <message>
+        <source>Suggest five short icebreaker questions for a remote team meeting.</source>
+        <translation>Sugiere cinco preguntas breves para romper el hielo en una reunión de equipo en remoto.</translation>
+    </message>
+    <message>
+        <source>Suggest three healthy breakfast ideas for a busy week.</source>
+        <translation>Sugiere tres ideas de desayuno saludable para una semana ajetreada.</translation>
+    </message>
+    <message>
+        <source>Suggest three strong opening lines for a talk about teamwork.</source>
+        <translation>Sugiere tres frases de apertura potentes para una charla sobre el trabajo en equipo.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in five bullet points.</source>
+        <translation>Resume en cinco viñetas el texto que pegaré a continuación.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in one short paragraph.</source>
+        <translation>Resume en un párrafo breve el texto que pegaré a continuación.</translation>
+    </message>
+    <message>
+        <source>Summarizer</source>
+        <translation>Resumidor</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
     </message>
     <message>
         <source>System</source>
@@ -1442,6 +1774,10 @@ para redes sociales</translation>
         <translation>Enseña paso a paso cómo factorizar polinomios. Explica las técnicas habituales, como sacar el máximo común divisor, factorizar trinomios y reconocer productos notables, con ejemplos resueltos.</translation>
     </message>
     <message>
+        <source>Teach me ten useful everyday phrases in Spanish, with their meanings.</source>
+        <translation>Enséñame diez frases cotidianas útiles en español, con su significado.</translation>
+    </message>
+    <message>
         <source>Teach the fundamentals of fractions in a beginner-friendly way. Explain equivalent fractions, simplifying fractions, comparing fractions, and performing basic operations using clear examples and practice exercises.</source>
         <translation>Enseña los fundamentos de las fracciones de forma sencilla para principiantes. Explica las fracciones equivalentes, cómo simplificarlas y compararlas y cómo hacer operaciones básicas, con ejemplos claros y ejercicios.</translation>
     </message>
@@ -1452,6 +1788,10 @@ para redes sociales</translation>
     <message>
         <source>Terms of service</source>
         <translation>Términos del servicio</translation>
+    </message>
+    <message>
+        <source>Test yourself with quick questions.</source>
+        <translation>Ponte a prueba con preguntas rápidas.</translation>
     </message>
     <message>
         <source>Thank-you letter</source>
@@ -1494,6 +1834,14 @@ para redes sociales</translation>
         <translation>Tono</translation>
     </message>
     <message>
+        <source>Travel Planner</source>
+        <translation>Planificador de viajes</translation>
+    </message>
+    <message>
+        <source>Travel budget</source>
+        <translation>Presupuesto de viaje</translation>
+    </message>
+    <message>
         <source>Trending Models</source>
         <translation>Modelos populares</translation>
     </message>
@@ -1512,12 +1860,50 @@ instantly.</source>
 impresionantes al instante.</translation>
     </message>
     <message>
+        <source>Turn long text into its key points.</source>
+        <translation>Convierte un texto largo en sus puntos clave.</translation>
+    </message>
+    <message>
+        <source>Turn my job duties into three achievement bullet points for a resume.</source>
+        <translation>Convierte mis funciones laborales en tres viñetas de logros para un currículum.</translation>
+    </message>
+    <message>
+        <source>Turn the rough meeting notes I paste next into a tidy summary with action items.</source>
+        <translation>Convierte las notas de reunión que pegaré a continuación en un resumen ordenado con tareas.</translation>
+    </message>
+    <message>
+        <source>Understand new topics step by step.</source>
+        <translation>Entiende temas nuevos paso a paso.</translation>
+    </message>
+    <message>
         <source>Understand ratios and proportions clearly.</source>
         <translation>Entiende con claridad las razones y proporciones.</translation>
     </message>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Entiende el teorema de Pitágoras con ejemplos.</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>Subir ahora</translation>
+    </message>
+    <message>
+        <source>Upload Plant Picture</source>
+        <translation>Subir foto de la planta</translation>
+    </message>
+    <message>
+        <source>Upload or drag &amp; drop your
+image here (Limit: 10MB)</source>
+        <translation>Sube o arrastra y suelta tu
+imagen aquí (límite: 10MB)</translation>
+    </message>
+    <message>
+        <source>Use leftovers</source>
+        <translation>Aprovecha las sobras</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>Vocabulario</translation>
     </message>
     <message>
         <source>Watercolor</source>
@@ -1530,6 +1916,14 @@ impresionantes al instante.</translation>
     <message>
         <source>Web search is unavailable for this model</source>
         <translation>La búsqueda web no está disponible para este modelo</translation>
+    </message>
+    <message>
+        <source>Weekend trip</source>
+        <translation>Escapada de fin de semana</translation>
+    </message>
+    <message>
+        <source>Weekly plan</source>
+        <translation>Plan semanal</translation>
     </message>
     <message>
         <source>Weekly status update</source>
@@ -1552,8 +1946,16 @@ impresionantes al instante.</translation>
         <translation>Palabras que quieres incluir en el nombre de tu negocio.</translation>
     </message>
     <message>
+        <source>Work</source>
+        <translation>Trabajo</translation>
+    </message>
+    <message>
         <source>Work through an algebra problem step by step.</source>
         <translation>Resuelve un problema de álgebra paso a paso.</translation>
+    </message>
+    <message>
+        <source>World history</source>
+        <translation>Historia universal</translation>
     </message>
     <message>
         <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
@@ -1574,6 +1976,10 @@ impresionantes al instante.</translation>
     <message>
         <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
         <translation>Escribe un perfil de [nombre de la empresa], una empresa del sector [sector] fundada en [año]. Describe su misión, servicios, clientes principales, equipo, logros y datos de contacto.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for a marketing assistant position.</source>
+        <translation>Escribe una carta de presentación para un puesto de asistente de marketing.</translation>
     </message>
     <message>
         <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
@@ -1598,6 +2004,10 @@ impresionantes al instante.</translation>
     <message>
         <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
         <translation>Escribe una carta formal a [destinatario] solicitando [lo que necesitas]. Explica el motivo de la solicitud, los detalles relevantes y la fecha límite para recibir respuesta.</translation>
+    </message>
+    <message>
+        <source>Write a friendly email that declines an offer but keeps the door open.</source>
+        <translation>Escribe un correo amable que rechace una oferta pero deje la puerta abierta.</translation>
     </message>
     <message>
         <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
@@ -1640,6 +2050,10 @@ impresionantes al instante.</translation>
         <translation>Escribe un recordatorio de pago cortés a [cliente] sobre la factura [número] por [importe], con vencimiento el [fecha]. Repite los datos de pago y pide que confirmen cuándo se realizará el pago.</translation>
     </message>
     <message>
+        <source>Write a polite reply to an email that asks for a meeting next week.</source>
+        <translation>Escribe una respuesta cortés a un correo que pide una reunión la semana que viene.</translation>
+    </message>
+    <message>
         <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
         <translation>Escribe una nota de prensa que anuncie [noticia, p. ej. el lanzamiento de un producto] de [empresa] el [fecha]. Incluye un titular, un primer párrafo potente, una cita de [portavoz], los datos clave y un párrafo sobre la empresa.</translation>
     </message>
@@ -1668,6 +2082,14 @@ impresionantes al instante.</translation>
         <translation>Escribe una propuesta de investigación sobre [tema de investigación]. Incluye antecedentes, preguntas de investigación, objetivos, metodología, resultados esperados, calendario y los apartados de referencias.</translation>
     </message>
     <message>
+        <source>Write a short follow-up email after a job interview.</source>
+        <translation>Escribe un breve correo de seguimiento tras una entrevista de trabajo.</translation>
+    </message>
+    <message>
+        <source>Write a short professional summary for the resume of a junior web developer.</source>
+        <translation>Escribe un breve resumen profesional para el currículum de un desarrollador web júnior.</translation>
+    </message>
+    <message>
         <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
         <translation>Escribe un procedimiento operativo estándar para [proceso] en [empresa]. Incluye propósito, alcance, funciones, materiales necesarios, instrucciones numeradas paso a paso y controles de calidad.</translation>
     </message>
@@ -1688,6 +2110,10 @@ impresionantes al instante.</translation>
         <translation>Escribe un informe semanal de estado para [proyecto o equipo] de la semana del [fecha]. Resume el trabajo terminado, el trabajo en curso, los bloqueos, los riesgos y las prioridades de la próxima semana.</translation>
     </message>
     <message>
+        <source>Write an agenda for a one-hour team meeting about a product launch.</source>
+        <translation>Escribe la agenda de una reunión de equipo de una hora sobre el lanzamiento de un producto.</translation>
+    </message>
+    <message>
         <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
         <translation>Escribe un informe sobre [incidente] ocurrido en [lugar] el [fecha]. Describe lo sucedido, las personas implicadas, el impacto, las medidas inmediatas tomadas y las medidas para evitarlo.</translation>
     </message>
@@ -1700,6 +2126,10 @@ impresionantes al instante.</translation>
         <translation>Escribe una guía de marca para [nombre de la marca]. Describe la misión, la personalidad, el tono de voz, el uso del logotipo, la paleta de colores, la tipografía y ejemplos de lo que se debe y no se debe hacer.</translation>
     </message>
     <message>
+        <source>Write clear emails in the right tone.</source>
+        <translation>Escribe correos claros con el tono adecuado.</translation>
+    </message>
+    <message>
         <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
         <translation>Redacta el acta formal de la reunión de [equipo o comité] celebrada el [fecha]. Incluye asistentes, puntos del orden del día, un resumen de cada debate, las decisiones tomadas y las tareas con responsables y plazos.</translation>
     </message>
@@ -1708,8 +2138,16 @@ impresionantes al instante.</translation>
         <translation>Escribe las notas de la reunión de arranque del proyecto [nombre del proyecto]. Incluye objetivos, alcance, funciones y responsabilidades, hitos, plan de comunicación y preguntas abiertas.</translation>
     </message>
     <message>
+        <source>Write speaker notes for a slide that shows our quarterly results.</source>
+        <translation>Escribe las notas del orador para una diapositiva con nuestros resultados trimestrales.</translation>
+    </message>
+    <message>
         <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
         <translation>Escribe los términos del servicio de [nombre del sitio web o la app], [breve descripción]. Incluye aceptación de los términos, cuentas de usuario, uso aceptable, pagos, propiedad intelectual, exenciones de responsabilidad y terminación.</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>Escritura</translation>
     </message>
     <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>

@@ -404,6 +404,10 @@
         <translation>Tekoälykehote</translation>
     </message>
     <message>
+        <source>Achievements</source>
+        <translation>Saavutukset</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Kirjaimet</translation>
     </message>
@@ -418,6 +422,14 @@
     <message>
         <source>Add Special Characters</source>
         <translation>Erikoismerkit</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Asialista</translation>
+    </message>
+    <message>
+        <source>Agendas and notes for focused meetings.</source>
+        <translation>Asialistat ja muistiinpanot tehokkaisiin kokouksiin.</translation>
     </message>
     <message>
         <source>An abandoned amusement park overgrown with vines.</source>
@@ -498,6 +510,10 @@
     <message>
         <source>Back</source>
         <translation>Takaisin</translation>
+    </message>
+    <message>
+        <source>Basic science</source>
+        <translation>Luonnontieteen perusteet</translation>
     </message>
     <message>
         <source>Best for sharing
@@ -602,6 +618,14 @@ ja tulostamiseen</translation>
         <translation>Yritysesittely</translation>
     </message>
     <message>
+        <source>Compare two ideas</source>
+        <translation>Vertaa kahta asiaa</translation>
+    </message>
+    <message>
+        <source>Concept Explainer</source>
+        <translation>Käsitteiden selittäjä</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>Itsevarma</translation>
     </message>
@@ -612,6 +636,10 @@ ja tulostamiseen</translation>
     <message>
         <source>Convert this AI-style text [The platform uses AI to generate fast, accurate, and context-aware responses.] into natural, professional, and reader-friendly language.</source>
         <translation>Muunna tämä tekoälytyylinen teksti [Alusta käyttää tekoälyä nopeiden, tarkkojen ja asiayhteyden huomioivien vastausten luomiseen.] luontevaksi, ammattimaiseksi ja lukijaystävälliseksi kieleksi.</translation>
+    </message>
+    <message>
+        <source>Cook something good with what you have.</source>
+        <translation>Valmista jotain hyvää siitä, mitä kaapista löytyy.</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -628,6 +656,14 @@ ja tulostamiseen</translation>
     <message>
         <source>Copy Password</source>
         <translation>Kopioi salasana</translation>
+    </message>
+    <message>
+        <source>Correct grammar and spelling, keep your voice.</source>
+        <translation>Korjaa kielioppi ja oikeinkirjoitus, oma tyyli säilyy.</translation>
+    </message>
+    <message>
+        <source>Correct the grammar and spelling of the text I paste next without changing its meaning.</source>
+        <translation>Korjaa seuraavaksi liittämäni tekstin kielioppi ja oikeinkirjoitus muuttamatta sen merkitystä.</translation>
     </message>
     <message>
         <source>Course syllabus</source>
@@ -666,6 +702,10 @@ ja tulostamiseen</translation>
         <translation>Laadi opiskeluopas aiheeseen [oppiaine tai koe], joka kattaa [aiheet]. Tiivistä keskeiset käsitteet, määritelmät ja kaavat ja lisää kymmenen harjoituskysymystä vastauksineen.</translation>
     </message>
     <message>
+        <source>Create a twenty-minute home workout without equipment.</source>
+        <translation>Laadi kahdenkymmenen minuutin kotitreeni ilman välineitä.</translation>
+    </message>
+    <message>
         <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
         <translation>Laadi kahden viikon somesuunnitelma brändille [brändi] kanaviin [alustat]. Kerro kunkin viikon tavoite ja jokaiselle päivälle julkaisu tekstin, muodon ja suositellun ajankohdan kera.</translation>
     </message>
@@ -692,12 +732,20 @@ vaivatta.</translation>
         <translation>DOC</translation>
     </message>
     <message>
+        <source>Daily phrases</source>
+        <translation>Arkifraaseja</translation>
+    </message>
+    <message>
         <source>Dark</source>
         <translation>Tumma</translation>
     </message>
     <message>
         <source>Date Created</source>
         <translation>Luontipäivä</translation>
+    </message>
+    <message>
+        <source>Decline an offer</source>
+        <translation>Kieltäydy tarjouksesta</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -748,6 +796,10 @@ vaivatta.</translation>
         <translation>Laadi palvelusopimus palveluntarjoajan [palveluntarjoaja] ja asiakkaan [asiakas] välille koskien [palvelujen kuvaus]. Käsittele laajuus, palkkiot, maksuehdot, kesto, irtisanominen, vastuu ja luottamuksellisuus.</translation>
     </message>
     <message>
+        <source>Draft, polish and reshape text for any occasion.</source>
+        <translation>Luonnostele, viimeistele ja muokkaa tekstiä joka tilanteeseen.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>Muokkaa viestiä</translation>
     </message>
@@ -760,6 +812,10 @@ vaivatta.</translation>
 with formatting</source>
         <translation>Muokattava asiakirja
 muotoiluineen</translation>
+    </message>
+    <message>
+        <source>Email Assistant</source>
+        <translation>Sähköpostiavustaja</translation>
     </message>
     <message>
         <source>Enter text here...</source>
@@ -782,12 +838,28 @@ muotoiluineen</translation>
         <translation>Esseen jäsennys</translation>
     </message>
     <message>
+        <source>Everyday Life</source>
+        <translation>Arki</translation>
+    </message>
+    <message>
+        <source>Everything you need to create, manage, and secure.</source>
+        <translation>Kaikki, mitä tarvitset luomiseen, hallintaan ja suojaamiseen.</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>Jännittävä</translation>
     </message>
     <message>
         <source>Executive summary</source>
         <translation>Johdon tiivistelmä</translation>
+    </message>
+    <message>
+        <source>Explain how photosynthesis works in simple words.</source>
+        <translation>Selitä yksinkertaisin sanoin, miten fotosynteesi toimii.</translation>
+    </message>
+    <message>
+        <source>Explain how the internet works with an everyday analogy.</source>
+        <translation>Selitä arkisen vertauksen avulla, miten internet toimii.</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -806,8 +878,24 @@ muotoiluineen</translation>
         <translation>Selitä suhteet ja verrannot selkeästi ja helposti ymmärrettävästi. Näytä, miten suhteita sievennetään, verrantotehtäviä ratkaistaan ja käsitteitä sovelletaan arkitilanteisiin ratkaistujen esimerkkien avulla.</translation>
     </message>
     <message>
+        <source>Explain simply</source>
+        <translation>Selitä yksinkertaisesti</translation>
+    </message>
+    <message>
         <source>Explain the Pythagorean theorem in simple terms. Describe how it applies to right-angled triangles, demonstrate the formula with practical examples, and provide practice questions with step-by-step solutions.</source>
         <translation>Selitä Pythagoraan lause yksinkertaisesti. Kuvaile, miten se pätee suorakulmaisiin kolmioihin, havainnollista kaavaa käytännön esimerkein ja anna harjoitustehtäviä vaiheittaisine ratkaisuineen.</translation>
+    </message>
+    <message>
+        <source>Explain the difference between weather and climate.</source>
+        <translation>Selitä sään ja ilmaston ero.</translation>
+    </message>
+    <message>
+        <source>Explain the text I paste next so that a ten-year-old understands it.</source>
+        <translation>Selitä seuraavaksi liittämäni teksti niin, että kymmenvuotias ymmärtää sen.</translation>
+    </message>
+    <message>
+        <source>Explain when to use the past tense in Italian, with three examples.</source>
+        <translation>Selitä kolmen esimerkin avulla, milloin italiassa käytetään mennyttä aikamuotoa.</translation>
     </message>
     <message>
         <source>Explore Ploqs</source>
@@ -852,8 +940,24 @@ venture.</source>
 yrityksellesi.</translation>
     </message>
     <message>
+        <source>Fitness Coach</source>
+        <translation>Kuntovalmentaja</translation>
+    </message>
+    <message>
+        <source>Fix my text</source>
+        <translation>Korjaa tekstini</translation>
+    </message>
+    <message>
         <source>Follow-up email</source>
         <translation>Jatkoviesti</translation>
+    </message>
+    <message>
+        <source>Follow-up note</source>
+        <translation>Jatkoviesti</translation>
+    </message>
+    <message>
+        <source>For a child</source>
+        <translation>Lapselle</translation>
     </message>
     <message>
         <source>For extensive
@@ -918,12 +1022,40 @@ passwords.</source>
 salasanoja.</translation>
     </message>
     <message>
+        <source>Get any idea explained in plain words.</source>
+        <translation>Saat minkä tahansa ajatuksen selitettynä selkokielellä.</translation>
+    </message>
+    <message>
+        <source>Give an analogy</source>
+        <translation>Käytä vertausta</translation>
+    </message>
+    <message>
+        <source>Grammar Fixer</source>
+        <translation>Kielioppikorjain</translation>
+    </message>
+    <message>
+        <source>Handy help for home, food and travel.</source>
+        <translation>Kätevää apua kotiin, ruokaan ja matkailuun.</translation>
+    </message>
+    <message>
+        <source>Healthy breakfast</source>
+        <translation>Terveellinen aamiainen</translation>
+    </message>
+    <message>
         <source>Hello, There!</source>
         <translation>Hei siellä!</translation>
     </message>
     <message>
         <source>Help &amp; Support</source>
         <translation>Ohje ja tuki</translation>
+    </message>
+    <message>
+        <source>Help me plan a budget for a five-day trip.</source>
+        <translation>Auta minua suunnittelemaan budjetti viiden päivän matkalle.</translation>
+    </message>
+    <message>
+        <source>Home workout</source>
+        <translation>Kotitreeni</translation>
     </message>
     <message>
         <source>How can I help you today?</source>
@@ -936,6 +1068,10 @@ salasanoja.</translation>
     <message>
         <source>I Acknowledge</source>
         <translation>Ymmärrän</translation>
+    </message>
+    <message>
+        <source>Icebreakers</source>
+        <translation>Jäänsärkijät</translation>
     </message>
     <message>
         <source>Image Generator</source>
@@ -974,6 +1110,10 @@ salasanoja.</translation>
         <translation>Esittele todennäköisyyden käsite selkokielellä. Selitä alkeistapaukset, tapahtumat, otosavaruudet ja todennäköisyyskaavat arkisin esimerkein, ja lisää perään harjoitustehtäviä ratkaisuineen.</translation>
     </message>
     <message>
+        <source>Invalid image type…</source>
+        <translation>Virheellinen kuvatyyppi…</translation>
+    </message>
+    <message>
         <source>Invoice reminder</source>
         <translation>Maksumuistutus</translation>
     </message>
@@ -988,8 +1128,16 @@ smart tips.</source>
 fiksuilla vinkeillä.</translation>
     </message>
     <message>
+        <source>Key points</source>
+        <translation>Pääkohdat</translation>
+    </message>
+    <message>
         <source>Keywords (Optional)</source>
         <translation>Avainsanat (valinnainen)</translation>
+    </message>
+    <message>
+        <source>Language Tutor</source>
+        <translation>Kieliopettaja</translation>
     </message>
     <message>
         <source>Languages</source>
@@ -1026,6 +1174,10 @@ helposti.</translation>
         <translation>Opi laskemaan prosentuaalinen kasvu.</translation>
     </message>
     <message>
+        <source>Learning</source>
+        <translation>Oppiminen</translation>
+    </message>
+    <message>
         <source>Leave application</source>
         <translation>Vapaahakemus</translation>
     </message>
@@ -1040,6 +1192,34 @@ helposti.</translation>
     <message>
         <source>Light</source>
         <translation>Vaalea</translation>
+    </message>
+    <message>
+        <source>Make a packing list for a one-week summer holiday.</source>
+        <translation>Tee pakkauslista viikon kesälomaa varten.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five multiple-choice questions about world history.</source>
+        <translation>Tee viiden monivalintakysymyksen tietovisa maailmanhistoriasta.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five questions about basic science, with the answers at the end.</source>
+        <translation>Tee viiden kysymyksen tietovisa luonnontieteen perusteista, vastaukset lopussa.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of ten English words to match with their meanings.</source>
+        <translation>Tee tietovisa, jossa kymmenen englannin sanaa yhdistetään merkityksiinsä.</translation>
+    </message>
+    <message>
+        <source>Make a weekly plan for a beginner who wants to start running.</source>
+        <translation>Tee viikkosuunnitelma aloittelijalle, joka haluaa aloittaa juoksemisen.</translation>
+    </message>
+    <message>
+        <source>Make it formal</source>
+        <translation>Tee siitä muodollinen</translation>
+    </message>
+    <message>
+        <source>Make it shorter</source>
+        <translation>Lyhennä</translation>
     </message>
     <message>
         <source>Make text sound natural and
@@ -1068,12 +1248,20 @@ ja kiinnostavaa.</translation>
         <translation>Keskipitkä</translation>
     </message>
     <message>
+        <source>Meeting Planner</source>
+        <translation>Kokoussuunnittelija</translation>
+    </message>
+    <message>
         <source>Meeting agenda</source>
         <translation>Esityslista</translation>
     </message>
     <message>
         <source>Meeting minutes</source>
         <translation>Kokouspöytäkirja</translation>
+    </message>
+    <message>
+        <source>Meeting notes</source>
+        <translation>Kokousmuistiinpanot</translation>
     </message>
     <message>
         <source>Minimalist</source>
@@ -1132,12 +1320,36 @@ ja kiinnostavaa.</translation>
         <translation>Perehdytyksen tarkistuslista</translation>
     </message>
     <message>
+        <source>One Place, All Tools ✨</source>
+        <translation>Yksi paikka, kaikki työkalut ✨</translation>
+    </message>
+    <message>
+        <source>One paragraph</source>
+        <translation>Yksi kappale</translation>
+    </message>
+    <message>
+        <source>Opening line</source>
+        <translation>Avauslause</translation>
+    </message>
+    <message>
+        <source>Outline a ten-slide presentation about renewable energy.</source>
+        <translation>Laadi runko kymmenen dian esitykselle uusiutuvasta energiasta.</translation>
+    </message>
+    <message>
+        <source>Outline slides and talking points.</source>
+        <translation>Jäsennä diat ja puheenaiheet.</translation>
+    </message>
+    <message>
         <source>Output</source>
         <translation>Tulos</translation>
     </message>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Packing list</source>
+        <translation>Pakkauslista</translation>
     </message>
     <message>
         <source>Partnership letter</source>
@@ -1150,6 +1362,10 @@ ja kiinnostavaa.</translation>
     <message>
         <source>Password Length</source>
         <translation>Salasanan pituus</translation>
+    </message>
+    <message>
+        <source>Past tense</source>
+        <translation>Menneet aikamuodot</translation>
     </message>
     <message>
         <source>Paste Text</source>
@@ -1172,8 +1388,24 @@ ja kiinnostavaa.</translation>
         <translation>Pikselitaide</translation>
     </message>
     <message>
+        <source>Plan a relaxed weekend trip to a city by the sea.</source>
+        <translation>Suunnittele rento viikonloppumatka merenrantakaupunkiin.</translation>
+    </message>
+    <message>
+        <source>Plan trips, routes and packing lists.</source>
+        <translation>Suunnittele matkat, reitit ja pakkauslistat.</translation>
+    </message>
+    <message>
+        <source>Plan, organise and present your work.</source>
+        <translation>Suunnittele, järjestä ja esittele työsi.</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>Kasvienhoito</translation>
+    </message>
+    <message>
+        <source>Play a waiter in a café in Germany and talk to me in simple German.</source>
+        <translation>Esitä tarjoilijaa kahvilassa Saksassa ja puhu minulle helppoa saksaa.</translation>
     </message>
     <message>
         <source>Ploq</source>
@@ -1200,8 +1432,20 @@ ja kiinnostavaa.</translation>
         <translation>Valtakirja</translation>
     </message>
     <message>
+        <source>Practise a new language with a patient tutor.</source>
+        <translation>Harjoittele uutta kieltä kärsivällisen opettajan kanssa.</translation>
+    </message>
+    <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Laadi hintatarjous yritykseltä [yrityksesi] asiakkaalle [asiakas] koskien [luettelo tuotteista tai palveluista määrineen]. Sisällytä tuotekuvaukset, yksikköhinnat, loppusummat, voimassaoloaika sekä maksu- ja toimitusehdot.</translation>
+    </message>
+    <message>
+        <source>Present your experience at its best.</source>
+        <translation>Esittele kokemuksesi parhaassa valossa.</translation>
+    </message>
+    <message>
+        <source>Presentation Helper</source>
+        <translation>Esitysapuri</translation>
     </message>
     <message>
         <source>Press release</source>
@@ -1248,8 +1492,20 @@ ja kiinnostavaa.</translation>
         <translation>Anna aloittelijaystävällinen johdatus lineaarisiin yhtälöihin. Selitä muuttujat, vakiot ja kertoimet sekä yhden muuttujan lineaaristen yhtälöiden ratkaiseminen vaiheittaisten esimerkkien ja harjoitustehtävien avulla.</translation>
     </message>
     <message>
+        <source>Quick dinner</source>
+        <translation>Nopea illallinen</translation>
+    </message>
+    <message>
+        <source>Quiz Maker</source>
+        <translation>Tietovisan tekijä</translation>
+    </message>
+    <message>
         <source>Quotation</source>
         <translation>Tarjous</translation>
+    </message>
+    <message>
+        <source>Recipe Ideas</source>
+        <translation>Reseptiideoita</translation>
     </message>
     <message>
         <source>Recommendation letter</source>
@@ -1288,6 +1544,10 @@ ja kiinnostavaa.</translation>
         <translation>Vuokrasopimus</translation>
     </message>
     <message>
+        <source>Reply politely</source>
+        <translation>Vastaa kohteliaasti</translation>
+    </message>
+    <message>
         <source>Request letter</source>
         <translation>Pyyntökirje</translation>
     </message>
@@ -1312,8 +1572,20 @@ ja kiinnostavaa.</translation>
         <translation>Esikatselu</translation>
     </message>
     <message>
+        <source>Resume Builder</source>
+        <translation>Ansioluettelon laatija</translation>
+    </message>
+    <message>
+        <source>Rewrite the text I paste next in a formal tone.</source>
+        <translation>Kirjoita seuraavaksi liittämäni teksti uudelleen muodollisella sävyllä.</translation>
+    </message>
+    <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>Kirjoita tämä teksti [Yrityksemme tarjoaa tehokkaita ratkaisuja, jotka parantavat työnkulkua ja tuottavuutta useilla alustoilla.] uudelleen niin, että se kuulostaa luontevammalta, selkeämmältä ja inhimillisemmältä alkuperäisen merkityksen säilyessä.</translation>
+    </message>
+    <message>
+        <source>Role play</source>
+        <translation>Roolileikki</translation>
     </message>
     <message>
         <source>SWOT analysis</source>
@@ -1376,12 +1648,24 @@ ja kiinnostavaa.</translation>
         <translation>Lyhyt</translation>
     </message>
     <message>
+        <source>Shorten the text I paste next by half and keep its main message.</source>
+        <translation>Lyhennä seuraavaksi liittämäni teksti puoleen ja säilytä sen pääviesti.</translation>
+    </message>
+    <message>
+        <source>Simple routines to stay active.</source>
+        <translation>Helppoja rutiineja aktiiviseen arkeen.</translation>
+    </message>
+    <message>
         <source>Simplify algebraic expressions with ease.</source>
         <translation>Sievennä algebrallisia lausekkeita vaivatta.</translation>
     </message>
     <message>
         <source>Simplify the given algebraic expression step by step. Combine like terms, apply algebraic rules where necessary, and explain each transformation until the simplest form is reached.</source>
         <translation>Sievennä annettu algebrallinen lauseke vaihe vaiheelta. Yhdistä samanmuotoiset termit, käytä tarvittaessa algebran sääntöjä ja selitä jokainen muunnos, kunnes yksinkertaisin muoto on saavutettu.</translation>
+    </message>
+    <message>
+        <source>Slide outline</source>
+        <translation>Diarunko</translation>
     </message>
     <message>
         <source>Social Media Post &amp;
@@ -1402,6 +1686,10 @@ ja kuvatekstit</translation>
         <translation>Lue ääneen</translation>
     </message>
     <message>
+        <source>Speaker notes</source>
+        <translation>Puhujan muistiinpanot</translation>
+    </message>
+    <message>
         <source>Square</source>
         <translation>Neliö</translation>
     </message>
@@ -1418,12 +1706,56 @@ ja kuvatekstit</translation>
         <translation>Tarinat</translation>
     </message>
     <message>
+        <source>Stretching</source>
+        <translation>Venyttely</translation>
+    </message>
+    <message>
         <source>Study guide</source>
         <translation>Opiskeluopas</translation>
     </message>
     <message>
         <source>Style</source>
         <translation>Tyyli</translation>
+    </message>
+    <message>
+        <source>Suggest a quick dinner with pasta and vegetables that takes twenty minutes.</source>
+        <translation>Ehdota nopea illallinen pastasta ja kasviksista, joka valmistuu kahdessakymmenessä minuutissa.</translation>
+    </message>
+    <message>
+        <source>Suggest a recipe that uses leftover rice and eggs.</source>
+        <translation>Ehdota resepti, jossa käytetään jäännösriisiä ja kananmunia.</translation>
+    </message>
+    <message>
+        <source>Suggest a short stretching routine for people who sit all day.</source>
+        <translation>Ehdota lyhyt venyttelyrutiini ihmisille, jotka istuvat koko päivän.</translation>
+    </message>
+    <message>
+        <source>Suggest five short icebreaker questions for a remote team meeting.</source>
+        <translation>Ehdota viisi lyhyttä jäänsärkijäkysymystä etätiimin palaveriin.</translation>
+    </message>
+    <message>
+        <source>Suggest three healthy breakfast ideas for a busy week.</source>
+        <translation>Ehdota kolme terveellistä aamiaisideaa kiireiselle viikolle.</translation>
+    </message>
+    <message>
+        <source>Suggest three strong opening lines for a talk about teamwork.</source>
+        <translation>Ehdota kolme vahvaa avauslausetta puheeseen tiimityöstä.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in five bullet points.</source>
+        <translation>Tiivistä seuraavaksi liittämäni teksti viiteen luettelokohtaan.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in one short paragraph.</source>
+        <translation>Tiivistä seuraavaksi liittämäni teksti yhteen lyhyeen kappaleeseen.</translation>
+    </message>
+    <message>
+        <source>Summarizer</source>
+        <translation>Tiivistäjä</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Yhteenveto</translation>
     </message>
     <message>
         <source>System</source>
@@ -1442,6 +1774,10 @@ ja kuvatekstit</translation>
         <translation>Opeta vaihe vaiheelta, miten polynomit jaetaan tekijöihin. Selitä yleiset tekniikat, kuten suurimman yhteisen tekijän erottaminen, kolmitermisten jakaminen tekijöihin ja erityisten muotojen tunnistaminen, ratkaistujen esimerkkien avulla.</translation>
     </message>
     <message>
+        <source>Teach me ten useful everyday phrases in Spanish, with their meanings.</source>
+        <translation>Opeta minulle kymmenen hyödyllistä arkifraasia espanjaksi merkityksineen.</translation>
+    </message>
+    <message>
         <source>Teach the fundamentals of fractions in a beginner-friendly way. Explain equivalent fractions, simplifying fractions, comparing fractions, and performing basic operations using clear examples and practice exercises.</source>
         <translation>Opeta murtolukujen perusteet aloittelijaystävällisesti. Selitä samanarvoiset murtoluvut, supistaminen ja vertailu sekä peruslaskutoimitukset selkeiden esimerkkien ja harjoitusten avulla.</translation>
     </message>
@@ -1452,6 +1788,10 @@ ja kuvatekstit</translation>
     <message>
         <source>Terms of service</source>
         <translation>Käyttöehdot</translation>
+    </message>
+    <message>
+        <source>Test yourself with quick questions.</source>
+        <translation>Testaa itseäsi nopeilla kysymyksillä.</translation>
     </message>
     <message>
         <source>Thank-you letter</source>
@@ -1494,6 +1834,14 @@ ja kuvatekstit</translation>
         <translation>Sävy</translation>
     </message>
     <message>
+        <source>Travel Planner</source>
+        <translation>Matkasuunnittelija</translation>
+    </message>
+    <message>
+        <source>Travel budget</source>
+        <translation>Matkabudjetti</translation>
+    </message>
+    <message>
         <source>Trending Models</source>
         <translation>Suositut mallit</translation>
     </message>
@@ -1512,12 +1860,50 @@ instantly.</source>
 hetkessä.</translation>
     </message>
     <message>
+        <source>Turn long text into its key points.</source>
+        <translation>Tiivistä pitkä teksti sen pääkohtiin.</translation>
+    </message>
+    <message>
+        <source>Turn my job duties into three achievement bullet points for a resume.</source>
+        <translation>Muuta työtehtäväni kolmeksi saavutuskohdaksi ansioluetteloon.</translation>
+    </message>
+    <message>
+        <source>Turn the rough meeting notes I paste next into a tidy summary with action items.</source>
+        <translation>Muokkaa seuraavaksi liittämistäni raakamuistiinpanoista siisti yhteenveto tehtävineen.</translation>
+    </message>
+    <message>
+        <source>Understand new topics step by step.</source>
+        <translation>Ymmärrä uusia aiheita askel kerrallaan.</translation>
+    </message>
+    <message>
         <source>Understand ratios and proportions clearly.</source>
         <translation>Ymmärrä suhteet ja verrannot selkeästi.</translation>
     </message>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Ymmärrä Pythagoraan lause esimerkkien avulla.</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>Lataa nyt</translation>
+    </message>
+    <message>
+        <source>Upload Plant Picture</source>
+        <translation>Lataa kasvin kuva</translation>
+    </message>
+    <message>
+        <source>Upload or drag &amp; drop your
+image here (Limit: 10MB)</source>
+        <translation>Lataa tai vedä ja pudota
+kuvasi tähän (enintään 10MB)</translation>
+    </message>
+    <message>
+        <source>Use leftovers</source>
+        <translation>Hyödynnä tähteet</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>Sanasto</translation>
     </message>
     <message>
         <source>Watercolor</source>
@@ -1530,6 +1916,14 @@ hetkessä.</translation>
     <message>
         <source>Web search is unavailable for this model</source>
         <translation>Verkkohaku ei ole käytettävissä tässä mallissa</translation>
+    </message>
+    <message>
+        <source>Weekend trip</source>
+        <translation>Viikonloppumatka</translation>
+    </message>
+    <message>
+        <source>Weekly plan</source>
+        <translation>Viikkosuunnitelma</translation>
     </message>
     <message>
         <source>Weekly status update</source>
@@ -1552,8 +1946,16 @@ hetkessä.</translation>
         <translation>Sanat, jotka haluat yrityksesi nimeen.</translation>
     </message>
     <message>
+        <source>Work</source>
+        <translation>Työ</translation>
+    </message>
+    <message>
         <source>Work through an algebra problem step by step.</source>
         <translation>Ratkaise algebratehtävä vaihe vaiheelta.</translation>
+    </message>
+    <message>
+        <source>World history</source>
+        <translation>Maailmanhistoria</translation>
     </message>
     <message>
         <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
@@ -1574,6 +1976,10 @@ hetkessä.</translation>
     <message>
         <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
         <translation>Kirjoita yritysesittely yrityksestä [yrityksen nimi], joka toimii alalla [toimiala] ja on perustettu vuonna [vuosi]. Kuvaa sen missio, palvelut, tärkeimmät asiakkaat, tiimi, saavutukset ja yhteystiedot.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for a marketing assistant position.</source>
+        <translation>Kirjoita työhakemus markkinointiassistentin tehtävään.</translation>
     </message>
     <message>
         <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
@@ -1598,6 +2004,10 @@ hetkessä.</translation>
     <message>
         <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
         <translation>Kirjoita virallinen kirje vastaanottajalle [vastaanottaja] ja pyydä [mitä tarvitset]. Selitä pyynnön syy, olennaiset tiedot ja päivä, johon mennessä vastaus tarvitaan.</translation>
+    </message>
+    <message>
+        <source>Write a friendly email that declines an offer but keeps the door open.</source>
+        <translation>Kirjoita ystävällinen sähköposti, joka kieltäytyy tarjouksesta mutta jättää oven auki.</translation>
     </message>
     <message>
         <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
@@ -1640,6 +2050,10 @@ hetkessä.</translation>
         <translation>Kirjoita kohtelias maksumuistutus asiakkaalle [asiakas] laskusta [numero], summa [summa], eräpäivä [päivämäärä]. Toista maksutiedot ja pyydä vahvistamaan, milloin maksu suoritetaan.</translation>
     </message>
     <message>
+        <source>Write a polite reply to an email that asks for a meeting next week.</source>
+        <translation>Kirjoita kohtelias vastaus sähköpostiin, jossa pyydetään tapaamista ensi viikolla.</translation>
+    </message>
+    <message>
         <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
         <translation>Kirjoita lehdistötiedote, joka kertoo yrityksen [yritys] uutisesta [uutinen, esim. tuotelanseeraus] päivänä [päivämäärä]. Sisällytä otsikko, vahva aloituskappale, lainaus henkilöltä [tiedottaja], keskeiset tiedot ja yrityksen esittely.</translation>
     </message>
@@ -1668,6 +2082,14 @@ hetkessä.</translation>
         <translation>Kirjoita tutkimussuunnitelma aiheesta [tutkimusaihe]. Sisällytä tausta, tutkimuskysymykset, tavoitteet, menetelmät, odotetut tulokset, aikataulu ja lähdeluettelon otsikot.</translation>
     </message>
     <message>
+        <source>Write a short follow-up email after a job interview.</source>
+        <translation>Kirjoita lyhyt jatkoviesti työhaastattelun jälkeen.</translation>
+    </message>
+    <message>
+        <source>Write a short professional summary for the resume of a junior web developer.</source>
+        <translation>Kirjoita lyhyt ammatillinen yhteenveto juniorverkkokehittäjän ansioluetteloon.</translation>
+    </message>
+    <message>
         <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
         <translation>Kirjoita vakiotoimintamalli prosessille [prosessi] yrityksessä [yritys]. Sisällytä tarkoitus, soveltamisala, roolit, tarvittavat materiaalit, numeroidut vaiheittaiset ohjeet ja laatutarkastukset.</translation>
     </message>
@@ -1688,6 +2110,10 @@ hetkessä.</translation>
         <translation>Kirjoita viikoittainen tilanneraportti kohteelle [projekti tai tiimi] viikolta [päivämäärä]. Tiivistä valmis työ, käynnissä oleva työ, esteet, riskit ja ensi viikon prioriteetit.</translation>
     </message>
     <message>
+        <source>Write an agenda for a one-hour team meeting about a product launch.</source>
+        <translation>Kirjoita asialista tunnin tiimipalaveriin tuotelanseerauksesta.</translation>
+    </message>
+    <message>
         <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
         <translation>Kirjoita raportti tapahtumasta [tapahtuma], joka sattui paikassa [paikka] päivänä [päivämäärä]. Kuvaa mitä tapahtui, osalliset henkilöt, vaikutukset, välittömät toimet ja toimet toistumisen estämiseksi.</translation>
     </message>
@@ -1700,6 +2126,10 @@ hetkessä.</translation>
         <translation>Kirjoita brändiohjeet brändille [brändin nimi]. Kuvaa brändin missio, persoonallisuus, äänensävy, logon käyttö, väripaletti, typografia ja esimerkit siitä, mitä tehdä ja mitä välttää.</translation>
     </message>
     <message>
+        <source>Write clear emails in the right tone.</source>
+        <translation>Kirjoita selkeitä sähköposteja oikealla sävyllä.</translation>
+    </message>
+    <message>
         <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
         <translation>Kirjoita virallinen pöytäkirja ryhmän [tiimi tai toimikunta] kokouksesta [päivämäärä]. Sisällytä osallistujat, asialistan kohdat, yhteenveto jokaisesta keskustelusta, tehdyt päätökset ja tehtävät vastuuhenkilöineen ja määräaikoineen.</translation>
     </message>
@@ -1708,8 +2138,16 @@ hetkessä.</translation>
         <translation>Kirjoita muistiinpanot projektin [projektin nimi] aloituskokouksesta. Käsittele tavoitteet, laajuus, roolit ja vastuut, virstanpylväät, viestintäsuunnitelma ja avoimet kysymykset.</translation>
     </message>
     <message>
+        <source>Write speaker notes for a slide that shows our quarterly results.</source>
+        <translation>Kirjoita puhujan muistiinpanot dialle, joka näyttää neljännesvuositulokset.</translation>
+    </message>
+    <message>
         <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
         <translation>Kirjoita käyttöehdot palvelulle [verkkosivuston tai sovelluksen nimi], [lyhyt kuvaus]. Käsittele ehtojen hyväksyminen, käyttäjätilit, sallittu käyttö, maksut, immateriaalioikeudet, vastuuvapauslausekkeet ja päättyminen.</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>Kirjoittaminen</translation>
     </message>
     <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>

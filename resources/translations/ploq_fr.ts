@@ -404,6 +404,10 @@
         <translation>Prompt IA</translation>
     </message>
     <message>
+        <source>Achievements</source>
+        <translation>Réalisations</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Ajouter des lettres</translation>
     </message>
@@ -418,6 +422,14 @@
     <message>
         <source>Add Special Characters</source>
         <translation>Ajouter des caractères spéciaux</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Ordre du jour</translation>
+    </message>
+    <message>
+        <source>Agendas and notes for focused meetings.</source>
+        <translation>Ordres du jour et comptes rendus pour des réunions efficaces.</translation>
     </message>
     <message>
         <source>An abandoned amusement park overgrown with vines.</source>
@@ -498,6 +510,10 @@
     <message>
         <source>Back</source>
         <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Basic science</source>
+        <translation>Sciences de base</translation>
     </message>
     <message>
         <source>Best for sharing
@@ -602,6 +618,14 @@ et imprimer</translation>
         <translation>Présentation de l’entreprise</translation>
     </message>
     <message>
+        <source>Compare two ideas</source>
+        <translation>Comparer deux idées</translation>
+    </message>
+    <message>
+        <source>Concept Explainer</source>
+        <translation>Explicateur de concepts</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>Assuré</translation>
     </message>
@@ -612,6 +636,10 @@ et imprimer</translation>
     <message>
         <source>Convert this AI-style text [The platform uses AI to generate fast, accurate, and context-aware responses.] into natural, professional, and reader-friendly language.</source>
         <translation>Transforme ce texte au style IA [La plateforme utilise l’IA pour générer des réponses rapides, précises et adaptées au contexte.] en un langage naturel, professionnel et agréable à lire.</translation>
+    </message>
+    <message>
+        <source>Cook something good with what you have.</source>
+        <translation>Cuisinez un bon plat avec ce que vous avez.</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -628,6 +656,14 @@ et imprimer</translation>
     <message>
         <source>Copy Password</source>
         <translation>Copier le mot de passe</translation>
+    </message>
+    <message>
+        <source>Correct grammar and spelling, keep your voice.</source>
+        <translation>Corrigez grammaire et orthographe en gardant votre style.</translation>
+    </message>
+    <message>
+        <source>Correct the grammar and spelling of the text I paste next without changing its meaning.</source>
+        <translation>Corrige la grammaire et l'orthographe du texte que je vais coller ensuite sans en changer le sens.</translation>
     </message>
     <message>
         <source>Course syllabus</source>
@@ -666,6 +702,10 @@ et imprimer</translation>
         <translation>Crée un guide de révision pour [matière ou examen] couvrant [thèmes]. Résume les notions clés, les définitions et les formules, et ajoute dix questions d’entraînement avec leurs réponses.</translation>
     </message>
     <message>
+        <source>Create a twenty-minute home workout without equipment.</source>
+        <translation>Crée une séance de vingt minutes à faire chez soi sans matériel.</translation>
+    </message>
+    <message>
         <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
         <translation>Crée un plan de deux semaines sur les réseaux sociaux pour [marque] sur [plateformes]. Donne l’objectif de chaque semaine et une publication par jour avec son texte, son format et l’heure conseillée.</translation>
     </message>
@@ -692,12 +732,20 @@ sans effort.</translation>
         <translation>DOC</translation>
     </message>
     <message>
+        <source>Daily phrases</source>
+        <translation>Phrases du quotidien</translation>
+    </message>
+    <message>
         <source>Dark</source>
         <translation>Sombre</translation>
     </message>
     <message>
         <source>Date Created</source>
         <translation>Date de création</translation>
+    </message>
+    <message>
+        <source>Decline an offer</source>
+        <translation>Décliner une offre</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -748,6 +796,10 @@ sans effort.</translation>
         <translation>Rédige un contrat de prestation de services entre [prestataire] et [client] pour [description des services]. Couvre le périmètre, les honoraires, les conditions de paiement, la durée, la résiliation, la responsabilité et la confidentialité.</translation>
     </message>
     <message>
+        <source>Draft, polish and reshape text for any occasion.</source>
+        <translation>Rédigez, peaufinez et remaniez vos textes pour toute occasion.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>Modifier le message</translation>
     </message>
@@ -760,6 +812,10 @@ sans effort.</translation>
 with formatting</source>
         <translation>Document modifiable
 avec mise en forme</translation>
+    </message>
+    <message>
+        <source>Email Assistant</source>
+        <translation>Assistant e-mail</translation>
     </message>
     <message>
         <source>Enter text here...</source>
@@ -782,12 +838,28 @@ avec mise en forme</translation>
         <translation>Plan de dissertation</translation>
     </message>
     <message>
+        <source>Everyday Life</source>
+        <translation>Vie quotidienne</translation>
+    </message>
+    <message>
+        <source>Everything you need to create, manage, and secure.</source>
+        <translation>Tout ce qu'il faut pour créer, gérer et sécuriser.</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>Enthousiasmant</translation>
     </message>
     <message>
         <source>Executive summary</source>
         <translation>Note de synthèse</translation>
+    </message>
+    <message>
+        <source>Explain how photosynthesis works in simple words.</source>
+        <translation>Explique avec des mots simples comment fonctionne la photosynthèse.</translation>
+    </message>
+    <message>
+        <source>Explain how the internet works with an everyday analogy.</source>
+        <translation>Explique comment fonctionne Internet avec une analogie du quotidien.</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -806,8 +878,24 @@ avec mise en forme</translation>
         <translation>Explique les rapports et les proportions de façon claire et accessible. Montre comment simplifier un rapport, résoudre des problèmes de proportionnalité et appliquer ces notions à des situations réelles avec des exemples résolus.</translation>
     </message>
     <message>
+        <source>Explain simply</source>
+        <translation>Expliquer simplement</translation>
+    </message>
+    <message>
         <source>Explain the Pythagorean theorem in simple terms. Describe how it applies to right-angled triangles, demonstrate the formula with practical examples, and provide practice questions with step-by-step solutions.</source>
         <translation>Explique simplement le théorème de Pythagore. Décris comment il s’applique aux triangles rectangles, illustre la formule par des exemples concrets et propose des exercices avec des solutions détaillées étape par étape.</translation>
+    </message>
+    <message>
+        <source>Explain the difference between weather and climate.</source>
+        <translation>Explique la différence entre la météo et le climat.</translation>
+    </message>
+    <message>
+        <source>Explain the text I paste next so that a ten-year-old understands it.</source>
+        <translation>Explique le texte que je vais coller ensuite pour qu'un enfant de dix ans le comprenne.</translation>
+    </message>
+    <message>
+        <source>Explain when to use the past tense in Italian, with three examples.</source>
+        <translation>Explique quand utiliser le passé en italien, avec trois exemples.</translation>
     </message>
     <message>
         <source>Explore Ploqs</source>
@@ -852,8 +940,24 @@ venture.</source>
 votre projet.</translation>
     </message>
     <message>
+        <source>Fitness Coach</source>
+        <translation>Coach sportif</translation>
+    </message>
+    <message>
+        <source>Fix my text</source>
+        <translation>Corriger mon texte</translation>
+    </message>
+    <message>
         <source>Follow-up email</source>
         <translation>E-mail de suivi</translation>
+    </message>
+    <message>
+        <source>Follow-up note</source>
+        <translation>Relance</translation>
+    </message>
+    <message>
+        <source>For a child</source>
+        <translation>Pour un enfant</translation>
     </message>
     <message>
         <source>For extensive
@@ -918,12 +1022,40 @@ passwords.</source>
 forts et sûrs.</translation>
     </message>
     <message>
+        <source>Get any idea explained in plain words.</source>
+        <translation>Faites-vous expliquer n'importe quelle idée avec des mots simples.</translation>
+    </message>
+    <message>
+        <source>Give an analogy</source>
+        <translation>Donner une analogie</translation>
+    </message>
+    <message>
+        <source>Grammar Fixer</source>
+        <translation>Correcteur de grammaire</translation>
+    </message>
+    <message>
+        <source>Handy help for home, food and travel.</source>
+        <translation>Un coup de main pour la maison, la cuisine et les voyages.</translation>
+    </message>
+    <message>
+        <source>Healthy breakfast</source>
+        <translation>Petit-déjeuner sain</translation>
+    </message>
+    <message>
         <source>Hello, There!</source>
         <translation>Bonjour !</translation>
     </message>
     <message>
         <source>Help &amp; Support</source>
         <translation>Aide et assistance</translation>
+    </message>
+    <message>
+        <source>Help me plan a budget for a five-day trip.</source>
+        <translation>Aide-moi à prévoir le budget d'un voyage de cinq jours.</translation>
+    </message>
+    <message>
+        <source>Home workout</source>
+        <translation>Séance à la maison</translation>
     </message>
     <message>
         <source>How can I help you today?</source>
@@ -936,6 +1068,10 @@ forts et sûrs.</translation>
     <message>
         <source>I Acknowledge</source>
         <translation>J’ai compris</translation>
+    </message>
+    <message>
+        <source>Icebreakers</source>
+        <translation>Brise-glace</translation>
     </message>
     <message>
         <source>Image Generator</source>
@@ -974,6 +1110,10 @@ forts et sûrs.</translation>
         <translation>Présente la notion de probabilité dans un langage simple. Explique les issues, les événements, l’univers des possibles et les formules de probabilité à l’aide d’exemples du quotidien, puis propose des exercices corrigés.</translation>
     </message>
     <message>
+        <source>Invalid image type…</source>
+        <translation>Type d'image non valide…</translation>
+    </message>
+    <message>
         <source>Invoice reminder</source>
         <translation>Relance de facture</translation>
     </message>
@@ -988,8 +1128,16 @@ smart tips.</source>
 grâce à des conseils avisés.</translation>
     </message>
     <message>
+        <source>Key points</source>
+        <translation>Points clés</translation>
+    </message>
+    <message>
         <source>Keywords (Optional)</source>
         <translation>Mots-clés (facultatif)</translation>
+    </message>
+    <message>
+        <source>Language Tutor</source>
+        <translation>Tuteur de langues</translation>
     </message>
     <message>
         <source>Languages</source>
@@ -1026,6 +1174,10 @@ facilement.</translation>
         <translation>Apprendre à calculer une augmentation en pourcentage.</translation>
     </message>
     <message>
+        <source>Learning</source>
+        <translation>Apprentissage</translation>
+    </message>
+    <message>
         <source>Leave application</source>
         <translation>Demande de congé</translation>
     </message>
@@ -1040,6 +1192,34 @@ facilement.</translation>
     <message>
         <source>Light</source>
         <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Make a packing list for a one-week summer holiday.</source>
+        <translation>Fais une liste de bagages pour une semaine de vacances d'été.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five multiple-choice questions about world history.</source>
+        <translation>Crée un quiz de cinq questions à choix multiples sur l'histoire du monde.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five questions about basic science, with the answers at the end.</source>
+        <translation>Crée un quiz de cinq questions de sciences de base, avec les réponses à la fin.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of ten English words to match with their meanings.</source>
+        <translation>Crée un quiz de dix mots anglais à associer à leur sens.</translation>
+    </message>
+    <message>
+        <source>Make a weekly plan for a beginner who wants to start running.</source>
+        <translation>Établis un programme hebdomadaire pour un débutant qui veut se mettre à la course.</translation>
+    </message>
+    <message>
+        <source>Make it formal</source>
+        <translation>Le rendre formel</translation>
+    </message>
+    <message>
+        <source>Make it shorter</source>
+        <translation>Le raccourcir</translation>
     </message>
     <message>
         <source>Make text sound natural and
@@ -1068,12 +1248,20 @@ et engageants.</translation>
         <translation>Moyen</translation>
     </message>
     <message>
+        <source>Meeting Planner</source>
+        <translation>Planificateur de réunions</translation>
+    </message>
+    <message>
         <source>Meeting agenda</source>
         <translation>Ordre du jour</translation>
     </message>
     <message>
         <source>Meeting minutes</source>
         <translation>Compte rendu de réunion</translation>
+    </message>
+    <message>
+        <source>Meeting notes</source>
+        <translation>Compte rendu</translation>
     </message>
     <message>
         <source>Minimalist</source>
@@ -1132,12 +1320,36 @@ et engageants.</translation>
         <translation>Liste d’intégration</translation>
     </message>
     <message>
+        <source>One Place, All Tools ✨</source>
+        <translation>Un seul endroit, tous les outils ✨</translation>
+    </message>
+    <message>
+        <source>One paragraph</source>
+        <translation>Un paragraphe</translation>
+    </message>
+    <message>
+        <source>Opening line</source>
+        <translation>Phrase d'accroche</translation>
+    </message>
+    <message>
+        <source>Outline a ten-slide presentation about renewable energy.</source>
+        <translation>Propose le plan d'une présentation de dix diapositives sur les énergies renouvelables.</translation>
+    </message>
+    <message>
+        <source>Outline slides and talking points.</source>
+        <translation>Structurez vos diapositives et vos points clés.</translation>
+    </message>
+    <message>
         <source>Output</source>
         <translation>Résultat</translation>
     </message>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Packing list</source>
+        <translation>Liste de bagages</translation>
     </message>
     <message>
         <source>Partnership letter</source>
@@ -1150,6 +1362,10 @@ et engageants.</translation>
     <message>
         <source>Password Length</source>
         <translation>Longueur du mot de passe</translation>
+    </message>
+    <message>
+        <source>Past tense</source>
+        <translation>Le passé</translation>
     </message>
     <message>
         <source>Paste Text</source>
@@ -1172,8 +1388,24 @@ et engageants.</translation>
         <translation>Pixel art</translation>
     </message>
     <message>
+        <source>Plan a relaxed weekend trip to a city by the sea.</source>
+        <translation>Organise une escapade tranquille d'un week-end dans une ville au bord de la mer.</translation>
+    </message>
+    <message>
+        <source>Plan trips, routes and packing lists.</source>
+        <translation>Planifiez voyages, itinéraires et listes de bagages.</translation>
+    </message>
+    <message>
+        <source>Plan, organise and present your work.</source>
+        <translation>Planifiez, organisez et présentez votre travail.</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>Soin des plantes</translation>
+    </message>
+    <message>
+        <source>Play a waiter in a café in Germany and talk to me in simple German.</source>
+        <translation>Joue un serveur dans un café en Allemagne et parle-moi en allemand simple.</translation>
     </message>
     <message>
         <source>Ploq</source>
@@ -1200,8 +1432,20 @@ et engageants.</translation>
         <translation>Procuration</translation>
     </message>
     <message>
+        <source>Practise a new language with a patient tutor.</source>
+        <translation>Pratiquez une nouvelle langue avec un tuteur patient.</translation>
+    </message>
+    <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Prépare un devis de [votre entreprise] pour [client] concernant [liste des produits ou services avec quantités]. Inclus la description des articles, les prix unitaires, les totaux, la durée de validité, les conditions de paiement et de livraison.</translation>
+    </message>
+    <message>
+        <source>Present your experience at its best.</source>
+        <translation>Mettez votre expérience en valeur.</translation>
+    </message>
+    <message>
+        <source>Presentation Helper</source>
+        <translation>Aide aux présentations</translation>
     </message>
     <message>
         <source>Press release</source>
@@ -1248,8 +1492,20 @@ et engageants.</translation>
         <translation>Propose une introduction accessible aux équations linéaires. Explique les variables, les constantes, les coefficients et la résolution des équations linéaires à une inconnue, avec des exemples étape par étape et des exercices.</translation>
     </message>
     <message>
+        <source>Quick dinner</source>
+        <translation>Dîner rapide</translation>
+    </message>
+    <message>
+        <source>Quiz Maker</source>
+        <translation>Créateur de quiz</translation>
+    </message>
+    <message>
         <source>Quotation</source>
         <translation>Devis</translation>
+    </message>
+    <message>
+        <source>Recipe Ideas</source>
+        <translation>Idées de recettes</translation>
     </message>
     <message>
         <source>Recommendation letter</source>
@@ -1288,6 +1544,10 @@ et engageants.</translation>
         <translation>Contrat de location</translation>
     </message>
     <message>
+        <source>Reply politely</source>
+        <translation>Répondre poliment</translation>
+    </message>
+    <message>
         <source>Request letter</source>
         <translation>Lettre de demande</translation>
     </message>
@@ -1312,8 +1572,20 @@ et engageants.</translation>
         <translation>Aperçu du résultat</translation>
     </message>
     <message>
+        <source>Resume Builder</source>
+        <translation>Créateur de CV</translation>
+    </message>
+    <message>
+        <source>Rewrite the text I paste next in a formal tone.</source>
+        <translation>Réécris sur un ton formel le texte que je vais coller ensuite.</translation>
+    </message>
+    <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>Réécris ce texte [Notre entreprise propose des solutions efficaces qui améliorent les flux de travail et la productivité sur plusieurs plateformes.] pour qu’il paraisse plus naturel, clair et humain tout en conservant le sens d’origine.</translation>
+    </message>
+    <message>
+        <source>Role play</source>
+        <translation>Jeu de rôle</translation>
     </message>
     <message>
         <source>SWOT analysis</source>
@@ -1376,12 +1648,24 @@ et engageants.</translation>
         <translation>Court</translation>
     </message>
     <message>
+        <source>Shorten the text I paste next by half and keep its main message.</source>
+        <translation>Raccourcis de moitié le texte que je vais coller ensuite en gardant son message principal.</translation>
+    </message>
+    <message>
+        <source>Simple routines to stay active.</source>
+        <translation>Des routines simples pour rester actif.</translation>
+    </message>
+    <message>
         <source>Simplify algebraic expressions with ease.</source>
         <translation>Simplifier facilement des expressions algébriques.</translation>
     </message>
     <message>
         <source>Simplify the given algebraic expression step by step. Combine like terms, apply algebraic rules where necessary, and explain each transformation until the simplest form is reached.</source>
         <translation>Simplifie l’expression algébrique donnée étape par étape. Regroupe les termes semblables, applique les règles algébriques nécessaires et explique chaque transformation jusqu’à obtenir la forme la plus simple.</translation>
+    </message>
+    <message>
+        <source>Slide outline</source>
+        <translation>Plan des diapositives</translation>
     </message>
     <message>
         <source>Social Media Post &amp;
@@ -1402,6 +1686,10 @@ et légendes</translation>
         <translation>Lire à voix haute</translation>
     </message>
     <message>
+        <source>Speaker notes</source>
+        <translation>Notes de l'orateur</translation>
+    </message>
+    <message>
         <source>Square</source>
         <translation>Carré</translation>
     </message>
@@ -1418,12 +1706,56 @@ et légendes</translation>
         <translation>Stories</translation>
     </message>
     <message>
+        <source>Stretching</source>
+        <translation>Étirements</translation>
+    </message>
+    <message>
         <source>Study guide</source>
         <translation>Guide de révision</translation>
     </message>
     <message>
         <source>Style</source>
         <translation>Style</translation>
+    </message>
+    <message>
+        <source>Suggest a quick dinner with pasta and vegetables that takes twenty minutes.</source>
+        <translation>Propose un dîner rapide à base de pâtes et de légumes, prêt en vingt minutes.</translation>
+    </message>
+    <message>
+        <source>Suggest a recipe that uses leftover rice and eggs.</source>
+        <translation>Propose une recette qui utilise un reste de riz et des œufs.</translation>
+    </message>
+    <message>
+        <source>Suggest a short stretching routine for people who sit all day.</source>
+        <translation>Propose une courte routine d'étirements pour les personnes assises toute la journée.</translation>
+    </message>
+    <message>
+        <source>Suggest five short icebreaker questions for a remote team meeting.</source>
+        <translation>Propose cinq courtes questions brise-glace pour une réunion d'équipe à distance.</translation>
+    </message>
+    <message>
+        <source>Suggest three healthy breakfast ideas for a busy week.</source>
+        <translation>Propose trois idées de petit-déjeuner sain pour une semaine chargée.</translation>
+    </message>
+    <message>
+        <source>Suggest three strong opening lines for a talk about teamwork.</source>
+        <translation>Propose trois phrases d'accroche percutantes pour une conférence sur le travail d'équipe.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in five bullet points.</source>
+        <translation>Résume en cinq puces le texte que je vais coller ensuite.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in one short paragraph.</source>
+        <translation>Résume en un court paragraphe le texte que je vais coller ensuite.</translation>
+    </message>
+    <message>
+        <source>Summarizer</source>
+        <translation>Résumeur</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Résumé</translation>
     </message>
     <message>
         <source>System</source>
@@ -1442,6 +1774,10 @@ et légendes</translation>
         <translation>Explique étape par étape comment factoriser des polynômes. Présente les techniques courantes, comme la mise en facteur du plus grand facteur commun, la factorisation des trinômes et la reconnaissance des identités remarquables, avec des exemples résolus.</translation>
     </message>
     <message>
+        <source>Teach me ten useful everyday phrases in Spanish, with their meanings.</source>
+        <translation>Apprends-moi dix expressions utiles du quotidien en espagnol, avec leur sens.</translation>
+    </message>
+    <message>
         <source>Teach the fundamentals of fractions in a beginner-friendly way. Explain equivalent fractions, simplifying fractions, comparing fractions, and performing basic operations using clear examples and practice exercises.</source>
         <translation>Enseigne les bases des fractions de façon accessible aux débutants. Explique les fractions équivalentes, la simplification et la comparaison des fractions, ainsi que les opérations de base, avec des exemples clairs et des exercices.</translation>
     </message>
@@ -1452,6 +1788,10 @@ et légendes</translation>
     <message>
         <source>Terms of service</source>
         <translation>Conditions d’utilisation</translation>
+    </message>
+    <message>
+        <source>Test yourself with quick questions.</source>
+        <translation>Testez-vous avec des questions rapides.</translation>
     </message>
     <message>
         <source>Thank-you letter</source>
@@ -1494,6 +1834,14 @@ et légendes</translation>
         <translation>Ton</translation>
     </message>
     <message>
+        <source>Travel Planner</source>
+        <translation>Planificateur de voyages</translation>
+    </message>
+    <message>
+        <source>Travel budget</source>
+        <translation>Budget de voyage</translation>
+    </message>
+    <message>
         <source>Trending Models</source>
         <translation>Modèles populaires</translation>
     </message>
@@ -1512,12 +1860,50 @@ instantly.</source>
 saisissants, instantanément.</translation>
     </message>
     <message>
+        <source>Turn long text into its key points.</source>
+        <translation>Réduisez un long texte à ses points clés.</translation>
+    </message>
+    <message>
+        <source>Turn my job duties into three achievement bullet points for a resume.</source>
+        <translation>Transforme mes missions en trois réalisations à puces pour un CV.</translation>
+    </message>
+    <message>
+        <source>Turn the rough meeting notes I paste next into a tidy summary with action items.</source>
+        <translation>Transforme les notes brutes de réunion que je vais coller ensuite en un résumé clair avec les actions à mener.</translation>
+    </message>
+    <message>
+        <source>Understand new topics step by step.</source>
+        <translation>Comprenez de nouveaux sujets pas à pas.</translation>
+    </message>
+    <message>
         <source>Understand ratios and proportions clearly.</source>
         <translation>Comprendre clairement les rapports et les proportions.</translation>
     </message>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Comprendre le théorème de Pythagore avec des exemples.</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Upload Plant Picture</source>
+        <translation>Importer une photo de plante</translation>
+    </message>
+    <message>
+        <source>Upload or drag &amp; drop your
+image here (Limit: 10MB)</source>
+        <translation>Importez ou glissez-déposez votre
+image ici (limite : 10MB)</translation>
+    </message>
+    <message>
+        <source>Use leftovers</source>
+        <translation>Utiliser les restes</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>Vocabulaire</translation>
     </message>
     <message>
         <source>Watercolor</source>
@@ -1530,6 +1916,14 @@ saisissants, instantanément.</translation>
     <message>
         <source>Web search is unavailable for this model</source>
         <translation>La recherche web n’est pas disponible pour ce modèle</translation>
+    </message>
+    <message>
+        <source>Weekend trip</source>
+        <translation>Escapade d'un week-end</translation>
+    </message>
+    <message>
+        <source>Weekly plan</source>
+        <translation>Programme de la semaine</translation>
     </message>
     <message>
         <source>Weekly status update</source>
@@ -1552,8 +1946,16 @@ saisissants, instantanément.</translation>
         <translation>Mots à inclure dans le nom de votre entreprise.</translation>
     </message>
     <message>
+        <source>Work</source>
+        <translation>Travail</translation>
+    </message>
+    <message>
         <source>Work through an algebra problem step by step.</source>
         <translation>Résoudre un problème d’algèbre étape par étape.</translation>
+    </message>
+    <message>
+        <source>World history</source>
+        <translation>Histoire du monde</translation>
     </message>
     <message>
         <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
@@ -1574,6 +1976,10 @@ saisissants, instantanément.</translation>
     <message>
         <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
         <translation>Rédige une présentation de [nom de l’entreprise], une entreprise du secteur [secteur] fondée en [année]. Décris sa mission, ses services, ses principaux clients, son équipe, ses réalisations et ses coordonnées.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for a marketing assistant position.</source>
+        <translation>Rédige une lettre de motivation pour un poste d'assistant marketing.</translation>
     </message>
     <message>
         <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
@@ -1598,6 +2004,10 @@ saisissants, instantanément.</translation>
     <message>
         <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
         <translation>Rédige une lettre officielle à [destinataire] pour demander [ce dont vous avez besoin]. Explique la raison de la demande, les détails utiles et la date à laquelle une réponse est attendue.</translation>
+    </message>
+    <message>
+        <source>Write a friendly email that declines an offer but keeps the door open.</source>
+        <translation>Rédige un e-mail aimable qui décline une offre tout en laissant la porte ouverte.</translation>
     </message>
     <message>
         <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
@@ -1640,6 +2050,10 @@ saisissants, instantanément.</translation>
         <translation>Rédige une relance de paiement courtoise à [client] concernant la facture [numéro] de [montant], échue le [date]. Rappelle les informations de paiement et demande de confirmer la date du règlement.</translation>
     </message>
     <message>
+        <source>Write a polite reply to an email that asks for a meeting next week.</source>
+        <translation>Rédige une réponse polie à un e-mail qui demande un rendez-vous la semaine prochaine.</translation>
+    </message>
+    <message>
         <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
         <translation>Rédige un communiqué de presse annonçant [actualité, p. ex. le lancement d’un produit] de [entreprise] le [date]. Inclus un titre, un premier paragraphe percutant, une citation de [porte-parole], les détails clés et une présentation de l’entreprise.</translation>
     </message>
@@ -1668,6 +2082,14 @@ saisissants, instantanément.</translation>
         <translation>Rédige un projet de recherche sur [sujet de recherche]. Inclus le contexte, les questions de recherche, les objectifs, la méthodologie, les résultats attendus, le calendrier et les intitulés de la bibliographie.</translation>
     </message>
     <message>
+        <source>Write a short follow-up email after a job interview.</source>
+        <translation>Rédige un court e-mail de relance après un entretien d'embauche.</translation>
+    </message>
+    <message>
+        <source>Write a short professional summary for the resume of a junior web developer.</source>
+        <translation>Rédige un court résumé professionnel pour le CV d'un développeur web junior.</translation>
+    </message>
+    <message>
         <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
         <translation>Rédige une procédure opérationnelle standard pour [processus] chez [entreprise]. Inclus l’objectif, le champ d’application, les rôles, le matériel nécessaire, des instructions numérotées étape par étape et les contrôles qualité.</translation>
     </message>
@@ -1688,6 +2110,10 @@ saisissants, instantanément.</translation>
         <translation>Rédige un rapport d’avancement hebdomadaire pour [projet ou équipe] pour la semaine du [date]. Résume le travail terminé, le travail en cours, les blocages, les risques et les priorités de la semaine prochaine.</translation>
     </message>
     <message>
+        <source>Write an agenda for a one-hour team meeting about a product launch.</source>
+        <translation>Rédige l'ordre du jour d'une réunion d'équipe d'une heure sur le lancement d'un produit.</translation>
+    </message>
+    <message>
         <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
         <translation>Rédige un rapport sur [incident] survenu à [lieu] le [date]. Décris ce qui s’est passé, les personnes impliquées, l’impact, les mesures immédiates prises et les mesures de prévention.</translation>
     </message>
@@ -1700,6 +2126,10 @@ saisissants, instantanément.</translation>
         <translation>Rédige une charte de marque pour [nom de la marque]. Décris la mission, la personnalité, le ton, l’usage du logo, la palette de couleurs, la typographie et des exemples de choses à faire et à éviter.</translation>
     </message>
     <message>
+        <source>Write clear emails in the right tone.</source>
+        <translation>Rédigez des e-mails clairs, sur le bon ton.</translation>
+    </message>
+    <message>
         <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
         <translation>Rédige un compte rendu officiel de la réunion de [équipe ou comité] du [date]. Inclus les participants, les points à l’ordre du jour, un résumé de chaque discussion, les décisions prises et les actions avec responsables et échéances.</translation>
     </message>
@@ -1708,8 +2138,16 @@ saisissants, instantanément.</translation>
         <translation>Rédige les notes de la réunion de lancement du projet [nom du projet]. Couvre les objectifs, le périmètre, les rôles et responsabilités, les jalons, le plan de communication et les questions ouvertes.</translation>
     </message>
     <message>
+        <source>Write speaker notes for a slide that shows our quarterly results.</source>
+        <translation>Rédige les notes de l'orateur pour une diapositive qui présente nos résultats trimestriels.</translation>
+    </message>
+    <message>
         <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
         <translation>Rédige les conditions d’utilisation de [nom du site ou de l’application], [brève description]. Couvre l’acceptation des conditions, les comptes utilisateurs, l’usage autorisé, les paiements, la propriété intellectuelle, les avertissements et la résiliation.</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>Rédaction</translation>
     </message>
     <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>

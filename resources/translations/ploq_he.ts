@@ -404,6 +404,10 @@
         <translation>הנחיית AI</translation>
     </message>
     <message>
+        <source>Achievements</source>
+        <translation>הישגים</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>הוספת אותיות</translation>
     </message>
@@ -418,6 +422,14 @@
     <message>
         <source>Add Special Characters</source>
         <translation>הוספת תווים מיוחדים</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>סדר יום</translation>
+    </message>
+    <message>
+        <source>Agendas and notes for focused meetings.</source>
+        <translation>סדרי יום וסיכומים לפגישות ממוקדות.</translation>
     </message>
     <message>
         <source>An abandoned amusement park overgrown with vines.</source>
@@ -498,6 +510,10 @@
     <message>
         <source>Back</source>
         <translation>חזרה</translation>
+    </message>
+    <message>
+        <source>Basic science</source>
+        <translation>מדע בסיסי</translation>
     </message>
     <message>
         <source>Best for sharing
@@ -602,6 +618,14 @@ and printing</source>
         <translation>פרופיל חברה</translation>
     </message>
     <message>
+        <source>Compare two ideas</source>
+        <translation>השווה בין שני רעיונות</translation>
+    </message>
+    <message>
+        <source>Concept Explainer</source>
+        <translation>מסביר מושגים</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>בטוח בעצמו</translation>
     </message>
@@ -612,6 +636,10 @@ and printing</source>
     <message>
         <source>Convert this AI-style text [The platform uses AI to generate fast, accurate, and context-aware responses.] into natural, professional, and reader-friendly language.</source>
         <translation>המר את הטקסט בסגנון AI הזה [הפלטפורמה משתמשת ב-AI כדי ליצור תשובות מהירות, מדויקות ומותאמות להקשר.] לשפה טבעית, מקצועית ונוחה לקריאה.</translation>
+    </message>
+    <message>
+        <source>Cook something good with what you have.</source>
+        <translation>בשלו משהו טעים ממה שיש לכם.</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -628,6 +656,14 @@ and printing</source>
     <message>
         <source>Copy Password</source>
         <translation>העתקת הסיסמה</translation>
+    </message>
+    <message>
+        <source>Correct grammar and spelling, keep your voice.</source>
+        <translation>תקנו דקדוק ואיות ושמרו על הסגנון שלכם.</translation>
+    </message>
+    <message>
+        <source>Correct the grammar and spelling of the text I paste next without changing its meaning.</source>
+        <translation>תקן את הדקדוק והאיות של הטקסט שאדביק מיד בלי לשנות את משמעותו.</translation>
     </message>
     <message>
         <source>Course syllabus</source>
@@ -666,6 +702,10 @@ and printing</source>
         <translation>צור מדריך למידה עבור [מקצוע או מבחן] המכסה [נושאים]. סכם מושגי מפתח, הגדרות ונוסחאות, והוסף עשר שאלות תרגול עם תשובות.</translation>
     </message>
     <message>
+        <source>Create a twenty-minute home workout without equipment.</source>
+        <translation>בנה אימון ביתי של עשרים דקות בלי ציוד.</translation>
+    </message>
+    <message>
         <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
         <translation>צור תוכנית לרשתות חברתיות לשבועיים עבור [מותג] ב[פלטפורמות]. ציין את מטרת כל שבוע ופוסט לכל יום עם טקסט, פורמט ושעה מומלצת.</translation>
     </message>
@@ -692,12 +732,20 @@ effortlessly.</source>
         <translation>DOC</translation>
     </message>
     <message>
+        <source>Daily phrases</source>
+        <translation>ביטויים יומיומיים</translation>
+    </message>
+    <message>
         <source>Dark</source>
         <translation>כהה</translation>
     </message>
     <message>
         <source>Date Created</source>
         <translation>תאריך יצירה</translation>
+    </message>
+    <message>
+        <source>Decline an offer</source>
+        <translation>דחיית הצעה</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -748,6 +796,10 @@ effortlessly.</source>
         <translation>נסח הסכם שירותים בין [נותן השירות] ל[לקוח] עבור [תיאור השירותים]. כסה היקף, תמורה, תנאי תשלום, משך, סיום, אחריות וסודיות.</translation>
     </message>
     <message>
+        <source>Draft, polish and reshape text for any occasion.</source>
+        <translation>נסחו, לטשו ועצבו מחדש טקסטים לכל אירוע.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>עריכת הודעה</translation>
     </message>
@@ -760,6 +812,10 @@ effortlessly.</source>
 with formatting</source>
         <translation>מסמך ניתן לעריכה
 עם עיצוב</translation>
+    </message>
+    <message>
+        <source>Email Assistant</source>
+        <translation>עוזר אימייל</translation>
     </message>
     <message>
         <source>Enter text here...</source>
@@ -782,12 +838,28 @@ with formatting</source>
         <translation>מתווה לחיבור</translation>
     </message>
     <message>
+        <source>Everyday Life</source>
+        <translation>חיי היומיום</translation>
+    </message>
+    <message>
+        <source>Everything you need to create, manage, and secure.</source>
+        <translation>כל מה שצריך כדי ליצור, לנהל ולאבטח.</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>מלהיב</translation>
     </message>
     <message>
         <source>Executive summary</source>
         <translation>תקציר מנהלים</translation>
+    </message>
+    <message>
+        <source>Explain how photosynthesis works in simple words.</source>
+        <translation>הסבר במילים פשוטות איך פוטוסינתזה עובדת.</translation>
+    </message>
+    <message>
+        <source>Explain how the internet works with an everyday analogy.</source>
+        <translation>הסבר איך האינטרנט עובד בעזרת אנלוגיה מחיי היומיום.</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -806,8 +878,24 @@ with formatting</source>
         <translation>הסבר יחסים ופרופורציות בצורה ברורה ומובנת. הראה איך מפשטים יחסים, פותרים בעיות פרופורציה ומיישמים את המושגים במצבים מהחיים, עם דוגמאות פתורות.</translation>
     </message>
     <message>
+        <source>Explain simply</source>
+        <translation>הסבר בפשטות</translation>
+    </message>
+    <message>
         <source>Explain the Pythagorean theorem in simple terms. Describe how it applies to right-angled triangles, demonstrate the formula with practical examples, and provide practice questions with step-by-step solutions.</source>
         <translation>הסבר את משפט פיתגורס במילים פשוטות. תאר איך הוא חל על משולשים ישרי זווית, הדגם את הנוסחה בדוגמאות מעשיות וספק תרגילים עם פתרונות שלב אחר שלב.</translation>
+    </message>
+    <message>
+        <source>Explain the difference between weather and climate.</source>
+        <translation>הסבר את ההבדל בין מזג אוויר לאקלים.</translation>
+    </message>
+    <message>
+        <source>Explain the text I paste next so that a ten-year-old understands it.</source>
+        <translation>הסבר את הטקסט שאדביק מיד כך שילד בן עשר יבין אותו.</translation>
+    </message>
+    <message>
+        <source>Explain when to use the past tense in Italian, with three examples.</source>
+        <translation>הסבר מתי משתמשים בזמן עבר באיטלקית, עם שלוש דוגמאות.</translation>
     </message>
     <message>
         <source>Explore Ploqs</source>
@@ -852,8 +940,24 @@ venture.</source>
 למיזם שלכם.</translation>
     </message>
     <message>
+        <source>Fitness Coach</source>
+        <translation>מאמן כושר</translation>
+    </message>
+    <message>
+        <source>Fix my text</source>
+        <translation>תקן את הטקסט שלי</translation>
+    </message>
+    <message>
         <source>Follow-up email</source>
         <translation>מייל המשך</translation>
+    </message>
+    <message>
+        <source>Follow-up note</source>
+        <translation>הודעת המשך</translation>
+    </message>
+    <message>
+        <source>For a child</source>
+        <translation>לילד</translation>
     </message>
     <message>
         <source>For extensive
@@ -918,12 +1022,40 @@ passwords.</source>
 ובטוחות.</translation>
     </message>
     <message>
+        <source>Get any idea explained in plain words.</source>
+        <translation>קבלו הסבר לכל רעיון במילים פשוטות.</translation>
+    </message>
+    <message>
+        <source>Give an analogy</source>
+        <translation>תן אנלוגיה</translation>
+    </message>
+    <message>
+        <source>Grammar Fixer</source>
+        <translation>מתקן דקדוק</translation>
+    </message>
+    <message>
+        <source>Handy help for home, food and travel.</source>
+        <translation>עזרה שימושית לבית, לאוכל ולטיולים.</translation>
+    </message>
+    <message>
+        <source>Healthy breakfast</source>
+        <translation>ארוחת בוקר בריאה</translation>
+    </message>
+    <message>
         <source>Hello, There!</source>
         <translation>שלום!</translation>
     </message>
     <message>
         <source>Help &amp; Support</source>
         <translation>עזרה ותמיכה</translation>
+    </message>
+    <message>
+        <source>Help me plan a budget for a five-day trip.</source>
+        <translation>עזור לי לתכנן תקציב לטיול של חמישה ימים.</translation>
+    </message>
+    <message>
+        <source>Home workout</source>
+        <translation>אימון ביתי</translation>
     </message>
     <message>
         <source>How can I help you today?</source>
@@ -936,6 +1068,10 @@ passwords.</source>
     <message>
         <source>I Acknowledge</source>
         <translation>אני מאשר/ת</translation>
+    </message>
+    <message>
+        <source>Icebreakers</source>
+        <translation>שוברי קרח</translation>
     </message>
     <message>
         <source>Image Generator</source>
@@ -974,6 +1110,10 @@ passwords.</source>
         <translation>הצג את מושג ההסתברות בשפה פשוטה. הסבר תוצאות, מאורעות, מרחבי מדגם ונוסחאות הסתברות בעזרת דוגמאות מחיי היום-יום, ואחר כך תרגילים עם פתרונות.</translation>
     </message>
     <message>
+        <source>Invalid image type…</source>
+        <translation>סוג תמונה לא חוקי…</translation>
+    </message>
+    <message>
         <source>Invoice reminder</source>
         <translation>תזכורת לתשלום חשבונית</translation>
     </message>
@@ -988,8 +1128,16 @@ smart tips.</source>
 עם טיפים חכמים.</translation>
     </message>
     <message>
+        <source>Key points</source>
+        <translation>נקודות עיקריות</translation>
+    </message>
+    <message>
         <source>Keywords (Optional)</source>
         <translation>מילות מפתח (אופציונלי)</translation>
+    </message>
+    <message>
+        <source>Language Tutor</source>
+        <translation>מורה לשפות</translation>
     </message>
     <message>
         <source>Languages</source>
@@ -1026,6 +1174,10 @@ Easily.</source>
         <translation>חישוב אחוז עלייה.</translation>
     </message>
     <message>
+        <source>Learning</source>
+        <translation>למידה</translation>
+    </message>
+    <message>
         <source>Leave application</source>
         <translation>בקשת חופשה</translation>
     </message>
@@ -1040,6 +1192,34 @@ Easily.</source>
     <message>
         <source>Light</source>
         <translation>בהיר</translation>
+    </message>
+    <message>
+        <source>Make a packing list for a one-week summer holiday.</source>
+        <translation>הכן רשימת ציוד לחופשת קיץ של שבוע.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five multiple-choice questions about world history.</source>
+        <translation>הכן חידון של חמש שאלות אמריקאיות על היסטוריה עולמית.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five questions about basic science, with the answers at the end.</source>
+        <translation>הכן חידון של חמש שאלות על מדע בסיסי, עם התשובות בסוף.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of ten English words to match with their meanings.</source>
+        <translation>הכן חידון של עשר מילים באנגלית להתאמה עם הפירוש שלהן.</translation>
+    </message>
+    <message>
+        <source>Make a weekly plan for a beginner who wants to start running.</source>
+        <translation>הכן תוכנית שבועית למתחיל שרוצה להתחיל לרוץ.</translation>
+    </message>
+    <message>
+        <source>Make it formal</source>
+        <translation>הפוך לרשמי</translation>
+    </message>
+    <message>
+        <source>Make it shorter</source>
+        <translation>קצר את זה</translation>
     </message>
     <message>
         <source>Make text sound natural and
@@ -1068,12 +1248,20 @@ engaging.</source>
         <translation>בינוני</translation>
     </message>
     <message>
+        <source>Meeting Planner</source>
+        <translation>מתכנן פגישות</translation>
+    </message>
+    <message>
         <source>Meeting agenda</source>
         <translation>סדר יום לפגישה</translation>
     </message>
     <message>
         <source>Meeting minutes</source>
         <translation>פרוטוקול פגישה</translation>
+    </message>
+    <message>
+        <source>Meeting notes</source>
+        <translation>סיכום פגישה</translation>
     </message>
     <message>
         <source>Minimalist</source>
@@ -1132,12 +1320,36 @@ engaging.</source>
         <translation>רשימת קליטה לעובד חדש</translation>
     </message>
     <message>
+        <source>One Place, All Tools ✨</source>
+        <translation>מקום אחד, כל הכלים ✨</translation>
+    </message>
+    <message>
+        <source>One paragraph</source>
+        <translation>פסקה אחת</translation>
+    </message>
+    <message>
+        <source>Opening line</source>
+        <translation>משפט פתיחה</translation>
+    </message>
+    <message>
+        <source>Outline a ten-slide presentation about renewable energy.</source>
+        <translation>בנה מתווה למצגת של עשרה שקפים על אנרגיה מתחדשת.</translation>
+    </message>
+    <message>
+        <source>Outline slides and talking points.</source>
+        <translation>בנו מתווה לשקפים ולנקודות הדיבור.</translation>
+    </message>
+    <message>
         <source>Output</source>
         <translation>פלט</translation>
     </message>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Packing list</source>
+        <translation>רשימת ציוד</translation>
     </message>
     <message>
         <source>Partnership letter</source>
@@ -1150,6 +1362,10 @@ engaging.</source>
     <message>
         <source>Password Length</source>
         <translation>אורך הסיסמה</translation>
+    </message>
+    <message>
+        <source>Past tense</source>
+        <translation>זמן עבר</translation>
     </message>
     <message>
         <source>Paste Text</source>
@@ -1172,8 +1388,24 @@ engaging.</source>
         <translation>אמנות פיקסלים</translation>
     </message>
     <message>
+        <source>Plan a relaxed weekend trip to a city by the sea.</source>
+        <translation>תכנן טיול סוף שבוע רגוע לעיר על חוף הים.</translation>
+    </message>
+    <message>
+        <source>Plan trips, routes and packing lists.</source>
+        <translation>תכננו טיולים, מסלולים ורשימות ציוד.</translation>
+    </message>
+    <message>
+        <source>Plan, organise and present your work.</source>
+        <translation>תכננו, ארגנו והציגו את העבודה שלכם.</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>טיפול בצמחים</translation>
+    </message>
+    <message>
+        <source>Play a waiter in a café in Germany and talk to me in simple German.</source>
+        <translation>שחק מלצר בבית קפה בגרמניה ודבר איתי בגרמנית פשוטה.</translation>
     </message>
     <message>
         <source>Ploq</source>
@@ -1200,8 +1432,20 @@ engaging.</source>
         <translation>ייפוי כוח</translation>
     </message>
     <message>
+        <source>Practise a new language with a patient tutor.</source>
+        <translation>תרגלו שפה חדשה עם מורה סבלני.</translation>
+    </message>
+    <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>הכן הצעת מחיר מ[החברה שלך] ל[לקוח] עבור [רשימת מוצרים או שירותים עם כמויות]. כלול תיאורי פריטים, מחירי יחידה, סכומים, תוקף, תנאי תשלום ותנאי אספקה.</translation>
+    </message>
+    <message>
+        <source>Present your experience at its best.</source>
+        <translation>הציגו את הניסיון שלכם במיטבו.</translation>
+    </message>
+    <message>
+        <source>Presentation Helper</source>
+        <translation>עוזר מצגות</translation>
     </message>
     <message>
         <source>Press release</source>
@@ -1248,8 +1492,20 @@ engaging.</source>
         <translation>הצג מבוא ידידותי למתחילים למשוואות ליניאריות. הסבר משתנים, קבועים ומקדמים ואיך פותרים משוואות ליניאריות עם נעלם אחד, עם דוגמאות שלב אחר שלב ותרגילים.</translation>
     </message>
     <message>
+        <source>Quick dinner</source>
+        <translation>ארוחת ערב מהירה</translation>
+    </message>
+    <message>
+        <source>Quiz Maker</source>
+        <translation>יוצר חידונים</translation>
+    </message>
+    <message>
         <source>Quotation</source>
         <translation>הצעת מחיר</translation>
+    </message>
+    <message>
+        <source>Recipe Ideas</source>
+        <translation>רעיונות למתכונים</translation>
     </message>
     <message>
         <source>Recommendation letter</source>
@@ -1288,6 +1544,10 @@ engaging.</source>
         <translation>חוזה שכירות</translation>
     </message>
     <message>
+        <source>Reply politely</source>
+        <translation>תשובה מנומסת</translation>
+    </message>
+    <message>
         <source>Request letter</source>
         <translation>מכתב בקשה</translation>
     </message>
@@ -1312,8 +1572,20 @@ engaging.</source>
         <translation>תצוגה מקדימה</translation>
     </message>
     <message>
+        <source>Resume Builder</source>
+        <translation>בונה קורות חיים</translation>
+    </message>
+    <message>
+        <source>Rewrite the text I paste next in a formal tone.</source>
+        <translation>כתוב מחדש בטון רשמי את הטקסט שאדביק מיד.</translation>
+    </message>
+    <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>כתוב מחדש את הטקסט הזה [החברה שלנו מספקת פתרונות יעילים שמשפרים את זרימת העבודה ואת הפרודוקטיביות במגוון פלטפורמות.] כך שיישמע טבעי, ברור ואנושי יותר, תוך שמירה על המשמעות המקורית.</translation>
+    </message>
+    <message>
+        <source>Role play</source>
+        <translation>משחק תפקידים</translation>
     </message>
     <message>
         <source>SWOT analysis</source>
@@ -1376,12 +1648,24 @@ engaging.</source>
         <translation>קצר</translation>
     </message>
     <message>
+        <source>Shorten the text I paste next by half and keep its main message.</source>
+        <translation>קצר בחצי את הטקסט שאדביק מיד ושמור על המסר העיקרי שלו.</translation>
+    </message>
+    <message>
+        <source>Simple routines to stay active.</source>
+        <translation>שגרות פשוטות להישאר פעילים.</translation>
+    </message>
+    <message>
         <source>Simplify algebraic expressions with ease.</source>
         <translation>פישוט ביטויים אלגבריים בקלות.</translation>
     </message>
     <message>
         <source>Simplify the given algebraic expression step by step. Combine like terms, apply algebraic rules where necessary, and explain each transformation until the simplest form is reached.</source>
         <translation>פשט את הביטוי האלגברי הנתון שלב אחר שלב. כנס איברים דומים, החל כללים אלגבריים היכן שצריך והסבר כל מעבר עד שמגיעים לצורה הפשוטה ביותר.</translation>
+    </message>
+    <message>
+        <source>Slide outline</source>
+        <translation>מתווה שקפים</translation>
     </message>
     <message>
         <source>Social Media Post &amp;
@@ -1402,6 +1686,10 @@ Caption Generator</source>
         <translation>הקראה</translation>
     </message>
     <message>
+        <source>Speaker notes</source>
+        <translation>הערות דובר</translation>
+    </message>
+    <message>
         <source>Square</source>
         <translation>ריבוע</translation>
     </message>
@@ -1418,12 +1706,56 @@ Caption Generator</source>
         <translation>סטוריז</translation>
     </message>
     <message>
+        <source>Stretching</source>
+        <translation>מתיחות</translation>
+    </message>
+    <message>
         <source>Study guide</source>
         <translation>מדריך למידה</translation>
     </message>
     <message>
         <source>Style</source>
         <translation>סגנון</translation>
+    </message>
+    <message>
+        <source>Suggest a quick dinner with pasta and vegetables that takes twenty minutes.</source>
+        <translation>הצע ארוחת ערב מהירה עם פסטה וירקות שמוכנה בעשרים דקות.</translation>
+    </message>
+    <message>
+        <source>Suggest a recipe that uses leftover rice and eggs.</source>
+        <translation>הצע מתכון שמשתמש בשאריות אורז ובביצים.</translation>
+    </message>
+    <message>
+        <source>Suggest a short stretching routine for people who sit all day.</source>
+        <translation>הצע שגרת מתיחות קצרה לאנשים שיושבים כל היום.</translation>
+    </message>
+    <message>
+        <source>Suggest five short icebreaker questions for a remote team meeting.</source>
+        <translation>הצע חמש שאלות קצרות לשבירת הקרח לפגישת צוות מרחוק.</translation>
+    </message>
+    <message>
+        <source>Suggest three healthy breakfast ideas for a busy week.</source>
+        <translation>הצע שלושה רעיונות לארוחת בוקר בריאה לשבוע עמוס.</translation>
+    </message>
+    <message>
+        <source>Suggest three strong opening lines for a talk about teamwork.</source>
+        <translation>הצע שלושה משפטי פתיחה חזקים להרצאה על עבודת צוות.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in five bullet points.</source>
+        <translation>סכם בחמש נקודות את הטקסט שאדביק מיד.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in one short paragraph.</source>
+        <translation>סכם בפסקה קצרה אחת את הטקסט שאדביק מיד.</translation>
+    </message>
+    <message>
+        <source>Summarizer</source>
+        <translation>מסכם</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>תקציר</translation>
     </message>
     <message>
         <source>System</source>
@@ -1442,6 +1774,10 @@ Caption Generator</source>
         <translation>למד שלב אחר שלב איך מפרקים פולינומים לגורמים. הסבר טכניקות נפוצות, כולל הוצאת הגורם המשותף הגדול ביותר, פירוק טרינומים וזיהוי תבניות מיוחדות, עם דוגמאות פתורות.</translation>
     </message>
     <message>
+        <source>Teach me ten useful everyday phrases in Spanish, with their meanings.</source>
+        <translation>למד אותי עשרה ביטויים יומיומיים שימושיים בספרדית, עם הפירוש שלהם.</translation>
+    </message>
+    <message>
         <source>Teach the fundamentals of fractions in a beginner-friendly way. Explain equivalent fractions, simplifying fractions, comparing fractions, and performing basic operations using clear examples and practice exercises.</source>
         <translation>למד את יסודות השברים בצורה ידידותית למתחילים. הסבר שברים שקולים, צמצום והשוואת שברים ופעולות בסיסיות, עם דוגמאות ברורות ותרגילים.</translation>
     </message>
@@ -1452,6 +1788,10 @@ Caption Generator</source>
     <message>
         <source>Terms of service</source>
         <translation>תנאי שימוש</translation>
+    </message>
+    <message>
+        <source>Test yourself with quick questions.</source>
+        <translation>בחנו את עצמכם בשאלות קצרות.</translation>
     </message>
     <message>
         <source>Thank-you letter</source>
@@ -1494,6 +1834,14 @@ Caption Generator</source>
         <translation>טון</translation>
     </message>
     <message>
+        <source>Travel Planner</source>
+        <translation>מתכנן טיולים</translation>
+    </message>
+    <message>
+        <source>Travel budget</source>
+        <translation>תקציב טיול</translation>
+    </message>
+    <message>
         <source>Trending Models</source>
         <translation>מודלים פופולריים</translation>
     </message>
@@ -1512,12 +1860,50 @@ instantly.</source>
 מרהיבות ברגע.</translation>
     </message>
     <message>
+        <source>Turn long text into its key points.</source>
+        <translation>הפכו טקסט ארוך לנקודות העיקריות שלו.</translation>
+    </message>
+    <message>
+        <source>Turn my job duties into three achievement bullet points for a resume.</source>
+        <translation>הפוך את תפקידיי בעבודה לשלוש נקודות הישגים בקורות חיים.</translation>
+    </message>
+    <message>
+        <source>Turn the rough meeting notes I paste next into a tidy summary with action items.</source>
+        <translation>הפוך את רשימות הפגישה הגולמיות שאדביק מיד לסיכום מסודר עם משימות.</translation>
+    </message>
+    <message>
+        <source>Understand new topics step by step.</source>
+        <translation>הבינו נושאים חדשים צעד אחר צעד.</translation>
+    </message>
+    <message>
         <source>Understand ratios and proportions clearly.</source>
         <translation>הבנה ברורה של יחסים ופרופורציות.</translation>
     </message>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>הבנת משפט פיתגורס בעזרת דוגמאות.</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>העלה עכשיו</translation>
+    </message>
+    <message>
+        <source>Upload Plant Picture</source>
+        <translation>העלאת תמונת צמח</translation>
+    </message>
+    <message>
+        <source>Upload or drag &amp; drop your
+image here (Limit: 10MB)</source>
+        <translation>העלו או גררו ושחררו את
+התמונה כאן (מגבלה: 10MB)</translation>
+    </message>
+    <message>
+        <source>Use leftovers</source>
+        <translation>שימוש בשאריות</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>אוצר מילים</translation>
     </message>
     <message>
         <source>Watercolor</source>
@@ -1530,6 +1916,14 @@ instantly.</source>
     <message>
         <source>Web search is unavailable for this model</source>
         <translation>חיפוש באינטרנט אינו זמין במודל זה</translation>
+    </message>
+    <message>
+        <source>Weekend trip</source>
+        <translation>טיול סוף שבוע</translation>
+    </message>
+    <message>
+        <source>Weekly plan</source>
+        <translation>תוכנית שבועית</translation>
     </message>
     <message>
         <source>Weekly status update</source>
@@ -1552,8 +1946,16 @@ instantly.</source>
         <translation>מילים שתרצו לכלול בשם העסק.</translation>
     </message>
     <message>
+        <source>Work</source>
+        <translation>עבודה</translation>
+    </message>
+    <message>
         <source>Work through an algebra problem step by step.</source>
         <translation>פתרון בעיה באלגברה שלב אחר שלב.</translation>
+    </message>
+    <message>
+        <source>World history</source>
+        <translation>היסטוריה עולמית</translation>
     </message>
     <message>
         <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
@@ -1574,6 +1976,10 @@ instantly.</source>
     <message>
         <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
         <translation>כתוב פרופיל חברה עבור [שם החברה], חברה בתחום [ענף] שנוסדה ב[שנה]. תאר את ייעודה, שירותיה, לקוחותיה המרכזיים, הצוות, ההישגים ופרטי הקשר.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for a marketing assistant position.</source>
+        <translation>כתוב מכתב מקדים למשרת עוזר שיווק.</translation>
     </message>
     <message>
         <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
@@ -1598,6 +2004,10 @@ instantly.</source>
     <message>
         <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
         <translation>כתוב מכתב רשמי ל[נמען] ובו בקשה ל[מה שאתה צריך]. הסבר את סיבת הבקשה, הפרטים הרלוונטיים והתאריך שעד אליו נדרשת תשובה.</translation>
+    </message>
+    <message>
+        <source>Write a friendly email that declines an offer but keeps the door open.</source>
+        <translation>כתוב מייל ידידותי שדוחה הצעה אך משאיר את הדלת פתוחה.</translation>
     </message>
     <message>
         <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
@@ -1640,6 +2050,10 @@ instantly.</source>
         <translation>כתוב תזכורת תשלום מנומסת ל[לקוח] לגבי חשבונית [מספר] על סך [סכום] שמועד פירעונה [תאריך]. חזור על פרטי התשלום ובקש אישור מתי יבוצע התשלום.</translation>
     </message>
     <message>
+        <source>Write a polite reply to an email that asks for a meeting next week.</source>
+        <translation>כתוב תשובה מנומסת למייל שמבקש פגישה בשבוע הבא.</translation>
+    </message>
+    <message>
         <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
         <translation>כתוב הודעה לעיתונות המכריזה על [חדשה, למשל השקת מוצר] של [חברה] ב[תאריך]. כלול כותרת, פסקת פתיחה חזקה, ציטוט מ[דובר], פרטים מרכזיים ורקע על החברה.</translation>
     </message>
@@ -1668,6 +2082,14 @@ instantly.</source>
         <translation>כתוב הצעת מחקר בנושא [נושא המחקר]. כלול רקע, שאלות מחקר, מטרות, מתודולוגיה, תוצאות צפויות, לוח זמנים וכותרות של רשימת המקורות.</translation>
     </message>
     <message>
+        <source>Write a short follow-up email after a job interview.</source>
+        <translation>כתוב מייל המשך קצר אחרי ראיון עבודה.</translation>
+    </message>
+    <message>
+        <source>Write a short professional summary for the resume of a junior web developer.</source>
+        <translation>כתוב תקציר מקצועי קצר לקורות החיים של מפתח אתרים מתחיל.</translation>
+    </message>
+    <message>
         <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
         <translation>כתוב נוהל עבודה סטנדרטי עבור [תהליך] ב[חברה]. כלול מטרה, תחולה, תפקידים, חומרים נדרשים, הוראות ממוספרות שלב אחר שלב ובדיקות איכות.</translation>
     </message>
@@ -1688,6 +2110,10 @@ instantly.</source>
         <translation>כתוב דוח סטטוס שבועי עבור [פרויקט או צוות] לשבוע של [תאריך]. סכם עבודה שהושלמה, עבודה בתהליך, חסמים, סיכונים וסדרי עדיפויות לשבוע הבא.</translation>
     </message>
     <message>
+        <source>Write an agenda for a one-hour team meeting about a product launch.</source>
+        <translation>כתוב סדר יום לפגישת צוות של שעה על השקת מוצר.</translation>
+    </message>
+    <message>
         <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
         <translation>כתוב דוח על [אירוע] שהתרחש ב[מיקום] ב[תאריך]. תאר מה קרה, המעורבים, ההשפעה, הפעולות המיידיות שננקטו וצעדים למניעת הישנותו.</translation>
     </message>
@@ -1700,6 +2126,10 @@ instantly.</source>
         <translation>כתוב הנחיות מותג עבור [שם המותג]. תאר את ייעוד המותג, אישיותו, טון הדיבור, השימוש בלוגו, פלטת הצבעים, הטיפוגרפיה ודוגמאות למה לעשות ולמה להימנע.</translation>
     </message>
     <message>
+        <source>Write clear emails in the right tone.</source>
+        <translation>כתבו מיילים ברורים בטון הנכון.</translation>
+    </message>
+    <message>
         <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
         <translation>כתוב פרוטוקול רשמי של פגישת [צוות או ועדה] שהתקיימה ב[תאריך]. כלול משתתפים, נושאי סדר היום, סיכום כל דיון, החלטות שהתקבלו ומשימות עם אחראים ומועדים.</translation>
     </message>
@@ -1708,8 +2138,16 @@ instantly.</source>
         <translation>כתוב סיכום של פגישת הפתיחה לפרויקט [שם הפרויקט]. כסה מטרות, היקף, תפקידים ואחריות, אבני דרך, תוכנית תקשורת ושאלות פתוחות.</translation>
     </message>
     <message>
+        <source>Write speaker notes for a slide that shows our quarterly results.</source>
+        <translation>כתוב הערות דובר לשקף שמציג את התוצאות הרבעוניות שלנו.</translation>
+    </message>
+    <message>
         <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
         <translation>כתוב תנאי שימוש עבור [שם האתר או האפליקציה], [תיאור קצר]. כסה הסכמה לתנאים, חשבונות משתמש, שימוש מותר, תשלומים, קניין רוחני, הסרת אחריות וסיום.</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>כתיבה</translation>
     </message>
     <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>

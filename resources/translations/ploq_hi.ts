@@ -404,6 +404,10 @@
         <translation>AI प्रॉम्प्ट</translation>
     </message>
     <message>
+        <source>Achievements</source>
+        <translation>उपलब्धियाँ</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>अक्षर जोड़ें</translation>
     </message>
@@ -418,6 +422,14 @@
     <message>
         <source>Add Special Characters</source>
         <translation>विशेष वर्ण जोड़ें</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>एजेंडा</translation>
+    </message>
+    <message>
+        <source>Agendas and notes for focused meetings.</source>
+        <translation>केंद्रित मीटिंग के लिए एजेंडा और नोट्स।</translation>
     </message>
     <message>
         <source>An abandoned amusement park overgrown with vines.</source>
@@ -498,6 +510,10 @@
     <message>
         <source>Back</source>
         <translation>वापस</translation>
+    </message>
+    <message>
+        <source>Basic science</source>
+        <translation>बुनियादी विज्ञान</translation>
     </message>
     <message>
         <source>Best for sharing
@@ -602,6 +618,14 @@ and printing</source>
         <translation>कंपनी प्रोफ़ाइल</translation>
     </message>
     <message>
+        <source>Compare two ideas</source>
+        <translation>दो विचारों की तुलना</translation>
+    </message>
+    <message>
+        <source>Concept Explainer</source>
+        <translation>अवधारणा व्याख्याता</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>आत्मविश्वासी</translation>
     </message>
@@ -612,6 +636,10 @@ and printing</source>
     <message>
         <source>Convert this AI-style text [The platform uses AI to generate fast, accurate, and context-aware responses.] into natural, professional, and reader-friendly language.</source>
         <translation>AI जैसी शैली वाले इस टेक्स्ट [यह प्लेटफ़ॉर्म तेज़, सटीक और संदर्भ के अनुसार जवाब बनाने के लिए AI का उपयोग करता है।] को स्वाभाविक, पेशेवर और पढ़ने में आसान भाषा में बदलें।</translation>
+    </message>
+    <message>
+        <source>Cook something good with what you have.</source>
+        <translation>जो आपके पास है, उससे कुछ अच्छा पकाएँ।</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -628,6 +656,14 @@ and printing</source>
     <message>
         <source>Copy Password</source>
         <translation>पासवर्ड कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Correct grammar and spelling, keep your voice.</source>
+        <translation>अपनी शैली बनाए रखते हुए व्याकरण और वर्तनी सुधारें।</translation>
+    </message>
+    <message>
+        <source>Correct the grammar and spelling of the text I paste next without changing its meaning.</source>
+        <translation>मैं आगे जो टेक्स्ट चिपकाऊँ, उसका अर्थ बदले बिना व्याकरण और वर्तनी सुधारो।</translation>
     </message>
     <message>
         <source>Course syllabus</source>
@@ -666,6 +702,10 @@ and printing</source>
         <translation>[विषयों] को कवर करती [विषय या परीक्षा] की अध्ययन मार्गदर्शिका बनाओ। मुख्य अवधारणाएँ, परिभाषाएँ और सूत्र संक्षेप में बताओ और उत्तरों सहित दस अभ्यास प्रश्न जोड़ो।</translation>
     </message>
     <message>
+        <source>Create a twenty-minute home workout without equipment.</source>
+        <translation>बिना उपकरण के बीस मिनट का घर पर वर्कआउट बनाओ।</translation>
+    </message>
+    <message>
         <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
         <translation>[प्लेटफ़ॉर्म] पर [ब्रांड] के लिए दो सप्ताह की सोशल मीडिया योजना बनाओ। हर सप्ताह का लक्ष्य और हर दिन के लिए पाठ, फ़ॉर्मैट और सुझाए गए समय के साथ एक पोस्ट दो।</translation>
     </message>
@@ -692,12 +732,20 @@ effortlessly.</source>
         <translation>DOC</translation>
     </message>
     <message>
+        <source>Daily phrases</source>
+        <translation>रोज़ के वाक्यांश</translation>
+    </message>
+    <message>
         <source>Dark</source>
         <translation>डार्क</translation>
     </message>
     <message>
         <source>Date Created</source>
         <translation>बनाने की तिथि</translation>
+    </message>
+    <message>
+        <source>Decline an offer</source>
+        <translation>प्रस्ताव अस्वीकार करें</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -748,6 +796,10 @@ effortlessly.</source>
         <translation>[सेवा प्रदाता] और [क्लाइंट] के बीच [सेवाओं का विवरण] के लिए सेवा अनुबंध का मसौदा बनाओ। दायरा, शुल्क, भुगतान की शर्तें, अवधि, समाप्ति, दायित्व और गोपनीयता शामिल करो।</translation>
     </message>
     <message>
+        <source>Draft, polish and reshape text for any occasion.</source>
+        <translation>किसी भी अवसर के लिए टेक्स्ट का मसौदा बनाएँ, निखारें और नया रूप दें।</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>मैसेज संपादित करें</translation>
     </message>
@@ -760,6 +812,10 @@ effortlessly.</source>
 with formatting</source>
         <translation>फ़ॉर्मैटिंग के साथ
 संपादन योग्य दस्तावेज़</translation>
+    </message>
+    <message>
+        <source>Email Assistant</source>
+        <translation>ईमेल सहायक</translation>
     </message>
     <message>
         <source>Enter text here...</source>
@@ -782,12 +838,28 @@ with formatting</source>
         <translation>निबंध की रूपरेखा</translation>
     </message>
     <message>
+        <source>Everyday Life</source>
+        <translation>रोज़मर्रा की ज़िंदगी</translation>
+    </message>
+    <message>
+        <source>Everything you need to create, manage, and secure.</source>
+        <translation>बनाने, संभालने और सुरक्षित रखने के लिए सब कुछ।</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>रोमांचक</translation>
     </message>
     <message>
         <source>Executive summary</source>
         <translation>कार्यकारी सारांश</translation>
+    </message>
+    <message>
+        <source>Explain how photosynthesis works in simple words.</source>
+        <translation>सरल शब्दों में समझाओ कि प्रकाश संश्लेषण कैसे काम करता है।</translation>
+    </message>
+    <message>
+        <source>Explain how the internet works with an everyday analogy.</source>
+        <translation>रोज़मर्रा की किसी उपमा से समझाओ कि इंटरनेट कैसे काम करता है।</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -806,8 +878,24 @@ with formatting</source>
         <translation>अनुपात और समानुपात को स्पष्ट और आसान तरीके से समझाएँ। अनुपात सरल करना, समानुपात के सवाल हल करना और इन अवधारणाओं को असल ज़िंदगी की स्थितियों में लागू करना हल किए गए उदाहरणों के साथ दिखाएँ।</translation>
     </message>
     <message>
+        <source>Explain simply</source>
+        <translation>सरल तरीके से समझाओ</translation>
+    </message>
+    <message>
         <source>Explain the Pythagorean theorem in simple terms. Describe how it applies to right-angled triangles, demonstrate the formula with practical examples, and provide practice questions with step-by-step solutions.</source>
         <translation>पाइथागोरस प्रमेय को सरल शब्दों में समझाएँ। बताएँ कि यह समकोण त्रिभुजों पर कैसे लागू होता है, व्यावहारिक उदाहरणों से सूत्र दिखाएँ, और चरण-दर-चरण हल के साथ अभ्यास प्रश्न दें।</translation>
+    </message>
+    <message>
+        <source>Explain the difference between weather and climate.</source>
+        <translation>मौसम और जलवायु के बीच का अंतर समझाओ।</translation>
+    </message>
+    <message>
+        <source>Explain the text I paste next so that a ten-year-old understands it.</source>
+        <translation>मैं आगे जो टेक्स्ट चिपकाऊँ, उसे ऐसे समझाओ कि दस साल का बच्चा समझ सके।</translation>
+    </message>
+    <message>
+        <source>Explain when to use the past tense in Italian, with three examples.</source>
+        <translation>समझाओ कि इतालवी में भूतकाल कब इस्तेमाल होता है, तीन उदाहरणों के साथ।</translation>
     </message>
     <message>
         <source>Explore Ploqs</source>
@@ -852,8 +940,24 @@ venture.</source>
 सही नाम खोजें।</translation>
     </message>
     <message>
+        <source>Fitness Coach</source>
+        <translation>फ़िटनेस कोच</translation>
+    </message>
+    <message>
+        <source>Fix my text</source>
+        <translation>मेरा टेक्स्ट सुधारो</translation>
+    </message>
+    <message>
         <source>Follow-up email</source>
         <translation>फ़ॉलो-अप ईमेल</translation>
+    </message>
+    <message>
+        <source>Follow-up note</source>
+        <translation>फ़ॉलो-अप संदेश</translation>
+    </message>
+    <message>
+        <source>For a child</source>
+        <translation>बच्चे के लिए</translation>
     </message>
     <message>
         <source>For extensive
@@ -918,12 +1022,40 @@ passwords.</source>
 पासवर्ड बनाएँ।</translation>
     </message>
     <message>
+        <source>Get any idea explained in plain words.</source>
+        <translation>किसी भी विचार को सरल शब्दों में समझें।</translation>
+    </message>
+    <message>
+        <source>Give an analogy</source>
+        <translation>उपमा से समझाओ</translation>
+    </message>
+    <message>
+        <source>Grammar Fixer</source>
+        <translation>व्याकरण सुधारक</translation>
+    </message>
+    <message>
+        <source>Handy help for home, food and travel.</source>
+        <translation>घर, खाने और यात्रा के लिए काम की मदद।</translation>
+    </message>
+    <message>
+        <source>Healthy breakfast</source>
+        <translation>सेहतमंद नाश्ता</translation>
+    </message>
+    <message>
         <source>Hello, There!</source>
         <translation>नमस्ते!</translation>
     </message>
     <message>
         <source>Help &amp; Support</source>
         <translation>मदद और सहायता</translation>
+    </message>
+    <message>
+        <source>Help me plan a budget for a five-day trip.</source>
+        <translation>पाँच दिन की यात्रा का बजट बनाने में मेरी मदद करो।</translation>
+    </message>
+    <message>
+        <source>Home workout</source>
+        <translation>घर पर वर्कआउट</translation>
     </message>
     <message>
         <source>How can I help you today?</source>
@@ -936,6 +1068,10 @@ passwords.</source>
     <message>
         <source>I Acknowledge</source>
         <translation>मैं स्वीकार करता/करती हूँ</translation>
+    </message>
+    <message>
+        <source>Icebreakers</source>
+        <translation>आइसब्रेकर</translation>
     </message>
     <message>
         <source>Image Generator</source>
@@ -974,6 +1110,10 @@ passwords.</source>
         <translation>प्रायिकता की अवधारणा को सरल भाषा में समझाएँ। रोज़मर्रा के उदाहरणों से परिणाम, घटनाएँ, प्रतिदर्श समष्टि और प्रायिकता के सूत्र समझाएँ, फिर हल सहित अभ्यास प्रश्न दें।</translation>
     </message>
     <message>
+        <source>Invalid image type…</source>
+        <translation>अमान्य इमेज प्रकार…</translation>
+    </message>
+    <message>
         <source>Invoice reminder</source>
         <translation>बिल भुगतान अनुस्मारक</translation>
     </message>
@@ -988,8 +1128,16 @@ smart tips.</source>
 स्वस्थ रखें।</translation>
     </message>
     <message>
+        <source>Key points</source>
+        <translation>मुख्य बिंदु</translation>
+    </message>
+    <message>
         <source>Keywords (Optional)</source>
         <translation>कीवर्ड (वैकल्पिक)</translation>
+    </message>
+    <message>
+        <source>Language Tutor</source>
+        <translation>भाषा शिक्षक</translation>
     </message>
     <message>
         <source>Languages</source>
@@ -1026,6 +1174,10 @@ Easily.</source>
         <translation>प्रतिशत वृद्धि निकालना सीखें।</translation>
     </message>
     <message>
+        <source>Learning</source>
+        <translation>सीखना</translation>
+    </message>
+    <message>
         <source>Leave application</source>
         <translation>छुट्टी का आवेदन</translation>
     </message>
@@ -1040,6 +1192,34 @@ Easily.</source>
     <message>
         <source>Light</source>
         <translation>लाइट</translation>
+    </message>
+    <message>
+        <source>Make a packing list for a one-week summer holiday.</source>
+        <translation>एक हफ़्ते की गर्मी की छुट्टी के लिए पैकिंग सूची बनाओ।</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five multiple-choice questions about world history.</source>
+        <translation>विश्व इतिहास पर पाँच बहुविकल्पीय प्रश्नों की क्विज़ बनाओ।</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five questions about basic science, with the answers at the end.</source>
+        <translation>बुनियादी विज्ञान पर पाँच प्रश्नों की क्विज़ बनाओ, उत्तर अंत में देना।</translation>
+    </message>
+    <message>
+        <source>Make a quiz of ten English words to match with their meanings.</source>
+        <translation>दस अंग्रेज़ी शब्दों को उनके अर्थ से मिलाने वाली क्विज़ बनाओ।</translation>
+    </message>
+    <message>
+        <source>Make a weekly plan for a beginner who wants to start running.</source>
+        <translation>दौड़ना शुरू करना चाहने वाले नौसिखिए के लिए साप्ताहिक योजना बनाओ।</translation>
+    </message>
+    <message>
+        <source>Make it formal</source>
+        <translation>औपचारिक बनाओ</translation>
+    </message>
+    <message>
+        <source>Make it shorter</source>
+        <translation>छोटा करो</translation>
     </message>
     <message>
         <source>Make text sound natural and
@@ -1068,12 +1248,20 @@ engaging.</source>
         <translation>मध्यम</translation>
     </message>
     <message>
+        <source>Meeting Planner</source>
+        <translation>मीटिंग योजनाकार</translation>
+    </message>
+    <message>
         <source>Meeting agenda</source>
         <translation>बैठक का एजेंडा</translation>
     </message>
     <message>
         <source>Meeting minutes</source>
         <translation>बैठक का कार्यवृत्त</translation>
+    </message>
+    <message>
+        <source>Meeting notes</source>
+        <translation>मीटिंग नोट्स</translation>
     </message>
     <message>
         <source>Minimalist</source>
@@ -1132,12 +1320,36 @@ engaging.</source>
         <translation>ऑनबोर्डिंग चेकलिस्ट</translation>
     </message>
     <message>
+        <source>One Place, All Tools ✨</source>
+        <translation>एक जगह, सारे टूल ✨</translation>
+    </message>
+    <message>
+        <source>One paragraph</source>
+        <translation>एक अनुच्छेद</translation>
+    </message>
+    <message>
+        <source>Opening line</source>
+        <translation>शुरुआती पंक्ति</translation>
+    </message>
+    <message>
+        <source>Outline a ten-slide presentation about renewable energy.</source>
+        <translation>नवीकरणीय ऊर्जा पर दस स्लाइड वाले प्रेज़ेंटेशन की रूपरेखा बनाओ।</translation>
+    </message>
+    <message>
+        <source>Outline slides and talking points.</source>
+        <translation>स्लाइड्स और बोलने के बिंदुओं की रूपरेखा बनाएँ।</translation>
+    </message>
+    <message>
         <source>Output</source>
         <translation>आउटपुट</translation>
     </message>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Packing list</source>
+        <translation>पैकिंग सूची</translation>
     </message>
     <message>
         <source>Partnership letter</source>
@@ -1150,6 +1362,10 @@ engaging.</source>
     <message>
         <source>Password Length</source>
         <translation>पासवर्ड की लंबाई</translation>
+    </message>
+    <message>
+        <source>Past tense</source>
+        <translation>भूतकाल</translation>
     </message>
     <message>
         <source>Paste Text</source>
@@ -1172,8 +1388,24 @@ engaging.</source>
         <translation>पिक्सेल आर्ट</translation>
     </message>
     <message>
+        <source>Plan a relaxed weekend trip to a city by the sea.</source>
+        <translation>समुद्र किनारे के किसी शहर की आरामदेह वीकेंड ट्रिप की योजना बनाओ।</translation>
+    </message>
+    <message>
+        <source>Plan trips, routes and packing lists.</source>
+        <translation>यात्राएँ, रास्ते और पैकिंग सूचियाँ तैयार करें।</translation>
+    </message>
+    <message>
+        <source>Plan, organise and present your work.</source>
+        <translation>अपने काम की योजना बनाएँ, उसे व्यवस्थित करें और प्रस्तुत करें।</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>पौधों की देखभाल</translation>
+    </message>
+    <message>
+        <source>Play a waiter in a café in Germany and talk to me in simple German.</source>
+        <translation>जर्मनी के किसी कैफ़े में वेटर बनो और मुझसे आसान जर्मन में बात करो।</translation>
     </message>
     <message>
         <source>Ploq</source>
@@ -1200,8 +1432,20 @@ engaging.</source>
         <translation>मुख़्तारनामा</translation>
     </message>
     <message>
+        <source>Practise a new language with a patient tutor.</source>
+        <translation>धैर्यवान शिक्षक के साथ नई भाषा का अभ्यास करें।</translation>
+    </message>
+    <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>[आपकी कंपनी] की ओर से [क्लाइंट] के लिए [मात्रा सहित उत्पादों या सेवाओं की सूची] का मूल्य कोटेशन तैयार करो। मदों का विवरण, इकाई मूल्य, कुल योग, वैधता अवधि, भुगतान और डिलीवरी की शर्तें शामिल करो।</translation>
+    </message>
+    <message>
+        <source>Present your experience at its best.</source>
+        <translation>अपने अनुभव को बेहतरीन ढंग से पेश करें।</translation>
+    </message>
+    <message>
+        <source>Presentation Helper</source>
+        <translation>प्रेज़ेंटेशन सहायक</translation>
     </message>
     <message>
         <source>Press release</source>
@@ -1248,8 +1492,20 @@ engaging.</source>
         <translation>रैखिक समीकरणों का शुरुआती लोगों के लिए आसान परिचय दें। चर, अचर, गुणांक और एक चर वाले रैखिक समीकरण हल करने का तरीका चरण-दर-चरण उदाहरणों और अभ्यास प्रश्नों के साथ समझाएँ।</translation>
     </message>
     <message>
+        <source>Quick dinner</source>
+        <translation>झटपट डिनर</translation>
+    </message>
+    <message>
+        <source>Quiz Maker</source>
+        <translation>क्विज़ निर्माता</translation>
+    </message>
+    <message>
         <source>Quotation</source>
         <translation>कोटेशन</translation>
+    </message>
+    <message>
+        <source>Recipe Ideas</source>
+        <translation>रेसिपी के आइडिया</translation>
     </message>
     <message>
         <source>Recommendation letter</source>
@@ -1288,6 +1544,10 @@ engaging.</source>
         <translation>किराया अनुबंध</translation>
     </message>
     <message>
+        <source>Reply politely</source>
+        <translation>विनम्रता से जवाब दें</translation>
+    </message>
+    <message>
         <source>Request letter</source>
         <translation>अनुरोध पत्र</translation>
     </message>
@@ -1312,8 +1572,20 @@ engaging.</source>
         <translation>परिणाम का प्रीव्यू</translation>
     </message>
     <message>
+        <source>Resume Builder</source>
+        <translation>रिज़्यूमे बिल्डर</translation>
+    </message>
+    <message>
+        <source>Rewrite the text I paste next in a formal tone.</source>
+        <translation>मैं आगे जो टेक्स्ट चिपकाऊँ, उसे औपचारिक लहजे में दोबारा लिखो।</translation>
+    </message>
+    <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>इस टेक्स्ट [हमारी कंपनी ऐसे कुशल समाधान देती है जो कई प्लेटफ़ॉर्म पर वर्कफ़्लो और उत्पादकता को बेहतर बनाते हैं।] को मूल अर्थ बनाए रखते हुए इस तरह दोबारा लिखें कि यह ज़्यादा स्वाभाविक, स्पष्ट और मानवीय लगे।</translation>
+    </message>
+    <message>
+        <source>Role play</source>
+        <translation>रोल प्ले</translation>
     </message>
     <message>
         <source>SWOT analysis</source>
@@ -1376,12 +1648,24 @@ engaging.</source>
         <translation>छोटा</translation>
     </message>
     <message>
+        <source>Shorten the text I paste next by half and keep its main message.</source>
+        <translation>मैं आगे जो टेक्स्ट चिपकाऊँ, उसे आधा करो और मुख्य संदेश बनाए रखो।</translation>
+    </message>
+    <message>
+        <source>Simple routines to stay active.</source>
+        <translation>सक्रिय रहने के लिए आसान रूटीन।</translation>
+    </message>
+    <message>
         <source>Simplify algebraic expressions with ease.</source>
         <translation>बीजगणितीय व्यंजकों को आसानी से सरल करें।</translation>
     </message>
     <message>
         <source>Simplify the given algebraic expression step by step. Combine like terms, apply algebraic rules where necessary, and explain each transformation until the simplest form is reached.</source>
         <translation>दिए गए बीजगणितीय व्यंजक को चरण-दर-चरण सरल करें। समान पदों को मिलाएँ, ज़रूरत के अनुसार बीजगणितीय नियम लागू करें, और सबसे सरल रूप तक पहुँचने तक हर बदलाव समझाएँ।</translation>
+    </message>
+    <message>
+        <source>Slide outline</source>
+        <translation>स्लाइड रूपरेखा</translation>
     </message>
     <message>
         <source>Social Media Post &amp;
@@ -1402,6 +1686,10 @@ Caption Generator</source>
         <translation>पढ़कर सुनाएँ</translation>
     </message>
     <message>
+        <source>Speaker notes</source>
+        <translation>वक्ता के नोट्स</translation>
+    </message>
+    <message>
         <source>Square</source>
         <translation>वर्गाकार</translation>
     </message>
@@ -1418,12 +1706,56 @@ Caption Generator</source>
         <translation>स्टोरीज़</translation>
     </message>
     <message>
+        <source>Stretching</source>
+        <translation>स्ट्रेचिंग</translation>
+    </message>
+    <message>
         <source>Study guide</source>
         <translation>अध्ययन मार्गदर्शिका</translation>
     </message>
     <message>
         <source>Style</source>
         <translation>शैली</translation>
+    </message>
+    <message>
+        <source>Suggest a quick dinner with pasta and vegetables that takes twenty minutes.</source>
+        <translation>पास्ता और सब्ज़ियों से बीस मिनट में बनने वाला झटपट डिनर सुझाओ।</translation>
+    </message>
+    <message>
+        <source>Suggest a recipe that uses leftover rice and eggs.</source>
+        <translation>बचे हुए चावल और अंडों से बनने वाली कोई रेसिपी सुझाओ।</translation>
+    </message>
+    <message>
+        <source>Suggest a short stretching routine for people who sit all day.</source>
+        <translation>दिन भर बैठे रहने वालों के लिए एक छोटी स्ट्रेचिंग रूटीन सुझाओ।</translation>
+    </message>
+    <message>
+        <source>Suggest five short icebreaker questions for a remote team meeting.</source>
+        <translation>रिमोट टीम मीटिंग के लिए पाँच छोटे आइसब्रेकर सवाल सुझाओ।</translation>
+    </message>
+    <message>
+        <source>Suggest three healthy breakfast ideas for a busy week.</source>
+        <translation>व्यस्त हफ़्ते के लिए सेहतमंद नाश्ते के तीन आइडिया सुझाओ।</translation>
+    </message>
+    <message>
+        <source>Suggest three strong opening lines for a talk about teamwork.</source>
+        <translation>टीमवर्क पर भाषण के लिए तीन दमदार शुरुआती पंक्तियाँ सुझाओ।</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in five bullet points.</source>
+        <translation>मैं आगे जो टेक्स्ट चिपकाऊँ, उसका पाँच बिंदुओं में सारांश दो।</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in one short paragraph.</source>
+        <translation>मैं आगे जो टेक्स्ट चिपकाऊँ, उसका एक छोटे अनुच्छेद में सारांश दो।</translation>
+    </message>
+    <message>
+        <source>Summarizer</source>
+        <translation>सारांशक</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>सारांश</translation>
     </message>
     <message>
         <source>System</source>
@@ -1442,6 +1774,10 @@ Caption Generator</source>
         <translation>बहुपदों का गुणनखंडन चरण-दर-चरण सिखाएँ। सामान्य तकनीकें समझाएँ, जैसे महत्तम समापवर्तक निकालना, त्रिपदों का गुणनखंडन और विशेष पैटर्न पहचानना, हल किए गए उदाहरणों के साथ।</translation>
     </message>
     <message>
+        <source>Teach me ten useful everyday phrases in Spanish, with their meanings.</source>
+        <translation>मुझे स्पेनिश में रोज़ काम आने वाले दस वाक्यांश उनके अर्थ के साथ सिखाओ।</translation>
+    </message>
+    <message>
         <source>Teach the fundamentals of fractions in a beginner-friendly way. Explain equivalent fractions, simplifying fractions, comparing fractions, and performing basic operations using clear examples and practice exercises.</source>
         <translation>शुरुआती लोगों के लिए आसान तरीके से भिन्नों की मूल बातें सिखाएँ। समतुल्य भिन्न, भिन्नों को सरल करना और उनकी तुलना करना, तथा बुनियादी संक्रियाएँ स्पष्ट उदाहरणों और अभ्यास के साथ समझाएँ।</translation>
     </message>
@@ -1452,6 +1788,10 @@ Caption Generator</source>
     <message>
         <source>Terms of service</source>
         <translation>सेवा की शर्तें</translation>
+    </message>
+    <message>
+        <source>Test yourself with quick questions.</source>
+        <translation>छोटे सवालों से खुद को परखें।</translation>
     </message>
     <message>
         <source>Thank-you letter</source>
@@ -1494,6 +1834,14 @@ Caption Generator</source>
         <translation>टोन</translation>
     </message>
     <message>
+        <source>Travel Planner</source>
+        <translation>यात्रा योजनाकार</translation>
+    </message>
+    <message>
+        <source>Travel budget</source>
+        <translation>यात्रा बजट</translation>
+    </message>
+    <message>
         <source>Trending Models</source>
         <translation>ट्रेंडिंग मॉडल</translation>
     </message>
@@ -1512,12 +1860,50 @@ instantly.</source>
 शानदार विज़ुअल में बदलें।</translation>
     </message>
     <message>
+        <source>Turn long text into its key points.</source>
+        <translation>लंबे टेक्स्ट को उसके मुख्य बिंदुओं में बदलें।</translation>
+    </message>
+    <message>
+        <source>Turn my job duties into three achievement bullet points for a resume.</source>
+        <translation>मेरी नौकरी की ज़िम्मेदारियों को रिज़्यूमे के लिए तीन उपलब्धि बिंदुओं में बदलो।</translation>
+    </message>
+    <message>
+        <source>Turn the rough meeting notes I paste next into a tidy summary with action items.</source>
+        <translation>मैं आगे जो कच्चे मीटिंग नोट्स चिपकाऊँ, उन्हें काम की सूची के साथ साफ़ सारांश में बदलो।</translation>
+    </message>
+    <message>
+        <source>Understand new topics step by step.</source>
+        <translation>नए विषयों को कदम-दर-कदम समझें।</translation>
+    </message>
+    <message>
         <source>Understand ratios and proportions clearly.</source>
         <translation>अनुपात और समानुपात को स्पष्ट रूप से समझें।</translation>
     </message>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>उदाहरणों के साथ पाइथागोरस प्रमेय समझें।</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>अभी अपलोड करें</translation>
+    </message>
+    <message>
+        <source>Upload Plant Picture</source>
+        <translation>पौधे की तस्वीर अपलोड करें</translation>
+    </message>
+    <message>
+        <source>Upload or drag &amp; drop your
+image here (Limit: 10MB)</source>
+        <translation>अपनी तस्वीर अपलोड करें या
+यहाँ खींचकर छोड़ें (सीमा: 10MB)</translation>
+    </message>
+    <message>
+        <source>Use leftovers</source>
+        <translation>बचे खाने का इस्तेमाल</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>शब्दावली</translation>
     </message>
     <message>
         <source>Watercolor</source>
@@ -1530,6 +1916,14 @@ instantly.</source>
     <message>
         <source>Web search is unavailable for this model</source>
         <translation>इस मॉडल के लिए वेब सर्च उपलब्ध नहीं है</translation>
+    </message>
+    <message>
+        <source>Weekend trip</source>
+        <translation>वीकेंड ट्रिप</translation>
+    </message>
+    <message>
+        <source>Weekly plan</source>
+        <translation>साप्ताहिक योजना</translation>
     </message>
     <message>
         <source>Weekly status update</source>
@@ -1552,8 +1946,16 @@ instantly.</source>
         <translation>वे शब्द जो आप अपने बिज़नेस नाम में चाहते हैं।</translation>
     </message>
     <message>
+        <source>Work</source>
+        <translation>काम</translation>
+    </message>
+    <message>
         <source>Work through an algebra problem step by step.</source>
         <translation>बीजगणित का सवाल चरण-दर-चरण हल करें।</translation>
+    </message>
+    <message>
+        <source>World history</source>
+        <translation>विश्व इतिहास</translation>
     </message>
     <message>
         <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
@@ -1574,6 +1976,10 @@ instantly.</source>
     <message>
         <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
         <translation>[कंपनी का नाम] की कंपनी प्रोफ़ाइल लिखो, जो [उद्योग] क्षेत्र की कंपनी है और [वर्ष] में स्थापित हुई। इसका मिशन, सेवाएँ, प्रमुख क्लाइंट, टीम, उपलब्धियाँ और संपर्क विवरण बताओ।</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for a marketing assistant position.</source>
+        <translation>मार्केटिंग असिस्टेंट पद के लिए कवर लेटर लिखो।</translation>
     </message>
     <message>
         <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
@@ -1598,6 +2004,10 @@ instantly.</source>
     <message>
         <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
         <translation>[प्राप्तकर्ता] को [आपकी ज़रूरत] का अनुरोध करते हुए औपचारिक पत्र लिखो। अनुरोध का कारण, प्रासंगिक विवरण और जवाब की अंतिम तिथि बताओ।</translation>
+    </message>
+    <message>
+        <source>Write a friendly email that declines an offer but keeps the door open.</source>
+        <translation>एक दोस्ताना ईमेल लिखो जो प्रस्ताव ठुकराए पर आगे की गुंजाइश छोड़े।</translation>
     </message>
     <message>
         <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
@@ -1640,6 +2050,10 @@ instantly.</source>
         <translation>[क्लाइंट] को [राशि] के बिल [संख्या] के बारे में विनम्र भुगतान अनुस्मारक लिखो, जिसकी नियत तिथि [तारीख] है। भुगतान विवरण दोहराओ और भुगतान की तिथि की पुष्टि करने का अनुरोध करो।</translation>
     </message>
     <message>
+        <source>Write a polite reply to an email that asks for a meeting next week.</source>
+        <translation>अगले हफ़्ते मीटिंग माँगने वाले ईमेल का विनम्र जवाब लिखो।</translation>
+    </message>
+    <message>
         <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
         <translation>[कंपनी] की ओर से [तारीख] को [समाचार, जैसे किसी उत्पाद का लॉन्च] की घोषणा करती प्रेस विज्ञप्ति लिखो। शीर्षक, दमदार शुरुआती पैराग्राफ़, [प्रवक्ता] का उद्धरण, मुख्य विवरण और कंपनी परिचय शामिल करो।</translation>
     </message>
@@ -1668,6 +2082,14 @@ instantly.</source>
         <translation>[शोध विषय] पर शोध प्रस्ताव लिखो। पृष्ठभूमि, शोध प्रश्न, उद्देश्य, कार्यप्रणाली, अपेक्षित परिणाम, समय-सीमा और संदर्भ खंड के शीर्षक शामिल करो।</translation>
     </message>
     <message>
+        <source>Write a short follow-up email after a job interview.</source>
+        <translation>नौकरी के इंटरव्यू के बाद एक छोटा फ़ॉलो-अप ईमेल लिखो।</translation>
+    </message>
+    <message>
+        <source>Write a short professional summary for the resume of a junior web developer.</source>
+        <translation>एक जूनियर वेब डेवलपर के रिज़्यूमे के लिए छोटा पेशेवर सारांश लिखो।</translation>
+    </message>
+    <message>
         <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
         <translation>[कंपनी] में [प्रक्रिया] के लिए मानक संचालन प्रक्रिया लिखो। उद्देश्य, दायरा, भूमिकाएँ, आवश्यक सामग्री, क्रमांकित चरण-दर-चरण निर्देश और गुणवत्ता जाँच शामिल करो।</translation>
     </message>
@@ -1688,6 +2110,10 @@ instantly.</source>
         <translation>[तारीख] वाले सप्ताह के लिए [प्रोजेक्ट या टीम] की साप्ताहिक स्थिति रिपोर्ट लिखो। पूरा हुआ काम, चल रहा काम, रुकावटें, जोखिम और अगले सप्ताह की प्राथमिकताएँ संक्षेप में बताओ।</translation>
     </message>
     <message>
+        <source>Write an agenda for a one-hour team meeting about a product launch.</source>
+        <translation>किसी प्रोडक्ट लॉन्च पर एक घंटे की टीम मीटिंग का एजेंडा लिखो।</translation>
+    </message>
+    <message>
         <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
         <translation>[तारीख] को [स्थान] पर हुई [घटना] की रिपोर्ट लिखो। बताओ कि क्या हुआ, कौन-कौन शामिल थे, क्या प्रभाव पड़ा, तुरंत क्या कदम उठाए गए और इसे रोकने के उपाय क्या हैं।</translation>
     </message>
@@ -1700,6 +2126,10 @@ instantly.</source>
         <translation>[ब्रांड का नाम] के लिए ब्रांड दिशानिर्देश लिखो। ब्रांड का मिशन, व्यक्तित्व, बोलने का लहज़ा, लोगो का उपयोग, रंग पैलेट, टाइपोग्राफ़ी और क्या करें व क्या न करें के उदाहरण बताओ।</translation>
     </message>
     <message>
+        <source>Write clear emails in the right tone.</source>
+        <translation>सही लहजे में साफ़ ईमेल लिखें।</translation>
+    </message>
+    <message>
         <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
         <translation>[तारीख] को हुई [टीम या समिति] की बैठक का औपचारिक कार्यवृत्त लिखो। उपस्थित लोग, एजेंडा के बिंदु, हर चर्चा का सारांश, लिए गए निर्णय और ज़िम्मेदार व्यक्तियों व समय-सीमा सहित कार्य-बिंदु शामिल करो।</translation>
     </message>
@@ -1708,8 +2138,16 @@ instantly.</source>
         <translation>प्रोजेक्ट [प्रोजेक्ट का नाम] की किकऑफ़ बैठक के नोट्स लिखो। उद्देश्य, दायरा, भूमिकाएँ और ज़िम्मेदारियाँ, माइलस्टोन, संचार योजना और खुले प्रश्न शामिल करो।</translation>
     </message>
     <message>
+        <source>Write speaker notes for a slide that shows our quarterly results.</source>
+        <translation>हमारे तिमाही नतीजे दिखाने वाली स्लाइड के लिए वक्ता के नोट्स लिखो।</translation>
+    </message>
+    <message>
         <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
         <translation>[वेबसाइट या ऐप का नाम], [संक्षिप्त विवरण], के लिए सेवा की शर्तें लिखो। शर्तों की स्वीकृति, उपयोगकर्ता खाते, स्वीकार्य उपयोग, भुगतान, बौद्धिक संपदा, अस्वीकरण और समाप्ति शामिल करो।</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>लेखन</translation>
     </message>
     <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>

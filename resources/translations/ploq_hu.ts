@@ -404,6 +404,10 @@
         <translation>MI-prompt</translation>
     </message>
     <message>
+        <source>Achievements</source>
+        <translation>Eredmények</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Betűk</translation>
     </message>
@@ -418,6 +422,14 @@
     <message>
         <source>Add Special Characters</source>
         <translation>Különleges karakterek</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Napirend</translation>
+    </message>
+    <message>
+        <source>Agendas and notes for focused meetings.</source>
+        <translation>Napirendek és jegyzetek célratörő megbeszélésekhez.</translation>
     </message>
     <message>
         <source>An abandoned amusement park overgrown with vines.</source>
@@ -498,6 +510,10 @@
     <message>
         <source>Back</source>
         <translation>Vissza</translation>
+    </message>
+    <message>
+        <source>Basic science</source>
+        <translation>Alapvető természettudomány</translation>
     </message>
     <message>
         <source>Best for sharing
@@ -602,6 +618,14 @@ and printing</source>
         <translation>Cégbemutató</translation>
     </message>
     <message>
+        <source>Compare two ideas</source>
+        <translation>Két fogalom összevetése</translation>
+    </message>
+    <message>
+        <source>Concept Explainer</source>
+        <translation>Fogalommagyarázó</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>Magabiztos</translation>
     </message>
@@ -612,6 +636,10 @@ and printing</source>
     <message>
         <source>Convert this AI-style text [The platform uses AI to generate fast, accurate, and context-aware responses.] into natural, professional, and reader-friendly language.</source>
         <translation>Alakítsd át ezt az MI-stílusú szöveget [A platform MI-t használ gyors, pontos és a kontextust figyelembe vevő válaszok előállítására.] természetes, professzionális és olvasóbarát nyelvezetűvé.</translation>
+    </message>
+    <message>
+        <source>Cook something good with what you have.</source>
+        <translation>Főzzön valami finomat abból, ami otthon van.</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -628,6 +656,14 @@ and printing</source>
     <message>
         <source>Copy Password</source>
         <translation>Jelszó másolása</translation>
+    </message>
+    <message>
+        <source>Correct grammar and spelling, keep your voice.</source>
+        <translation>Javítsa a nyelvtant és a helyesírást, a stílusa megmarad.</translation>
+    </message>
+    <message>
+        <source>Correct the grammar and spelling of the text I paste next without changing its meaning.</source>
+        <translation>Javítsd ki a szöveg nyelvtanát és helyesírását, amelyet ezután beillesztek, a jelentés megváltoztatása nélkül.</translation>
     </message>
     <message>
         <source>Course syllabus</source>
@@ -666,6 +702,10 @@ and printing</source>
         <translation>Készíts tanulási segédletet a(z) [tantárgy vagy vizsga] témájához, amely lefedi a következőket: [témák]. Foglald össze a kulcsfogalmakat, definíciókat és képleteket, és adj hozzá tíz gyakorlókérdést válaszokkal.</translation>
     </message>
     <message>
+        <source>Create a twenty-minute home workout without equipment.</source>
+        <translation>Állíts össze egy húszperces otthoni edzést eszközök nélkül.</translation>
+    </message>
+    <message>
         <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
         <translation>Készíts kéthetes közösségimédia-tervet a(z) [márka] számára a következő platformokon: [platformok]. Add meg minden hét célját és minden napra egy bejegyzést szöveggel, formátummal és javasolt időponttal.</translation>
     </message>
@@ -692,12 +732,20 @@ effortlessly.</source>
         <translation>DOC</translation>
     </message>
     <message>
+        <source>Daily phrases</source>
+        <translation>Mindennapi kifejezések</translation>
+    </message>
+    <message>
         <source>Dark</source>
         <translation>Sötét</translation>
     </message>
     <message>
         <source>Date Created</source>
         <translation>Létrehozás dátuma</translation>
+    </message>
+    <message>
+        <source>Decline an offer</source>
+        <translation>Ajánlat elutasítása</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -748,6 +796,10 @@ effortlessly.</source>
         <translation>Készíts szolgáltatási szerződést [szolgáltató] és [ügyfél] között a következőre: [szolgáltatások leírása]. Térj ki a terjedelemre, a díjakra, a fizetési feltételekre, az időtartamra, a megszüntetésre, a felelősségre és a titoktartásra.</translation>
     </message>
     <message>
+        <source>Draft, polish and reshape text for any occasion.</source>
+        <translation>Szövegek megfogalmazása, csiszolása és átalakítása minden alkalomra.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>Üzenet szerkesztése</translation>
     </message>
@@ -760,6 +812,10 @@ effortlessly.</source>
 with formatting</source>
         <translation>Szerkeszthető dokumentum
 formázással</translation>
+    </message>
+    <message>
+        <source>Email Assistant</source>
+        <translation>E-mail-asszisztens</translation>
     </message>
     <message>
         <source>Enter text here...</source>
@@ -782,12 +838,28 @@ formázással</translation>
         <translation>Esszévázlat</translation>
     </message>
     <message>
+        <source>Everyday Life</source>
+        <translation>Mindennapok</translation>
+    </message>
+    <message>
+        <source>Everything you need to create, manage, and secure.</source>
+        <translation>Minden, ami az alkotáshoz, a kezeléshez és a védelemhez kell.</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>Izgalmas</translation>
     </message>
     <message>
         <source>Executive summary</source>
         <translation>Vezetői összefoglaló</translation>
+    </message>
+    <message>
+        <source>Explain how photosynthesis works in simple words.</source>
+        <translation>Magyarázd el egyszerű szavakkal, hogyan működik a fotoszintézis.</translation>
+    </message>
+    <message>
+        <source>Explain how the internet works with an everyday analogy.</source>
+        <translation>Magyarázd el egy hétköznapi hasonlattal, hogyan működik az internet.</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -806,8 +878,24 @@ formázással</translation>
         <translation>Magyarázd el az arányokat és az arányosságot világosan és érthetően. Mutasd meg, hogyan kell arányokat egyszerűsíteni, arányossági feladatokat megoldani, és ezeket a fogalmakat valós helyzetekben alkalmazni, kidolgozott példákkal.</translation>
     </message>
     <message>
+        <source>Explain simply</source>
+        <translation>Magyarázd egyszerűen</translation>
+    </message>
+    <message>
         <source>Explain the Pythagorean theorem in simple terms. Describe how it applies to right-angled triangles, demonstrate the formula with practical examples, and provide practice questions with step-by-step solutions.</source>
         <translation>Magyarázd el egyszerűen a Pitagorasz-tételt. Írd le, hogyan érvényes a derékszögű háromszögekre, mutasd be a képletet gyakorlati példákon, és adj gyakorló feladatokat lépésenkénti megoldással.</translation>
+    </message>
+    <message>
+        <source>Explain the difference between weather and climate.</source>
+        <translation>Magyarázd el az időjárás és az éghajlat közti különbséget.</translation>
+    </message>
+    <message>
+        <source>Explain the text I paste next so that a ten-year-old understands it.</source>
+        <translation>Magyarázd el a szöveget, amelyet ezután beillesztek, úgy, hogy egy tízéves is megértse.</translation>
+    </message>
+    <message>
+        <source>Explain when to use the past tense in Italian, with three examples.</source>
+        <translation>Magyarázd el három példával, mikor használjuk a múlt időt az olaszban.</translation>
     </message>
     <message>
         <source>Explore Ploqs</source>
@@ -852,8 +940,24 @@ venture.</source>
 a vállalkozásodnak.</translation>
     </message>
     <message>
+        <source>Fitness Coach</source>
+        <translation>Fitneszedző</translation>
+    </message>
+    <message>
+        <source>Fix my text</source>
+        <translation>Javítsd a szövegem</translation>
+    </message>
+    <message>
         <source>Follow-up email</source>
         <translation>Követő e-mail</translation>
+    </message>
+    <message>
+        <source>Follow-up note</source>
+        <translation>Utókövető levél</translation>
+    </message>
+    <message>
+        <source>For a child</source>
+        <translation>Gyereknek</translation>
     </message>
     <message>
         <source>For extensive
@@ -918,12 +1022,40 @@ passwords.</source>
 jelszavak készítése.</translation>
     </message>
     <message>
+        <source>Get any idea explained in plain words.</source>
+        <translation>Bármilyen gondolat egyszerű szavakkal elmagyarázva.</translation>
+    </message>
+    <message>
+        <source>Give an analogy</source>
+        <translation>Hasonlattal</translation>
+    </message>
+    <message>
+        <source>Grammar Fixer</source>
+        <translation>Nyelvtani javító</translation>
+    </message>
+    <message>
+        <source>Handy help for home, food and travel.</source>
+        <translation>Praktikus segítség otthonra, főzéshez és utazáshoz.</translation>
+    </message>
+    <message>
+        <source>Healthy breakfast</source>
+        <translation>Egészséges reggeli</translation>
+    </message>
+    <message>
         <source>Hello, There!</source>
         <translation>Szia!</translation>
     </message>
     <message>
         <source>Help &amp; Support</source>
         <translation>Súgó és támogatás</translation>
+    </message>
+    <message>
+        <source>Help me plan a budget for a five-day trip.</source>
+        <translation>Segíts megtervezni egy ötnapos utazás költségvetését.</translation>
+    </message>
+    <message>
+        <source>Home workout</source>
+        <translation>Otthoni edzés</translation>
     </message>
     <message>
         <source>How can I help you today?</source>
@@ -936,6 +1068,10 @@ jelszavak készítése.</translation>
     <message>
         <source>I Acknowledge</source>
         <translation>Tudomásul veszem</translation>
+    </message>
+    <message>
+        <source>Icebreakers</source>
+        <translation>Jégtörők</translation>
     </message>
     <message>
         <source>Image Generator</source>
@@ -974,6 +1110,10 @@ jelszavak készítése.</translation>
         <translation>Mutasd be egyszerű nyelven a valószínűség fogalmát. Magyarázd el a kimeneteleket, az eseményeket, az eseménytereket és a valószínűségi képleteket hétköznapi példákon, majd adj gyakorló feladatokat megoldásokkal.</translation>
     </message>
     <message>
+        <source>Invalid image type…</source>
+        <translation>Érvénytelen képtípus…</translation>
+    </message>
+    <message>
         <source>Invoice reminder</source>
         <translation>Fizetési emlékeztető</translation>
     </message>
@@ -988,8 +1128,16 @@ smart tips.</source>
 okos tippekkel.</translation>
     </message>
     <message>
+        <source>Key points</source>
+        <translation>Fő pontok</translation>
+    </message>
+    <message>
         <source>Keywords (Optional)</source>
         <translation>Kulcsszavak (nem kötelező)</translation>
+    </message>
+    <message>
+        <source>Language Tutor</source>
+        <translation>Nyelvtanár</translation>
     </message>
     <message>
         <source>Languages</source>
@@ -1026,6 +1174,10 @@ könnyedén.</translation>
         <translation>Tanuld meg kiszámítani a százalékos növekedést.</translation>
     </message>
     <message>
+        <source>Learning</source>
+        <translation>Tanulás</translation>
+    </message>
+    <message>
         <source>Leave application</source>
         <translation>Szabadságkérelem</translation>
     </message>
@@ -1040,6 +1192,34 @@ könnyedén.</translation>
     <message>
         <source>Light</source>
         <translation>Világos</translation>
+    </message>
+    <message>
+        <source>Make a packing list for a one-week summer holiday.</source>
+        <translation>Készíts csomaglistát egy egyhetes nyári nyaraláshoz.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five multiple-choice questions about world history.</source>
+        <translation>Készíts egy ötkérdéses feleletválasztós kvízt a világtörténelemről.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five questions about basic science, with the answers at the end.</source>
+        <translation>Készíts egy ötkérdéses kvízt alapvető természettudományból, a válaszokkal a végén.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of ten English words to match with their meanings.</source>
+        <translation>Készíts kvízt tíz angol szóval, amelyeket a jelentésükkel kell párosítani.</translation>
+    </message>
+    <message>
+        <source>Make a weekly plan for a beginner who wants to start running.</source>
+        <translation>Készíts heti tervet egy kezdőnek, aki futni szeretne kezdeni.</translation>
+    </message>
+    <message>
+        <source>Make it formal</source>
+        <translation>Legyen hivatalos</translation>
+    </message>
+    <message>
+        <source>Make it shorter</source>
+        <translation>Legyen rövidebb</translation>
     </message>
     <message>
         <source>Make text sound natural and
@@ -1068,12 +1248,20 @@ engaging.</source>
         <translation>Közepes</translation>
     </message>
     <message>
+        <source>Meeting Planner</source>
+        <translation>Megbeszélés-tervező</translation>
+    </message>
+    <message>
         <source>Meeting agenda</source>
         <translation>Napirend</translation>
     </message>
     <message>
         <source>Meeting minutes</source>
         <translation>Emlékeztető a megbeszélésről</translation>
+    </message>
+    <message>
+        <source>Meeting notes</source>
+        <translation>Megbeszélés jegyzetei</translation>
     </message>
     <message>
         <source>Minimalist</source>
@@ -1132,12 +1320,36 @@ engaging.</source>
         <translation>Beilleszkedési ellenőrzőlista</translation>
     </message>
     <message>
+        <source>One Place, All Tools ✨</source>
+        <translation>Egy hely, minden eszköz ✨</translation>
+    </message>
+    <message>
+        <source>One paragraph</source>
+        <translation>Egy bekezdés</translation>
+    </message>
+    <message>
+        <source>Opening line</source>
+        <translation>Nyitómondat</translation>
+    </message>
+    <message>
+        <source>Outline a ten-slide presentation about renewable energy.</source>
+        <translation>Készíts vázlatot egy tízdiás prezentációhoz a megújuló energiáról.</translation>
+    </message>
+    <message>
+        <source>Outline slides and talking points.</source>
+        <translation>Diák és beszédpontok vázlata.</translation>
+    </message>
+    <message>
         <source>Output</source>
         <translation>Kimenet</translation>
     </message>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Packing list</source>
+        <translation>Csomaglista</translation>
     </message>
     <message>
         <source>Partnership letter</source>
@@ -1150,6 +1362,10 @@ engaging.</source>
     <message>
         <source>Password Length</source>
         <translation>Jelszó hossza</translation>
+    </message>
+    <message>
+        <source>Past tense</source>
+        <translation>Múlt idő</translation>
     </message>
     <message>
         <source>Paste Text</source>
@@ -1172,8 +1388,24 @@ engaging.</source>
         <translation>Pixel art</translation>
     </message>
     <message>
+        <source>Plan a relaxed weekend trip to a city by the sea.</source>
+        <translation>Tervezz egy nyugodt hétvégi kirándulást egy tengerparti városba.</translation>
+    </message>
+    <message>
+        <source>Plan trips, routes and packing lists.</source>
+        <translation>Tervezzen utakat, útvonalakat és csomaglistákat.</translation>
+    </message>
+    <message>
+        <source>Plan, organise and present your work.</source>
+        <translation>Tervezze, szervezze és mutassa be a munkáját.</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>Növényápolás</translation>
+    </message>
+    <message>
+        <source>Play a waiter in a café in Germany and talk to me in simple German.</source>
+        <translation>Játssz egy pincért egy németországi kávézóban, és beszélj velem egyszerű németséggel.</translation>
     </message>
     <message>
         <source>Ploq</source>
@@ -1200,8 +1432,20 @@ engaging.</source>
         <translation>Meghatalmazás</translation>
     </message>
     <message>
+        <source>Practise a new language with a patient tutor.</source>
+        <translation>Gyakoroljon egy új nyelvet egy türelmes tanárral.</translation>
+    </message>
+    <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Készíts árajánlatot [saját cég] részéről [ügyfél] számára a következőkre: [termékek vagy szolgáltatások listája mennyiségekkel]. Szerepeljenek a tételek leírásai, egységárak, végösszegek, érvényességi idő, fizetési és szállítási feltételek.</translation>
+    </message>
+    <message>
+        <source>Present your experience at its best.</source>
+        <translation>Mutassa be a tapasztalatát a legjobb formában.</translation>
+    </message>
+    <message>
+        <source>Presentation Helper</source>
+        <translation>Prezentációsegéd</translation>
     </message>
     <message>
         <source>Press release</source>
@@ -1248,8 +1492,20 @@ engaging.</source>
         <translation>Adj kezdőbarát bevezetést a lineáris egyenletekbe. Magyarázd el a változókat, az állandókat és az együtthatókat, valamint az egyismeretlenes lineáris egyenletek megoldását lépésenkénti példákkal és gyakorló feladatokkal.</translation>
     </message>
     <message>
+        <source>Quick dinner</source>
+        <translation>Gyors vacsora</translation>
+    </message>
+    <message>
+        <source>Quiz Maker</source>
+        <translation>Kvízkészítő</translation>
+    </message>
+    <message>
         <source>Quotation</source>
         <translation>Árajánlat</translation>
+    </message>
+    <message>
+        <source>Recipe Ideas</source>
+        <translation>Receptötletek</translation>
     </message>
     <message>
         <source>Recommendation letter</source>
@@ -1288,6 +1544,10 @@ engaging.</source>
         <translation>Bérleti szerződés</translation>
     </message>
     <message>
+        <source>Reply politely</source>
+        <translation>Udvarias válasz</translation>
+    </message>
+    <message>
         <source>Request letter</source>
         <translation>Kérelem</translation>
     </message>
@@ -1312,8 +1572,20 @@ engaging.</source>
         <translation>Eredmény előnézete</translation>
     </message>
     <message>
+        <source>Resume Builder</source>
+        <translation>Önéletrajz-készítő</translation>
+    </message>
+    <message>
+        <source>Rewrite the text I paste next in a formal tone.</source>
+        <translation>Írd át hivatalos hangnemben a szöveget, amelyet ezután beillesztek.</translation>
+    </message>
+    <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>Írd át ezt a szöveget [Cégünk hatékony megoldásokat kínál, amelyek több platformon is javítják a munkafolyamatokat és a termelékenységet.] úgy, hogy természetesebben, világosabban és emberibben hangozzék, az eredeti jelentés megőrzésével.</translation>
+    </message>
+    <message>
+        <source>Role play</source>
+        <translation>Szerepjáték</translation>
     </message>
     <message>
         <source>SWOT analysis</source>
@@ -1376,12 +1648,24 @@ engaging.</source>
         <translation>Rövid</translation>
     </message>
     <message>
+        <source>Shorten the text I paste next by half and keep its main message.</source>
+        <translation>Rövidítsd a felére a szöveget, amelyet ezután beillesztek, és tartsd meg a fő üzenetét.</translation>
+    </message>
+    <message>
+        <source>Simple routines to stay active.</source>
+        <translation>Egyszerű gyakorlatsorok az aktív életért.</translation>
+    </message>
+    <message>
         <source>Simplify algebraic expressions with ease.</source>
         <translation>Egyszerűsíts algebrai kifejezéseket könnyedén.</translation>
     </message>
     <message>
         <source>Simplify the given algebraic expression step by step. Combine like terms, apply algebraic rules where necessary, and explain each transformation until the simplest form is reached.</source>
         <translation>Egyszerűsítsd a megadott algebrai kifejezést lépésről lépésre. Vond össze az egynemű tagokat, alkalmazd a szükséges algebrai szabályokat, és magyarázd el minden átalakítást, amíg el nem éred a legegyszerűbb alakot.</translation>
+    </message>
+    <message>
+        <source>Slide outline</source>
+        <translation>Diavázlat</translation>
     </message>
     <message>
         <source>Social Media Post &amp;
@@ -1402,6 +1686,10 @@ Caption Generator</source>
         <translation>Felolvasás</translation>
     </message>
     <message>
+        <source>Speaker notes</source>
+        <translation>Előadói jegyzetek</translation>
+    </message>
+    <message>
         <source>Square</source>
         <translation>Négyzet</translation>
     </message>
@@ -1418,12 +1706,56 @@ Caption Generator</source>
         <translation>Történetek</translation>
     </message>
     <message>
+        <source>Stretching</source>
+        <translation>Nyújtás</translation>
+    </message>
+    <message>
         <source>Study guide</source>
         <translation>Tanulási segédlet</translation>
     </message>
     <message>
         <source>Style</source>
         <translation>Stílus</translation>
+    </message>
+    <message>
+        <source>Suggest a quick dinner with pasta and vegetables that takes twenty minutes.</source>
+        <translation>Javasolj egy gyors vacsorát tésztából és zöldségből, amely húsz perc alatt elkészül.</translation>
+    </message>
+    <message>
+        <source>Suggest a recipe that uses leftover rice and eggs.</source>
+        <translation>Javasolj egy receptet, amely maradék rizst és tojást használ fel.</translation>
+    </message>
+    <message>
+        <source>Suggest a short stretching routine for people who sit all day.</source>
+        <translation>Javasolj egy rövid nyújtógyakorlat-sort azoknak, akik egész nap ülnek.</translation>
+    </message>
+    <message>
+        <source>Suggest five short icebreaker questions for a remote team meeting.</source>
+        <translation>Javasolj öt rövid jégtörő kérdést egy távoli csapatmegbeszéléshez.</translation>
+    </message>
+    <message>
+        <source>Suggest three healthy breakfast ideas for a busy week.</source>
+        <translation>Javasolj három egészséges reggeliötletet egy sűrű hétre.</translation>
+    </message>
+    <message>
+        <source>Suggest three strong opening lines for a talk about teamwork.</source>
+        <translation>Javasolj három erős nyitómondatot egy csapatmunkáról szóló előadáshoz.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in five bullet points.</source>
+        <translation>Foglald össze öt pontban a szöveget, amelyet ezután beillesztek.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in one short paragraph.</source>
+        <translation>Foglald össze egy rövid bekezdésben a szöveget, amelyet ezután beillesztek.</translation>
+    </message>
+    <message>
+        <source>Summarizer</source>
+        <translation>Összefoglaló</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Összegzés</translation>
     </message>
     <message>
         <source>System</source>
@@ -1442,6 +1774,10 @@ Caption Generator</source>
         <translation>Tanítsd meg lépésről lépésre a polinomok szorzattá alakítását. Magyarázd el a gyakori módszereket, például a legnagyobb közös osztó kiemelését, a háromtagú kifejezések szorzattá alakítását és a nevezetes azonosságok felismerését, kidolgozott példákkal.</translation>
     </message>
     <message>
+        <source>Teach me ten useful everyday phrases in Spanish, with their meanings.</source>
+        <translation>Taníts meg tíz hasznos mindennapi spanyol kifejezést a jelentésükkel együtt.</translation>
+    </message>
+    <message>
         <source>Teach the fundamentals of fractions in a beginner-friendly way. Explain equivalent fractions, simplifying fractions, comparing fractions, and performing basic operations using clear examples and practice exercises.</source>
         <translation>Tanítsd meg a törtek alapjait kezdőbarát módon. Magyarázd el az egyenértékű törteket, a törtek egyszerűsítését és összehasonlítását, valamint az alapműveleteket, világos példákkal és gyakorlatokkal.</translation>
     </message>
@@ -1452,6 +1788,10 @@ Caption Generator</source>
     <message>
         <source>Terms of service</source>
         <translation>Felhasználási feltételek</translation>
+    </message>
+    <message>
+        <source>Test yourself with quick questions.</source>
+        <translation>Tesztelje magát gyors kérdésekkel.</translation>
     </message>
     <message>
         <source>Thank-you letter</source>
@@ -1494,6 +1834,14 @@ Caption Generator</source>
         <translation>Hangnem</translation>
     </message>
     <message>
+        <source>Travel Planner</source>
+        <translation>Utazástervező</translation>
+    </message>
+    <message>
+        <source>Travel budget</source>
+        <translation>Utazási költségvetés</translation>
+    </message>
+    <message>
         <source>Trending Models</source>
         <translation>Népszerű modellek</translation>
     </message>
@@ -1512,12 +1860,50 @@ instantly.</source>
 képekké egy pillanat alatt.</translation>
     </message>
     <message>
+        <source>Turn long text into its key points.</source>
+        <translation>Hosszú szövegből a lényeg.</translation>
+    </message>
+    <message>
+        <source>Turn my job duties into three achievement bullet points for a resume.</source>
+        <translation>Alakítsd a munkaköri feladataimat három eredménypontba egy önéletrajzhoz.</translation>
+    </message>
+    <message>
+        <source>Turn the rough meeting notes I paste next into a tidy summary with action items.</source>
+        <translation>A nyers megbeszélés-jegyzeteimből, amelyeket ezután beillesztek, készíts rendezett összefoglalót teendőkkel.</translation>
+    </message>
+    <message>
+        <source>Understand new topics step by step.</source>
+        <translation>Értse meg az új témákat lépésről lépésre.</translation>
+    </message>
+    <message>
         <source>Understand ratios and proportions clearly.</source>
         <translation>Értsd meg világosan az arányokat és az arányosságot.</translation>
     </message>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Értsd meg a Pitagorasz-tételt példákon át.</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>Feltöltés most</translation>
+    </message>
+    <message>
+        <source>Upload Plant Picture</source>
+        <translation>Növényfotó feltöltése</translation>
+    </message>
+    <message>
+        <source>Upload or drag &amp; drop your
+image here (Limit: 10MB)</source>
+        <translation>Töltsd fel vagy húzd ide
+a képet (korlát: 10MB)</translation>
+    </message>
+    <message>
+        <source>Use leftovers</source>
+        <translation>Maradékmentés</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>Szókincs</translation>
     </message>
     <message>
         <source>Watercolor</source>
@@ -1530,6 +1916,14 @@ képekké egy pillanat alatt.</translation>
     <message>
         <source>Web search is unavailable for this model</source>
         <translation>Ennél a modellnél nem érhető el webes keresés</translation>
+    </message>
+    <message>
+        <source>Weekend trip</source>
+        <translation>Hétvégi kirándulás</translation>
+    </message>
+    <message>
+        <source>Weekly plan</source>
+        <translation>Heti terv</translation>
     </message>
     <message>
         <source>Weekly status update</source>
@@ -1552,8 +1946,16 @@ képekké egy pillanat alatt.</translation>
         <translation>Szavak, amelyeket a cégnévben szeretnél látni.</translation>
     </message>
     <message>
+        <source>Work</source>
+        <translation>Munka</translation>
+    </message>
+    <message>
         <source>Work through an algebra problem step by step.</source>
         <translation>Oldj meg egy algebrai feladatot lépésről lépésre.</translation>
+    </message>
+    <message>
+        <source>World history</source>
+        <translation>Világtörténelem</translation>
     </message>
     <message>
         <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
@@ -1574,6 +1976,10 @@ képekké egy pillanat alatt.</translation>
     <message>
         <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
         <translation>Írj cégbemutatót a(z) [cégnév] számára, amely egy [iparág] területen működő, [év]-ban alapított cég. Mutasd be küldetését, szolgáltatásait, fő ügyfeleit, csapatát, eredményeit és elérhetőségeit.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for a marketing assistant position.</source>
+        <translation>Írj motivációs levelet egy marketingasszisztensi állásra.</translation>
     </message>
     <message>
         <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
@@ -1598,6 +2004,10 @@ képekké egy pillanat alatt.</translation>
     <message>
         <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
         <translation>Írj hivatalos levelet [címzett] részére, amelyben a következőt kéred: [amire szükséged van]. Magyarázd el a kérés okát, a fontos részleteket és a válasz határidejét.</translation>
+    </message>
+    <message>
+        <source>Write a friendly email that declines an offer but keeps the door open.</source>
+        <translation>Írj barátságos e-mailt, amely elutasít egy ajánlatot, de nyitva hagyja az ajtót.</translation>
     </message>
     <message>
         <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
@@ -1640,6 +2050,10 @@ képekké egy pillanat alatt.</translation>
         <translation>Írj udvarias fizetési emlékeztetőt [ügyfél] részére a(z) [szám] számú, [összeg] összegű, [dátum] esedékességű számláról. Ismételd meg a fizetési adatokat, és kérd meg, hogy erősítse meg, mikor fizet.</translation>
     </message>
     <message>
+        <source>Write a polite reply to an email that asks for a meeting next week.</source>
+        <translation>Írj udvarias választ egy e-mailre, amely jövő heti találkozót kér.</translation>
+    </message>
+    <message>
         <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
         <translation>Írj sajtóközleményt, amely bejelenti a(z) [cég] [hír, pl. termékbevezetés] hírét [dátum] napján. Szerepeljen benne cím, erős nyitó bekezdés, idézet [szóvivő] részéről, fő részletek és cégismertető.</translation>
     </message>
@@ -1668,6 +2082,14 @@ képekké egy pillanat alatt.</translation>
         <translation>Írj kutatási javaslatot a(z) [kutatási téma] témában. Szerepeljen benne a háttér, a kutatási kérdések, a célok, a módszertan, a várt eredmények, az ütemterv és az irodalomjegyzék fejezetcímei.</translation>
     </message>
     <message>
+        <source>Write a short follow-up email after a job interview.</source>
+        <translation>Írj rövid utókövető e-mailt egy állásinterjú után.</translation>
+    </message>
+    <message>
+        <source>Write a short professional summary for the resume of a junior web developer.</source>
+        <translation>Írj rövid szakmai összegzést egy junior webfejlesztő önéletrajzához.</translation>
+    </message>
+    <message>
         <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
         <translation>Írj szabványos működési eljárást a(z) [folyamat] folyamathoz a(z) [cég] cégnél. Szerepeljen benne a cél, a hatály, a szerepek, a szükséges anyagok, számozott, lépésről lépésre haladó utasítások és minőségellenőrzések.</translation>
     </message>
@@ -1688,6 +2110,10 @@ képekké egy pillanat alatt.</translation>
         <translation>Írj heti státuszjelentést a(z) [projekt vagy csapat] számára a(z) [dátum] kezdetű hétről. Foglald össze az elvégzett munkát, a folyamatban lévő munkát, az akadályokat, a kockázatokat és a jövő heti prioritásokat.</translation>
     </message>
     <message>
+        <source>Write an agenda for a one-hour team meeting about a product launch.</source>
+        <translation>Írj napirendet egy egyórás csapatmegbeszéléshez egy termékbevezetésről.</translation>
+    </message>
+    <message>
         <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
         <translation>Írj jelentést a(z) [incidens] eseményről, amely [helyszín] helyszínen történt [dátum] napján. Írd le, mi történt, kik voltak érintettek, mi volt a hatása, milyen azonnali intézkedések történtek, és mi előzi meg a megismétlődését.</translation>
     </message>
@@ -1700,6 +2126,10 @@ képekké egy pillanat alatt.</translation>
         <translation>Írj arculati kézikönyvet a(z) [márkanév] számára. Írd le a márka küldetését, személyiségét, hangnemét, a logóhasználatot, a színpalettát, a tipográfiát és példákat arra, mit szabad és mit nem.</translation>
     </message>
     <message>
+        <source>Write clear emails in the right tone.</source>
+        <translation>Írjon világos e-maileket a megfelelő hangnemben.</translation>
+    </message>
+    <message>
         <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
         <translation>Írj hivatalos jegyzőkönyvet a(z) [csapat vagy bizottság] [dátum] napján tartott megbeszéléséről. Szerepeljenek a résztvevők, a napirendi pontok, az egyes megbeszélések összefoglalója, a meghozott döntések és a feladatok felelősökkel és határidőkkel.</translation>
     </message>
@@ -1708,8 +2138,16 @@ képekké egy pillanat alatt.</translation>
         <translation>Írj jegyzetet a(z) [projekt neve] projekt nyitómegbeszéléséről. Térj ki a célokra, a hatókörre, a szerepekre és felelősségekre, a mérföldkövekre, a kommunikációs tervre és a nyitott kérdésekre.</translation>
     </message>
     <message>
+        <source>Write speaker notes for a slide that shows our quarterly results.</source>
+        <translation>Írj előadói jegyzeteket egy diához, amely a negyedéves eredményeinket mutatja.</translation>
+    </message>
+    <message>
         <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
         <translation>Írj felhasználási feltételeket a következőhöz: [weboldal vagy alkalmazás neve], [rövid leírás]. Térj ki a feltételek elfogadására, a felhasználói fiókokra, a megengedett használatra, a fizetésekre, a szellemi tulajdonra, a felelősségkizárásokra és a megszüntetésre.</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>Írás</translation>
     </message>
     <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>

@@ -404,6 +404,10 @@
         <translation>Prompt AI</translation>
     </message>
     <message>
+        <source>Achievements</source>
+        <translation>Pencapaian</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Tambahkan Huruf</translation>
     </message>
@@ -418,6 +422,14 @@
     <message>
         <source>Add Special Characters</source>
         <translation>Tambahkan Karakter Khusus</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Agenda</translation>
+    </message>
+    <message>
+        <source>Agendas and notes for focused meetings.</source>
+        <translation>Agenda dan catatan untuk rapat yang terarah.</translation>
     </message>
     <message>
         <source>An abandoned amusement park overgrown with vines.</source>
@@ -498,6 +510,10 @@
     <message>
         <source>Back</source>
         <translation>Kembali</translation>
+    </message>
+    <message>
+        <source>Basic science</source>
+        <translation>Sains dasar</translation>
     </message>
     <message>
         <source>Best for sharing
@@ -602,6 +618,14 @@ dan mencetak</translation>
         <translation>Profil perusahaan</translation>
     </message>
     <message>
+        <source>Compare two ideas</source>
+        <translation>Bandingkan dua gagasan</translation>
+    </message>
+    <message>
+        <source>Concept Explainer</source>
+        <translation>Penjelas Konsep</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>Percaya diri</translation>
     </message>
@@ -612,6 +636,10 @@ dan mencetak</translation>
     <message>
         <source>Convert this AI-style text [The platform uses AI to generate fast, accurate, and context-aware responses.] into natural, professional, and reader-friendly language.</source>
         <translation>Ubah teks bergaya AI ini [Platform ini menggunakan AI untuk menghasilkan respons yang cepat, akurat, dan sesuai konteks.] menjadi bahasa yang alami, profesional, dan mudah dibaca.</translation>
+    </message>
+    <message>
+        <source>Cook something good with what you have.</source>
+        <translation>Masak sesuatu yang enak dari bahan yang ada.</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -628,6 +656,14 @@ dan mencetak</translation>
     <message>
         <source>Copy Password</source>
         <translation>Salin Kata Sandi</translation>
+    </message>
+    <message>
+        <source>Correct grammar and spelling, keep your voice.</source>
+        <translation>Perbaiki tata bahasa dan ejaan, tetap dengan gaya Anda.</translation>
+    </message>
+    <message>
+        <source>Correct the grammar and spelling of the text I paste next without changing its meaning.</source>
+        <translation>Perbaiki tata bahasa dan ejaan teks yang akan saya tempel berikutnya tanpa mengubah maknanya.</translation>
     </message>
     <message>
         <source>Course syllabus</source>
@@ -666,6 +702,10 @@ dan mencetak</translation>
         <translation>Buat panduan belajar untuk [mata pelajaran atau ujian] yang mencakup [topik]. Rangkum konsep utama, definisi, dan rumus, lalu tambahkan sepuluh soal latihan beserta jawabannya.</translation>
     </message>
     <message>
+        <source>Create a twenty-minute home workout without equipment.</source>
+        <translation>Buat latihan di rumah selama dua puluh menit tanpa alat.</translation>
+    </message>
+    <message>
         <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
         <translation>Buat rencana media sosial dua minggu untuk [merek] di [platform]. Berikan tujuan setiap minggu dan satu unggahan per hari beserta teks, format, dan waktu yang disarankan.</translation>
     </message>
@@ -692,12 +732,20 @@ dengan mudah.</translation>
         <translation>DOC</translation>
     </message>
     <message>
+        <source>Daily phrases</source>
+        <translation>Frasa sehari-hari</translation>
+    </message>
+    <message>
         <source>Dark</source>
         <translation>Gelap</translation>
     </message>
     <message>
         <source>Date Created</source>
         <translation>Tanggal dibuat</translation>
+    </message>
+    <message>
+        <source>Decline an offer</source>
+        <translation>Menolak tawaran</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -748,6 +796,10 @@ dengan mudah.</translation>
         <translation>Susun perjanjian layanan antara [penyedia layanan] dan [klien] untuk [deskripsi layanan]. Bahas cakupan, biaya, syarat pembayaran, jangka waktu, pengakhiran, tanggung jawab, dan kerahasiaan.</translation>
     </message>
     <message>
+        <source>Draft, polish and reshape text for any occasion.</source>
+        <translation>Buat draf, poles, dan ubah teks untuk segala keperluan.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>Edit Pesan</translation>
     </message>
@@ -760,6 +812,10 @@ dengan mudah.</translation>
 with formatting</source>
         <translation>Dokumen yang dapat diedit
 dengan format</translation>
+    </message>
+    <message>
+        <source>Email Assistant</source>
+        <translation>Asisten Email</translation>
     </message>
     <message>
         <source>Enter text here...</source>
@@ -782,12 +838,28 @@ dengan format</translation>
         <translation>Kerangka esai</translation>
     </message>
     <message>
+        <source>Everyday Life</source>
+        <translation>Kehidupan Sehari-hari</translation>
+    </message>
+    <message>
+        <source>Everything you need to create, manage, and secure.</source>
+        <translation>Semua yang Anda perlukan untuk membuat, mengelola, dan mengamankan.</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>Seru</translation>
     </message>
     <message>
         <source>Executive summary</source>
         <translation>Ringkasan eksekutif</translation>
+    </message>
+    <message>
+        <source>Explain how photosynthesis works in simple words.</source>
+        <translation>Jelaskan cara kerja fotosintesis dengan kata-kata sederhana.</translation>
+    </message>
+    <message>
+        <source>Explain how the internet works with an everyday analogy.</source>
+        <translation>Jelaskan cara kerja internet dengan analogi sehari-hari.</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -806,8 +878,24 @@ dengan format</translation>
         <translation>Jelaskan rasio dan proporsi secara jelas dan mudah dipahami. Tunjukkan cara menyederhanakan rasio, menyelesaikan soal proporsi, dan menerapkan konsep ini dalam situasi nyata dengan contoh soal.</translation>
     </message>
     <message>
+        <source>Explain simply</source>
+        <translation>Jelaskan dengan sederhana</translation>
+    </message>
+    <message>
         <source>Explain the Pythagorean theorem in simple terms. Describe how it applies to right-angled triangles, demonstrate the formula with practical examples, and provide practice questions with step-by-step solutions.</source>
         <translation>Jelaskan teorema Pythagoras dengan bahasa sederhana. Uraikan penerapannya pada segitiga siku-siku, peragakan rumusnya dengan contoh praktis, dan berikan soal latihan beserta penyelesaian langkah demi langkah.</translation>
+    </message>
+    <message>
+        <source>Explain the difference between weather and climate.</source>
+        <translation>Jelaskan perbedaan antara cuaca dan iklim.</translation>
+    </message>
+    <message>
+        <source>Explain the text I paste next so that a ten-year-old understands it.</source>
+        <translation>Jelaskan teks yang akan saya tempel berikutnya agar anak sepuluh tahun bisa memahaminya.</translation>
+    </message>
+    <message>
+        <source>Explain when to use the past tense in Italian, with three examples.</source>
+        <translation>Jelaskan kapan bentuk lampau dipakai dalam bahasa Italia, dengan tiga contoh.</translation>
     </message>
     <message>
         <source>Explore Ploqs</source>
@@ -852,8 +940,24 @@ venture.</source>
 usaha Anda.</translation>
     </message>
     <message>
+        <source>Fitness Coach</source>
+        <translation>Pelatih Kebugaran</translation>
+    </message>
+    <message>
+        <source>Fix my text</source>
+        <translation>Perbaiki teks saya</translation>
+    </message>
+    <message>
         <source>Follow-up email</source>
         <translation>Email tindak lanjut</translation>
+    </message>
+    <message>
+        <source>Follow-up note</source>
+        <translation>Catatan tindak lanjut</translation>
+    </message>
+    <message>
+        <source>For a child</source>
+        <translation>Untuk anak</translation>
     </message>
     <message>
         <source>For extensive
@@ -918,12 +1022,40 @@ passwords.</source>
 dan aman.</translation>
     </message>
     <message>
+        <source>Get any idea explained in plain words.</source>
+        <translation>Dapatkan penjelasan ide apa pun dengan kata-kata sederhana.</translation>
+    </message>
+    <message>
+        <source>Give an analogy</source>
+        <translation>Beri analogi</translation>
+    </message>
+    <message>
+        <source>Grammar Fixer</source>
+        <translation>Perbaikan Tata Bahasa</translation>
+    </message>
+    <message>
+        <source>Handy help for home, food and travel.</source>
+        <translation>Bantuan praktis untuk rumah, makanan, dan perjalanan.</translation>
+    </message>
+    <message>
+        <source>Healthy breakfast</source>
+        <translation>Sarapan sehat</translation>
+    </message>
+    <message>
         <source>Hello, There!</source>
         <translation>Halo!</translation>
     </message>
     <message>
         <source>Help &amp; Support</source>
         <translation>Bantuan &amp; Dukungan</translation>
+    </message>
+    <message>
+        <source>Help me plan a budget for a five-day trip.</source>
+        <translation>Bantu saya merencanakan anggaran untuk perjalanan lima hari.</translation>
+    </message>
+    <message>
+        <source>Home workout</source>
+        <translation>Latihan di rumah</translation>
     </message>
     <message>
         <source>How can I help you today?</source>
@@ -936,6 +1068,10 @@ dan aman.</translation>
     <message>
         <source>I Acknowledge</source>
         <translation>Saya Mengerti</translation>
+    </message>
+    <message>
+        <source>Icebreakers</source>
+        <translation>Pencair suasana</translation>
     </message>
     <message>
         <source>Image Generator</source>
@@ -974,6 +1110,10 @@ dan aman.</translation>
         <translation>Perkenalkan konsep peluang dengan bahasa sederhana. Jelaskan hasil, kejadian, ruang sampel, dan rumus peluang menggunakan contoh sehari-hari, lalu berikan soal latihan beserta penyelesaiannya.</translation>
     </message>
     <message>
+        <source>Invalid image type…</source>
+        <translation>Jenis gambar tidak valid…</translation>
+    </message>
+    <message>
         <source>Invoice reminder</source>
         <translation>Pengingat tagihan</translation>
     </message>
@@ -988,8 +1128,16 @@ smart tips.</source>
 dengan tips cerdas.</translation>
     </message>
     <message>
+        <source>Key points</source>
+        <translation>Poin penting</translation>
+    </message>
+    <message>
         <source>Keywords (Optional)</source>
         <translation>Kata Kunci (Opsional)</translation>
+    </message>
+    <message>
+        <source>Language Tutor</source>
+        <translation>Tutor Bahasa</translation>
     </message>
     <message>
         <source>Languages</source>
@@ -1026,6 +1174,10 @@ Mudah.</translation>
         <translation>Belajar menghitung persentase kenaikan.</translation>
     </message>
     <message>
+        <source>Learning</source>
+        <translation>Belajar</translation>
+    </message>
+    <message>
         <source>Leave application</source>
         <translation>Permohonan cuti</translation>
     </message>
@@ -1040,6 +1192,34 @@ Mudah.</translation>
     <message>
         <source>Light</source>
         <translation>Terang</translation>
+    </message>
+    <message>
+        <source>Make a packing list for a one-week summer holiday.</source>
+        <translation>Buat daftar barang bawaan untuk liburan musim panas selama seminggu.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five multiple-choice questions about world history.</source>
+        <translation>Buat kuis lima soal pilihan ganda tentang sejarah dunia.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five questions about basic science, with the answers at the end.</source>
+        <translation>Buat kuis lima soal tentang sains dasar, dengan jawabannya di akhir.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of ten English words to match with their meanings.</source>
+        <translation>Buat kuis sepuluh kata bahasa Inggris untuk dicocokkan dengan artinya.</translation>
+    </message>
+    <message>
+        <source>Make a weekly plan for a beginner who wants to start running.</source>
+        <translation>Buat rencana mingguan untuk pemula yang ingin mulai berlari.</translation>
+    </message>
+    <message>
+        <source>Make it formal</source>
+        <translation>Buat formal</translation>
+    </message>
+    <message>
+        <source>Make it shorter</source>
+        <translation>Buat lebih singkat</translation>
     </message>
     <message>
         <source>Make text sound natural and
@@ -1068,11 +1248,19 @@ dan menarik.</translation>
         <translation>Sedang</translation>
     </message>
     <message>
+        <source>Meeting Planner</source>
+        <translation>Perencana Rapat</translation>
+    </message>
+    <message>
         <source>Meeting agenda</source>
         <translation>Agenda rapat</translation>
     </message>
     <message>
         <source>Meeting minutes</source>
+        <translation>Notulen rapat</translation>
+    </message>
+    <message>
+        <source>Meeting notes</source>
         <translation>Notulen rapat</translation>
     </message>
     <message>
@@ -1132,12 +1320,36 @@ dan menarik.</translation>
         <translation>Daftar periksa orientasi</translation>
     </message>
     <message>
+        <source>One Place, All Tools ✨</source>
+        <translation>Satu Tempat, Semua Alat ✨</translation>
+    </message>
+    <message>
+        <source>One paragraph</source>
+        <translation>Satu paragraf</translation>
+    </message>
+    <message>
+        <source>Opening line</source>
+        <translation>Kalimat pembuka</translation>
+    </message>
+    <message>
+        <source>Outline a ten-slide presentation about renewable energy.</source>
+        <translation>Buat kerangka presentasi sepuluh slide tentang energi terbarukan.</translation>
+    </message>
+    <message>
+        <source>Outline slides and talking points.</source>
+        <translation>Susun kerangka slide dan poin bicara.</translation>
+    </message>
+    <message>
         <source>Output</source>
         <translation>Hasil</translation>
     </message>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Packing list</source>
+        <translation>Daftar barang bawaan</translation>
     </message>
     <message>
         <source>Partnership letter</source>
@@ -1150,6 +1362,10 @@ dan menarik.</translation>
     <message>
         <source>Password Length</source>
         <translation>Panjang Kata Sandi</translation>
+    </message>
+    <message>
+        <source>Past tense</source>
+        <translation>Bentuk lampau</translation>
     </message>
     <message>
         <source>Paste Text</source>
@@ -1172,8 +1388,24 @@ dan menarik.</translation>
         <translation>Seni piksel</translation>
     </message>
     <message>
+        <source>Plan a relaxed weekend trip to a city by the sea.</source>
+        <translation>Rencanakan liburan akhir pekan yang santai ke kota di tepi laut.</translation>
+    </message>
+    <message>
+        <source>Plan trips, routes and packing lists.</source>
+        <translation>Rencanakan perjalanan, rute, dan daftar barang bawaan.</translation>
+    </message>
+    <message>
+        <source>Plan, organise and present your work.</source>
+        <translation>Rencanakan, atur, dan presentasikan pekerjaan Anda.</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>Perawatan Tanaman</translation>
+    </message>
+    <message>
+        <source>Play a waiter in a café in Germany and talk to me in simple German.</source>
+        <translation>Berperanlah sebagai pelayan di kafe di Jerman dan bicaralah dengan saya dalam bahasa Jerman sederhana.</translation>
     </message>
     <message>
         <source>Ploq</source>
@@ -1200,8 +1432,20 @@ dan menarik.</translation>
         <translation>Surat kuasa</translation>
     </message>
     <message>
+        <source>Practise a new language with a patient tutor.</source>
+        <translation>Latih bahasa baru bersama tutor yang sabar.</translation>
+    </message>
+    <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Siapkan penawaran harga dari [perusahaan Anda] kepada [klien] untuk [daftar produk atau layanan beserta jumlahnya]. Sertakan deskripsi item, harga satuan, total, masa berlaku, syarat pembayaran, dan ketentuan pengiriman.</translation>
+    </message>
+    <message>
+        <source>Present your experience at its best.</source>
+        <translation>Tampilkan pengalaman Anda sebaik mungkin.</translation>
+    </message>
+    <message>
+        <source>Presentation Helper</source>
+        <translation>Pembantu Presentasi</translation>
     </message>
     <message>
         <source>Press release</source>
@@ -1248,8 +1492,20 @@ dan menarik.</translation>
         <translation>Berikan pengantar persamaan linear yang ramah pemula. Jelaskan variabel, konstanta, koefisien, dan cara menyelesaikan persamaan linear satu variabel dengan contoh langkah demi langkah dan soal latihan.</translation>
     </message>
     <message>
+        <source>Quick dinner</source>
+        <translation>Makan malam cepat</translation>
+    </message>
+    <message>
+        <source>Quiz Maker</source>
+        <translation>Pembuat Kuis</translation>
+    </message>
+    <message>
         <source>Quotation</source>
         <translation>Penawaran harga</translation>
+    </message>
+    <message>
+        <source>Recipe Ideas</source>
+        <translation>Ide Resep</translation>
     </message>
     <message>
         <source>Recommendation letter</source>
@@ -1288,6 +1544,10 @@ dan menarik.</translation>
         <translation>Perjanjian sewa</translation>
     </message>
     <message>
+        <source>Reply politely</source>
+        <translation>Balas dengan sopan</translation>
+    </message>
+    <message>
         <source>Request letter</source>
         <translation>Surat permohonan</translation>
     </message>
@@ -1312,8 +1572,20 @@ dan menarik.</translation>
         <translation>Pratinjau Hasil</translation>
     </message>
     <message>
+        <source>Resume Builder</source>
+        <translation>Pembuat Resume</translation>
+    </message>
+    <message>
+        <source>Rewrite the text I paste next in a formal tone.</source>
+        <translation>Tulis ulang teks yang akan saya tempel berikutnya dengan nada formal.</translation>
+    </message>
+    <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>Tulis ulang teks ini [Perusahaan kami menyediakan solusi efisien yang meningkatkan alur kerja dan produktivitas di berbagai platform.] agar terdengar lebih alami, jelas, dan manusiawi tanpa mengubah makna aslinya.</translation>
+    </message>
+    <message>
+        <source>Role play</source>
+        <translation>Bermain peran</translation>
     </message>
     <message>
         <source>SWOT analysis</source>
@@ -1376,12 +1648,24 @@ dan menarik.</translation>
         <translation>Pendek</translation>
     </message>
     <message>
+        <source>Shorten the text I paste next by half and keep its main message.</source>
+        <translation>Persingkat teks yang akan saya tempel berikutnya menjadi setengahnya dan pertahankan pesan utamanya.</translation>
+    </message>
+    <message>
+        <source>Simple routines to stay active.</source>
+        <translation>Rutinitas sederhana agar tetap aktif.</translation>
+    </message>
+    <message>
         <source>Simplify algebraic expressions with ease.</source>
         <translation>Sederhanakan ekspresi aljabar dengan mudah.</translation>
     </message>
     <message>
         <source>Simplify the given algebraic expression step by step. Combine like terms, apply algebraic rules where necessary, and explain each transformation until the simplest form is reached.</source>
         <translation>Sederhanakan ekspresi aljabar yang diberikan langkah demi langkah. Gabungkan suku sejenis, terapkan aturan aljabar bila perlu, dan jelaskan setiap perubahan hingga mencapai bentuk paling sederhana.</translation>
+    </message>
+    <message>
+        <source>Slide outline</source>
+        <translation>Kerangka slide</translation>
     </message>
     <message>
         <source>Social Media Post &amp;
@@ -1402,6 +1686,10 @@ Media Sosial</translation>
         <translation>Bacakan</translation>
     </message>
     <message>
+        <source>Speaker notes</source>
+        <translation>Catatan pembicara</translation>
+    </message>
+    <message>
         <source>Square</source>
         <translation>Persegi</translation>
     </message>
@@ -1418,12 +1706,56 @@ Media Sosial</translation>
         <translation>Cerita</translation>
     </message>
     <message>
+        <source>Stretching</source>
+        <translation>Peregangan</translation>
+    </message>
+    <message>
         <source>Study guide</source>
         <translation>Panduan belajar</translation>
     </message>
     <message>
         <source>Style</source>
         <translation>Gaya</translation>
+    </message>
+    <message>
+        <source>Suggest a quick dinner with pasta and vegetables that takes twenty minutes.</source>
+        <translation>Sarankan makan malam cepat dengan pasta dan sayuran yang jadi dalam dua puluh menit.</translation>
+    </message>
+    <message>
+        <source>Suggest a recipe that uses leftover rice and eggs.</source>
+        <translation>Sarankan resep yang memakai sisa nasi dan telur.</translation>
+    </message>
+    <message>
+        <source>Suggest a short stretching routine for people who sit all day.</source>
+        <translation>Sarankan rutinitas peregangan singkat untuk orang yang duduk seharian.</translation>
+    </message>
+    <message>
+        <source>Suggest five short icebreaker questions for a remote team meeting.</source>
+        <translation>Sarankan lima pertanyaan pencair suasana singkat untuk rapat tim jarak jauh.</translation>
+    </message>
+    <message>
+        <source>Suggest three healthy breakfast ideas for a busy week.</source>
+        <translation>Sarankan tiga ide sarapan sehat untuk minggu yang sibuk.</translation>
+    </message>
+    <message>
+        <source>Suggest three strong opening lines for a talk about teamwork.</source>
+        <translation>Sarankan tiga kalimat pembuka yang kuat untuk pidato tentang kerja sama tim.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in five bullet points.</source>
+        <translation>Ringkas teks yang akan saya tempel berikutnya dalam lima poin.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in one short paragraph.</source>
+        <translation>Ringkas teks yang akan saya tempel berikutnya dalam satu paragraf pendek.</translation>
+    </message>
+    <message>
+        <source>Summarizer</source>
+        <translation>Peringkas</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Ringkasan</translation>
     </message>
     <message>
         <source>System</source>
@@ -1442,6 +1774,10 @@ Media Sosial</translation>
         <translation>Ajarkan cara memfaktorkan polinomial langkah demi langkah. Jelaskan teknik umum, termasuk mencari faktor persekutuan terbesar, memfaktorkan trinomial, dan mengenali pola khusus, disertai contoh soal.</translation>
     </message>
     <message>
+        <source>Teach me ten useful everyday phrases in Spanish, with their meanings.</source>
+        <translation>Ajari saya sepuluh frasa sehari-hari yang berguna dalam bahasa Spanyol, beserta artinya.</translation>
+    </message>
+    <message>
         <source>Teach the fundamentals of fractions in a beginner-friendly way. Explain equivalent fractions, simplifying fractions, comparing fractions, and performing basic operations using clear examples and practice exercises.</source>
         <translation>Ajarkan dasar-dasar pecahan dengan cara yang ramah pemula. Jelaskan pecahan senilai, menyederhanakan dan membandingkan pecahan, serta operasi dasar dengan contoh yang jelas dan latihan.</translation>
     </message>
@@ -1452,6 +1788,10 @@ Media Sosial</translation>
     <message>
         <source>Terms of service</source>
         <translation>Ketentuan layanan</translation>
+    </message>
+    <message>
+        <source>Test yourself with quick questions.</source>
+        <translation>Uji diri Anda dengan pertanyaan singkat.</translation>
     </message>
     <message>
         <source>Thank-you letter</source>
@@ -1494,6 +1834,14 @@ Media Sosial</translation>
         <translation>Nada</translation>
     </message>
     <message>
+        <source>Travel Planner</source>
+        <translation>Perencana Perjalanan</translation>
+    </message>
+    <message>
+        <source>Travel budget</source>
+        <translation>Anggaran perjalanan</translation>
+    </message>
+    <message>
         <source>Trending Models</source>
         <translation>Model Populer</translation>
     </message>
@@ -1512,12 +1860,50 @@ instantly.</source>
 memukau seketika.</translation>
     </message>
     <message>
+        <source>Turn long text into its key points.</source>
+        <translation>Ubah teks panjang menjadi poin-poin pentingnya.</translation>
+    </message>
+    <message>
+        <source>Turn my job duties into three achievement bullet points for a resume.</source>
+        <translation>Ubah tugas pekerjaan saya menjadi tiga poin pencapaian untuk resume.</translation>
+    </message>
+    <message>
+        <source>Turn the rough meeting notes I paste next into a tidy summary with action items.</source>
+        <translation>Ubah catatan rapat kasar yang akan saya tempel berikutnya menjadi ringkasan rapi dengan daftar tindakan.</translation>
+    </message>
+    <message>
+        <source>Understand new topics step by step.</source>
+        <translation>Pahami topik baru langkah demi langkah.</translation>
+    </message>
+    <message>
         <source>Understand ratios and proportions clearly.</source>
         <translation>Pahami rasio dan proporsi dengan jelas.</translation>
     </message>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Pahami teorema Pythagoras dengan contoh.</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>Unggah Sekarang</translation>
+    </message>
+    <message>
+        <source>Upload Plant Picture</source>
+        <translation>Unggah Foto Tanaman</translation>
+    </message>
+    <message>
+        <source>Upload or drag &amp; drop your
+image here (Limit: 10MB)</source>
+        <translation>Unggah atau seret &amp; lepas
+gambar Anda di sini (Batas: 10MB)</translation>
+    </message>
+    <message>
+        <source>Use leftovers</source>
+        <translation>Olah sisa makanan</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>Kosakata</translation>
     </message>
     <message>
         <source>Watercolor</source>
@@ -1530,6 +1916,14 @@ memukau seketika.</translation>
     <message>
         <source>Web search is unavailable for this model</source>
         <translation>Penelusuran web tidak tersedia untuk model ini</translation>
+    </message>
+    <message>
+        <source>Weekend trip</source>
+        <translation>Liburan akhir pekan</translation>
+    </message>
+    <message>
+        <source>Weekly plan</source>
+        <translation>Rencana mingguan</translation>
     </message>
     <message>
         <source>Weekly status update</source>
@@ -1552,8 +1946,16 @@ memukau seketika.</translation>
         <translation>Kata yang ingin Anda sertakan dalam nama bisnis.</translation>
     </message>
     <message>
+        <source>Work</source>
+        <translation>Pekerjaan</translation>
+    </message>
+    <message>
         <source>Work through an algebra problem step by step.</source>
         <translation>Kerjakan soal aljabar langkah demi langkah.</translation>
+    </message>
+    <message>
+        <source>World history</source>
+        <translation>Sejarah dunia</translation>
     </message>
     <message>
         <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
@@ -1574,6 +1976,10 @@ memukau seketika.</translation>
     <message>
         <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
         <translation>Tulis profil perusahaan untuk [nama perusahaan], perusahaan di bidang [industri] yang didirikan pada [tahun]. Jelaskan misi, layanan, klien utama, tim, pencapaian, dan kontaknya.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for a marketing assistant position.</source>
+        <translation>Tulis surat lamaran untuk posisi asisten pemasaran.</translation>
     </message>
     <message>
         <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
@@ -1598,6 +2004,10 @@ memukau seketika.</translation>
     <message>
         <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
         <translation>Tulis surat resmi kepada [penerima] untuk meminta [yang Anda butuhkan]. Jelaskan alasan permintaan, detail yang relevan, dan batas waktu balasan yang dibutuhkan.</translation>
+    </message>
+    <message>
+        <source>Write a friendly email that declines an offer but keeps the door open.</source>
+        <translation>Tulis email ramah yang menolak tawaran tetapi tetap membuka peluang.</translation>
     </message>
     <message>
         <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
@@ -1640,6 +2050,10 @@ memukau seketika.</translation>
         <translation>Tulis pengingat pembayaran yang sopan kepada [klien] tentang faktur [nomor] sebesar [jumlah] yang jatuh tempo pada [tanggal]. Ulangi detail pembayaran dan minta mereka mengonfirmasi kapan pembayaran dilakukan.</translation>
     </message>
     <message>
+        <source>Write a polite reply to an email that asks for a meeting next week.</source>
+        <translation>Tulis balasan sopan untuk email yang meminta pertemuan minggu depan.</translation>
+    </message>
+    <message>
         <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
         <translation>Tulis siaran pers yang mengumumkan [berita, mis. peluncuran produk] dari [perusahaan] pada [tanggal]. Sertakan judul, paragraf pembuka yang kuat, kutipan dari [juru bicara], detail penting, dan profil singkat perusahaan.</translation>
     </message>
@@ -1668,6 +2082,14 @@ memukau seketika.</translation>
         <translation>Tulis proposal penelitian tentang [topik penelitian]. Sertakan latar belakang, pertanyaan penelitian, tujuan, metodologi, hasil yang diharapkan, jadwal, dan judul bagian daftar pustaka.</translation>
     </message>
     <message>
+        <source>Write a short follow-up email after a job interview.</source>
+        <translation>Tulis email tindak lanjut singkat setelah wawancara kerja.</translation>
+    </message>
+    <message>
+        <source>Write a short professional summary for the resume of a junior web developer.</source>
+        <translation>Tulis ringkasan profesional singkat untuk resume pengembang web junior.</translation>
+    </message>
+    <message>
         <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
         <translation>Tulis prosedur operasi standar untuk [proses] di [perusahaan]. Sertakan tujuan, ruang lingkup, peran, bahan yang dibutuhkan, instruksi langkah demi langkah yang bernomor, dan pemeriksaan mutu.</translation>
     </message>
@@ -1688,6 +2110,10 @@ memukau seketika.</translation>
         <translation>Tulis laporan status mingguan untuk [proyek atau tim] untuk minggu [tanggal]. Rangkum pekerjaan yang selesai, pekerjaan yang sedang berjalan, hambatan, risiko, dan prioritas minggu depan.</translation>
     </message>
     <message>
+        <source>Write an agenda for a one-hour team meeting about a product launch.</source>
+        <translation>Tulis agenda rapat tim satu jam tentang peluncuran produk.</translation>
+    </message>
+    <message>
         <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
         <translation>Tulis laporan tentang [insiden] yang terjadi di [lokasi] pada [tanggal]. Jelaskan apa yang terjadi, orang yang terlibat, dampaknya, tindakan segera yang diambil, dan langkah pencegahannya.</translation>
     </message>
@@ -1700,6 +2126,10 @@ memukau seketika.</translation>
         <translation>Tulis panduan merek untuk [nama merek]. Jelaskan misi, kepribadian, gaya bahasa, penggunaan logo, palet warna, tipografi, dan contoh hal yang boleh dan tidak boleh dilakukan.</translation>
     </message>
     <message>
+        <source>Write clear emails in the right tone.</source>
+        <translation>Tulis email yang jelas dengan nada yang tepat.</translation>
+    </message>
+    <message>
         <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
         <translation>Tulis notulen resmi rapat [tim atau komite] yang diadakan pada [tanggal]. Sertakan peserta, agenda, ringkasan setiap diskusi, keputusan yang diambil, dan tindak lanjut beserta penanggung jawab dan tenggat waktunya.</translation>
     </message>
@@ -1708,8 +2138,16 @@ memukau seketika.</translation>
         <translation>Tulis catatan rapat pembukaan proyek [nama proyek]. Bahas tujuan, cakupan, peran dan tanggung jawab, tonggak pencapaian, rencana komunikasi, dan pertanyaan terbuka.</translation>
     </message>
     <message>
+        <source>Write speaker notes for a slide that shows our quarterly results.</source>
+        <translation>Tulis catatan pembicara untuk slide yang menampilkan hasil kuartalan kami.</translation>
+    </message>
+    <message>
         <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
         <translation>Tulis ketentuan layanan untuk [nama situs web atau aplikasi], [deskripsi singkat]. Bahas penerimaan ketentuan, akun pengguna, penggunaan yang diizinkan, pembayaran, kekayaan intelektual, penafian, dan pengakhiran.</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>Menulis</translation>
     </message>
     <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>

@@ -404,6 +404,10 @@
         <translation>Prompt IA</translation>
     </message>
     <message>
+        <source>Achievements</source>
+        <translation>Risultati</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Aggiungi lettere</translation>
     </message>
@@ -418,6 +422,14 @@
     <message>
         <source>Add Special Characters</source>
         <translation>Aggiungi caratteri speciali</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Ordine del giorno</translation>
+    </message>
+    <message>
+        <source>Agendas and notes for focused meetings.</source>
+        <translation>Ordini del giorno e appunti per riunioni mirate.</translation>
     </message>
     <message>
         <source>An abandoned amusement park overgrown with vines.</source>
@@ -498,6 +510,10 @@
     <message>
         <source>Back</source>
         <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Basic science</source>
+        <translation>Scienze di base</translation>
     </message>
     <message>
         <source>Best for sharing
@@ -602,6 +618,14 @@ e stampare</translation>
         <translation>Profilo aziendale</translation>
     </message>
     <message>
+        <source>Compare two ideas</source>
+        <translation>Confronta due idee</translation>
+    </message>
+    <message>
+        <source>Concept Explainer</source>
+        <translation>Spiegatore di concetti</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>Sicuro</translation>
     </message>
@@ -612,6 +636,10 @@ e stampare</translation>
     <message>
         <source>Convert this AI-style text [The platform uses AI to generate fast, accurate, and context-aware responses.] into natural, professional, and reader-friendly language.</source>
         <translation>Trasforma questo testo in stile IA [La piattaforma usa l’IA per generare risposte rapide, accurate e sensibili al contesto.] in un linguaggio naturale, professionale e facile da leggere.</translation>
+    </message>
+    <message>
+        <source>Cook something good with what you have.</source>
+        <translation>Cucina qualcosa di buono con quello che hai.</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -628,6 +656,14 @@ e stampare</translation>
     <message>
         <source>Copy Password</source>
         <translation>Copia password</translation>
+    </message>
+    <message>
+        <source>Correct grammar and spelling, keep your voice.</source>
+        <translation>Correggi grammatica e ortografia mantenendo il tuo stile.</translation>
+    </message>
+    <message>
+        <source>Correct the grammar and spelling of the text I paste next without changing its meaning.</source>
+        <translation>Correggi grammatica e ortografia del testo che incollerò dopo senza cambiarne il significato.</translation>
     </message>
     <message>
         <source>Course syllabus</source>
@@ -666,6 +702,10 @@ e stampare</translation>
         <translation>Crea una guida allo studio per [materia o esame] che copra [argomenti]. Riassumi i concetti chiave, le definizioni e le formule e aggiungi dieci domande di esercitazione con risposte.</translation>
     </message>
     <message>
+        <source>Create a twenty-minute home workout without equipment.</source>
+        <translation>Crea un allenamento a casa di venti minuti senza attrezzi.</translation>
+    </message>
+    <message>
         <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
         <translation>Crea un piano social media di due settimane per [marchio] su [piattaforme]. Indica l’obiettivo di ogni settimana e un post per ogni giorno con testo, formato e orario consigliato.</translation>
     </message>
@@ -692,12 +732,20 @@ senza fatica.</translation>
         <translation>DOC</translation>
     </message>
     <message>
+        <source>Daily phrases</source>
+        <translation>Frasi quotidiane</translation>
+    </message>
+    <message>
         <source>Dark</source>
         <translation>Scuro</translation>
     </message>
     <message>
         <source>Date Created</source>
         <translation>Data di creazione</translation>
+    </message>
+    <message>
+        <source>Decline an offer</source>
+        <translation>Rifiuta un'offerta</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -748,6 +796,10 @@ senza fatica.</translation>
         <translation>Redigi un contratto di servizi tra [fornitore] e [cliente] per [descrizione dei servizi]. Tratta ambito, compensi, condizioni di pagamento, durata, recesso, responsabilità e riservatezza.</translation>
     </message>
     <message>
+        <source>Draft, polish and reshape text for any occasion.</source>
+        <translation>Scrivi, rifinisci e rielabora testi per ogni occasione.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>Modifica messaggio</translation>
     </message>
@@ -760,6 +812,10 @@ senza fatica.</translation>
 with formatting</source>
         <translation>Documento modificabile
 con formattazione</translation>
+    </message>
+    <message>
+        <source>Email Assistant</source>
+        <translation>Assistente email</translation>
     </message>
     <message>
         <source>Enter text here...</source>
@@ -782,12 +838,28 @@ con formattazione</translation>
         <translation>Scaletta del saggio</translation>
     </message>
     <message>
+        <source>Everyday Life</source>
+        <translation>Vita quotidiana</translation>
+    </message>
+    <message>
+        <source>Everything you need to create, manage, and secure.</source>
+        <translation>Tutto ciò che serve per creare, gestire e proteggere.</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>Entusiasmante</translation>
     </message>
     <message>
         <source>Executive summary</source>
         <translation>Sintesi per la direzione</translation>
+    </message>
+    <message>
+        <source>Explain how photosynthesis works in simple words.</source>
+        <translation>Spiega con parole semplici come funziona la fotosintesi.</translation>
+    </message>
+    <message>
+        <source>Explain how the internet works with an everyday analogy.</source>
+        <translation>Spiega come funziona internet con un'analogia quotidiana.</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -806,8 +878,24 @@ con formattazione</translation>
         <translation>Spiega rapporti e proporzioni in modo chiaro e facile da capire. Mostra come semplificare i rapporti, risolvere problemi di proporzioni e applicare questi concetti a situazioni reali con esempi svolti.</translation>
     </message>
     <message>
+        <source>Explain simply</source>
+        <translation>Spiega in modo semplice</translation>
+    </message>
+    <message>
         <source>Explain the Pythagorean theorem in simple terms. Describe how it applies to right-angled triangles, demonstrate the formula with practical examples, and provide practice questions with step-by-step solutions.</source>
         <translation>Spiega il teorema di Pitagora in modo semplice. Descrivi come si applica ai triangoli rettangoli, mostra la formula con esempi pratici e proponi esercizi con soluzioni passo dopo passo.</translation>
+    </message>
+    <message>
+        <source>Explain the difference between weather and climate.</source>
+        <translation>Spiega la differenza tra tempo atmosferico e clima.</translation>
+    </message>
+    <message>
+        <source>Explain the text I paste next so that a ten-year-old understands it.</source>
+        <translation>Spiega il testo che incollerò dopo in modo che lo capisca un bambino di dieci anni.</translation>
+    </message>
+    <message>
+        <source>Explain when to use the past tense in Italian, with three examples.</source>
+        <translation>Spiega quando si usa il passato in italiano, con tre esempi.</translation>
     </message>
     <message>
         <source>Explore Ploqs</source>
@@ -852,8 +940,24 @@ venture.</source>
 il tuo progetto.</translation>
     </message>
     <message>
+        <source>Fitness Coach</source>
+        <translation>Personal trainer</translation>
+    </message>
+    <message>
+        <source>Fix my text</source>
+        <translation>Correggi il mio testo</translation>
+    </message>
+    <message>
         <source>Follow-up email</source>
         <translation>Email di follow-up</translation>
+    </message>
+    <message>
+        <source>Follow-up note</source>
+        <translation>Messaggio di follow-up</translation>
+    </message>
+    <message>
+        <source>For a child</source>
+        <translation>Per un bambino</translation>
     </message>
     <message>
         <source>For extensive
@@ -918,12 +1022,40 @@ passwords.</source>
 e sicure.</translation>
     </message>
     <message>
+        <source>Get any idea explained in plain words.</source>
+        <translation>Fatti spiegare qualsiasi idea con parole semplici.</translation>
+    </message>
+    <message>
+        <source>Give an analogy</source>
+        <translation>Fai un'analogia</translation>
+    </message>
+    <message>
+        <source>Grammar Fixer</source>
+        <translation>Correttore grammaticale</translation>
+    </message>
+    <message>
+        <source>Handy help for home, food and travel.</source>
+        <translation>Un aiuto pratico per casa, cucina e viaggi.</translation>
+    </message>
+    <message>
+        <source>Healthy breakfast</source>
+        <translation>Colazione sana</translation>
+    </message>
+    <message>
         <source>Hello, There!</source>
         <translation>Ciao!</translation>
     </message>
     <message>
         <source>Help &amp; Support</source>
         <translation>Aiuto e supporto</translation>
+    </message>
+    <message>
+        <source>Help me plan a budget for a five-day trip.</source>
+        <translation>Aiutami a pianificare il budget per un viaggio di cinque giorni.</translation>
+    </message>
+    <message>
+        <source>Home workout</source>
+        <translation>Allenamento a casa</translation>
     </message>
     <message>
         <source>How can I help you today?</source>
@@ -936,6 +1068,10 @@ e sicure.</translation>
     <message>
         <source>I Acknowledge</source>
         <translation>Ho capito</translation>
+    </message>
+    <message>
+        <source>Icebreakers</source>
+        <translation>Rompighiaccio</translation>
     </message>
     <message>
         <source>Image Generator</source>
@@ -974,6 +1110,10 @@ e sicure.</translation>
         <translation>Introduci il concetto di probabilità con un linguaggio semplice. Spiega esiti, eventi, spazi campionari e formule della probabilità con esempi quotidiani, seguiti da esercizi con soluzioni.</translation>
     </message>
     <message>
+        <source>Invalid image type…</source>
+        <translation>Tipo di immagine non valido…</translation>
+    </message>
+    <message>
         <source>Invoice reminder</source>
         <translation>Sollecito di pagamento</translation>
     </message>
@@ -988,8 +1128,16 @@ smart tips.</source>
 con consigli intelligenti.</translation>
     </message>
     <message>
+        <source>Key points</source>
+        <translation>Punti chiave</translation>
+    </message>
+    <message>
         <source>Keywords (Optional)</source>
         <translation>Parole chiave (facoltative)</translation>
+    </message>
+    <message>
+        <source>Language Tutor</source>
+        <translation>Tutor di lingue</translation>
     </message>
     <message>
         <source>Languages</source>
@@ -1026,6 +1174,10 @@ facilmente.</translation>
         <translation>Impara a calcolare un aumento percentuale.</translation>
     </message>
     <message>
+        <source>Learning</source>
+        <translation>Apprendimento</translation>
+    </message>
+    <message>
         <source>Leave application</source>
         <translation>Richiesta di ferie</translation>
     </message>
@@ -1040,6 +1192,34 @@ facilmente.</translation>
     <message>
         <source>Light</source>
         <translation>Chiaro</translation>
+    </message>
+    <message>
+        <source>Make a packing list for a one-week summer holiday.</source>
+        <translation>Prepara una lista per la valigia per una settimana di vacanze estive.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five multiple-choice questions about world history.</source>
+        <translation>Crea un quiz di cinque domande a risposta multipla sulla storia mondiale.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five questions about basic science, with the answers at the end.</source>
+        <translation>Crea un quiz di cinque domande di scienze di base, con le risposte alla fine.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of ten English words to match with their meanings.</source>
+        <translation>Crea un quiz di dieci parole inglesi da abbinare al loro significato.</translation>
+    </message>
+    <message>
+        <source>Make a weekly plan for a beginner who wants to start running.</source>
+        <translation>Prepara un piano settimanale per un principiante che vuole iniziare a correre.</translation>
+    </message>
+    <message>
+        <source>Make it formal</source>
+        <translation>Rendilo formale</translation>
+    </message>
+    <message>
+        <source>Make it shorter</source>
+        <translation>Accorcialo</translation>
     </message>
     <message>
         <source>Make text sound natural and
@@ -1068,12 +1248,20 @@ e coinvolgenti.</translation>
         <translation>Medio</translation>
     </message>
     <message>
+        <source>Meeting Planner</source>
+        <translation>Pianificatore di riunioni</translation>
+    </message>
+    <message>
         <source>Meeting agenda</source>
         <translation>Ordine del giorno</translation>
     </message>
     <message>
         <source>Meeting minutes</source>
         <translation>Verbale di riunione</translation>
+    </message>
+    <message>
+        <source>Meeting notes</source>
+        <translation>Verbale della riunione</translation>
     </message>
     <message>
         <source>Minimalist</source>
@@ -1132,12 +1320,36 @@ e coinvolgenti.</translation>
         <translation>Checklist di inserimento</translation>
     </message>
     <message>
+        <source>One Place, All Tools ✨</source>
+        <translation>Un solo posto, tutti gli strumenti ✨</translation>
+    </message>
+    <message>
+        <source>One paragraph</source>
+        <translation>Un paragrafo</translation>
+    </message>
+    <message>
+        <source>Opening line</source>
+        <translation>Frase d'apertura</translation>
+    </message>
+    <message>
+        <source>Outline a ten-slide presentation about renewable energy.</source>
+        <translation>Prepara lo schema di una presentazione di dieci slide sulle energie rinnovabili.</translation>
+    </message>
+    <message>
+        <source>Outline slides and talking points.</source>
+        <translation>Struttura le slide e i punti da trattare.</translation>
+    </message>
+    <message>
         <source>Output</source>
         <translation>Output</translation>
     </message>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Packing list</source>
+        <translation>Lista per la valigia</translation>
     </message>
     <message>
         <source>Partnership letter</source>
@@ -1150,6 +1362,10 @@ e coinvolgenti.</translation>
     <message>
         <source>Password Length</source>
         <translation>Lunghezza password</translation>
+    </message>
+    <message>
+        <source>Past tense</source>
+        <translation>Il passato</translation>
     </message>
     <message>
         <source>Paste Text</source>
@@ -1172,8 +1388,24 @@ e coinvolgenti.</translation>
         <translation>Pixel art</translation>
     </message>
     <message>
+        <source>Plan a relaxed weekend trip to a city by the sea.</source>
+        <translation>Pianifica una gita rilassante nel fine settimana in una città di mare.</translation>
+    </message>
+    <message>
+        <source>Plan trips, routes and packing lists.</source>
+        <translation>Pianifica viaggi, itinerari e liste per la valigia.</translation>
+    </message>
+    <message>
+        <source>Plan, organise and present your work.</source>
+        <translation>Pianifica, organizza e presenta il tuo lavoro.</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>Cura delle piante</translation>
+    </message>
+    <message>
+        <source>Play a waiter in a café in Germany and talk to me in simple German.</source>
+        <translation>Fai il cameriere in un caffè in Germania e parlami in un tedesco semplice.</translation>
     </message>
     <message>
         <source>Ploq</source>
@@ -1200,8 +1432,20 @@ e coinvolgenti.</translation>
         <translation>Procura</translation>
     </message>
     <message>
+        <source>Practise a new language with a patient tutor.</source>
+        <translation>Esercitati in una nuova lingua con un tutor paziente.</translation>
+    </message>
+    <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Prepara un preventivo di [la tua azienda] per [cliente] relativo a [elenco di prodotti o servizi con quantità]. Includi descrizioni, prezzi unitari, totali, validità, condizioni di pagamento e di consegna.</translation>
+    </message>
+    <message>
+        <source>Present your experience at its best.</source>
+        <translation>Presenta la tua esperienza al meglio.</translation>
+    </message>
+    <message>
+        <source>Presentation Helper</source>
+        <translation>Aiuto per presentazioni</translation>
     </message>
     <message>
         <source>Press release</source>
@@ -1248,8 +1492,20 @@ e coinvolgenti.</translation>
         <translation>Offri un’introduzione semplice alle equazioni lineari. Spiega variabili, costanti e coefficienti e come risolvere equazioni lineari in un’incognita, con esempi passo dopo passo ed esercizi.</translation>
     </message>
     <message>
+        <source>Quick dinner</source>
+        <translation>Cena veloce</translation>
+    </message>
+    <message>
+        <source>Quiz Maker</source>
+        <translation>Creatore di quiz</translation>
+    </message>
+    <message>
         <source>Quotation</source>
         <translation>Preventivo</translation>
+    </message>
+    <message>
+        <source>Recipe Ideas</source>
+        <translation>Idee per ricette</translation>
     </message>
     <message>
         <source>Recommendation letter</source>
@@ -1288,6 +1544,10 @@ e coinvolgenti.</translation>
         <translation>Contratto di locazione</translation>
     </message>
     <message>
+        <source>Reply politely</source>
+        <translation>Rispondi con cortesia</translation>
+    </message>
+    <message>
         <source>Request letter</source>
         <translation>Lettera di richiesta</translation>
     </message>
@@ -1312,8 +1572,20 @@ e coinvolgenti.</translation>
         <translation>Anteprima risultato</translation>
     </message>
     <message>
+        <source>Resume Builder</source>
+        <translation>Creatore di CV</translation>
+    </message>
+    <message>
+        <source>Rewrite the text I paste next in a formal tone.</source>
+        <translation>Riscrivi con un tono formale il testo che incollerò dopo.</translation>
+    </message>
+    <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>Riscrivi questo testo [La nostra azienda offre soluzioni efficienti che migliorano il flusso di lavoro e la produttività su più piattaforme.] in modo che risulti più naturale, chiaro e umano, mantenendo il significato originale.</translation>
+    </message>
+    <message>
+        <source>Role play</source>
+        <translation>Gioco di ruolo</translation>
     </message>
     <message>
         <source>SWOT analysis</source>
@@ -1376,12 +1648,24 @@ e coinvolgenti.</translation>
         <translation>Breve</translation>
     </message>
     <message>
+        <source>Shorten the text I paste next by half and keep its main message.</source>
+        <translation>Riduci della metà il testo che incollerò dopo mantenendone il messaggio principale.</translation>
+    </message>
+    <message>
+        <source>Simple routines to stay active.</source>
+        <translation>Routine semplici per restare attivi.</translation>
+    </message>
+    <message>
         <source>Simplify algebraic expressions with ease.</source>
         <translation>Semplifica le espressioni algebriche con facilità.</translation>
     </message>
     <message>
         <source>Simplify the given algebraic expression step by step. Combine like terms, apply algebraic rules where necessary, and explain each transformation until the simplest form is reached.</source>
         <translation>Semplifica passo dopo passo l’espressione algebrica data. Raggruppa i termini simili, applica le regole algebriche dove serve e spiega ogni trasformazione fino a ottenere la forma più semplice.</translation>
+    </message>
+    <message>
+        <source>Slide outline</source>
+        <translation>Schema delle slide</translation>
     </message>
     <message>
         <source>Social Media Post &amp;
@@ -1402,6 +1686,10 @@ per i social</translation>
         <translation>Leggi ad alta voce</translation>
     </message>
     <message>
+        <source>Speaker notes</source>
+        <translation>Note del relatore</translation>
+    </message>
+    <message>
         <source>Square</source>
         <translation>Quadrato</translation>
     </message>
@@ -1418,12 +1706,56 @@ per i social</translation>
         <translation>Storie</translation>
     </message>
     <message>
+        <source>Stretching</source>
+        <translation>Stretching</translation>
+    </message>
+    <message>
         <source>Study guide</source>
         <translation>Guida allo studio</translation>
     </message>
     <message>
         <source>Style</source>
         <translation>Stile</translation>
+    </message>
+    <message>
+        <source>Suggest a quick dinner with pasta and vegetables that takes twenty minutes.</source>
+        <translation>Suggerisci una cena veloce con pasta e verdure pronta in venti minuti.</translation>
+    </message>
+    <message>
+        <source>Suggest a recipe that uses leftover rice and eggs.</source>
+        <translation>Suggerisci una ricetta che usi riso avanzato e uova.</translation>
+    </message>
+    <message>
+        <source>Suggest a short stretching routine for people who sit all day.</source>
+        <translation>Suggerisci una breve routine di stretching per chi sta seduto tutto il giorno.</translation>
+    </message>
+    <message>
+        <source>Suggest five short icebreaker questions for a remote team meeting.</source>
+        <translation>Suggerisci cinque brevi domande rompighiaccio per una riunione di team da remoto.</translation>
+    </message>
+    <message>
+        <source>Suggest three healthy breakfast ideas for a busy week.</source>
+        <translation>Suggerisci tre idee per una colazione sana in una settimana piena.</translation>
+    </message>
+    <message>
+        <source>Suggest three strong opening lines for a talk about teamwork.</source>
+        <translation>Suggerisci tre frasi d'apertura incisive per un discorso sul lavoro di squadra.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in five bullet points.</source>
+        <translation>Riassumi in cinque punti elenco il testo che incollerò dopo.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in one short paragraph.</source>
+        <translation>Riassumi in un breve paragrafo il testo che incollerò dopo.</translation>
+    </message>
+    <message>
+        <source>Summarizer</source>
+        <translation>Riassuntore</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Profilo</translation>
     </message>
     <message>
         <source>System</source>
@@ -1442,6 +1774,10 @@ per i social</translation>
         <translation>Insegna passo dopo passo come scomporre i polinomi. Spiega le tecniche più comuni, come il raccoglimento del massimo comun divisore, la scomposizione dei trinomi e il riconoscimento dei prodotti notevoli, con esempi svolti.</translation>
     </message>
     <message>
+        <source>Teach me ten useful everyday phrases in Spanish, with their meanings.</source>
+        <translation>Insegnami dieci frasi quotidiane utili in spagnolo, con il loro significato.</translation>
+    </message>
+    <message>
         <source>Teach the fundamentals of fractions in a beginner-friendly way. Explain equivalent fractions, simplifying fractions, comparing fractions, and performing basic operations using clear examples and practice exercises.</source>
         <translation>Insegna le basi delle frazioni in modo adatto ai principianti. Spiega le frazioni equivalenti, come semplificarle e confrontarle e come svolgere le operazioni di base, con esempi chiari ed esercizi.</translation>
     </message>
@@ -1452,6 +1788,10 @@ per i social</translation>
     <message>
         <source>Terms of service</source>
         <translation>Termini di servizio</translation>
+    </message>
+    <message>
+        <source>Test yourself with quick questions.</source>
+        <translation>Mettiti alla prova con domande veloci.</translation>
     </message>
     <message>
         <source>Thank-you letter</source>
@@ -1494,6 +1834,14 @@ per i social</translation>
         <translation>Tono</translation>
     </message>
     <message>
+        <source>Travel Planner</source>
+        <translation>Pianificatore di viaggi</translation>
+    </message>
+    <message>
+        <source>Travel budget</source>
+        <translation>Budget di viaggio</translation>
+    </message>
+    <message>
         <source>Trending Models</source>
         <translation>Modelli di tendenza</translation>
     </message>
@@ -1512,12 +1860,50 @@ instantly.</source>
 straordinarie all’istante.</translation>
     </message>
     <message>
+        <source>Turn long text into its key points.</source>
+        <translation>Trasforma un testo lungo nei suoi punti chiave.</translation>
+    </message>
+    <message>
+        <source>Turn my job duties into three achievement bullet points for a resume.</source>
+        <translation>Trasforma le mie mansioni in tre punti elenco sui risultati per un CV.</translation>
+    </message>
+    <message>
+        <source>Turn the rough meeting notes I paste next into a tidy summary with action items.</source>
+        <translation>Trasforma gli appunti grezzi della riunione che incollerò dopo in un riepilogo ordinato con le azioni da fare.</translation>
+    </message>
+    <message>
+        <source>Understand new topics step by step.</source>
+        <translation>Capisci nuovi argomenti passo dopo passo.</translation>
+    </message>
+    <message>
         <source>Understand ratios and proportions clearly.</source>
         <translation>Comprendi chiaramente rapporti e proporzioni.</translation>
     </message>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Comprendi il teorema di Pitagora con esempi.</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>Carica ora</translation>
+    </message>
+    <message>
+        <source>Upload Plant Picture</source>
+        <translation>Carica foto della pianta</translation>
+    </message>
+    <message>
+        <source>Upload or drag &amp; drop your
+image here (Limit: 10MB)</source>
+        <translation>Carica o trascina qui
+la tua immagine (limite: 10MB)</translation>
+    </message>
+    <message>
+        <source>Use leftovers</source>
+        <translation>Usa gli avanzi</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>Vocabolario</translation>
     </message>
     <message>
         <source>Watercolor</source>
@@ -1530,6 +1916,14 @@ straordinarie all’istante.</translation>
     <message>
         <source>Web search is unavailable for this model</source>
         <translation>La ricerca web non è disponibile per questo modello</translation>
+    </message>
+    <message>
+        <source>Weekend trip</source>
+        <translation>Gita nel fine settimana</translation>
+    </message>
+    <message>
+        <source>Weekly plan</source>
+        <translation>Piano settimanale</translation>
     </message>
     <message>
         <source>Weekly status update</source>
@@ -1552,8 +1946,16 @@ straordinarie all’istante.</translation>
         <translation>Parole da includere nel nome della tua attività.</translation>
     </message>
     <message>
+        <source>Work</source>
+        <translation>Lavoro</translation>
+    </message>
+    <message>
         <source>Work through an algebra problem step by step.</source>
         <translation>Risolvi un problema di algebra passo dopo passo.</translation>
+    </message>
+    <message>
+        <source>World history</source>
+        <translation>Storia mondiale</translation>
     </message>
     <message>
         <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
@@ -1574,6 +1976,10 @@ straordinarie all’istante.</translation>
     <message>
         <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
         <translation>Scrivi un profilo aziendale di [nome dell’azienda], un’azienda del settore [settore] fondata nel [anno]. Descrivi missione, servizi, clienti principali, team, risultati e recapiti.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for a marketing assistant position.</source>
+        <translation>Scrivi una lettera di presentazione per una posizione di assistente marketing.</translation>
     </message>
     <message>
         <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
@@ -1598,6 +2004,10 @@ straordinarie all’istante.</translation>
     <message>
         <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
         <translation>Scrivi una lettera formale a [destinatario] per richiedere [ciò di cui hai bisogno]. Spiega il motivo della richiesta, i dettagli rilevanti e la data entro cui serve una risposta.</translation>
+    </message>
+    <message>
+        <source>Write a friendly email that declines an offer but keeps the door open.</source>
+        <translation>Scrivi un'email cordiale che rifiuti un'offerta ma lasci la porta aperta.</translation>
     </message>
     <message>
         <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
@@ -1640,6 +2050,10 @@ straordinarie all’istante.</translation>
         <translation>Scrivi un cortese sollecito di pagamento a [cliente] per la fattura [numero] di [importo], scaduta il [data]. Riporta i dati di pagamento e chiedi di confermare quando verrà effettuato.</translation>
     </message>
     <message>
+        <source>Write a polite reply to an email that asks for a meeting next week.</source>
+        <translation>Scrivi una risposta cortese a un'email che chiede un incontro la settimana prossima.</translation>
+    </message>
+    <message>
         <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
         <translation>Scrivi un comunicato stampa che annuncia [notizia, ad es. il lancio di un prodotto] di [azienda] il [data]. Includi un titolo, un primo paragrafo incisivo, una citazione di [portavoce], i dettagli principali e una presentazione dell’azienda.</translation>
     </message>
@@ -1668,6 +2082,14 @@ straordinarie all’istante.</translation>
         <translation>Scrivi una proposta di ricerca su [argomento di ricerca]. Includi contesto, domande di ricerca, obiettivi, metodologia, risultati attesi, tempistica e le voci della bibliografia.</translation>
     </message>
     <message>
+        <source>Write a short follow-up email after a job interview.</source>
+        <translation>Scrivi una breve email di follow-up dopo un colloquio di lavoro.</translation>
+    </message>
+    <message>
+        <source>Write a short professional summary for the resume of a junior web developer.</source>
+        <translation>Scrivi un breve profilo professionale per il CV di uno sviluppatore web junior.</translation>
+    </message>
+    <message>
         <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
         <translation>Scrivi una procedura operativa standard per [processo] presso [azienda]. Includi scopo, ambito, ruoli, materiali necessari, istruzioni numerate passo passo e controlli di qualità.</translation>
     </message>
@@ -1688,6 +2110,10 @@ straordinarie all’istante.</translation>
         <translation>Scrivi un rapporto settimanale sullo stato di [progetto o team] per la settimana del [data]. Riassumi il lavoro completato, quello in corso, gli ostacoli, i rischi e le priorità della settimana successiva.</translation>
     </message>
     <message>
+        <source>Write an agenda for a one-hour team meeting about a product launch.</source>
+        <translation>Scrivi l'ordine del giorno di una riunione di team di un'ora sul lancio di un prodotto.</translation>
+    </message>
+    <message>
         <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
         <translation>Scrivi un rapporto su [incidente] avvenuto a [luogo] il [data]. Descrivi cosa è successo, le persone coinvolte, l’impatto, le azioni immediate intraprese e le misure per evitarlo.</translation>
     </message>
@@ -1700,6 +2126,10 @@ straordinarie all’istante.</translation>
         <translation>Scrivi le linee guida del marchio per [nome del marchio]. Descrivi missione, personalità, tono di voce, uso del logo, palette di colori, tipografia ed esempi di cosa fare e cosa evitare.</translation>
     </message>
     <message>
+        <source>Write clear emails in the right tone.</source>
+        <translation>Scrivi email chiare con il tono giusto.</translation>
+    </message>
+    <message>
         <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
         <translation>Scrivi il verbale formale della riunione di [team o comitato] tenutasi il [data]. Includi partecipanti, punti all’ordine del giorno, una sintesi di ogni discussione, le decisioni prese e le azioni con responsabili e scadenze.</translation>
     </message>
@@ -1708,8 +2138,16 @@ straordinarie all’istante.</translation>
         <translation>Scrivi le note della riunione di avvio del progetto [nome del progetto]. Tratta obiettivi, ambito, ruoli e responsabilità, milestone, piano di comunicazione e questioni aperte.</translation>
     </message>
     <message>
+        <source>Write speaker notes for a slide that shows our quarterly results.</source>
+        <translation>Scrivi le note del relatore per una slide che mostra i nostri risultati trimestrali.</translation>
+    </message>
+    <message>
         <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
         <translation>Scrivi i termini di servizio di [nome del sito o dell’app], [breve descrizione]. Tratta accettazione dei termini, account utente, uso consentito, pagamenti, proprietà intellettuale, esclusioni di responsabilità e risoluzione.</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>Scrittura</translation>
     </message>
     <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>

@@ -404,6 +404,10 @@
         <translation>AIプロンプト</translation>
     </message>
     <message>
+        <source>Achievements</source>
+        <translation>実績</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>英字を追加</translation>
     </message>
@@ -418,6 +422,14 @@
     <message>
         <source>Add Special Characters</source>
         <translation>記号を追加</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>アジェンダ</translation>
+    </message>
+    <message>
+        <source>Agendas and notes for focused meetings.</source>
+        <translation>要点を押さえた会議のためのアジェンダとメモ。</translation>
     </message>
     <message>
         <source>An abandoned amusement park overgrown with vines.</source>
@@ -498,6 +510,10 @@
     <message>
         <source>Back</source>
         <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Basic science</source>
+        <translation>基礎科学</translation>
     </message>
     <message>
         <source>Best for sharing
@@ -602,6 +618,14 @@ and printing</source>
         <translation>会社概要</translation>
     </message>
     <message>
+        <source>Compare two ideas</source>
+        <translation>2つを比較</translation>
+    </message>
+    <message>
+        <source>Concept Explainer</source>
+        <translation>コンセプト解説</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>自信のある</translation>
     </message>
@@ -612,6 +636,10 @@ and printing</source>
     <message>
         <source>Convert this AI-style text [The platform uses AI to generate fast, accurate, and context-aware responses.] into natural, professional, and reader-friendly language.</source>
         <translation>このAIっぽい文章［このプラットフォームはAIを使って、迅速かつ正確で文脈に沿った回答を生成します。］を、自然でプロフェッショナルな、読みやすい言葉に変えてください。</translation>
+    </message>
+    <message>
+        <source>Cook something good with what you have.</source>
+        <translation>手持ちの材料でおいしい料理を作りましょう。</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -628,6 +656,14 @@ and printing</source>
     <message>
         <source>Copy Password</source>
         <translation>パスワードをコピー</translation>
+    </message>
+    <message>
+        <source>Correct grammar and spelling, keep your voice.</source>
+        <translation>文体はそのままに、文法とスペルを直します。</translation>
+    </message>
+    <message>
+        <source>Correct the grammar and spelling of the text I paste next without changing its meaning.</source>
+        <translation>次に貼り付ける文章の意味を変えずに、文法とスペルを直してください。</translation>
     </message>
     <message>
         <source>Course syllabus</source>
@@ -666,6 +702,10 @@ and printing</source>
         <translation>[トピック]を扱う[教科または試験]の学習ガイドを作成してください。重要な概念、定義、公式をまとめ、解答付きの練習問題を10問加えてください。</translation>
     </message>
     <message>
+        <source>Create a twenty-minute home workout without equipment.</source>
+        <translation>器具なしでできる20分の自宅トレーニングを作ってください。</translation>
+    </message>
+    <message>
         <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
         <translation>[プラットフォーム]での[ブランド]の2週間分のSNS運用計画を作成してください。各週の目標と、毎日の投稿の本文、形式、推奨時間を示してください。</translation>
     </message>
@@ -692,12 +732,20 @@ effortlessly.</source>
         <translation>DOC</translation>
     </message>
     <message>
+        <source>Daily phrases</source>
+        <translation>日常フレーズ</translation>
+    </message>
+    <message>
         <source>Dark</source>
         <translation>ダーク</translation>
     </message>
     <message>
         <source>Date Created</source>
         <translation>作成日</translation>
+    </message>
+    <message>
+        <source>Decline an offer</source>
+        <translation>申し出を断る</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -748,6 +796,10 @@ effortlessly.</source>
         <translation>[サービスの内容]について[サービス提供者]と[顧客]の間の業務委託契約書を作成してください。範囲、報酬、支払条件、期間、解除、責任、秘密保持を含めてください。</translation>
     </message>
     <message>
+        <source>Draft, polish and reshape text for any occasion.</source>
+        <translation>あらゆる場面の文章を下書き・推敲・書き直しできます。</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>メッセージを編集</translation>
     </message>
@@ -760,6 +812,10 @@ effortlessly.</source>
 with formatting</source>
         <translation>書式付きの
 編集可能な文書</translation>
+    </message>
+    <message>
+        <source>Email Assistant</source>
+        <translation>メールアシスタント</translation>
     </message>
     <message>
         <source>Enter text here...</source>
@@ -782,12 +838,28 @@ with formatting</source>
         <translation>小論文の構成</translation>
     </message>
     <message>
+        <source>Everyday Life</source>
+        <translation>日常生活</translation>
+    </message>
+    <message>
+        <source>Everything you need to create, manage, and secure.</source>
+        <translation>作成・管理・保護に必要なものがすべてそろっています。</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>ワクワクする</translation>
     </message>
     <message>
         <source>Executive summary</source>
         <translation>エグゼクティブサマリー</translation>
+    </message>
+    <message>
+        <source>Explain how photosynthesis works in simple words.</source>
+        <translation>光合作用のしくみをやさしい言葉で説明してください。</translation>
+    </message>
+    <message>
+        <source>Explain how the internet works with an everyday analogy.</source>
+        <translation>インターネットのしくみを身近なたとえで説明してください。</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -806,8 +878,24 @@ with formatting</source>
         <translation>比と比例をわかりやすく説明してください。比を簡単にする方法、比例の問題の解き方、そしてこれらの考え方を実生活の場面に応用する方法を、解答例を交えて示してください。</translation>
     </message>
     <message>
+        <source>Explain simply</source>
+        <translation>やさしく説明</translation>
+    </message>
+    <message>
         <source>Explain the Pythagorean theorem in simple terms. Describe how it applies to right-angled triangles, demonstrate the formula with practical examples, and provide practice questions with step-by-step solutions.</source>
         <translation>三平方の定理をわかりやすく説明してください。直角三角形にどう当てはまるかを述べ、実用的な例で公式を示し、ステップごとの解答付きの練習問題を出してください。</translation>
+    </message>
+    <message>
+        <source>Explain the difference between weather and climate.</source>
+        <translation>天気と気候の違いを説明してください。</translation>
+    </message>
+    <message>
+        <source>Explain the text I paste next so that a ten-year-old understands it.</source>
+        <translation>次に貼り付ける文章を、10歳の子どもにもわかるように説明してください。</translation>
+    </message>
+    <message>
+        <source>Explain when to use the past tense in Italian, with three examples.</source>
+        <translation>イタリア語で過去形を使う場面を、例を3つ挙げて説明してください。</translation>
     </message>
     <message>
         <source>Explore Ploqs</source>
@@ -852,8 +940,24 @@ venture.</source>
 ぴったりの名前を。</translation>
     </message>
     <message>
+        <source>Fitness Coach</source>
+        <translation>フィットネスコーチ</translation>
+    </message>
+    <message>
+        <source>Fix my text</source>
+        <translation>文章を直す</translation>
+    </message>
+    <message>
         <source>Follow-up email</source>
         <translation>フォローアップメール</translation>
+    </message>
+    <message>
+        <source>Follow-up note</source>
+        <translation>フォローアップ</translation>
+    </message>
+    <message>
+        <source>For a child</source>
+        <translation>子ども向け</translation>
     </message>
     <message>
         <source>For extensive
@@ -918,12 +1022,40 @@ passwords.</source>
 パスワードを作成。</translation>
     </message>
     <message>
+        <source>Get any idea explained in plain words.</source>
+        <translation>どんな考えもやさしい言葉で説明します。</translation>
+    </message>
+    <message>
+        <source>Give an analogy</source>
+        <translation>たとえで説明</translation>
+    </message>
+    <message>
+        <source>Grammar Fixer</source>
+        <translation>文法チェッカー</translation>
+    </message>
+    <message>
+        <source>Handy help for home, food and travel.</source>
+        <translation>家事、料理、旅行に役立つお手伝い。</translation>
+    </message>
+    <message>
+        <source>Healthy breakfast</source>
+        <translation>ヘルシーな朝食</translation>
+    </message>
+    <message>
         <source>Hello, There!</source>
         <translation>こんにちは！</translation>
     </message>
     <message>
         <source>Help &amp; Support</source>
         <translation>ヘルプとサポート</translation>
+    </message>
+    <message>
+        <source>Help me plan a budget for a five-day trip.</source>
+        <translation>5日間の旅行の予算を立てるのを手伝ってください。</translation>
+    </message>
+    <message>
+        <source>Home workout</source>
+        <translation>自宅トレーニング</translation>
     </message>
     <message>
         <source>How can I help you today?</source>
@@ -936,6 +1068,10 @@ passwords.</source>
     <message>
         <source>I Acknowledge</source>
         <translation>了解しました</translation>
+    </message>
+    <message>
+        <source>Icebreakers</source>
+        <translation>アイスブレイク</translation>
     </message>
     <message>
         <source>Image Generator</source>
@@ -974,6 +1110,10 @@ passwords.</source>
         <translation>確率の考え方をやさしい言葉で紹介してください。結果、事象、標本空間、確率の公式を身近な例で説明し、そのあとに解答付きの練習問題を出してください。</translation>
     </message>
     <message>
+        <source>Invalid image type…</source>
+        <translation>無効な画像形式です…</translation>
+    </message>
+    <message>
         <source>Invoice reminder</source>
         <translation>請求書の支払い催促</translation>
     </message>
@@ -988,8 +1128,16 @@ smart tips.</source>
 植物を元気に。</translation>
     </message>
     <message>
+        <source>Key points</source>
+        <translation>要点</translation>
+    </message>
+    <message>
         <source>Keywords (Optional)</source>
         <translation>キーワード（任意）</translation>
+    </message>
+    <message>
+        <source>Language Tutor</source>
+        <translation>語学チューター</translation>
     </message>
     <message>
         <source>Languages</source>
@@ -1026,6 +1174,10 @@ Easily.</source>
         <translation>増加率の計算方法を学ぶ。</translation>
     </message>
     <message>
+        <source>Learning</source>
+        <translation>学習</translation>
+    </message>
+    <message>
         <source>Leave application</source>
         <translation>休暇申請</translation>
     </message>
@@ -1040,6 +1192,34 @@ Easily.</source>
     <message>
         <source>Light</source>
         <translation>ライト</translation>
+    </message>
+    <message>
+        <source>Make a packing list for a one-week summer holiday.</source>
+        <translation>1週間の夏休み旅行の持ち物リストを作ってください。</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five multiple-choice questions about world history.</source>
+        <translation>世界史について、5問の選択式クイズを作ってください。</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five questions about basic science, with the answers at the end.</source>
+        <translation>基礎科学について5問のクイズを作り、最後に答えを載せてください。</translation>
+    </message>
+    <message>
+        <source>Make a quiz of ten English words to match with their meanings.</source>
+        <translation>英単語10個とその意味を結びつけるクイズを作ってください。</translation>
+    </message>
+    <message>
+        <source>Make a weekly plan for a beginner who wants to start running.</source>
+        <translation>ランニングを始めたい初心者向けの週間プランを作ってください。</translation>
+    </message>
+    <message>
+        <source>Make it formal</source>
+        <translation>フォーマルに</translation>
+    </message>
+    <message>
+        <source>Make it shorter</source>
+        <translation>短くする</translation>
     </message>
     <message>
         <source>Make text sound natural and
@@ -1068,12 +1248,20 @@ engaging.</source>
         <translation>ふつう</translation>
     </message>
     <message>
+        <source>Meeting Planner</source>
+        <translation>会議プランナー</translation>
+    </message>
+    <message>
         <source>Meeting agenda</source>
         <translation>会議のアジェンダ</translation>
     </message>
     <message>
         <source>Meeting minutes</source>
         <translation>議事録</translation>
+    </message>
+    <message>
+        <source>Meeting notes</source>
+        <translation>議事メモ</translation>
     </message>
     <message>
         <source>Minimalist</source>
@@ -1132,12 +1320,36 @@ engaging.</source>
         <translation>入社手続きチェックリスト</translation>
     </message>
     <message>
+        <source>One Place, All Tools ✨</source>
+        <translation>ひとつの場所に、すべてのツール ✨</translation>
+    </message>
+    <message>
+        <source>One paragraph</source>
+        <translation>1段落で</translation>
+    </message>
+    <message>
+        <source>Opening line</source>
+        <translation>冒頭のひと言</translation>
+    </message>
+    <message>
+        <source>Outline a ten-slide presentation about renewable energy.</source>
+        <translation>再生可能エネルギーについて、10枚のスライドのプレゼン構成を作ってください。</translation>
+    </message>
+    <message>
+        <source>Outline slides and talking points.</source>
+        <translation>スライドと話のポイントの構成を作ります。</translation>
+    </message>
+    <message>
         <source>Output</source>
         <translation>出力</translation>
     </message>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Packing list</source>
+        <translation>持ち物リスト</translation>
     </message>
     <message>
         <source>Partnership letter</source>
@@ -1150,6 +1362,10 @@ engaging.</source>
     <message>
         <source>Password Length</source>
         <translation>パスワードの長さ</translation>
+    </message>
+    <message>
+        <source>Past tense</source>
+        <translation>過去形</translation>
     </message>
     <message>
         <source>Paste Text</source>
@@ -1172,8 +1388,24 @@ engaging.</source>
         <translation>ピクセルアート</translation>
     </message>
     <message>
+        <source>Plan a relaxed weekend trip to a city by the sea.</source>
+        <translation>海辺の街へのゆったりした週末旅行を計画してください。</translation>
+    </message>
+    <message>
+        <source>Plan trips, routes and packing lists.</source>
+        <translation>旅行の計画、ルート、持ち物リストを作ります。</translation>
+    </message>
+    <message>
+        <source>Plan, organise and present your work.</source>
+        <translation>仕事を計画し、整理し、発表しましょう。</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>植物のお手入れ</translation>
+    </message>
+    <message>
+        <source>Play a waiter in a café in Germany and talk to me in simple German.</source>
+        <translation>ドイツのカフェの店員になりきって、やさしいドイツ語で話しかけてください。</translation>
     </message>
     <message>
         <source>Ploq</source>
@@ -1200,8 +1432,20 @@ engaging.</source>
         <translation>委任状</translation>
     </message>
     <message>
+        <source>Practise a new language with a patient tutor.</source>
+        <translation>根気強いチューターと新しい言語を練習しましょう。</translation>
+    </message>
+    <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>[自社]から[顧客]への[数量付きの製品またはサービスの一覧]の見積書を作成してください。品目の説明、単価、合計、有効期限、支払条件、納品条件を含めてください。</translation>
+    </message>
+    <message>
+        <source>Present your experience at its best.</source>
+        <translation>あなたの経験を最大限に伝えます。</translation>
+    </message>
+    <message>
+        <source>Presentation Helper</source>
+        <translation>プレゼン作成ヘルパー</translation>
     </message>
     <message>
         <source>Press release</source>
@@ -1248,8 +1492,20 @@ engaging.</source>
         <translation>一次方程式を初心者向けにわかりやすく紹介してください。変数、定数、係数、そして一次方程式の解き方を、ステップごとの例と練習問題を使って説明してください。</translation>
     </message>
     <message>
+        <source>Quick dinner</source>
+        <translation>時短ディナー</translation>
+    </message>
+    <message>
+        <source>Quiz Maker</source>
+        <translation>クイズメーカー</translation>
+    </message>
+    <message>
         <source>Quotation</source>
         <translation>見積書</translation>
+    </message>
+    <message>
+        <source>Recipe Ideas</source>
+        <translation>レシピのアイデア</translation>
     </message>
     <message>
         <source>Recommendation letter</source>
@@ -1288,6 +1544,10 @@ engaging.</source>
         <translation>賃貸借契約書</translation>
     </message>
     <message>
+        <source>Reply politely</source>
+        <translation>丁寧に返信</translation>
+    </message>
+    <message>
         <source>Request letter</source>
         <translation>依頼状</translation>
     </message>
@@ -1312,8 +1572,20 @@ engaging.</source>
         <translation>結果のプレビュー</translation>
     </message>
     <message>
+        <source>Resume Builder</source>
+        <translation>履歴書ビルダー</translation>
+    </message>
+    <message>
+        <source>Rewrite the text I paste next in a formal tone.</source>
+        <translation>次に貼り付ける文章をフォーマルな文体に書き直してください。</translation>
+    </message>
+    <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>この文章［当社は、複数のプラットフォームにわたってワークフローと生産性を向上させる効率的なソリューションを提供しています。］を、元の意味を保ちながら、より自然で明快、人間らしい表現に書き直してください。</translation>
+    </message>
+    <message>
+        <source>Role play</source>
+        <translation>ロールプレイ</translation>
     </message>
     <message>
         <source>SWOT analysis</source>
@@ -1376,12 +1648,24 @@ engaging.</source>
         <translation>短い</translation>
     </message>
     <message>
+        <source>Shorten the text I paste next by half and keep its main message.</source>
+        <translation>次に貼り付ける文章を、要旨を保ったまま半分の長さにしてください。</translation>
+    </message>
+    <message>
+        <source>Simple routines to stay active.</source>
+        <translation>体を動かし続けるためのシンプルなメニュー。</translation>
+    </message>
+    <message>
         <source>Simplify algebraic expressions with ease.</source>
         <translation>文字式をかんたんに整理する。</translation>
     </message>
     <message>
         <source>Simplify the given algebraic expression step by step. Combine like terms, apply algebraic rules where necessary, and explain each transformation until the simplest form is reached.</source>
         <translation>与えられた文字式をステップごとに簡単にしてください。同類項をまとめ、必要に応じて代数の規則を使い、最も簡単な形になるまで各変形を説明してください。</translation>
+    </message>
+    <message>
+        <source>Slide outline</source>
+        <translation>スライド構成</translation>
     </message>
     <message>
         <source>Social Media Post &amp;
@@ -1402,6 +1686,10 @@ Caption Generator</source>
         <translation>読み上げ</translation>
     </message>
     <message>
+        <source>Speaker notes</source>
+        <translation>発表者ノート</translation>
+    </message>
+    <message>
         <source>Square</source>
         <translation>正方形</translation>
     </message>
@@ -1418,12 +1706,56 @@ Caption Generator</source>
         <translation>ストーリーズ</translation>
     </message>
     <message>
+        <source>Stretching</source>
+        <translation>ストレッチ</translation>
+    </message>
+    <message>
         <source>Study guide</source>
         <translation>学習ガイド</translation>
     </message>
     <message>
         <source>Style</source>
         <translation>スタイル</translation>
+    </message>
+    <message>
+        <source>Suggest a quick dinner with pasta and vegetables that takes twenty minutes.</source>
+        <translation>パスタと野菜で20分で作れる手早い夕食を提案してください。</translation>
+    </message>
+    <message>
+        <source>Suggest a recipe that uses leftover rice and eggs.</source>
+        <translation>残りご飯と卵を使うレシピを提案してください。</translation>
+    </message>
+    <message>
+        <source>Suggest a short stretching routine for people who sit all day.</source>
+        <translation>一日中座っている人向けの短いストレッチを提案してください。</translation>
+    </message>
+    <message>
+        <source>Suggest five short icebreaker questions for a remote team meeting.</source>
+        <translation>リモートのチーム会議で使える短いアイスブレイクの質問を5つ提案してください。</translation>
+    </message>
+    <message>
+        <source>Suggest three healthy breakfast ideas for a busy week.</source>
+        <translation>忙しい1週間のためのヘルシーな朝食のアイデアを3つ提案してください。</translation>
+    </message>
+    <message>
+        <source>Suggest three strong opening lines for a talk about teamwork.</source>
+        <translation>チームワークについてのスピーチで使える、印象的な書き出しを3つ提案してください。</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in five bullet points.</source>
+        <translation>次に貼り付ける文章を5つの箇条書きで要約してください。</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in one short paragraph.</source>
+        <translation>次に貼り付ける文章を短い1段落で要約してください。</translation>
+    </message>
+    <message>
+        <source>Summarizer</source>
+        <translation>要約ツール</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>概要</translation>
     </message>
     <message>
         <source>System</source>
@@ -1442,6 +1774,10 @@ Caption Generator</source>
         <translation>多項式の因数分解をステップごとに教えてください。最大公約数でくくる、三項式を因数分解する、特別な形を見抜くといったよく使う手法を、解答例を交えて説明してください。</translation>
     </message>
     <message>
+        <source>Teach me ten useful everyday phrases in Spanish, with their meanings.</source>
+        <translation>日常で役立つスペイン語のフレーズを10個、意味と一緒に教えてください。</translation>
+    </message>
+    <message>
         <source>Teach the fundamentals of fractions in a beginner-friendly way. Explain equivalent fractions, simplifying fractions, comparing fractions, and performing basic operations using clear examples and practice exercises.</source>
         <translation>分数の基礎を初心者にもわかりやすく教えてください。同値分数、約分、分数の大小比較、基本的な計算を、わかりやすい例と練習問題を使って説明してください。</translation>
     </message>
@@ -1452,6 +1788,10 @@ Caption Generator</source>
     <message>
         <source>Terms of service</source>
         <translation>利用規約</translation>
+    </message>
+    <message>
+        <source>Test yourself with quick questions.</source>
+        <translation>手軽な問題で力試し。</translation>
     </message>
     <message>
         <source>Thank-you letter</source>
@@ -1494,6 +1834,14 @@ Caption Generator</source>
         <translation>トーン</translation>
     </message>
     <message>
+        <source>Travel Planner</source>
+        <translation>旅行プランナー</translation>
+    </message>
+    <message>
+        <source>Travel budget</source>
+        <translation>旅行の予算</translation>
+    </message>
+    <message>
         <source>Trending Models</source>
         <translation>人気のモデル</translation>
     </message>
@@ -1512,12 +1860,50 @@ instantly.</source>
 魅力的なビジュアルに。</translation>
     </message>
     <message>
+        <source>Turn long text into its key points.</source>
+        <translation>長い文章を要点にまとめます。</translation>
+    </message>
+    <message>
+        <source>Turn my job duties into three achievement bullet points for a resume.</source>
+        <translation>私の職務内容を、履歴書向けの実績の箇条書き3つにしてください。</translation>
+    </message>
+    <message>
+        <source>Turn the rough meeting notes I paste next into a tidy summary with action items.</source>
+        <translation>次に貼り付ける会議の走り書きを、やることリスト付きの整ったまとめにしてください。</translation>
+    </message>
+    <message>
+        <source>Understand new topics step by step.</source>
+        <translation>新しいテーマを一歩ずつ理解しましょう。</translation>
+    </message>
+    <message>
         <source>Understand ratios and proportions clearly.</source>
         <translation>比と比例をはっきり理解する。</translation>
     </message>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>例を使って三平方の定理を理解する。</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>今すぐアップロード</translation>
+    </message>
+    <message>
+        <source>Upload Plant Picture</source>
+        <translation>植物の写真をアップロード</translation>
+    </message>
+    <message>
+        <source>Upload or drag &amp; drop your
+image here (Limit: 10MB)</source>
+        <translation>画像をアップロードするか
+ここにドラッグ&amp;ドロップ（上限: 10MB）</translation>
+    </message>
+    <message>
+        <source>Use leftovers</source>
+        <translation>残り物を活用</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>語彙</translation>
     </message>
     <message>
         <source>Watercolor</source>
@@ -1530,6 +1916,14 @@ instantly.</source>
     <message>
         <source>Web search is unavailable for this model</source>
         <translation>このモデルではウェブ検索を使用できません</translation>
+    </message>
+    <message>
+        <source>Weekend trip</source>
+        <translation>週末旅行</translation>
+    </message>
+    <message>
+        <source>Weekly plan</source>
+        <translation>週間プラン</translation>
     </message>
     <message>
         <source>Weekly status update</source>
@@ -1552,8 +1946,16 @@ instantly.</source>
         <translation>ビジネス名に入れたい言葉。</translation>
     </message>
     <message>
+        <source>Work</source>
+        <translation>仕事</translation>
+    </message>
+    <message>
         <source>Work through an algebra problem step by step.</source>
         <translation>代数の問題をステップごとに解く。</translation>
+    </message>
+    <message>
+        <source>World history</source>
+        <translation>世界史</translation>
     </message>
     <message>
         <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
@@ -1574,6 +1976,10 @@ instantly.</source>
     <message>
         <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
         <translation>[年]に設立された[業界]の企業、[会社名]の会社概要を書いてください。ミッション、サービス、主要顧客、チーム、実績、連絡先を記載してください。</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for a marketing assistant position.</source>
+        <translation>マーケティングアシスタント職に応募するカバーレターを書いてください。</translation>
     </message>
     <message>
         <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
@@ -1598,6 +2004,10 @@ instantly.</source>
     <message>
         <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
         <translation>[受取人]宛てに[必要なもの]を依頼する正式な手紙を書いてください。依頼の理由、関連する詳細、返信が必要な期日を説明してください。</translation>
+    </message>
+    <message>
+        <source>Write a friendly email that declines an offer but keeps the door open.</source>
+        <translation>申し出を断りつつ今後の可能性を残す、感じのよいメールを書いてください。</translation>
     </message>
     <message>
         <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
@@ -1640,6 +2050,10 @@ instantly.</source>
         <translation>[顧客]宛てに、支払期日が[日付]の請求書[番号]（金額[金額]）について丁寧な支払い催促を書いてください。支払い情報を改めて示し、支払予定日の確認をお願いしてください。</translation>
     </message>
     <message>
+        <source>Write a polite reply to an email that asks for a meeting next week.</source>
+        <translation>来週の打ち合わせを依頼するメールへの丁寧な返信を書いてください。</translation>
+    </message>
+    <message>
         <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
         <translation>[会社]が[日付]に[ニュース、例：製品の発売]を発表するプレスリリースを書いてください。見出し、力強いリード文、[広報担当者]のコメント、主要な詳細、会社概要を含めてください。</translation>
     </message>
@@ -1668,6 +2082,14 @@ instantly.</source>
         <translation>[研究テーマ]に関する研究計画書を書いてください。背景、研究課題、目的、方法、期待される成果、スケジュール、参考文献の見出しを含めてください。</translation>
     </message>
     <message>
+        <source>Write a short follow-up email after a job interview.</source>
+        <translation>就職面接の後に送る短いフォローアップメールを書いてください。</translation>
+    </message>
+    <message>
+        <source>Write a short professional summary for the resume of a junior web developer.</source>
+        <translation>ジュニアWeb開発者の履歴書に載せる、短い職務要約を書いてください。</translation>
+    </message>
+    <message>
         <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
         <translation>[会社]の[プロセス]の標準作業手順書を書いてください。目的、適用範囲、役割、必要な資材、番号付きの手順、品質チェックを含めてください。</translation>
     </message>
@@ -1688,6 +2110,10 @@ instantly.</source>
         <translation>[日付]の週の[プロジェクトまたはチーム]の週次進捗報告を書いてください。完了した作業、進行中の作業、障害、リスク、来週の優先事項をまとめてください。</translation>
     </message>
     <message>
+        <source>Write an agenda for a one-hour team meeting about a product launch.</source>
+        <translation>製品発表についての1時間のチーム会議のアジェンダを作ってください。</translation>
+    </message>
+    <message>
         <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
         <translation>[日付]に[場所]で発生した[インシデント]の報告書を書いてください。発生した事象、関係者、影響、実施した応急措置、再発防止策を記述してください。</translation>
     </message>
@@ -1700,6 +2126,10 @@ instantly.</source>
         <translation>[ブランド名]のブランドガイドラインを書いてください。ブランドのミッション、個性、トーン、ロゴの使い方、カラーパレット、タイポグラフィ、すべきこととすべきでないことの例を記載してください。</translation>
     </message>
     <message>
+        <source>Write clear emails in the right tone.</source>
+        <translation>適切なトーンでわかりやすいメールを書きます。</translation>
+    </message>
+    <message>
         <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
         <translation>[日付]に開催された[チームまたは委員会]の会議の正式な議事録を書いてください。出席者、議題、各議論の要約、決定事項、担当者と期限付きのアクション項目を含めてください。</translation>
     </message>
@@ -1708,8 +2138,16 @@ instantly.</source>
         <translation>プロジェクト[プロジェクト名]のキックオフ会議のメモを書いてください。目標、範囲、役割と責任、マイルストーン、コミュニケーション計画、未解決の課題を含めてください。</translation>
     </message>
     <message>
+        <source>Write speaker notes for a slide that shows our quarterly results.</source>
+        <translation>四半期の業績を示すスライドの発表者ノートを書いてください。</translation>
+    </message>
+    <message>
         <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
         <translation>[ウェブサイトまたはアプリ名]（[簡単な説明]）の利用規約を書いてください。規約への同意、ユーザーアカウント、許容される利用、支払い、知的財産、免責事項、利用の終了を含めてください。</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>ライティング</translation>
     </message>
     <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>

@@ -404,6 +404,10 @@
         <translation>AI 프롬프트</translation>
     </message>
     <message>
+        <source>Achievements</source>
+        <translation>성과</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>문자 추가</translation>
     </message>
@@ -418,6 +422,14 @@
     <message>
         <source>Add Special Characters</source>
         <translation>특수 문자 추가</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>안건</translation>
+    </message>
+    <message>
+        <source>Agendas and notes for focused meetings.</source>
+        <translation>집중력 있는 회의를 위한 안건과 메모.</translation>
     </message>
     <message>
         <source>An abandoned amusement park overgrown with vines.</source>
@@ -498,6 +510,10 @@
     <message>
         <source>Back</source>
         <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Basic science</source>
+        <translation>기초 과학</translation>
     </message>
     <message>
         <source>Best for sharing
@@ -602,6 +618,14 @@ and printing</source>
         <translation>회사 소개서</translation>
     </message>
     <message>
+        <source>Compare two ideas</source>
+        <translation>두 개념 비교</translation>
+    </message>
+    <message>
+        <source>Concept Explainer</source>
+        <translation>개념 설명기</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>자신감 있는</translation>
     </message>
@@ -612,6 +636,10 @@ and printing</source>
     <message>
         <source>Convert this AI-style text [The platform uses AI to generate fast, accurate, and context-aware responses.] into natural, professional, and reader-friendly language.</source>
         <translation>이 AI 느낌의 글 [이 플랫폼은 AI를 사용해 빠르고 정확하며 맥락을 고려한 답변을 생성합니다.]을 자연스럽고 전문적이며 읽기 쉬운 표현으로 바꿔 주세요.</translation>
+    </message>
+    <message>
+        <source>Cook something good with what you have.</source>
+        <translation>있는 재료로 맛있는 요리를 만들어 보세요.</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -628,6 +656,14 @@ and printing</source>
     <message>
         <source>Copy Password</source>
         <translation>비밀번호 복사</translation>
+    </message>
+    <message>
+        <source>Correct grammar and spelling, keep your voice.</source>
+        <translation>말투는 그대로, 문법과 맞춤법만 고쳐 보세요.</translation>
+    </message>
+    <message>
+        <source>Correct the grammar and spelling of the text I paste next without changing its meaning.</source>
+        <translation>다음에 붙여 넣을 글의 뜻은 바꾸지 말고 문법과 맞춤법을 고쳐 줘.</translation>
     </message>
     <message>
         <source>Course syllabus</source>
@@ -666,6 +702,10 @@ and printing</source>
         <translation>[주제]를 다루는 [과목 또는 시험] 학습 가이드를 작성해 줘. 핵심 개념, 정의, 공식을 요약하고 정답이 포함된 연습 문제 10개를 추가해 줘.</translation>
     </message>
     <message>
+        <source>Create a twenty-minute home workout without equipment.</source>
+        <translation>도구 없이 할 수 있는 20분 홈트레이닝을 짜 줘.</translation>
+    </message>
+    <message>
         <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
         <translation>[플랫폼]에서 [브랜드]를 위한 2주간의 소셜 미디어 계획을 작성해 줘. 주별 목표와 매일의 게시물을 문구, 형식, 추천 시간과 함께 제시해 줘.</translation>
     </message>
@@ -692,12 +732,20 @@ effortlessly.</source>
         <translation>DOC</translation>
     </message>
     <message>
+        <source>Daily phrases</source>
+        <translation>일상 표현</translation>
+    </message>
+    <message>
         <source>Dark</source>
         <translation>다크</translation>
     </message>
     <message>
         <source>Date Created</source>
         <translation>생성 날짜</translation>
+    </message>
+    <message>
+        <source>Decline an offer</source>
+        <translation>제안 거절</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -748,6 +796,10 @@ effortlessly.</source>
         <translation>[서비스 내용]에 대해 [서비스 제공자]와 [고객] 간의 용역 계약서를 작성해 줘. 범위, 수수료, 결제 조건, 기간, 해지, 책임, 비밀 유지를 다뤄 줘.</translation>
     </message>
     <message>
+        <source>Draft, polish and reshape text for any occasion.</source>
+        <translation>어떤 상황에도 맞게 글을 쓰고 다듬고 고쳐 보세요.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>메시지 편집</translation>
     </message>
@@ -760,6 +812,10 @@ effortlessly.</source>
 with formatting</source>
         <translation>서식이 있는
 편집 가능한 문서</translation>
+    </message>
+    <message>
+        <source>Email Assistant</source>
+        <translation>이메일 도우미</translation>
     </message>
     <message>
         <source>Enter text here...</source>
@@ -782,12 +838,28 @@ with formatting</source>
         <translation>에세이 개요</translation>
     </message>
     <message>
+        <source>Everyday Life</source>
+        <translation>일상생활</translation>
+    </message>
+    <message>
+        <source>Everything you need to create, manage, and secure.</source>
+        <translation>만들고, 관리하고, 보호하는 데 필요한 모든 것.</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>흥미진진한</translation>
     </message>
     <message>
         <source>Executive summary</source>
         <translation>경영진 요약</translation>
+    </message>
+    <message>
+        <source>Explain how photosynthesis works in simple words.</source>
+        <translation>광합성이 어떻게 일어나는지 쉬운 말로 설명해 줘.</translation>
+    </message>
+    <message>
+        <source>Explain how the internet works with an everyday analogy.</source>
+        <translation>인터넷이 어떻게 작동하는지 일상적인 비유로 설명해 줘.</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -806,8 +878,24 @@ with formatting</source>
         <translation>비와 비례를 명확하고 이해하기 쉽게 설명해 주세요. 비를 간단히 하는 법, 비례 문제를 푸는 법, 그리고 이 개념을 실생활 상황에 적용하는 법을 풀이 예시와 함께 보여 주세요.</translation>
     </message>
     <message>
+        <source>Explain simply</source>
+        <translation>쉽게 설명</translation>
+    </message>
+    <message>
         <source>Explain the Pythagorean theorem in simple terms. Describe how it applies to right-angled triangles, demonstrate the formula with practical examples, and provide practice questions with step-by-step solutions.</source>
         <translation>피타고라스 정리를 쉽게 설명해 주세요. 직각삼각형에 어떻게 적용되는지 설명하고, 실용적인 예시로 공식을 보여 주며, 단계별 풀이가 있는 연습 문제를 제공해 주세요.</translation>
+    </message>
+    <message>
+        <source>Explain the difference between weather and climate.</source>
+        <translation>날씨와 기후의 차이를 설명해 줘.</translation>
+    </message>
+    <message>
+        <source>Explain the text I paste next so that a ten-year-old understands it.</source>
+        <translation>다음에 붙여 넣을 글을 열 살 아이도 이해하도록 설명해 줘.</translation>
+    </message>
+    <message>
+        <source>Explain when to use the past tense in Italian, with three examples.</source>
+        <translation>이탈리아어에서 과거 시제를 언제 쓰는지 예문 세 개와 함께 설명해 줘.</translation>
     </message>
     <message>
         <source>Explore Ploqs</source>
@@ -852,8 +940,24 @@ venture.</source>
 이름을 찾아보세요.</translation>
     </message>
     <message>
+        <source>Fitness Coach</source>
+        <translation>피트니스 코치</translation>
+    </message>
+    <message>
+        <source>Fix my text</source>
+        <translation>내 글 고치기</translation>
+    </message>
+    <message>
         <source>Follow-up email</source>
         <translation>후속 이메일</translation>
+    </message>
+    <message>
+        <source>Follow-up note</source>
+        <translation>후속 메일</translation>
+    </message>
+    <message>
+        <source>For a child</source>
+        <translation>아이 눈높이로</translation>
     </message>
     <message>
         <source>For extensive
@@ -918,12 +1022,40 @@ passwords.</source>
 비밀번호를 만드세요.</translation>
     </message>
     <message>
+        <source>Get any idea explained in plain words.</source>
+        <translation>어떤 개념이든 쉬운 말로 설명해 드려요.</translation>
+    </message>
+    <message>
+        <source>Give an analogy</source>
+        <translation>비유로 설명</translation>
+    </message>
+    <message>
+        <source>Grammar Fixer</source>
+        <translation>문법 교정기</translation>
+    </message>
+    <message>
+        <source>Handy help for home, food and travel.</source>
+        <translation>집안일, 요리, 여행에 유용한 도움.</translation>
+    </message>
+    <message>
+        <source>Healthy breakfast</source>
+        <translation>건강한 아침</translation>
+    </message>
+    <message>
         <source>Hello, There!</source>
         <translation>안녕하세요!</translation>
     </message>
     <message>
         <source>Help &amp; Support</source>
         <translation>도움말 및 지원</translation>
+    </message>
+    <message>
+        <source>Help me plan a budget for a five-day trip.</source>
+        <translation>5일짜리 여행 예산을 세우도록 도와줘.</translation>
+    </message>
+    <message>
+        <source>Home workout</source>
+        <translation>홈트레이닝</translation>
     </message>
     <message>
         <source>How can I help you today?</source>
@@ -936,6 +1068,10 @@ passwords.</source>
     <message>
         <source>I Acknowledge</source>
         <translation>확인했습니다</translation>
+    </message>
+    <message>
+        <source>Icebreakers</source>
+        <translation>아이스브레이커</translation>
     </message>
     <message>
         <source>Image Generator</source>
@@ -974,6 +1110,10 @@ passwords.</source>
         <translation>확률의 개념을 쉬운 말로 소개해 주세요. 결과, 사건, 표본공간, 확률 공식을 일상적인 예시로 설명하고, 이어서 풀이가 있는 연습 문제를 제공해 주세요.</translation>
     </message>
     <message>
+        <source>Invalid image type…</source>
+        <translation>잘못된 이미지 형식…</translation>
+    </message>
+    <message>
         <source>Invoice reminder</source>
         <translation>청구서 결제 알림</translation>
     </message>
@@ -988,8 +1128,16 @@ smart tips.</source>
 식물을 건강하게.</translation>
     </message>
     <message>
+        <source>Key points</source>
+        <translation>핵심 요점</translation>
+    </message>
+    <message>
         <source>Keywords (Optional)</source>
         <translation>키워드(선택 사항)</translation>
+    </message>
+    <message>
+        <source>Language Tutor</source>
+        <translation>언어 튜터</translation>
     </message>
     <message>
         <source>Languages</source>
@@ -1026,6 +1174,10 @@ Easily.</source>
         <translation>증가율 계산법 배우기.</translation>
     </message>
     <message>
+        <source>Learning</source>
+        <translation>학습</translation>
+    </message>
+    <message>
         <source>Leave application</source>
         <translation>휴가 신청서</translation>
     </message>
@@ -1040,6 +1192,34 @@ Easily.</source>
     <message>
         <source>Light</source>
         <translation>라이트</translation>
+    </message>
+    <message>
+        <source>Make a packing list for a one-week summer holiday.</source>
+        <translation>일주일 여름휴가를 위한 짐 목록을 만들어 줘.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five multiple-choice questions about world history.</source>
+        <translation>세계사에 관한 객관식 문제 다섯 개로 퀴즈를 만들어 줘.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five questions about basic science, with the answers at the end.</source>
+        <translation>기초 과학 문제 다섯 개로 퀴즈를 만들고 마지막에 정답을 알려 줘.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of ten English words to match with their meanings.</source>
+        <translation>영어 단어 열 개와 뜻을 짝짓는 퀴즈를 만들어 줘.</translation>
+    </message>
+    <message>
+        <source>Make a weekly plan for a beginner who wants to start running.</source>
+        <translation>달리기를 시작하려는 초보자를 위한 주간 계획을 세워 줘.</translation>
+    </message>
+    <message>
+        <source>Make it formal</source>
+        <translation>격식 있게</translation>
+    </message>
+    <message>
+        <source>Make it shorter</source>
+        <translation>더 짧게</translation>
     </message>
     <message>
         <source>Make text sound natural and
@@ -1068,11 +1248,19 @@ engaging.</source>
         <translation>보통</translation>
     </message>
     <message>
+        <source>Meeting Planner</source>
+        <translation>회의 플래너</translation>
+    </message>
+    <message>
         <source>Meeting agenda</source>
         <translation>회의 안건</translation>
     </message>
     <message>
         <source>Meeting minutes</source>
+        <translation>회의록</translation>
+    </message>
+    <message>
+        <source>Meeting notes</source>
         <translation>회의록</translation>
     </message>
     <message>
@@ -1132,12 +1320,36 @@ engaging.</source>
         <translation>온보딩 체크리스트</translation>
     </message>
     <message>
+        <source>One Place, All Tools ✨</source>
+        <translation>한곳에서 모든 도구를 ✨</translation>
+    </message>
+    <message>
+        <source>One paragraph</source>
+        <translation>한 단락</translation>
+    </message>
+    <message>
+        <source>Opening line</source>
+        <translation>첫 문장</translation>
+    </message>
+    <message>
+        <source>Outline a ten-slide presentation about renewable energy.</source>
+        <translation>재생 에너지에 관한 슬라이드 열 장짜리 발표의 개요를 짜 줘.</translation>
+    </message>
+    <message>
+        <source>Outline slides and talking points.</source>
+        <translation>슬라이드 구성과 발표 요점을 잡아 보세요.</translation>
+    </message>
+    <message>
         <source>Output</source>
         <translation>출력</translation>
     </message>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Packing list</source>
+        <translation>짐 목록</translation>
     </message>
     <message>
         <source>Partnership letter</source>
@@ -1150,6 +1362,10 @@ engaging.</source>
     <message>
         <source>Password Length</source>
         <translation>비밀번호 길이</translation>
+    </message>
+    <message>
+        <source>Past tense</source>
+        <translation>과거 시제</translation>
     </message>
     <message>
         <source>Paste Text</source>
@@ -1172,8 +1388,24 @@ engaging.</source>
         <translation>픽셀 아트</translation>
     </message>
     <message>
+        <source>Plan a relaxed weekend trip to a city by the sea.</source>
+        <translation>바닷가 도시로 떠나는 여유로운 주말여행을 계획해 줘.</translation>
+    </message>
+    <message>
+        <source>Plan trips, routes and packing lists.</source>
+        <translation>여행 일정, 경로, 짐 목록을 계획해 보세요.</translation>
+    </message>
+    <message>
+        <source>Plan, organise and present your work.</source>
+        <translation>업무를 계획하고 정리하고 발표해 보세요.</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>식물 관리</translation>
+    </message>
+    <message>
+        <source>Play a waiter in a café in Germany and talk to me in simple German.</source>
+        <translation>독일 카페의 종업원 역할을 하면서 쉬운 독일어로 나와 대화해 줘.</translation>
     </message>
     <message>
         <source>Ploq</source>
@@ -1200,8 +1432,20 @@ engaging.</source>
         <translation>위임장</translation>
     </message>
     <message>
+        <source>Practise a new language with a patient tutor.</source>
+        <translation>친절한 튜터와 새로운 언어를 연습해 보세요.</translation>
+    </message>
+    <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>[우리 회사]가 [고객]에게 보내는 [수량이 포함된 제품 또는 서비스 목록] 견적서를 작성해 줘. 품목 설명, 단가, 합계, 유효 기간, 결제 조건, 납품 조건을 포함해 줘.</translation>
+    </message>
+    <message>
+        <source>Present your experience at its best.</source>
+        <translation>경력을 가장 돋보이게 보여 주세요.</translation>
+    </message>
+    <message>
+        <source>Presentation Helper</source>
+        <translation>발표 도우미</translation>
     </message>
     <message>
         <source>Press release</source>
@@ -1248,8 +1492,20 @@ engaging.</source>
         <translation>초보자를 위해 일차방정식을 쉽게 소개해 주세요. 변수, 상수, 계수, 그리고 미지수가 하나인 일차방정식을 푸는 방법을 단계별 예시와 연습 문제로 설명해 주세요.</translation>
     </message>
     <message>
+        <source>Quick dinner</source>
+        <translation>간단한 저녁</translation>
+    </message>
+    <message>
+        <source>Quiz Maker</source>
+        <translation>퀴즈 메이커</translation>
+    </message>
+    <message>
         <source>Quotation</source>
         <translation>견적서</translation>
+    </message>
+    <message>
+        <source>Recipe Ideas</source>
+        <translation>레시피 아이디어</translation>
     </message>
     <message>
         <source>Recommendation letter</source>
@@ -1288,6 +1544,10 @@ engaging.</source>
         <translation>임대차 계약서</translation>
     </message>
     <message>
+        <source>Reply politely</source>
+        <translation>정중하게 답장</translation>
+    </message>
+    <message>
         <source>Request letter</source>
         <translation>요청서</translation>
     </message>
@@ -1312,8 +1572,20 @@ engaging.</source>
         <translation>결과 미리보기</translation>
     </message>
     <message>
+        <source>Resume Builder</source>
+        <translation>이력서 작성기</translation>
+    </message>
+    <message>
+        <source>Rewrite the text I paste next in a formal tone.</source>
+        <translation>다음에 붙여 넣을 글을 격식 있는 어조로 다시 써 줘.</translation>
+    </message>
+    <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>이 글 [저희 회사는 여러 플랫폼에서 워크플로와 생산성을 높이는 효율적인 솔루션을 제공합니다.]을 원래 의미는 유지하면서 더 자연스럽고 명확하며 사람이 쓴 것처럼 다시 써 주세요.</translation>
+    </message>
+    <message>
+        <source>Role play</source>
+        <translation>역할극</translation>
     </message>
     <message>
         <source>SWOT analysis</source>
@@ -1376,12 +1648,24 @@ engaging.</source>
         <translation>짧게</translation>
     </message>
     <message>
+        <source>Shorten the text I paste next by half and keep its main message.</source>
+        <translation>다음에 붙여 넣을 글을 핵심은 살리고 절반 길이로 줄여 줘.</translation>
+    </message>
+    <message>
+        <source>Simple routines to stay active.</source>
+        <translation>활동적인 생활을 위한 간단한 루틴.</translation>
+    </message>
+    <message>
         <source>Simplify algebraic expressions with ease.</source>
         <translation>대수식을 쉽게 간단히 하기.</translation>
     </message>
     <message>
         <source>Simplify the given algebraic expression step by step. Combine like terms, apply algebraic rules where necessary, and explain each transformation until the simplest form is reached.</source>
         <translation>주어진 대수식을 단계별로 간단히 해 주세요. 동류항을 정리하고, 필요한 곳에 대수 법칙을 적용하며, 가장 간단한 형태가 될 때까지 각 변형을 설명해 주세요.</translation>
+    </message>
+    <message>
+        <source>Slide outline</source>
+        <translation>슬라이드 개요</translation>
     </message>
     <message>
         <source>Social Media Post &amp;
@@ -1402,6 +1686,10 @@ Caption Generator</source>
         <translation>읽어 주기</translation>
     </message>
     <message>
+        <source>Speaker notes</source>
+        <translation>발표자 노트</translation>
+    </message>
+    <message>
         <source>Square</source>
         <translation>정사각형</translation>
     </message>
@@ -1418,12 +1706,56 @@ Caption Generator</source>
         <translation>스토리</translation>
     </message>
     <message>
+        <source>Stretching</source>
+        <translation>스트레칭</translation>
+    </message>
+    <message>
         <source>Study guide</source>
         <translation>학습 가이드</translation>
     </message>
     <message>
         <source>Style</source>
         <translation>스타일</translation>
+    </message>
+    <message>
+        <source>Suggest a quick dinner with pasta and vegetables that takes twenty minutes.</source>
+        <translation>파스타와 채소로 20분 만에 만들 수 있는 간단한 저녁을 추천해 줘.</translation>
+    </message>
+    <message>
+        <source>Suggest a recipe that uses leftover rice and eggs.</source>
+        <translation>남은 밥과 달걀로 만들 수 있는 레시피를 추천해 줘.</translation>
+    </message>
+    <message>
+        <source>Suggest a short stretching routine for people who sit all day.</source>
+        <translation>하루 종일 앉아 있는 사람을 위한 짧은 스트레칭 루틴을 추천해 줘.</translation>
+    </message>
+    <message>
+        <source>Suggest five short icebreaker questions for a remote team meeting.</source>
+        <translation>원격 팀 회의에 쓸 짧은 아이스브레이커 질문 다섯 개를 추천해 줘.</translation>
+    </message>
+    <message>
+        <source>Suggest three healthy breakfast ideas for a busy week.</source>
+        <translation>바쁜 한 주를 위한 건강한 아침 메뉴 세 가지를 추천해 줘.</translation>
+    </message>
+    <message>
+        <source>Suggest three strong opening lines for a talk about teamwork.</source>
+        <translation>팀워크에 관한 발표를 위한 강렬한 첫 문장 세 개를 추천해 줘.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in five bullet points.</source>
+        <translation>다음에 붙여 넣을 글을 다섯 개의 글머리표로 요약해 줘.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in one short paragraph.</source>
+        <translation>다음에 붙여 넣을 글을 짧은 한 단락으로 요약해 줘.</translation>
+    </message>
+    <message>
+        <source>Summarizer</source>
+        <translation>요약 도우미</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>요약</translation>
     </message>
     <message>
         <source>System</source>
@@ -1442,6 +1774,10 @@ Caption Generator</source>
         <translation>다항식을 인수분해하는 방법을 단계별로 가르쳐 주세요. 최대공약수로 묶기, 삼항식 인수분해, 특수한 형태 알아보기 등 자주 쓰는 기법을 풀이 예시와 함께 설명해 주세요.</translation>
     </message>
     <message>
+        <source>Teach me ten useful everyday phrases in Spanish, with their meanings.</source>
+        <translation>일상에서 쓸모 있는 스페인어 표현 열 개를 뜻과 함께 알려 줘.</translation>
+    </message>
+    <message>
         <source>Teach the fundamentals of fractions in a beginner-friendly way. Explain equivalent fractions, simplifying fractions, comparing fractions, and performing basic operations using clear examples and practice exercises.</source>
         <translation>분수의 기초를 초보자도 이해하기 쉽게 가르쳐 주세요. 크기가 같은 분수, 약분과 분수 비교, 기본 연산을 명확한 예시와 연습 문제로 설명해 주세요.</translation>
     </message>
@@ -1452,6 +1788,10 @@ Caption Generator</source>
     <message>
         <source>Terms of service</source>
         <translation>서비스 이용약관</translation>
+    </message>
+    <message>
+        <source>Test yourself with quick questions.</source>
+        <translation>간단한 문제로 실력을 확인해 보세요.</translation>
     </message>
     <message>
         <source>Thank-you letter</source>
@@ -1494,6 +1834,14 @@ Caption Generator</source>
         <translation>어조</translation>
     </message>
     <message>
+        <source>Travel Planner</source>
+        <translation>여행 플래너</translation>
+    </message>
+    <message>
+        <source>Travel budget</source>
+        <translation>여행 예산</translation>
+    </message>
+    <message>
         <source>Trending Models</source>
         <translation>인기 모델</translation>
     </message>
@@ -1512,12 +1860,50 @@ instantly.</source>
 멋진 이미지로.</translation>
     </message>
     <message>
+        <source>Turn long text into its key points.</source>
+        <translation>긴 글을 핵심만 간추려 보세요.</translation>
+    </message>
+    <message>
+        <source>Turn my job duties into three achievement bullet points for a resume.</source>
+        <translation>내 업무 내용을 이력서용 성과 항목 세 개로 바꿔 줘.</translation>
+    </message>
+    <message>
+        <source>Turn the rough meeting notes I paste next into a tidy summary with action items.</source>
+        <translation>다음에 붙여 넣을 회의 메모를 할 일이 포함된 깔끔한 요약으로 정리해 줘.</translation>
+    </message>
+    <message>
+        <source>Understand new topics step by step.</source>
+        <translation>새로운 주제를 차근차근 이해해 보세요.</translation>
+    </message>
+    <message>
         <source>Understand ratios and proportions clearly.</source>
         <translation>비와 비례를 명확하게 이해하기.</translation>
     </message>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>예시로 피타고라스 정리 이해하기.</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>지금 업로드</translation>
+    </message>
+    <message>
+        <source>Upload Plant Picture</source>
+        <translation>식물 사진 업로드</translation>
+    </message>
+    <message>
+        <source>Upload or drag &amp; drop your
+image here (Limit: 10MB)</source>
+        <translation>이미지를 업로드하거나
+여기로 끌어다 놓으세요 (최대 10MB)</translation>
+    </message>
+    <message>
+        <source>Use leftovers</source>
+        <translation>남은 음식 활용</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>어휘</translation>
     </message>
     <message>
         <source>Watercolor</source>
@@ -1530,6 +1916,14 @@ instantly.</source>
     <message>
         <source>Web search is unavailable for this model</source>
         <translation>이 모델에서는 웹 검색을 사용할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Weekend trip</source>
+        <translation>주말여행</translation>
+    </message>
+    <message>
+        <source>Weekly plan</source>
+        <translation>주간 계획</translation>
     </message>
     <message>
         <source>Weekly status update</source>
@@ -1552,8 +1946,16 @@ instantly.</source>
         <translation>비즈니스 이름에 넣고 싶은 단어.</translation>
     </message>
     <message>
+        <source>Work</source>
+        <translation>업무</translation>
+    </message>
+    <message>
         <source>Work through an algebra problem step by step.</source>
         <translation>대수 문제를 단계별로 풀기.</translation>
+    </message>
+    <message>
+        <source>World history</source>
+        <translation>세계사</translation>
     </message>
     <message>
         <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
@@ -1574,6 +1976,10 @@ instantly.</source>
     <message>
         <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
         <translation>[연도]에 설립된 [업종] 기업 [회사명]의 회사 소개서를 작성해 줘. 미션, 서비스, 주요 고객, 팀, 성과, 연락처를 설명해 줘.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for a marketing assistant position.</source>
+        <translation>마케팅 어시스턴트 직무에 지원하는 자기소개서를 써 줘.</translation>
     </message>
     <message>
         <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
@@ -1598,6 +2004,10 @@ instantly.</source>
     <message>
         <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
         <translation>[수신인]에게 [필요한 것]을 요청하는 공식 서한을 작성해 줘. 요청 이유, 관련 세부 사항, 답변이 필요한 날짜를 설명해 줘.</translation>
+    </message>
+    <message>
+        <source>Write a friendly email that declines an offer but keeps the door open.</source>
+        <translation>제안은 거절하되 여지를 남기는 친근한 이메일을 써 줘.</translation>
     </message>
     <message>
         <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
@@ -1640,6 +2050,10 @@ instantly.</source>
         <translation>[고객]에게 [날짜]가 만기인 [금액]의 청구서 [번호]에 대한 정중한 결제 알림을 작성해 줘. 결제 정보를 다시 안내하고 결제 예정일을 확인해 달라고 요청해 줘.</translation>
     </message>
     <message>
+        <source>Write a polite reply to an email that asks for a meeting next week.</source>
+        <translation>다음 주 회의를 요청하는 이메일에 정중한 답장을 써 줘.</translation>
+    </message>
+    <message>
         <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
         <translation>[회사]가 [날짜]에 [뉴스, 예: 제품 출시]를 발표하는 보도자료를 작성해 줘. 헤드라인, 강력한 첫 문단, [대변인]의 인용문, 주요 세부 사항, 회사 소개를 포함해 줘.</translation>
     </message>
@@ -1668,6 +2082,14 @@ instantly.</source>
         <translation>[연구 주제]에 관한 연구 제안서를 작성해 줘. 배경, 연구 질문, 목표, 방법론, 기대 결과, 일정, 참고문헌 섹션 제목을 포함해 줘.</translation>
     </message>
     <message>
+        <source>Write a short follow-up email after a job interview.</source>
+        <translation>면접 후에 보낼 짧은 후속 이메일을 써 줘.</translation>
+    </message>
+    <message>
+        <source>Write a short professional summary for the resume of a junior web developer.</source>
+        <translation>주니어 웹 개발자의 이력서에 넣을 짧은 자기소개 요약을 써 줘.</translation>
+    </message>
+    <message>
         <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
         <translation>[회사]의 [프로세스]에 대한 표준 운영 절차를 작성해 줘. 목적, 적용 범위, 역할, 필요한 자재, 번호가 매겨진 단계별 지침, 품질 점검을 포함해 줘.</translation>
     </message>
@@ -1688,6 +2110,10 @@ instantly.</source>
         <translation>[날짜] 주의 [프로젝트 또는 팀] 주간 현황 보고서를 작성해 줘. 완료된 작업, 진행 중인 작업, 장애 요소, 위험, 다음 주 우선순위를 요약해 줘.</translation>
     </message>
     <message>
+        <source>Write an agenda for a one-hour team meeting about a product launch.</source>
+        <translation>제품 출시에 관한 한 시간짜리 팀 회의 안건을 써 줘.</translation>
+    </message>
+    <message>
         <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
         <translation>[날짜]에 [장소]에서 발생한 [사고]에 대한 보고서를 작성해 줘. 발생 경위, 관련자, 영향, 즉시 취한 조치, 재발 방지 대책을 설명해 줘.</translation>
     </message>
@@ -1700,6 +2126,10 @@ instantly.</source>
         <translation>[브랜드명]의 브랜드 가이드라인을 작성해 줘. 브랜드 미션, 개성, 어조, 로고 사용법, 색상 팔레트, 타이포그래피, 해야 할 것과 하지 말아야 할 것의 예시를 설명해 줘.</translation>
     </message>
     <message>
+        <source>Write clear emails in the right tone.</source>
+        <translation>알맞은 어조로 명확한 이메일을 쓰세요.</translation>
+    </message>
+    <message>
         <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
         <translation>[날짜]에 열린 [팀 또는 위원회] 회의의 공식 회의록을 작성해 줘. 참석자, 안건, 각 논의의 요약, 결정 사항, 담당자와 기한이 있는 실행 항목을 포함해 줘.</translation>
     </message>
@@ -1708,8 +2138,16 @@ instantly.</source>
         <translation>[프로젝트명] 프로젝트 킥오프 회의 노트를 작성해 줘. 목표, 범위, 역할과 책임, 주요 일정, 커뮤니케이션 계획, 미해결 질문을 다뤄 줘.</translation>
     </message>
     <message>
+        <source>Write speaker notes for a slide that shows our quarterly results.</source>
+        <translation>분기 실적을 보여 주는 슬라이드의 발표자 노트를 써 줘.</translation>
+    </message>
+    <message>
         <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
         <translation>[웹사이트 또는 앱 이름]([간단한 설명])의 서비스 이용약관을 작성해 줘. 약관 동의, 사용자 계정, 허용되는 이용, 결제, 지식재산권, 면책 조항, 이용 종료를 다뤄 줘.</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>글쓰기</translation>
     </message>
     <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>

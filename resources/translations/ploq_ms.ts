@@ -404,6 +404,10 @@
         <translation>Gesaan AI</translation>
     </message>
     <message>
+        <source>Achievements</source>
+        <translation>Pencapaian</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Tambah Huruf</translation>
     </message>
@@ -418,6 +422,14 @@
     <message>
         <source>Add Special Characters</source>
         <translation>Tambah Aksara Khas</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Agenda</translation>
+    </message>
+    <message>
+        <source>Agendas and notes for focused meetings.</source>
+        <translation>Agenda dan nota untuk mesyuarat yang fokus.</translation>
     </message>
     <message>
         <source>An abandoned amusement park overgrown with vines.</source>
@@ -498,6 +510,10 @@
     <message>
         <source>Back</source>
         <translation>Kembali</translation>
+    </message>
+    <message>
+        <source>Basic science</source>
+        <translation>Sains asas</translation>
     </message>
     <message>
         <source>Best for sharing
@@ -602,6 +618,14 @@ dan mencetak</translation>
         <translation>Profil syarikat</translation>
     </message>
     <message>
+        <source>Compare two ideas</source>
+        <translation>Bandingkan dua idea</translation>
+    </message>
+    <message>
+        <source>Concept Explainer</source>
+        <translation>Penerang Konsep</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>Yakin</translation>
     </message>
@@ -612,6 +636,10 @@ dan mencetak</translation>
     <message>
         <source>Convert this AI-style text [The platform uses AI to generate fast, accurate, and context-aware responses.] into natural, professional, and reader-friendly language.</source>
         <translation>Tukar teks gaya AI ini [Platform ini menggunakan AI untuk menjana respons yang pantas, tepat dan peka konteks.] kepada bahasa yang semula jadi, profesional dan mesra pembaca.</translation>
+    </message>
+    <message>
+        <source>Cook something good with what you have.</source>
+        <translation>Masak sesuatu yang sedap dengan bahan yang ada.</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -628,6 +656,14 @@ dan mencetak</translation>
     <message>
         <source>Copy Password</source>
         <translation>Salin Kata Laluan</translation>
+    </message>
+    <message>
+        <source>Correct grammar and spelling, keep your voice.</source>
+        <translation>Betulkan tatabahasa dan ejaan, kekalkan gaya anda.</translation>
+    </message>
+    <message>
+        <source>Correct the grammar and spelling of the text I paste next without changing its meaning.</source>
+        <translation>Betulkan tatabahasa dan ejaan teks yang akan saya tampal selepas ini tanpa mengubah maksudnya.</translation>
     </message>
     <message>
         <source>Course syllabus</source>
@@ -666,6 +702,10 @@ dan mencetak</translation>
         <translation>Sediakan panduan belajar untuk [subjek atau peperiksaan] yang meliputi [topik]. Ringkaskan konsep utama, definisi dan formula, dan tambah sepuluh soalan latihan beserta jawapan.</translation>
     </message>
     <message>
+        <source>Create a twenty-minute home workout without equipment.</source>
+        <translation>Sediakan senaman di rumah selama dua puluh minit tanpa peralatan.</translation>
+    </message>
+    <message>
         <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
         <translation>Sediakan pelan media sosial dua minggu untuk [jenama] di [platform]. Berikan matlamat setiap minggu dan satu hantaran setiap hari dengan teks, format dan masa yang dicadangkan.</translation>
     </message>
@@ -692,12 +732,20 @@ dengan mudah.</translation>
         <translation>DOC</translation>
     </message>
     <message>
+        <source>Daily phrases</source>
+        <translation>Frasa harian</translation>
+    </message>
+    <message>
         <source>Dark</source>
         <translation>Gelap</translation>
     </message>
     <message>
         <source>Date Created</source>
         <translation>Tarikh dicipta</translation>
+    </message>
+    <message>
+        <source>Decline an offer</source>
+        <translation>Tolak tawaran</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -748,6 +796,10 @@ dengan mudah.</translation>
         <translation>Draf perjanjian perkhidmatan antara [pembekal perkhidmatan] dan [pelanggan] untuk [penerangan perkhidmatan]. Liputi skop, fi, syarat pembayaran, tempoh, penamatan, liabiliti dan kerahsiaan.</translation>
     </message>
     <message>
+        <source>Draft, polish and reshape text for any occasion.</source>
+        <translation>Draf, gilap dan ubah teks untuk apa jua keadaan.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>Edit Mesej</translation>
     </message>
@@ -760,6 +812,10 @@ dengan mudah.</translation>
 with formatting</source>
         <translation>Dokumen boleh edit
 dengan format</translation>
+    </message>
+    <message>
+        <source>Email Assistant</source>
+        <translation>Pembantu E-mel</translation>
     </message>
     <message>
         <source>Enter text here...</source>
@@ -782,12 +838,28 @@ dengan format</translation>
         <translation>Rangka esei</translation>
     </message>
     <message>
+        <source>Everyday Life</source>
+        <translation>Kehidupan Harian</translation>
+    </message>
+    <message>
+        <source>Everything you need to create, manage, and secure.</source>
+        <translation>Semua yang anda perlukan untuk mencipta, mengurus dan melindungi.</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>Mengujakan</translation>
     </message>
     <message>
         <source>Executive summary</source>
         <translation>Ringkasan eksekutif</translation>
+    </message>
+    <message>
+        <source>Explain how photosynthesis works in simple words.</source>
+        <translation>Terangkan cara fotosintesis berfungsi dengan kata-kata mudah.</translation>
+    </message>
+    <message>
+        <source>Explain how the internet works with an everyday analogy.</source>
+        <translation>Terangkan cara internet berfungsi dengan analogi harian.</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -806,8 +878,24 @@ dengan format</translation>
         <translation>Terangkan nisbah dan kadaran dengan jelas dan mudah difahami. Tunjukkan cara memudahkan nisbah, menyelesaikan masalah kadaran dan mengaplikasikan konsep ini dalam situasi sebenar dengan contoh yang diselesaikan.</translation>
     </message>
     <message>
+        <source>Explain simply</source>
+        <translation>Terangkan dengan mudah</translation>
+    </message>
+    <message>
         <source>Explain the Pythagorean theorem in simple terms. Describe how it applies to right-angled triangles, demonstrate the formula with practical examples, and provide practice questions with step-by-step solutions.</source>
         <translation>Terangkan teorem Pythagoras dengan mudah. Huraikan cara ia digunakan pada segi tiga bersudut tegak, tunjukkan rumusnya dengan contoh praktikal dan berikan soalan latihan beserta penyelesaian langkah demi langkah.</translation>
+    </message>
+    <message>
+        <source>Explain the difference between weather and climate.</source>
+        <translation>Terangkan perbezaan antara cuaca dan iklim.</translation>
+    </message>
+    <message>
+        <source>Explain the text I paste next so that a ten-year-old understands it.</source>
+        <translation>Terangkan teks yang akan saya tampal selepas ini supaya kanak-kanak berumur sepuluh tahun memahaminya.</translation>
+    </message>
+    <message>
+        <source>Explain when to use the past tense in Italian, with three examples.</source>
+        <translation>Terangkan bila kala lampau digunakan dalam bahasa Itali, dengan tiga contoh.</translation>
     </message>
     <message>
         <source>Explore Ploqs</source>
@@ -852,8 +940,24 @@ venture.</source>
 usaha anda.</translation>
     </message>
     <message>
+        <source>Fitness Coach</source>
+        <translation>Jurulatih Kecergasan</translation>
+    </message>
+    <message>
+        <source>Fix my text</source>
+        <translation>Betulkan teks saya</translation>
+    </message>
+    <message>
         <source>Follow-up email</source>
         <translation>E-mel susulan</translation>
+    </message>
+    <message>
+        <source>Follow-up note</source>
+        <translation>Nota susulan</translation>
+    </message>
+    <message>
+        <source>For a child</source>
+        <translation>Untuk kanak-kanak</translation>
     </message>
     <message>
         <source>For extensive
@@ -918,12 +1022,40 @@ passwords.</source>
 dan selamat.</translation>
     </message>
     <message>
+        <source>Get any idea explained in plain words.</source>
+        <translation>Dapatkan penerangan sebarang idea dengan kata-kata mudah.</translation>
+    </message>
+    <message>
+        <source>Give an analogy</source>
+        <translation>Beri analogi</translation>
+    </message>
+    <message>
+        <source>Grammar Fixer</source>
+        <translation>Pembetul Tatabahasa</translation>
+    </message>
+    <message>
+        <source>Handy help for home, food and travel.</source>
+        <translation>Bantuan praktikal untuk rumah, makanan dan perjalanan.</translation>
+    </message>
+    <message>
+        <source>Healthy breakfast</source>
+        <translation>Sarapan sihat</translation>
+    </message>
+    <message>
         <source>Hello, There!</source>
         <translation>Helo!</translation>
     </message>
     <message>
         <source>Help &amp; Support</source>
         <translation>Bantuan &amp; Sokongan</translation>
+    </message>
+    <message>
+        <source>Help me plan a budget for a five-day trip.</source>
+        <translation>Bantu saya merancang bajet untuk perjalanan lima hari.</translation>
+    </message>
+    <message>
+        <source>Home workout</source>
+        <translation>Senaman di rumah</translation>
     </message>
     <message>
         <source>How can I help you today?</source>
@@ -936,6 +1068,10 @@ dan selamat.</translation>
     <message>
         <source>I Acknowledge</source>
         <translation>Saya Faham</translation>
+    </message>
+    <message>
+        <source>Icebreakers</source>
+        <translation>Pemecah suasana</translation>
     </message>
     <message>
         <source>Image Generator</source>
@@ -974,6 +1110,10 @@ dan selamat.</translation>
         <translation>Perkenalkan konsep kebarangkalian dalam bahasa yang mudah. Terangkan kesudahan, peristiwa, ruang sampel dan rumus kebarangkalian menggunakan contoh harian, diikuti soalan latihan beserta penyelesaian.</translation>
     </message>
     <message>
+        <source>Invalid image type…</source>
+        <translation>Jenis imej tidak sah…</translation>
+    </message>
+    <message>
         <source>Invoice reminder</source>
         <translation>Peringatan invois</translation>
     </message>
@@ -988,8 +1128,16 @@ smart tips.</source>
 dengan tip pintar.</translation>
     </message>
     <message>
+        <source>Key points</source>
+        <translation>Isi penting</translation>
+    </message>
+    <message>
         <source>Keywords (Optional)</source>
         <translation>Kata Kunci (Pilihan)</translation>
+    </message>
+    <message>
+        <source>Language Tutor</source>
+        <translation>Tutor Bahasa</translation>
     </message>
     <message>
         <source>Languages</source>
@@ -1026,6 +1174,10 @@ Mudah.</translation>
         <translation>Belajar mengira peratus kenaikan.</translation>
     </message>
     <message>
+        <source>Learning</source>
+        <translation>Pembelajaran</translation>
+    </message>
+    <message>
         <source>Leave application</source>
         <translation>Permohonan cuti</translation>
     </message>
@@ -1040,6 +1192,34 @@ Mudah.</translation>
     <message>
         <source>Light</source>
         <translation>Cerah</translation>
+    </message>
+    <message>
+        <source>Make a packing list for a one-week summer holiday.</source>
+        <translation>Buat senarai barang untuk percutian musim panas selama seminggu.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five multiple-choice questions about world history.</source>
+        <translation>Buat kuiz lima soalan aneka pilihan tentang sejarah dunia.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five questions about basic science, with the answers at the end.</source>
+        <translation>Buat kuiz lima soalan tentang sains asas, dengan jawapan di hujungnya.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of ten English words to match with their meanings.</source>
+        <translation>Buat kuiz sepuluh perkataan Inggeris untuk dipadankan dengan maksudnya.</translation>
+    </message>
+    <message>
+        <source>Make a weekly plan for a beginner who wants to start running.</source>
+        <translation>Buat pelan mingguan untuk pemula yang mahu mula berlari.</translation>
+    </message>
+    <message>
+        <source>Make it formal</source>
+        <translation>Jadikan formal</translation>
+    </message>
+    <message>
+        <source>Make it shorter</source>
+        <translation>Jadikan lebih ringkas</translation>
     </message>
     <message>
         <source>Make text sound natural and
@@ -1068,12 +1248,20 @@ jadi dan menarik.</translation>
         <translation>Sederhana</translation>
     </message>
     <message>
+        <source>Meeting Planner</source>
+        <translation>Perancang Mesyuarat</translation>
+    </message>
+    <message>
         <source>Meeting agenda</source>
         <translation>Agenda mesyuarat</translation>
     </message>
     <message>
         <source>Meeting minutes</source>
         <translation>Minit mesyuarat</translation>
+    </message>
+    <message>
+        <source>Meeting notes</source>
+        <translation>Nota mesyuarat</translation>
     </message>
     <message>
         <source>Minimalist</source>
@@ -1132,12 +1320,36 @@ jadi dan menarik.</translation>
         <translation>Senarai semak orientasi</translation>
     </message>
     <message>
+        <source>One Place, All Tools ✨</source>
+        <translation>Satu Tempat, Semua Alat ✨</translation>
+    </message>
+    <message>
+        <source>One paragraph</source>
+        <translation>Satu perenggan</translation>
+    </message>
+    <message>
+        <source>Opening line</source>
+        <translation>Ayat pembuka</translation>
+    </message>
+    <message>
+        <source>Outline a ten-slide presentation about renewable energy.</source>
+        <translation>Buat rangka pembentangan sepuluh slaid tentang tenaga boleh baharu.</translation>
+    </message>
+    <message>
+        <source>Outline slides and talking points.</source>
+        <translation>Rangka slaid dan isi ucapan.</translation>
+    </message>
+    <message>
         <source>Output</source>
         <translation>Output</translation>
     </message>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Packing list</source>
+        <translation>Senarai barang</translation>
     </message>
     <message>
         <source>Partnership letter</source>
@@ -1150,6 +1362,10 @@ jadi dan menarik.</translation>
     <message>
         <source>Password Length</source>
         <translation>Panjang Kata Laluan</translation>
+    </message>
+    <message>
+        <source>Past tense</source>
+        <translation>Kala lampau</translation>
     </message>
     <message>
         <source>Paste Text</source>
@@ -1172,8 +1388,24 @@ jadi dan menarik.</translation>
         <translation>Seni piksel</translation>
     </message>
     <message>
+        <source>Plan a relaxed weekend trip to a city by the sea.</source>
+        <translation>Rancang percutian hujung minggu yang santai ke bandar di tepi laut.</translation>
+    </message>
+    <message>
+        <source>Plan trips, routes and packing lists.</source>
+        <translation>Rancang perjalanan, laluan dan senarai barang.</translation>
+    </message>
+    <message>
+        <source>Plan, organise and present your work.</source>
+        <translation>Rancang, susun dan bentangkan kerja anda.</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>Penjagaan Tumbuhan</translation>
+    </message>
+    <message>
+        <source>Play a waiter in a café in Germany and talk to me in simple German.</source>
+        <translation>Jadi pelayan di sebuah kafe di Jerman dan bercakap dengan saya dalam bahasa Jerman yang mudah.</translation>
     </message>
     <message>
         <source>Ploq</source>
@@ -1200,8 +1432,20 @@ jadi dan menarik.</translation>
         <translation>Surat kuasa wakil</translation>
     </message>
     <message>
+        <source>Practise a new language with a patient tutor.</source>
+        <translation>Berlatih bahasa baharu bersama tutor yang sabar.</translation>
+    </message>
+    <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Sediakan sebut harga daripada [syarikat anda] kepada [pelanggan] untuk [senarai produk atau perkhidmatan dengan kuantiti]. Sertakan keterangan item, harga seunit, jumlah, tempoh sah, syarat pembayaran dan penghantaran.</translation>
+    </message>
+    <message>
+        <source>Present your experience at its best.</source>
+        <translation>Tonjolkan pengalaman anda sebaik mungkin.</translation>
+    </message>
+    <message>
+        <source>Presentation Helper</source>
+        <translation>Pembantu Pembentangan</translation>
     </message>
     <message>
         <source>Press release</source>
@@ -1248,8 +1492,20 @@ jadi dan menarik.</translation>
         <translation>Berikan pengenalan persamaan linear yang mesra pemula. Terangkan pemboleh ubah, pemalar, pekali dan cara menyelesaikan persamaan linear satu pemboleh ubah dengan contoh langkah demi langkah dan soalan latihan.</translation>
     </message>
     <message>
+        <source>Quick dinner</source>
+        <translation>Makan malam pantas</translation>
+    </message>
+    <message>
+        <source>Quiz Maker</source>
+        <translation>Pembuat Kuiz</translation>
+    </message>
+    <message>
         <source>Quotation</source>
         <translation>Sebut harga</translation>
+    </message>
+    <message>
+        <source>Recipe Ideas</source>
+        <translation>Idea Resipi</translation>
     </message>
     <message>
         <source>Recommendation letter</source>
@@ -1288,6 +1544,10 @@ jadi dan menarik.</translation>
         <translation>Perjanjian sewa</translation>
     </message>
     <message>
+        <source>Reply politely</source>
+        <translation>Balas dengan sopan</translation>
+    </message>
+    <message>
         <source>Request letter</source>
         <translation>Surat permohonan</translation>
     </message>
@@ -1312,8 +1572,20 @@ jadi dan menarik.</translation>
         <translation>Pratonton Hasil</translation>
     </message>
     <message>
+        <source>Resume Builder</source>
+        <translation>Pembina Resume</translation>
+    </message>
+    <message>
+        <source>Rewrite the text I paste next in a formal tone.</source>
+        <translation>Tulis semula teks yang akan saya tampal selepas ini dengan nada formal.</translation>
+    </message>
+    <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>Tulis semula teks ini [Syarikat kami menyediakan penyelesaian cekap yang meningkatkan aliran kerja dan produktiviti merentas pelbagai platform.] supaya kedengaran lebih semula jadi, jelas dan manusiawi sambil mengekalkan maksud asalnya.</translation>
+    </message>
+    <message>
+        <source>Role play</source>
+        <translation>Main peranan</translation>
     </message>
     <message>
         <source>SWOT analysis</source>
@@ -1376,12 +1648,24 @@ jadi dan menarik.</translation>
         <translation>Pendek</translation>
     </message>
     <message>
+        <source>Shorten the text I paste next by half and keep its main message.</source>
+        <translation>Pendekkan teks yang akan saya tampal selepas ini kepada separuh dan kekalkan mesej utamanya.</translation>
+    </message>
+    <message>
+        <source>Simple routines to stay active.</source>
+        <translation>Rutin mudah untuk kekal aktif.</translation>
+    </message>
+    <message>
         <source>Simplify algebraic expressions with ease.</source>
         <translation>Permudahkan ungkapan algebra dengan mudah.</translation>
     </message>
     <message>
         <source>Simplify the given algebraic expression step by step. Combine like terms, apply algebraic rules where necessary, and explain each transformation until the simplest form is reached.</source>
         <translation>Permudahkan ungkapan algebra yang diberikan langkah demi langkah. Gabungkan sebutan serupa, gunakan peraturan algebra jika perlu dan terangkan setiap perubahan sehingga bentuk paling ringkas dicapai.</translation>
+    </message>
+    <message>
+        <source>Slide outline</source>
+        <translation>Rangka slaid</translation>
     </message>
     <message>
         <source>Social Media Post &amp;
@@ -1402,6 +1686,10 @@ Media Sosial</translation>
         <translation>Bacakan</translation>
     </message>
     <message>
+        <source>Speaker notes</source>
+        <translation>Nota penceramah</translation>
+    </message>
+    <message>
         <source>Square</source>
         <translation>Segi empat sama</translation>
     </message>
@@ -1418,12 +1706,56 @@ Media Sosial</translation>
         <translation>Cerita</translation>
     </message>
     <message>
+        <source>Stretching</source>
+        <translation>Regangan</translation>
+    </message>
+    <message>
         <source>Study guide</source>
         <translation>Panduan belajar</translation>
     </message>
     <message>
         <source>Style</source>
         <translation>Gaya</translation>
+    </message>
+    <message>
+        <source>Suggest a quick dinner with pasta and vegetables that takes twenty minutes.</source>
+        <translation>Cadangkan makan malam pantas dengan pasta dan sayur-sayuran yang siap dalam dua puluh minit.</translation>
+    </message>
+    <message>
+        <source>Suggest a recipe that uses leftover rice and eggs.</source>
+        <translation>Cadangkan resipi yang menggunakan lebihan nasi dan telur.</translation>
+    </message>
+    <message>
+        <source>Suggest a short stretching routine for people who sit all day.</source>
+        <translation>Cadangkan rutin regangan ringkas untuk orang yang duduk sepanjang hari.</translation>
+    </message>
+    <message>
+        <source>Suggest five short icebreaker questions for a remote team meeting.</source>
+        <translation>Cadangkan lima soalan pemecah suasana yang ringkas untuk mesyuarat pasukan jarak jauh.</translation>
+    </message>
+    <message>
+        <source>Suggest three healthy breakfast ideas for a busy week.</source>
+        <translation>Cadangkan tiga idea sarapan sihat untuk minggu yang sibuk.</translation>
+    </message>
+    <message>
+        <source>Suggest three strong opening lines for a talk about teamwork.</source>
+        <translation>Cadangkan tiga ayat pembuka yang kuat untuk ceramah tentang kerja berpasukan.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in five bullet points.</source>
+        <translation>Ringkaskan teks yang akan saya tampal selepas ini dalam lima poin.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in one short paragraph.</source>
+        <translation>Ringkaskan teks yang akan saya tampal selepas ini dalam satu perenggan pendek.</translation>
+    </message>
+    <message>
+        <source>Summarizer</source>
+        <translation>Peringkas</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Ringkasan</translation>
     </message>
     <message>
         <source>System</source>
@@ -1442,6 +1774,10 @@ Media Sosial</translation>
         <translation>Ajar cara memfaktorkan polinomial langkah demi langkah. Terangkan teknik biasa, termasuk mencari faktor sepunya terbesar, memfaktorkan trinomial dan mengenal pasti pola khas, dengan contoh yang diselesaikan.</translation>
     </message>
     <message>
+        <source>Teach me ten useful everyday phrases in Spanish, with their meanings.</source>
+        <translation>Ajar saya sepuluh frasa harian yang berguna dalam bahasa Sepanyol, berserta maksudnya.</translation>
+    </message>
+    <message>
         <source>Teach the fundamentals of fractions in a beginner-friendly way. Explain equivalent fractions, simplifying fractions, comparing fractions, and performing basic operations using clear examples and practice exercises.</source>
         <translation>Ajar asas pecahan dengan cara yang mesra pemula. Terangkan pecahan setara, cara memudahkan dan membandingkan pecahan serta operasi asas menggunakan contoh yang jelas dan latihan.</translation>
     </message>
@@ -1452,6 +1788,10 @@ Media Sosial</translation>
     <message>
         <source>Terms of service</source>
         <translation>Terma perkhidmatan</translation>
+    </message>
+    <message>
+        <source>Test yourself with quick questions.</source>
+        <translation>Uji diri anda dengan soalan pantas.</translation>
     </message>
     <message>
         <source>Thank-you letter</source>
@@ -1494,6 +1834,14 @@ Media Sosial</translation>
         <translation>Nada</translation>
     </message>
     <message>
+        <source>Travel Planner</source>
+        <translation>Perancang Perjalanan</translation>
+    </message>
+    <message>
+        <source>Travel budget</source>
+        <translation>Bajet perjalanan</translation>
+    </message>
+    <message>
         <source>Trending Models</source>
         <translation>Model Sohor Kini</translation>
     </message>
@@ -1512,12 +1860,50 @@ instantly.</source>
 menakjubkan serta-merta.</translation>
     </message>
     <message>
+        <source>Turn long text into its key points.</source>
+        <translation>Jadikan teks panjang kepada isi pentingnya.</translation>
+    </message>
+    <message>
+        <source>Turn my job duties into three achievement bullet points for a resume.</source>
+        <translation>Jadikan tugas kerja saya tiga poin pencapaian untuk resume.</translation>
+    </message>
+    <message>
+        <source>Turn the rough meeting notes I paste next into a tidy summary with action items.</source>
+        <translation>Jadikan nota mesyuarat kasar yang akan saya tampal selepas ini ringkasan kemas dengan tindakan susulan.</translation>
+    </message>
+    <message>
+        <source>Understand new topics step by step.</source>
+        <translation>Fahami topik baharu langkah demi langkah.</translation>
+    </message>
+    <message>
         <source>Understand ratios and proportions clearly.</source>
         <translation>Fahami nisbah dan kadaran dengan jelas.</translation>
     </message>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Fahami teorem Pythagoras dengan contoh.</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>Muat Naik Sekarang</translation>
+    </message>
+    <message>
+        <source>Upload Plant Picture</source>
+        <translation>Muat Naik Gambar Tumbuhan</translation>
+    </message>
+    <message>
+        <source>Upload or drag &amp; drop your
+image here (Limit: 10MB)</source>
+        <translation>Muat naik atau seret &amp; lepas
+imej anda di sini (Had: 10MB)</translation>
+    </message>
+    <message>
+        <source>Use leftovers</source>
+        <translation>Guna lebihan makanan</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>Kosa kata</translation>
     </message>
     <message>
         <source>Watercolor</source>
@@ -1530,6 +1916,14 @@ menakjubkan serta-merta.</translation>
     <message>
         <source>Web search is unavailable for this model</source>
         <translation>Carian web tidak tersedia untuk model ini</translation>
+    </message>
+    <message>
+        <source>Weekend trip</source>
+        <translation>Percutian hujung minggu</translation>
+    </message>
+    <message>
+        <source>Weekly plan</source>
+        <translation>Pelan mingguan</translation>
     </message>
     <message>
         <source>Weekly status update</source>
@@ -1552,8 +1946,16 @@ menakjubkan serta-merta.</translation>
         <translation>Perkataan yang ingin anda masukkan dalam nama perniagaan.</translation>
     </message>
     <message>
+        <source>Work</source>
+        <translation>Kerja</translation>
+    </message>
+    <message>
         <source>Work through an algebra problem step by step.</source>
         <translation>Selesaikan masalah algebra langkah demi langkah.</translation>
+    </message>
+    <message>
+        <source>World history</source>
+        <translation>Sejarah dunia</translation>
     </message>
     <message>
         <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
@@ -1574,6 +1976,10 @@ menakjubkan serta-merta.</translation>
     <message>
         <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
         <translation>Tulis profil syarikat untuk [nama syarikat], sebuah syarikat dalam industri [industri] yang ditubuhkan pada [tahun]. Terangkan misi, perkhidmatan, pelanggan utama, pasukan, pencapaian dan butiran hubungannya.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for a marketing assistant position.</source>
+        <translation>Tulis surat iringan untuk jawatan pembantu pemasaran.</translation>
     </message>
     <message>
         <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
@@ -1598,6 +2004,10 @@ menakjubkan serta-merta.</translation>
     <message>
         <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
         <translation>Tulis surat rasmi kepada [penerima] untuk memohon [apa yang anda perlukan]. Terangkan sebab permohonan, butiran berkaitan dan tarikh jawapan diperlukan.</translation>
+    </message>
+    <message>
+        <source>Write a friendly email that declines an offer but keeps the door open.</source>
+        <translation>Tulis e-mel mesra yang menolak tawaran tetapi masih membuka peluang.</translation>
     </message>
     <message>
         <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
@@ -1640,6 +2050,10 @@ menakjubkan serta-merta.</translation>
         <translation>Tulis peringatan pembayaran yang sopan kepada [pelanggan] tentang invois [nombor] berjumlah [amaun] yang perlu dibayar pada [tarikh]. Ulang butiran pembayaran dan minta mereka mengesahkan bila bayaran akan dibuat.</translation>
     </message>
     <message>
+        <source>Write a polite reply to an email that asks for a meeting next week.</source>
+        <translation>Tulis balasan yang sopan kepada e-mel yang meminta mesyuarat minggu depan.</translation>
+    </message>
+    <message>
         <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
         <translation>Tulis kenyataan media yang mengumumkan [berita, cth. pelancaran produk] oleh [syarikat] pada [tarikh]. Sertakan tajuk, perenggan pembukaan yang kuat, petikan daripada [jurucakap], butiran penting dan latar belakang syarikat.</translation>
     </message>
@@ -1668,6 +2082,14 @@ menakjubkan serta-merta.</translation>
         <translation>Tulis cadangan penyelidikan tentang [topik penyelidikan]. Sertakan latar belakang, soalan kajian, objektif, metodologi, hasil yang dijangka, jadual dan tajuk bahagian rujukan.</translation>
     </message>
     <message>
+        <source>Write a short follow-up email after a job interview.</source>
+        <translation>Tulis e-mel susulan yang ringkas selepas temu duga kerja.</translation>
+    </message>
+    <message>
+        <source>Write a short professional summary for the resume of a junior web developer.</source>
+        <translation>Tulis ringkasan profesional yang pendek untuk resume pembangun web junior.</translation>
+    </message>
+    <message>
         <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
         <translation>Tulis prosedur operasi standard untuk [proses] di [syarikat]. Sertakan tujuan, skop, peranan, bahan yang diperlukan, arahan langkah demi langkah bernombor dan pemeriksaan kualiti.</translation>
     </message>
@@ -1688,6 +2110,10 @@ menakjubkan serta-merta.</translation>
         <translation>Tulis laporan status mingguan untuk [projek atau pasukan] bagi minggu [tarikh]. Ringkaskan kerja yang siap, kerja yang sedang berjalan, halangan, risiko dan keutamaan minggu hadapan.</translation>
     </message>
     <message>
+        <source>Write an agenda for a one-hour team meeting about a product launch.</source>
+        <translation>Tulis agenda untuk mesyuarat pasukan selama sejam tentang pelancaran produk.</translation>
+    </message>
+    <message>
         <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
         <translation>Tulis laporan tentang [insiden] yang berlaku di [lokasi] pada [tarikh]. Terangkan apa yang berlaku, orang yang terlibat, kesannya, tindakan segera yang diambil dan langkah pencegahan.</translation>
     </message>
@@ -1700,6 +2126,10 @@ menakjubkan serta-merta.</translation>
         <translation>Tulis garis panduan jenama untuk [nama jenama]. Terangkan misi, personaliti, nada suara, penggunaan logo, palet warna, tipografi dan contoh perkara yang patut dan tidak patut dilakukan.</translation>
     </message>
     <message>
+        <source>Write clear emails in the right tone.</source>
+        <translation>Tulis e-mel yang jelas dengan nada yang sesuai.</translation>
+    </message>
+    <message>
         <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
         <translation>Tulis minit rasmi mesyuarat [pasukan atau jawatankuasa] yang diadakan pada [tarikh]. Sertakan kehadiran, perkara agenda, ringkasan setiap perbincangan, keputusan yang dibuat dan tindakan susulan dengan pemilik serta tarikh akhir.</translation>
     </message>
@@ -1708,8 +2138,16 @@ menakjubkan serta-merta.</translation>
         <translation>Tulis nota mesyuarat permulaan projek [nama projek]. Liputi objektif, skop, peranan dan tanggungjawab, pencapaian penting, pelan komunikasi dan soalan terbuka.</translation>
     </message>
     <message>
+        <source>Write speaker notes for a slide that shows our quarterly results.</source>
+        <translation>Tulis nota penceramah untuk slaid yang menunjukkan keputusan suku tahunan kami.</translation>
+    </message>
+    <message>
         <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
         <translation>Tulis terma perkhidmatan untuk [nama laman web atau aplikasi], [penerangan ringkas]. Liputi penerimaan terma, akaun pengguna, penggunaan yang dibenarkan, pembayaran, harta intelek, penafian dan penamatan.</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>Penulisan</translation>
     </message>
     <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>

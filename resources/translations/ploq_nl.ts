@@ -404,6 +404,10 @@
         <translation>AI-prompt</translation>
     </message>
     <message>
+        <source>Achievements</source>
+        <translation>Prestaties</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Letters toevoegen</translation>
     </message>
@@ -418,6 +422,14 @@
     <message>
         <source>Add Special Characters</source>
         <translation>Speciale tekens toevoegen</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Agenda</translation>
+    </message>
+    <message>
+        <source>Agendas and notes for focused meetings.</source>
+        <translation>Agenda's en notities voor gerichte vergaderingen.</translation>
     </message>
     <message>
         <source>An abandoned amusement park overgrown with vines.</source>
@@ -498,6 +510,10 @@
     <message>
         <source>Back</source>
         <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Basic science</source>
+        <translation>Basiswetenschap</translation>
     </message>
     <message>
         <source>Best for sharing
@@ -602,6 +618,14 @@ en af te drukken</translation>
         <translation>Bedrijfsprofiel</translation>
     </message>
     <message>
+        <source>Compare two ideas</source>
+        <translation>Vergelijk twee begrippen</translation>
+    </message>
+    <message>
+        <source>Concept Explainer</source>
+        <translation>Begrippenuitlegger</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>Zelfverzekerd</translation>
     </message>
@@ -612,6 +636,10 @@ en af te drukken</translation>
     <message>
         <source>Convert this AI-style text [The platform uses AI to generate fast, accurate, and context-aware responses.] into natural, professional, and reader-friendly language.</source>
         <translation>Zet deze AI-achtige tekst [Het platform gebruikt AI om snelle, nauwkeurige en contextbewuste antwoorden te genereren.] om in natuurlijke, professionele en lezersvriendelijke taal.</translation>
+    </message>
+    <message>
+        <source>Cook something good with what you have.</source>
+        <translation>Kook iets lekkers met wat je in huis hebt.</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -628,6 +656,14 @@ en af te drukken</translation>
     <message>
         <source>Copy Password</source>
         <translation>Wachtwoord kopiëren</translation>
+    </message>
+    <message>
+        <source>Correct grammar and spelling, keep your voice.</source>
+        <translation>Verbeter grammatica en spelling en behoud je eigen stijl.</translation>
+    </message>
+    <message>
+        <source>Correct the grammar and spelling of the text I paste next without changing its meaning.</source>
+        <translation>Verbeter de grammatica en spelling van de tekst die ik hierna plak, zonder de betekenis te veranderen.</translation>
     </message>
     <message>
         <source>Course syllabus</source>
@@ -666,6 +702,10 @@ en af te drukken</translation>
         <translation>Maak een studiegids voor [vak of examen] over [onderwerpen]. Vat de kernbegrippen, definities en formules samen en voeg tien oefenvragen met antwoorden toe.</translation>
     </message>
     <message>
+        <source>Create a twenty-minute home workout without equipment.</source>
+        <translation>Stel een thuistraining van twintig minuten zonder materiaal samen.</translation>
+    </message>
+    <message>
         <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
         <translation>Maak een socialemediaplan van twee weken voor [merk] op [platforms]. Geef het doel van elke week en een bericht per dag met tekst, formaat en voorgesteld tijdstip.</translation>
     </message>
@@ -692,12 +732,20 @@ moeiteloos.</translation>
         <translation>DOC</translation>
     </message>
     <message>
+        <source>Daily phrases</source>
+        <translation>Alledaagse zinnen</translation>
+    </message>
+    <message>
         <source>Dark</source>
         <translation>Donker</translation>
     </message>
     <message>
         <source>Date Created</source>
         <translation>Aanmaakdatum</translation>
+    </message>
+    <message>
+        <source>Decline an offer</source>
+        <translation>Een aanbod afslaan</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -748,6 +796,10 @@ moeiteloos.</translation>
         <translation>Stel een dienstverleningsovereenkomst op tussen [dienstverlener] en [klant] voor [beschrijving van de diensten]. Behandel scope, vergoeding, betalingsvoorwaarden, looptijd, beëindiging, aansprakelijkheid en vertrouwelijkheid.</translation>
     </message>
     <message>
+        <source>Draft, polish and reshape text for any occasion.</source>
+        <translation>Schrijf, verfijn en herschrijf teksten voor elke gelegenheid.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>Bericht bewerken</translation>
     </message>
@@ -760,6 +812,10 @@ moeiteloos.</translation>
 with formatting</source>
         <translation>Bewerkbaar document
 met opmaak</translation>
+    </message>
+    <message>
+        <source>Email Assistant</source>
+        <translation>E-mailassistent</translation>
     </message>
     <message>
         <source>Enter text here...</source>
@@ -782,12 +838,28 @@ met opmaak</translation>
         <translation>Opzet essay</translation>
     </message>
     <message>
+        <source>Everyday Life</source>
+        <translation>Dagelijks leven</translation>
+    </message>
+    <message>
+        <source>Everything you need to create, manage, and secure.</source>
+        <translation>Alles wat je nodig hebt om te maken, te beheren en te beveiligen.</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>Spannend</translation>
     </message>
     <message>
         <source>Executive summary</source>
         <translation>Managementsamenvatting</translation>
+    </message>
+    <message>
+        <source>Explain how photosynthesis works in simple words.</source>
+        <translation>Leg in eenvoudige woorden uit hoe fotosynthese werkt.</translation>
+    </message>
+    <message>
+        <source>Explain how the internet works with an everyday analogy.</source>
+        <translation>Leg met een alledaagse vergelijking uit hoe internet werkt.</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -806,8 +878,24 @@ met opmaak</translation>
         <translation>Leg verhoudingen en evenredigheden helder en begrijpelijk uit. Laat zien hoe je verhoudingen vereenvoudigt, evenredigheidsvraagstukken oplost en deze begrippen toepast op alledaagse situaties, met uitgewerkte voorbeelden.</translation>
     </message>
     <message>
+        <source>Explain simply</source>
+        <translation>Leg eenvoudig uit</translation>
+    </message>
+    <message>
         <source>Explain the Pythagorean theorem in simple terms. Describe how it applies to right-angled triangles, demonstrate the formula with practical examples, and provide practice questions with step-by-step solutions.</source>
         <translation>Leg de stelling van Pythagoras eenvoudig uit. Beschrijf hoe die geldt voor rechthoekige driehoeken, laat de formule zien met praktische voorbeelden en geef oefenvragen met stapsgewijze uitwerkingen.</translation>
+    </message>
+    <message>
+        <source>Explain the difference between weather and climate.</source>
+        <translation>Leg het verschil uit tussen weer en klimaat.</translation>
+    </message>
+    <message>
+        <source>Explain the text I paste next so that a ten-year-old understands it.</source>
+        <translation>Leg de tekst die ik hierna plak zo uit dat een tienjarige hem begrijpt.</translation>
+    </message>
+    <message>
+        <source>Explain when to use the past tense in Italian, with three examples.</source>
+        <translation>Leg met drie voorbeelden uit wanneer je in het Italiaans de verleden tijd gebruikt.</translation>
     </message>
     <message>
         <source>Explore Ploqs</source>
@@ -852,8 +940,24 @@ venture.</source>
 je onderneming.</translation>
     </message>
     <message>
+        <source>Fitness Coach</source>
+        <translation>Fitnesscoach</translation>
+    </message>
+    <message>
+        <source>Fix my text</source>
+        <translation>Verbeter mijn tekst</translation>
+    </message>
+    <message>
         <source>Follow-up email</source>
         <translation>Follow-upmail</translation>
+    </message>
+    <message>
+        <source>Follow-up note</source>
+        <translation>Vervolgbericht</translation>
+    </message>
+    <message>
+        <source>For a child</source>
+        <translation>Voor een kind</translation>
     </message>
     <message>
         <source>For extensive
@@ -918,12 +1022,40 @@ passwords.</source>
 wachtwoorden.</translation>
     </message>
     <message>
+        <source>Get any idea explained in plain words.</source>
+        <translation>Laat elk idee uitleggen in gewone woorden.</translation>
+    </message>
+    <message>
+        <source>Give an analogy</source>
+        <translation>Geef een vergelijking</translation>
+    </message>
+    <message>
+        <source>Grammar Fixer</source>
+        <translation>Grammaticacorrector</translation>
+    </message>
+    <message>
+        <source>Handy help for home, food and travel.</source>
+        <translation>Handige hulp voor thuis, eten en reizen.</translation>
+    </message>
+    <message>
+        <source>Healthy breakfast</source>
+        <translation>Gezond ontbijt</translation>
+    </message>
+    <message>
         <source>Hello, There!</source>
         <translation>Hallo daar!</translation>
     </message>
     <message>
         <source>Help &amp; Support</source>
         <translation>Hulp &amp; ondersteuning</translation>
+    </message>
+    <message>
+        <source>Help me plan a budget for a five-day trip.</source>
+        <translation>Help me een budget te plannen voor een reis van vijf dagen.</translation>
+    </message>
+    <message>
+        <source>Home workout</source>
+        <translation>Thuistraining</translation>
     </message>
     <message>
         <source>How can I help you today?</source>
@@ -936,6 +1068,10 @@ wachtwoorden.</translation>
     <message>
         <source>I Acknowledge</source>
         <translation>Ik begrijp het</translation>
+    </message>
+    <message>
+        <source>Icebreakers</source>
+        <translation>IJsbrekers</translation>
     </message>
     <message>
         <source>Image Generator</source>
@@ -974,6 +1110,10 @@ wachtwoorden.</translation>
         <translation>Introduceer het begrip kans in eenvoudige taal. Leg uitkomsten, gebeurtenissen, uitkomstenruimten en kansformules uit met alledaagse voorbeelden, gevolgd door oefenvragen met oplossingen.</translation>
     </message>
     <message>
+        <source>Invalid image type…</source>
+        <translation>Ongeldig afbeeldingstype…</translation>
+    </message>
+    <message>
         <source>Invoice reminder</source>
         <translation>Betalingsherinnering</translation>
     </message>
@@ -988,8 +1128,16 @@ smart tips.</source>
 slimme tips.</translation>
     </message>
     <message>
+        <source>Key points</source>
+        <translation>Kernpunten</translation>
+    </message>
+    <message>
         <source>Keywords (Optional)</source>
         <translation>Trefwoorden (optioneel)</translation>
+    </message>
+    <message>
+        <source>Language Tutor</source>
+        <translation>Taaltutor</translation>
     </message>
     <message>
         <source>Languages</source>
@@ -1026,6 +1174,10 @@ moeiteloos op.</translation>
         <translation>Procentuele stijging leren berekenen.</translation>
     </message>
     <message>
+        <source>Learning</source>
+        <translation>Leren</translation>
+    </message>
+    <message>
         <source>Leave application</source>
         <translation>Verlofaanvraag</translation>
     </message>
@@ -1040,6 +1192,34 @@ moeiteloos op.</translation>
     <message>
         <source>Light</source>
         <translation>Licht</translation>
+    </message>
+    <message>
+        <source>Make a packing list for a one-week summer holiday.</source>
+        <translation>Maak een paklijst voor een zomervakantie van een week.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five multiple-choice questions about world history.</source>
+        <translation>Maak een quiz van vijf meerkeuzevragen over wereldgeschiedenis.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five questions about basic science, with the answers at the end.</source>
+        <translation>Maak een quiz van vijf vragen over basiswetenschap, met de antwoorden aan het eind.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of ten English words to match with their meanings.</source>
+        <translation>Maak een quiz van tien Engelse woorden om aan hun betekenis te koppelen.</translation>
+    </message>
+    <message>
+        <source>Make a weekly plan for a beginner who wants to start running.</source>
+        <translation>Maak een weekplanning voor een beginner die wil beginnen met hardlopen.</translation>
+    </message>
+    <message>
+        <source>Make it formal</source>
+        <translation>Maak het formeel</translation>
+    </message>
+    <message>
+        <source>Make it shorter</source>
+        <translation>Maak het korter</translation>
     </message>
     <message>
         <source>Make text sound natural and
@@ -1068,12 +1248,20 @@ boeiend klinken.</translation>
         <translation>Gemiddeld</translation>
     </message>
     <message>
+        <source>Meeting Planner</source>
+        <translation>Vergaderplanner</translation>
+    </message>
+    <message>
         <source>Meeting agenda</source>
         <translation>Vergaderagenda</translation>
     </message>
     <message>
         <source>Meeting minutes</source>
         <translation>Notulen</translation>
+    </message>
+    <message>
+        <source>Meeting notes</source>
+        <translation>Vergadernotities</translation>
     </message>
     <message>
         <source>Minimalist</source>
@@ -1132,12 +1320,36 @@ boeiend klinken.</translation>
         <translation>Onboardingchecklist</translation>
     </message>
     <message>
+        <source>One Place, All Tools ✨</source>
+        <translation>Eén plek, alle tools ✨</translation>
+    </message>
+    <message>
+        <source>One paragraph</source>
+        <translation>Eén alinea</translation>
+    </message>
+    <message>
+        <source>Opening line</source>
+        <translation>Openingszin</translation>
+    </message>
+    <message>
+        <source>Outline a ten-slide presentation about renewable energy.</source>
+        <translation>Maak een opzet voor een presentatie van tien dia's over hernieuwbare energie.</translation>
+    </message>
+    <message>
+        <source>Outline slides and talking points.</source>
+        <translation>Zet dia's en gesprekspunten op een rij.</translation>
+    </message>
+    <message>
         <source>Output</source>
         <translation>Uitvoer</translation>
     </message>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Packing list</source>
+        <translation>Paklijst</translation>
     </message>
     <message>
         <source>Partnership letter</source>
@@ -1150,6 +1362,10 @@ boeiend klinken.</translation>
     <message>
         <source>Password Length</source>
         <translation>Wachtwoordlengte</translation>
+    </message>
+    <message>
+        <source>Past tense</source>
+        <translation>Verleden tijd</translation>
     </message>
     <message>
         <source>Paste Text</source>
@@ -1172,8 +1388,24 @@ boeiend klinken.</translation>
         <translation>Pixelart</translation>
     </message>
     <message>
+        <source>Plan a relaxed weekend trip to a city by the sea.</source>
+        <translation>Plan een ontspannen weekendje weg naar een stad aan zee.</translation>
+    </message>
+    <message>
+        <source>Plan trips, routes and packing lists.</source>
+        <translation>Plan reizen, routes en paklijsten.</translation>
+    </message>
+    <message>
+        <source>Plan, organise and present your work.</source>
+        <translation>Plan, organiseer en presenteer je werk.</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>Plantenverzorging</translation>
+    </message>
+    <message>
+        <source>Play a waiter in a café in Germany and talk to me in simple German.</source>
+        <translation>Speel een ober in een café in Duitsland en praat met me in eenvoudig Duits.</translation>
     </message>
     <message>
         <source>Ploq</source>
@@ -1200,8 +1432,20 @@ boeiend klinken.</translation>
         <translation>Volmacht</translation>
     </message>
     <message>
+        <source>Practise a new language with a patient tutor.</source>
+        <translation>Oefen een nieuwe taal met een geduldige tutor.</translation>
+    </message>
+    <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Stel een offerte op van [jouw bedrijf] aan [klant] voor [lijst van producten of diensten met aantallen]. Voeg omschrijvingen, stukprijzen, totalen, geldigheidsduur, betalings- en leveringsvoorwaarden toe.</translation>
+    </message>
+    <message>
+        <source>Present your experience at its best.</source>
+        <translation>Laat je ervaring op zijn best zien.</translation>
+    </message>
+    <message>
+        <source>Presentation Helper</source>
+        <translation>Presentatiehulp</translation>
     </message>
     <message>
         <source>Press release</source>
@@ -1248,8 +1492,20 @@ boeiend klinken.</translation>
         <translation>Geef een toegankelijke inleiding tot lineaire vergelijkingen. Leg variabelen, constanten en coëfficiënten uit en hoe je lineaire vergelijkingen met één onbekende oplost, met stapsgewijze voorbeelden en oefenvragen.</translation>
     </message>
     <message>
+        <source>Quick dinner</source>
+        <translation>Snel avondeten</translation>
+    </message>
+    <message>
+        <source>Quiz Maker</source>
+        <translation>Quizmaker</translation>
+    </message>
+    <message>
         <source>Quotation</source>
         <translation>Offerte</translation>
+    </message>
+    <message>
+        <source>Recipe Ideas</source>
+        <translation>Receptideeën</translation>
     </message>
     <message>
         <source>Recommendation letter</source>
@@ -1288,6 +1544,10 @@ boeiend klinken.</translation>
         <translation>Huurovereenkomst</translation>
     </message>
     <message>
+        <source>Reply politely</source>
+        <translation>Beleefd antwoorden</translation>
+    </message>
+    <message>
         <source>Request letter</source>
         <translation>Verzoekbrief</translation>
     </message>
@@ -1312,8 +1572,20 @@ boeiend klinken.</translation>
         <translation>Voorbeeld resultaat</translation>
     </message>
     <message>
+        <source>Resume Builder</source>
+        <translation>Cv-bouwer</translation>
+    </message>
+    <message>
+        <source>Rewrite the text I paste next in a formal tone.</source>
+        <translation>Herschrijf de tekst die ik hierna plak in een formele toon.</translation>
+    </message>
+    <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>Herschrijf deze tekst [Ons bedrijf biedt efficiënte oplossingen die de workflow en productiviteit op meerdere platforms verbeteren.] zodat hij natuurlijker, duidelijker en menselijker klinkt, met behoud van de oorspronkelijke betekenis.</translation>
+    </message>
+    <message>
+        <source>Role play</source>
+        <translation>Rollenspel</translation>
     </message>
     <message>
         <source>SWOT analysis</source>
@@ -1376,12 +1648,24 @@ boeiend klinken.</translation>
         <translation>Kort</translation>
     </message>
     <message>
+        <source>Shorten the text I paste next by half and keep its main message.</source>
+        <translation>Kort de tekst die ik hierna plak met de helft in en behoud de kernboodschap.</translation>
+    </message>
+    <message>
+        <source>Simple routines to stay active.</source>
+        <translation>Eenvoudige routines om actief te blijven.</translation>
+    </message>
+    <message>
         <source>Simplify algebraic expressions with ease.</source>
         <translation>Algebraïsche uitdrukkingen eenvoudig vereenvoudigen.</translation>
     </message>
     <message>
         <source>Simplify the given algebraic expression step by step. Combine like terms, apply algebraic rules where necessary, and explain each transformation until the simplest form is reached.</source>
         <translation>Vereenvoudig de gegeven algebraïsche uitdrukking stap voor stap. Neem gelijksoortige termen samen, pas waar nodig algebraregels toe en leg elke omvorming uit tot de eenvoudigste vorm is bereikt.</translation>
+    </message>
+    <message>
+        <source>Slide outline</source>
+        <translation>Dia-overzicht</translation>
     </message>
     <message>
         <source>Social Media Post &amp;
@@ -1402,6 +1686,10 @@ Caption Generator</source>
         <translation>Voorlezen</translation>
     </message>
     <message>
+        <source>Speaker notes</source>
+        <translation>Sprekersnotities</translation>
+    </message>
+    <message>
         <source>Square</source>
         <translation>Vierkant</translation>
     </message>
@@ -1418,12 +1706,56 @@ Caption Generator</source>
         <translation>Verhalen</translation>
     </message>
     <message>
+        <source>Stretching</source>
+        <translation>Stretchen</translation>
+    </message>
+    <message>
         <source>Study guide</source>
         <translation>Studiegids</translation>
     </message>
     <message>
         <source>Style</source>
         <translation>Stijl</translation>
+    </message>
+    <message>
+        <source>Suggest a quick dinner with pasta and vegetables that takes twenty minutes.</source>
+        <translation>Stel een snel avondeten met pasta en groenten voor dat in twintig minuten klaar is.</translation>
+    </message>
+    <message>
+        <source>Suggest a recipe that uses leftover rice and eggs.</source>
+        <translation>Stel een recept voor met restjes rijst en eieren.</translation>
+    </message>
+    <message>
+        <source>Suggest a short stretching routine for people who sit all day.</source>
+        <translation>Stel een korte stretchroutine voor voor mensen die de hele dag zitten.</translation>
+    </message>
+    <message>
+        <source>Suggest five short icebreaker questions for a remote team meeting.</source>
+        <translation>Stel vijf korte ijsbrekervragen voor voor een online teamvergadering.</translation>
+    </message>
+    <message>
+        <source>Suggest three healthy breakfast ideas for a busy week.</source>
+        <translation>Stel drie ideeën voor een gezond ontbijt voor een drukke week voor.</translation>
+    </message>
+    <message>
+        <source>Suggest three strong opening lines for a talk about teamwork.</source>
+        <translation>Stel drie sterke openingszinnen voor voor een praatje over teamwork.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in five bullet points.</source>
+        <translation>Vat de tekst die ik hierna plak samen in vijf opsommingstekens.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in one short paragraph.</source>
+        <translation>Vat de tekst die ik hierna plak samen in één korte alinea.</translation>
+    </message>
+    <message>
+        <source>Summarizer</source>
+        <translation>Samenvatter</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Samenvatting</translation>
     </message>
     <message>
         <source>System</source>
@@ -1442,6 +1774,10 @@ Caption Generator</source>
         <translation>Leg stap voor stap uit hoe je veeltermen ontbindt in factoren. Behandel gangbare technieken, zoals de grootste gemeenschappelijke factor buiten haakjes halen, drietermen ontbinden en bijzondere producten herkennen, met uitgewerkte voorbeelden.</translation>
     </message>
     <message>
+        <source>Teach me ten useful everyday phrases in Spanish, with their meanings.</source>
+        <translation>Leer me tien handige alledaagse zinnen in het Spaans, met hun betekenis.</translation>
+    </message>
+    <message>
         <source>Teach the fundamentals of fractions in a beginner-friendly way. Explain equivalent fractions, simplifying fractions, comparing fractions, and performing basic operations using clear examples and practice exercises.</source>
         <translation>Leg de basis van breuken begrijpelijk uit voor beginners. Behandel gelijkwaardige breuken, vereenvoudigen en vergelijken van breuken en de basisbewerkingen, met duidelijke voorbeelden en oefeningen.</translation>
     </message>
@@ -1452,6 +1788,10 @@ Caption Generator</source>
     <message>
         <source>Terms of service</source>
         <translation>Servicevoorwaarden</translation>
+    </message>
+    <message>
+        <source>Test yourself with quick questions.</source>
+        <translation>Test jezelf met snelle vragen.</translation>
     </message>
     <message>
         <source>Thank-you letter</source>
@@ -1494,6 +1834,14 @@ Caption Generator</source>
         <translation>Toon</translation>
     </message>
     <message>
+        <source>Travel Planner</source>
+        <translation>Reisplanner</translation>
+    </message>
+    <message>
+        <source>Travel budget</source>
+        <translation>Reisbudget</translation>
+    </message>
+    <message>
         <source>Trending Models</source>
         <translation>Populaire modellen</translation>
     </message>
@@ -1512,12 +1860,50 @@ instantly.</source>
 prachtige beelden.</translation>
     </message>
     <message>
+        <source>Turn long text into its key points.</source>
+        <translation>Breng lange tekst terug tot de kernpunten.</translation>
+    </message>
+    <message>
+        <source>Turn my job duties into three achievement bullet points for a resume.</source>
+        <translation>Maak van mijn taken drie prestatiepunten voor een cv.</translation>
+    </message>
+    <message>
+        <source>Turn the rough meeting notes I paste next into a tidy summary with action items.</source>
+        <translation>Maak van de ruwe vergadernotities die ik hierna plak een nette samenvatting met actiepunten.</translation>
+    </message>
+    <message>
+        <source>Understand new topics step by step.</source>
+        <translation>Begrijp nieuwe onderwerpen stap voor stap.</translation>
+    </message>
+    <message>
         <source>Understand ratios and proportions clearly.</source>
         <translation>Verhoudingen en evenredigheden helder begrijpen.</translation>
     </message>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>De stelling van Pythagoras begrijpen met voorbeelden.</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>Nu uploaden</translation>
+    </message>
+    <message>
+        <source>Upload Plant Picture</source>
+        <translation>Plantfoto uploaden</translation>
+    </message>
+    <message>
+        <source>Upload or drag &amp; drop your
+image here (Limit: 10MB)</source>
+        <translation>Upload of sleep je
+afbeelding hierheen (limiet: 10MB)</translation>
+    </message>
+    <message>
+        <source>Use leftovers</source>
+        <translation>Restjes gebruiken</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>Woordenschat</translation>
     </message>
     <message>
         <source>Watercolor</source>
@@ -1530,6 +1916,14 @@ prachtige beelden.</translation>
     <message>
         <source>Web search is unavailable for this model</source>
         <translation>Zoeken op het web is niet beschikbaar voor dit model</translation>
+    </message>
+    <message>
+        <source>Weekend trip</source>
+        <translation>Weekendje weg</translation>
+    </message>
+    <message>
+        <source>Weekly plan</source>
+        <translation>Weekplanning</translation>
     </message>
     <message>
         <source>Weekly status update</source>
@@ -1552,8 +1946,16 @@ prachtige beelden.</translation>
         <translation>Woorden die je in je bedrijfsnaam wilt opnemen.</translation>
     </message>
     <message>
+        <source>Work</source>
+        <translation>Werk</translation>
+    </message>
+    <message>
         <source>Work through an algebra problem step by step.</source>
         <translation>Een algebrasom stap voor stap uitwerken.</translation>
+    </message>
+    <message>
+        <source>World history</source>
+        <translation>Wereldgeschiedenis</translation>
     </message>
     <message>
         <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
@@ -1574,6 +1976,10 @@ prachtige beelden.</translation>
     <message>
         <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
         <translation>Schrijf een bedrijfsprofiel van [bedrijfsnaam], een bedrijf in de [branche] opgericht in [jaar]. Beschrijf de missie, diensten, belangrijkste klanten, team, prestaties en contactgegevens.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for a marketing assistant position.</source>
+        <translation>Schrijf een sollicitatiebrief voor een functie als marketingassistent.</translation>
     </message>
     <message>
         <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
@@ -1598,6 +2004,10 @@ prachtige beelden.</translation>
     <message>
         <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
         <translation>Schrijf een formele brief aan [ontvanger] met het verzoek om [wat je nodig hebt]. Leg de reden van het verzoek uit, de relevante details en de datum waarop een antwoord nodig is.</translation>
+    </message>
+    <message>
+        <source>Write a friendly email that declines an offer but keeps the door open.</source>
+        <translation>Schrijf een vriendelijke e-mail die een aanbod afslaat maar de deur openhoudt.</translation>
     </message>
     <message>
         <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
@@ -1640,6 +2050,10 @@ prachtige beelden.</translation>
         <translation>Schrijf een beleefde betalingsherinnering aan [klant] over factuur [nummer] van [bedrag], vervallen op [datum]. Herhaal de betaalgegevens en vraag te bevestigen wanneer er betaald wordt.</translation>
     </message>
     <message>
+        <source>Write a polite reply to an email that asks for a meeting next week.</source>
+        <translation>Schrijf een beleefd antwoord op een e-mail waarin om een afspraak volgende week wordt gevraagd.</translation>
+    </message>
+    <message>
         <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
         <translation>Schrijf een persbericht dat [nieuws, bijv. een productlancering] van [bedrijf] op [datum] aankondigt. Voeg een kop, een sterke openingsalinea, een citaat van [woordvoerder], de belangrijkste details en een bedrijfsomschrijving toe.</translation>
     </message>
@@ -1668,6 +2082,14 @@ prachtige beelden.</translation>
         <translation>Schrijf een onderzoeksvoorstel over [onderzoeksonderwerp]. Voeg achtergrond, onderzoeksvragen, doelen, methode, verwachte resultaten, planning en de kopjes van de literatuurlijst toe.</translation>
     </message>
     <message>
+        <source>Write a short follow-up email after a job interview.</source>
+        <translation>Schrijf een korte vervolgmail na een sollicitatiegesprek.</translation>
+    </message>
+    <message>
+        <source>Write a short professional summary for the resume of a junior web developer.</source>
+        <translation>Schrijf een korte professionele samenvatting voor het cv van een junior webontwikkelaar.</translation>
+    </message>
+    <message>
         <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
         <translation>Schrijf een standaardwerkinstructie voor [proces] bij [bedrijf]. Voeg doel, reikwijdte, rollen, benodigde materialen, genummerde stap-voor-stapinstructies en kwaliteitscontroles toe.</translation>
     </message>
@@ -1688,6 +2110,10 @@ prachtige beelden.</translation>
         <translation>Schrijf een wekelijks statusrapport voor [project of team] voor de week van [datum]. Vat afgerond werk, lopend werk, blokkades, risico’s en prioriteiten voor volgende week samen.</translation>
     </message>
     <message>
+        <source>Write an agenda for a one-hour team meeting about a product launch.</source>
+        <translation>Schrijf een agenda voor een teamvergadering van een uur over een productlancering.</translation>
+    </message>
+    <message>
         <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
         <translation>Schrijf een rapport over [incident] dat plaatsvond in [locatie] op [datum]. Beschrijf wat er gebeurde, de betrokkenen, de gevolgen, de directe maatregelen en maatregelen om herhaling te voorkomen.</translation>
     </message>
@@ -1700,6 +2126,10 @@ prachtige beelden.</translation>
         <translation>Schrijf merkrichtlijnen voor [merknaam]. Beschrijf de missie, persoonlijkheid, tone of voice, logogebruik, kleurenpalet, typografie en voorbeelden van wat wel en niet mag.</translation>
     </message>
     <message>
+        <source>Write clear emails in the right tone.</source>
+        <translation>Schrijf duidelijke e-mails op de juiste toon.</translation>
+    </message>
+    <message>
         <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
         <translation>Schrijf formele notulen van de vergadering van [team of commissie] op [datum]. Vermeld aanwezigen, agendapunten, een samenvatting van elke bespreking, genomen besluiten en actiepunten met eigenaars en deadlines.</translation>
     </message>
@@ -1708,8 +2138,16 @@ prachtige beelden.</translation>
         <translation>Schrijf aantekeningen van de kick-off van het project [projectnaam]. Behandel doelen, scope, rollen en verantwoordelijkheden, mijlpalen, communicatieplan en open vragen.</translation>
     </message>
     <message>
+        <source>Write speaker notes for a slide that shows our quarterly results.</source>
+        <translation>Schrijf sprekersnotities voor een dia met onze kwartaalresultaten.</translation>
+    </message>
+    <message>
         <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
         <translation>Schrijf servicevoorwaarden voor [naam website of app], [korte beschrijving]. Behandel aanvaarding van de voorwaarden, gebruikersaccounts, toegestaan gebruik, betalingen, intellectueel eigendom, disclaimers en beëindiging.</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>Schrijven</translation>
     </message>
     <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>

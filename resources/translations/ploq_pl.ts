@@ -404,6 +404,10 @@
         <translation>Prompt AI</translation>
     </message>
     <message>
+        <source>Achievements</source>
+        <translation>Osiągnięcia</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Dodaj litery</translation>
     </message>
@@ -418,6 +422,14 @@
     <message>
         <source>Add Special Characters</source>
         <translation>Dodaj znaki specjalne</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Agenda</translation>
+    </message>
+    <message>
+        <source>Agendas and notes for focused meetings.</source>
+        <translation>Agendy i notatki do rzeczowych spotkań.</translation>
     </message>
     <message>
         <source>An abandoned amusement park overgrown with vines.</source>
@@ -498,6 +510,10 @@
     <message>
         <source>Back</source>
         <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Basic science</source>
+        <translation>Podstawy nauk</translation>
     </message>
     <message>
         <source>Best for sharing
@@ -602,6 +618,14 @@ i drukowania</translation>
         <translation>Profil firmy</translation>
     </message>
     <message>
+        <source>Compare two ideas</source>
+        <translation>Porównaj dwie idee</translation>
+    </message>
+    <message>
+        <source>Concept Explainer</source>
+        <translation>Objaśniacz pojęć</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>Pewny siebie</translation>
     </message>
@@ -612,6 +636,10 @@ i drukowania</translation>
     <message>
         <source>Convert this AI-style text [The platform uses AI to generate fast, accurate, and context-aware responses.] into natural, professional, and reader-friendly language.</source>
         <translation>Przekształć ten tekst w stylu AI [Platforma wykorzystuje AI do generowania szybkich, trafnych i uwzględniających kontekst odpowiedzi.] w naturalny, profesjonalny i przyjazny czytelnikowi język.</translation>
+    </message>
+    <message>
+        <source>Cook something good with what you have.</source>
+        <translation>Ugotuj coś dobrego z tego, co masz.</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -628,6 +656,14 @@ i drukowania</translation>
     <message>
         <source>Copy Password</source>
         <translation>Kopiuj hasło</translation>
+    </message>
+    <message>
+        <source>Correct grammar and spelling, keep your voice.</source>
+        <translation>Popraw gramatykę i pisownię, zachowując swój styl.</translation>
+    </message>
+    <message>
+        <source>Correct the grammar and spelling of the text I paste next without changing its meaning.</source>
+        <translation>Popraw gramatykę i pisownię tekstu, który zaraz wkleję, nie zmieniając jego znaczenia.</translation>
     </message>
     <message>
         <source>Course syllabus</source>
@@ -666,6 +702,10 @@ i drukowania</translation>
         <translation>Stwórz przewodnik do nauki z [przedmiot lub egzamin] obejmujący [tematy]. Podsumuj kluczowe pojęcia, definicje i wzory oraz dodaj dziesięć pytań ćwiczeniowych z odpowiedziami.</translation>
     </message>
     <message>
+        <source>Create a twenty-minute home workout without equipment.</source>
+        <translation>Ułóż dwudziestominutowy trening w domu bez sprzętu.</translation>
+    </message>
+    <message>
         <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
         <translation>Stwórz dwutygodniowy plan mediów społecznościowych dla [marka] na [platformy]. Podaj cel każdego tygodnia i post na każdy dzień z treścią, formatem i sugerowaną godziną.</translation>
     </message>
@@ -692,12 +732,20 @@ bez wysiłku.</translation>
         <translation>DOC</translation>
     </message>
     <message>
+        <source>Daily phrases</source>
+        <translation>Codzienne zwroty</translation>
+    </message>
+    <message>
         <source>Dark</source>
         <translation>Ciemny</translation>
     </message>
     <message>
         <source>Date Created</source>
         <translation>Data utworzenia</translation>
+    </message>
+    <message>
+        <source>Decline an offer</source>
+        <translation>Odrzucenie oferty</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -748,6 +796,10 @@ bez wysiłku.</translation>
         <translation>Przygotuj umowę o świadczenie usług między [usługodawca] a [klient] dotyczącą [opis usług]. Omów zakres, wynagrodzenie, warunki płatności, czas trwania, wypowiedzenie, odpowiedzialność i poufność.</translation>
     </message>
     <message>
+        <source>Draft, polish and reshape text for any occasion.</source>
+        <translation>Twórz, dopracowuj i przekształcaj teksty na każdą okazję.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>Edytuj wiadomość</translation>
     </message>
@@ -760,6 +812,10 @@ bez wysiłku.</translation>
 with formatting</source>
         <translation>Edytowalny dokument
 z formatowaniem</translation>
+    </message>
+    <message>
+        <source>Email Assistant</source>
+        <translation>Asystent e-maili</translation>
     </message>
     <message>
         <source>Enter text here...</source>
@@ -782,12 +838,28 @@ z formatowaniem</translation>
         <translation>Plan wypracowania</translation>
     </message>
     <message>
+        <source>Everyday Life</source>
+        <translation>Codzienność</translation>
+    </message>
+    <message>
+        <source>Everything you need to create, manage, and secure.</source>
+        <translation>Wszystko, czego potrzebujesz, by tworzyć, zarządzać i chronić.</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>Ekscytujący</translation>
     </message>
     <message>
         <source>Executive summary</source>
         <translation>Streszczenie dla zarządu</translation>
+    </message>
+    <message>
+        <source>Explain how photosynthesis works in simple words.</source>
+        <translation>Wyjaśnij prostymi słowami, jak działa fotosynteza.</translation>
+    </message>
+    <message>
+        <source>Explain how the internet works with an everyday analogy.</source>
+        <translation>Wyjaśnij na codziennym przykładzie, jak działa internet.</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -806,8 +878,24 @@ z formatowaniem</translation>
         <translation>Wyjaśnij stosunki i proporcje jasno i przystępnie. Pokaż, jak upraszczać stosunki, rozwiązywać zadania z proporcji i stosować te pojęcia w codziennych sytuacjach, z rozwiązanymi przykładami.</translation>
     </message>
     <message>
+        <source>Explain simply</source>
+        <translation>Wyjaśnij prosto</translation>
+    </message>
+    <message>
         <source>Explain the Pythagorean theorem in simple terms. Describe how it applies to right-angled triangles, demonstrate the formula with practical examples, and provide practice questions with step-by-step solutions.</source>
         <translation>Wyjaśnij prosto twierdzenie Pitagorasa. Opisz, jak odnosi się do trójkątów prostokątnych, pokaż wzór na praktycznych przykładach i dodaj zadania z rozwiązaniami krok po kroku.</translation>
+    </message>
+    <message>
+        <source>Explain the difference between weather and climate.</source>
+        <translation>Wyjaśnij różnicę między pogodą a klimatem.</translation>
+    </message>
+    <message>
+        <source>Explain the text I paste next so that a ten-year-old understands it.</source>
+        <translation>Wyjaśnij tekst, który zaraz wkleję, tak, żeby zrozumiało go dziesięcioletnie dziecko.</translation>
+    </message>
+    <message>
+        <source>Explain when to use the past tense in Italian, with three examples.</source>
+        <translation>Wyjaśnij, kiedy w języku włoskim używa się czasu przeszłego, i podaj trzy przykłady.</translation>
     </message>
     <message>
         <source>Explore Ploqs</source>
@@ -852,8 +940,24 @@ venture.</source>
 dla swojego biznesu.</translation>
     </message>
     <message>
+        <source>Fitness Coach</source>
+        <translation>Trener fitness</translation>
+    </message>
+    <message>
+        <source>Fix my text</source>
+        <translation>Popraw mój tekst</translation>
+    </message>
+    <message>
         <source>Follow-up email</source>
         <translation>E-mail po spotkaniu</translation>
+    </message>
+    <message>
+        <source>Follow-up note</source>
+        <translation>Wiadomość uzupełniająca</translation>
+    </message>
+    <message>
+        <source>For a child</source>
+        <translation>Dla dziecka</translation>
     </message>
     <message>
         <source>For extensive
@@ -918,12 +1022,40 @@ passwords.</source>
 i bezpieczne hasła.</translation>
     </message>
     <message>
+        <source>Get any idea explained in plain words.</source>
+        <translation>Każda idea wyjaśniona prostymi słowami.</translation>
+    </message>
+    <message>
+        <source>Give an analogy</source>
+        <translation>Podaj analogię</translation>
+    </message>
+    <message>
+        <source>Grammar Fixer</source>
+        <translation>Korektor gramatyki</translation>
+    </message>
+    <message>
+        <source>Handy help for home, food and travel.</source>
+        <translation>Praktyczna pomoc w domu, w kuchni i w podróży.</translation>
+    </message>
+    <message>
+        <source>Healthy breakfast</source>
+        <translation>Zdrowe śniadanie</translation>
+    </message>
+    <message>
         <source>Hello, There!</source>
         <translation>Cześć!</translation>
     </message>
     <message>
         <source>Help &amp; Support</source>
         <translation>Pomoc i wsparcie</translation>
+    </message>
+    <message>
+        <source>Help me plan a budget for a five-day trip.</source>
+        <translation>Pomóż mi zaplanować budżet na pięciodniową podróż.</translation>
+    </message>
+    <message>
+        <source>Home workout</source>
+        <translation>Trening w domu</translation>
     </message>
     <message>
         <source>How can I help you today?</source>
@@ -936,6 +1068,10 @@ i bezpieczne hasła.</translation>
     <message>
         <source>I Acknowledge</source>
         <translation>Rozumiem</translation>
+    </message>
+    <message>
+        <source>Icebreakers</source>
+        <translation>Na rozgrzewkę</translation>
     </message>
     <message>
         <source>Image Generator</source>
@@ -974,6 +1110,10 @@ i bezpieczne hasła.</translation>
         <translation>Przedstaw pojęcie prawdopodobieństwa prostym językiem. Wyjaśnij wyniki, zdarzenia, przestrzenie zdarzeń elementarnych i wzory na prawdopodobieństwo na codziennych przykładach, a następnie dodaj zadania z rozwiązaniami.</translation>
     </message>
     <message>
+        <source>Invalid image type…</source>
+        <translation>Nieprawidłowy typ obrazu…</translation>
+    </message>
+    <message>
         <source>Invoice reminder</source>
         <translation>Przypomnienie o płatności</translation>
     </message>
@@ -988,8 +1128,16 @@ smart tips.</source>
 sprytnym wskazówkom.</translation>
     </message>
     <message>
+        <source>Key points</source>
+        <translation>Najważniejsze punkty</translation>
+    </message>
+    <message>
         <source>Keywords (Optional)</source>
         <translation>Słowa kluczowe (opcjonalnie)</translation>
+    </message>
+    <message>
+        <source>Language Tutor</source>
+        <translation>Korepetytor językowy</translation>
     </message>
     <message>
         <source>Languages</source>
@@ -1026,6 +1174,10 @@ bez trudu.</translation>
         <translation>Naucz się obliczać wzrost procentowy.</translation>
     </message>
     <message>
+        <source>Learning</source>
+        <translation>Nauka</translation>
+    </message>
+    <message>
         <source>Leave application</source>
         <translation>Wniosek urlopowy</translation>
     </message>
@@ -1040,6 +1192,34 @@ bez trudu.</translation>
     <message>
         <source>Light</source>
         <translation>Jasny</translation>
+    </message>
+    <message>
+        <source>Make a packing list for a one-week summer holiday.</source>
+        <translation>Przygotuj listę rzeczy do spakowania na tygodniowe wakacje letnie.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five multiple-choice questions about world history.</source>
+        <translation>Przygotuj quiz z pięcioma pytaniami jednokrotnego wyboru o historii świata.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five questions about basic science, with the answers at the end.</source>
+        <translation>Przygotuj quiz z pięcioma pytaniami z podstaw nauk, z odpowiedziami na końcu.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of ten English words to match with their meanings.</source>
+        <translation>Przygotuj quiz z dziesięcioma angielskimi słowami do dopasowania do ich znaczeń.</translation>
+    </message>
+    <message>
+        <source>Make a weekly plan for a beginner who wants to start running.</source>
+        <translation>Przygotuj plan tygodniowy dla początkującego, który chce zacząć biegać.</translation>
+    </message>
+    <message>
+        <source>Make it formal</source>
+        <translation>Bardziej formalnie</translation>
+    </message>
+    <message>
+        <source>Make it shorter</source>
+        <translation>Krócej</translation>
     </message>
     <message>
         <source>Make text sound natural and
@@ -1068,12 +1248,20 @@ i angażujące brzmienie.</translation>
         <translation>Średnia</translation>
     </message>
     <message>
+        <source>Meeting Planner</source>
+        <translation>Planer spotkań</translation>
+    </message>
+    <message>
         <source>Meeting agenda</source>
         <translation>Porządek spotkania</translation>
     </message>
     <message>
         <source>Meeting minutes</source>
         <translation>Protokół ze spotkania</translation>
+    </message>
+    <message>
+        <source>Meeting notes</source>
+        <translation>Notatki ze spotkania</translation>
     </message>
     <message>
         <source>Minimalist</source>
@@ -1132,12 +1320,36 @@ i angażujące brzmienie.</translation>
         <translation>Lista wdrożeniowa</translation>
     </message>
     <message>
+        <source>One Place, All Tools ✨</source>
+        <translation>Jedno miejsce, wszystkie narzędzia ✨</translation>
+    </message>
+    <message>
+        <source>One paragraph</source>
+        <translation>Jeden akapit</translation>
+    </message>
+    <message>
+        <source>Opening line</source>
+        <translation>Zdanie otwierające</translation>
+    </message>
+    <message>
+        <source>Outline a ten-slide presentation about renewable energy.</source>
+        <translation>Przygotuj plan prezentacji z dziesięcioma slajdami o energii odnawialnej.</translation>
+    </message>
+    <message>
+        <source>Outline slides and talking points.</source>
+        <translation>Zaplanuj slajdy i główne punkty wystąpienia.</translation>
+    </message>
+    <message>
         <source>Output</source>
         <translation>Wynik</translation>
     </message>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Packing list</source>
+        <translation>Lista rzeczy do spakowania</translation>
     </message>
     <message>
         <source>Partnership letter</source>
@@ -1150,6 +1362,10 @@ i angażujące brzmienie.</translation>
     <message>
         <source>Password Length</source>
         <translation>Długość hasła</translation>
+    </message>
+    <message>
+        <source>Past tense</source>
+        <translation>Czas przeszły</translation>
     </message>
     <message>
         <source>Paste Text</source>
@@ -1172,8 +1388,24 @@ i angażujące brzmienie.</translation>
         <translation>Pixel art</translation>
     </message>
     <message>
+        <source>Plan a relaxed weekend trip to a city by the sea.</source>
+        <translation>Zaplanuj spokojny weekendowy wyjazd do miasta nad morzem.</translation>
+    </message>
+    <message>
+        <source>Plan trips, routes and packing lists.</source>
+        <translation>Planuj podróże, trasy i listy rzeczy do spakowania.</translation>
+    </message>
+    <message>
+        <source>Plan, organise and present your work.</source>
+        <translation>Planuj, organizuj i prezentuj swoją pracę.</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>Pielęgnacja roślin</translation>
+    </message>
+    <message>
+        <source>Play a waiter in a café in Germany and talk to me in simple German.</source>
+        <translation>Zagraj kelnera w kawiarni w Niemczech i rozmawiaj ze mną prostym niemieckim.</translation>
     </message>
     <message>
         <source>Ploq</source>
@@ -1200,8 +1432,20 @@ i angażujące brzmienie.</translation>
         <translation>Pełnomocnictwo</translation>
     </message>
     <message>
+        <source>Practise a new language with a patient tutor.</source>
+        <translation>Ćwicz nowy język z cierpliwym korepetytorem.</translation>
+    </message>
+    <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Przygotuj ofertę cenową od [twoja firma] dla [klient] na [lista produktów lub usług z ilościami]. Uwzględnij opisy pozycji, ceny jednostkowe, sumy, okres ważności, warunki płatności i dostawy.</translation>
+    </message>
+    <message>
+        <source>Present your experience at its best.</source>
+        <translation>Pokaż swoje doświadczenie w najlepszym świetle.</translation>
+    </message>
+    <message>
+        <source>Presentation Helper</source>
+        <translation>Pomocnik prezentacji</translation>
     </message>
     <message>
         <source>Press release</source>
@@ -1248,8 +1492,20 @@ i angażujące brzmienie.</translation>
         <translation>Przedstaw przystępne wprowadzenie do równań liniowych. Wyjaśnij zmienne, stałe i współczynniki oraz sposób rozwiązywania równań liniowych z jedną niewiadomą, z przykładami krok po kroku i zadaniami.</translation>
     </message>
     <message>
+        <source>Quick dinner</source>
+        <translation>Szybka kolacja</translation>
+    </message>
+    <message>
+        <source>Quiz Maker</source>
+        <translation>Twórca quizów</translation>
+    </message>
+    <message>
         <source>Quotation</source>
         <translation>Oferta cenowa</translation>
+    </message>
+    <message>
+        <source>Recipe Ideas</source>
+        <translation>Pomysły na przepisy</translation>
     </message>
     <message>
         <source>Recommendation letter</source>
@@ -1288,6 +1544,10 @@ i angażujące brzmienie.</translation>
         <translation>Umowa najmu</translation>
     </message>
     <message>
+        <source>Reply politely</source>
+        <translation>Uprzejma odpowiedź</translation>
+    </message>
+    <message>
         <source>Request letter</source>
         <translation>Pismo z prośbą</translation>
     </message>
@@ -1312,8 +1572,20 @@ i angażujące brzmienie.</translation>
         <translation>Podgląd wyniku</translation>
     </message>
     <message>
+        <source>Resume Builder</source>
+        <translation>Kreator CV</translation>
+    </message>
+    <message>
+        <source>Rewrite the text I paste next in a formal tone.</source>
+        <translation>Przepisz tekst, który zaraz wkleję, formalnym tonem.</translation>
+    </message>
+    <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>Przepisz ten tekst [Nasza firma oferuje wydajne rozwiązania, które usprawniają przepływ pracy i zwiększają produktywność na wielu platformach.] tak, aby brzmiał bardziej naturalnie, jasno i po ludzku, zachowując pierwotne znaczenie.</translation>
+    </message>
+    <message>
+        <source>Role play</source>
+        <translation>Odgrywanie ról</translation>
     </message>
     <message>
         <source>SWOT analysis</source>
@@ -1376,12 +1648,24 @@ i angażujące brzmienie.</translation>
         <translation>Krótka</translation>
     </message>
     <message>
+        <source>Shorten the text I paste next by half and keep its main message.</source>
+        <translation>Skróć o połowę tekst, który zaraz wkleję, zachowując jego główną myśl.</translation>
+    </message>
+    <message>
+        <source>Simple routines to stay active.</source>
+        <translation>Proste ćwiczenia, by pozostać aktywnym.</translation>
+    </message>
+    <message>
         <source>Simplify algebraic expressions with ease.</source>
         <translation>Upraszczaj wyrażenia algebraiczne bez trudu.</translation>
     </message>
     <message>
         <source>Simplify the given algebraic expression step by step. Combine like terms, apply algebraic rules where necessary, and explain each transformation until the simplest form is reached.</source>
         <translation>Uprość podane wyrażenie algebraiczne krok po kroku. Zredukuj wyrazy podobne, zastosuj potrzebne reguły algebry i wyjaśnij każde przekształcenie aż do najprostszej postaci.</translation>
+    </message>
+    <message>
+        <source>Slide outline</source>
+        <translation>Plan slajdów</translation>
     </message>
     <message>
         <source>Social Media Post &amp;
@@ -1402,6 +1686,10 @@ do mediów społecznościowych</translation>
         <translation>Czytaj na głos</translation>
     </message>
     <message>
+        <source>Speaker notes</source>
+        <translation>Notatki prelegenta</translation>
+    </message>
+    <message>
         <source>Square</source>
         <translation>Kwadrat</translation>
     </message>
@@ -1418,12 +1706,56 @@ do mediów społecznościowych</translation>
         <translation>Relacje</translation>
     </message>
     <message>
+        <source>Stretching</source>
+        <translation>Rozciąganie</translation>
+    </message>
+    <message>
         <source>Study guide</source>
         <translation>Przewodnik do nauki</translation>
     </message>
     <message>
         <source>Style</source>
         <translation>Styl</translation>
+    </message>
+    <message>
+        <source>Suggest a quick dinner with pasta and vegetables that takes twenty minutes.</source>
+        <translation>Zaproponuj szybką kolację z makaronem i warzywami, którą zrobię w dwadzieścia minut.</translation>
+    </message>
+    <message>
+        <source>Suggest a recipe that uses leftover rice and eggs.</source>
+        <translation>Zaproponuj przepis, który wykorzysta resztki ryżu i jajka.</translation>
+    </message>
+    <message>
+        <source>Suggest a short stretching routine for people who sit all day.</source>
+        <translation>Zaproponuj krótki zestaw ćwiczeń rozciągających dla osób, które cały dzień siedzą.</translation>
+    </message>
+    <message>
+        <source>Suggest five short icebreaker questions for a remote team meeting.</source>
+        <translation>Zaproponuj pięć krótkich pytań na rozgrzewkę na zdalne spotkanie zespołu.</translation>
+    </message>
+    <message>
+        <source>Suggest three healthy breakfast ideas for a busy week.</source>
+        <translation>Zaproponuj trzy pomysły na zdrowe śniadanie na pracowity tydzień.</translation>
+    </message>
+    <message>
+        <source>Suggest three strong opening lines for a talk about teamwork.</source>
+        <translation>Zaproponuj trzy mocne zdania otwierające do wystąpienia o pracy zespołowej.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in five bullet points.</source>
+        <translation>Streść w pięciu punktach tekst, który zaraz wkleję.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in one short paragraph.</source>
+        <translation>Streść w jednym krótkim akapicie tekst, który zaraz wkleję.</translation>
+    </message>
+    <message>
+        <source>Summarizer</source>
+        <translation>Streszczacz</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Podsumowanie</translation>
     </message>
     <message>
         <source>System</source>
@@ -1442,6 +1774,10 @@ do mediów społecznościowych</translation>
         <translation>Naucz krok po kroku rozkładu wielomianów na czynniki. Wyjaśnij typowe techniki, takie jak wyłączanie największego wspólnego czynnika, rozkład trójmianów i rozpoznawanie wzorów skróconego mnożenia, z rozwiązanymi przykładami.</translation>
     </message>
     <message>
+        <source>Teach me ten useful everyday phrases in Spanish, with their meanings.</source>
+        <translation>Naucz mnie dziesięciu przydatnych codziennych zwrotów po hiszpańsku wraz z ich znaczeniem.</translation>
+    </message>
+    <message>
         <source>Teach the fundamentals of fractions in a beginner-friendly way. Explain equivalent fractions, simplifying fractions, comparing fractions, and performing basic operations using clear examples and practice exercises.</source>
         <translation>Przedstaw podstawy ułamków w sposób przystępny dla początkujących. Wyjaśnij ułamki równoważne, skracanie i porównywanie ułamków oraz podstawowe działania, z jasnymi przykładami i ćwiczeniami.</translation>
     </message>
@@ -1452,6 +1788,10 @@ do mediów społecznościowych</translation>
     <message>
         <source>Terms of service</source>
         <translation>Regulamin usługi</translation>
+    </message>
+    <message>
+        <source>Test yourself with quick questions.</source>
+        <translation>Sprawdź się w szybkich pytaniach.</translation>
     </message>
     <message>
         <source>Thank-you letter</source>
@@ -1494,6 +1834,14 @@ do mediów społecznościowych</translation>
         <translation>Ton</translation>
     </message>
     <message>
+        <source>Travel Planner</source>
+        <translation>Planer podróży</translation>
+    </message>
+    <message>
+        <source>Travel budget</source>
+        <translation>Budżet podróży</translation>
+    </message>
+    <message>
         <source>Trending Models</source>
         <translation>Popularne modele</translation>
     </message>
@@ -1512,12 +1860,50 @@ instantly.</source>
 obrazy w mgnieniu oka.</translation>
     </message>
     <message>
+        <source>Turn long text into its key points.</source>
+        <translation>Zamień długi tekst w najważniejsze punkty.</translation>
+    </message>
+    <message>
+        <source>Turn my job duties into three achievement bullet points for a resume.</source>
+        <translation>Zamień moje obowiązki zawodowe na trzy punkty z osiągnięciami do CV.</translation>
+    </message>
+    <message>
+        <source>Turn the rough meeting notes I paste next into a tidy summary with action items.</source>
+        <translation>Zamień surowe notatki ze spotkania, które zaraz wkleję, w uporządkowane podsumowanie z zadaniami.</translation>
+    </message>
+    <message>
+        <source>Understand new topics step by step.</source>
+        <translation>Poznawaj nowe tematy krok po kroku.</translation>
+    </message>
+    <message>
         <source>Understand ratios and proportions clearly.</source>
         <translation>Zrozum jasno stosunki i proporcje.</translation>
     </message>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Zrozum twierdzenie Pitagorasa na przykładach.</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>Prześlij teraz</translation>
+    </message>
+    <message>
+        <source>Upload Plant Picture</source>
+        <translation>Prześlij zdjęcie rośliny</translation>
+    </message>
+    <message>
+        <source>Upload or drag &amp; drop your
+image here (Limit: 10MB)</source>
+        <translation>Prześlij lub przeciągnij i upuść
+obraz tutaj (limit: 10MB)</translation>
+    </message>
+    <message>
+        <source>Use leftovers</source>
+        <translation>Wykorzystaj resztki</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>Słownictwo</translation>
     </message>
     <message>
         <source>Watercolor</source>
@@ -1530,6 +1916,14 @@ obrazy w mgnieniu oka.</translation>
     <message>
         <source>Web search is unavailable for this model</source>
         <translation>Wyszukiwanie w sieci nie jest dostępne dla tego modelu</translation>
+    </message>
+    <message>
+        <source>Weekend trip</source>
+        <translation>Wypad na weekend</translation>
+    </message>
+    <message>
+        <source>Weekly plan</source>
+        <translation>Plan tygodniowy</translation>
     </message>
     <message>
         <source>Weekly status update</source>
@@ -1552,8 +1946,16 @@ obrazy w mgnieniu oka.</translation>
         <translation>Słowa, które ma zawierać nazwa Twojej firmy.</translation>
     </message>
     <message>
+        <source>Work</source>
+        <translation>Praca</translation>
+    </message>
+    <message>
         <source>Work through an algebra problem step by step.</source>
         <translation>Rozwiąż zadanie z algebry krok po kroku.</translation>
+    </message>
+    <message>
+        <source>World history</source>
+        <translation>Historia świata</translation>
     </message>
     <message>
         <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
@@ -1574,6 +1976,10 @@ obrazy w mgnieniu oka.</translation>
     <message>
         <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
         <translation>Napisz profil firmy [nazwa firmy], działającej w branży [branża] i założonej w [rok]. Opisz jej misję, usługi, kluczowych klientów, zespół, osiągnięcia i dane kontaktowe.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for a marketing assistant position.</source>
+        <translation>Napisz list motywacyjny na stanowisko asystenta ds. marketingu.</translation>
     </message>
     <message>
         <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
@@ -1598,6 +2004,10 @@ obrazy w mgnieniu oka.</translation>
     <message>
         <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
         <translation>Napisz formalne pismo do [adresat] z prośbą o [czego potrzebujesz]. Wyjaśnij powód prośby, istotne szczegóły i termin, do którego potrzebna jest odpowiedź.</translation>
+    </message>
+    <message>
+        <source>Write a friendly email that declines an offer but keeps the door open.</source>
+        <translation>Napisz przyjazny e-mail, który odrzuca ofertę, ale zostawia otwartą furtkę.</translation>
     </message>
     <message>
         <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
@@ -1640,6 +2050,10 @@ obrazy w mgnieniu oka.</translation>
         <translation>Napisz uprzejme przypomnienie o płatności do [klient] dotyczące faktury [numer] na kwotę [kwota], płatnej do [data]. Powtórz dane do płatności i poproś o potwierdzenie terminu zapłaty.</translation>
     </message>
     <message>
+        <source>Write a polite reply to an email that asks for a meeting next week.</source>
+        <translation>Napisz uprzejmą odpowiedź na e-mail z prośbą o spotkanie w przyszłym tygodniu.</translation>
+    </message>
+    <message>
         <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
         <translation>Napisz informację prasową ogłaszającą [wiadomość, np. premierę produktu] firmy [firma] w dniu [data]. Uwzględnij nagłówek, mocny pierwszy akapit, cytat od [rzecznik], kluczowe szczegóły i notkę o firmie.</translation>
     </message>
@@ -1668,6 +2082,14 @@ obrazy w mgnieniu oka.</translation>
         <translation>Napisz wniosek badawczy na temat [temat badań]. Uwzględnij tło, pytania badawcze, cele, metodologię, oczekiwane wyniki, harmonogram i nagłówki bibliografii.</translation>
     </message>
     <message>
+        <source>Write a short follow-up email after a job interview.</source>
+        <translation>Napisz krótki e-mail po rozmowie o pracę.</translation>
+    </message>
+    <message>
+        <source>Write a short professional summary for the resume of a junior web developer.</source>
+        <translation>Napisz krótkie podsumowanie zawodowe do CV młodszego programisty stron internetowych.</translation>
+    </message>
+    <message>
         <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
         <translation>Napisz standardową procedurę operacyjną dla [proces] w [firma]. Uwzględnij cel, zakres, role, potrzebne materiały, ponumerowane instrukcje krok po kroku i kontrole jakości.</translation>
     </message>
@@ -1688,6 +2110,10 @@ obrazy w mgnieniu oka.</translation>
         <translation>Napisz cotygodniowy raport statusu dla [projekt lub zespół] za tydzień od [data]. Podsumuj ukończone prace, prace w toku, blokady, ryzyka i priorytety na kolejny tydzień.</translation>
     </message>
     <message>
+        <source>Write an agenda for a one-hour team meeting about a product launch.</source>
+        <translation>Napisz agendę godzinnego spotkania zespołu na temat wprowadzenia produktu.</translation>
+    </message>
+    <message>
         <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
         <translation>Napisz raport z [incydent], do którego doszło w [miejsce] w dniu [data]. Opisz przebieg zdarzenia, zaangażowane osoby, skutki, podjęte natychmiastowe działania i środki zapobiegawcze.</translation>
     </message>
@@ -1700,6 +2126,10 @@ obrazy w mgnieniu oka.</translation>
         <translation>Napisz wytyczne marki dla [nazwa marki]. Opisz misję, osobowość, ton komunikacji, użycie logo, paletę kolorów, typografię i przykłady tego, co robić, a czego unikać.</translation>
     </message>
     <message>
+        <source>Write clear emails in the right tone.</source>
+        <translation>Pisz jasne e-maile we właściwym tonie.</translation>
+    </message>
+    <message>
         <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
         <translation>Napisz formalny protokół ze spotkania [zespół lub komisja] w dniu [data]. Uwzględnij uczestników, punkty porządku obrad, podsumowanie każdej dyskusji, podjęte decyzje i zadania z osobami odpowiedzialnymi i terminami.</translation>
     </message>
@@ -1708,8 +2138,16 @@ obrazy w mgnieniu oka.</translation>
         <translation>Napisz notatki ze spotkania otwierającego projekt [nazwa projektu]. Omów cele, zakres, role i obowiązki, kamienie milowe, plan komunikacji i otwarte kwestie.</translation>
     </message>
     <message>
+        <source>Write speaker notes for a slide that shows our quarterly results.</source>
+        <translation>Napisz notatki prelegenta do slajdu z naszymi wynikami kwartalnymi.</translation>
+    </message>
+    <message>
         <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
         <translation>Napisz regulamin usługi [nazwa strony lub aplikacji], [krótki opis]. Omów akceptację regulaminu, konta użytkowników, dozwolone korzystanie, płatności, własność intelektualną, wyłączenia odpowiedzialności i rozwiązanie umowy.</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>Pisanie</translation>
     </message>
     <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>

@@ -404,6 +404,10 @@
         <translation>Prompt de IA</translation>
     </message>
     <message>
+        <source>Achievements</source>
+        <translation>Conquistas</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Adicionar letras</translation>
     </message>
@@ -418,6 +422,14 @@
     <message>
         <source>Add Special Characters</source>
         <translation>Adicionar caracteres especiais</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Pauta</translation>
+    </message>
+    <message>
+        <source>Agendas and notes for focused meetings.</source>
+        <translation>Pautas e anotações para reuniões objetivas.</translation>
     </message>
     <message>
         <source>An abandoned amusement park overgrown with vines.</source>
@@ -498,6 +510,10 @@
     <message>
         <source>Back</source>
         <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Basic science</source>
+        <translation>Ciências básicas</translation>
     </message>
     <message>
         <source>Best for sharing
@@ -602,6 +618,14 @@ e imprimir</translation>
         <translation>Perfil da empresa</translation>
     </message>
     <message>
+        <source>Compare two ideas</source>
+        <translation>Compare duas ideias</translation>
+    </message>
+    <message>
+        <source>Concept Explainer</source>
+        <translation>Explicador de conceitos</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>Confiante</translation>
     </message>
@@ -612,6 +636,10 @@ e imprimir</translation>
     <message>
         <source>Convert this AI-style text [The platform uses AI to generate fast, accurate, and context-aware responses.] into natural, professional, and reader-friendly language.</source>
         <translation>Converta este texto com estilo de IA [A plataforma usa IA para gerar respostas rápidas, precisas e contextualizadas.] em uma linguagem natural, profissional e agradável de ler.</translation>
+    </message>
+    <message>
+        <source>Cook something good with what you have.</source>
+        <translation>Cozinhe algo gostoso com o que você tem.</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -628,6 +656,14 @@ e imprimir</translation>
     <message>
         <source>Copy Password</source>
         <translation>Copiar senha</translation>
+    </message>
+    <message>
+        <source>Correct grammar and spelling, keep your voice.</source>
+        <translation>Corrija gramática e ortografia sem perder seu estilo.</translation>
+    </message>
+    <message>
+        <source>Correct the grammar and spelling of the text I paste next without changing its meaning.</source>
+        <translation>Corrija a gramática e a ortografia do texto que vou colar a seguir sem mudar o sentido.</translation>
     </message>
     <message>
         <source>Course syllabus</source>
@@ -666,6 +702,10 @@ e imprimir</translation>
         <translation>Crie um guia de estudo para [disciplina ou prova] abrangendo [temas]. Resuma os conceitos-chave, definições e fórmulas e acrescente dez questões de prática com respostas.</translation>
     </message>
     <message>
+        <source>Create a twenty-minute home workout without equipment.</source>
+        <translation>Crie um treino em casa de vinte minutos sem equipamentos.</translation>
+    </message>
+    <message>
         <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
         <translation>Crie um plano de redes sociais de duas semanas para [marca] em [plataformas]. Indique o objetivo de cada semana e uma publicação por dia com texto, formato e horário sugerido.</translation>
     </message>
@@ -692,12 +732,20 @@ sem esforço.</translation>
         <translation>DOC</translation>
     </message>
     <message>
+        <source>Daily phrases</source>
+        <translation>Frases do dia a dia</translation>
+    </message>
+    <message>
         <source>Dark</source>
         <translation>Escuro</translation>
     </message>
     <message>
         <source>Date Created</source>
         <translation>Data de criação</translation>
+    </message>
+    <message>
+        <source>Decline an offer</source>
+        <translation>Recusar uma oferta</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -748,6 +796,10 @@ sem esforço.</translation>
         <translation>Redija um contrato de prestação de serviços entre [prestador] e [cliente] para [descrição dos serviços]. Aborde escopo, honorários, condições de pagamento, duração, rescisão, responsabilidade e confidencialidade.</translation>
     </message>
     <message>
+        <source>Draft, polish and reshape text for any occasion.</source>
+        <translation>Escreva, revise e reformule textos para qualquer ocasião.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>Editar mensagem</translation>
     </message>
@@ -760,6 +812,10 @@ sem esforço.</translation>
 with formatting</source>
         <translation>Documento editável
 com formatação</translation>
+    </message>
+    <message>
+        <source>Email Assistant</source>
+        <translation>Assistente de e-mail</translation>
     </message>
     <message>
         <source>Enter text here...</source>
@@ -782,12 +838,28 @@ com formatação</translation>
         <translation>Roteiro de redação</translation>
     </message>
     <message>
+        <source>Everyday Life</source>
+        <translation>Dia a dia</translation>
+    </message>
+    <message>
+        <source>Everything you need to create, manage, and secure.</source>
+        <translation>Tudo o que você precisa para criar, gerenciar e proteger.</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>Empolgante</translation>
     </message>
     <message>
         <source>Executive summary</source>
         <translation>Resumo executivo</translation>
+    </message>
+    <message>
+        <source>Explain how photosynthesis works in simple words.</source>
+        <translation>Explique em palavras simples como funciona a fotossíntese.</translation>
+    </message>
+    <message>
+        <source>Explain how the internet works with an everyday analogy.</source>
+        <translation>Explique como a internet funciona com uma analogia do dia a dia.</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -806,8 +878,24 @@ com formatação</translation>
         <translation>Explique razões e proporções de forma clara e fácil de entender. Mostre como simplificar razões, resolver problemas de proporção e aplicar esses conceitos a situações reais com exemplos resolvidos.</translation>
     </message>
     <message>
+        <source>Explain simply</source>
+        <translation>Explique de forma simples</translation>
+    </message>
+    <message>
         <source>Explain the Pythagorean theorem in simple terms. Describe how it applies to right-angled triangles, demonstrate the formula with practical examples, and provide practice questions with step-by-step solutions.</source>
         <translation>Explique o teorema de Pitágoras em termos simples. Descreva como ele se aplica a triângulos retângulos, demonstre a fórmula com exemplos práticos e ofereça exercícios com soluções passo a passo.</translation>
+    </message>
+    <message>
+        <source>Explain the difference between weather and climate.</source>
+        <translation>Explique a diferença entre tempo e clima.</translation>
+    </message>
+    <message>
+        <source>Explain the text I paste next so that a ten-year-old understands it.</source>
+        <translation>Explique o texto que vou colar a seguir de um jeito que uma criança de dez anos entenda.</translation>
+    </message>
+    <message>
+        <source>Explain when to use the past tense in Italian, with three examples.</source>
+        <translation>Explique quando usar o tempo passado em italiano, com três exemplos.</translation>
     </message>
     <message>
         <source>Explore Ploqs</source>
@@ -852,8 +940,24 @@ venture.</source>
 o seu negócio.</translation>
     </message>
     <message>
+        <source>Fitness Coach</source>
+        <translation>Personal trainer</translation>
+    </message>
+    <message>
+        <source>Fix my text</source>
+        <translation>Corrigir meu texto</translation>
+    </message>
+    <message>
         <source>Follow-up email</source>
         <translation>E-mail de acompanhamento</translation>
+    </message>
+    <message>
+        <source>Follow-up note</source>
+        <translation>Mensagem de acompanhamento</translation>
+    </message>
+    <message>
+        <source>For a child</source>
+        <translation>Para uma criança</translation>
     </message>
     <message>
         <source>For extensive
@@ -918,12 +1022,40 @@ passwords.</source>
 e seguras.</translation>
     </message>
     <message>
+        <source>Get any idea explained in plain words.</source>
+        <translation>Tenha qualquer ideia explicada em palavras simples.</translation>
+    </message>
+    <message>
+        <source>Give an analogy</source>
+        <translation>Dê uma analogia</translation>
+    </message>
+    <message>
+        <source>Grammar Fixer</source>
+        <translation>Corretor gramatical</translation>
+    </message>
+    <message>
+        <source>Handy help for home, food and travel.</source>
+        <translation>Ajuda prática para casa, comida e viagens.</translation>
+    </message>
+    <message>
+        <source>Healthy breakfast</source>
+        <translation>Café da manhã saudável</translation>
+    </message>
+    <message>
         <source>Hello, There!</source>
         <translation>Olá!</translation>
     </message>
     <message>
         <source>Help &amp; Support</source>
         <translation>Ajuda e suporte</translation>
+    </message>
+    <message>
+        <source>Help me plan a budget for a five-day trip.</source>
+        <translation>Me ajude a planejar o orçamento de uma viagem de cinco dias.</translation>
+    </message>
+    <message>
+        <source>Home workout</source>
+        <translation>Treino em casa</translation>
     </message>
     <message>
         <source>How can I help you today?</source>
@@ -936,6 +1068,10 @@ e seguras.</translation>
     <message>
         <source>I Acknowledge</source>
         <translation>Estou ciente</translation>
+    </message>
+    <message>
+        <source>Icebreakers</source>
+        <translation>Quebra-gelos</translation>
     </message>
     <message>
         <source>Image Generator</source>
@@ -974,6 +1110,10 @@ e seguras.</translation>
         <translation>Apresente o conceito de probabilidade em linguagem simples. Explique resultados, eventos, espaços amostrais e fórmulas de probabilidade com exemplos do dia a dia, seguidos de exercícios com soluções.</translation>
     </message>
     <message>
+        <source>Invalid image type…</source>
+        <translation>Tipo de imagem inválido…</translation>
+    </message>
+    <message>
         <source>Invoice reminder</source>
         <translation>Lembrete de fatura</translation>
     </message>
@@ -988,8 +1128,16 @@ smart tips.</source>
 com dicas inteligentes.</translation>
     </message>
     <message>
+        <source>Key points</source>
+        <translation>Pontos principais</translation>
+    </message>
+    <message>
         <source>Keywords (Optional)</source>
         <translation>Palavras-chave (opcional)</translation>
+    </message>
+    <message>
+        <source>Language Tutor</source>
+        <translation>Tutor de idiomas</translation>
     </message>
     <message>
         <source>Languages</source>
@@ -1026,6 +1174,10 @@ com facilidade.</translation>
         <translation>Aprenda a calcular aumento percentual.</translation>
     </message>
     <message>
+        <source>Learning</source>
+        <translation>Aprendizado</translation>
+    </message>
+    <message>
         <source>Leave application</source>
         <translation>Pedido de licença</translation>
     </message>
@@ -1040,6 +1192,34 @@ com facilidade.</translation>
     <message>
         <source>Light</source>
         <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Make a packing list for a one-week summer holiday.</source>
+        <translation>Faça uma lista de bagagem para férias de verão de uma semana.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five multiple-choice questions about world history.</source>
+        <translation>Crie um quiz com cinco perguntas de múltipla escolha sobre história mundial.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five questions about basic science, with the answers at the end.</source>
+        <translation>Crie um quiz com cinco perguntas sobre ciências básicas, com as respostas no final.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of ten English words to match with their meanings.</source>
+        <translation>Crie um quiz com dez palavras em inglês para associar aos seus significados.</translation>
+    </message>
+    <message>
+        <source>Make a weekly plan for a beginner who wants to start running.</source>
+        <translation>Monte um plano semanal para um iniciante que quer começar a correr.</translation>
+    </message>
+    <message>
+        <source>Make it formal</source>
+        <translation>Deixar formal</translation>
+    </message>
+    <message>
+        <source>Make it shorter</source>
+        <translation>Deixar mais curto</translation>
     </message>
     <message>
         <source>Make text sound natural and
@@ -1068,11 +1248,19 @@ e envolventes.</translation>
         <translation>Médio</translation>
     </message>
     <message>
+        <source>Meeting Planner</source>
+        <translation>Planejador de reuniões</translation>
+    </message>
+    <message>
         <source>Meeting agenda</source>
         <translation>Pauta de reunião</translation>
     </message>
     <message>
         <source>Meeting minutes</source>
+        <translation>Ata de reunião</translation>
+    </message>
+    <message>
+        <source>Meeting notes</source>
         <translation>Ata de reunião</translation>
     </message>
     <message>
@@ -1132,12 +1320,36 @@ e envolventes.</translation>
         <translation>Checklist de integração</translation>
     </message>
     <message>
+        <source>One Place, All Tools ✨</source>
+        <translation>Um só lugar, todas as ferramentas ✨</translation>
+    </message>
+    <message>
+        <source>One paragraph</source>
+        <translation>Um parágrafo</translation>
+    </message>
+    <message>
+        <source>Opening line</source>
+        <translation>Frase de abertura</translation>
+    </message>
+    <message>
+        <source>Outline a ten-slide presentation about renewable energy.</source>
+        <translation>Monte o roteiro de uma apresentação de dez slides sobre energia renovável.</translation>
+    </message>
+    <message>
+        <source>Outline slides and talking points.</source>
+        <translation>Estruture slides e pontos de fala.</translation>
+    </message>
+    <message>
         <source>Output</source>
         <translation>Saída</translation>
     </message>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Packing list</source>
+        <translation>Lista de bagagem</translation>
     </message>
     <message>
         <source>Partnership letter</source>
@@ -1150,6 +1362,10 @@ e envolventes.</translation>
     <message>
         <source>Password Length</source>
         <translation>Tamanho da senha</translation>
+    </message>
+    <message>
+        <source>Past tense</source>
+        <translation>Tempo passado</translation>
     </message>
     <message>
         <source>Paste Text</source>
@@ -1172,8 +1388,24 @@ e envolventes.</translation>
         <translation>Pixel art</translation>
     </message>
     <message>
+        <source>Plan a relaxed weekend trip to a city by the sea.</source>
+        <translation>Planeje uma viagem tranquila de fim de semana para uma cidade à beira-mar.</translation>
+    </message>
+    <message>
+        <source>Plan trips, routes and packing lists.</source>
+        <translation>Planeje viagens, roteiros e listas de bagagem.</translation>
+    </message>
+    <message>
+        <source>Plan, organise and present your work.</source>
+        <translation>Planeje, organize e apresente seu trabalho.</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>Cuidado com plantas</translation>
+    </message>
+    <message>
+        <source>Play a waiter in a café in Germany and talk to me in simple German.</source>
+        <translation>Faça o papel de garçom em um café na Alemanha e fale comigo em alemão simples.</translation>
     </message>
     <message>
         <source>Ploq</source>
@@ -1200,8 +1432,20 @@ e envolventes.</translation>
         <translation>Procuração</translation>
     </message>
     <message>
+        <source>Practise a new language with a patient tutor.</source>
+        <translation>Pratique um novo idioma com um tutor paciente.</translation>
+    </message>
+    <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Prepare um orçamento da [sua empresa] para [cliente] referente a [lista de produtos ou serviços com quantidades]. Inclua descrições dos itens, preços unitários, totais, prazo de validade, condições de pagamento e de entrega.</translation>
+    </message>
+    <message>
+        <source>Present your experience at its best.</source>
+        <translation>Apresente sua experiência da melhor forma.</translation>
+    </message>
+    <message>
+        <source>Presentation Helper</source>
+        <translation>Assistente de apresentações</translation>
     </message>
     <message>
         <source>Press release</source>
@@ -1248,8 +1492,20 @@ e envolventes.</translation>
         <translation>Faça uma introdução acessível às equações lineares. Explique variáveis, constantes e coeficientes e como resolver equações lineares de uma variável, com exemplos passo a passo e exercícios.</translation>
     </message>
     <message>
+        <source>Quick dinner</source>
+        <translation>Jantar rápido</translation>
+    </message>
+    <message>
+        <source>Quiz Maker</source>
+        <translation>Criador de quizzes</translation>
+    </message>
+    <message>
         <source>Quotation</source>
         <translation>Orçamento</translation>
+    </message>
+    <message>
+        <source>Recipe Ideas</source>
+        <translation>Ideias de receitas</translation>
     </message>
     <message>
         <source>Recommendation letter</source>
@@ -1288,6 +1544,10 @@ e envolventes.</translation>
         <translation>Contrato de aluguel</translation>
     </message>
     <message>
+        <source>Reply politely</source>
+        <translation>Responder com educação</translation>
+    </message>
+    <message>
         <source>Request letter</source>
         <translation>Carta de solicitação</translation>
     </message>
@@ -1312,8 +1572,20 @@ e envolventes.</translation>
         <translation>Prévia do resultado</translation>
     </message>
     <message>
+        <source>Resume Builder</source>
+        <translation>Criador de currículos</translation>
+    </message>
+    <message>
+        <source>Rewrite the text I paste next in a formal tone.</source>
+        <translation>Reescreva em tom formal o texto que vou colar a seguir.</translation>
+    </message>
+    <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>Reescreva este texto [Nossa empresa oferece soluções eficientes que melhoram o fluxo de trabalho e a produtividade em várias plataformas.] para soar mais natural, claro e humano, preservando o significado original.</translation>
+    </message>
+    <message>
+        <source>Role play</source>
+        <translation>Simulação</translation>
     </message>
     <message>
         <source>SWOT analysis</source>
@@ -1376,12 +1648,24 @@ e envolventes.</translation>
         <translation>Curto</translation>
     </message>
     <message>
+        <source>Shorten the text I paste next by half and keep its main message.</source>
+        <translation>Encurte pela metade o texto que vou colar a seguir e mantenha a mensagem principal.</translation>
+    </message>
+    <message>
+        <source>Simple routines to stay active.</source>
+        <translation>Rotinas simples para se manter ativo.</translation>
+    </message>
+    <message>
         <source>Simplify algebraic expressions with ease.</source>
         <translation>Simplifique expressões algébricas com facilidade.</translation>
     </message>
     <message>
         <source>Simplify the given algebraic expression step by step. Combine like terms, apply algebraic rules where necessary, and explain each transformation until the simplest form is reached.</source>
         <translation>Simplifique passo a passo a expressão algébrica dada. Combine termos semelhantes, aplique as regras algébricas quando necessário e explique cada transformação até chegar à forma mais simples.</translation>
+    </message>
+    <message>
+        <source>Slide outline</source>
+        <translation>Roteiro de slides</translation>
     </message>
     <message>
         <source>Social Media Post &amp;
@@ -1402,6 +1686,10 @@ para redes sociais</translation>
         <translation>Ler em voz alta</translation>
     </message>
     <message>
+        <source>Speaker notes</source>
+        <translation>Notas do apresentador</translation>
+    </message>
+    <message>
         <source>Square</source>
         <translation>Quadrado</translation>
     </message>
@@ -1418,12 +1706,56 @@ para redes sociais</translation>
         <translation>Stories</translation>
     </message>
     <message>
+        <source>Stretching</source>
+        <translation>Alongamento</translation>
+    </message>
+    <message>
         <source>Study guide</source>
         <translation>Guia de estudo</translation>
     </message>
     <message>
         <source>Style</source>
         <translation>Estilo</translation>
+    </message>
+    <message>
+        <source>Suggest a quick dinner with pasta and vegetables that takes twenty minutes.</source>
+        <translation>Sugira um jantar rápido com macarrão e legumes que fique pronto em vinte minutos.</translation>
+    </message>
+    <message>
+        <source>Suggest a recipe that uses leftover rice and eggs.</source>
+        <translation>Sugira uma receita que use sobras de arroz e ovos.</translation>
+    </message>
+    <message>
+        <source>Suggest a short stretching routine for people who sit all day.</source>
+        <translation>Sugira uma rotina curta de alongamento para quem passa o dia sentado.</translation>
+    </message>
+    <message>
+        <source>Suggest five short icebreaker questions for a remote team meeting.</source>
+        <translation>Sugira cinco perguntas curtas para quebrar o gelo em uma reunião de equipe remota.</translation>
+    </message>
+    <message>
+        <source>Suggest three healthy breakfast ideas for a busy week.</source>
+        <translation>Sugira três ideias de café da manhã saudável para uma semana corrida.</translation>
+    </message>
+    <message>
+        <source>Suggest three strong opening lines for a talk about teamwork.</source>
+        <translation>Sugira três frases de abertura marcantes para uma palestra sobre trabalho em equipe.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in five bullet points.</source>
+        <translation>Resuma em cinco tópicos o texto que vou colar a seguir.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in one short paragraph.</source>
+        <translation>Resuma em um parágrafo curto o texto que vou colar a seguir.</translation>
+    </message>
+    <message>
+        <source>Summarizer</source>
+        <translation>Resumidor</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumo</translation>
     </message>
     <message>
         <source>System</source>
@@ -1442,6 +1774,10 @@ para redes sociais</translation>
         <translation>Ensine passo a passo como fatorar polinômios. Explique as técnicas mais comuns, como colocar o fator comum em evidência, fatorar trinômios e reconhecer produtos notáveis, com exemplos resolvidos.</translation>
     </message>
     <message>
+        <source>Teach me ten useful everyday phrases in Spanish, with their meanings.</source>
+        <translation>Me ensine dez frases úteis do dia a dia em espanhol, com seus significados.</translation>
+    </message>
+    <message>
         <source>Teach the fundamentals of fractions in a beginner-friendly way. Explain equivalent fractions, simplifying fractions, comparing fractions, and performing basic operations using clear examples and practice exercises.</source>
         <translation>Ensine os fundamentos das frações de forma acessível para iniciantes. Explique frações equivalentes, simplificação e comparação de frações e as operações básicas, com exemplos claros e exercícios.</translation>
     </message>
@@ -1452,6 +1788,10 @@ para redes sociais</translation>
     <message>
         <source>Terms of service</source>
         <translation>Termos de serviço</translation>
+    </message>
+    <message>
+        <source>Test yourself with quick questions.</source>
+        <translation>Teste seus conhecimentos com perguntas rápidas.</translation>
     </message>
     <message>
         <source>Thank-you letter</source>
@@ -1494,6 +1834,14 @@ para redes sociais</translation>
         <translation>Tom</translation>
     </message>
     <message>
+        <source>Travel Planner</source>
+        <translation>Planejador de viagens</translation>
+    </message>
+    <message>
+        <source>Travel budget</source>
+        <translation>Orçamento de viagem</translation>
+    </message>
+    <message>
         <source>Trending Models</source>
         <translation>Modelos em alta</translation>
     </message>
@@ -1512,12 +1860,50 @@ instantly.</source>
 incríveis na hora.</translation>
     </message>
     <message>
+        <source>Turn long text into its key points.</source>
+        <translation>Transforme um texto longo em seus pontos principais.</translation>
+    </message>
+    <message>
+        <source>Turn my job duties into three achievement bullet points for a resume.</source>
+        <translation>Transforme minhas funções no trabalho em três tópicos de conquistas para um currículo.</translation>
+    </message>
+    <message>
+        <source>Turn the rough meeting notes I paste next into a tidy summary with action items.</source>
+        <translation>Transforme as anotações brutas da reunião que vou colar a seguir em um resumo organizado com tarefas.</translation>
+    </message>
+    <message>
+        <source>Understand new topics step by step.</source>
+        <translation>Entenda novos assuntos passo a passo.</translation>
+    </message>
+    <message>
         <source>Understand ratios and proportions clearly.</source>
         <translation>Entenda razões e proporções com clareza.</translation>
     </message>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Entenda o teorema de Pitágoras com exemplos.</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>Enviar agora</translation>
+    </message>
+    <message>
+        <source>Upload Plant Picture</source>
+        <translation>Enviar foto da planta</translation>
+    </message>
+    <message>
+        <source>Upload or drag &amp; drop your
+image here (Limit: 10MB)</source>
+        <translation>Envie ou arraste e solte sua
+imagem aqui (limite: 10MB)</translation>
+    </message>
+    <message>
+        <source>Use leftovers</source>
+        <translation>Aproveitar sobras</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>Vocabulário</translation>
     </message>
     <message>
         <source>Watercolor</source>
@@ -1530,6 +1916,14 @@ incríveis na hora.</translation>
     <message>
         <source>Web search is unavailable for this model</source>
         <translation>A pesquisa na web não está disponível para este modelo</translation>
+    </message>
+    <message>
+        <source>Weekend trip</source>
+        <translation>Viagem de fim de semana</translation>
+    </message>
+    <message>
+        <source>Weekly plan</source>
+        <translation>Plano semanal</translation>
     </message>
     <message>
         <source>Weekly status update</source>
@@ -1552,8 +1946,16 @@ incríveis na hora.</translation>
         <translation>Palavras que você quer incluir no nome da sua empresa.</translation>
     </message>
     <message>
+        <source>Work</source>
+        <translation>Trabalho</translation>
+    </message>
+    <message>
         <source>Work through an algebra problem step by step.</source>
         <translation>Resolva um problema de álgebra passo a passo.</translation>
+    </message>
+    <message>
+        <source>World history</source>
+        <translation>História mundial</translation>
     </message>
     <message>
         <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
@@ -1574,6 +1976,10 @@ incríveis na hora.</translation>
     <message>
         <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
         <translation>Escreva um perfil da [nome da empresa], uma empresa do setor de [setor] fundada em [ano]. Descreva sua missão, serviços, principais clientes, equipe, conquistas e dados de contato.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for a marketing assistant position.</source>
+        <translation>Escreva uma carta de apresentação para uma vaga de assistente de marketing.</translation>
     </message>
     <message>
         <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
@@ -1598,6 +2004,10 @@ incríveis na hora.</translation>
     <message>
         <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
         <translation>Escreva uma carta formal para [destinatário] solicitando [o que você precisa]. Explique o motivo da solicitação, os detalhes relevantes e a data até a qual é necessária uma resposta.</translation>
+    </message>
+    <message>
+        <source>Write a friendly email that declines an offer but keeps the door open.</source>
+        <translation>Escreva um e-mail simpático que recuse uma oferta, mas deixe a porta aberta.</translation>
     </message>
     <message>
         <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
@@ -1640,6 +2050,10 @@ incríveis na hora.</translation>
         <translation>Escreva um lembrete de pagamento educado para [cliente] sobre a fatura [número] no valor de [valor], com vencimento em [data]. Repita os dados de pagamento e peça que confirmem quando o pagamento será feito.</translation>
     </message>
     <message>
+        <source>Write a polite reply to an email that asks for a meeting next week.</source>
+        <translation>Escreva uma resposta educada a um e-mail que pede uma reunião na semana que vem.</translation>
+    </message>
+    <message>
         <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
         <translation>Escreva um comunicado à imprensa anunciando [novidade, p. ex. o lançamento de um produto] da [empresa] em [data]. Inclua uma manchete, um primeiro parágrafo forte, uma citação de [porta-voz], os principais detalhes e um texto institucional.</translation>
     </message>
@@ -1668,6 +2082,14 @@ incríveis na hora.</translation>
         <translation>Escreva um projeto de pesquisa sobre [tema de pesquisa]. Inclua contexto, perguntas de pesquisa, objetivos, metodologia, resultados esperados, cronograma e os títulos da seção de referências.</translation>
     </message>
     <message>
+        <source>Write a short follow-up email after a job interview.</source>
+        <translation>Escreva um e-mail curto de acompanhamento após uma entrevista de emprego.</translation>
+    </message>
+    <message>
+        <source>Write a short professional summary for the resume of a junior web developer.</source>
+        <translation>Escreva um breve resumo profissional para o currículo de um desenvolvedor web júnior.</translation>
+    </message>
+    <message>
         <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
         <translation>Escreva um procedimento operacional padrão para [processo] na [empresa]. Inclua objetivo, abrangência, papéis, materiais necessários, instruções numeradas passo a passo e verificações de qualidade.</translation>
     </message>
@@ -1688,6 +2110,10 @@ incríveis na hora.</translation>
         <translation>Escreva um relatório semanal de status para [projeto ou equipe] referente à semana de [data]. Resuma o trabalho concluído, o trabalho em andamento, os impedimentos, os riscos e as prioridades da próxima semana.</translation>
     </message>
     <message>
+        <source>Write an agenda for a one-hour team meeting about a product launch.</source>
+        <translation>Escreva a pauta de uma reunião de equipe de uma hora sobre o lançamento de um produto.</translation>
+    </message>
+    <message>
         <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
         <translation>Escreva um relatório sobre [incidente] ocorrido em [local] em [data]. Descreva o que aconteceu, as pessoas envolvidas, o impacto, as ações imediatas tomadas e as medidas para evitar que se repita.</translation>
     </message>
@@ -1700,6 +2126,10 @@ incríveis na hora.</translation>
         <translation>Escreva um manual da marca para [nome da marca]. Descreva a missão, a personalidade, o tom de voz, o uso do logotipo, a paleta de cores, a tipografia e exemplos do que fazer e do que evitar.</translation>
     </message>
     <message>
+        <source>Write clear emails in the right tone.</source>
+        <translation>Escreva e-mails claros no tom certo.</translation>
+    </message>
+    <message>
         <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
         <translation>Escreva a ata formal da reunião de [equipe ou comitê] realizada em [data]. Inclua participantes, itens da pauta, um resumo de cada discussão, decisões tomadas e ações com responsáveis e prazos.</translation>
     </message>
@@ -1708,8 +2138,16 @@ incríveis na hora.</translation>
         <translation>Escreva as notas da reunião de abertura do projeto [nome do projeto]. Aborde objetivos, escopo, papéis e responsabilidades, marcos, plano de comunicação e questões em aberto.</translation>
     </message>
     <message>
+        <source>Write speaker notes for a slide that shows our quarterly results.</source>
+        <translation>Escreva as notas do apresentador para um slide com nossos resultados trimestrais.</translation>
+    </message>
+    <message>
         <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
         <translation>Escreva os termos de serviço de [nome do site ou app], [breve descrição]. Aborde aceitação dos termos, contas de usuário, uso aceitável, pagamentos, propriedade intelectual, isenções de responsabilidade e encerramento.</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>Escrita</translation>
     </message>
     <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>

@@ -404,6 +404,10 @@
         <translation>Prompt de IA</translation>
     </message>
     <message>
+        <source>Achievements</source>
+        <translation>Conquistas</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Adicionar letras</translation>
     </message>
@@ -418,6 +422,14 @@
     <message>
         <source>Add Special Characters</source>
         <translation>Adicionar caracteres especiais</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Ordem de trabalhos</translation>
+    </message>
+    <message>
+        <source>Agendas and notes for focused meetings.</source>
+        <translation>Ordens de trabalhos e notas para reuniões focadas.</translation>
     </message>
     <message>
         <source>An abandoned amusement park overgrown with vines.</source>
@@ -498,6 +510,10 @@
     <message>
         <source>Back</source>
         <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Basic science</source>
+        <translation>Ciências básicas</translation>
     </message>
     <message>
         <source>Best for sharing
@@ -602,6 +618,14 @@ e imprimir</translation>
         <translation>Perfil da empresa</translation>
     </message>
     <message>
+        <source>Compare two ideas</source>
+        <translation>Comparar duas ideias</translation>
+    </message>
+    <message>
+        <source>Concept Explainer</source>
+        <translation>Explicador de conceitos</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>Confiante</translation>
     </message>
@@ -612,6 +636,10 @@ e imprimir</translation>
     <message>
         <source>Convert this AI-style text [The platform uses AI to generate fast, accurate, and context-aware responses.] into natural, professional, and reader-friendly language.</source>
         <translation>Converte este texto com estilo de IA [A plataforma usa IA para gerar respostas rápidas, precisas e adequadas ao contexto.] numa linguagem natural, profissional e agradável de ler.</translation>
+    </message>
+    <message>
+        <source>Cook something good with what you have.</source>
+        <translation>Cozinhe algo bom com o que tem em casa.</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -628,6 +656,14 @@ e imprimir</translation>
     <message>
         <source>Copy Password</source>
         <translation>Copiar palavra-passe</translation>
+    </message>
+    <message>
+        <source>Correct grammar and spelling, keep your voice.</source>
+        <translation>Corrija a gramática e a ortografia sem perder o seu estilo.</translation>
+    </message>
+    <message>
+        <source>Correct the grammar and spelling of the text I paste next without changing its meaning.</source>
+        <translation>Corrige a gramática e a ortografia do texto que vou colar a seguir sem alterar o sentido.</translation>
     </message>
     <message>
         <source>Course syllabus</source>
@@ -666,6 +702,10 @@ e imprimir</translation>
         <translation>Crie um guia de estudo para [disciplina ou exame] que abranja [temas]. Resuma os conceitos-chave, definições e fórmulas e acrescente dez questões de prática com respostas.</translation>
     </message>
     <message>
+        <source>Create a twenty-minute home workout without equipment.</source>
+        <translation>Cria um treino em casa de vinte minutos sem equipamento.</translation>
+    </message>
+    <message>
         <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
         <translation>Crie um plano de redes sociais de duas semanas para [marca] em [plataformas]. Indique o objetivo de cada semana e uma publicação por dia com texto, formato e horário sugerido.</translation>
     </message>
@@ -692,12 +732,20 @@ sem esforço.</translation>
         <translation>DOC</translation>
     </message>
     <message>
+        <source>Daily phrases</source>
+        <translation>Frases do dia a dia</translation>
+    </message>
+    <message>
         <source>Dark</source>
         <translation>Escuro</translation>
     </message>
     <message>
         <source>Date Created</source>
         <translation>Data de criação</translation>
+    </message>
+    <message>
+        <source>Decline an offer</source>
+        <translation>Recusar uma oferta</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -748,6 +796,10 @@ sem esforço.</translation>
         <translation>Redija um contrato de prestação de serviços entre [prestador] e [cliente] para [descrição dos serviços]. Aborde âmbito, honorários, condições de pagamento, duração, rescisão, responsabilidade e confidencialidade.</translation>
     </message>
     <message>
+        <source>Draft, polish and reshape text for any occasion.</source>
+        <translation>Escreva, aperfeiçoe e reformule textos para qualquer ocasião.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>Editar mensagem</translation>
     </message>
@@ -760,6 +812,10 @@ sem esforço.</translation>
 with formatting</source>
         <translation>Documento editável
 com formatação</translation>
+    </message>
+    <message>
+        <source>Email Assistant</source>
+        <translation>Assistente de email</translation>
     </message>
     <message>
         <source>Enter text here...</source>
@@ -782,12 +838,28 @@ com formatação</translation>
         <translation>Plano de ensaio</translation>
     </message>
     <message>
+        <source>Everyday Life</source>
+        <translation>Dia a dia</translation>
+    </message>
+    <message>
+        <source>Everything you need to create, manage, and secure.</source>
+        <translation>Tudo o que precisa para criar, gerir e proteger.</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>Entusiasmante</translation>
     </message>
     <message>
         <source>Executive summary</source>
         <translation>Resumo executivo</translation>
+    </message>
+    <message>
+        <source>Explain how photosynthesis works in simple words.</source>
+        <translation>Explica em palavras simples como funciona a fotossíntese.</translation>
+    </message>
+    <message>
+        <source>Explain how the internet works with an everyday analogy.</source>
+        <translation>Explica como funciona a internet com uma analogia do dia a dia.</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -806,8 +878,24 @@ com formatação</translation>
         <translation>Explica razões e proporções de forma clara e fácil de compreender. Mostra como simplificar razões, resolver problemas de proporções e aplicar estes conceitos a situações reais com exemplos resolvidos.</translation>
     </message>
     <message>
+        <source>Explain simply</source>
+        <translation>Explicar de forma simples</translation>
+    </message>
+    <message>
         <source>Explain the Pythagorean theorem in simple terms. Describe how it applies to right-angled triangles, demonstrate the formula with practical examples, and provide practice questions with step-by-step solutions.</source>
         <translation>Explica o teorema de Pitágoras de forma simples. Descreve como se aplica aos triângulos retângulos, demonstra a fórmula com exemplos práticos e apresenta exercícios com resoluções passo a passo.</translation>
+    </message>
+    <message>
+        <source>Explain the difference between weather and climate.</source>
+        <translation>Explica a diferença entre estado do tempo e clima.</translation>
+    </message>
+    <message>
+        <source>Explain the text I paste next so that a ten-year-old understands it.</source>
+        <translation>Explica o texto que vou colar a seguir de forma que uma criança de dez anos o perceba.</translation>
+    </message>
+    <message>
+        <source>Explain when to use the past tense in Italian, with three examples.</source>
+        <translation>Explica quando se usa o tempo passado em italiano, com três exemplos.</translation>
     </message>
     <message>
         <source>Explore Ploqs</source>
@@ -852,8 +940,24 @@ venture.</source>
 o seu projeto.</translation>
     </message>
     <message>
+        <source>Fitness Coach</source>
+        <translation>Treinador de fitness</translation>
+    </message>
+    <message>
+        <source>Fix my text</source>
+        <translation>Corrigir o meu texto</translation>
+    </message>
+    <message>
         <source>Follow-up email</source>
         <translation>E-mail de acompanhamento</translation>
+    </message>
+    <message>
+        <source>Follow-up note</source>
+        <translation>Mensagem de seguimento</translation>
+    </message>
+    <message>
+        <source>For a child</source>
+        <translation>Para uma criança</translation>
     </message>
     <message>
         <source>For extensive
@@ -918,12 +1022,40 @@ passwords.</source>
 e seguras.</translation>
     </message>
     <message>
+        <source>Get any idea explained in plain words.</source>
+        <translation>Tenha qualquer ideia explicada em palavras simples.</translation>
+    </message>
+    <message>
+        <source>Give an analogy</source>
+        <translation>Dar uma analogia</translation>
+    </message>
+    <message>
+        <source>Grammar Fixer</source>
+        <translation>Corretor gramatical</translation>
+    </message>
+    <message>
+        <source>Handy help for home, food and travel.</source>
+        <translation>Ajuda prática para a casa, a comida e as viagens.</translation>
+    </message>
+    <message>
+        <source>Healthy breakfast</source>
+        <translation>Pequeno-almoço saudável</translation>
+    </message>
+    <message>
         <source>Hello, There!</source>
         <translation>Olá!</translation>
     </message>
     <message>
         <source>Help &amp; Support</source>
         <translation>Ajuda e suporte</translation>
+    </message>
+    <message>
+        <source>Help me plan a budget for a five-day trip.</source>
+        <translation>Ajuda-me a planear o orçamento de uma viagem de cinco dias.</translation>
+    </message>
+    <message>
+        <source>Home workout</source>
+        <translation>Treino em casa</translation>
     </message>
     <message>
         <source>How can I help you today?</source>
@@ -936,6 +1068,10 @@ e seguras.</translation>
     <message>
         <source>I Acknowledge</source>
         <translation>Compreendo</translation>
+    </message>
+    <message>
+        <source>Icebreakers</source>
+        <translation>Quebra-gelos</translation>
     </message>
     <message>
         <source>Image Generator</source>
@@ -974,6 +1110,10 @@ e seguras.</translation>
         <translation>Apresenta o conceito de probabilidade numa linguagem simples. Explica resultados, acontecimentos, espaços amostrais e fórmulas de probabilidade com exemplos do dia a dia, seguidos de exercícios com soluções.</translation>
     </message>
     <message>
+        <source>Invalid image type…</source>
+        <translation>Tipo de imagem inválido…</translation>
+    </message>
+    <message>
         <source>Invoice reminder</source>
         <translation>Lembrete de fatura</translation>
     </message>
@@ -988,8 +1128,16 @@ smart tips.</source>
 com dicas inteligentes.</translation>
     </message>
     <message>
+        <source>Key points</source>
+        <translation>Pontos principais</translation>
+    </message>
+    <message>
         <source>Keywords (Optional)</source>
         <translation>Palavras-chave (opcional)</translation>
+    </message>
+    <message>
+        <source>Language Tutor</source>
+        <translation>Tutor de línguas</translation>
     </message>
     <message>
         <source>Languages</source>
@@ -1026,6 +1174,10 @@ facilmente.</translation>
         <translation>Aprenda a calcular um aumento percentual.</translation>
     </message>
     <message>
+        <source>Learning</source>
+        <translation>Aprendizagem</translation>
+    </message>
+    <message>
         <source>Leave application</source>
         <translation>Pedido de licença</translation>
     </message>
@@ -1040,6 +1192,34 @@ facilmente.</translation>
     <message>
         <source>Light</source>
         <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Make a packing list for a one-week summer holiday.</source>
+        <translation>Faz uma lista de bagagem para umas férias de verão de uma semana.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five multiple-choice questions about world history.</source>
+        <translation>Cria um questionário com cinco perguntas de escolha múltipla sobre história mundial.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five questions about basic science, with the answers at the end.</source>
+        <translation>Cria um questionário com cinco perguntas sobre ciências básicas, com as respostas no fim.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of ten English words to match with their meanings.</source>
+        <translation>Cria um questionário com dez palavras inglesas para associar aos seus significados.</translation>
+    </message>
+    <message>
+        <source>Make a weekly plan for a beginner who wants to start running.</source>
+        <translation>Faz um plano semanal para um principiante que quer começar a correr.</translation>
+    </message>
+    <message>
+        <source>Make it formal</source>
+        <translation>Tornar formal</translation>
+    </message>
+    <message>
+        <source>Make it shorter</source>
+        <translation>Tornar mais curto</translation>
     </message>
     <message>
         <source>Make text sound natural and
@@ -1068,12 +1248,20 @@ e cativantes.</translation>
         <translation>Médio</translation>
     </message>
     <message>
+        <source>Meeting Planner</source>
+        <translation>Planeador de reuniões</translation>
+    </message>
+    <message>
         <source>Meeting agenda</source>
         <translation>Ordem de trabalhos</translation>
     </message>
     <message>
         <source>Meeting minutes</source>
         <translation>Ata de reunião</translation>
+    </message>
+    <message>
+        <source>Meeting notes</source>
+        <translation>Notas da reunião</translation>
     </message>
     <message>
         <source>Minimalist</source>
@@ -1132,12 +1320,36 @@ e cativantes.</translation>
         <translation>Lista de integração</translation>
     </message>
     <message>
+        <source>One Place, All Tools ✨</source>
+        <translation>Um só lugar, todas as ferramentas ✨</translation>
+    </message>
+    <message>
+        <source>One paragraph</source>
+        <translation>Um parágrafo</translation>
+    </message>
+    <message>
+        <source>Opening line</source>
+        <translation>Frase de abertura</translation>
+    </message>
+    <message>
+        <source>Outline a ten-slide presentation about renewable energy.</source>
+        <translation>Faz o esquema de uma apresentação de dez diapositivos sobre energia renovável.</translation>
+    </message>
+    <message>
+        <source>Outline slides and talking points.</source>
+        <translation>Estruture diapositivos e pontos de discurso.</translation>
+    </message>
+    <message>
         <source>Output</source>
         <translation>Saída</translation>
     </message>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Packing list</source>
+        <translation>Lista de bagagem</translation>
     </message>
     <message>
         <source>Partnership letter</source>
@@ -1150,6 +1362,10 @@ e cativantes.</translation>
     <message>
         <source>Password Length</source>
         <translation>Comprimento da palavra-passe</translation>
+    </message>
+    <message>
+        <source>Past tense</source>
+        <translation>Tempo passado</translation>
     </message>
     <message>
         <source>Paste Text</source>
@@ -1172,8 +1388,24 @@ e cativantes.</translation>
         <translation>Pixel art</translation>
     </message>
     <message>
+        <source>Plan a relaxed weekend trip to a city by the sea.</source>
+        <translation>Planeia uma escapadinha tranquila de fim de semana a uma cidade à beira-mar.</translation>
+    </message>
+    <message>
+        <source>Plan trips, routes and packing lists.</source>
+        <translation>Planeie viagens, percursos e listas de bagagem.</translation>
+    </message>
+    <message>
+        <source>Plan, organise and present your work.</source>
+        <translation>Planeie, organize e apresente o seu trabalho.</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>Cuidado de plantas</translation>
+    </message>
+    <message>
+        <source>Play a waiter in a café in Germany and talk to me in simple German.</source>
+        <translation>Faz de empregado de mesa num café na Alemanha e fala comigo em alemão simples.</translation>
     </message>
     <message>
         <source>Ploq</source>
@@ -1200,8 +1432,20 @@ e cativantes.</translation>
         <translation>Procuração</translation>
     </message>
     <message>
+        <source>Practise a new language with a patient tutor.</source>
+        <translation>Pratique uma nova língua com um tutor paciente.</translation>
+    </message>
+    <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Prepare um orçamento da [sua empresa] para [cliente] referente a [lista de produtos ou serviços com quantidades]. Inclua descrições dos itens, preços unitários, totais, prazo de validade, condições de pagamento e de entrega.</translation>
+    </message>
+    <message>
+        <source>Present your experience at its best.</source>
+        <translation>Apresente a sua experiência da melhor forma.</translation>
+    </message>
+    <message>
+        <source>Presentation Helper</source>
+        <translation>Assistente de apresentações</translation>
     </message>
     <message>
         <source>Press release</source>
@@ -1248,8 +1492,20 @@ e cativantes.</translation>
         <translation>Faz uma introdução acessível às equações lineares. Explica variáveis, constantes e coeficientes e como resolver equações lineares com uma incógnita, com exemplos passo a passo e exercícios.</translation>
     </message>
     <message>
+        <source>Quick dinner</source>
+        <translation>Jantar rápido</translation>
+    </message>
+    <message>
+        <source>Quiz Maker</source>
+        <translation>Criador de questionários</translation>
+    </message>
+    <message>
         <source>Quotation</source>
         <translation>Orçamento</translation>
+    </message>
+    <message>
+        <source>Recipe Ideas</source>
+        <translation>Ideias de receitas</translation>
     </message>
     <message>
         <source>Recommendation letter</source>
@@ -1288,6 +1544,10 @@ e cativantes.</translation>
         <translation>Contrato de arrendamento</translation>
     </message>
     <message>
+        <source>Reply politely</source>
+        <translation>Responder com cortesia</translation>
+    </message>
+    <message>
         <source>Request letter</source>
         <translation>Carta de pedido</translation>
     </message>
@@ -1312,8 +1572,20 @@ e cativantes.</translation>
         <translation>Pré-visualização</translation>
     </message>
     <message>
+        <source>Resume Builder</source>
+        <translation>Criador de currículos</translation>
+    </message>
+    <message>
+        <source>Rewrite the text I paste next in a formal tone.</source>
+        <translation>Reescreve num tom formal o texto que vou colar a seguir.</translation>
+    </message>
+    <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>Reescreve este texto [A nossa empresa oferece soluções eficientes que melhoram o fluxo de trabalho e a produtividade em várias plataformas.] para soar mais natural, claro e humano, mantendo o significado original.</translation>
+    </message>
+    <message>
+        <source>Role play</source>
+        <translation>Simulação</translation>
     </message>
     <message>
         <source>SWOT analysis</source>
@@ -1376,12 +1648,24 @@ e cativantes.</translation>
         <translation>Curto</translation>
     </message>
     <message>
+        <source>Shorten the text I paste next by half and keep its main message.</source>
+        <translation>Encurta para metade o texto que vou colar a seguir e mantém a mensagem principal.</translation>
+    </message>
+    <message>
+        <source>Simple routines to stay active.</source>
+        <translation>Rotinas simples para se manter ativo.</translation>
+    </message>
+    <message>
         <source>Simplify algebraic expressions with ease.</source>
         <translation>Simplifique expressões algébricas com facilidade.</translation>
     </message>
     <message>
         <source>Simplify the given algebraic expression step by step. Combine like terms, apply algebraic rules where necessary, and explain each transformation until the simplest form is reached.</source>
         <translation>Simplifica passo a passo a expressão algébrica dada. Agrupa termos semelhantes, aplica as regras algébricas necessárias e explica cada transformação até chegar à forma mais simples.</translation>
+    </message>
+    <message>
+        <source>Slide outline</source>
+        <translation>Esquema de diapositivos</translation>
     </message>
     <message>
         <source>Social Media Post &amp;
@@ -1402,6 +1686,10 @@ para redes sociais</translation>
         <translation>Ler em voz alta</translation>
     </message>
     <message>
+        <source>Speaker notes</source>
+        <translation>Notas do orador</translation>
+    </message>
+    <message>
         <source>Square</source>
         <translation>Quadrado</translation>
     </message>
@@ -1418,12 +1706,56 @@ para redes sociais</translation>
         <translation>Histórias</translation>
     </message>
     <message>
+        <source>Stretching</source>
+        <translation>Alongamentos</translation>
+    </message>
+    <message>
         <source>Study guide</source>
         <translation>Guia de estudo</translation>
     </message>
     <message>
         <source>Style</source>
         <translation>Estilo</translation>
+    </message>
+    <message>
+        <source>Suggest a quick dinner with pasta and vegetables that takes twenty minutes.</source>
+        <translation>Sugere um jantar rápido com massa e legumes que fique pronto em vinte minutos.</translation>
+    </message>
+    <message>
+        <source>Suggest a recipe that uses leftover rice and eggs.</source>
+        <translation>Sugere uma receita que aproveite restos de arroz e ovos.</translation>
+    </message>
+    <message>
+        <source>Suggest a short stretching routine for people who sit all day.</source>
+        <translation>Sugere uma rotina curta de alongamentos para quem passa o dia sentado.</translation>
+    </message>
+    <message>
+        <source>Suggest five short icebreaker questions for a remote team meeting.</source>
+        <translation>Sugere cinco perguntas curtas para quebrar o gelo numa reunião de equipa remota.</translation>
+    </message>
+    <message>
+        <source>Suggest three healthy breakfast ideas for a busy week.</source>
+        <translation>Sugere três ideias de pequeno-almoço saudável para uma semana atarefada.</translation>
+    </message>
+    <message>
+        <source>Suggest three strong opening lines for a talk about teamwork.</source>
+        <translation>Sugere três frases de abertura fortes para uma palestra sobre trabalho em equipa.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in five bullet points.</source>
+        <translation>Resume em cinco pontos o texto que vou colar a seguir.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in one short paragraph.</source>
+        <translation>Resume num parágrafo curto o texto que vou colar a seguir.</translation>
+    </message>
+    <message>
+        <source>Summarizer</source>
+        <translation>Resumidor</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumo</translation>
     </message>
     <message>
         <source>System</source>
@@ -1442,6 +1774,10 @@ para redes sociais</translation>
         <translation>Ensina passo a passo como fatorizar polinómios. Explica as técnicas habituais, como pôr em evidência o máximo divisor comum, fatorizar trinómios e reconhecer casos notáveis, com exemplos resolvidos.</translation>
     </message>
     <message>
+        <source>Teach me ten useful everyday phrases in Spanish, with their meanings.</source>
+        <translation>Ensina-me dez frases úteis do dia a dia em espanhol, com os seus significados.</translation>
+    </message>
+    <message>
         <source>Teach the fundamentals of fractions in a beginner-friendly way. Explain equivalent fractions, simplifying fractions, comparing fractions, and performing basic operations using clear examples and practice exercises.</source>
         <translation>Ensina os fundamentos das frações de forma acessível a principiantes. Explica frações equivalentes, simplificação e comparação de frações e as operações básicas, com exemplos claros e exercícios.</translation>
     </message>
@@ -1452,6 +1788,10 @@ para redes sociais</translation>
     <message>
         <source>Terms of service</source>
         <translation>Termos de serviço</translation>
+    </message>
+    <message>
+        <source>Test yourself with quick questions.</source>
+        <translation>Teste os seus conhecimentos com perguntas rápidas.</translation>
     </message>
     <message>
         <source>Thank-you letter</source>
@@ -1494,6 +1834,14 @@ para redes sociais</translation>
         <translation>Tom</translation>
     </message>
     <message>
+        <source>Travel Planner</source>
+        <translation>Planeador de viagens</translation>
+    </message>
+    <message>
+        <source>Travel budget</source>
+        <translation>Orçamento de viagem</translation>
+    </message>
+    <message>
         <source>Trending Models</source>
         <translation>Modelos em destaque</translation>
     </message>
@@ -1512,12 +1860,50 @@ instantly.</source>
 impressionantes num instante.</translation>
     </message>
     <message>
+        <source>Turn long text into its key points.</source>
+        <translation>Transforme um texto longo nos seus pontos principais.</translation>
+    </message>
+    <message>
+        <source>Turn my job duties into three achievement bullet points for a resume.</source>
+        <translation>Transforma as minhas funções profissionais em três pontos de conquistas para um currículo.</translation>
+    </message>
+    <message>
+        <source>Turn the rough meeting notes I paste next into a tidy summary with action items.</source>
+        <translation>Transforma as notas soltas da reunião que vou colar a seguir num resumo organizado com tarefas.</translation>
+    </message>
+    <message>
+        <source>Understand new topics step by step.</source>
+        <translation>Compreenda novos temas passo a passo.</translation>
+    </message>
+    <message>
         <source>Understand ratios and proportions clearly.</source>
         <translation>Compreenda claramente razões e proporções.</translation>
     </message>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Compreenda o teorema de Pitágoras com exemplos.</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>Carregar agora</translation>
+    </message>
+    <message>
+        <source>Upload Plant Picture</source>
+        <translation>Carregar fotografia da planta</translation>
+    </message>
+    <message>
+        <source>Upload or drag &amp; drop your
+image here (Limit: 10MB)</source>
+        <translation>Carregue ou arraste e largue a
+sua imagem aqui (limite: 10MB)</translation>
+    </message>
+    <message>
+        <source>Use leftovers</source>
+        <translation>Aproveitar restos</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>Vocabulário</translation>
     </message>
     <message>
         <source>Watercolor</source>
@@ -1530,6 +1916,14 @@ impressionantes num instante.</translation>
     <message>
         <source>Web search is unavailable for this model</source>
         <translation>A pesquisa na Web não está disponível para este modelo</translation>
+    </message>
+    <message>
+        <source>Weekend trip</source>
+        <translation>Escapadinha de fim de semana</translation>
+    </message>
+    <message>
+        <source>Weekly plan</source>
+        <translation>Plano semanal</translation>
     </message>
     <message>
         <source>Weekly status update</source>
@@ -1552,8 +1946,16 @@ impressionantes num instante.</translation>
         <translation>Palavras que pretende incluir no nome da sua empresa.</translation>
     </message>
     <message>
+        <source>Work</source>
+        <translation>Trabalho</translation>
+    </message>
+    <message>
         <source>Work through an algebra problem step by step.</source>
         <translation>Resolva um problema de álgebra passo a passo.</translation>
+    </message>
+    <message>
+        <source>World history</source>
+        <translation>História mundial</translation>
     </message>
     <message>
         <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
@@ -1574,6 +1976,10 @@ impressionantes num instante.</translation>
     <message>
         <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
         <translation>Escreva um perfil da [nome da empresa], uma empresa do setor de [setor] fundada em [ano]. Descreva a sua missão, serviços, principais clientes, equipa, conquistas e dados de contacto.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for a marketing assistant position.</source>
+        <translation>Escreve uma carta de apresentação para uma vaga de assistente de marketing.</translation>
     </message>
     <message>
         <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
@@ -1598,6 +2004,10 @@ impressionantes num instante.</translation>
     <message>
         <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
         <translation>Escreva uma carta formal para [destinatário] a solicitar [o que você precisa]. Explique o motivo da solicitação, os detalhes relevantes e a data até a qual é necessária uma resposta.</translation>
+    </message>
+    <message>
+        <source>Write a friendly email that declines an offer but keeps the door open.</source>
+        <translation>Escreve um email simpático que recuse uma oferta, mas deixe a porta aberta.</translation>
     </message>
     <message>
         <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
@@ -1640,6 +2050,10 @@ impressionantes num instante.</translation>
         <translation>Escreva um lembrete de pagamento educado para [cliente] sobre a fatura [número] no valor de [valor], com vencimento em [data]. Repita os dados de pagamento e peça que confirmem quando o pagamento será feito.</translation>
     </message>
     <message>
+        <source>Write a polite reply to an email that asks for a meeting next week.</source>
+        <translation>Escreve uma resposta cortês a um email que pede uma reunião na próxima semana.</translation>
+    </message>
+    <message>
         <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
         <translation>Escreva um comunicado de imprensa a anunciar [novidade, p. ex. o lançamento de um produto] da [empresa] em [data]. Inclua um título, um primeiro parágrafo forte, uma citação de [porta-voz], os principais detalhes e um texto institucional.</translation>
     </message>
@@ -1668,6 +2082,14 @@ impressionantes num instante.</translation>
         <translation>Escreva um projeto de investigação sobre [tema de investigação]. Inclua contexto, perguntas de investigação, objetivos, metodologia, resultados esperados, calendário e os títulos da secção de referências.</translation>
     </message>
     <message>
+        <source>Write a short follow-up email after a job interview.</source>
+        <translation>Escreve um email curto de seguimento após uma entrevista de emprego.</translation>
+    </message>
+    <message>
+        <source>Write a short professional summary for the resume of a junior web developer.</source>
+        <translation>Escreve um breve resumo profissional para o currículo de um programador web júnior.</translation>
+    </message>
+    <message>
         <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
         <translation>Escreva um procedimento operacional padrão para [processo] na [empresa]. Inclua objetivo, abrangência, papéis, materiais necessários, instruções numeradas passo a passo e verificações de qualidade.</translation>
     </message>
@@ -1688,6 +2110,10 @@ impressionantes num instante.</translation>
         <translation>Escreva um relatório semanal de estado para [projeto ou equipa] referente à semana de [data]. Resuma o trabalho concluído, o trabalho em curso, os bloqueios, os riscos e as prioridades da próxima semana.</translation>
     </message>
     <message>
+        <source>Write an agenda for a one-hour team meeting about a product launch.</source>
+        <translation>Escreve a ordem de trabalhos de uma reunião de equipa de uma hora sobre o lançamento de um produto.</translation>
+    </message>
+    <message>
         <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
         <translation>Escreva um relatório sobre [incidente] ocorrido em [local] em [data]. Descreva o que aconteceu, as pessoas envolvidas, o impacto, as ações imediatas tomadas e as medidas para evitar que se repita.</translation>
     </message>
@@ -1700,6 +2126,10 @@ impressionantes num instante.</translation>
         <translation>Escreva um manual da marca para [nome da marca]. Descreva a missão, a personalidade, o tom de voz, o uso do logotipo, a paleta de cores, a tipografia e exemplos do que fazer e do que evitar.</translation>
     </message>
     <message>
+        <source>Write clear emails in the right tone.</source>
+        <translation>Escreva emails claros no tom certo.</translation>
+    </message>
+    <message>
         <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
         <translation>Escreva a ata formal da reunião de [equipa ou comité] realizada em [data]. Inclua participantes, pontos da ordem de trabalhos, um resumo de cada discussão, decisões tomadas e ações com responsáveis e prazos.</translation>
     </message>
@@ -1708,8 +2138,16 @@ impressionantes num instante.</translation>
         <translation>Escreva as notas da reunião de arranque do projeto [nome do projeto]. Aborde objetivos, âmbito, papéis e responsabilidades, marcos, plano de comunicação e questões em aberto.</translation>
     </message>
     <message>
+        <source>Write speaker notes for a slide that shows our quarterly results.</source>
+        <translation>Escreve as notas do orador para um diapositivo com os nossos resultados trimestrais.</translation>
+    </message>
+    <message>
         <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
         <translation>Escreva os termos de serviço de [nome do site ou aplicação], [breve descrição]. Aborde aceitação dos termos, contas de utilizador, uso aceitável, pagamentos, propriedade intelectual, isenções de responsabilidade e encerramento.</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>Escrita</translation>
     </message>
     <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>

@@ -404,6 +404,10 @@
         <translation>Prompt AI</translation>
     </message>
     <message>
+        <source>Achievements</source>
+        <translation>Realizări</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Adaugă litere</translation>
     </message>
@@ -418,6 +422,14 @@
     <message>
         <source>Add Special Characters</source>
         <translation>Adaugă caractere speciale</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Agendă</translation>
+    </message>
+    <message>
+        <source>Agendas and notes for focused meetings.</source>
+        <translation>Agende și notițe pentru ședințe la obiect.</translation>
     </message>
     <message>
         <source>An abandoned amusement park overgrown with vines.</source>
@@ -498,6 +510,10 @@
     <message>
         <source>Back</source>
         <translation>Înapoi</translation>
+    </message>
+    <message>
+        <source>Basic science</source>
+        <translation>Științe de bază</translation>
     </message>
     <message>
         <source>Best for sharing
@@ -602,6 +618,14 @@ and printing</source>
         <translation>Profilul companiei</translation>
     </message>
     <message>
+        <source>Compare two ideas</source>
+        <translation>Compară două idei</translation>
+    </message>
+    <message>
+        <source>Concept Explainer</source>
+        <translation>Explicator de concepte</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>Încrezător</translation>
     </message>
@@ -612,6 +636,10 @@ and printing</source>
     <message>
         <source>Convert this AI-style text [The platform uses AI to generate fast, accurate, and context-aware responses.] into natural, professional, and reader-friendly language.</source>
         <translation>Transformă acest text în stil AI [Platforma folosește AI pentru a genera răspunsuri rapide, precise și adaptate contextului.] într-un limbaj natural, profesionist și prietenos cu cititorul.</translation>
+    </message>
+    <message>
+        <source>Cook something good with what you have.</source>
+        <translation>Gătește ceva bun cu ce ai la îndemână.</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -628,6 +656,14 @@ and printing</source>
     <message>
         <source>Copy Password</source>
         <translation>Copiază parola</translation>
+    </message>
+    <message>
+        <source>Correct grammar and spelling, keep your voice.</source>
+        <translation>Corectează gramatica și ortografia, păstrându-ți stilul.</translation>
+    </message>
+    <message>
+        <source>Correct the grammar and spelling of the text I paste next without changing its meaning.</source>
+        <translation>Corectează gramatica și ortografia textului pe care îl lipesc în continuare, fără să-i schimbi sensul.</translation>
     </message>
     <message>
         <source>Course syllabus</source>
@@ -666,6 +702,10 @@ and printing</source>
         <translation>Creează un ghid de studiu pentru [materie sau examen] care acoperă [subiecte]. Rezumă conceptele cheie, definițiile și formulele și adaugă zece întrebări de exersare cu răspunsuri.</translation>
     </message>
     <message>
+        <source>Create a twenty-minute home workout without equipment.</source>
+        <translation>Creează un antrenament de douăzeci de minute acasă, fără echipament.</translation>
+    </message>
+    <message>
         <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
         <translation>Creează un plan de două săptămâni pentru rețelele sociale pentru [brand] pe [platforme]. Indică obiectivul fiecărei săptămâni și o postare pe zi cu textul, formatul și ora sugerată.</translation>
     </message>
@@ -692,12 +732,20 @@ fără efort.</translation>
         <translation>DOC</translation>
     </message>
     <message>
+        <source>Daily phrases</source>
+        <translation>Expresii uzuale</translation>
+    </message>
+    <message>
         <source>Dark</source>
         <translation>Întunecat</translation>
     </message>
     <message>
         <source>Date Created</source>
         <translation>Data creării</translation>
+    </message>
+    <message>
+        <source>Decline an offer</source>
+        <translation>Refuză o ofertă</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -748,6 +796,10 @@ fără efort.</translation>
         <translation>Redactează un contract de prestări servicii între [prestator] și [client] pentru [descrierea serviciilor]. Acoperă sfera, onorariile, condițiile de plată, durata, rezilierea, răspunderea și confidențialitatea.</translation>
     </message>
     <message>
+        <source>Draft, polish and reshape text for any occasion.</source>
+        <translation>Redactează, șlefuiește și reformulează texte pentru orice ocazie.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>Editează mesajul</translation>
     </message>
@@ -760,6 +812,10 @@ fără efort.</translation>
 with formatting</source>
         <translation>Document editabil
 cu formatare</translation>
+    </message>
+    <message>
+        <source>Email Assistant</source>
+        <translation>Asistent e-mail</translation>
     </message>
     <message>
         <source>Enter text here...</source>
@@ -782,12 +838,28 @@ cu formatare</translation>
         <translation>Schița eseului</translation>
     </message>
     <message>
+        <source>Everyday Life</source>
+        <translation>Viața de zi cu zi</translation>
+    </message>
+    <message>
+        <source>Everything you need to create, manage, and secure.</source>
+        <translation>Tot ce ai nevoie ca să creezi, să gestionezi și să protejezi.</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>Captivant</translation>
     </message>
     <message>
         <source>Executive summary</source>
         <translation>Rezumat executiv</translation>
+    </message>
+    <message>
+        <source>Explain how photosynthesis works in simple words.</source>
+        <translation>Explică în cuvinte simple cum funcționează fotosinteza.</translation>
+    </message>
+    <message>
+        <source>Explain how the internet works with an everyday analogy.</source>
+        <translation>Explică cum funcționează internetul printr-o analogie din viața de zi cu zi.</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -806,8 +878,24 @@ cu formatare</translation>
         <translation>Explică rapoartele și proporțiile clar și ușor de înțeles. Arată cum se simplifică rapoartele, cum se rezolvă problemele cu proporții și cum se aplică aceste concepte în situații reale, cu exemple rezolvate.</translation>
     </message>
     <message>
+        <source>Explain simply</source>
+        <translation>Explică simplu</translation>
+    </message>
+    <message>
         <source>Explain the Pythagorean theorem in simple terms. Describe how it applies to right-angled triangles, demonstrate the formula with practical examples, and provide practice questions with step-by-step solutions.</source>
         <translation>Explică teorema lui Pitagora pe înțelesul tuturor. Descrie cum se aplică triunghiurilor dreptunghice, demonstrează formula cu exemple practice și oferă exerciții cu rezolvări pas cu pas.</translation>
+    </message>
+    <message>
+        <source>Explain the difference between weather and climate.</source>
+        <translation>Explică diferența dintre vreme și climă.</translation>
+    </message>
+    <message>
+        <source>Explain the text I paste next so that a ten-year-old understands it.</source>
+        <translation>Explică textul pe care îl lipesc în continuare astfel încât să-l înțeleagă un copil de zece ani.</translation>
+    </message>
+    <message>
+        <source>Explain when to use the past tense in Italian, with three examples.</source>
+        <translation>Explică când se folosește timpul trecut în italiană, cu trei exemple.</translation>
     </message>
     <message>
         <source>Explore Ploqs</source>
@@ -852,8 +940,24 @@ venture.</source>
 afacerea ta.</translation>
     </message>
     <message>
+        <source>Fitness Coach</source>
+        <translation>Antrenor de fitness</translation>
+    </message>
+    <message>
+        <source>Fix my text</source>
+        <translation>Corectează-mi textul</translation>
+    </message>
+    <message>
         <source>Follow-up email</source>
         <translation>E-mail de follow-up</translation>
+    </message>
+    <message>
+        <source>Follow-up note</source>
+        <translation>Mesaj de revenire</translation>
+    </message>
+    <message>
+        <source>For a child</source>
+        <translation>Pentru un copil</translation>
     </message>
     <message>
         <source>For extensive
@@ -918,12 +1022,40 @@ passwords.</source>
 și sigure.</translation>
     </message>
     <message>
+        <source>Get any idea explained in plain words.</source>
+        <translation>Orice idee explicată în cuvinte simple.</translation>
+    </message>
+    <message>
+        <source>Give an analogy</source>
+        <translation>Dă o analogie</translation>
+    </message>
+    <message>
+        <source>Grammar Fixer</source>
+        <translation>Corector gramatical</translation>
+    </message>
+    <message>
+        <source>Handy help for home, food and travel.</source>
+        <translation>Ajutor practic pentru casă, mâncare și călătorii.</translation>
+    </message>
+    <message>
+        <source>Healthy breakfast</source>
+        <translation>Mic dejun sănătos</translation>
+    </message>
+    <message>
         <source>Hello, There!</source>
         <translation>Salut!</translation>
     </message>
     <message>
         <source>Help &amp; Support</source>
         <translation>Ajutor și asistență</translation>
+    </message>
+    <message>
+        <source>Help me plan a budget for a five-day trip.</source>
+        <translation>Ajută-mă să planific bugetul pentru o călătorie de cinci zile.</translation>
+    </message>
+    <message>
+        <source>Home workout</source>
+        <translation>Antrenament acasă</translation>
     </message>
     <message>
         <source>How can I help you today?</source>
@@ -936,6 +1068,10 @@ passwords.</source>
     <message>
         <source>I Acknowledge</source>
         <translation>Am înțeles</translation>
+    </message>
+    <message>
+        <source>Icebreakers</source>
+        <translation>Spargerea gheții</translation>
     </message>
     <message>
         <source>Image Generator</source>
@@ -974,6 +1110,10 @@ passwords.</source>
         <translation>Prezintă conceptul de probabilitate într-un limbaj simplu. Explică rezultatele, evenimentele, spațiile de selecție și formulele probabilității cu exemple din viața de zi cu zi, urmate de exerciții cu soluții.</translation>
     </message>
     <message>
+        <source>Invalid image type…</source>
+        <translation>Tip de imagine nevalid…</translation>
+    </message>
+    <message>
         <source>Invoice reminder</source>
         <translation>Reamintire de plată</translation>
     </message>
@@ -988,8 +1128,16 @@ smart tips.</source>
 cu sfaturi inteligente.</translation>
     </message>
     <message>
+        <source>Key points</source>
+        <translation>Idei principale</translation>
+    </message>
+    <message>
         <source>Keywords (Optional)</source>
         <translation>Cuvinte-cheie (opțional)</translation>
+    </message>
+    <message>
+        <source>Language Tutor</source>
+        <translation>Tutore de limbi străine</translation>
     </message>
     <message>
         <source>Languages</source>
@@ -1026,6 +1174,10 @@ cu ușurință.</translation>
         <translation>Învață să calculezi creșterea procentuală.</translation>
     </message>
     <message>
+        <source>Learning</source>
+        <translation>Învățare</translation>
+    </message>
+    <message>
         <source>Leave application</source>
         <translation>Cerere de concediu</translation>
     </message>
@@ -1040,6 +1192,34 @@ cu ușurință.</translation>
     <message>
         <source>Light</source>
         <translation>Luminos</translation>
+    </message>
+    <message>
+        <source>Make a packing list for a one-week summer holiday.</source>
+        <translation>Fă o listă de bagaje pentru o vacanță de vară de o săptămână.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five multiple-choice questions about world history.</source>
+        <translation>Creează un chestionar cu cinci întrebări cu variante de răspuns despre istoria universală.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five questions about basic science, with the answers at the end.</source>
+        <translation>Creează un chestionar cu cinci întrebări de științe de bază, cu răspunsurile la final.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of ten English words to match with their meanings.</source>
+        <translation>Creează un chestionar cu zece cuvinte englezești de potrivit cu sensurile lor.</translation>
+    </message>
+    <message>
+        <source>Make a weekly plan for a beginner who wants to start running.</source>
+        <translation>Fă un plan săptămânal pentru un începător care vrea să înceapă să alerge.</translation>
+    </message>
+    <message>
+        <source>Make it formal</source>
+        <translation>Fă-l formal</translation>
+    </message>
+    <message>
+        <source>Make it shorter</source>
+        <translation>Fă-l mai scurt</translation>
     </message>
     <message>
         <source>Make text sound natural and
@@ -1068,12 +1248,20 @@ engaging.</source>
         <translation>Mediu</translation>
     </message>
     <message>
+        <source>Meeting Planner</source>
+        <translation>Planificator de ședințe</translation>
+    </message>
+    <message>
         <source>Meeting agenda</source>
         <translation>Ordinea de zi</translation>
     </message>
     <message>
         <source>Meeting minutes</source>
         <translation>Proces-verbal de ședință</translation>
+    </message>
+    <message>
+        <source>Meeting notes</source>
+        <translation>Notițe de ședință</translation>
     </message>
     <message>
         <source>Minimalist</source>
@@ -1132,12 +1320,36 @@ engaging.</source>
         <translation>Listă de integrare</translation>
     </message>
     <message>
+        <source>One Place, All Tools ✨</source>
+        <translation>Un singur loc, toate instrumentele ✨</translation>
+    </message>
+    <message>
+        <source>One paragraph</source>
+        <translation>Un paragraf</translation>
+    </message>
+    <message>
+        <source>Opening line</source>
+        <translation>Fraza de deschidere</translation>
+    </message>
+    <message>
+        <source>Outline a ten-slide presentation about renewable energy.</source>
+        <translation>Schițează o prezentare de zece slide-uri despre energia regenerabilă.</translation>
+    </message>
+    <message>
+        <source>Outline slides and talking points.</source>
+        <translation>Schițează slide-urile și ideile de prezentat.</translation>
+    </message>
+    <message>
         <source>Output</source>
         <translation>Rezultat</translation>
     </message>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Packing list</source>
+        <translation>Listă de bagaje</translation>
     </message>
     <message>
         <source>Partnership letter</source>
@@ -1150,6 +1362,10 @@ engaging.</source>
     <message>
         <source>Password Length</source>
         <translation>Lungimea parolei</translation>
+    </message>
+    <message>
+        <source>Past tense</source>
+        <translation>Timpul trecut</translation>
     </message>
     <message>
         <source>Paste Text</source>
@@ -1172,8 +1388,24 @@ engaging.</source>
         <translation>Pixel art</translation>
     </message>
     <message>
+        <source>Plan a relaxed weekend trip to a city by the sea.</source>
+        <translation>Planifică o excursie relaxantă de weekend într-un oraș de la mare.</translation>
+    </message>
+    <message>
+        <source>Plan trips, routes and packing lists.</source>
+        <translation>Planifică excursii, trasee și liste de bagaje.</translation>
+    </message>
+    <message>
+        <source>Plan, organise and present your work.</source>
+        <translation>Planifică, organizează și prezintă-ți munca.</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>Îngrijirea plantelor</translation>
+    </message>
+    <message>
+        <source>Play a waiter in a café in Germany and talk to me in simple German.</source>
+        <translation>Joacă rolul unui chelner într-o cafenea din Germania și vorbește cu mine într-o germană simplă.</translation>
     </message>
     <message>
         <source>Ploq</source>
@@ -1200,8 +1432,20 @@ engaging.</source>
         <translation>Procură</translation>
     </message>
     <message>
+        <source>Practise a new language with a patient tutor.</source>
+        <translation>Exersează o limbă nouă cu un tutore răbdător.</translation>
+    </message>
+    <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Pregătește o ofertă de preț din partea [compania ta] pentru [client] privind [lista de produse sau servicii cu cantități]. Include descrierile articolelor, prețurile unitare, totalurile, perioada de valabilitate, condițiile de plată și de livrare.</translation>
+    </message>
+    <message>
+        <source>Present your experience at its best.</source>
+        <translation>Prezintă-ți experiența în cea mai bună lumină.</translation>
+    </message>
+    <message>
+        <source>Presentation Helper</source>
+        <translation>Asistent pentru prezentări</translation>
     </message>
     <message>
         <source>Press release</source>
@@ -1248,8 +1492,20 @@ engaging.</source>
         <translation>Oferă o introducere accesibilă în ecuațiile liniare. Explică variabilele, constantele și coeficienții și cum se rezolvă ecuațiile liniare cu o necunoscută, cu exemple pas cu pas și exerciții.</translation>
     </message>
     <message>
+        <source>Quick dinner</source>
+        <translation>Cină rapidă</translation>
+    </message>
+    <message>
+        <source>Quiz Maker</source>
+        <translation>Creator de chestionare</translation>
+    </message>
+    <message>
         <source>Quotation</source>
         <translation>Ofertă de preț</translation>
+    </message>
+    <message>
+        <source>Recipe Ideas</source>
+        <translation>Idei de rețete</translation>
     </message>
     <message>
         <source>Recommendation letter</source>
@@ -1288,6 +1544,10 @@ engaging.</source>
         <translation>Contract de închiriere</translation>
     </message>
     <message>
+        <source>Reply politely</source>
+        <translation>Răspunde politicos</translation>
+    </message>
+    <message>
         <source>Request letter</source>
         <translation>Scrisoare de solicitare</translation>
     </message>
@@ -1312,8 +1572,20 @@ engaging.</source>
         <translation>Previzualizare</translation>
     </message>
     <message>
+        <source>Resume Builder</source>
+        <translation>Generator de CV</translation>
+    </message>
+    <message>
+        <source>Rewrite the text I paste next in a formal tone.</source>
+        <translation>Rescrie pe un ton formal textul pe care îl lipesc în continuare.</translation>
+    </message>
+    <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>Rescrie acest text [Compania noastră oferă soluții eficiente care îmbunătățesc fluxul de lucru și productivitatea pe mai multe platforme.] astfel încât să sune mai natural, mai clar și mai uman, păstrând sensul original.</translation>
+    </message>
+    <message>
+        <source>Role play</source>
+        <translation>Joc de rol</translation>
     </message>
     <message>
         <source>SWOT analysis</source>
@@ -1376,12 +1648,24 @@ engaging.</source>
         <translation>Scurt</translation>
     </message>
     <message>
+        <source>Shorten the text I paste next by half and keep its main message.</source>
+        <translation>Scurtează la jumătate textul pe care îl lipesc în continuare și păstrează-i mesajul principal.</translation>
+    </message>
+    <message>
+        <source>Simple routines to stay active.</source>
+        <translation>Rutine simple ca să rămâi activ.</translation>
+    </message>
+    <message>
         <source>Simplify algebraic expressions with ease.</source>
         <translation>Simplifică ușor expresii algebrice.</translation>
     </message>
     <message>
         <source>Simplify the given algebraic expression step by step. Combine like terms, apply algebraic rules where necessary, and explain each transformation until the simplest form is reached.</source>
         <translation>Simplifică pas cu pas expresia algebrică dată. Reduce termenii asemenea, aplică regulile algebrice unde e nevoie și explică fiecare transformare până la forma cea mai simplă.</translation>
+    </message>
+    <message>
+        <source>Slide outline</source>
+        <translation>Schița slide-urilor</translation>
     </message>
     <message>
         <source>Social Media Post &amp;
@@ -1402,6 +1686,10 @@ pentru social media</translation>
         <translation>Citește cu voce tare</translation>
     </message>
     <message>
+        <source>Speaker notes</source>
+        <translation>Notițele vorbitorului</translation>
+    </message>
+    <message>
         <source>Square</source>
         <translation>Pătrat</translation>
     </message>
@@ -1418,12 +1706,56 @@ pentru social media</translation>
         <translation>Povești</translation>
     </message>
     <message>
+        <source>Stretching</source>
+        <translation>Stretching</translation>
+    </message>
+    <message>
         <source>Study guide</source>
         <translation>Ghid de studiu</translation>
     </message>
     <message>
         <source>Style</source>
         <translation>Stil</translation>
+    </message>
+    <message>
+        <source>Suggest a quick dinner with pasta and vegetables that takes twenty minutes.</source>
+        <translation>Propune o cină rapidă cu paste și legume, gata în douăzeci de minute.</translation>
+    </message>
+    <message>
+        <source>Suggest a recipe that uses leftover rice and eggs.</source>
+        <translation>Propune o rețetă care folosește orez rămas și ouă.</translation>
+    </message>
+    <message>
+        <source>Suggest a short stretching routine for people who sit all day.</source>
+        <translation>Propune o rutină scurtă de stretching pentru cei care stau jos toată ziua.</translation>
+    </message>
+    <message>
+        <source>Suggest five short icebreaker questions for a remote team meeting.</source>
+        <translation>Propune cinci întrebări scurte pentru spargerea gheții la o ședință de echipă la distanță.</translation>
+    </message>
+    <message>
+        <source>Suggest three healthy breakfast ideas for a busy week.</source>
+        <translation>Propune trei idei de mic dejun sănătos pentru o săptămână aglomerată.</translation>
+    </message>
+    <message>
+        <source>Suggest three strong opening lines for a talk about teamwork.</source>
+        <translation>Propune trei fraze de deschidere puternice pentru o prezentare despre lucrul în echipă.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in five bullet points.</source>
+        <translation>Rezumă în cinci puncte textul pe care îl lipesc în continuare.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in one short paragraph.</source>
+        <translation>Rezumă într-un paragraf scurt textul pe care îl lipesc în continuare.</translation>
+    </message>
+    <message>
+        <source>Summarizer</source>
+        <translation>Rezumator</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Rezumat</translation>
     </message>
     <message>
         <source>System</source>
@@ -1442,6 +1774,10 @@ pentru social media</translation>
         <translation>Predă pas cu pas cum se descompun polinoamele în factori. Explică tehnicile uzuale, precum scoaterea factorului comun, descompunerea trinoamelor și recunoașterea formulelor de calcul prescurtat, cu exemple rezolvate.</translation>
     </message>
     <message>
+        <source>Teach me ten useful everyday phrases in Spanish, with their meanings.</source>
+        <translation>Învață-mă zece expresii uzuale utile în spaniolă, cu sensul lor.</translation>
+    </message>
+    <message>
         <source>Teach the fundamentals of fractions in a beginner-friendly way. Explain equivalent fractions, simplifying fractions, comparing fractions, and performing basic operations using clear examples and practice exercises.</source>
         <translation>Predă noțiunile de bază despre fracții într-un mod accesibil începătorilor. Explică fracțiile echivalente, simplificarea și compararea fracțiilor și operațiile de bază, cu exemple clare și exerciții.</translation>
     </message>
@@ -1452,6 +1788,10 @@ pentru social media</translation>
     <message>
         <source>Terms of service</source>
         <translation>Termeni și condiții</translation>
+    </message>
+    <message>
+        <source>Test yourself with quick questions.</source>
+        <translation>Testează-te cu întrebări rapide.</translation>
     </message>
     <message>
         <source>Thank-you letter</source>
@@ -1494,6 +1834,14 @@ pentru social media</translation>
         <translation>Ton</translation>
     </message>
     <message>
+        <source>Travel Planner</source>
+        <translation>Planificator de călătorii</translation>
+    </message>
+    <message>
+        <source>Travel budget</source>
+        <translation>Buget de călătorie</translation>
+    </message>
+    <message>
         <source>Trending Models</source>
         <translation>Modele populare</translation>
     </message>
@@ -1512,12 +1860,50 @@ instantly.</source>
 spectaculoase, instantaneu.</translation>
     </message>
     <message>
+        <source>Turn long text into its key points.</source>
+        <translation>Transformă un text lung în ideile lui principale.</translation>
+    </message>
+    <message>
+        <source>Turn my job duties into three achievement bullet points for a resume.</source>
+        <translation>Transformă sarcinile mele de serviciu în trei realizări sub formă de listă pentru un CV.</translation>
+    </message>
+    <message>
+        <source>Turn the rough meeting notes I paste next into a tidy summary with action items.</source>
+        <translation>Transformă notițele brute de ședință pe care le lipesc în continuare într-un rezumat ordonat, cu acțiuni de urmat.</translation>
+    </message>
+    <message>
+        <source>Understand new topics step by step.</source>
+        <translation>Înțelege subiecte noi pas cu pas.</translation>
+    </message>
+    <message>
         <source>Understand ratios and proportions clearly.</source>
         <translation>Înțelege clar rapoartele și proporțiile.</translation>
     </message>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Înțelege teorema lui Pitagora cu exemple.</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>Încarcă acum</translation>
+    </message>
+    <message>
+        <source>Upload Plant Picture</source>
+        <translation>Încarcă o fotografie cu planta</translation>
+    </message>
+    <message>
+        <source>Upload or drag &amp; drop your
+image here (Limit: 10MB)</source>
+        <translation>Încarcă sau trage și plasează
+imaginea aici (limită: 10MB)</translation>
+    </message>
+    <message>
+        <source>Use leftovers</source>
+        <translation>Folosește resturile</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>Vocabular</translation>
     </message>
     <message>
         <source>Watercolor</source>
@@ -1530,6 +1916,14 @@ spectaculoase, instantaneu.</translation>
     <message>
         <source>Web search is unavailable for this model</source>
         <translation>Căutarea pe web nu este disponibilă pentru acest model</translation>
+    </message>
+    <message>
+        <source>Weekend trip</source>
+        <translation>Excursie de weekend</translation>
+    </message>
+    <message>
+        <source>Weekly plan</source>
+        <translation>Plan săptămânal</translation>
     </message>
     <message>
         <source>Weekly status update</source>
@@ -1552,8 +1946,16 @@ spectaculoase, instantaneu.</translation>
         <translation>Cuvinte pe care vrei să le incluzi în numele afacerii.</translation>
     </message>
     <message>
+        <source>Work</source>
+        <translation>Muncă</translation>
+    </message>
+    <message>
         <source>Work through an algebra problem step by step.</source>
         <translation>Rezolvă o problemă de algebră pas cu pas.</translation>
+    </message>
+    <message>
+        <source>World history</source>
+        <translation>Istorie universală</translation>
     </message>
     <message>
         <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
@@ -1574,6 +1976,10 @@ spectaculoase, instantaneu.</translation>
     <message>
         <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
         <translation>Scrie un profil al companiei [numele companiei], o firmă din domeniul [domeniu] fondată în [an]. Descrie misiunea, serviciile, clienții principali, echipa, realizările și datele de contact.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for a marketing assistant position.</source>
+        <translation>Scrie o scrisoare de intenție pentru un post de asistent de marketing.</translation>
     </message>
     <message>
         <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
@@ -1598,6 +2004,10 @@ spectaculoase, instantaneu.</translation>
     <message>
         <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
         <translation>Scrie o scrisoare oficială către [destinatar] prin care soliciți [ce ai nevoie]. Explică motivul solicitării, detaliile relevante și data până la care este nevoie de un răspuns.</translation>
+    </message>
+    <message>
+        <source>Write a friendly email that declines an offer but keeps the door open.</source>
+        <translation>Scrie un e-mail prietenos care refuză o ofertă, dar lasă ușa deschisă.</translation>
     </message>
     <message>
         <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
@@ -1640,6 +2050,10 @@ spectaculoase, instantaneu.</translation>
         <translation>Scrie o reamintire politicoasă de plată către [client] privind factura [număr] în valoare de [sumă], scadentă la [data]. Reamintește datele de plată și cere confirmarea datei la care se va face plata.</translation>
     </message>
     <message>
+        <source>Write a polite reply to an email that asks for a meeting next week.</source>
+        <translation>Scrie un răspuns politicos la un e-mail care cere o întâlnire săptămâna viitoare.</translation>
+    </message>
+    <message>
         <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
         <translation>Scrie un comunicat de presă care anunță [știrea, de ex. lansarea unui produs] de la [companie] din [data]. Include un titlu, un prim paragraf puternic, un citat de la [purtător de cuvânt], detaliile cheie și o prezentare a companiei.</translation>
     </message>
@@ -1668,6 +2082,14 @@ spectaculoase, instantaneu.</translation>
         <translation>Scrie o propunere de cercetare despre [tema cercetării]. Include contextul, întrebările de cercetare, obiectivele, metodologia, rezultatele așteptate, calendarul și titlurile secțiunii de bibliografie.</translation>
     </message>
     <message>
+        <source>Write a short follow-up email after a job interview.</source>
+        <translation>Scrie un scurt e-mail de revenire după un interviu de angajare.</translation>
+    </message>
+    <message>
+        <source>Write a short professional summary for the resume of a junior web developer.</source>
+        <translation>Scrie un scurt rezumat profesional pentru CV-ul unui dezvoltator web junior.</translation>
+    </message>
+    <message>
         <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
         <translation>Scrie o procedură operațională standard pentru [proces] la [companie]. Include scopul, aria de aplicare, rolurile, materialele necesare, instrucțiuni numerotate pas cu pas și verificări de calitate.</translation>
     </message>
@@ -1688,6 +2110,10 @@ spectaculoase, instantaneu.</translation>
         <translation>Scrie un raport săptămânal de stadiu pentru [proiect sau echipă] pentru săptămâna din [data]. Rezumă munca finalizată, munca în curs, blocajele, riscurile și prioritățile pentru săptămâna viitoare.</translation>
     </message>
     <message>
+        <source>Write an agenda for a one-hour team meeting about a product launch.</source>
+        <translation>Scrie agenda unei ședințe de echipă de o oră despre lansarea unui produs.</translation>
+    </message>
+    <message>
         <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
         <translation>Scrie un raport despre [incident] petrecut la [locație] în [data]. Descrie ce s-a întâmplat, persoanele implicate, impactul, măsurile imediate luate și măsurile de prevenire.</translation>
     </message>
@@ -1700,6 +2126,10 @@ spectaculoase, instantaneu.</translation>
         <translation>Scrie ghidul brandului pentru [numele brandului]. Descrie misiunea, personalitatea, tonul vocii, utilizarea logoului, paleta de culori, tipografia și exemple de ce se face și ce nu.</translation>
     </message>
     <message>
+        <source>Write clear emails in the right tone.</source>
+        <translation>Scrie e-mailuri clare, pe tonul potrivit.</translation>
+    </message>
+    <message>
         <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
         <translation>Scrie procesul-verbal oficial al ședinței [echipei sau comitetului] din [data]. Include participanții, punctele de pe ordinea de zi, un rezumat al fiecărei discuții, deciziile luate și sarcinile cu responsabili și termene.</translation>
     </message>
@@ -1708,8 +2138,16 @@ spectaculoase, instantaneu.</translation>
         <translation>Scrie notele ședinței de lansare a proiectului [numele proiectului]. Acoperă obiectivele, sfera, rolurile și responsabilitățile, etapele cheie, planul de comunicare și întrebările deschise.</translation>
     </message>
     <message>
+        <source>Write speaker notes for a slide that shows our quarterly results.</source>
+        <translation>Scrie notițele vorbitorului pentru un slide cu rezultatele noastre trimestriale.</translation>
+    </message>
+    <message>
         <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
         <translation>Scrie termenii și condițiile pentru [numele site-ului sau aplicației], [scurtă descriere]. Acoperă acceptarea termenilor, conturile de utilizator, utilizarea permisă, plățile, proprietatea intelectuală, declinările de responsabilitate și încetarea.</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>Scriere</translation>
     </message>
     <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>

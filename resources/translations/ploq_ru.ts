@@ -404,6 +404,10 @@
         <translation>ИИ-подсказка</translation>
     </message>
     <message>
+        <source>Achievements</source>
+        <translation>Достижения</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Буквы</translation>
     </message>
@@ -418,6 +422,14 @@
     <message>
         <source>Add Special Characters</source>
         <translation>Спецсимволы</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Повестка</translation>
+    </message>
+    <message>
+        <source>Agendas and notes for focused meetings.</source>
+        <translation>Повестки и заметки для продуктивных встреч.</translation>
     </message>
     <message>
         <source>An abandoned amusement park overgrown with vines.</source>
@@ -498,6 +510,10 @@
     <message>
         <source>Back</source>
         <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Basic science</source>
+        <translation>Основы науки</translation>
     </message>
     <message>
         <source>Best for sharing
@@ -602,6 +618,14 @@ and printing</source>
         <translation>Профиль компании</translation>
     </message>
     <message>
+        <source>Compare two ideas</source>
+        <translation>Сравни два понятия</translation>
+    </message>
+    <message>
+        <source>Concept Explainer</source>
+        <translation>Объяснение понятий</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>Уверенный</translation>
     </message>
@@ -612,6 +636,10 @@ and printing</source>
     <message>
         <source>Convert this AI-style text [The platform uses AI to generate fast, accurate, and context-aware responses.] into natural, professional, and reader-friendly language.</source>
         <translation>Преобразуй этот текст в стиле ИИ [Платформа использует ИИ для создания быстрых, точных и учитывающих контекст ответов.] в естественный, профессиональный и удобный для чтения язык.</translation>
+    </message>
+    <message>
+        <source>Cook something good with what you have.</source>
+        <translation>Приготовьте что-нибудь вкусное из того, что есть.</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -628,6 +656,14 @@ and printing</source>
     <message>
         <source>Copy Password</source>
         <translation>Копировать пароль</translation>
+    </message>
+    <message>
+        <source>Correct grammar and spelling, keep your voice.</source>
+        <translation>Исправляйте грамматику и орфографию, сохраняя свой стиль.</translation>
+    </message>
+    <message>
+        <source>Correct the grammar and spelling of the text I paste next without changing its meaning.</source>
+        <translation>Исправь грамматику и орфографию текста, который я вставлю дальше, не меняя его смысла.</translation>
     </message>
     <message>
         <source>Course syllabus</source>
@@ -666,6 +702,10 @@ and printing</source>
         <translation>Составь учебное пособие по [предмет или экзамен], охватывающее [темы]. Кратко изложи ключевые понятия, определения и формулы и добавь десять тренировочных вопросов с ответами.</translation>
     </message>
     <message>
+        <source>Create a twenty-minute home workout without equipment.</source>
+        <translation>Составь двадцатиминутную тренировку дома без снарядов.</translation>
+    </message>
+    <message>
         <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
         <translation>Составь двухнедельный план для соцсетей для [бренд] на [платформы]. Укажи цель каждой недели и публикацию на каждый день с текстом, форматом и рекомендуемым временем.</translation>
     </message>
@@ -692,12 +732,20 @@ effortlessly.</source>
         <translation>DOC</translation>
     </message>
     <message>
+        <source>Daily phrases</source>
+        <translation>Повседневные фразы</translation>
+    </message>
+    <message>
         <source>Dark</source>
         <translation>Тёмная</translation>
     </message>
     <message>
         <source>Date Created</source>
         <translation>Дата создания</translation>
+    </message>
+    <message>
+        <source>Decline an offer</source>
+        <translation>Отказ от предложения</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -748,6 +796,10 @@ effortlessly.</source>
         <translation>Составь договор оказания услуг между [исполнитель] и [клиент] на [описание услуг]. Опиши объём, вознаграждение, условия оплаты, срок, расторжение, ответственность и конфиденциальность.</translation>
     </message>
     <message>
+        <source>Draft, polish and reshape text for any occasion.</source>
+        <translation>Пишите, улучшайте и переделывайте тексты для любого случая.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>Изменить сообщение</translation>
     </message>
@@ -760,6 +812,10 @@ effortlessly.</source>
 with formatting</source>
         <translation>Редактируемый документ
 с форматированием</translation>
+    </message>
+    <message>
+        <source>Email Assistant</source>
+        <translation>Помощник по письмам</translation>
     </message>
     <message>
         <source>Enter text here...</source>
@@ -782,12 +838,28 @@ with formatting</source>
         <translation>План эссе</translation>
     </message>
     <message>
+        <source>Everyday Life</source>
+        <translation>Повседневная жизнь</translation>
+    </message>
+    <message>
+        <source>Everything you need to create, manage, and secure.</source>
+        <translation>Всё, что нужно, чтобы создавать, управлять и защищать.</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>Захватывающий</translation>
     </message>
     <message>
         <source>Executive summary</source>
         <translation>Резюме для руководства</translation>
+    </message>
+    <message>
+        <source>Explain how photosynthesis works in simple words.</source>
+        <translation>Объясни простыми словами, как работает фотосинтез.</translation>
+    </message>
+    <message>
+        <source>Explain how the internet works with an everyday analogy.</source>
+        <translation>Объясни, как работает интернет, с помощью бытовой аналогии.</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -806,8 +878,24 @@ with formatting</source>
         <translation>Объясни отношения и пропорции ясно и доступно. Покажи, как упрощать отношения, решать задачи на пропорции и применять эти понятия в реальных ситуациях, с разобранными примерами.</translation>
     </message>
     <message>
+        <source>Explain simply</source>
+        <translation>Объясни просто</translation>
+    </message>
+    <message>
         <source>Explain the Pythagorean theorem in simple terms. Describe how it applies to right-angled triangles, demonstrate the formula with practical examples, and provide practice questions with step-by-step solutions.</source>
         <translation>Объясни теорему Пифагора простыми словами. Опиши, как она применяется к прямоугольным треугольникам, покажи формулу на практических примерах и дай задачи с пошаговыми решениями.</translation>
+    </message>
+    <message>
+        <source>Explain the difference between weather and climate.</source>
+        <translation>Объясни разницу между погодой и климатом.</translation>
+    </message>
+    <message>
+        <source>Explain the text I paste next so that a ten-year-old understands it.</source>
+        <translation>Объясни текст, который я вставлю дальше, так, чтобы его понял десятилетний ребёнок.</translation>
+    </message>
+    <message>
+        <source>Explain when to use the past tense in Italian, with three examples.</source>
+        <translation>Объясни, когда в итальянском используется прошедшее время, и приведи три примера.</translation>
     </message>
     <message>
         <source>Explore Ploqs</source>
@@ -852,8 +940,24 @@ venture.</source>
 для своего дела.</translation>
     </message>
     <message>
+        <source>Fitness Coach</source>
+        <translation>Фитнес-тренер</translation>
+    </message>
+    <message>
+        <source>Fix my text</source>
+        <translation>Исправь мой текст</translation>
+    </message>
+    <message>
         <source>Follow-up email</source>
         <translation>Письмо по итогам встречи</translation>
+    </message>
+    <message>
+        <source>Follow-up note</source>
+        <translation>Письмо-напоминание</translation>
+    </message>
+    <message>
+        <source>For a child</source>
+        <translation>Для ребёнка</translation>
     </message>
     <message>
         <source>For extensive
@@ -918,12 +1022,40 @@ passwords.</source>
 и безопасные пароли.</translation>
     </message>
     <message>
+        <source>Get any idea explained in plain words.</source>
+        <translation>Любая идея простыми словами.</translation>
+    </message>
+    <message>
+        <source>Give an analogy</source>
+        <translation>Приведи аналогию</translation>
+    </message>
+    <message>
+        <source>Grammar Fixer</source>
+        <translation>Корректор грамматики</translation>
+    </message>
+    <message>
+        <source>Handy help for home, food and travel.</source>
+        <translation>Полезная помощь для дома, кухни и путешествий.</translation>
+    </message>
+    <message>
+        <source>Healthy breakfast</source>
+        <translation>Полезный завтрак</translation>
+    </message>
+    <message>
         <source>Hello, There!</source>
         <translation>Здравствуйте!</translation>
     </message>
     <message>
         <source>Help &amp; Support</source>
         <translation>Помощь и поддержка</translation>
+    </message>
+    <message>
+        <source>Help me plan a budget for a five-day trip.</source>
+        <translation>Помоги мне спланировать бюджет на пятидневную поездку.</translation>
+    </message>
+    <message>
+        <source>Home workout</source>
+        <translation>Тренировка дома</translation>
     </message>
     <message>
         <source>How can I help you today?</source>
@@ -936,6 +1068,10 @@ passwords.</source>
     <message>
         <source>I Acknowledge</source>
         <translation>Понятно</translation>
+    </message>
+    <message>
+        <source>Icebreakers</source>
+        <translation>Разминка</translation>
     </message>
     <message>
         <source>Image Generator</source>
@@ -974,6 +1110,10 @@ passwords.</source>
         <translation>Расскажи о понятии вероятности простым языком. Объясни исходы, события, пространство элементарных исходов и формулы вероятности на примерах из жизни, а затем дай задачи с решениями.</translation>
     </message>
     <message>
+        <source>Invalid image type…</source>
+        <translation>Недопустимый тип изображения…</translation>
+    </message>
+    <message>
         <source>Invoice reminder</source>
         <translation>Напоминание об оплате</translation>
     </message>
@@ -988,8 +1128,16 @@ smart tips.</source>
 с умными советами.</translation>
     </message>
     <message>
+        <source>Key points</source>
+        <translation>Главные мысли</translation>
+    </message>
+    <message>
         <source>Keywords (Optional)</source>
         <translation>Ключевые слова (необязательно)</translation>
+    </message>
+    <message>
+        <source>Language Tutor</source>
+        <translation>Языковой репетитор</translation>
     </message>
     <message>
         <source>Languages</source>
@@ -1026,6 +1174,10 @@ Easily.</source>
         <translation>Научитесь вычислять процентный прирост.</translation>
     </message>
     <message>
+        <source>Learning</source>
+        <translation>Обучение</translation>
+    </message>
+    <message>
         <source>Leave application</source>
         <translation>Заявление на отпуск</translation>
     </message>
@@ -1040,6 +1192,34 @@ Easily.</source>
     <message>
         <source>Light</source>
         <translation>Светлая</translation>
+    </message>
+    <message>
+        <source>Make a packing list for a one-week summer holiday.</source>
+        <translation>Составь список вещей для недельного летнего отпуска.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five multiple-choice questions about world history.</source>
+        <translation>Составь викторину из пяти вопросов с вариантами ответа по всемирной истории.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five questions about basic science, with the answers at the end.</source>
+        <translation>Составь викторину из пяти вопросов по основам науки с ответами в конце.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of ten English words to match with their meanings.</source>
+        <translation>Составь викторину из десяти английских слов, которые нужно сопоставить с их значениями.</translation>
+    </message>
+    <message>
+        <source>Make a weekly plan for a beginner who wants to start running.</source>
+        <translation>Составь план на неделю для новичка, который хочет начать бегать.</translation>
+    </message>
+    <message>
+        <source>Make it formal</source>
+        <translation>Сделай официальнее</translation>
+    </message>
+    <message>
+        <source>Make it shorter</source>
+        <translation>Сделай короче</translation>
     </message>
     <message>
         <source>Make text sound natural and
@@ -1068,12 +1248,20 @@ engaging.</source>
         <translation>Среднее</translation>
     </message>
     <message>
+        <source>Meeting Planner</source>
+        <translation>Планировщик встреч</translation>
+    </message>
+    <message>
         <source>Meeting agenda</source>
         <translation>Повестка совещания</translation>
     </message>
     <message>
         <source>Meeting minutes</source>
         <translation>Протокол совещания</translation>
+    </message>
+    <message>
+        <source>Meeting notes</source>
+        <translation>Заметки встречи</translation>
     </message>
     <message>
         <source>Minimalist</source>
@@ -1132,12 +1320,36 @@ engaging.</source>
         <translation>Чек-лист адаптации</translation>
     </message>
     <message>
+        <source>One Place, All Tools ✨</source>
+        <translation>Одно место — все инструменты ✨</translation>
+    </message>
+    <message>
+        <source>One paragraph</source>
+        <translation>Один абзац</translation>
+    </message>
+    <message>
+        <source>Opening line</source>
+        <translation>Вступительная фраза</translation>
+    </message>
+    <message>
+        <source>Outline a ten-slide presentation about renewable energy.</source>
+        <translation>Составь план презентации из десяти слайдов о возобновляемой энергии.</translation>
+    </message>
+    <message>
+        <source>Outline slides and talking points.</source>
+        <translation>Составляйте план слайдов и тезисы.</translation>
+    </message>
+    <message>
         <source>Output</source>
         <translation>Результат</translation>
     </message>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Packing list</source>
+        <translation>Список вещей</translation>
     </message>
     <message>
         <source>Partnership letter</source>
@@ -1150,6 +1362,10 @@ engaging.</source>
     <message>
         <source>Password Length</source>
         <translation>Длина пароля</translation>
+    </message>
+    <message>
+        <source>Past tense</source>
+        <translation>Прошедшее время</translation>
     </message>
     <message>
         <source>Paste Text</source>
@@ -1172,8 +1388,24 @@ engaging.</source>
         <translation>Пиксель-арт</translation>
     </message>
     <message>
+        <source>Plan a relaxed weekend trip to a city by the sea.</source>
+        <translation>Спланируй спокойную поездку на выходные в город у моря.</translation>
+    </message>
+    <message>
+        <source>Plan trips, routes and packing lists.</source>
+        <translation>Планируйте поездки, маршруты и списки вещей.</translation>
+    </message>
+    <message>
+        <source>Plan, organise and present your work.</source>
+        <translation>Планируйте, организуйте и представляйте свою работу.</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>Уход за растениями</translation>
+    </message>
+    <message>
+        <source>Play a waiter in a café in Germany and talk to me in simple German.</source>
+        <translation>Сыграй официанта в кафе в Германии и говори со мной на простом немецком.</translation>
     </message>
     <message>
         <source>Ploq</source>
@@ -1200,8 +1432,20 @@ engaging.</source>
         <translation>Доверенность</translation>
     </message>
     <message>
+        <source>Practise a new language with a patient tutor.</source>
+        <translation>Практикуйте новый язык с терпеливым репетитором.</translation>
+    </message>
+    <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Подготовь ценовое предложение от [твоя компания] для [клиент] на [список товаров или услуг с количеством]. Укажи описания позиций, цены за единицу, итоги, срок действия, условия оплаты и поставки.</translation>
+    </message>
+    <message>
+        <source>Present your experience at its best.</source>
+        <translation>Покажите свой опыт с лучшей стороны.</translation>
+    </message>
+    <message>
+        <source>Presentation Helper</source>
+        <translation>Помощник по презентациям</translation>
     </message>
     <message>
         <source>Press release</source>
@@ -1248,8 +1492,20 @@ engaging.</source>
         <translation>Дай понятное для начинающих введение в линейные уравнения. Объясни переменные, константы и коэффициенты и как решать линейные уравнения с одной переменной, с пошаговыми примерами и задачами для практики.</translation>
     </message>
     <message>
+        <source>Quick dinner</source>
+        <translation>Быстрый ужин</translation>
+    </message>
+    <message>
+        <source>Quiz Maker</source>
+        <translation>Конструктор викторин</translation>
+    </message>
+    <message>
         <source>Quotation</source>
         <translation>Ценовое предложение</translation>
+    </message>
+    <message>
+        <source>Recipe Ideas</source>
+        <translation>Идеи рецептов</translation>
     </message>
     <message>
         <source>Recommendation letter</source>
@@ -1288,6 +1544,10 @@ engaging.</source>
         <translation>Договор аренды</translation>
     </message>
     <message>
+        <source>Reply politely</source>
+        <translation>Вежливый ответ</translation>
+    </message>
+    <message>
         <source>Request letter</source>
         <translation>Письмо-запрос</translation>
     </message>
@@ -1312,8 +1572,20 @@ engaging.</source>
         <translation>Предпросмотр</translation>
     </message>
     <message>
+        <source>Resume Builder</source>
+        <translation>Конструктор резюме</translation>
+    </message>
+    <message>
+        <source>Rewrite the text I paste next in a formal tone.</source>
+        <translation>Перепиши в официальном тоне текст, который я вставлю дальше.</translation>
+    </message>
+    <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>Перепиши этот текст [Наша компания предлагает эффективные решения, которые улучшают рабочие процессы и повышают продуктивность на разных платформах.] так, чтобы он звучал естественнее, понятнее и человечнее, сохранив исходный смысл.</translation>
+    </message>
+    <message>
+        <source>Role play</source>
+        <translation>Ролевая игра</translation>
     </message>
     <message>
         <source>SWOT analysis</source>
@@ -1376,12 +1648,24 @@ engaging.</source>
         <translation>Короткое</translation>
     </message>
     <message>
+        <source>Shorten the text I paste next by half and keep its main message.</source>
+        <translation>Сократи вдвое текст, который я вставлю дальше, сохранив его главную мысль.</translation>
+    </message>
+    <message>
+        <source>Simple routines to stay active.</source>
+        <translation>Простые упражнения, чтобы оставаться в форме.</translation>
+    </message>
+    <message>
         <source>Simplify algebraic expressions with ease.</source>
         <translation>Упрощайте алгебраические выражения с лёгкостью.</translation>
     </message>
     <message>
         <source>Simplify the given algebraic expression step by step. Combine like terms, apply algebraic rules where necessary, and explain each transformation until the simplest form is reached.</source>
         <translation>Упрости заданное алгебраическое выражение шаг за шагом. Приведи подобные слагаемые, применяй алгебраические правила там, где нужно, и объясняй каждое преобразование, пока не получится простейший вид.</translation>
+    </message>
+    <message>
+        <source>Slide outline</source>
+        <translation>План слайдов</translation>
     </message>
     <message>
         <source>Social Media Post &amp;
@@ -1402,6 +1686,10 @@ Caption Generator</source>
         <translation>Озвучить</translation>
     </message>
     <message>
+        <source>Speaker notes</source>
+        <translation>Заметки докладчика</translation>
+    </message>
+    <message>
         <source>Square</source>
         <translation>Квадрат</translation>
     </message>
@@ -1418,12 +1706,56 @@ Caption Generator</source>
         <translation>Истории</translation>
     </message>
     <message>
+        <source>Stretching</source>
+        <translation>Растяжка</translation>
+    </message>
+    <message>
         <source>Study guide</source>
         <translation>Учебное пособие</translation>
     </message>
     <message>
         <source>Style</source>
         <translation>Стиль</translation>
+    </message>
+    <message>
+        <source>Suggest a quick dinner with pasta and vegetables that takes twenty minutes.</source>
+        <translation>Предложи быстрый ужин из пасты и овощей, который готовится за двадцать минут.</translation>
+    </message>
+    <message>
+        <source>Suggest a recipe that uses leftover rice and eggs.</source>
+        <translation>Предложи рецепт из оставшегося риса и яиц.</translation>
+    </message>
+    <message>
+        <source>Suggest a short stretching routine for people who sit all day.</source>
+        <translation>Предложи короткую растяжку для тех, кто весь день сидит.</translation>
+    </message>
+    <message>
+        <source>Suggest five short icebreaker questions for a remote team meeting.</source>
+        <translation>Предложи пять коротких вопросов для разминки на удалённой встрече команды.</translation>
+    </message>
+    <message>
+        <source>Suggest three healthy breakfast ideas for a busy week.</source>
+        <translation>Предложи три идеи полезного завтрака на загруженную неделю.</translation>
+    </message>
+    <message>
+        <source>Suggest three strong opening lines for a talk about teamwork.</source>
+        <translation>Предложи три сильные вступительные фразы для выступления о командной работе.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in five bullet points.</source>
+        <translation>Кратко изложи в пяти пунктах текст, который я вставлю дальше.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in one short paragraph.</source>
+        <translation>Кратко изложи в одном коротком абзаце текст, который я вставлю дальше.</translation>
+    </message>
+    <message>
+        <source>Summarizer</source>
+        <translation>Суммаризатор</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Краткое описание</translation>
     </message>
     <message>
         <source>System</source>
@@ -1442,6 +1774,10 @@ Caption Generator</source>
         <translation>Объясни пошагово, как раскладывать многочлены на множители. Опиши распространённые приёмы: вынесение наибольшего общего множителя, разложение трёхчленов и распознавание формул сокращённого умножения, с разобранными примерами.</translation>
     </message>
     <message>
+        <source>Teach me ten useful everyday phrases in Spanish, with their meanings.</source>
+        <translation>Научи меня десяти полезным повседневным фразам на испанском с их значениями.</translation>
+    </message>
+    <message>
         <source>Teach the fundamentals of fractions in a beginner-friendly way. Explain equivalent fractions, simplifying fractions, comparing fractions, and performing basic operations using clear examples and practice exercises.</source>
         <translation>Объясни основы дробей понятно для начинающих. Расскажи о равных дробях, сокращении и сравнении дробей, а также об основных действиях с ними, с понятными примерами и упражнениями.</translation>
     </message>
@@ -1452,6 +1788,10 @@ Caption Generator</source>
     <message>
         <source>Terms of service</source>
         <translation>Условия использования</translation>
+    </message>
+    <message>
+        <source>Test yourself with quick questions.</source>
+        <translation>Проверьте себя короткими вопросами.</translation>
     </message>
     <message>
         <source>Thank-you letter</source>
@@ -1494,6 +1834,14 @@ Caption Generator</source>
         <translation>Тон</translation>
     </message>
     <message>
+        <source>Travel Planner</source>
+        <translation>Планировщик поездок</translation>
+    </message>
+    <message>
+        <source>Travel budget</source>
+        <translation>Бюджет поездки</translation>
+    </message>
+    <message>
         <source>Trending Models</source>
         <translation>Популярные модели</translation>
     </message>
@@ -1512,12 +1860,50 @@ instantly.</source>
 изображения мгновенно.</translation>
     </message>
     <message>
+        <source>Turn long text into its key points.</source>
+        <translation>Превращайте длинный текст в главные мысли.</translation>
+    </message>
+    <message>
+        <source>Turn my job duties into three achievement bullet points for a resume.</source>
+        <translation>Преврати мои рабочие обязанности в три пункта о достижениях для резюме.</translation>
+    </message>
+    <message>
+        <source>Turn the rough meeting notes I paste next into a tidy summary with action items.</source>
+        <translation>Преврати черновые заметки встречи, которые я вставлю дальше, в аккуратное резюме с задачами.</translation>
+    </message>
+    <message>
+        <source>Understand new topics step by step.</source>
+        <translation>Разбирайтесь в новых темах шаг за шагом.</translation>
+    </message>
+    <message>
         <source>Understand ratios and proportions clearly.</source>
         <translation>Чётко разберитесь в отношениях и пропорциях.</translation>
     </message>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Разберитесь в теореме Пифагора на примерах.</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source>Upload Plant Picture</source>
+        <translation>Загрузить фото растения</translation>
+    </message>
+    <message>
+        <source>Upload or drag &amp; drop your
+image here (Limit: 10MB)</source>
+        <translation>Загрузите или перетащите
+изображение сюда (лимит: 10MB)</translation>
+    </message>
+    <message>
+        <source>Use leftovers</source>
+        <translation>Из остатков</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>Словарный запас</translation>
     </message>
     <message>
         <source>Watercolor</source>
@@ -1530,6 +1916,14 @@ instantly.</source>
     <message>
         <source>Web search is unavailable for this model</source>
         <translation>Поиск в интернете недоступен для этой модели</translation>
+    </message>
+    <message>
+        <source>Weekend trip</source>
+        <translation>Поездка на выходные</translation>
+    </message>
+    <message>
+        <source>Weekly plan</source>
+        <translation>План на неделю</translation>
     </message>
     <message>
         <source>Weekly status update</source>
@@ -1552,8 +1946,16 @@ instantly.</source>
         <translation>Слова, которые должны быть в названии вашей компании.</translation>
     </message>
     <message>
+        <source>Work</source>
+        <translation>Работа</translation>
+    </message>
+    <message>
         <source>Work through an algebra problem step by step.</source>
         <translation>Решите задачу по алгебре шаг за шагом.</translation>
+    </message>
+    <message>
+        <source>World history</source>
+        <translation>Всемирная история</translation>
     </message>
     <message>
         <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
@@ -1574,6 +1976,10 @@ instantly.</source>
     <message>
         <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
         <translation>Напиши профиль компании [название компании] из отрасли [отрасль], основанной в [год]. Опиши её миссию, услуги, ключевых клиентов, команду, достижения и контактные данные.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for a marketing assistant position.</source>
+        <translation>Напиши сопроводительное письмо на должность ассистента по маркетингу.</translation>
     </message>
     <message>
         <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
@@ -1598,6 +2004,10 @@ instantly.</source>
     <message>
         <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
         <translation>Напиши официальное письмо для [получатель] с просьбой о [что вам нужно]. Объясни причину запроса, важные детали и срок, к которому нужен ответ.</translation>
+    </message>
+    <message>
+        <source>Write a friendly email that declines an offer but keeps the door open.</source>
+        <translation>Напиши дружелюбное письмо с отказом от предложения, которое оставляет дверь открытой.</translation>
     </message>
     <message>
         <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
@@ -1640,6 +2050,10 @@ instantly.</source>
         <translation>Напиши вежливое напоминание об оплате для [клиент] по счёту [номер] на сумму [сумма] со сроком оплаты [дата]. Повтори платёжные реквизиты и попроси подтвердить, когда будет произведена оплата.</translation>
     </message>
     <message>
+        <source>Write a polite reply to an email that asks for a meeting next week.</source>
+        <translation>Напиши вежливый ответ на письмо с просьбой о встрече на следующей неделе.</translation>
+    </message>
+    <message>
         <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
         <translation>Напиши пресс-релиз о [новость, например запуск продукта] компании [компания] от [дата]. Включи заголовок, сильный первый абзац, цитату [представитель], ключевые детали и справку о компании.</translation>
     </message>
@@ -1668,6 +2082,14 @@ instantly.</source>
         <translation>Напиши исследовательское предложение на тему [тема исследования]. Включи предпосылки, исследовательские вопросы, цели, методологию, ожидаемые результаты, сроки и заголовки списка литературы.</translation>
     </message>
     <message>
+        <source>Write a short follow-up email after a job interview.</source>
+        <translation>Напиши короткое письмо после собеседования.</translation>
+    </message>
+    <message>
+        <source>Write a short professional summary for the resume of a junior web developer.</source>
+        <translation>Напиши краткое профессиональное описание для резюме начинающего веб-разработчика.</translation>
+    </message>
+    <message>
         <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
         <translation>Напиши стандартную операционную процедуру для [процесс] в [компания]. Включи цель, сферу действия, роли, необходимые материалы, пронумерованные пошаговые инструкции и проверки качества.</translation>
     </message>
@@ -1688,6 +2110,10 @@ instantly.</source>
         <translation>Напиши еженедельный отчёт о статусе для [проект или команда] за неделю с [дата]. Кратко опиши выполненную работу, работу в процессе, препятствия, риски и приоритеты на следующую неделю.</translation>
     </message>
     <message>
+        <source>Write an agenda for a one-hour team meeting about a product launch.</source>
+        <translation>Составь повестку часовой встречи команды о запуске продукта.</translation>
+    </message>
+    <message>
         <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
         <translation>Напиши отчёт об [инцидент], произошедшем в [место] [дата]. Опиши, что случилось, участников, последствия, принятые срочные меры и меры по предотвращению.</translation>
     </message>
@@ -1700,6 +2126,10 @@ instantly.</source>
         <translation>Напиши брендбук для [название бренда]. Опиши миссию, характер, тон общения, использование логотипа, цветовую палитру, типографику и примеры того, что можно и чего нельзя делать.</translation>
     </message>
     <message>
+        <source>Write clear emails in the right tone.</source>
+        <translation>Пишите понятные письма в нужном тоне.</translation>
+    </message>
+    <message>
         <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
         <translation>Напиши официальный протокол совещания [команда или комитет], состоявшегося [дата]. Укажи участников, пункты повестки, краткое содержание каждого обсуждения, принятые решения и задачи с ответственными и сроками.</translation>
     </message>
@@ -1708,8 +2138,16 @@ instantly.</source>
         <translation>Напиши заметки со стартового совещания по проекту [название проекта]. Опиши цели, рамки, роли и обязанности, ключевые этапы, план коммуникаций и открытые вопросы.</translation>
     </message>
     <message>
+        <source>Write speaker notes for a slide that shows our quarterly results.</source>
+        <translation>Напиши заметки докладчика для слайда с нашими квартальными результатами.</translation>
+    </message>
+    <message>
         <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
         <translation>Напиши условия использования для [название сайта или приложения], [краткое описание]. Опиши принятие условий, учётные записи, допустимое использование, платежи, интеллектуальную собственность, отказ от ответственности и прекращение доступа.</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>Письмо</translation>
     </message>
     <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>

@@ -404,6 +404,10 @@
         <translation>AI zadanie</translation>
     </message>
     <message>
+        <source>Achievements</source>
+        <translation>Úspechy</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Pridať písmená</translation>
     </message>
@@ -418,6 +422,14 @@
     <message>
         <source>Add Special Characters</source>
         <translation>Pridať špeciálne znaky</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Agendas and notes for focused meetings.</source>
+        <translation>Programy a zápisnice pre sústredené stretnutia.</translation>
     </message>
     <message>
         <source>An abandoned amusement park overgrown with vines.</source>
@@ -498,6 +510,10 @@
     <message>
         <source>Back</source>
         <translation>Späť</translation>
+    </message>
+    <message>
+        <source>Basic science</source>
+        <translation>Základy prírodných vied</translation>
     </message>
     <message>
         <source>Best for sharing
@@ -602,6 +618,14 @@ a tlač</translation>
         <translation>Profil spoločnosti</translation>
     </message>
     <message>
+        <source>Compare two ideas</source>
+        <translation>Porovnaj dve myšlienky</translation>
+    </message>
+    <message>
+        <source>Concept Explainer</source>
+        <translation>Vysvetľovač pojmov</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>Sebavedomý</translation>
     </message>
@@ -612,6 +636,10 @@ a tlač</translation>
     <message>
         <source>Convert this AI-style text [The platform uses AI to generate fast, accurate, and context-aware responses.] into natural, professional, and reader-friendly language.</source>
         <translation>Preveď tento text v štýle AI [Platforma využíva AI na generovanie rýchlych, presných a kontextovo citlivých odpovedí.] do prirodzeného, profesionálneho a čitateľsky príjemného jazyka.</translation>
+    </message>
+    <message>
+        <source>Cook something good with what you have.</source>
+        <translation>Uvarte niečo dobré z toho, čo máte doma.</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -628,6 +656,14 @@ a tlač</translation>
     <message>
         <source>Copy Password</source>
         <translation>Kopírovať heslo</translation>
+    </message>
+    <message>
+        <source>Correct grammar and spelling, keep your voice.</source>
+        <translation>Opravte gramatiku a pravopis a zachovajte si svoj štýl.</translation>
+    </message>
+    <message>
+        <source>Correct the grammar and spelling of the text I paste next without changing its meaning.</source>
+        <translation>Oprav gramatiku a pravopis textu, ktorý vložím, bez toho, aby si zmenil jeho význam.</translation>
     </message>
     <message>
         <source>Course syllabus</source>
@@ -666,6 +702,10 @@ a tlač</translation>
         <translation>Vytvor študijného sprievodcu pre [predmet alebo skúška] pokrývajúceho [témy]. Zhrň kľúčové pojmy, definície a vzorce a pridaj desať cvičných otázok s odpoveďami.</translation>
     </message>
     <message>
+        <source>Create a twenty-minute home workout without equipment.</source>
+        <translation>Zostav dvadsaťminútové cvičenie doma bez pomôcok.</translation>
+    </message>
+    <message>
         <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
         <translation>Vytvor dvojtýždňový plán pre sociálne siete pre [značka] na [platformy]. Uveď cieľ každého týždňa a príspevok na každý deň s textom, formátom a odporúčaným časom.</translation>
     </message>
@@ -692,12 +732,20 @@ dokumenty bez námahy.</translation>
         <translation>DOC</translation>
     </message>
     <message>
+        <source>Daily phrases</source>
+        <translation>Každodenné frázy</translation>
+    </message>
+    <message>
         <source>Dark</source>
         <translation>Tmavý</translation>
     </message>
     <message>
         <source>Date Created</source>
         <translation>Dátum vytvorenia</translation>
+    </message>
+    <message>
+        <source>Decline an offer</source>
+        <translation>Odmietnuť ponuku</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -748,6 +796,10 @@ dokumenty bez námahy.</translation>
         <translation>Vypracuj zmluvu o poskytovaní služieb medzi [poskytovateľ] a [klient] na [opis služieb]. Pokry rozsah, odmenu, platobné podmienky, dobu trvania, ukončenie, zodpovednosť a dôvernosť.</translation>
     </message>
     <message>
+        <source>Draft, polish and reshape text for any occasion.</source>
+        <translation>Navrhujte, vylepšujte a pretvárajte texty pre každú príležitosť.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>Upraviť správu</translation>
     </message>
@@ -760,6 +812,10 @@ dokumenty bez námahy.</translation>
 with formatting</source>
         <translation>Upraviteľný dokument
 s formátovaním</translation>
+    </message>
+    <message>
+        <source>Email Assistant</source>
+        <translation>Asistent e-mailov</translation>
     </message>
     <message>
         <source>Enter text here...</source>
@@ -782,12 +838,28 @@ s formátovaním</translation>
         <translation>Osnova eseje</translation>
     </message>
     <message>
+        <source>Everyday Life</source>
+        <translation>Každodenný život</translation>
+    </message>
+    <message>
+        <source>Everything you need to create, manage, and secure.</source>
+        <translation>Všetko, čo potrebujete na tvorbu, správu a zabezpečenie.</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>Vzrušujúci</translation>
     </message>
     <message>
         <source>Executive summary</source>
         <translation>Manažérske zhrnutie</translation>
+    </message>
+    <message>
+        <source>Explain how photosynthesis works in simple words.</source>
+        <translation>Vysvetli jednoduchými slovami, ako funguje fotosyntéza.</translation>
+    </message>
+    <message>
+        <source>Explain how the internet works with an everyday analogy.</source>
+        <translation>Vysvetli, ako funguje internet, pomocou prirovnania z bežného života.</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -806,8 +878,24 @@ s formátovaním</translation>
         <translation>Vysvetli pomery a úmernosť jasne a zrozumiteľne. Ukáž, ako zjednodušovať pomery, riešiť úlohy na úmernosť a používať tieto pojmy v reálnych situáciách, s riešenými príkladmi.</translation>
     </message>
     <message>
+        <source>Explain simply</source>
+        <translation>Vysvetli jednoducho</translation>
+    </message>
+    <message>
         <source>Explain the Pythagorean theorem in simple terms. Describe how it applies to right-angled triangles, demonstrate the formula with practical examples, and provide practice questions with step-by-step solutions.</source>
         <translation>Vysvetli Pytagorovu vetu jednoducho. Opíš, ako platí pre pravouhlé trojuholníky, ukáž vzorec na praktických príkladoch a pridaj cvičenia s riešením krok za krokom.</translation>
+    </message>
+    <message>
+        <source>Explain the difference between weather and climate.</source>
+        <translation>Vysvetli rozdiel medzi počasím a klímou.</translation>
+    </message>
+    <message>
+        <source>Explain the text I paste next so that a ten-year-old understands it.</source>
+        <translation>Vysvetli text, ktorý vložím, tak, aby mu rozumelo desaťročné dieťa.</translation>
+    </message>
+    <message>
+        <source>Explain when to use the past tense in Italian, with three examples.</source>
+        <translation>Vysvetli, kedy sa v taliančine používa minulý čas, a uveď tri príklady.</translation>
     </message>
     <message>
         <source>Explore Ploqs</source>
@@ -852,8 +940,24 @@ venture.</source>
 pre svoj podnik.</translation>
     </message>
     <message>
+        <source>Fitness Coach</source>
+        <translation>Fitness tréner</translation>
+    </message>
+    <message>
+        <source>Fix my text</source>
+        <translation>Oprav môj text</translation>
+    </message>
+    <message>
         <source>Follow-up email</source>
         <translation>Nadväzujúci e-mail</translation>
+    </message>
+    <message>
+        <source>Follow-up note</source>
+        <translation>Nadväzujúca správa</translation>
+    </message>
+    <message>
+        <source>For a child</source>
+        <translation>Pre dieťa</translation>
     </message>
     <message>
         <source>For extensive
@@ -918,12 +1022,40 @@ passwords.</source>
 a bezpečné heslá.</translation>
     </message>
     <message>
+        <source>Get any idea explained in plain words.</source>
+        <translation>Nechajte si vysvetliť akúkoľvek myšlienku jednoduchými slovami.</translation>
+    </message>
+    <message>
+        <source>Give an analogy</source>
+        <translation>Použi prirovnanie</translation>
+    </message>
+    <message>
+        <source>Grammar Fixer</source>
+        <translation>Oprava gramatiky</translation>
+    </message>
+    <message>
+        <source>Handy help for home, food and travel.</source>
+        <translation>Praktická pomoc pre domácnosť, jedlo a cestovanie.</translation>
+    </message>
+    <message>
+        <source>Healthy breakfast</source>
+        <translation>Zdravé raňajky</translation>
+    </message>
+    <message>
         <source>Hello, There!</source>
         <translation>Dobrý deň!</translation>
     </message>
     <message>
         <source>Help &amp; Support</source>
         <translation>Pomoc a podpora</translation>
+    </message>
+    <message>
+        <source>Help me plan a budget for a five-day trip.</source>
+        <translation>Pomôž mi naplánovať rozpočet na päťdňovú cestu.</translation>
+    </message>
+    <message>
+        <source>Home workout</source>
+        <translation>Cvičenie doma</translation>
     </message>
     <message>
         <source>How can I help you today?</source>
@@ -936,6 +1068,10 @@ a bezpečné heslá.</translation>
     <message>
         <source>I Acknowledge</source>
         <translation>Rozumiem</translation>
+    </message>
+    <message>
+        <source>Icebreakers</source>
+        <translation>Prelomenie ľadov</translation>
     </message>
     <message>
         <source>Image Generator</source>
@@ -974,6 +1110,10 @@ a bezpečné heslá.</translation>
         <translation>Predstav pojem pravdepodobnosti jednoduchým jazykom. Vysvetli výsledky, udalosti, priestory výsledkov a vzorce pravdepodobnosti na príkladoch z každodenného života a pridaj cvičenia s riešením.</translation>
     </message>
     <message>
+        <source>Invalid image type…</source>
+        <translation>Neplatný typ obrázka…</translation>
+    </message>
+    <message>
         <source>Invoice reminder</source>
         <translation>Upomienka faktúry</translation>
     </message>
@@ -988,8 +1128,16 @@ smart tips.</source>
 vďaka šikovným tipom.</translation>
     </message>
     <message>
+        <source>Key points</source>
+        <translation>Hlavné body</translation>
+    </message>
+    <message>
         <source>Keywords (Optional)</source>
         <translation>Kľúčové slová (voliteľné)</translation>
+    </message>
+    <message>
+        <source>Language Tutor</source>
+        <translation>Jazykový lektor</translation>
     </message>
     <message>
         <source>Languages</source>
@@ -1026,6 +1174,10 @@ riešte
         <translation>Naučte sa počítať percentuálny nárast.</translation>
     </message>
     <message>
+        <source>Learning</source>
+        <translation>Učenie</translation>
+    </message>
+    <message>
         <source>Leave application</source>
         <translation>Žiadosť o dovolenku</translation>
     </message>
@@ -1040,6 +1192,34 @@ riešte
     <message>
         <source>Light</source>
         <translation>Svetlý</translation>
+    </message>
+    <message>
+        <source>Make a packing list for a one-week summer holiday.</source>
+        <translation>Zostav zoznam vecí na týždennú letnú dovolenku.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five multiple-choice questions about world history.</source>
+        <translation>Vytvor kvíz s piatimi otázkami s výberom odpovede o svetových dejinách.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five questions about basic science, with the answers at the end.</source>
+        <translation>Vytvor kvíz s piatimi otázkami zo základov prírodných vied, s odpoveďami na konci.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of ten English words to match with their meanings.</source>
+        <translation>Vytvor kvíz s desiatimi anglickými slovami, ku ktorým treba priradiť významy.</translation>
+    </message>
+    <message>
+        <source>Make a weekly plan for a beginner who wants to start running.</source>
+        <translation>Zostav týždenný plán pre začiatočníka, ktorý chce začať behať.</translation>
+    </message>
+    <message>
+        <source>Make it formal</source>
+        <translation>Sprav ho formálnym</translation>
+    </message>
+    <message>
+        <source>Make it shorter</source>
+        <translation>Skráť ho</translation>
     </message>
     <message>
         <source>Make text sound natural and
@@ -1068,11 +1248,19 @@ a pútavý tón.</translation>
         <translation>Stredný</translation>
     </message>
     <message>
+        <source>Meeting Planner</source>
+        <translation>Plánovač stretnutí</translation>
+    </message>
+    <message>
         <source>Meeting agenda</source>
         <translation>Program stretnutia</translation>
     </message>
     <message>
         <source>Meeting minutes</source>
+        <translation>Zápisnica zo stretnutia</translation>
+    </message>
+    <message>
+        <source>Meeting notes</source>
         <translation>Zápisnica zo stretnutia</translation>
     </message>
     <message>
@@ -1132,12 +1320,36 @@ a pútavý tón.</translation>
         <translation>Kontrolný zoznam pre nástup</translation>
     </message>
     <message>
+        <source>One Place, All Tools ✨</source>
+        <translation>Jedno miesto, všetky nástroje ✨</translation>
+    </message>
+    <message>
+        <source>One paragraph</source>
+        <translation>Jeden odsek</translation>
+    </message>
+    <message>
+        <source>Opening line</source>
+        <translation>Úvodná veta</translation>
+    </message>
+    <message>
+        <source>Outline a ten-slide presentation about renewable energy.</source>
+        <translation>Navrhni osnovu prezentácie s desiatimi snímkami o obnoviteľnej energii.</translation>
+    </message>
+    <message>
+        <source>Outline slides and talking points.</source>
+        <translation>Navrhnite osnovu snímok a hlavné body prejavu.</translation>
+    </message>
+    <message>
         <source>Output</source>
         <translation>Výstup</translation>
     </message>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Packing list</source>
+        <translation>Zoznam vecí na cestu</translation>
     </message>
     <message>
         <source>Partnership letter</source>
@@ -1150,6 +1362,10 @@ a pútavý tón.</translation>
     <message>
         <source>Password Length</source>
         <translation>Dĺžka hesla</translation>
+    </message>
+    <message>
+        <source>Past tense</source>
+        <translation>Minulý čas</translation>
     </message>
     <message>
         <source>Paste Text</source>
@@ -1172,8 +1388,24 @@ a pútavý tón.</translation>
         <translation>Pixel art</translation>
     </message>
     <message>
+        <source>Plan a relaxed weekend trip to a city by the sea.</source>
+        <translation>Naplánuj pokojný víkendový výlet do mesta pri mori.</translation>
+    </message>
+    <message>
+        <source>Plan trips, routes and packing lists.</source>
+        <translation>Plánujte cesty, trasy a zoznamy vecí na zbalenie.</translation>
+    </message>
+    <message>
+        <source>Plan, organise and present your work.</source>
+        <translation>Plánujte, organizujte a prezentujte svoju prácu.</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>Starostlivosť o rastliny</translation>
+    </message>
+    <message>
+        <source>Play a waiter in a café in Germany and talk to me in simple German.</source>
+        <translation>Hraj čašníka v kaviarni v Nemecku a rozprávaj sa so mnou jednoduchou nemčinou.</translation>
     </message>
     <message>
         <source>Ploq</source>
@@ -1200,8 +1432,20 @@ a pútavý tón.</translation>
         <translation>Plnomocenstvo</translation>
     </message>
     <message>
+        <source>Practise a new language with a patient tutor.</source>
+        <translation>Precvičujte nový jazyk s trpezlivým lektorom.</translation>
+    </message>
+    <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Priprav cenovú ponuku od [tvoja firma] pre [klient] na [zoznam produktov alebo služieb s množstvom]. Uveď opisy položiek, jednotkové ceny, súčty, dobu platnosti, platobné a dodacie podmienky.</translation>
+    </message>
+    <message>
+        <source>Present your experience at its best.</source>
+        <translation>Ukážte svoje skúsenosti v najlepšom svetle.</translation>
+    </message>
+    <message>
+        <source>Presentation Helper</source>
+        <translation>Pomocník s prezentáciami</translation>
     </message>
     <message>
         <source>Press release</source>
@@ -1248,8 +1492,20 @@ a pútavý tón.</translation>
         <translation>Podaj zrozumiteľný úvod do lineárnych rovníc. Vysvetli premenné, konštanty a koeficienty a ako riešiť lineárne rovnice s jednou neznámou, s príkladmi krok za krokom a cvičeniami.</translation>
     </message>
     <message>
+        <source>Quick dinner</source>
+        <translation>Rýchla večera</translation>
+    </message>
+    <message>
+        <source>Quiz Maker</source>
+        <translation>Tvorca kvízov</translation>
+    </message>
+    <message>
         <source>Quotation</source>
         <translation>Cenová ponuka</translation>
+    </message>
+    <message>
+        <source>Recipe Ideas</source>
+        <translation>Nápady na recepty</translation>
     </message>
     <message>
         <source>Recommendation letter</source>
@@ -1288,6 +1544,10 @@ a pútavý tón.</translation>
         <translation>Nájomná zmluva</translation>
     </message>
     <message>
+        <source>Reply politely</source>
+        <translation>Zdvorilá odpoveď</translation>
+    </message>
+    <message>
         <source>Request letter</source>
         <translation>Žiadosť</translation>
     </message>
@@ -1312,8 +1572,20 @@ a pútavý tón.</translation>
         <translation>Náhľad výsledku</translation>
     </message>
     <message>
+        <source>Resume Builder</source>
+        <translation>Tvorca životopisov</translation>
+    </message>
+    <message>
+        <source>Rewrite the text I paste next in a formal tone.</source>
+        <translation>Prepíš text, ktorý vložím, formálnym tónom.</translation>
+    </message>
+    <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>Prepíš tento text [Naša spoločnosť poskytuje efektívne riešenia, ktoré zlepšujú pracovné postupy a produktivitu na viacerých platformách.] tak, aby znel prirodzenejšie, jasnejšie a ľudskejšie a zachoval si pôvodný význam.</translation>
+    </message>
+    <message>
+        <source>Role play</source>
+        <translation>Hranie rolí</translation>
     </message>
     <message>
         <source>SWOT analysis</source>
@@ -1376,12 +1648,24 @@ a pútavý tón.</translation>
         <translation>Krátky</translation>
     </message>
     <message>
+        <source>Shorten the text I paste next by half and keep its main message.</source>
+        <translation>Skráť text, ktorý vložím, na polovicu a zachovaj jeho hlavné posolstvo.</translation>
+    </message>
+    <message>
+        <source>Simple routines to stay active.</source>
+        <translation>Jednoduché cviky, ako zostať v pohybe.</translation>
+    </message>
+    <message>
         <source>Simplify algebraic expressions with ease.</source>
         <translation>Ľahko zjednodušujte algebrické výrazy.</translation>
     </message>
     <message>
         <source>Simplify the given algebraic expression step by step. Combine like terms, apply algebraic rules where necessary, and explain each transformation until the simplest form is reached.</source>
         <translation>Zjednoduš zadaný algebrický výraz krok za krokom. Zlúč podobné členy, použi potrebné algebrické pravidlá a vysvetli každú úpravu až po najjednoduchší tvar.</translation>
+    </message>
+    <message>
+        <source>Slide outline</source>
+        <translation>Osnova snímok</translation>
     </message>
     <message>
         <source>Social Media Post &amp;
@@ -1402,6 +1686,10 @@ pre sociálne siete</translation>
         <translation>Prečítať nahlas</translation>
     </message>
     <message>
+        <source>Speaker notes</source>
+        <translation>Poznámky rečníka</translation>
+    </message>
+    <message>
         <source>Square</source>
         <translation>Štvorec</translation>
     </message>
@@ -1418,12 +1706,56 @@ pre sociálne siete</translation>
         <translation>Príbehy</translation>
     </message>
     <message>
+        <source>Stretching</source>
+        <translation>Strečing</translation>
+    </message>
+    <message>
         <source>Study guide</source>
         <translation>Študijný sprievodca</translation>
     </message>
     <message>
         <source>Style</source>
         <translation>Štýl</translation>
+    </message>
+    <message>
+        <source>Suggest a quick dinner with pasta and vegetables that takes twenty minutes.</source>
+        <translation>Navrhni rýchlu večeru z cestovín a zeleniny, ktorá zaberie dvadsať minút.</translation>
+    </message>
+    <message>
+        <source>Suggest a recipe that uses leftover rice and eggs.</source>
+        <translation>Navrhni recept, ktorý využije zvyšnú ryžu a vajcia.</translation>
+    </message>
+    <message>
+        <source>Suggest a short stretching routine for people who sit all day.</source>
+        <translation>Navrhni krátku zostavu strečingu pre ľudí, ktorí celý deň sedia.</translation>
+    </message>
+    <message>
+        <source>Suggest five short icebreaker questions for a remote team meeting.</source>
+        <translation>Navrhni päť krátkych otázok na prelomenie ľadov pre online poradu tímu.</translation>
+    </message>
+    <message>
+        <source>Suggest three healthy breakfast ideas for a busy week.</source>
+        <translation>Navrhni tri nápady na zdravé raňajky na rušný týždeň.</translation>
+    </message>
+    <message>
+        <source>Suggest three strong opening lines for a talk about teamwork.</source>
+        <translation>Navrhni tri silné úvodné vety pre prednášku o tímovej spolupráci.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in five bullet points.</source>
+        <translation>Zhrň text, ktorý vložím, do piatich odrážok.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in one short paragraph.</source>
+        <translation>Zhrň text, ktorý vložím, do jedného krátkeho odseku.</translation>
+    </message>
+    <message>
+        <source>Summarizer</source>
+        <translation>Zhrňovač</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Zhrnutie</translation>
     </message>
     <message>
         <source>System</source>
@@ -1442,6 +1774,10 @@ pre sociálne siete</translation>
         <translation>Vysvetli krok za krokom, ako rozkladať mnohočleny na súčin. Opíš bežné postupy, ako je vyberanie najväčšieho spoločného deliteľa, rozklad trojčlenov a rozpoznávanie vzorcov, s riešenými príkladmi.</translation>
     </message>
     <message>
+        <source>Teach me ten useful everyday phrases in Spanish, with their meanings.</source>
+        <translation>Nauč ma desať užitočných každodenných fráz v španielčine aj s ich významom.</translation>
+    </message>
+    <message>
         <source>Teach the fundamentals of fractions in a beginner-friendly way. Explain equivalent fractions, simplifying fractions, comparing fractions, and performing basic operations using clear examples and practice exercises.</source>
         <translation>Vysvetli základy zlomkov zrozumiteľne pre začiatočníkov. Preber rovnocenné zlomky, krátenie a porovnávanie zlomkov aj základné počtové operácie s jasnými príkladmi a cvičeniami.</translation>
     </message>
@@ -1452,6 +1788,10 @@ pre sociálne siete</translation>
     <message>
         <source>Terms of service</source>
         <translation>Podmienky služby</translation>
+    </message>
+    <message>
+        <source>Test yourself with quick questions.</source>
+        <translation>Otestujte sa rýchlymi otázkami.</translation>
     </message>
     <message>
         <source>Thank-you letter</source>
@@ -1494,6 +1834,14 @@ pre sociálne siete</translation>
         <translation>Tón</translation>
     </message>
     <message>
+        <source>Travel Planner</source>
+        <translation>Plánovač ciest</translation>
+    </message>
+    <message>
+        <source>Travel budget</source>
+        <translation>Cestovný rozpočet</translation>
+    </message>
+    <message>
         <source>Trending Models</source>
         <translation>Obľúbené modely</translation>
     </message>
@@ -1512,12 +1860,50 @@ instantly.</source>
 obrázky v okamihu.</translation>
     </message>
     <message>
+        <source>Turn long text into its key points.</source>
+        <translation>Premeňte dlhý text na jeho hlavné body.</translation>
+    </message>
+    <message>
+        <source>Turn my job duties into three achievement bullet points for a resume.</source>
+        <translation>Premeň moje pracovné povinnosti na tri body o úspechoch do životopisu.</translation>
+    </message>
+    <message>
+        <source>Turn the rough meeting notes I paste next into a tidy summary with action items.</source>
+        <translation>Sprav z hrubých poznámok zo stretnutia, ktoré vložím, prehľadné zhrnutie s úlohami.</translation>
+    </message>
+    <message>
+        <source>Understand new topics step by step.</source>
+        <translation>Pochopte nové témy krok za krokom.</translation>
+    </message>
+    <message>
         <source>Understand ratios and proportions clearly.</source>
         <translation>Pochopte jasne pomery a úmernosť.</translation>
     </message>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Pochopte Pytagorovu vetu na príkladoch.</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>Nahrať teraz</translation>
+    </message>
+    <message>
+        <source>Upload Plant Picture</source>
+        <translation>Nahrať fotku rastliny</translation>
+    </message>
+    <message>
+        <source>Upload or drag &amp; drop your
+image here (Limit: 10MB)</source>
+        <translation>Nahrajte alebo sem presuňte
+svoj obrázok (limit: 10MB)</translation>
+    </message>
+    <message>
+        <source>Use leftovers</source>
+        <translation>Využi zvyšky</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>Slovná zásoba</translation>
     </message>
     <message>
         <source>Watercolor</source>
@@ -1530,6 +1916,14 @@ obrázky v okamihu.</translation>
     <message>
         <source>Web search is unavailable for this model</source>
         <translation>Vyhľadávanie na webe nie je pre tento model dostupné</translation>
+    </message>
+    <message>
+        <source>Weekend trip</source>
+        <translation>Víkendový výlet</translation>
+    </message>
+    <message>
+        <source>Weekly plan</source>
+        <translation>Týždenný plán</translation>
     </message>
     <message>
         <source>Weekly status update</source>
@@ -1552,8 +1946,16 @@ obrázky v okamihu.</translation>
         <translation>Slová, ktoré chcete mať v názve firmy.</translation>
     </message>
     <message>
+        <source>Work</source>
+        <translation>Práca</translation>
+    </message>
+    <message>
         <source>Work through an algebra problem step by step.</source>
         <translation>Vyriešte algebrickú úlohu krok za krokom.</translation>
+    </message>
+    <message>
+        <source>World history</source>
+        <translation>Svetové dejiny</translation>
     </message>
     <message>
         <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
@@ -1574,6 +1976,10 @@ obrázky v okamihu.</translation>
     <message>
         <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
         <translation>Napíš profil spoločnosti [názov firmy], firmy z odboru [odbor] založenej v roku [rok]. Opíš jej poslanie, služby, kľúčových klientov, tím, úspechy a kontaktné údaje.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for a marketing assistant position.</source>
+        <translation>Napíš motivačný list na pozíciu asistenta marketingu.</translation>
     </message>
     <message>
         <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
@@ -1598,6 +2004,10 @@ obrázky v okamihu.</translation>
     <message>
         <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
         <translation>Napíš formálny list pre [príjemca] so žiadosťou o [čo potrebuješ]. Vysvetli dôvod žiadosti, podstatné podrobnosti a dátum, do ktorého je potrebná odpoveď.</translation>
+    </message>
+    <message>
+        <source>Write a friendly email that declines an offer but keeps the door open.</source>
+        <translation>Napíš priateľský e-mail, ktorý odmietne ponuku, ale nechá dvere otvorené.</translation>
     </message>
     <message>
         <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
@@ -1640,6 +2050,10 @@ obrázky v okamihu.</translation>
         <translation>Napíš zdvorilú upomienku klientovi [klient] k faktúre [číslo] na sumu [suma] splatnej [dátum]. Zopakuj platobné údaje a požiadaj o potvrdenie, kedy bude platba uhradená.</translation>
     </message>
     <message>
+        <source>Write a polite reply to an email that asks for a meeting next week.</source>
+        <translation>Napíš zdvorilú odpoveď na e-mail, ktorý žiada o stretnutie budúci týždeň.</translation>
+    </message>
+    <message>
         <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
         <translation>Napíš tlačovú správu oznamujúcu [novinka, napr. uvedenie produktu] spoločnosti [firma] dňa [dátum]. Uveď titulok, silný úvodný odsek, citát od [hovorca], kľúčové podrobnosti a informácie o firme.</translation>
     </message>
@@ -1668,6 +2082,14 @@ obrázky v okamihu.</translation>
         <translation>Napíš výskumný návrh na tému [téma výskumu]. Uveď východiská, výskumné otázky, ciele, metodiku, očakávané výsledky, harmonogram a nadpisy zoznamu literatúry.</translation>
     </message>
     <message>
+        <source>Write a short follow-up email after a job interview.</source>
+        <translation>Napíš krátky nadväzujúci e-mail po pracovnom pohovore.</translation>
+    </message>
+    <message>
+        <source>Write a short professional summary for the resume of a junior web developer.</source>
+        <translation>Napíš krátke profesijné zhrnutie do životopisu juniorného webového vývojára.</translation>
+    </message>
+    <message>
         <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
         <translation>Napíš štandardný operačný postup pre [proces] vo firme [firma]. Uveď účel, rozsah, roly, potrebné materiály, očíslované pokyny krok za krokom a kontroly kvality.</translation>
     </message>
@@ -1688,6 +2110,10 @@ obrázky v okamihu.</translation>
         <translation>Napíš týždennú správu o stave pre [projekt alebo tím] za týždeň od [dátum]. Zhrň dokončenú prácu, rozpracovanú prácu, prekážky, riziká a priority na budúci týždeň.</translation>
     </message>
     <message>
+        <source>Write an agenda for a one-hour team meeting about a product launch.</source>
+        <translation>Napíš program hodinového tímového stretnutia o uvedení produktu na trh.</translation>
+    </message>
+    <message>
         <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
         <translation>Napíš správu o [incident], ku ktorému došlo v [miesto] dňa [dátum]. Opíš, čo sa stalo, zúčastnené osoby, dopad, okamžite prijaté opatrenia a opatrenia na prevenciu.</translation>
     </message>
@@ -1700,6 +2126,10 @@ obrázky v okamihu.</translation>
         <translation>Napíš manuál značky [názov značky]. Opíš poslanie, osobnosť, tón komunikácie, používanie loga, farebnú paletu, typografiu a príklady toho, čo robiť a čomu sa vyhnúť.</translation>
     </message>
     <message>
+        <source>Write clear emails in the right tone.</source>
+        <translation>Píšte jasné e-maily v správnom tóne.</translation>
+    </message>
+    <message>
         <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
         <translation>Napíš formálnu zápisnicu zo stretnutia [tím alebo výbor] konaného [dátum]. Uveď účastníkov, body programu, zhrnutie každej diskusie, prijaté rozhodnutia a úlohy so zodpovednými osobami a termínmi.</translation>
     </message>
@@ -1708,8 +2138,16 @@ obrázky v okamihu.</translation>
         <translation>Napíš poznámky z úvodného stretnutia projektu [názov projektu]. Pokry ciele, rozsah, roly a zodpovednosti, míľniky, komunikačný plán a otvorené otázky.</translation>
     </message>
     <message>
+        <source>Write speaker notes for a slide that shows our quarterly results.</source>
+        <translation>Napíš poznámky rečníka k snímke s našimi štvrťročnými výsledkami.</translation>
+    </message>
+    <message>
         <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
         <translation>Napíš podmienky služby pre [názov webu alebo aplikácie], [krátky opis]. Pokry prijatie podmienok, používateľské účty, prípustné používanie, platby, duševné vlastníctvo, vylúčenie zodpovednosti a ukončenie.</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>Písanie</translation>
     </message>
     <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>

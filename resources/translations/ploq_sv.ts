@@ -404,6 +404,10 @@
         <translation>AI-prompt</translation>
     </message>
     <message>
+        <source>Achievements</source>
+        <translation>Prestationer</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Lägg till bokstäver</translation>
     </message>
@@ -418,6 +422,14 @@
     <message>
         <source>Add Special Characters</source>
         <translation>Lägg till specialtecken</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Dagordning</translation>
+    </message>
+    <message>
+        <source>Agendas and notes for focused meetings.</source>
+        <translation>Dagordningar och anteckningar för fokuserade möten.</translation>
     </message>
     <message>
         <source>An abandoned amusement park overgrown with vines.</source>
@@ -498,6 +510,10 @@
     <message>
         <source>Back</source>
         <translation>Tillbaka</translation>
+    </message>
+    <message>
+        <source>Basic science</source>
+        <translation>Grundläggande naturvetenskap</translation>
     </message>
     <message>
         <source>Best for sharing
@@ -602,6 +618,14 @@ och skriva ut</translation>
         <translation>Företagsprofil</translation>
     </message>
     <message>
+        <source>Compare two ideas</source>
+        <translation>Jämför två begrepp</translation>
+    </message>
+    <message>
+        <source>Concept Explainer</source>
+        <translation>Begreppsförklarare</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>Självsäker</translation>
     </message>
@@ -612,6 +636,10 @@ och skriva ut</translation>
     <message>
         <source>Convert this AI-style text [The platform uses AI to generate fast, accurate, and context-aware responses.] into natural, professional, and reader-friendly language.</source>
         <translation>Omvandla den här AI-mässiga texten [Plattformen använder AI för att skapa snabba, korrekta och kontextmedvetna svar.] till ett naturligt, professionellt och läsvänligt språk.</translation>
+    </message>
+    <message>
+        <source>Cook something good with what you have.</source>
+        <translation>Laga något gott av det du har hemma.</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -628,6 +656,14 @@ och skriva ut</translation>
     <message>
         <source>Copy Password</source>
         <translation>Kopiera lösenord</translation>
+    </message>
+    <message>
+        <source>Correct grammar and spelling, keep your voice.</source>
+        <translation>Rätta grammatik och stavning och behåll din egen röst.</translation>
+    </message>
+    <message>
+        <source>Correct the grammar and spelling of the text I paste next without changing its meaning.</source>
+        <translation>Rätta grammatik och stavning i texten jag klistrar in härnäst utan att ändra dess betydelse.</translation>
     </message>
     <message>
         <source>Course syllabus</source>
@@ -666,6 +702,10 @@ och skriva ut</translation>
         <translation>Skapa en studieguide för [ämne eller prov] som täcker [områden]. Sammanfatta nyckelbegrepp, definitioner och formler, och lägg till tio övningsfrågor med svar.</translation>
     </message>
     <message>
+        <source>Create a twenty-minute home workout without equipment.</source>
+        <translation>Gör ett träningspass på tjugo minuter hemma utan redskap.</translation>
+    </message>
+    <message>
         <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
         <translation>Skapa en plan för sociala medier på två veckor för [varumärke] på [plattformar]. Ange målet för varje vecka och ett inlägg per dag med text, format och föreslagen tid.</translation>
     </message>
@@ -692,12 +732,20 @@ utan ansträngning.</translation>
         <translation>DOC</translation>
     </message>
     <message>
+        <source>Daily phrases</source>
+        <translation>Vardagsfraser</translation>
+    </message>
+    <message>
         <source>Dark</source>
         <translation>Mörkt</translation>
     </message>
     <message>
         <source>Date Created</source>
         <translation>Skapad</translation>
+    </message>
+    <message>
+        <source>Decline an offer</source>
+        <translation>Tacka nej till ett erbjudande</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -748,6 +796,10 @@ utan ansträngning.</translation>
         <translation>Upprätta ett tjänsteavtal mellan [leverantör] och [kund] för [beskrivning av tjänsterna]. Täck omfattning, arvoden, betalningsvillkor, avtalstid, uppsägning, ansvar och sekretess.</translation>
     </message>
     <message>
+        <source>Draft, polish and reshape text for any occasion.</source>
+        <translation>Skriv, putsa och omforma text för alla tillfällen.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>Redigera meddelande</translation>
     </message>
@@ -760,6 +812,10 @@ utan ansträngning.</translation>
 with formatting</source>
         <translation>Redigerbart dokument
 med formatering</translation>
+    </message>
+    <message>
+        <source>Email Assistant</source>
+        <translation>E-postassistent</translation>
     </message>
     <message>
         <source>Enter text here...</source>
@@ -782,12 +838,28 @@ med formatering</translation>
         <translation>Disposition för uppsats</translation>
     </message>
     <message>
+        <source>Everyday Life</source>
+        <translation>Vardagsliv</translation>
+    </message>
+    <message>
+        <source>Everything you need to create, manage, and secure.</source>
+        <translation>Allt du behöver för att skapa, hantera och skydda.</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>Spännande</translation>
     </message>
     <message>
         <source>Executive summary</source>
         <translation>Ledningssammanfattning</translation>
+    </message>
+    <message>
+        <source>Explain how photosynthesis works in simple words.</source>
+        <translation>Förklara med enkla ord hur fotosyntesen fungerar.</translation>
+    </message>
+    <message>
+        <source>Explain how the internet works with an everyday analogy.</source>
+        <translation>Förklara hur internet fungerar med en vardaglig liknelse.</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -806,8 +878,24 @@ med formatering</translation>
         <translation>Förklara förhållanden och proportioner på ett tydligt och lättbegripligt sätt. Visa hur man förenklar förhållanden, löser proportionsproblem och tillämpar begreppen i vardagliga situationer med lösta exempel.</translation>
     </message>
     <message>
+        <source>Explain simply</source>
+        <translation>Förklara enkelt</translation>
+    </message>
+    <message>
         <source>Explain the Pythagorean theorem in simple terms. Describe how it applies to right-angled triangles, demonstrate the formula with practical examples, and provide practice questions with step-by-step solutions.</source>
         <translation>Förklara Pythagoras sats på ett enkelt sätt. Beskriv hur den gäller för rätvinkliga trianglar, visa formeln med praktiska exempel och ge övningsuppgifter med lösningar steg för steg.</translation>
+    </message>
+    <message>
+        <source>Explain the difference between weather and climate.</source>
+        <translation>Förklara skillnaden mellan väder och klimat.</translation>
+    </message>
+    <message>
+        <source>Explain the text I paste next so that a ten-year-old understands it.</source>
+        <translation>Förklara texten jag klistrar in härnäst så att en tioåring förstår den.</translation>
+    </message>
+    <message>
+        <source>Explain when to use the past tense in Italian, with three examples.</source>
+        <translation>Förklara när man använder dåtid på italienska, med tre exempel.</translation>
     </message>
     <message>
         <source>Explore Ploqs</source>
@@ -852,8 +940,24 @@ venture.</source>
 ditt företag.</translation>
     </message>
     <message>
+        <source>Fitness Coach</source>
+        <translation>Träningscoach</translation>
+    </message>
+    <message>
+        <source>Fix my text</source>
+        <translation>Rätta min text</translation>
+    </message>
+    <message>
         <source>Follow-up email</source>
         <translation>Uppföljningsmejl</translation>
+    </message>
+    <message>
+        <source>Follow-up note</source>
+        <translation>Uppföljning</translation>
+    </message>
+    <message>
+        <source>For a child</source>
+        <translation>För ett barn</translation>
     </message>
     <message>
         <source>For extensive
@@ -918,12 +1022,40 @@ passwords.</source>
 lösenord.</translation>
     </message>
     <message>
+        <source>Get any idea explained in plain words.</source>
+        <translation>Få vilken idé som helst förklarad med enkla ord.</translation>
+    </message>
+    <message>
+        <source>Give an analogy</source>
+        <translation>Ge en liknelse</translation>
+    </message>
+    <message>
+        <source>Grammar Fixer</source>
+        <translation>Grammatikrättare</translation>
+    </message>
+    <message>
+        <source>Handy help for home, food and travel.</source>
+        <translation>Praktisk hjälp för hemmet, maten och resan.</translation>
+    </message>
+    <message>
+        <source>Healthy breakfast</source>
+        <translation>Nyttig frukost</translation>
+    </message>
+    <message>
         <source>Hello, There!</source>
         <translation>Hej där!</translation>
     </message>
     <message>
         <source>Help &amp; Support</source>
         <translation>Hjälp &amp; support</translation>
+    </message>
+    <message>
+        <source>Help me plan a budget for a five-day trip.</source>
+        <translation>Hjälp mig att planera en budget för en femdagarsresa.</translation>
+    </message>
+    <message>
+        <source>Home workout</source>
+        <translation>Hemmaträning</translation>
     </message>
     <message>
         <source>How can I help you today?</source>
@@ -936,6 +1068,10 @@ lösenord.</translation>
     <message>
         <source>I Acknowledge</source>
         <translation>Jag förstår</translation>
+    </message>
+    <message>
+        <source>Icebreakers</source>
+        <translation>Isbrytare</translation>
     </message>
     <message>
         <source>Image Generator</source>
@@ -974,6 +1110,10 @@ lösenord.</translation>
         <translation>Introducera begreppet sannolikhet på ett enkelt språk. Förklara utfall, händelser, utfallsrum och sannolikhetsformler med vardagliga exempel, följt av övningsuppgifter med lösningar.</translation>
     </message>
     <message>
+        <source>Invalid image type…</source>
+        <translation>Ogiltig bildtyp…</translation>
+    </message>
+    <message>
         <source>Invoice reminder</source>
         <translation>Betalningspåminnelse</translation>
     </message>
@@ -988,8 +1128,16 @@ smart tips.</source>
 smarta tips.</translation>
     </message>
     <message>
+        <source>Key points</source>
+        <translation>Huvudpunkter</translation>
+    </message>
+    <message>
         <source>Keywords (Optional)</source>
         <translation>Nyckelord (valfritt)</translation>
+    </message>
+    <message>
+        <source>Language Tutor</source>
+        <translation>Språkhandledare</translation>
     </message>
     <message>
         <source>Languages</source>
@@ -1026,6 +1174,10 @@ enkelt.</translation>
         <translation>Lär dig beräkna procentuell ökning.</translation>
     </message>
     <message>
+        <source>Learning</source>
+        <translation>Lärande</translation>
+    </message>
+    <message>
         <source>Leave application</source>
         <translation>Ledighetsansökan</translation>
     </message>
@@ -1040,6 +1192,34 @@ enkelt.</translation>
     <message>
         <source>Light</source>
         <translation>Ljust</translation>
+    </message>
+    <message>
+        <source>Make a packing list for a one-week summer holiday.</source>
+        <translation>Gör en packlista för en veckas sommarsemester.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five multiple-choice questions about world history.</source>
+        <translation>Gör ett quiz med fem flervalsfrågor om världshistoria.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five questions about basic science, with the answers at the end.</source>
+        <translation>Gör ett quiz med fem frågor om grundläggande naturvetenskap, med svaren i slutet.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of ten English words to match with their meanings.</source>
+        <translation>Gör ett quiz med tio engelska ord att para ihop med deras betydelser.</translation>
+    </message>
+    <message>
+        <source>Make a weekly plan for a beginner who wants to start running.</source>
+        <translation>Gör en veckoplan för en nybörjare som vill börja springa.</translation>
+    </message>
+    <message>
+        <source>Make it formal</source>
+        <translation>Gör den formell</translation>
+    </message>
+    <message>
+        <source>Make it shorter</source>
+        <translation>Gör den kortare</translation>
     </message>
     <message>
         <source>Make text sound natural and
@@ -1068,12 +1248,20 @@ och engagerande.</translation>
         <translation>Mellan</translation>
     </message>
     <message>
+        <source>Meeting Planner</source>
+        <translation>Mötesplanerare</translation>
+    </message>
+    <message>
         <source>Meeting agenda</source>
         <translation>Dagordning</translation>
     </message>
     <message>
         <source>Meeting minutes</source>
         <translation>Mötesprotokoll</translation>
+    </message>
+    <message>
+        <source>Meeting notes</source>
+        <translation>Mötesanteckningar</translation>
     </message>
     <message>
         <source>Minimalist</source>
@@ -1132,12 +1320,36 @@ och engagerande.</translation>
         <translation>Introduktionschecklista</translation>
     </message>
     <message>
+        <source>One Place, All Tools ✨</source>
+        <translation>En plats, alla verktyg ✨</translation>
+    </message>
+    <message>
+        <source>One paragraph</source>
+        <translation>Ett stycke</translation>
+    </message>
+    <message>
+        <source>Opening line</source>
+        <translation>Inledningsfras</translation>
+    </message>
+    <message>
+        <source>Outline a ten-slide presentation about renewable energy.</source>
+        <translation>Gör en disposition för en presentation på tio bilder om förnybar energi.</translation>
+    </message>
+    <message>
+        <source>Outline slides and talking points.</source>
+        <translation>Disponera bilder och talpunkter.</translation>
+    </message>
+    <message>
         <source>Output</source>
         <translation>Utdata</translation>
     </message>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Packing list</source>
+        <translation>Packlista</translation>
     </message>
     <message>
         <source>Partnership letter</source>
@@ -1150,6 +1362,10 @@ och engagerande.</translation>
     <message>
         <source>Password Length</source>
         <translation>Lösenordslängd</translation>
+    </message>
+    <message>
+        <source>Past tense</source>
+        <translation>Dåtid</translation>
     </message>
     <message>
         <source>Paste Text</source>
@@ -1172,8 +1388,24 @@ och engagerande.</translation>
         <translation>Pixelkonst</translation>
     </message>
     <message>
+        <source>Plan a relaxed weekend trip to a city by the sea.</source>
+        <translation>Planera en avslappnad helgresa till en stad vid havet.</translation>
+    </message>
+    <message>
+        <source>Plan trips, routes and packing lists.</source>
+        <translation>Planera resor, rutter och packlistor.</translation>
+    </message>
+    <message>
+        <source>Plan, organise and present your work.</source>
+        <translation>Planera, organisera och presentera ditt arbete.</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>Växtskötsel</translation>
+    </message>
+    <message>
+        <source>Play a waiter in a café in Germany and talk to me in simple German.</source>
+        <translation>Spela servitör på ett kafé i Tyskland och prata med mig på enkel tyska.</translation>
     </message>
     <message>
         <source>Ploq</source>
@@ -1200,8 +1432,20 @@ och engagerande.</translation>
         <translation>Fullmakt</translation>
     </message>
     <message>
+        <source>Practise a new language with a patient tutor.</source>
+        <translation>Öva ett nytt språk med en tålmodig handledare.</translation>
+    </message>
+    <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Ta fram en offert från [ditt företag] till [kund] för [lista över produkter eller tjänster med antal]. Ta med artikelbeskrivningar, styckpriser, summor, giltighetstid, betalnings- och leveransvillkor.</translation>
+    </message>
+    <message>
+        <source>Present your experience at its best.</source>
+        <translation>Visa din erfarenhet från sin bästa sida.</translation>
+    </message>
+    <message>
+        <source>Presentation Helper</source>
+        <translation>Presentationshjälp</translation>
     </message>
     <message>
         <source>Press release</source>
@@ -1248,8 +1492,20 @@ och engagerande.</translation>
         <translation>Ge en nybörjarvänlig introduktion till linjära ekvationer. Förklara variabler, konstanter och koefficienter och hur man löser linjära ekvationer med en obekant, med exempel steg för steg och övningsuppgifter.</translation>
     </message>
     <message>
+        <source>Quick dinner</source>
+        <translation>Snabb middag</translation>
+    </message>
+    <message>
+        <source>Quiz Maker</source>
+        <translation>Quizskapare</translation>
+    </message>
+    <message>
         <source>Quotation</source>
         <translation>Offert</translation>
+    </message>
+    <message>
+        <source>Recipe Ideas</source>
+        <translation>Receptidéer</translation>
     </message>
     <message>
         <source>Recommendation letter</source>
@@ -1288,6 +1544,10 @@ och engagerande.</translation>
         <translation>Hyresavtal</translation>
     </message>
     <message>
+        <source>Reply politely</source>
+        <translation>Svara artigt</translation>
+    </message>
+    <message>
         <source>Request letter</source>
         <translation>Förfrågningsbrev</translation>
     </message>
@@ -1312,8 +1572,20 @@ och engagerande.</translation>
         <translation>Förhandsvisning</translation>
     </message>
     <message>
+        <source>Resume Builder</source>
+        <translation>CV-byggare</translation>
+    </message>
+    <message>
+        <source>Rewrite the text I paste next in a formal tone.</source>
+        <translation>Skriv om texten jag klistrar in härnäst i en formell ton.</translation>
+    </message>
+    <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>Skriv om den här texten [Vårt företag erbjuder effektiva lösningar som förbättrar arbetsflöden och produktivitet på flera plattformar.] så att den låter mer naturlig, tydlig och mänsklig men behåller den ursprungliga betydelsen.</translation>
+    </message>
+    <message>
+        <source>Role play</source>
+        <translation>Rollspel</translation>
     </message>
     <message>
         <source>SWOT analysis</source>
@@ -1376,12 +1648,24 @@ och engagerande.</translation>
         <translation>Kort</translation>
     </message>
     <message>
+        <source>Shorten the text I paste next by half and keep its main message.</source>
+        <translation>Korta texten jag klistrar in härnäst till hälften och behåll huvudbudskapet.</translation>
+    </message>
+    <message>
+        <source>Simple routines to stay active.</source>
+        <translation>Enkla rutiner för att hålla dig aktiv.</translation>
+    </message>
+    <message>
         <source>Simplify algebraic expressions with ease.</source>
         <translation>Förenkla algebraiska uttryck med lätthet.</translation>
     </message>
     <message>
         <source>Simplify the given algebraic expression step by step. Combine like terms, apply algebraic rules where necessary, and explain each transformation until the simplest form is reached.</source>
         <translation>Förenkla det givna algebraiska uttrycket steg för steg. Slå ihop lika termer, tillämpa algebraiska regler där det behövs och förklara varje omskrivning tills den enklaste formen är nådd.</translation>
+    </message>
+    <message>
+        <source>Slide outline</source>
+        <translation>Bildöversikt</translation>
     </message>
     <message>
         <source>Social Media Post &amp;
@@ -1402,6 +1686,10 @@ för sociala medier</translation>
         <translation>Läs upp</translation>
     </message>
     <message>
+        <source>Speaker notes</source>
+        <translation>Talaranteckningar</translation>
+    </message>
+    <message>
         <source>Square</source>
         <translation>Kvadrat</translation>
     </message>
@@ -1418,12 +1706,56 @@ för sociala medier</translation>
         <translation>Berättelser</translation>
     </message>
     <message>
+        <source>Stretching</source>
+        <translation>Stretching</translation>
+    </message>
+    <message>
         <source>Study guide</source>
         <translation>Studieguide</translation>
     </message>
     <message>
         <source>Style</source>
         <translation>Stil</translation>
+    </message>
+    <message>
+        <source>Suggest a quick dinner with pasta and vegetables that takes twenty minutes.</source>
+        <translation>Föreslå en snabb middag med pasta och grönsaker som tar tjugo minuter.</translation>
+    </message>
+    <message>
+        <source>Suggest a recipe that uses leftover rice and eggs.</source>
+        <translation>Föreslå ett recept som använder överbliven ris och ägg.</translation>
+    </message>
+    <message>
+        <source>Suggest a short stretching routine for people who sit all day.</source>
+        <translation>Föreslå en kort stretchingrutin för den som sitter stilla hela dagen.</translation>
+    </message>
+    <message>
+        <source>Suggest five short icebreaker questions for a remote team meeting.</source>
+        <translation>Föreslå fem korta isbrytarfrågor för ett distansmöte med teamet.</translation>
+    </message>
+    <message>
+        <source>Suggest three healthy breakfast ideas for a busy week.</source>
+        <translation>Föreslå tre idéer till nyttig frukost för en hektisk vecka.</translation>
+    </message>
+    <message>
+        <source>Suggest three strong opening lines for a talk about teamwork.</source>
+        <translation>Föreslå tre starka inledningsfraser för ett föredrag om lagarbete.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in five bullet points.</source>
+        <translation>Sammanfatta texten jag klistrar in härnäst i fem punkter.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in one short paragraph.</source>
+        <translation>Sammanfatta texten jag klistrar in härnäst i ett kort stycke.</translation>
+    </message>
+    <message>
+        <source>Summarizer</source>
+        <translation>Sammanfattare</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Sammanfattning</translation>
     </message>
     <message>
         <source>System</source>
@@ -1442,6 +1774,10 @@ för sociala medier</translation>
         <translation>Lär ut steg för steg hur man faktoriserar polynom. Förklara vanliga tekniker, som att bryta ut största gemensamma faktor, faktorisera tretermsuttryck och känna igen särskilda mönster, med lösta exempel.</translation>
     </message>
     <message>
+        <source>Teach me ten useful everyday phrases in Spanish, with their meanings.</source>
+        <translation>Lär mig tio användbara vardagsfraser på spanska med deras betydelse.</translation>
+    </message>
+    <message>
         <source>Teach the fundamentals of fractions in a beginner-friendly way. Explain equivalent fractions, simplifying fractions, comparing fractions, and performing basic operations using clear examples and practice exercises.</source>
         <translation>Lär ut grunderna i bråk på ett nybörjarvänligt sätt. Förklara likvärdiga bråk, förkortning och jämförelse av bråk samt de fyra räknesätten, med tydliga exempel och övningar.</translation>
     </message>
@@ -1452,6 +1788,10 @@ för sociala medier</translation>
     <message>
         <source>Terms of service</source>
         <translation>Användarvillkor</translation>
+    </message>
+    <message>
+        <source>Test yourself with quick questions.</source>
+        <translation>Testa dig själv med snabba frågor.</translation>
     </message>
     <message>
         <source>Thank-you letter</source>
@@ -1494,6 +1834,14 @@ för sociala medier</translation>
         <translation>Ton</translation>
     </message>
     <message>
+        <source>Travel Planner</source>
+        <translation>Reseplanerare</translation>
+    </message>
+    <message>
+        <source>Travel budget</source>
+        <translation>Resebudget</translation>
+    </message>
+    <message>
         <source>Trending Models</source>
         <translation>Populära modeller</translation>
     </message>
@@ -1512,12 +1860,50 @@ instantly.</source>
 bilder på direkten.</translation>
     </message>
     <message>
+        <source>Turn long text into its key points.</source>
+        <translation>Gör om lång text till dess huvudpunkter.</translation>
+    </message>
+    <message>
+        <source>Turn my job duties into three achievement bullet points for a resume.</source>
+        <translation>Gör om mina arbetsuppgifter till tre punkter om prestationer för ett cv.</translation>
+    </message>
+    <message>
+        <source>Turn the rough meeting notes I paste next into a tidy summary with action items.</source>
+        <translation>Gör om de röriga mötesanteckningarna jag klistrar in härnäst till en prydlig sammanfattning med åtgärdspunkter.</translation>
+    </message>
+    <message>
+        <source>Understand new topics step by step.</source>
+        <translation>Förstå nya ämnen steg för steg.</translation>
+    </message>
+    <message>
         <source>Understand ratios and proportions clearly.</source>
         <translation>Förstå förhållanden och proportioner tydligt.</translation>
     </message>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Förstå Pythagoras sats med exempel.</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>Ladda upp nu</translation>
+    </message>
+    <message>
+        <source>Upload Plant Picture</source>
+        <translation>Ladda upp bild på växt</translation>
+    </message>
+    <message>
+        <source>Upload or drag &amp; drop your
+image here (Limit: 10MB)</source>
+        <translation>Ladda upp eller dra och släpp
+din bild här (gräns: 10MB)</translation>
+    </message>
+    <message>
+        <source>Use leftovers</source>
+        <translation>Använd rester</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>Ordförråd</translation>
     </message>
     <message>
         <source>Watercolor</source>
@@ -1530,6 +1916,14 @@ bilder på direkten.</translation>
     <message>
         <source>Web search is unavailable for this model</source>
         <translation>Webbsökning är inte tillgänglig för den här modellen</translation>
+    </message>
+    <message>
+        <source>Weekend trip</source>
+        <translation>Helgresa</translation>
+    </message>
+    <message>
+        <source>Weekly plan</source>
+        <translation>Veckoplan</translation>
     </message>
     <message>
         <source>Weekly status update</source>
@@ -1552,8 +1946,16 @@ bilder på direkten.</translation>
         <translation>Ord du vill ha med i ditt företagsnamn.</translation>
     </message>
     <message>
+        <source>Work</source>
+        <translation>Arbete</translation>
+    </message>
+    <message>
         <source>Work through an algebra problem step by step.</source>
         <translation>Lös ett algebraproblem steg för steg.</translation>
+    </message>
+    <message>
+        <source>World history</source>
+        <translation>Världshistoria</translation>
     </message>
     <message>
         <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
@@ -1574,6 +1976,10 @@ bilder på direkten.</translation>
     <message>
         <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
         <translation>Skriv en företagsprofil för [företagsnamn], ett företag inom [bransch] grundat [år]. Beskriv uppdrag, tjänster, viktiga kunder, team, resultat och kontaktuppgifter.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for a marketing assistant position.</source>
+        <translation>Skriv ett personligt brev för en tjänst som marknadsassistent.</translation>
     </message>
     <message>
         <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
@@ -1598,6 +2004,10 @@ bilder på direkten.</translation>
     <message>
         <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
         <translation>Skriv ett formellt brev till [mottagare] med en begäran om [det du behöver]. Förklara skälet till begäran, relevanta detaljer och när ett svar behövs senast.</translation>
+    </message>
+    <message>
+        <source>Write a friendly email that declines an offer but keeps the door open.</source>
+        <translation>Skriv ett vänligt mejl som tackar nej till ett erbjudande men håller dörren öppen.</translation>
     </message>
     <message>
         <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
@@ -1640,6 +2050,10 @@ bilder på direkten.</translation>
         <translation>Skriv en artig betalningspåminnelse till [kund] om faktura [nummer] på [belopp], förfallen [datum]. Upprepa betalningsuppgifterna och be kunden bekräfta när betalningen görs.</translation>
     </message>
     <message>
+        <source>Write a polite reply to an email that asks for a meeting next week.</source>
+        <translation>Skriv ett artigt svar på ett mejl som ber om ett möte nästa vecka.</translation>
+    </message>
+    <message>
         <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
         <translation>Skriv ett pressmeddelande som tillkännager [nyhet, t.ex. en produktlansering] från [företag] den [datum]. Ta med en rubrik, ett starkt inledande stycke, ett citat från [talesperson], viktiga detaljer och en företagspresentation.</translation>
     </message>
@@ -1668,6 +2082,14 @@ bilder på direkten.</translation>
         <translation>Skriv en forskningsplan om [forskningsämne]. Ta med bakgrund, forskningsfrågor, mål, metod, förväntade resultat, tidsplan och rubrikerna för referenslistan.</translation>
     </message>
     <message>
+        <source>Write a short follow-up email after a job interview.</source>
+        <translation>Skriv ett kort uppföljningsmejl efter en anställningsintervju.</translation>
+    </message>
+    <message>
+        <source>Write a short professional summary for the resume of a junior web developer.</source>
+        <translation>Skriv en kort professionell sammanfattning till cv:t för en junior webbutvecklare.</translation>
+    </message>
+    <message>
         <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
         <translation>Skriv en standardrutin för [process] på [företag]. Ta med syfte, omfattning, roller, nödvändigt material, numrerade steg-för-steg-instruktioner och kvalitetskontroller.</translation>
     </message>
@@ -1688,6 +2110,10 @@ bilder på direkten.</translation>
         <translation>Skriv en veckorapport för [projekt eller team] för veckan [datum]. Sammanfatta avslutat arbete, pågående arbete, hinder, risker och prioriteringar för nästa vecka.</translation>
     </message>
     <message>
+        <source>Write an agenda for a one-hour team meeting about a product launch.</source>
+        <translation>Skriv en dagordning för ett teammöte på en timme om en produktlansering.</translation>
+    </message>
+    <message>
         <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
         <translation>Skriv en rapport om [incident] som inträffade på [plats] den [datum]. Beskriv vad som hände, inblandade personer, konsekvenser, vidtagna omedelbara åtgärder och åtgärder för att förhindra att det händer igen.</translation>
     </message>
@@ -1700,6 +2126,10 @@ bilder på direkten.</translation>
         <translation>Skriv varumärkesriktlinjer för [varumärkesnamn]. Beskriv varumärkets uppdrag, personlighet, tonalitet, logotypanvändning, färgpalett, typografi och exempel på vad man bör och inte bör göra.</translation>
     </message>
     <message>
+        <source>Write clear emails in the right tone.</source>
+        <translation>Skriv tydliga mejl i rätt ton.</translation>
+    </message>
+    <message>
         <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
         <translation>Skriv ett formellt protokoll från mötet med [team eller kommitté] den [datum]. Ta med deltagare, dagordningspunkter, en sammanfattning av varje diskussion, fattade beslut och åtgärder med ansvariga och deadlines.</translation>
     </message>
@@ -1708,8 +2138,16 @@ bilder på direkten.</translation>
         <translation>Skriv anteckningar från startmötet för projektet [projektnamn]. Täck mål, omfattning, roller och ansvar, milstolpar, kommunikationsplan och öppna frågor.</translation>
     </message>
     <message>
+        <source>Write speaker notes for a slide that shows our quarterly results.</source>
+        <translation>Skriv talaranteckningar till en bild som visar våra kvartalsresultat.</translation>
+    </message>
+    <message>
         <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
         <translation>Skriv användarvillkor för [webbplatsens eller appens namn], [kort beskrivning]. Täck godkännande av villkoren, användarkonton, tillåten användning, betalningar, immateriella rättigheter, friskrivningar och uppsägning.</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>Skrivande</translation>
     </message>
     <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>

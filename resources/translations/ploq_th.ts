@@ -404,6 +404,10 @@
         <translation>พรอมต์ AI</translation>
     </message>
     <message>
+        <source>Achievements</source>
+        <translation>ผลงาน</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>เพิ่มตัวอักษร</translation>
     </message>
@@ -418,6 +422,14 @@
     <message>
         <source>Add Special Characters</source>
         <translation>เพิ่มอักขระพิเศษ</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>วาระการประชุม</translation>
+    </message>
+    <message>
+        <source>Agendas and notes for focused meetings.</source>
+        <translation>วาระและบันทึกสำหรับการประชุมที่ตรงประเด็น</translation>
     </message>
     <message>
         <source>An abandoned amusement park overgrown with vines.</source>
@@ -498,6 +510,10 @@
     <message>
         <source>Back</source>
         <translation>ย้อนกลับ</translation>
+    </message>
+    <message>
+        <source>Basic science</source>
+        <translation>วิทยาศาสตร์พื้นฐาน</translation>
     </message>
     <message>
         <source>Best for sharing
@@ -602,6 +618,14 @@ and printing</source>
         <translation>โปรไฟล์บริษัท</translation>
     </message>
     <message>
+        <source>Compare two ideas</source>
+        <translation>เปรียบเทียบสองแนวคิด</translation>
+    </message>
+    <message>
+        <source>Concept Explainer</source>
+        <translation>ตัวอธิบายแนวคิด</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>มั่นใจ</translation>
     </message>
@@ -612,6 +636,10 @@ and printing</source>
     <message>
         <source>Convert this AI-style text [The platform uses AI to generate fast, accurate, and context-aware responses.] into natural, professional, and reader-friendly language.</source>
         <translation>แปลงข้อความสไตล์ AI นี้ [แพลตฟอร์มใช้ AI เพื่อสร้างคำตอบที่รวดเร็ว แม่นยำ และเข้าใจบริบท] ให้เป็นภาษาที่เป็นธรรมชาติ เป็นมืออาชีพ และอ่านง่าย</translation>
+    </message>
+    <message>
+        <source>Cook something good with what you have.</source>
+        <translation>ทำอาหารอร่อย ๆ จากของที่คุณมี</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -628,6 +656,14 @@ and printing</source>
     <message>
         <source>Copy Password</source>
         <translation>คัดลอกรหัสผ่าน</translation>
+    </message>
+    <message>
+        <source>Correct grammar and spelling, keep your voice.</source>
+        <translation>แก้ไวยากรณ์และการสะกดโดยคงสไตล์ของคุณไว้</translation>
+    </message>
+    <message>
+        <source>Correct the grammar and spelling of the text I paste next without changing its meaning.</source>
+        <translation>แก้ไวยากรณ์และการสะกดของข้อความที่ฉันจะวางต่อไปโดยไม่เปลี่ยนความหมาย</translation>
     </message>
     <message>
         <source>Course syllabus</source>
@@ -666,6 +702,10 @@ and printing</source>
         <translation>จัดทำคู่มือทบทวนสำหรับ [วิชาหรือการสอบ] ที่ครอบคลุม [หัวข้อ] สรุปแนวคิดสำคัญ นิยาม และสูตร แล้วเพิ่มคำถามฝึกหัดสิบข้อพร้อมคำตอบ</translation>
     </message>
     <message>
+        <source>Create a twenty-minute home workout without equipment.</source>
+        <translation>จัดโปรแกรมออกกำลังกายที่บ้านยี่สิบนาทีโดยไม่ใช้อุปกรณ์</translation>
+    </message>
+    <message>
         <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
         <translation>จัดทำแผนโซเชียลมีเดียสองสัปดาห์สำหรับ [แบรนด์] บน [แพลตฟอร์ม] ระบุเป้าหมายของแต่ละสัปดาห์และโพสต์สำหรับแต่ละวันพร้อมข้อความ รูปแบบ และเวลาที่แนะนำ</translation>
     </message>
@@ -692,12 +732,20 @@ effortlessly.</source>
         <translation>DOC</translation>
     </message>
     <message>
+        <source>Daily phrases</source>
+        <translation>วลีในชีวิตประจำวัน</translation>
+    </message>
+    <message>
         <source>Dark</source>
         <translation>มืด</translation>
     </message>
     <message>
         <source>Date Created</source>
         <translation>วันที่สร้าง</translation>
+    </message>
+    <message>
+        <source>Decline an offer</source>
+        <translation>ปฏิเสธข้อเสนอ</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -748,6 +796,10 @@ effortlessly.</source>
         <translation>ร่างสัญญาให้บริการระหว่าง [ผู้ให้บริการ] และ [ลูกค้า] สำหรับ [รายละเอียดบริการ] ครอบคลุมขอบเขต ค่าบริการ เงื่อนไขการชำระเงิน ระยะเวลา การบอกเลิก ความรับผิด และการรักษาความลับ</translation>
     </message>
     <message>
+        <source>Draft, polish and reshape text for any occasion.</source>
+        <translation>ร่าง ขัดเกลา และปรับแต่งข้อความสำหรับทุกโอกาส</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>แก้ไขข้อความ</translation>
     </message>
@@ -760,6 +812,10 @@ effortlessly.</source>
 with formatting</source>
         <translation>เอกสารที่แก้ไขได้
 พร้อมการจัดรูปแบบ</translation>
+    </message>
+    <message>
+        <source>Email Assistant</source>
+        <translation>ผู้ช่วยอีเมล</translation>
     </message>
     <message>
         <source>Enter text here...</source>
@@ -782,12 +838,28 @@ with formatting</source>
         <translation>โครงร่างเรียงความ</translation>
     </message>
     <message>
+        <source>Everyday Life</source>
+        <translation>ชีวิตประจำวัน</translation>
+    </message>
+    <message>
+        <source>Everything you need to create, manage, and secure.</source>
+        <translation>ทุกสิ่งที่คุณต้องใช้ในการสร้าง จัดการ และปกป้อง</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>น่าตื่นเต้น</translation>
     </message>
     <message>
         <source>Executive summary</source>
         <translation>บทสรุปผู้บริหาร</translation>
+    </message>
+    <message>
+        <source>Explain how photosynthesis works in simple words.</source>
+        <translation>อธิบายการสังเคราะห์ด้วยแสงด้วยคำง่าย ๆ</translation>
+    </message>
+    <message>
+        <source>Explain how the internet works with an everyday analogy.</source>
+        <translation>อธิบายการทำงานของอินเทอร์เน็ตด้วยการเปรียบเทียบกับชีวิตประจำวัน</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -806,8 +878,24 @@ with formatting</source>
         <translation>อธิบายอัตราส่วนและสัดส่วนอย่างชัดเจนและเข้าใจง่าย แสดงวิธีทำอัตราส่วนให้อย่างต่ำ แก้โจทย์สัดส่วน และนำแนวคิดเหล่านี้ไปใช้กับสถานการณ์จริง พร้อมตัวอย่างวิธีทำ</translation>
     </message>
     <message>
+        <source>Explain simply</source>
+        <translation>อธิบายแบบง่าย ๆ</translation>
+    </message>
+    <message>
         <source>Explain the Pythagorean theorem in simple terms. Describe how it applies to right-angled triangles, demonstrate the formula with practical examples, and provide practice questions with step-by-step solutions.</source>
         <translation>อธิบายทฤษฎีบทพีทาโกรัสด้วยภาษาง่ายๆ บอกว่าใช้กับสามเหลี่ยมมุมฉากอย่างไร แสดงสูตรด้วยตัวอย่างจริง และให้โจทย์ฝึกหัดพร้อมวิธีทำทีละขั้นตอน</translation>
+    </message>
+    <message>
+        <source>Explain the difference between weather and climate.</source>
+        <translation>อธิบายความแตกต่างระหว่างสภาพอากาศกับภูมิอากาศ</translation>
+    </message>
+    <message>
+        <source>Explain the text I paste next so that a ten-year-old understands it.</source>
+        <translation>อธิบายข้อความที่ฉันจะวางต่อไปให้เด็กอายุสิบขวบเข้าใจได้</translation>
+    </message>
+    <message>
+        <source>Explain when to use the past tense in Italian, with three examples.</source>
+        <translation>อธิบายว่าเมื่อไรจึงใช้อดีตกาลในภาษาอิตาลี พร้อมตัวอย่างสามตัวอย่าง</translation>
     </message>
     <message>
         <source>Explore Ploqs</source>
@@ -852,8 +940,24 @@ venture.</source>
 สำหรับธุรกิจของคุณ</translation>
     </message>
     <message>
+        <source>Fitness Coach</source>
+        <translation>โค้ชฟิตเนส</translation>
+    </message>
+    <message>
+        <source>Fix my text</source>
+        <translation>แก้ข้อความของฉัน</translation>
+    </message>
+    <message>
         <source>Follow-up email</source>
         <translation>อีเมลติดตามผล</translation>
+    </message>
+    <message>
+        <source>Follow-up note</source>
+        <translation>ข้อความติดตามผล</translation>
+    </message>
+    <message>
+        <source>For a child</source>
+        <translation>สำหรับเด็ก</translation>
     </message>
     <message>
         <source>For extensive
@@ -918,12 +1022,40 @@ passwords.</source>
 และปลอดภัย</translation>
     </message>
     <message>
+        <source>Get any idea explained in plain words.</source>
+        <translation>รับคำอธิบายทุกแนวคิดด้วยภาษาง่าย ๆ</translation>
+    </message>
+    <message>
+        <source>Give an analogy</source>
+        <translation>ยกตัวอย่างเปรียบเทียบ</translation>
+    </message>
+    <message>
+        <source>Grammar Fixer</source>
+        <translation>ตัวแก้ไวยากรณ์</translation>
+    </message>
+    <message>
+        <source>Handy help for home, food and travel.</source>
+        <translation>ตัวช่วยสะดวก ๆ สำหรับบ้าน อาหาร และการเดินทาง</translation>
+    </message>
+    <message>
+        <source>Healthy breakfast</source>
+        <translation>อาหารเช้าเพื่อสุขภาพ</translation>
+    </message>
+    <message>
         <source>Hello, There!</source>
         <translation>สวัสดี!</translation>
     </message>
     <message>
         <source>Help &amp; Support</source>
         <translation>ความช่วยเหลือและการสนับสนุน</translation>
+    </message>
+    <message>
+        <source>Help me plan a budget for a five-day trip.</source>
+        <translation>ช่วยวางแผนงบประมาณสำหรับทริปห้าวัน</translation>
+    </message>
+    <message>
+        <source>Home workout</source>
+        <translation>ออกกำลังกายที่บ้าน</translation>
     </message>
     <message>
         <source>How can I help you today?</source>
@@ -936,6 +1068,10 @@ passwords.</source>
     <message>
         <source>I Acknowledge</source>
         <translation>รับทราบ</translation>
+    </message>
+    <message>
+        <source>Icebreakers</source>
+        <translation>กิจกรรมละลายพฤติกรรม</translation>
     </message>
     <message>
         <source>Image Generator</source>
@@ -974,6 +1110,10 @@ passwords.</source>
         <translation>แนะนำแนวคิดเรื่องความน่าจะเป็นด้วยภาษาง่ายๆ อธิบายผลลัพธ์ เหตุการณ์ ปริภูมิตัวอย่าง และสูตรความน่าจะเป็นด้วยตัวอย่างในชีวิตประจำวัน ตามด้วยโจทย์ฝึกหัดพร้อมเฉลย</translation>
     </message>
     <message>
+        <source>Invalid image type…</source>
+        <translation>ประเภทรูปภาพไม่ถูกต้อง…</translation>
+    </message>
+    <message>
         <source>Invoice reminder</source>
         <translation>แจ้งเตือนชำระใบแจ้งหนี้</translation>
     </message>
@@ -988,8 +1128,16 @@ smart tips.</source>
 ด้วยเคล็ดลับอัจฉริยะ</translation>
     </message>
     <message>
+        <source>Key points</source>
+        <translation>ประเด็นสำคัญ</translation>
+    </message>
+    <message>
         <source>Keywords (Optional)</source>
         <translation>คีย์เวิร์ด (ไม่บังคับ)</translation>
+    </message>
+    <message>
+        <source>Language Tutor</source>
+        <translation>ติวเตอร์ภาษา</translation>
     </message>
     <message>
         <source>Languages</source>
@@ -1026,6 +1174,10 @@ Easily.</source>
         <translation>เรียนวิธีคำนวณร้อยละที่เพิ่มขึ้น</translation>
     </message>
     <message>
+        <source>Learning</source>
+        <translation>การเรียนรู้</translation>
+    </message>
+    <message>
         <source>Leave application</source>
         <translation>ใบลา</translation>
     </message>
@@ -1040,6 +1192,34 @@ Easily.</source>
     <message>
         <source>Light</source>
         <translation>สว่าง</translation>
+    </message>
+    <message>
+        <source>Make a packing list for a one-week summer holiday.</source>
+        <translation>ทำรายการของที่ต้องเตรียมสำหรับเที่ยวพักร้อนหน้าร้อนหนึ่งสัปดาห์</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five multiple-choice questions about world history.</source>
+        <translation>สร้างแบบทดสอบปรนัยห้าข้อเกี่ยวกับประวัติศาสตร์โลก</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five questions about basic science, with the answers at the end.</source>
+        <translation>สร้างแบบทดสอบห้าข้อเกี่ยวกับวิทยาศาสตร์พื้นฐาน พร้อมเฉลยท้ายสุด</translation>
+    </message>
+    <message>
+        <source>Make a quiz of ten English words to match with their meanings.</source>
+        <translation>สร้างแบบทดสอบจับคู่คำศัพท์ภาษาอังกฤษสิบคำกับความหมาย</translation>
+    </message>
+    <message>
+        <source>Make a weekly plan for a beginner who wants to start running.</source>
+        <translation>ทำแผนรายสัปดาห์สำหรับมือใหม่ที่อยากเริ่มวิ่ง</translation>
+    </message>
+    <message>
+        <source>Make it formal</source>
+        <translation>ทำให้เป็นทางการ</translation>
+    </message>
+    <message>
+        <source>Make it shorter</source>
+        <translation>ทำให้สั้นลง</translation>
     </message>
     <message>
         <source>Make text sound natural and
@@ -1068,12 +1248,20 @@ engaging.</source>
         <translation>ปานกลาง</translation>
     </message>
     <message>
+        <source>Meeting Planner</source>
+        <translation>ตัววางแผนการประชุม</translation>
+    </message>
+    <message>
         <source>Meeting agenda</source>
         <translation>วาระการประชุม</translation>
     </message>
     <message>
         <source>Meeting minutes</source>
         <translation>รายงานการประชุม</translation>
+    </message>
+    <message>
+        <source>Meeting notes</source>
+        <translation>บันทึกการประชุม</translation>
     </message>
     <message>
         <source>Minimalist</source>
@@ -1132,12 +1320,36 @@ engaging.</source>
         <translation>รายการตรวจสอบการรับพนักงานใหม่</translation>
     </message>
     <message>
+        <source>One Place, All Tools ✨</source>
+        <translation>ที่เดียว ครบทุกเครื่องมือ ✨</translation>
+    </message>
+    <message>
+        <source>One paragraph</source>
+        <translation>ย่อหน้าเดียว</translation>
+    </message>
+    <message>
+        <source>Opening line</source>
+        <translation>ประโยคเปิด</translation>
+    </message>
+    <message>
+        <source>Outline a ten-slide presentation about renewable energy.</source>
+        <translation>วางโครงร่างงานนำเสนอสิบสไลด์เรื่องพลังงานหมุนเวียน</translation>
+    </message>
+    <message>
+        <source>Outline slides and talking points.</source>
+        <translation>วางโครงสไลด์และประเด็นที่จะพูด</translation>
+    </message>
+    <message>
         <source>Output</source>
         <translation>ผลลัพธ์</translation>
     </message>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Packing list</source>
+        <translation>รายการของที่ต้องเตรียม</translation>
     </message>
     <message>
         <source>Partnership letter</source>
@@ -1150,6 +1362,10 @@ engaging.</source>
     <message>
         <source>Password Length</source>
         <translation>ความยาวรหัสผ่าน</translation>
+    </message>
+    <message>
+        <source>Past tense</source>
+        <translation>อดีตกาล</translation>
     </message>
     <message>
         <source>Paste Text</source>
@@ -1172,8 +1388,24 @@ engaging.</source>
         <translation>พิกเซลอาร์ต</translation>
     </message>
     <message>
+        <source>Plan a relaxed weekend trip to a city by the sea.</source>
+        <translation>วางแผนทริปสุดสัปดาห์แบบสบาย ๆ ไปเมืองริมทะเล</translation>
+    </message>
+    <message>
+        <source>Plan trips, routes and packing lists.</source>
+        <translation>วางแผนทริป เส้นทาง และรายการของที่ต้องเตรียม</translation>
+    </message>
+    <message>
+        <source>Plan, organise and present your work.</source>
+        <translation>วางแผน จัดระเบียบ และนำเสนองานของคุณ</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>ดูแลต้นไม้</translation>
+    </message>
+    <message>
+        <source>Play a waiter in a café in Germany and talk to me in simple German.</source>
+        <translation>สวมบทบริกรในคาเฟ่ที่เยอรมนีแล้วคุยกับฉันด้วยภาษาเยอรมันง่าย ๆ</translation>
     </message>
     <message>
         <source>Ploq</source>
@@ -1200,8 +1432,20 @@ engaging.</source>
         <translation>หนังสือมอบอำนาจ</translation>
     </message>
     <message>
+        <source>Practise a new language with a patient tutor.</source>
+        <translation>ฝึกภาษาใหม่กับติวเตอร์ที่ใจเย็น</translation>
+    </message>
+    <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>จัดทำใบเสนอราคาจาก [บริษัทของคุณ] ถึง [ลูกค้า] สำหรับ [รายการผลิตภัณฑ์หรือบริการพร้อมจำนวน] โดยใส่รายละเอียดสินค้า ราคาต่อหน่วย ยอดรวม ระยะเวลายืนราคา เงื่อนไขการชำระเงินและการจัดส่ง</translation>
+    </message>
+    <message>
+        <source>Present your experience at its best.</source>
+        <translation>นำเสนอประสบการณ์ของคุณให้ดีที่สุด</translation>
+    </message>
+    <message>
+        <source>Presentation Helper</source>
+        <translation>ผู้ช่วยงานนำเสนอ</translation>
     </message>
     <message>
         <source>Press release</source>
@@ -1248,8 +1492,20 @@ engaging.</source>
         <translation>ให้บทนำเรื่องสมการเชิงเส้นที่เข้าใจง่ายสำหรับผู้เริ่มต้น อธิบายตัวแปร ค่าคงที่ สัมประสิทธิ์ และวิธีแก้สมการเชิงเส้นตัวแปรเดียว พร้อมตัวอย่างทีละขั้นตอนและโจทย์ฝึกหัด</translation>
     </message>
     <message>
+        <source>Quick dinner</source>
+        <translation>มื้อเย็นด่วน</translation>
+    </message>
+    <message>
+        <source>Quiz Maker</source>
+        <translation>ตัวสร้างแบบทดสอบ</translation>
+    </message>
+    <message>
         <source>Quotation</source>
         <translation>ใบเสนอราคา</translation>
+    </message>
+    <message>
+        <source>Recipe Ideas</source>
+        <translation>ไอเดียเมนูอาหาร</translation>
     </message>
     <message>
         <source>Recommendation letter</source>
@@ -1288,6 +1544,10 @@ engaging.</source>
         <translation>สัญญาเช่า</translation>
     </message>
     <message>
+        <source>Reply politely</source>
+        <translation>ตอบกลับอย่างสุภาพ</translation>
+    </message>
+    <message>
         <source>Request letter</source>
         <translation>จดหมายขอความอนุเคราะห์</translation>
     </message>
@@ -1312,8 +1572,20 @@ engaging.</source>
         <translation>ดูตัวอย่างผลลัพธ์</translation>
     </message>
     <message>
+        <source>Resume Builder</source>
+        <translation>ตัวสร้างเรซูเม่</translation>
+    </message>
+    <message>
+        <source>Rewrite the text I paste next in a formal tone.</source>
+        <translation>เขียนข้อความที่ฉันจะวางต่อไปใหม่ด้วยน้ำเสียงที่เป็นทางการ</translation>
+    </message>
+    <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>เขียนข้อความนี้ใหม่ [บริษัทของเรามอบโซลูชันที่มีประสิทธิภาพ ซึ่งช่วยปรับปรุงเวิร์กโฟลว์และประสิทธิภาพการทำงานบนหลายแพลตฟอร์ม] ให้ฟังดูเป็นธรรมชาติ ชัดเจน และเป็นมนุษย์มากขึ้น โดยยังคงความหมายเดิมไว้</translation>
+    </message>
+    <message>
+        <source>Role play</source>
+        <translation>บทบาทสมมติ</translation>
     </message>
     <message>
         <source>SWOT analysis</source>
@@ -1376,12 +1648,24 @@ engaging.</source>
         <translation>สั้น</translation>
     </message>
     <message>
+        <source>Shorten the text I paste next by half and keep its main message.</source>
+        <translation>ย่อข้อความที่ฉันจะวางต่อไปให้เหลือครึ่งหนึ่งโดยคงใจความหลักไว้</translation>
+    </message>
+    <message>
+        <source>Simple routines to stay active.</source>
+        <translation>กิจวัตรง่าย ๆ เพื่อให้คุณกระฉับกระเฉง</translation>
+    </message>
+    <message>
         <source>Simplify algebraic expressions with ease.</source>
         <translation>จัดรูปนิพจน์พีชคณิตได้อย่างง่ายดาย</translation>
     </message>
     <message>
         <source>Simplify the given algebraic expression step by step. Combine like terms, apply algebraic rules where necessary, and explain each transformation until the simplest form is reached.</source>
         <translation>จัดรูปนิพจน์พีชคณิตที่กำหนดให้ทีละขั้นตอน รวมพจน์ที่คล้ายกัน ใช้กฎพีชคณิตตามความจำเป็น และอธิบายการแปลงแต่ละครั้งจนได้รูปที่ง่ายที่สุด</translation>
+    </message>
+    <message>
+        <source>Slide outline</source>
+        <translation>โครงร่างสไลด์</translation>
     </message>
     <message>
         <source>Social Media Post &amp;
@@ -1402,6 +1686,10 @@ Caption Generator</source>
         <translation>อ่านออกเสียง</translation>
     </message>
     <message>
+        <source>Speaker notes</source>
+        <translation>บันทึกผู้บรรยาย</translation>
+    </message>
+    <message>
         <source>Square</source>
         <translation>สี่เหลี่ยมจัตุรัส</translation>
     </message>
@@ -1418,12 +1706,56 @@ Caption Generator</source>
         <translation>สตอรี่</translation>
     </message>
     <message>
+        <source>Stretching</source>
+        <translation>ยืดเหยียด</translation>
+    </message>
+    <message>
         <source>Study guide</source>
         <translation>คู่มือทบทวนบทเรียน</translation>
     </message>
     <message>
         <source>Style</source>
         <translation>สไตล์</translation>
+    </message>
+    <message>
+        <source>Suggest a quick dinner with pasta and vegetables that takes twenty minutes.</source>
+        <translation>แนะนำมื้อเย็นด่วนจากพาสต้าและผักที่ทำเสร็จในยี่สิบนาที</translation>
+    </message>
+    <message>
+        <source>Suggest a recipe that uses leftover rice and eggs.</source>
+        <translation>แนะนำเมนูที่ใช้ข้าวเหลือกับไข่</translation>
+    </message>
+    <message>
+        <source>Suggest a short stretching routine for people who sit all day.</source>
+        <translation>แนะนำท่ายืดเหยียดสั้น ๆ สำหรับคนที่นั่งทั้งวัน</translation>
+    </message>
+    <message>
+        <source>Suggest five short icebreaker questions for a remote team meeting.</source>
+        <translation>แนะนำคำถามละลายพฤติกรรมสั้น ๆ ห้าข้อสำหรับการประชุมทีมออนไลน์</translation>
+    </message>
+    <message>
+        <source>Suggest three healthy breakfast ideas for a busy week.</source>
+        <translation>แนะนำไอเดียอาหารเช้าเพื่อสุขภาพสามอย่างสำหรับสัปดาห์ที่ยุ่ง</translation>
+    </message>
+    <message>
+        <source>Suggest three strong opening lines for a talk about teamwork.</source>
+        <translation>แนะนำประโยคเปิดที่โดดเด่นสามประโยคสำหรับการพูดเรื่องการทำงานเป็นทีม</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in five bullet points.</source>
+        <translation>สรุปข้อความที่ฉันจะวางต่อไปเป็นห้าหัวข้อย่อย</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in one short paragraph.</source>
+        <translation>สรุปข้อความที่ฉันจะวางต่อไปเป็นย่อหน้าสั้น ๆ หนึ่งย่อหน้า</translation>
+    </message>
+    <message>
+        <source>Summarizer</source>
+        <translation>ตัวสรุปความ</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>สรุปประวัติ</translation>
     </message>
     <message>
         <source>System</source>
@@ -1442,6 +1774,10 @@ Caption Generator</source>
         <translation>สอนวิธีแยกตัวประกอบพหุนามทีละขั้นตอน อธิบายเทคนิคที่ใช้บ่อย เช่น การดึงตัวประกอบร่วมมากที่สุด การแยกตัวประกอบพหุนามสามพจน์ และการสังเกตรูปแบบพิเศษ พร้อมตัวอย่างวิธีทำ</translation>
     </message>
     <message>
+        <source>Teach me ten useful everyday phrases in Spanish, with their meanings.</source>
+        <translation>สอนวลีภาษาสเปนที่ใช้บ่อยในชีวิตประจำวันสิบวลีพร้อมความหมาย</translation>
+    </message>
+    <message>
         <source>Teach the fundamentals of fractions in a beginner-friendly way. Explain equivalent fractions, simplifying fractions, comparing fractions, and performing basic operations using clear examples and practice exercises.</source>
         <translation>สอนพื้นฐานเรื่องเศษส่วนแบบเข้าใจง่ายสำหรับผู้เริ่มต้น อธิบายเศษส่วนที่เท่ากัน การทำเศษส่วนให้อย่างต่ำ การเปรียบเทียบเศษส่วน และการดำเนินการพื้นฐาน พร้อมตัวอย่างที่ชัดเจนและแบบฝึกหัด</translation>
     </message>
@@ -1452,6 +1788,10 @@ Caption Generator</source>
     <message>
         <source>Terms of service</source>
         <translation>ข้อกำหนดการให้บริการ</translation>
+    </message>
+    <message>
+        <source>Test yourself with quick questions.</source>
+        <translation>ทดสอบตัวเองด้วยคำถามสั้น ๆ</translation>
     </message>
     <message>
         <source>Thank-you letter</source>
@@ -1494,6 +1834,14 @@ Caption Generator</source>
         <translation>น้ำเสียง</translation>
     </message>
     <message>
+        <source>Travel Planner</source>
+        <translation>ตัววางแผนการเดินทาง</translation>
+    </message>
+    <message>
+        <source>Travel budget</source>
+        <translation>งบประมาณการเดินทาง</translation>
+    </message>
+    <message>
         <source>Trending Models</source>
         <translation>โมเดลยอดนิยม</translation>
     </message>
@@ -1512,12 +1860,50 @@ instantly.</source>
 สุดตระการตาได้ทันที</translation>
     </message>
     <message>
+        <source>Turn long text into its key points.</source>
+        <translation>สรุปข้อความยาวให้เหลือแต่ประเด็นสำคัญ</translation>
+    </message>
+    <message>
+        <source>Turn my job duties into three achievement bullet points for a resume.</source>
+        <translation>เปลี่ยนหน้าที่งานของฉันให้เป็นผลงานสามข้อสำหรับเรซูเม่</translation>
+    </message>
+    <message>
+        <source>Turn the rough meeting notes I paste next into a tidy summary with action items.</source>
+        <translation>เปลี่ยนบันทึกการประชุมคร่าว ๆ ที่ฉันจะวางต่อไปให้เป็นสรุปที่เป็นระเบียบพร้อมรายการสิ่งที่ต้องทำ</translation>
+    </message>
+    <message>
+        <source>Understand new topics step by step.</source>
+        <translation>ทำความเข้าใจหัวข้อใหม่ทีละขั้น</translation>
+    </message>
+    <message>
         <source>Understand ratios and proportions clearly.</source>
         <translation>เข้าใจอัตราส่วนและสัดส่วนอย่างชัดเจน</translation>
     </message>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>เข้าใจทฤษฎีบทพีทาโกรัสผ่านตัวอย่าง</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>อัปโหลดเลย</translation>
+    </message>
+    <message>
+        <source>Upload Plant Picture</source>
+        <translation>อัปโหลดรูปต้นไม้</translation>
+    </message>
+    <message>
+        <source>Upload or drag &amp; drop your
+image here (Limit: 10MB)</source>
+        <translation>อัปโหลดหรือลากและวาง
+รูปภาพของคุณที่นี่ (จำกัด: 10MB)</translation>
+    </message>
+    <message>
+        <source>Use leftovers</source>
+        <translation>ใช้ของเหลือ</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>คำศัพท์</translation>
     </message>
     <message>
         <source>Watercolor</source>
@@ -1530,6 +1916,14 @@ instantly.</source>
     <message>
         <source>Web search is unavailable for this model</source>
         <translation>โมเดลนี้ไม่รองรับการค้นหาเว็บ</translation>
+    </message>
+    <message>
+        <source>Weekend trip</source>
+        <translation>ทริปสุดสัปดาห์</translation>
+    </message>
+    <message>
+        <source>Weekly plan</source>
+        <translation>แผนรายสัปดาห์</translation>
     </message>
     <message>
         <source>Weekly status update</source>
@@ -1552,8 +1946,16 @@ instantly.</source>
         <translation>คำที่อยากให้อยู่ในชื่อธุรกิจของคุณ</translation>
     </message>
     <message>
+        <source>Work</source>
+        <translation>การทำงาน</translation>
+    </message>
+    <message>
         <source>Work through an algebra problem step by step.</source>
         <translation>แก้โจทย์พีชคณิตทีละขั้นตอน</translation>
+    </message>
+    <message>
+        <source>World history</source>
+        <translation>ประวัติศาสตร์โลก</translation>
     </message>
     <message>
         <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
@@ -1574,6 +1976,10 @@ instantly.</source>
     <message>
         <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
         <translation>เขียนโปรไฟล์บริษัทสำหรับ [ชื่อบริษัท] บริษัทในอุตสาหกรรม [อุตสาหกรรม] ที่ก่อตั้งในปี [ปี] อธิบายพันธกิจ บริการ ลูกค้าสำคัญ ทีมงาน ผลงาน และข้อมูลติดต่อ</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for a marketing assistant position.</source>
+        <translation>เขียนจดหมายสมัครงานตำแหน่งผู้ช่วยฝ่ายการตลาด</translation>
     </message>
     <message>
         <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
@@ -1598,6 +2004,10 @@ instantly.</source>
     <message>
         <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
         <translation>เขียนจดหมายทางการถึง [ผู้รับ] เพื่อขอ [สิ่งที่คุณต้องการ] อธิบายเหตุผลของคำขอ รายละเอียดที่เกี่ยวข้อง และวันที่ต้องการคำตอบ</translation>
+    </message>
+    <message>
+        <source>Write a friendly email that declines an offer but keeps the door open.</source>
+        <translation>เขียนอีเมลที่เป็นมิตรเพื่อปฏิเสธข้อเสนอแต่ยังเปิดโอกาสไว้</translation>
     </message>
     <message>
         <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
@@ -1640,6 +2050,10 @@ instantly.</source>
         <translation>เขียนจดหมายแจ้งเตือนการชำระเงินอย่างสุภาพถึง [ลูกค้า] เรื่องใบแจ้งหนี้เลขที่ [เลขที่] จำนวน [จำนวนเงิน] ครบกำหนดวันที่ [วันที่] ระบุรายละเอียดการชำระเงินอีกครั้งและขอให้ยืนยันวันที่จะชำระ</translation>
     </message>
     <message>
+        <source>Write a polite reply to an email that asks for a meeting next week.</source>
+        <translation>เขียนคำตอบอย่างสุภาพถึงอีเมลที่ขอนัดประชุมสัปดาห์หน้า</translation>
+    </message>
+    <message>
         <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
         <translation>เขียนข่าวประชาสัมพันธ์ประกาศ [ข่าว เช่น การเปิดตัวผลิตภัณฑ์] ของ [บริษัท] ในวันที่ [วันที่] ใส่พาดหัว ย่อหน้าเปิดที่น่าสนใจ คำกล่าวจาก [โฆษก] รายละเอียดสำคัญ และข้อมูลบริษัท</translation>
     </message>
@@ -1668,6 +2082,14 @@ instantly.</source>
         <translation>เขียนข้อเสนอโครงการวิจัยเรื่อง [หัวข้อวิจัย] ใส่ที่มา คำถามวิจัย วัตถุประสงค์ ระเบียบวิธีวิจัย ผลที่คาดว่าจะได้รับ กำหนดเวลา และหัวข้อส่วนเอกสารอ้างอิง</translation>
     </message>
     <message>
+        <source>Write a short follow-up email after a job interview.</source>
+        <translation>เขียนอีเมลติดตามผลสั้น ๆ หลังการสัมภาษณ์งาน</translation>
+    </message>
+    <message>
+        <source>Write a short professional summary for the resume of a junior web developer.</source>
+        <translation>เขียนสรุปประวัติวิชาชีพสั้น ๆ สำหรับเรซูเม่ของนักพัฒนาเว็บระดับจูเนียร์</translation>
+    </message>
+    <message>
         <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
         <translation>เขียนขั้นตอนการปฏิบัติงานมาตรฐานสำหรับ [กระบวนการ] ที่ [บริษัท] ใส่วัตถุประสงค์ ขอบเขต บทบาท วัสดุที่จำเป็น คำแนะนำทีละขั้นตอนแบบมีหมายเลข และการตรวจสอบคุณภาพ</translation>
     </message>
@@ -1688,6 +2110,10 @@ instantly.</source>
         <translation>เขียนรายงานสถานะรายสัปดาห์ของ [โครงการหรือทีม] สำหรับสัปดาห์ของวันที่ [วันที่] สรุปงานที่เสร็จแล้ว งานที่กำลังทำ อุปสรรค ความเสี่ยง และลำดับความสำคัญของสัปดาห์หน้า</translation>
     </message>
     <message>
+        <source>Write an agenda for a one-hour team meeting about a product launch.</source>
+        <translation>เขียนวาระการประชุมทีมหนึ่งชั่วโมงเรื่องการเปิดตัวสินค้า</translation>
+    </message>
+    <message>
         <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
         <translation>เขียนรายงานเกี่ยวกับ [เหตุการณ์] ที่เกิดขึ้นที่ [สถานที่] เมื่อวันที่ [วันที่] อธิบายสิ่งที่เกิดขึ้น ผู้เกี่ยวข้อง ผลกระทบ การดำเนินการเร่งด่วนที่ทำไปแล้ว และมาตรการป้องกัน</translation>
     </message>
@@ -1700,6 +2126,10 @@ instantly.</source>
         <translation>เขียนแนวทางแบรนด์สำหรับ [ชื่อแบรนด์] อธิบายพันธกิจ บุคลิกภาพ น้ำเสียง การใช้โลโก้ ชุดสี ตัวอักษร และตัวอย่างสิ่งที่ควรทำและไม่ควรทำ</translation>
     </message>
     <message>
+        <source>Write clear emails in the right tone.</source>
+        <translation>เขียนอีเมลที่ชัดเจนด้วยน้ำเสียงที่เหมาะสม</translation>
+    </message>
+    <message>
         <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
         <translation>เขียนรายงานการประชุมอย่างเป็นทางการของ [ทีมหรือคณะกรรมการ] ที่จัดขึ้นวันที่ [วันที่] ใส่รายชื่อผู้เข้าร่วม วาระการประชุม สรุปการอภิปรายแต่ละเรื่อง มติที่ได้ และงานที่ต้องทำพร้อมผู้รับผิดชอบและกำหนดเสร็จ</translation>
     </message>
@@ -1708,8 +2138,16 @@ instantly.</source>
         <translation>เขียนบันทึกการประชุมเริ่มต้นโครงการ [ชื่อโครงการ] ครอบคลุมวัตถุประสงค์ ขอบเขต บทบาทและความรับผิดชอบ หมุดหมายสำคัญ แผนการสื่อสาร และประเด็นที่ยังค้างอยู่</translation>
     </message>
     <message>
+        <source>Write speaker notes for a slide that shows our quarterly results.</source>
+        <translation>เขียนบันทึกผู้บรรยายสำหรับสไลด์ที่แสดงผลประกอบการรายไตรมาสของเรา</translation>
+    </message>
+    <message>
         <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
         <translation>เขียนข้อกำหนดการให้บริการสำหรับ [ชื่อเว็บไซต์หรือแอป] ซึ่งเป็น [คำอธิบายสั้น ๆ] ครอบคลุมการยอมรับข้อกำหนด บัญชีผู้ใช้ การใช้งานที่ยอมรับได้ การชำระเงิน ทรัพย์สินทางปัญญา ข้อจำกัดความรับผิด และการยุติ</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>การเขียน</translation>
     </message>
     <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>

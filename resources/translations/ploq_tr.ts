@@ -404,6 +404,10 @@
         <translation>Yapay zekâ istemi</translation>
     </message>
     <message>
+        <source>Achievements</source>
+        <translation>Başarılar</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Harf Ekle</translation>
     </message>
@@ -418,6 +422,14 @@
     <message>
         <source>Add Special Characters</source>
         <translation>Özel Karakter Ekle</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Gündem</translation>
+    </message>
+    <message>
+        <source>Agendas and notes for focused meetings.</source>
+        <translation>Odaklı toplantılar için gündemler ve notlar.</translation>
     </message>
     <message>
         <source>An abandoned amusement park overgrown with vines.</source>
@@ -498,6 +510,10 @@
     <message>
         <source>Back</source>
         <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Basic science</source>
+        <translation>Temel bilim</translation>
     </message>
     <message>
         <source>Best for sharing
@@ -602,6 +618,14 @@ için ideal</translation>
         <translation>Şirket profili</translation>
     </message>
     <message>
+        <source>Compare two ideas</source>
+        <translation>İki kavramı karşılaştır</translation>
+    </message>
+    <message>
+        <source>Concept Explainer</source>
+        <translation>Kavram Açıklayıcı</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>Kendinden emin</translation>
     </message>
@@ -612,6 +636,10 @@ için ideal</translation>
     <message>
         <source>Convert this AI-style text [The platform uses AI to generate fast, accurate, and context-aware responses.] into natural, professional, and reader-friendly language.</source>
         <translation>Yapay zekâ üslubundaki bu metni [Platform, hızlı, doğru ve bağlama duyarlı yanıtlar üretmek için yapay zekâ kullanır.] doğal, profesyonel ve okuyucu dostu bir dile dönüştür.</translation>
+    </message>
+    <message>
+        <source>Cook something good with what you have.</source>
+        <translation>Elinizdekilerle güzel bir şey pişirin.</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -628,6 +656,14 @@ için ideal</translation>
     <message>
         <source>Copy Password</source>
         <translation>Parolayı Kopyala</translation>
+    </message>
+    <message>
+        <source>Correct grammar and spelling, keep your voice.</source>
+        <translation>Üslubunuzu koruyarak dilbilgisi ve yazımı düzeltin.</translation>
+    </message>
+    <message>
+        <source>Correct the grammar and spelling of the text I paste next without changing its meaning.</source>
+        <translation>Birazdan yapıştıracağım metnin anlamını değiştirmeden dilbilgisini ve yazımını düzelt.</translation>
     </message>
     <message>
         <source>Course syllabus</source>
@@ -666,6 +702,10 @@ için ideal</translation>
         <translation>[konular] konularını kapsayan [ders veya sınav] için bir çalışma kılavuzu oluştur. Temel kavramları, tanımları ve formülleri özetle ve cevaplarıyla on alıştırma sorusu ekle.</translation>
     </message>
     <message>
+        <source>Create a twenty-minute home workout without equipment.</source>
+        <translation>Ekipmansız yirmi dakikalık bir ev antrenmanı hazırla.</translation>
+    </message>
+    <message>
         <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
         <translation>[platformlar] üzerinde [marka] için iki haftalık bir sosyal medya planı oluştur. Her haftanın hedefini ve her gün için metni, biçimi ve önerilen saatiyle bir gönderi ver.</translation>
     </message>
@@ -692,12 +732,20 @@ oluşturun ve düzenleyin.</translation>
         <translation>DOC</translation>
     </message>
     <message>
+        <source>Daily phrases</source>
+        <translation>Günlük ifadeler</translation>
+    </message>
+    <message>
         <source>Dark</source>
         <translation>Koyu</translation>
     </message>
     <message>
         <source>Date Created</source>
         <translation>Oluşturma tarihi</translation>
+    </message>
+    <message>
+        <source>Decline an offer</source>
+        <translation>Bir teklifi reddet</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -748,6 +796,10 @@ oluşturun ve düzenleyin.</translation>
         <translation>[hizmet sağlayıcı] ile [müşteri] arasında [hizmetlerin tanımı] için bir hizmet sözleşmesi hazırla. Kapsamı, ücretleri, ödeme koşullarını, süreyi, feshi, sorumluluğu ve gizliliği ele al.</translation>
     </message>
     <message>
+        <source>Draft, polish and reshape text for any occasion.</source>
+        <translation>Her durum için metin taslağı hazırlayın, düzeltin ve yeniden biçimlendirin.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>Mesajı Düzenle</translation>
     </message>
@@ -760,6 +812,10 @@ oluşturun ve düzenleyin.</translation>
 with formatting</source>
         <translation>Biçimlendirmeli
 düzenlenebilir belge</translation>
+    </message>
+    <message>
+        <source>Email Assistant</source>
+        <translation>E-posta Asistanı</translation>
     </message>
     <message>
         <source>Enter text here...</source>
@@ -782,12 +838,28 @@ düzenlenebilir belge</translation>
         <translation>Deneme taslağı</translation>
     </message>
     <message>
+        <source>Everyday Life</source>
+        <translation>Gündelik Yaşam</translation>
+    </message>
+    <message>
+        <source>Everything you need to create, manage, and secure.</source>
+        <translation>Oluşturmak, yönetmek ve korumak için ihtiyacınız olan her şey.</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>Heyecan verici</translation>
     </message>
     <message>
         <source>Executive summary</source>
         <translation>Yönetici özeti</translation>
+    </message>
+    <message>
+        <source>Explain how photosynthesis works in simple words.</source>
+        <translation>Fotosentezin nasıl işlediğini basit sözcüklerle açıkla.</translation>
+    </message>
+    <message>
+        <source>Explain how the internet works with an everyday analogy.</source>
+        <translation>İnternetin nasıl çalıştığını gündelik bir benzetmeyle açıkla.</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -806,8 +878,24 @@ düzenlenebilir belge</translation>
         <translation>Oran ve orantıyı açık ve anlaşılır bir şekilde anlat. Oranların nasıl sadeleştirileceğini, orantı problemlerinin nasıl çözüleceğini ve bu kavramların gerçek hayatta nasıl uygulanacağını çözümlü örneklerle göster.</translation>
     </message>
     <message>
+        <source>Explain simply</source>
+        <translation>Basitçe açıkla</translation>
+    </message>
+    <message>
         <source>Explain the Pythagorean theorem in simple terms. Describe how it applies to right-angled triangles, demonstrate the formula with practical examples, and provide practice questions with step-by-step solutions.</source>
         <translation>Pisagor teoremini basit bir dille açıkla. Dik üçgenlere nasıl uygulandığını anlat, formülü pratik örneklerle göster ve adım adım çözümlü alıştırma soruları ver.</translation>
+    </message>
+    <message>
+        <source>Explain the difference between weather and climate.</source>
+        <translation>Hava durumu ile iklim arasındaki farkı açıkla.</translation>
+    </message>
+    <message>
+        <source>Explain the text I paste next so that a ten-year-old understands it.</source>
+        <translation>Birazdan yapıştıracağım metni on yaşında bir çocuğun anlayacağı şekilde açıkla.</translation>
+    </message>
+    <message>
+        <source>Explain when to use the past tense in Italian, with three examples.</source>
+        <translation>İtalyancada geçmiş zamanın ne zaman kullanıldığını üç örnekle açıkla.</translation>
     </message>
     <message>
         <source>Explore Ploqs</source>
@@ -852,8 +940,24 @@ venture.</source>
 adı bulun.</translation>
     </message>
     <message>
+        <source>Fitness Coach</source>
+        <translation>Fitness Koçu</translation>
+    </message>
+    <message>
+        <source>Fix my text</source>
+        <translation>Metnimi düzelt</translation>
+    </message>
+    <message>
         <source>Follow-up email</source>
         <translation>Takip e-postası</translation>
+    </message>
+    <message>
+        <source>Follow-up note</source>
+        <translation>Takip notu</translation>
+    </message>
+    <message>
+        <source>For a child</source>
+        <translation>Çocuk için</translation>
     </message>
     <message>
         <source>For extensive
@@ -918,12 +1022,40 @@ passwords.</source>
 parolalar oluşturun.</translation>
     </message>
     <message>
+        <source>Get any idea explained in plain words.</source>
+        <translation>Her fikri sade bir dille açıklatın.</translation>
+    </message>
+    <message>
+        <source>Give an analogy</source>
+        <translation>Benzetme yap</translation>
+    </message>
+    <message>
+        <source>Grammar Fixer</source>
+        <translation>Dilbilgisi Düzeltici</translation>
+    </message>
+    <message>
+        <source>Handy help for home, food and travel.</source>
+        <translation>Ev, yemek ve seyahat için pratik yardım.</translation>
+    </message>
+    <message>
+        <source>Healthy breakfast</source>
+        <translation>Sağlıklı kahvaltı</translation>
+    </message>
+    <message>
         <source>Hello, There!</source>
         <translation>Merhaba!</translation>
     </message>
     <message>
         <source>Help &amp; Support</source>
         <translation>Yardım ve Destek</translation>
+    </message>
+    <message>
+        <source>Help me plan a budget for a five-day trip.</source>
+        <translation>Beş günlük bir gezi için bütçe planlamama yardım et.</translation>
+    </message>
+    <message>
+        <source>Home workout</source>
+        <translation>Evde antrenman</translation>
     </message>
     <message>
         <source>How can I help you today?</source>
@@ -936,6 +1068,10 @@ parolalar oluşturun.</translation>
     <message>
         <source>I Acknowledge</source>
         <translation>Anladım</translation>
+    </message>
+    <message>
+        <source>Icebreakers</source>
+        <translation>Buz kırıcılar</translation>
     </message>
     <message>
         <source>Image Generator</source>
@@ -974,6 +1110,10 @@ parolalar oluşturun.</translation>
         <translation>Olasılık kavramını basit bir dille tanıt. Çıktıları, olayları, örnek uzayları ve olasılık formüllerini günlük hayattan örneklerle açıkla, ardından çözümlü alıştırma soruları ver.</translation>
     </message>
     <message>
+        <source>Invalid image type…</source>
+        <translation>Geçersiz görsel türü…</translation>
+    </message>
+    <message>
         <source>Invoice reminder</source>
         <translation>Fatura hatırlatması</translation>
     </message>
@@ -988,8 +1128,16 @@ smart tips.</source>
 sağlıklı tutun.</translation>
     </message>
     <message>
+        <source>Key points</source>
+        <translation>Ana noktalar</translation>
+    </message>
+    <message>
         <source>Keywords (Optional)</source>
         <translation>Anahtar Kelimeler (İsteğe Bağlı)</translation>
+    </message>
+    <message>
+        <source>Language Tutor</source>
+        <translation>Dil Öğretmeni</translation>
     </message>
     <message>
         <source>Languages</source>
@@ -1026,6 +1174,10 @@ Kolayca
         <translation>Yüzde artışı hesaplamayı öğrenin.</translation>
     </message>
     <message>
+        <source>Learning</source>
+        <translation>Öğrenme</translation>
+    </message>
+    <message>
         <source>Leave application</source>
         <translation>İzin dilekçesi</translation>
     </message>
@@ -1040,6 +1192,34 @@ Kolayca
     <message>
         <source>Light</source>
         <translation>Açık</translation>
+    </message>
+    <message>
+        <source>Make a packing list for a one-week summer holiday.</source>
+        <translation>Bir haftalık yaz tatili için bavul listesi hazırla.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five multiple-choice questions about world history.</source>
+        <translation>Dünya tarihi hakkında beş çoktan seçmeli sorudan oluşan bir test hazırla.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five questions about basic science, with the answers at the end.</source>
+        <translation>Temel bilim hakkında beş soruluk bir test hazırla, cevapları sonda olsun.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of ten English words to match with their meanings.</source>
+        <translation>Anlamlarıyla eşleştirilecek on İngilizce kelimeden oluşan bir test hazırla.</translation>
+    </message>
+    <message>
+        <source>Make a weekly plan for a beginner who wants to start running.</source>
+        <translation>Koşmaya başlamak isteyen bir acemi için haftalık bir plan hazırla.</translation>
+    </message>
+    <message>
+        <source>Make it formal</source>
+        <translation>Resmî yap</translation>
+    </message>
+    <message>
+        <source>Make it shorter</source>
+        <translation>Kısalt</translation>
     </message>
     <message>
         <source>Make text sound natural and
@@ -1068,12 +1248,20 @@ ilgi çekici hâle getirin.</translation>
         <translation>Orta</translation>
     </message>
     <message>
+        <source>Meeting Planner</source>
+        <translation>Toplantı Planlayıcı</translation>
+    </message>
+    <message>
         <source>Meeting agenda</source>
         <translation>Toplantı gündemi</translation>
     </message>
     <message>
         <source>Meeting minutes</source>
         <translation>Toplantı tutanağı</translation>
+    </message>
+    <message>
+        <source>Meeting notes</source>
+        <translation>Toplantı notları</translation>
     </message>
     <message>
         <source>Minimalist</source>
@@ -1132,12 +1320,36 @@ ilgi çekici hâle getirin.</translation>
         <translation>İşe alıştırma kontrol listesi</translation>
     </message>
     <message>
+        <source>One Place, All Tools ✨</source>
+        <translation>Tek Yer, Tüm Araçlar ✨</translation>
+    </message>
+    <message>
+        <source>One paragraph</source>
+        <translation>Tek paragraf</translation>
+    </message>
+    <message>
+        <source>Opening line</source>
+        <translation>Açılış cümlesi</translation>
+    </message>
+    <message>
+        <source>Outline a ten-slide presentation about renewable energy.</source>
+        <translation>Yenilenebilir enerji hakkında on slaytlık bir sunumun taslağını çıkar.</translation>
+    </message>
+    <message>
+        <source>Outline slides and talking points.</source>
+        <translation>Slaytların ve konuşma noktalarının taslağını çıkarın.</translation>
+    </message>
+    <message>
         <source>Output</source>
         <translation>Çıktı</translation>
     </message>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Packing list</source>
+        <translation>Bavul listesi</translation>
     </message>
     <message>
         <source>Partnership letter</source>
@@ -1150,6 +1362,10 @@ ilgi çekici hâle getirin.</translation>
     <message>
         <source>Password Length</source>
         <translation>Parola Uzunluğu</translation>
+    </message>
+    <message>
+        <source>Past tense</source>
+        <translation>Geçmiş zaman</translation>
     </message>
     <message>
         <source>Paste Text</source>
@@ -1172,8 +1388,24 @@ ilgi çekici hâle getirin.</translation>
         <translation>Piksel sanatı</translation>
     </message>
     <message>
+        <source>Plan a relaxed weekend trip to a city by the sea.</source>
+        <translation>Deniz kenarındaki bir şehre rahat bir hafta sonu gezisi planla.</translation>
+    </message>
+    <message>
+        <source>Plan trips, routes and packing lists.</source>
+        <translation>Gezileri, rotaları ve bavul listelerini planlayın.</translation>
+    </message>
+    <message>
+        <source>Plan, organise and present your work.</source>
+        <translation>İşinizi planlayın, düzenleyin ve sunun.</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>Bitki Bakımı</translation>
+    </message>
+    <message>
+        <source>Play a waiter in a café in Germany and talk to me in simple German.</source>
+        <translation>Almanya'da bir kafede garson rolüne gir ve benimle basit Almancayla konuş.</translation>
     </message>
     <message>
         <source>Ploq</source>
@@ -1200,8 +1432,20 @@ ilgi çekici hâle getirin.</translation>
         <translation>Vekâletname</translation>
     </message>
     <message>
+        <source>Practise a new language with a patient tutor.</source>
+        <translation>Sabırlı bir öğretmenle yeni bir dil çalışın.</translation>
+    </message>
+    <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>[şirketin] adına [müşteri] için [miktarlarıyla ürün veya hizmet listesi] kapsamında bir fiyat teklifi hazırla. Kalem açıklamaları, birim fiyatlar, toplamlar, geçerlilik süresi, ödeme ve teslimat koşullarını ekle.</translation>
+    </message>
+    <message>
+        <source>Present your experience at its best.</source>
+        <translation>Deneyiminizi en iyi şekilde sunun.</translation>
+    </message>
+    <message>
+        <source>Presentation Helper</source>
+        <translation>Sunum Yardımcısı</translation>
     </message>
     <message>
         <source>Press release</source>
@@ -1248,8 +1492,20 @@ ilgi çekici hâle getirin.</translation>
         <translation>Doğrusal denklemlere yeni başlayanlara uygun bir giriş yap. Değişkenleri, sabitleri, katsayıları ve tek bilinmeyenli doğrusal denklemlerin nasıl çözüleceğini adım adım örnekler ve alıştırma sorularıyla açıkla.</translation>
     </message>
     <message>
+        <source>Quick dinner</source>
+        <translation>Hızlı akşam yemeği</translation>
+    </message>
+    <message>
+        <source>Quiz Maker</source>
+        <translation>Test Hazırlayıcı</translation>
+    </message>
+    <message>
         <source>Quotation</source>
         <translation>Fiyat teklifi</translation>
+    </message>
+    <message>
+        <source>Recipe Ideas</source>
+        <translation>Tarif Fikirleri</translation>
     </message>
     <message>
         <source>Recommendation letter</source>
@@ -1288,6 +1544,10 @@ ilgi çekici hâle getirin.</translation>
         <translation>Kira sözleşmesi</translation>
     </message>
     <message>
+        <source>Reply politely</source>
+        <translation>Kibarca yanıtla</translation>
+    </message>
+    <message>
         <source>Request letter</source>
         <translation>Talep mektubu</translation>
     </message>
@@ -1312,8 +1572,20 @@ ilgi çekici hâle getirin.</translation>
         <translation>Sonuç Önizlemesi</translation>
     </message>
     <message>
+        <source>Resume Builder</source>
+        <translation>Özgeçmiş Oluşturucu</translation>
+    </message>
+    <message>
+        <source>Rewrite the text I paste next in a formal tone.</source>
+        <translation>Birazdan yapıştıracağım metni resmî bir dille yeniden yaz.</translation>
+    </message>
+    <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>Bu metni [Şirketimiz, birden fazla platformda iş akışını ve verimliliği artıran etkili çözümler sunar.] özgün anlamını koruyarak daha doğal, net ve insani bir dille yeniden yaz.</translation>
+    </message>
+    <message>
+        <source>Role play</source>
+        <translation>Rol yapma</translation>
     </message>
     <message>
         <source>SWOT analysis</source>
@@ -1376,12 +1648,24 @@ ilgi çekici hâle getirin.</translation>
         <translation>Kısa</translation>
     </message>
     <message>
+        <source>Shorten the text I paste next by half and keep its main message.</source>
+        <translation>Birazdan yapıştıracağım metni ana mesajını koruyarak yarıya indir.</translation>
+    </message>
+    <message>
+        <source>Simple routines to stay active.</source>
+        <translation>Aktif kalmak için basit rutinler.</translation>
+    </message>
+    <message>
         <source>Simplify algebraic expressions with ease.</source>
         <translation>Cebirsel ifadeleri kolayca sadeleştirin.</translation>
     </message>
     <message>
         <source>Simplify the given algebraic expression step by step. Combine like terms, apply algebraic rules where necessary, and explain each transformation until the simplest form is reached.</source>
         <translation>Verilen cebirsel ifadeyi adım adım sadeleştir. Benzer terimleri birleştir, gerektiğinde cebir kurallarını uygula ve en sade hâle ulaşana kadar her dönüşümü açıkla.</translation>
+    </message>
+    <message>
+        <source>Slide outline</source>
+        <translation>Slayt taslağı</translation>
     </message>
     <message>
         <source>Social Media Post &amp;
@@ -1402,6 +1686,10 @@ ve Açıklama Üretici</translation>
         <translation>Sesli Oku</translation>
     </message>
     <message>
+        <source>Speaker notes</source>
+        <translation>Konuşmacı notları</translation>
+    </message>
+    <message>
         <source>Square</source>
         <translation>Kare</translation>
     </message>
@@ -1418,12 +1706,56 @@ ve Açıklama Üretici</translation>
         <translation>Hikayeler</translation>
     </message>
     <message>
+        <source>Stretching</source>
+        <translation>Esneme</translation>
+    </message>
+    <message>
         <source>Study guide</source>
         <translation>Çalışma kılavuzu</translation>
     </message>
     <message>
         <source>Style</source>
         <translation>Stil</translation>
+    </message>
+    <message>
+        <source>Suggest a quick dinner with pasta and vegetables that takes twenty minutes.</source>
+        <translation>Yirmi dakikada hazırlanan makarnalı ve sebzeli hızlı bir akşam yemeği öner.</translation>
+    </message>
+    <message>
+        <source>Suggest a recipe that uses leftover rice and eggs.</source>
+        <translation>Artan pilav ve yumurtayla yapılabilecek bir tarif öner.</translation>
+    </message>
+    <message>
+        <source>Suggest a short stretching routine for people who sit all day.</source>
+        <translation>Bütün gün oturan kişiler için kısa bir esneme rutini öner.</translation>
+    </message>
+    <message>
+        <source>Suggest five short icebreaker questions for a remote team meeting.</source>
+        <translation>Uzaktan bir ekip toplantısı için beş kısa buz kırıcı soru öner.</translation>
+    </message>
+    <message>
+        <source>Suggest three healthy breakfast ideas for a busy week.</source>
+        <translation>Yoğun bir hafta için üç sağlıklı kahvaltı fikri öner.</translation>
+    </message>
+    <message>
+        <source>Suggest three strong opening lines for a talk about teamwork.</source>
+        <translation>Ekip çalışması hakkında bir konuşma için üç etkileyici açılış cümlesi öner.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in five bullet points.</source>
+        <translation>Birazdan yapıştıracağım metni beş madde hâlinde özetle.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in one short paragraph.</source>
+        <translation>Birazdan yapıştıracağım metni kısa tek bir paragrafta özetle.</translation>
+    </message>
+    <message>
+        <source>Summarizer</source>
+        <translation>Özetleyici</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Özet</translation>
     </message>
     <message>
         <source>System</source>
@@ -1442,6 +1774,10 @@ ve Açıklama Üretici</translation>
         <translation>Polinomların nasıl çarpanlara ayrılacağını adım adım öğret. En büyük ortak çarpanı paranteze alma, üç terimlileri çarpanlara ayırma ve özel kalıpları tanıma gibi yaygın teknikleri çözümlü örneklerle açıkla.</translation>
     </message>
     <message>
+        <source>Teach me ten useful everyday phrases in Spanish, with their meanings.</source>
+        <translation>Bana İspanyolcada işe yarayan on günlük ifadeyi anlamlarıyla öğret.</translation>
+    </message>
+    <message>
         <source>Teach the fundamentals of fractions in a beginner-friendly way. Explain equivalent fractions, simplifying fractions, comparing fractions, and performing basic operations using clear examples and practice exercises.</source>
         <translation>Kesirlerin temellerini yeni başlayanlara uygun şekilde öğret. Denk kesirleri, kesirleri sadeleştirmeyi ve karşılaştırmayı ve temel işlemleri açık örnekler ve alıştırmalarla açıkla.</translation>
     </message>
@@ -1452,6 +1788,10 @@ ve Açıklama Üretici</translation>
     <message>
         <source>Terms of service</source>
         <translation>Hizmet şartları</translation>
+    </message>
+    <message>
+        <source>Test yourself with quick questions.</source>
+        <translation>Kısa sorularla kendinizi sınayın.</translation>
     </message>
     <message>
         <source>Thank-you letter</source>
@@ -1494,6 +1834,14 @@ ve Açıklama Üretici</translation>
         <translation>Üslup</translation>
     </message>
     <message>
+        <source>Travel Planner</source>
+        <translation>Seyahat Planlayıcı</translation>
+    </message>
+    <message>
+        <source>Travel budget</source>
+        <translation>Seyahat bütçesi</translation>
+    </message>
+    <message>
         <source>Trending Models</source>
         <translation>Popüler Modeller</translation>
     </message>
@@ -1512,12 +1860,50 @@ instantly.</source>
 görsellere dönüştürün.</translation>
     </message>
     <message>
+        <source>Turn long text into its key points.</source>
+        <translation>Uzun metni ana noktalarına indirin.</translation>
+    </message>
+    <message>
+        <source>Turn my job duties into three achievement bullet points for a resume.</source>
+        <translation>İş görevlerimi özgeçmiş için üç başarı maddesine dönüştür.</translation>
+    </message>
+    <message>
+        <source>Turn the rough meeting notes I paste next into a tidy summary with action items.</source>
+        <translation>Birazdan yapıştıracağım dağınık toplantı notlarını yapılacaklar içeren düzenli bir özete dönüştür.</translation>
+    </message>
+    <message>
+        <source>Understand new topics step by step.</source>
+        <translation>Yeni konuları adım adım anlayın.</translation>
+    </message>
+    <message>
         <source>Understand ratios and proportions clearly.</source>
         <translation>Oran ve orantıyı net bir şekilde anlayın.</translation>
     </message>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Pisagor teoremini örneklerle anlayın.</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>Şimdi Yükle</translation>
+    </message>
+    <message>
+        <source>Upload Plant Picture</source>
+        <translation>Bitki Fotoğrafı Yükle</translation>
+    </message>
+    <message>
+        <source>Upload or drag &amp; drop your
+image here (Limit: 10MB)</source>
+        <translation>Görselinizi yükleyin veya
+buraya sürükleyip bırakın (Sınır: 10MB)</translation>
+    </message>
+    <message>
+        <source>Use leftovers</source>
+        <translation>Artıkları değerlendir</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>Kelime bilgisi</translation>
     </message>
     <message>
         <source>Watercolor</source>
@@ -1530,6 +1916,14 @@ görsellere dönüştürün.</translation>
     <message>
         <source>Web search is unavailable for this model</source>
         <translation>Bu model için web araması kullanılamıyor</translation>
+    </message>
+    <message>
+        <source>Weekend trip</source>
+        <translation>Hafta sonu gezisi</translation>
+    </message>
+    <message>
+        <source>Weekly plan</source>
+        <translation>Haftalık plan</translation>
     </message>
     <message>
         <source>Weekly status update</source>
@@ -1552,8 +1946,16 @@ görsellere dönüştürün.</translation>
         <translation>İşletme adınızda yer almasını istediğiniz kelimeler.</translation>
     </message>
     <message>
+        <source>Work</source>
+        <translation>İş</translation>
+    </message>
+    <message>
         <source>Work through an algebra problem step by step.</source>
         <translation>Bir cebir problemini adım adım çözün.</translation>
+    </message>
+    <message>
+        <source>World history</source>
+        <translation>Dünya tarihi</translation>
     </message>
     <message>
         <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
@@ -1574,6 +1976,10 @@ görsellere dönüştürün.</translation>
     <message>
         <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
         <translation>[yıl] yılında kurulmuş, [sektör] sektöründe faaliyet gösteren [şirket adı] için bir şirket profili yaz. Misyonunu, hizmetlerini, önemli müşterilerini, ekibini, başarılarını ve iletişim bilgilerini anlat.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for a marketing assistant position.</source>
+        <translation>Pazarlama asistanı pozisyonu için bir ön yazı yaz.</translation>
     </message>
     <message>
         <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
@@ -1598,6 +2004,10 @@ görsellere dönüştürün.</translation>
     <message>
         <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
         <translation>[alıcı] kişisine [ihtiyacın olan şey] talep eden resmî bir mektup yaz. Talebin nedenini, ilgili ayrıntıları ve yanıtın en geç hangi tarihte gerektiğini açıkla.</translation>
+    </message>
+    <message>
+        <source>Write a friendly email that declines an offer but keeps the door open.</source>
+        <translation>Bir teklifi reddeden ama kapıyı açık bırakan samimi bir e-posta yaz.</translation>
     </message>
     <message>
         <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
@@ -1640,6 +2050,10 @@ görsellere dönüştürün.</translation>
         <translation>[müşteri] için, vadesi [tarih] olan [tutar] tutarındaki [numara] numaralı fatura hakkında kibar bir ödeme hatırlatması yaz. Ödeme bilgilerini yinele ve ödemenin ne zaman yapılacağını teyit etmelerini iste.</translation>
     </message>
     <message>
+        <source>Write a polite reply to an email that asks for a meeting next week.</source>
+        <translation>Gelecek hafta toplantı isteyen bir e-postaya kibar bir yanıt yaz.</translation>
+    </message>
+    <message>
         <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
         <translation>[şirket] tarafından [tarih] tarihinde [haber, ör. bir ürün lansmanı] duyurusunu yapan bir basın bülteni yaz. Başlık, güçlü bir giriş paragrafı, [sözcü] alıntısı, temel ayrıntılar ve şirket tanıtımı ekle.</translation>
     </message>
@@ -1668,6 +2082,14 @@ görsellere dönüştürün.</translation>
         <translation>[araştırma konusu] hakkında bir araştırma önerisi yaz. Arka planı, araştırma sorularını, hedefleri, yöntemi, beklenen sonuçları, zaman çizelgesini ve kaynakça başlıklarını ekle.</translation>
     </message>
     <message>
+        <source>Write a short follow-up email after a job interview.</source>
+        <translation>Bir iş görüşmesinden sonra kısa bir takip e-postası yaz.</translation>
+    </message>
+    <message>
+        <source>Write a short professional summary for the resume of a junior web developer.</source>
+        <translation>Yeni başlayan bir web geliştiricisinin özgeçmişi için kısa bir profesyonel özet yaz.</translation>
+    </message>
+    <message>
         <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
         <translation>[şirket] bünyesindeki [süreç] için bir standart işletim prosedürü yaz. Amacı, kapsamı, rolleri, gerekli malzemeleri, numaralı adım adım talimatları ve kalite kontrollerini ekle.</translation>
     </message>
@@ -1688,6 +2110,10 @@ görsellere dönüştürün.</translation>
         <translation>[tarih] haftası için [proje veya ekip] adına haftalık bir durum raporu yaz. Tamamlanan işleri, devam eden işleri, engelleri, riskleri ve gelecek haftanın önceliklerini özetle.</translation>
     </message>
     <message>
+        <source>Write an agenda for a one-hour team meeting about a product launch.</source>
+        <translation>Bir ürün lansmanı hakkında bir saatlik ekip toplantısı için gündem yaz.</translation>
+    </message>
+    <message>
         <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
         <translation>[tarih] tarihinde [konum] konumunda yaşanan [olay] hakkında bir olay raporu yaz. Ne olduğunu, ilgili kişileri, etkisini, alınan acil önlemleri ve tekrarını önleyecek tedbirleri anlat.</translation>
     </message>
@@ -1700,6 +2126,10 @@ görsellere dönüştürün.</translation>
         <translation>[marka adı] için bir marka kılavuzu yaz. Markanın misyonunu, kişiliğini, ses tonunu, logo kullanımını, renk paletini, tipografisini ve yapılması ve kaçınılması gerekenlere örnekler anlat.</translation>
     </message>
     <message>
+        <source>Write clear emails in the right tone.</source>
+        <translation>Doğru tonda net e-postalar yazın.</translation>
+    </message>
+    <message>
         <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
         <translation>[tarih] tarihinde yapılan [ekip veya komite] toplantısının resmî tutanağını yaz. Katılımcıları, gündem maddelerini, her görüşmenin özetini, alınan kararları ve sorumlu ile son tarihleriyle aksiyonları ekle.</translation>
     </message>
@@ -1708,8 +2138,16 @@ görsellere dönüştürün.</translation>
         <translation>[proje adı] projesinin başlangıç toplantısı için notlar yaz. Hedefleri, kapsamı, rolleri ve sorumlulukları, kilometre taşlarını, iletişim planını ve açık soruları ele al.</translation>
     </message>
     <message>
+        <source>Write speaker notes for a slide that shows our quarterly results.</source>
+        <translation>Çeyrek dönem sonuçlarımızı gösteren bir slayt için konuşmacı notları yaz.</translation>
+    </message>
+    <message>
         <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
         <translation>[kısa açıklama] olan [web sitesi veya uygulama adı] için hizmet şartları yaz. Şartların kabulünü, kullanıcı hesaplarını, kabul edilebilir kullanımı, ödemeleri, fikrî mülkiyeti, sorumluluk reddini ve feshi ele al.</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>Yazma</translation>
     </message>
     <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>

@@ -404,6 +404,10 @@
         <translation>ШІ-підказка</translation>
     </message>
     <message>
+        <source>Achievements</source>
+        <translation>Досягнення</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Літери</translation>
     </message>
@@ -418,6 +422,14 @@
     <message>
         <source>Add Special Characters</source>
         <translation>Спецсимволи</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Порядок денний</translation>
+    </message>
+    <message>
+        <source>Agendas and notes for focused meetings.</source>
+        <translation>Порядки денні й нотатки для продуктивних зустрічей.</translation>
     </message>
     <message>
         <source>An abandoned amusement park overgrown with vines.</source>
@@ -498,6 +510,10 @@
     <message>
         <source>Back</source>
         <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Basic science</source>
+        <translation>Основи науки</translation>
     </message>
     <message>
         <source>Best for sharing
@@ -602,6 +618,14 @@ and printing</source>
         <translation>Профіль компанії</translation>
     </message>
     <message>
+        <source>Compare two ideas</source>
+        <translation>Порівняй два поняття</translation>
+    </message>
+    <message>
+        <source>Concept Explainer</source>
+        <translation>Пояснення понять</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>Упевнений</translation>
     </message>
@@ -612,6 +636,10 @@ and printing</source>
     <message>
         <source>Convert this AI-style text [The platform uses AI to generate fast, accurate, and context-aware responses.] into natural, professional, and reader-friendly language.</source>
         <translation>Перетвори цей текст у стилі ШІ [Платформа використовує ШІ для створення швидких, точних і контекстно доречних відповідей.] на природну, професійну та зручну для читання мову.</translation>
+    </message>
+    <message>
+        <source>Cook something good with what you have.</source>
+        <translation>Приготуйте щось смачне з того, що є.</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -628,6 +656,14 @@ and printing</source>
     <message>
         <source>Copy Password</source>
         <translation>Копіювати пароль</translation>
+    </message>
+    <message>
+        <source>Correct grammar and spelling, keep your voice.</source>
+        <translation>Виправляйте граматику й правопис, зберігаючи свій стиль.</translation>
+    </message>
+    <message>
+        <source>Correct the grammar and spelling of the text I paste next without changing its meaning.</source>
+        <translation>Виправ граматику й правопис тексту, який я вставлю далі, не змінюючи його змісту.</translation>
     </message>
     <message>
         <source>Course syllabus</source>
@@ -666,6 +702,10 @@ and printing</source>
         <translation>Склади навчальний посібник з [предмет або іспит], що охоплює [теми]. Стисло виклади ключові поняття, визначення та формули й додай десять тренувальних запитань із відповідями.</translation>
     </message>
     <message>
+        <source>Create a twenty-minute home workout without equipment.</source>
+        <translation>Склади двадцятихвилинне тренування вдома без інвентарю.</translation>
+    </message>
+    <message>
         <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
         <translation>Склади двотижневий план для соцмереж для [бренд] на [платформи]. Вкажи мету кожного тижня та допис на кожен день із текстом, форматом і рекомендованим часом.</translation>
     </message>
@@ -692,12 +732,20 @@ effortlessly.</source>
         <translation>DOC</translation>
     </message>
     <message>
+        <source>Daily phrases</source>
+        <translation>Щоденні фрази</translation>
+    </message>
+    <message>
         <source>Dark</source>
         <translation>Темна</translation>
     </message>
     <message>
         <source>Date Created</source>
         <translation>Дата створення</translation>
+    </message>
+    <message>
+        <source>Decline an offer</source>
+        <translation>Відмова від пропозиції</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -748,6 +796,10 @@ effortlessly.</source>
         <translation>Склади договір про надання послуг між [виконавець] і [клієнт] на [опис послуг]. Опиши обсяг, винагороду, умови оплати, строк, розірвання, відповідальність і конфіденційність.</translation>
     </message>
     <message>
+        <source>Draft, polish and reshape text for any occasion.</source>
+        <translation>Пишіть, шліфуйте й переробляйте тексти для будь-якої нагоди.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>Редагувати повідомлення</translation>
     </message>
@@ -760,6 +812,10 @@ effortlessly.</source>
 with formatting</source>
         <translation>Редагований документ
 з форматуванням</translation>
+    </message>
+    <message>
+        <source>Email Assistant</source>
+        <translation>Помічник з листів</translation>
     </message>
     <message>
         <source>Enter text here...</source>
@@ -782,12 +838,28 @@ with formatting</source>
         <translation>План есе</translation>
     </message>
     <message>
+        <source>Everyday Life</source>
+        <translation>Повсякденне життя</translation>
+    </message>
+    <message>
+        <source>Everything you need to create, manage, and secure.</source>
+        <translation>Усе, що потрібно, щоб створювати, керувати й захищати.</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>Захопливий</translation>
     </message>
     <message>
         <source>Executive summary</source>
         <translation>Резюме для керівництва</translation>
+    </message>
+    <message>
+        <source>Explain how photosynthesis works in simple words.</source>
+        <translation>Поясни простими словами, як відбувається фотосинтез.</translation>
+    </message>
+    <message>
+        <source>Explain how the internet works with an everyday analogy.</source>
+        <translation>Поясни, як працює інтернет, за допомогою побутової аналогії.</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -806,8 +878,24 @@ with formatting</source>
         <translation>Поясни відношення та пропорції чітко й доступно. Покажи, як спрощувати відношення, розв'язувати задачі на пропорції та застосовувати ці поняття в реальних ситуаціях, з розв'язаними прикладами.</translation>
     </message>
     <message>
+        <source>Explain simply</source>
+        <translation>Поясни просто</translation>
+    </message>
+    <message>
         <source>Explain the Pythagorean theorem in simple terms. Describe how it applies to right-angled triangles, demonstrate the formula with practical examples, and provide practice questions with step-by-step solutions.</source>
         <translation>Поясни теорему Піфагора простими словами. Опиши, як вона застосовується до прямокутних трикутників, покажи формулу на практичних прикладах і дай задачі з покроковими розв'язками.</translation>
+    </message>
+    <message>
+        <source>Explain the difference between weather and climate.</source>
+        <translation>Поясни різницю між погодою і кліматом.</translation>
+    </message>
+    <message>
+        <source>Explain the text I paste next so that a ten-year-old understands it.</source>
+        <translation>Поясни текст, який я вставлю далі, так, щоб його зрозуміла десятирічна дитина.</translation>
+    </message>
+    <message>
+        <source>Explain when to use the past tense in Italian, with three examples.</source>
+        <translation>Поясни, коли в італійській вживається минулий час, і наведи три приклади.</translation>
     </message>
     <message>
         <source>Explore Ploqs</source>
@@ -852,8 +940,24 @@ venture.</source>
 для своєї справи.</translation>
     </message>
     <message>
+        <source>Fitness Coach</source>
+        <translation>Фітнес-тренер</translation>
+    </message>
+    <message>
+        <source>Fix my text</source>
+        <translation>Виправ мій текст</translation>
+    </message>
+    <message>
         <source>Follow-up email</source>
         <translation>Лист за підсумками зустрічі</translation>
+    </message>
+    <message>
+        <source>Follow-up note</source>
+        <translation>Лист-нагадування</translation>
+    </message>
+    <message>
+        <source>For a child</source>
+        <translation>Для дитини</translation>
     </message>
     <message>
         <source>For extensive
@@ -918,12 +1022,40 @@ passwords.</source>
 й безпечні паролі.</translation>
     </message>
     <message>
+        <source>Get any idea explained in plain words.</source>
+        <translation>Будь-яка ідея простими словами.</translation>
+    </message>
+    <message>
+        <source>Give an analogy</source>
+        <translation>Наведи аналогію</translation>
+    </message>
+    <message>
+        <source>Grammar Fixer</source>
+        <translation>Коректор граматики</translation>
+    </message>
+    <message>
+        <source>Handy help for home, food and travel.</source>
+        <translation>Корисна допомога для дому, кухні й подорожей.</translation>
+    </message>
+    <message>
+        <source>Healthy breakfast</source>
+        <translation>Корисний сніданок</translation>
+    </message>
+    <message>
         <source>Hello, There!</source>
         <translation>Вітаю!</translation>
     </message>
     <message>
         <source>Help &amp; Support</source>
         <translation>Довідка та підтримка</translation>
+    </message>
+    <message>
+        <source>Help me plan a budget for a five-day trip.</source>
+        <translation>Допоможи мені спланувати бюджет на п'ятиденну подорож.</translation>
+    </message>
+    <message>
+        <source>Home workout</source>
+        <translation>Тренування вдома</translation>
     </message>
     <message>
         <source>How can I help you today?</source>
@@ -936,6 +1068,10 @@ passwords.</source>
     <message>
         <source>I Acknowledge</source>
         <translation>Зрозуміло</translation>
+    </message>
+    <message>
+        <source>Icebreakers</source>
+        <translation>Розминка</translation>
     </message>
     <message>
         <source>Image Generator</source>
@@ -974,6 +1110,10 @@ passwords.</source>
         <translation>Розкажи про поняття ймовірності простою мовою. Поясни наслідки, події, простір елементарних подій і формули ймовірності на прикладах із життя, а потім дай задачі з розв'язками.</translation>
     </message>
     <message>
+        <source>Invalid image type…</source>
+        <translation>Неприпустимий тип зображення…</translation>
+    </message>
+    <message>
         <source>Invoice reminder</source>
         <translation>Нагадування про оплату</translation>
     </message>
@@ -988,8 +1128,16 @@ smart tips.</source>
 завдяки розумним порадам.</translation>
     </message>
     <message>
+        <source>Key points</source>
+        <translation>Головні думки</translation>
+    </message>
+    <message>
         <source>Keywords (Optional)</source>
         <translation>Ключові слова (необов'язково)</translation>
+    </message>
+    <message>
+        <source>Language Tutor</source>
+        <translation>Мовний репетитор</translation>
     </message>
     <message>
         <source>Languages</source>
@@ -1026,6 +1174,10 @@ Easily.</source>
         <translation>Навчіться обчислювати відсоткове зростання.</translation>
     </message>
     <message>
+        <source>Learning</source>
+        <translation>Навчання</translation>
+    </message>
+    <message>
         <source>Leave application</source>
         <translation>Заява на відпустку</translation>
     </message>
@@ -1040,6 +1192,34 @@ Easily.</source>
     <message>
         <source>Light</source>
         <translation>Світла</translation>
+    </message>
+    <message>
+        <source>Make a packing list for a one-week summer holiday.</source>
+        <translation>Склади список речей для тижневої літньої відпустки.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five multiple-choice questions about world history.</source>
+        <translation>Склади вікторину з п'яти запитань із варіантами відповіді про всесвітню історію.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five questions about basic science, with the answers at the end.</source>
+        <translation>Склади вікторину з п'яти запитань з основ науки з відповідями наприкінці.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of ten English words to match with their meanings.</source>
+        <translation>Склади вікторину з десяти англійських слів, які треба зіставити з їхніми значеннями.</translation>
+    </message>
+    <message>
+        <source>Make a weekly plan for a beginner who wants to start running.</source>
+        <translation>Склади план на тиждень для новачка, який хоче почати бігати.</translation>
+    </message>
+    <message>
+        <source>Make it formal</source>
+        <translation>Зроби офіційнішим</translation>
+    </message>
+    <message>
+        <source>Make it shorter</source>
+        <translation>Зроби коротшим</translation>
     </message>
     <message>
         <source>Make text sound natural and
@@ -1068,12 +1248,20 @@ engaging.</source>
         <translation>Середня</translation>
     </message>
     <message>
+        <source>Meeting Planner</source>
+        <translation>Планувальник зустрічей</translation>
+    </message>
+    <message>
         <source>Meeting agenda</source>
         <translation>Порядок денний</translation>
     </message>
     <message>
         <source>Meeting minutes</source>
         <translation>Протокол наради</translation>
+    </message>
+    <message>
+        <source>Meeting notes</source>
+        <translation>Нотатки зустрічі</translation>
     </message>
     <message>
         <source>Minimalist</source>
@@ -1132,12 +1320,36 @@ engaging.</source>
         <translation>Чек-лист адаптації</translation>
     </message>
     <message>
+        <source>One Place, All Tools ✨</source>
+        <translation>Одне місце — усі інструменти ✨</translation>
+    </message>
+    <message>
+        <source>One paragraph</source>
+        <translation>Один абзац</translation>
+    </message>
+    <message>
+        <source>Opening line</source>
+        <translation>Вступна фраза</translation>
+    </message>
+    <message>
+        <source>Outline a ten-slide presentation about renewable energy.</source>
+        <translation>Склади план презентації з десяти слайдів про відновлювану енергію.</translation>
+    </message>
+    <message>
+        <source>Outline slides and talking points.</source>
+        <translation>Складайте план слайдів і тези.</translation>
+    </message>
+    <message>
         <source>Output</source>
         <translation>Результат</translation>
     </message>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Packing list</source>
+        <translation>Список речей</translation>
     </message>
     <message>
         <source>Partnership letter</source>
@@ -1150,6 +1362,10 @@ engaging.</source>
     <message>
         <source>Password Length</source>
         <translation>Довжина пароля</translation>
+    </message>
+    <message>
+        <source>Past tense</source>
+        <translation>Минулий час</translation>
     </message>
     <message>
         <source>Paste Text</source>
@@ -1172,8 +1388,24 @@ engaging.</source>
         <translation>Піксель-арт</translation>
     </message>
     <message>
+        <source>Plan a relaxed weekend trip to a city by the sea.</source>
+        <translation>Сплануй спокійну поїздку на вихідні до міста біля моря.</translation>
+    </message>
+    <message>
+        <source>Plan trips, routes and packing lists.</source>
+        <translation>Плануйте подорожі, маршрути й списки речей.</translation>
+    </message>
+    <message>
+        <source>Plan, organise and present your work.</source>
+        <translation>Плануйте, організовуйте й презентуйте свою роботу.</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>Догляд за рослинами</translation>
+    </message>
+    <message>
+        <source>Play a waiter in a café in Germany and talk to me in simple German.</source>
+        <translation>Зіграй офіціанта в кав'ярні в Німеччині й розмовляй зі мною простою німецькою.</translation>
     </message>
     <message>
         <source>Ploq</source>
@@ -1200,8 +1432,20 @@ engaging.</source>
         <translation>Довіреність</translation>
     </message>
     <message>
+        <source>Practise a new language with a patient tutor.</source>
+        <translation>Практикуйте нову мову з терплячим репетитором.</translation>
+    </message>
+    <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Підготуй цінову пропозицію від [твоя компанія] для [клієнт] на [перелік товарів або послуг із кількістю]. Вкажи описи позицій, ціни за одиницю, підсумки, термін дії, умови оплати та доставки.</translation>
+    </message>
+    <message>
+        <source>Present your experience at its best.</source>
+        <translation>Покажіть свій досвід із найкращого боку.</translation>
+    </message>
+    <message>
+        <source>Presentation Helper</source>
+        <translation>Помічник із презентацій</translation>
     </message>
     <message>
         <source>Press release</source>
@@ -1248,8 +1492,20 @@ engaging.</source>
         <translation>Дай зрозумілий для початківців вступ до лінійних рівнянь. Поясни змінні, сталі й коефіцієнти та як розв'язувати лінійні рівняння з однією змінною, з покроковими прикладами й задачами для практики.</translation>
     </message>
     <message>
+        <source>Quick dinner</source>
+        <translation>Швидка вечеря</translation>
+    </message>
+    <message>
+        <source>Quiz Maker</source>
+        <translation>Конструктор вікторин</translation>
+    </message>
+    <message>
         <source>Quotation</source>
         <translation>Цінова пропозиція</translation>
+    </message>
+    <message>
+        <source>Recipe Ideas</source>
+        <translation>Ідеї рецептів</translation>
     </message>
     <message>
         <source>Recommendation letter</source>
@@ -1288,6 +1544,10 @@ engaging.</source>
         <translation>Договір оренди</translation>
     </message>
     <message>
+        <source>Reply politely</source>
+        <translation>Ввічлива відповідь</translation>
+    </message>
+    <message>
         <source>Request letter</source>
         <translation>Лист-запит</translation>
     </message>
@@ -1312,8 +1572,20 @@ engaging.</source>
         <translation>Попередній перегляд</translation>
     </message>
     <message>
+        <source>Resume Builder</source>
+        <translation>Конструктор резюме</translation>
+    </message>
+    <message>
+        <source>Rewrite the text I paste next in a formal tone.</source>
+        <translation>Перепиши офіційним тоном текст, який я вставлю далі.</translation>
+    </message>
+    <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>Перепиши цей текст [Наша компанія пропонує ефективні рішення, які покращують робочі процеси та продуктивність на різних платформах.] так, щоб він звучав природніше, зрозуміліше й людяніше, зберігши початковий зміст.</translation>
+    </message>
+    <message>
+        <source>Role play</source>
+        <translation>Рольова гра</translation>
     </message>
     <message>
         <source>SWOT analysis</source>
@@ -1376,12 +1648,24 @@ engaging.</source>
         <translation>Коротка</translation>
     </message>
     <message>
+        <source>Shorten the text I paste next by half and keep its main message.</source>
+        <translation>Скороти вдвічі текст, який я вставлю далі, зберігши його головну думку.</translation>
+    </message>
+    <message>
+        <source>Simple routines to stay active.</source>
+        <translation>Прості вправи, щоб залишатися у формі.</translation>
+    </message>
+    <message>
         <source>Simplify algebraic expressions with ease.</source>
         <translation>Спрощуйте алгебраїчні вирази легко.</translation>
     </message>
     <message>
         <source>Simplify the given algebraic expression step by step. Combine like terms, apply algebraic rules where necessary, and explain each transformation until the simplest form is reached.</source>
         <translation>Спрости заданий алгебраїчний вираз крок за кроком. Зведи подібні доданки, застосуй потрібні алгебраїчні правила й поясни кожне перетворення, доки не отримаєш найпростіший вигляд.</translation>
+    </message>
+    <message>
+        <source>Slide outline</source>
+        <translation>План слайдів</translation>
     </message>
     <message>
         <source>Social Media Post &amp;
@@ -1402,6 +1686,10 @@ Caption Generator</source>
         <translation>Озвучити</translation>
     </message>
     <message>
+        <source>Speaker notes</source>
+        <translation>Нотатки доповідача</translation>
+    </message>
+    <message>
         <source>Square</source>
         <translation>Квадрат</translation>
     </message>
@@ -1418,12 +1706,56 @@ Caption Generator</source>
         <translation>Історії</translation>
     </message>
     <message>
+        <source>Stretching</source>
+        <translation>Розтяжка</translation>
+    </message>
+    <message>
         <source>Study guide</source>
         <translation>Навчальний посібник</translation>
     </message>
     <message>
         <source>Style</source>
         <translation>Стиль</translation>
+    </message>
+    <message>
+        <source>Suggest a quick dinner with pasta and vegetables that takes twenty minutes.</source>
+        <translation>Запропонуй швидку вечерю з пасти й овочів, яка готується за двадцять хвилин.</translation>
+    </message>
+    <message>
+        <source>Suggest a recipe that uses leftover rice and eggs.</source>
+        <translation>Запропонуй рецепт із залишків рису та яєць.</translation>
+    </message>
+    <message>
+        <source>Suggest a short stretching routine for people who sit all day.</source>
+        <translation>Запропонуй коротку розтяжку для тих, хто весь день сидить.</translation>
+    </message>
+    <message>
+        <source>Suggest five short icebreaker questions for a remote team meeting.</source>
+        <translation>Запропонуй п'ять коротких запитань для розминки на віддаленій зустрічі команди.</translation>
+    </message>
+    <message>
+        <source>Suggest three healthy breakfast ideas for a busy week.</source>
+        <translation>Запропонуй три ідеї корисного сніданку на насичений тиждень.</translation>
+    </message>
+    <message>
+        <source>Suggest three strong opening lines for a talk about teamwork.</source>
+        <translation>Запропонуй три сильні вступні фрази для виступу про командну роботу.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in five bullet points.</source>
+        <translation>Стисло виклади в п'яти пунктах текст, який я вставлю далі.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in one short paragraph.</source>
+        <translation>Стисло виклади в одному короткому абзаці текст, який я вставлю далі.</translation>
+    </message>
+    <message>
+        <source>Summarizer</source>
+        <translation>Підсумовувач</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Короткий опис</translation>
     </message>
     <message>
         <source>System</source>
@@ -1442,6 +1774,10 @@ Caption Generator</source>
         <translation>Поясни крок за кроком, як розкладати многочлени на множники. Опиши поширені прийоми: винесення найбільшого спільного множника, розкладання тричленів і розпізнавання формул скороченого множення, з розв'язаними прикладами.</translation>
     </message>
     <message>
+        <source>Teach me ten useful everyday phrases in Spanish, with their meanings.</source>
+        <translation>Навчи мене десяти корисних щоденних фраз іспанською з їхніми значеннями.</translation>
+    </message>
+    <message>
         <source>Teach the fundamentals of fractions in a beginner-friendly way. Explain equivalent fractions, simplifying fractions, comparing fractions, and performing basic operations using clear examples and practice exercises.</source>
         <translation>Поясни основи дробів зрозуміло для початківців. Розкажи про рівні дроби, скорочення й порівняння дробів та основні дії з ними, з чіткими прикладами й вправами.</translation>
     </message>
@@ -1452,6 +1788,10 @@ Caption Generator</source>
     <message>
         <source>Terms of service</source>
         <translation>Умови використання</translation>
+    </message>
+    <message>
+        <source>Test yourself with quick questions.</source>
+        <translation>Перевірте себе короткими запитаннями.</translation>
     </message>
     <message>
         <source>Thank-you letter</source>
@@ -1494,6 +1834,14 @@ Caption Generator</source>
         <translation>Тон</translation>
     </message>
     <message>
+        <source>Travel Planner</source>
+        <translation>Планувальник подорожей</translation>
+    </message>
+    <message>
+        <source>Travel budget</source>
+        <translation>Бюджет подорожі</translation>
+    </message>
+    <message>
         <source>Trending Models</source>
         <translation>Популярні моделі</translation>
     </message>
@@ -1512,12 +1860,50 @@ instantly.</source>
 зображення миттєво.</translation>
     </message>
     <message>
+        <source>Turn long text into its key points.</source>
+        <translation>Перетворюйте довгий текст на головні думки.</translation>
+    </message>
+    <message>
+        <source>Turn my job duties into three achievement bullet points for a resume.</source>
+        <translation>Перетвори мої робочі обов'язки на три пункти про досягнення для резюме.</translation>
+    </message>
+    <message>
+        <source>Turn the rough meeting notes I paste next into a tidy summary with action items.</source>
+        <translation>Перетвори чорнові нотатки зустрічі, які я вставлю далі, на охайний підсумок із завданнями.</translation>
+    </message>
+    <message>
+        <source>Understand new topics step by step.</source>
+        <translation>Розбирайтеся в нових темах крок за кроком.</translation>
+    </message>
+    <message>
         <source>Understand ratios and proportions clearly.</source>
         <translation>Чітко зрозумійте відношення та пропорції.</translation>
     </message>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Зрозумійте теорему Піфагора на прикладах.</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>Завантажити</translation>
+    </message>
+    <message>
+        <source>Upload Plant Picture</source>
+        <translation>Завантажити фото рослини</translation>
+    </message>
+    <message>
+        <source>Upload or drag &amp; drop your
+image here (Limit: 10MB)</source>
+        <translation>Завантажте або перетягніть
+зображення сюди (ліміт: 10MB)</translation>
+    </message>
+    <message>
+        <source>Use leftovers</source>
+        <translation>Із залишків</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>Словниковий запас</translation>
     </message>
     <message>
         <source>Watercolor</source>
@@ -1530,6 +1916,14 @@ instantly.</source>
     <message>
         <source>Web search is unavailable for this model</source>
         <translation>Пошук в інтернеті недоступний для цієї моделі</translation>
+    </message>
+    <message>
+        <source>Weekend trip</source>
+        <translation>Поїздка на вихідні</translation>
+    </message>
+    <message>
+        <source>Weekly plan</source>
+        <translation>План на тиждень</translation>
     </message>
     <message>
         <source>Weekly status update</source>
@@ -1552,8 +1946,16 @@ instantly.</source>
         <translation>Слова, які мають бути в назві вашої компанії.</translation>
     </message>
     <message>
+        <source>Work</source>
+        <translation>Робота</translation>
+    </message>
+    <message>
         <source>Work through an algebra problem step by step.</source>
         <translation>Розв'яжіть задачу з алгебри крок за кроком.</translation>
+    </message>
+    <message>
+        <source>World history</source>
+        <translation>Всесвітня історія</translation>
     </message>
     <message>
         <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
@@ -1574,6 +1976,10 @@ instantly.</source>
     <message>
         <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
         <translation>Напиши профіль компанії [назва компанії] з галузі [галузь], заснованої в [рік]. Опиши її місію, послуги, ключових клієнтів, команду, досягнення та контактні дані.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for a marketing assistant position.</source>
+        <translation>Напиши супровідний лист на посаду асистента з маркетингу.</translation>
     </message>
     <message>
         <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
@@ -1598,6 +2004,10 @@ instantly.</source>
     <message>
         <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
         <translation>Напиши офіційний лист для [одержувач] із проханням про [що вам потрібно]. Поясни причину запиту, важливі деталі та термін, до якого потрібна відповідь.</translation>
+    </message>
+    <message>
+        <source>Write a friendly email that declines an offer but keeps the door open.</source>
+        <translation>Напиши дружній лист із відмовою від пропозиції, який залишає двері відчиненими.</translation>
     </message>
     <message>
         <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
@@ -1640,6 +2050,10 @@ instantly.</source>
         <translation>Напиши ввічливе нагадування про оплату для [клієнт] щодо рахунку [номер] на суму [сума] з терміном оплати [дата]. Повтори платіжні реквізити й попроси підтвердити, коли буде здійснено оплату.</translation>
     </message>
     <message>
+        <source>Write a polite reply to an email that asks for a meeting next week.</source>
+        <translation>Напиши ввічливу відповідь на лист із проханням про зустріч наступного тижня.</translation>
+    </message>
+    <message>
         <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
         <translation>Напиши прес-реліз про [новина, наприклад запуск продукту] компанії [компанія] від [дата]. Додай заголовок, сильний перший абзац, цитату [речник], ключові деталі та довідку про компанію.</translation>
     </message>
@@ -1668,6 +2082,14 @@ instantly.</source>
         <translation>Напиши дослідницьку пропозицію на тему [тема дослідження]. Додай передумови, дослідницькі питання, цілі, методологію, очікувані результати, терміни та заголовки списку літератури.</translation>
     </message>
     <message>
+        <source>Write a short follow-up email after a job interview.</source>
+        <translation>Напиши короткий лист після співбесіди.</translation>
+    </message>
+    <message>
+        <source>Write a short professional summary for the resume of a junior web developer.</source>
+        <translation>Напиши короткий професійний опис для резюме початківця веброзробника.</translation>
+    </message>
+    <message>
         <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
         <translation>Напиши стандартну операційну процедуру для [процес] у [компанія]. Додай мету, сферу дії, ролі, необхідні матеріали, пронумеровані покрокові інструкції та перевірки якості.</translation>
     </message>
@@ -1688,6 +2110,10 @@ instantly.</source>
         <translation>Напиши щотижневий звіт про стан для [проєкт або команда] за тиждень з [дата]. Стисло опиши виконану роботу, роботу в процесі, перешкоди, ризики та пріоритети на наступний тиждень.</translation>
     </message>
     <message>
+        <source>Write an agenda for a one-hour team meeting about a product launch.</source>
+        <translation>Склади порядок денний годинної зустрічі команди щодо запуску продукту.</translation>
+    </message>
+    <message>
         <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
         <translation>Напиши звіт про [інцидент], що стався в [місце] [дата]. Опиши, що сталося, учасників, наслідки, вжиті термінові заходи та заходи із запобігання.</translation>
     </message>
@@ -1700,6 +2126,10 @@ instantly.</source>
         <translation>Напиши брендбук для [назва бренду]. Опиши місію, характер, тон спілкування, використання логотипа, кольорову палітру, типографіку та приклади того, що можна і чого не можна робити.</translation>
     </message>
     <message>
+        <source>Write clear emails in the right tone.</source>
+        <translation>Пишіть зрозумілі листи у правильному тоні.</translation>
+    </message>
+    <message>
         <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
         <translation>Напиши офіційний протокол наради [команда або комітет], що відбулася [дата]. Вкажи учасників, пункти порядку денного, підсумок кожного обговорення, ухвалені рішення та завдання з відповідальними й термінами.</translation>
     </message>
@@ -1708,8 +2138,16 @@ instantly.</source>
         <translation>Напиши нотатки зі стартової наради проєкту [назва проєкту]. Опиши цілі, межі, ролі та обов'язки, ключові етапи, план комунікацій і відкриті питання.</translation>
     </message>
     <message>
+        <source>Write speaker notes for a slide that shows our quarterly results.</source>
+        <translation>Напиши нотатки доповідача до слайда з нашими квартальними результатами.</translation>
+    </message>
+    <message>
         <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
         <translation>Напиши умови використання для [назва сайту або застосунку], [короткий опис]. Опиши прийняття умов, облікові записи, допустиме використання, платежі, інтелектуальну власність, відмову від відповідальності та припинення доступу.</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>Письмо</translation>
     </message>
     <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>

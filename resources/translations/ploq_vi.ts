@@ -404,6 +404,10 @@
         <translation>Gợi ý AI</translation>
     </message>
     <message>
+        <source>Achievements</source>
+        <translation>Thành tích</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>Thêm chữ cái</translation>
     </message>
@@ -418,6 +422,14 @@
     <message>
         <source>Add Special Characters</source>
         <translation>Thêm ký tự đặc biệt</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Chương trình họp</translation>
+    </message>
+    <message>
+        <source>Agendas and notes for focused meetings.</source>
+        <translation>Chương trình và ghi chú cho các cuộc họp hiệu quả.</translation>
     </message>
     <message>
         <source>An abandoned amusement park overgrown with vines.</source>
@@ -498,6 +510,10 @@
     <message>
         <source>Back</source>
         <translation>Quay lại</translation>
+    </message>
+    <message>
+        <source>Basic science</source>
+        <translation>Khoa học cơ bản</translation>
     </message>
     <message>
         <source>Best for sharing
@@ -602,6 +618,14 @@ và in</translation>
         <translation>Hồ sơ công ty</translation>
     </message>
     <message>
+        <source>Compare two ideas</source>
+        <translation>So sánh hai ý</translation>
+    </message>
+    <message>
+        <source>Concept Explainer</source>
+        <translation>Giải thích khái niệm</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>Tự tin</translation>
     </message>
@@ -612,6 +636,10 @@ và in</translation>
     <message>
         <source>Convert this AI-style text [The platform uses AI to generate fast, accurate, and context-aware responses.] into natural, professional, and reader-friendly language.</source>
         <translation>Chuyển đoạn văn mang giọng AI này [Nền tảng sử dụng AI để tạo ra câu trả lời nhanh, chính xác và phù hợp ngữ cảnh.] thành ngôn ngữ tự nhiên, chuyên nghiệp và dễ đọc.</translation>
+    </message>
+    <message>
+        <source>Cook something good with what you have.</source>
+        <translation>Nấu món ngon từ những gì bạn có.</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -628,6 +656,14 @@ và in</translation>
     <message>
         <source>Copy Password</source>
         <translation>Sao chép mật khẩu</translation>
+    </message>
+    <message>
+        <source>Correct grammar and spelling, keep your voice.</source>
+        <translation>Sửa ngữ pháp và chính tả mà vẫn giữ giọng văn của bạn.</translation>
+    </message>
+    <message>
+        <source>Correct the grammar and spelling of the text I paste next without changing its meaning.</source>
+        <translation>Sửa ngữ pháp và chính tả của văn bản tôi sắp dán mà không thay đổi ý nghĩa.</translation>
     </message>
     <message>
         <source>Course syllabus</source>
@@ -666,6 +702,10 @@ và in</translation>
         <translation>Soạn tài liệu ôn tập cho [môn học hoặc kỳ thi] bao gồm [chủ đề]. Tóm tắt khái niệm chính, định nghĩa và công thức, và thêm mười câu hỏi luyện tập kèm đáp án.</translation>
     </message>
     <message>
+        <source>Create a twenty-minute home workout without equipment.</source>
+        <translation>Tạo một bài tập tại nhà hai mươi phút không cần dụng cụ.</translation>
+    </message>
+    <message>
         <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
         <translation>Lập kế hoạch mạng xã hội hai tuần cho [thương hiệu] trên [nền tảng]. Nêu mục tiêu từng tuần và một bài đăng mỗi ngày kèm nội dung, định dạng và thời gian gợi ý.</translation>
     </message>
@@ -692,12 +732,20 @@ dễ dàng.</translation>
         <translation>DOC</translation>
     </message>
     <message>
+        <source>Daily phrases</source>
+        <translation>Câu nói hằng ngày</translation>
+    </message>
+    <message>
         <source>Dark</source>
         <translation>Tối</translation>
     </message>
     <message>
         <source>Date Created</source>
         <translation>Ngày tạo</translation>
+    </message>
+    <message>
+        <source>Decline an offer</source>
+        <translation>Từ chối lời mời</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -748,6 +796,10 @@ dễ dàng.</translation>
         <translation>Soạn hợp đồng dịch vụ giữa [nhà cung cấp dịch vụ] và [khách hàng] cho [mô tả dịch vụ]. Trình bày phạm vi, phí, điều kiện thanh toán, thời hạn, chấm dứt, trách nhiệm pháp lý và bảo mật.</translation>
     </message>
     <message>
+        <source>Draft, polish and reshape text for any occasion.</source>
+        <translation>Soạn, trau chuốt và viết lại văn bản cho mọi dịp.</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>Sửa tin nhắn</translation>
     </message>
@@ -760,6 +812,10 @@ dễ dàng.</translation>
 with formatting</source>
         <translation>Tài liệu chỉnh sửa được
 có định dạng</translation>
+    </message>
+    <message>
+        <source>Email Assistant</source>
+        <translation>Trợ lý email</translation>
     </message>
     <message>
         <source>Enter text here...</source>
@@ -782,12 +838,28 @@ có định dạng</translation>
         <translation>Dàn ý bài luận</translation>
     </message>
     <message>
+        <source>Everyday Life</source>
+        <translation>Đời sống hằng ngày</translation>
+    </message>
+    <message>
+        <source>Everything you need to create, manage, and secure.</source>
+        <translation>Mọi thứ bạn cần để tạo, quản lý và bảo mật.</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>Sôi động</translation>
     </message>
     <message>
         <source>Executive summary</source>
         <translation>Tóm tắt điều hành</translation>
+    </message>
+    <message>
+        <source>Explain how photosynthesis works in simple words.</source>
+        <translation>Giải thích quá trình quang hợp bằng lời đơn giản.</translation>
+    </message>
+    <message>
+        <source>Explain how the internet works with an everyday analogy.</source>
+        <translation>Giải thích cách Internet hoạt động bằng một phép so sánh đời thường.</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -806,8 +878,24 @@ có định dạng</translation>
         <translation>Giải thích tỉ số và tỉ lệ thức một cách rõ ràng, dễ hiểu. Minh họa cách rút gọn tỉ số, giải bài toán tỉ lệ và áp dụng các khái niệm này vào tình huống thực tế với ví dụ có lời giải.</translation>
     </message>
     <message>
+        <source>Explain simply</source>
+        <translation>Giải thích đơn giản</translation>
+    </message>
+    <message>
         <source>Explain the Pythagorean theorem in simple terms. Describe how it applies to right-angled triangles, demonstrate the formula with practical examples, and provide practice questions with step-by-step solutions.</source>
         <translation>Giải thích định lý Pythagore một cách đơn giản. Mô tả cách áp dụng cho tam giác vuông, minh họa công thức bằng ví dụ thực tế và đưa ra bài tập kèm lời giải từng bước.</translation>
+    </message>
+    <message>
+        <source>Explain the difference between weather and climate.</source>
+        <translation>Giải thích sự khác nhau giữa thời tiết và khí hậu.</translation>
+    </message>
+    <message>
+        <source>Explain the text I paste next so that a ten-year-old understands it.</source>
+        <translation>Giải thích văn bản tôi sắp dán sao cho một đứa trẻ mười tuổi cũng hiểu được.</translation>
+    </message>
+    <message>
+        <source>Explain when to use the past tense in Italian, with three examples.</source>
+        <translation>Giải thích khi nào dùng thì quá khứ trong tiếng Ý, kèm ba ví dụ.</translation>
     </message>
     <message>
         <source>Explore Ploqs</source>
@@ -852,8 +940,24 @@ venture.</source>
 dự án của bạn.</translation>
     </message>
     <message>
+        <source>Fitness Coach</source>
+        <translation>Huấn luyện viên thể hình</translation>
+    </message>
+    <message>
+        <source>Fix my text</source>
+        <translation>Sửa văn bản của tôi</translation>
+    </message>
+    <message>
         <source>Follow-up email</source>
         <translation>Email theo dõi</translation>
+    </message>
+    <message>
+        <source>Follow-up note</source>
+        <translation>Thư theo dõi</translation>
+    </message>
+    <message>
+        <source>For a child</source>
+        <translation>Cho trẻ em</translation>
     </message>
     <message>
         <source>For extensive
@@ -918,12 +1022,40 @@ passwords.</source>
 và an toàn.</translation>
     </message>
     <message>
+        <source>Get any idea explained in plain words.</source>
+        <translation>Mọi ý tưởng đều được giải thích bằng lời đơn giản.</translation>
+    </message>
+    <message>
+        <source>Give an analogy</source>
+        <translation>Dùng phép so sánh</translation>
+    </message>
+    <message>
+        <source>Grammar Fixer</source>
+        <translation>Sửa ngữ pháp</translation>
+    </message>
+    <message>
+        <source>Handy help for home, food and travel.</source>
+        <translation>Trợ giúp tiện lợi cho việc nhà, ăn uống và du lịch.</translation>
+    </message>
+    <message>
+        <source>Healthy breakfast</source>
+        <translation>Bữa sáng lành mạnh</translation>
+    </message>
+    <message>
         <source>Hello, There!</source>
         <translation>Xin chào!</translation>
     </message>
     <message>
         <source>Help &amp; Support</source>
         <translation>Trợ giúp &amp; Hỗ trợ</translation>
+    </message>
+    <message>
+        <source>Help me plan a budget for a five-day trip.</source>
+        <translation>Giúp tôi lập ngân sách cho chuyến đi năm ngày.</translation>
+    </message>
+    <message>
+        <source>Home workout</source>
+        <translation>Tập tại nhà</translation>
     </message>
     <message>
         <source>How can I help you today?</source>
@@ -936,6 +1068,10 @@ và an toàn.</translation>
     <message>
         <source>I Acknowledge</source>
         <translation>Tôi đã hiểu</translation>
+    </message>
+    <message>
+        <source>Icebreakers</source>
+        <translation>Phá băng</translation>
     </message>
     <message>
         <source>Image Generator</source>
@@ -974,6 +1110,10 @@ và an toàn.</translation>
         <translation>Giới thiệu khái niệm xác suất bằng ngôn ngữ đơn giản. Giải thích kết quả, biến cố, không gian mẫu và công thức xác suất qua ví dụ đời thường, sau đó là bài tập kèm lời giải.</translation>
     </message>
     <message>
+        <source>Invalid image type…</source>
+        <translation>Loại ảnh không hợp lệ…</translation>
+    </message>
+    <message>
         <source>Invoice reminder</source>
         <translation>Nhắc thanh toán hóa đơn</translation>
     </message>
@@ -988,8 +1128,16 @@ smart tips.</source>
 mẹo thông minh.</translation>
     </message>
     <message>
+        <source>Key points</source>
+        <translation>Ý chính</translation>
+    </message>
+    <message>
         <source>Keywords (Optional)</source>
         <translation>Từ khóa (tùy chọn)</translation>
+    </message>
+    <message>
+        <source>Language Tutor</source>
+        <translation>Gia sư ngôn ngữ</translation>
     </message>
     <message>
         <source>Languages</source>
@@ -1026,6 +1174,10 @@ dễ dàng.</translation>
         <translation>Học cách tính phần trăm tăng.</translation>
     </message>
     <message>
+        <source>Learning</source>
+        <translation>Học tập</translation>
+    </message>
+    <message>
         <source>Leave application</source>
         <translation>Đơn xin nghỉ phép</translation>
     </message>
@@ -1040,6 +1192,34 @@ dễ dàng.</translation>
     <message>
         <source>Light</source>
         <translation>Sáng</translation>
+    </message>
+    <message>
+        <source>Make a packing list for a one-week summer holiday.</source>
+        <translation>Lập danh sách hành lý cho kỳ nghỉ hè một tuần.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five multiple-choice questions about world history.</source>
+        <translation>Tạo một bài trắc nghiệm năm câu về lịch sử thế giới.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five questions about basic science, with the answers at the end.</source>
+        <translation>Tạo một bài kiểm tra năm câu về khoa học cơ bản, kèm đáp án ở cuối.</translation>
+    </message>
+    <message>
+        <source>Make a quiz of ten English words to match with their meanings.</source>
+        <translation>Tạo một bài kiểm tra ghép mười từ tiếng Anh với nghĩa của chúng.</translation>
+    </message>
+    <message>
+        <source>Make a weekly plan for a beginner who wants to start running.</source>
+        <translation>Lập kế hoạch tuần cho người mới muốn bắt đầu chạy bộ.</translation>
+    </message>
+    <message>
+        <source>Make it formal</source>
+        <translation>Trang trọng hơn</translation>
+    </message>
+    <message>
+        <source>Make it shorter</source>
+        <translation>Ngắn gọn hơn</translation>
     </message>
     <message>
         <source>Make text sound natural and
@@ -1068,12 +1248,20 @@ và cuốn hút.</translation>
         <translation>Vừa</translation>
     </message>
     <message>
+        <source>Meeting Planner</source>
+        <translation>Lập kế hoạch họp</translation>
+    </message>
+    <message>
         <source>Meeting agenda</source>
         <translation>Chương trình cuộc họp</translation>
     </message>
     <message>
         <source>Meeting minutes</source>
         <translation>Biên bản cuộc họp</translation>
+    </message>
+    <message>
+        <source>Meeting notes</source>
+        <translation>Biên bản họp</translation>
     </message>
     <message>
         <source>Minimalist</source>
@@ -1132,12 +1320,36 @@ và cuốn hút.</translation>
         <translation>Danh sách kiểm tra hội nhập</translation>
     </message>
     <message>
+        <source>One Place, All Tools ✨</source>
+        <translation>Một nơi, mọi công cụ ✨</translation>
+    </message>
+    <message>
+        <source>One paragraph</source>
+        <translation>Một đoạn văn</translation>
+    </message>
+    <message>
+        <source>Opening line</source>
+        <translation>Câu mở đầu</translation>
+    </message>
+    <message>
+        <source>Outline a ten-slide presentation about renewable energy.</source>
+        <translation>Lập dàn ý cho bài thuyết trình mười trang chiếu về năng lượng tái tạo.</translation>
+    </message>
+    <message>
+        <source>Outline slides and talking points.</source>
+        <translation>Lập dàn ý cho trang chiếu và các ý chính.</translation>
+    </message>
+    <message>
         <source>Output</source>
         <translation>Đầu ra</translation>
     </message>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Packing list</source>
+        <translation>Danh sách hành lý</translation>
     </message>
     <message>
         <source>Partnership letter</source>
@@ -1150,6 +1362,10 @@ và cuốn hút.</translation>
     <message>
         <source>Password Length</source>
         <translation>Độ dài mật khẩu</translation>
+    </message>
+    <message>
+        <source>Past tense</source>
+        <translation>Thì quá khứ</translation>
     </message>
     <message>
         <source>Paste Text</source>
@@ -1172,8 +1388,24 @@ và cuốn hút.</translation>
         <translation>Pixel art</translation>
     </message>
     <message>
+        <source>Plan a relaxed weekend trip to a city by the sea.</source>
+        <translation>Lên kế hoạch cho một chuyến đi cuối tuần thư thả đến một thành phố ven biển.</translation>
+    </message>
+    <message>
+        <source>Plan trips, routes and packing lists.</source>
+        <translation>Lên kế hoạch chuyến đi, lộ trình và danh sách hành lý.</translation>
+    </message>
+    <message>
+        <source>Plan, organise and present your work.</source>
+        <translation>Lên kế hoạch, sắp xếp và trình bày công việc của bạn.</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>Chăm sóc cây</translation>
+    </message>
+    <message>
+        <source>Play a waiter in a café in Germany and talk to me in simple German.</source>
+        <translation>Đóng vai người phục vụ trong một quán cà phê ở Đức và nói chuyện với tôi bằng tiếng Đức đơn giản.</translation>
     </message>
     <message>
         <source>Ploq</source>
@@ -1200,8 +1432,20 @@ và cuốn hút.</translation>
         <translation>Giấy ủy quyền</translation>
     </message>
     <message>
+        <source>Practise a new language with a patient tutor.</source>
+        <translation>Luyện một ngôn ngữ mới với gia sư kiên nhẫn.</translation>
+    </message>
+    <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Chuẩn bị báo giá từ [công ty của bạn] gửi [khách hàng] cho [danh sách sản phẩm hoặc dịch vụ kèm số lượng]. Bao gồm mô tả mặt hàng, đơn giá, tổng cộng, thời hạn hiệu lực, điều kiện thanh toán và giao hàng.</translation>
+    </message>
+    <message>
+        <source>Present your experience at its best.</source>
+        <translation>Thể hiện kinh nghiệm của bạn một cách tốt nhất.</translation>
+    </message>
+    <message>
+        <source>Presentation Helper</source>
+        <translation>Trợ lý thuyết trình</translation>
     </message>
     <message>
         <source>Press release</source>
@@ -1248,8 +1492,20 @@ và cuốn hút.</translation>
         <translation>Giới thiệu dễ hiểu về phương trình bậc nhất. Giải thích biến, hằng số, hệ số và cách giải phương trình bậc nhất một ẩn bằng ví dụ từng bước và bài tập thực hành.</translation>
     </message>
     <message>
+        <source>Quick dinner</source>
+        <translation>Bữa tối nhanh</translation>
+    </message>
+    <message>
+        <source>Quiz Maker</source>
+        <translation>Tạo câu đố</translation>
+    </message>
+    <message>
         <source>Quotation</source>
         <translation>Báo giá</translation>
+    </message>
+    <message>
+        <source>Recipe Ideas</source>
+        <translation>Ý tưởng nấu ăn</translation>
     </message>
     <message>
         <source>Recommendation letter</source>
@@ -1288,6 +1544,10 @@ và cuốn hút.</translation>
         <translation>Hợp đồng thuê nhà</translation>
     </message>
     <message>
+        <source>Reply politely</source>
+        <translation>Trả lời lịch sự</translation>
+    </message>
+    <message>
         <source>Request letter</source>
         <translation>Thư đề nghị</translation>
     </message>
@@ -1312,8 +1572,20 @@ và cuốn hút.</translation>
         <translation>Xem trước kết quả</translation>
     </message>
     <message>
+        <source>Resume Builder</source>
+        <translation>Tạo sơ yếu lý lịch</translation>
+    </message>
+    <message>
+        <source>Rewrite the text I paste next in a formal tone.</source>
+        <translation>Viết lại văn bản tôi sắp dán bằng giọng trang trọng.</translation>
+    </message>
+    <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>Viết lại đoạn văn này [Công ty chúng tôi cung cấp các giải pháp hiệu quả giúp cải thiện quy trình làm việc và năng suất trên nhiều nền tảng.] sao cho tự nhiên, rõ ràng và gần gũi hơn mà vẫn giữ nguyên ý nghĩa ban đầu.</translation>
+    </message>
+    <message>
+        <source>Role play</source>
+        <translation>Nhập vai</translation>
     </message>
     <message>
         <source>SWOT analysis</source>
@@ -1376,12 +1648,24 @@ và cuốn hút.</translation>
         <translation>Ngắn</translation>
     </message>
     <message>
+        <source>Shorten the text I paste next by half and keep its main message.</source>
+        <translation>Rút ngắn một nửa văn bản tôi sắp dán mà vẫn giữ thông điệp chính.</translation>
+    </message>
+    <message>
+        <source>Simple routines to stay active.</source>
+        <translation>Bài tập đơn giản để luôn năng động.</translation>
+    </message>
+    <message>
         <source>Simplify algebraic expressions with ease.</source>
         <translation>Rút gọn biểu thức đại số dễ dàng.</translation>
     </message>
     <message>
         <source>Simplify the given algebraic expression step by step. Combine like terms, apply algebraic rules where necessary, and explain each transformation until the simplest form is reached.</source>
         <translation>Rút gọn từng bước biểu thức đại số đã cho. Gộp các hạng tử đồng dạng, áp dụng quy tắc đại số khi cần và giải thích mỗi phép biến đổi cho đến khi đạt dạng đơn giản nhất.</translation>
+    </message>
+    <message>
+        <source>Slide outline</source>
+        <translation>Dàn ý trang chiếu</translation>
     </message>
     <message>
         <source>Social Media Post &amp;
@@ -1402,6 +1686,10 @@ mạng xã hội</translation>
         <translation>Đọc to</translation>
     </message>
     <message>
+        <source>Speaker notes</source>
+        <translation>Ghi chú người thuyết trình</translation>
+    </message>
+    <message>
         <source>Square</source>
         <translation>Vuông</translation>
     </message>
@@ -1418,12 +1706,56 @@ mạng xã hội</translation>
         <translation>Tin</translation>
     </message>
     <message>
+        <source>Stretching</source>
+        <translation>Giãn cơ</translation>
+    </message>
+    <message>
         <source>Study guide</source>
         <translation>Tài liệu ôn tập</translation>
     </message>
     <message>
         <source>Style</source>
         <translation>Phong cách</translation>
+    </message>
+    <message>
+        <source>Suggest a quick dinner with pasta and vegetables that takes twenty minutes.</source>
+        <translation>Gợi ý một bữa tối nhanh với mì Ý và rau củ, nấu xong trong hai mươi phút.</translation>
+    </message>
+    <message>
+        <source>Suggest a recipe that uses leftover rice and eggs.</source>
+        <translation>Gợi ý một công thức dùng cơm thừa và trứng.</translation>
+    </message>
+    <message>
+        <source>Suggest a short stretching routine for people who sit all day.</source>
+        <translation>Gợi ý một bài giãn cơ ngắn cho người ngồi cả ngày.</translation>
+    </message>
+    <message>
+        <source>Suggest five short icebreaker questions for a remote team meeting.</source>
+        <translation>Gợi ý năm câu hỏi phá băng ngắn cho cuộc họp nhóm từ xa.</translation>
+    </message>
+    <message>
+        <source>Suggest three healthy breakfast ideas for a busy week.</source>
+        <translation>Gợi ý ba món ăn sáng lành mạnh cho một tuần bận rộn.</translation>
+    </message>
+    <message>
+        <source>Suggest three strong opening lines for a talk about teamwork.</source>
+        <translation>Gợi ý ba câu mở đầu ấn tượng cho bài nói về làm việc nhóm.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in five bullet points.</source>
+        <translation>Tóm tắt văn bản tôi sắp dán thành năm gạch đầu dòng.</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in one short paragraph.</source>
+        <translation>Tóm tắt văn bản tôi sắp dán trong một đoạn ngắn.</translation>
+    </message>
+    <message>
+        <source>Summarizer</source>
+        <translation>Trình tóm tắt</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Tóm tắt</translation>
     </message>
     <message>
         <source>System</source>
@@ -1442,6 +1774,10 @@ mạng xã hội</translation>
         <translation>Hướng dẫn từng bước cách phân tích đa thức thành nhân tử. Giải thích các kỹ thuật phổ biến như đặt nhân tử chung lớn nhất, phân tích tam thức và nhận biết hằng đẳng thức, kèm ví dụ có lời giải.</translation>
     </message>
     <message>
+        <source>Teach me ten useful everyday phrases in Spanish, with their meanings.</source>
+        <translation>Dạy tôi mười câu tiếng Tây Ban Nha hữu ích hằng ngày, kèm nghĩa.</translation>
+    </message>
+    <message>
         <source>Teach the fundamentals of fractions in a beginner-friendly way. Explain equivalent fractions, simplifying fractions, comparing fractions, and performing basic operations using clear examples and practice exercises.</source>
         <translation>Dạy kiến thức cơ bản về phân số theo cách dễ hiểu cho người mới bắt đầu. Giải thích phân số bằng nhau, rút gọn và so sánh phân số, cùng các phép tính cơ bản với ví dụ rõ ràng và bài tập.</translation>
     </message>
@@ -1452,6 +1788,10 @@ mạng xã hội</translation>
     <message>
         <source>Terms of service</source>
         <translation>Điều khoản dịch vụ</translation>
+    </message>
+    <message>
+        <source>Test yourself with quick questions.</source>
+        <translation>Tự kiểm tra bằng các câu hỏi nhanh.</translation>
     </message>
     <message>
         <source>Thank-you letter</source>
@@ -1494,6 +1834,14 @@ mạng xã hội</translation>
         <translation>Giọng điệu</translation>
     </message>
     <message>
+        <source>Travel Planner</source>
+        <translation>Lập kế hoạch du lịch</translation>
+    </message>
+    <message>
+        <source>Travel budget</source>
+        <translation>Ngân sách du lịch</translation>
+    </message>
+    <message>
         <source>Trending Models</source>
         <translation>Mô hình thịnh hành</translation>
     </message>
@@ -1512,12 +1860,50 @@ instantly.</source>
 ấn tượng trong tích tắc.</translation>
     </message>
     <message>
+        <source>Turn long text into its key points.</source>
+        <translation>Rút văn bản dài thành các ý chính.</translation>
+    </message>
+    <message>
+        <source>Turn my job duties into three achievement bullet points for a resume.</source>
+        <translation>Biến các nhiệm vụ công việc của tôi thành ba gạch đầu dòng thành tích cho sơ yếu lý lịch.</translation>
+    </message>
+    <message>
+        <source>Turn the rough meeting notes I paste next into a tidy summary with action items.</source>
+        <translation>Biến ghi chú họp sơ sài tôi sắp dán thành bản tóm tắt gọn gàng kèm các việc cần làm.</translation>
+    </message>
+    <message>
+        <source>Understand new topics step by step.</source>
+        <translation>Hiểu chủ đề mới từng bước một.</translation>
+    </message>
+    <message>
         <source>Understand ratios and proportions clearly.</source>
         <translation>Hiểu rõ tỉ số và tỉ lệ thức.</translation>
     </message>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Hiểu định lý Pythagore qua ví dụ.</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>Tải lên ngay</translation>
+    </message>
+    <message>
+        <source>Upload Plant Picture</source>
+        <translation>Tải ảnh cây lên</translation>
+    </message>
+    <message>
+        <source>Upload or drag &amp; drop your
+image here (Limit: 10MB)</source>
+        <translation>Tải lên hoặc kéo và thả
+ảnh của bạn vào đây (Giới hạn: 10MB)</translation>
+    </message>
+    <message>
+        <source>Use leftovers</source>
+        <translation>Tận dụng đồ thừa</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>Từ vựng</translation>
     </message>
     <message>
         <source>Watercolor</source>
@@ -1530,6 +1916,14 @@ instantly.</source>
     <message>
         <source>Web search is unavailable for this model</source>
         <translation>Mô hình này không hỗ trợ tìm kiếm web</translation>
+    </message>
+    <message>
+        <source>Weekend trip</source>
+        <translation>Chuyến đi cuối tuần</translation>
+    </message>
+    <message>
+        <source>Weekly plan</source>
+        <translation>Kế hoạch tuần</translation>
     </message>
     <message>
         <source>Weekly status update</source>
@@ -1552,8 +1946,16 @@ instantly.</source>
         <translation>Những từ bạn muốn có trong tên doanh nghiệp.</translation>
     </message>
     <message>
+        <source>Work</source>
+        <translation>Công việc</translation>
+    </message>
+    <message>
         <source>Work through an algebra problem step by step.</source>
         <translation>Giải bài toán đại số từng bước.</translation>
+    </message>
+    <message>
+        <source>World history</source>
+        <translation>Lịch sử thế giới</translation>
     </message>
     <message>
         <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
@@ -1574,6 +1976,10 @@ instantly.</source>
     <message>
         <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
         <translation>Viết hồ sơ công ty cho [tên công ty], một công ty trong ngành [ngành] được thành lập năm [năm]. Mô tả sứ mệnh, dịch vụ, khách hàng chính, đội ngũ, thành tựu và thông tin liên hệ.</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for a marketing assistant position.</source>
+        <translation>Viết thư xin việc cho vị trí trợ lý marketing.</translation>
     </message>
     <message>
         <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
@@ -1598,6 +2004,10 @@ instantly.</source>
     <message>
         <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
         <translation>Viết thư trang trọng gửi [người nhận] đề nghị [điều bạn cần]. Giải thích lý do đề nghị, các chi tiết liên quan và hạn cần phản hồi.</translation>
+    </message>
+    <message>
+        <source>Write a friendly email that declines an offer but keeps the door open.</source>
+        <translation>Viết một email thân thiện từ chối lời mời nhưng vẫn để ngỏ cơ hội.</translation>
     </message>
     <message>
         <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
@@ -1640,6 +2050,10 @@ instantly.</source>
         <translation>Viết thư nhắc thanh toán lịch sự gửi [khách hàng] về hóa đơn số [số] trị giá [số tiền], đến hạn ngày [ngày]. Nhắc lại thông tin thanh toán và đề nghị xác nhận thời điểm thanh toán.</translation>
     </message>
     <message>
+        <source>Write a polite reply to an email that asks for a meeting next week.</source>
+        <translation>Viết thư trả lời lịch sự cho một email đề nghị gặp mặt vào tuần sau.</translation>
+    </message>
+    <message>
         <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
         <translation>Viết thông cáo báo chí công bố [tin tức, ví dụ ra mắt sản phẩm] của [công ty] vào ngày [ngày]. Bao gồm tiêu đề, đoạn mở đầu ấn tượng, trích dẫn của [người phát ngôn], thông tin chính và phần giới thiệu công ty.</translation>
     </message>
@@ -1668,6 +2082,14 @@ instantly.</source>
         <translation>Viết đề xuất nghiên cứu về [chủ đề nghiên cứu]. Bao gồm bối cảnh, câu hỏi nghiên cứu, mục tiêu, phương pháp, kết quả dự kiến, tiến độ và các tiêu đề phần tài liệu tham khảo.</translation>
     </message>
     <message>
+        <source>Write a short follow-up email after a job interview.</source>
+        <translation>Viết một email ngắn sau buổi phỏng vấn xin việc.</translation>
+    </message>
+    <message>
+        <source>Write a short professional summary for the resume of a junior web developer.</source>
+        <translation>Viết một đoạn tóm tắt nghề nghiệp ngắn cho sơ yếu lý lịch của lập trình viên web mới vào nghề.</translation>
+    </message>
+    <message>
         <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
         <translation>Viết quy trình thao tác chuẩn cho [quy trình] tại [công ty]. Bao gồm mục đích, phạm vi, vai trò, vật tư cần thiết, hướng dẫn từng bước được đánh số và kiểm tra chất lượng.</translation>
     </message>
@@ -1688,6 +2110,10 @@ instantly.</source>
         <translation>Viết báo cáo tình hình hằng tuần cho [dự án hoặc nhóm] tuần [ngày]. Tóm tắt công việc đã xong, công việc đang làm, vướng mắc, rủi ro và ưu tiên tuần tới.</translation>
     </message>
     <message>
+        <source>Write an agenda for a one-hour team meeting about a product launch.</source>
+        <translation>Viết chương trình cho cuộc họp nhóm một giờ về việc ra mắt sản phẩm.</translation>
+    </message>
+    <message>
         <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
         <translation>Viết báo cáo về [sự cố] xảy ra tại [địa điểm] ngày [ngày]. Mô tả điều đã xảy ra, những người liên quan, tác động, biện pháp tức thời đã thực hiện và biện pháp phòng ngừa.</translation>
     </message>
@@ -1700,6 +2126,10 @@ instantly.</source>
         <translation>Viết cẩm nang thương hiệu cho [tên thương hiệu]. Mô tả sứ mệnh, tính cách, giọng điệu, cách dùng logo, bảng màu, kiểu chữ và ví dụ về những điều nên và không nên làm.</translation>
     </message>
     <message>
+        <source>Write clear emails in the right tone.</source>
+        <translation>Viết email rõ ràng với giọng điệu phù hợp.</translation>
+    </message>
+    <message>
         <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
         <translation>Viết biên bản chính thức cuộc họp của [nhóm hoặc ủy ban] tổ chức ngày [ngày]. Bao gồm người tham dự, các mục chương trình, tóm tắt từng phần thảo luận, các quyết định và việc cần làm kèm người phụ trách và thời hạn.</translation>
     </message>
@@ -1708,8 +2138,16 @@ instantly.</source>
         <translation>Viết ghi chú cuộc họp khởi động dự án [tên dự án]. Trình bày mục tiêu, phạm vi, vai trò và trách nhiệm, các mốc quan trọng, kế hoạch truyền thông và các câu hỏi còn mở.</translation>
     </message>
     <message>
+        <source>Write speaker notes for a slide that shows our quarterly results.</source>
+        <translation>Viết ghi chú thuyết trình cho trang chiếu trình bày kết quả quý của chúng tôi.</translation>
+    </message>
+    <message>
         <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
         <translation>Viết điều khoản dịch vụ cho [tên trang web hoặc ứng dụng], [mô tả ngắn]. Trình bày việc chấp nhận điều khoản, tài khoản người dùng, sử dụng hợp lệ, thanh toán, sở hữu trí tuệ, tuyên bố miễn trừ và chấm dứt.</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>Viết</translation>
     </message>
     <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>

@@ -404,6 +404,10 @@
         <translation>AI 提示</translation>
     </message>
     <message>
+        <source>Achievements</source>
+        <translation>工作成就</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>包含字母</translation>
     </message>
@@ -418,6 +422,14 @@
     <message>
         <source>Add Special Characters</source>
         <translation>包含特殊字元</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>議程</translation>
+    </message>
+    <message>
+        <source>Agendas and notes for focused meetings.</source>
+        <translation>為重點明確的會議準備議程和筆記。</translation>
     </message>
     <message>
         <source>An abandoned amusement park overgrown with vines.</source>
@@ -498,6 +510,10 @@
     <message>
         <source>Back</source>
         <translation>返回</translation>
+    </message>
+    <message>
+        <source>Basic science</source>
+        <translation>基礎科學</translation>
     </message>
     <message>
         <source>Best for sharing
@@ -602,6 +618,14 @@ and printing</source>
         <translation>公司簡介</translation>
     </message>
     <message>
+        <source>Compare two ideas</source>
+        <translation>比較兩個概念</translation>
+    </message>
+    <message>
+        <source>Concept Explainer</source>
+        <translation>概念解說</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>自信</translation>
     </message>
@@ -612,6 +636,10 @@ and printing</source>
     <message>
         <source>Convert this AI-style text [The platform uses AI to generate fast, accurate, and context-aware responses.] into natural, professional, and reader-friendly language.</source>
         <translation>將這段 AI 風格的文字［此平台利用 AI 產生快速、準確及切合語境的回應。］轉換為自然、專業及易讀的語言。</translation>
+    </message>
+    <message>
+        <source>Cook something good with what you have.</source>
+        <translation>用手頭的材料煮出好味道。</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -628,6 +656,14 @@ and printing</source>
     <message>
         <source>Copy Password</source>
         <translation>複製密碼</translation>
+    </message>
+    <message>
+        <source>Correct grammar and spelling, keep your voice.</source>
+        <translation>修正文法與拼字，保留你的風格。</translation>
+    </message>
+    <message>
+        <source>Correct the grammar and spelling of the text I paste next without changing its meaning.</source>
+        <translation>修正我接著貼上的文字的文法和拼字，不要改變原意。</translation>
     </message>
     <message>
         <source>Course syllabus</source>
@@ -666,6 +702,10 @@ and printing</source>
         <translation>為[科目或考試]製作一份涵蓋[主題]的溫習指南。總結重要概念、定義及公式，並附上十條連答案的練習題。</translation>
     </message>
     <message>
+        <source>Create a twenty-minute home workout without equipment.</source>
+        <translation>設計一套不用器材、二十分鐘的在家運動。</translation>
+    </message>
+    <message>
         <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
         <translation>為[品牌]在[平台]上制定為期兩星期的社交媒體計劃。列出每週的目標，以及每天一則帖子的文案、形式和建議發佈時間。</translation>
     </message>
@@ -692,12 +732,20 @@ effortlessly.</source>
         <translation>DOC</translation>
     </message>
     <message>
+        <source>Daily phrases</source>
+        <translation>日常用語</translation>
+    </message>
+    <message>
         <source>Dark</source>
         <translation>深色</translation>
     </message>
     <message>
         <source>Date Created</source>
         <translation>建立日期</translation>
+    </message>
+    <message>
+        <source>Decline an offer</source>
+        <translation>婉拒邀請</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -748,6 +796,10 @@ effortlessly.</source>
         <translation>草擬一份[服務提供者]與[客戶]之間關於[服務內容]的服務協議。涵蓋範圍、費用、付款條款、期限、終止、責任及保密。</translation>
     </message>
     <message>
+        <source>Draft, polish and reshape text for any occasion.</source>
+        <translation>為任何場合起草、潤飾和改寫文字。</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>編輯訊息</translation>
     </message>
@@ -760,6 +812,10 @@ effortlessly.</source>
 with formatting</source>
         <translation>附格式的
 可編輯文件</translation>
+    </message>
+    <message>
+        <source>Email Assistant</source>
+        <translation>電郵助手</translation>
     </message>
     <message>
         <source>Enter text here...</source>
@@ -782,12 +838,28 @@ with formatting</source>
         <translation>文章大綱</translation>
     </message>
     <message>
+        <source>Everyday Life</source>
+        <translation>日常生活</translation>
+    </message>
+    <message>
+        <source>Everything you need to create, manage, and secure.</source>
+        <translation>創作、管理和保護所需的一切。</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>令人興奮</translation>
     </message>
     <message>
         <source>Executive summary</source>
         <translation>行政摘要</translation>
+    </message>
+    <message>
+        <source>Explain how photosynthesis works in simple words.</source>
+        <translation>用簡單的話解釋光合作用是怎樣運作的。</translation>
+    </message>
+    <message>
+        <source>Explain how the internet works with an everyday analogy.</source>
+        <translation>用日常生活的比喻解釋互聯網是怎樣運作的。</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -806,8 +878,24 @@ with formatting</source>
         <translation>以清楚易明的方式講解比及比例。示範如何化簡比、解答比例問題，並配合例題將這些概念應用於實際生活。</translation>
     </message>
     <message>
+        <source>Explain simply</source>
+        <translation>簡單解釋</translation>
+    </message>
+    <message>
         <source>Explain the Pythagorean theorem in simple terms. Describe how it applies to right-angled triangles, demonstrate the formula with practical examples, and provide practice questions with step-by-step solutions.</source>
         <translation>以簡單的語言解釋畢氏定理。說明它如何應用於直角三角形，以實際例子示範公式，並提供附有逐步解答的練習題。</translation>
+    </message>
+    <message>
+        <source>Explain the difference between weather and climate.</source>
+        <translation>解釋天氣和氣候有甚麼分別。</translation>
+    </message>
+    <message>
+        <source>Explain the text I paste next so that a ten-year-old understands it.</source>
+        <translation>把我接著貼上的文字解釋得讓十歲小朋友也看得懂。</translation>
+    </message>
+    <message>
+        <source>Explain when to use the past tense in Italian, with three examples.</source>
+        <translation>解釋意大利文甚麼時候用過去式，並舉三個例子。</translation>
     </message>
     <message>
         <source>Explore Ploqs</source>
@@ -852,8 +940,24 @@ venture.</source>
 完美的名字。</translation>
     </message>
     <message>
+        <source>Fitness Coach</source>
+        <translation>健身教練</translation>
+    </message>
+    <message>
+        <source>Fix my text</source>
+        <translation>修改我的文字</translation>
+    </message>
+    <message>
         <source>Follow-up email</source>
         <translation>跟進電郵</translation>
+    </message>
+    <message>
+        <source>Follow-up note</source>
+        <translation>跟進訊息</translation>
+    </message>
+    <message>
+        <source>For a child</source>
+        <translation>給小朋友</translation>
     </message>
     <message>
         <source>For extensive
@@ -918,12 +1022,40 @@ passwords.</source>
 安全的密碼。</translation>
     </message>
     <message>
+        <source>Get any idea explained in plain words.</source>
+        <translation>用淺白的文字解釋任何概念。</translation>
+    </message>
+    <message>
+        <source>Give an analogy</source>
+        <translation>用比喻說明</translation>
+    </message>
+    <message>
+        <source>Grammar Fixer</source>
+        <translation>文法修正</translation>
+    </message>
+    <message>
+        <source>Handy help for home, food and travel.</source>
+        <translation>家居、飲食和旅行的實用幫手。</translation>
+    </message>
+    <message>
+        <source>Healthy breakfast</source>
+        <translation>健康早餐</translation>
+    </message>
+    <message>
         <source>Hello, There!</source>
         <translation>你好！</translation>
     </message>
     <message>
         <source>Help &amp; Support</source>
         <translation>說明及支援</translation>
+    </message>
+    <message>
+        <source>Help me plan a budget for a five-day trip.</source>
+        <translation>幫我為一個五日的旅程計劃預算。</translation>
+    </message>
+    <message>
+        <source>Home workout</source>
+        <translation>在家運動</translation>
     </message>
     <message>
         <source>How can I help you today?</source>
@@ -936,6 +1068,10 @@ passwords.</source>
     <message>
         <source>I Acknowledge</source>
         <translation>我已知悉</translation>
+    </message>
+    <message>
+        <source>Icebreakers</source>
+        <translation>破冰問題</translation>
     </message>
     <message>
         <source>Image Generator</source>
@@ -974,6 +1110,10 @@ passwords.</source>
         <translation>以淺白的語言介紹概率的概念。透過日常例子講解結果、事件、樣本空間及概率公式，然後提供附有解答的練習題。</translation>
     </message>
     <message>
+        <source>Invalid image type…</source>
+        <translation>圖片類型無效…</translation>
+    </message>
+    <message>
         <source>Invoice reminder</source>
         <translation>發票付款提示</translation>
     </message>
@@ -988,8 +1128,16 @@ smart tips.</source>
 植物保持健康。</translation>
     </message>
     <message>
+        <source>Key points</source>
+        <translation>重點</translation>
+    </message>
+    <message>
         <source>Keywords (Optional)</source>
         <translation>關鍵字（選填）</translation>
+    </message>
+    <message>
+        <source>Language Tutor</source>
+        <translation>語言導師</translation>
     </message>
     <message>
         <source>Languages</source>
@@ -1026,6 +1174,10 @@ Easily.</source>
         <translation>學習計算增長百分率。</translation>
     </message>
     <message>
+        <source>Learning</source>
+        <translation>學習</translation>
+    </message>
+    <message>
         <source>Leave application</source>
         <translation>請假申請</translation>
     </message>
@@ -1040,6 +1192,34 @@ Easily.</source>
     <message>
         <source>Light</source>
         <translation>淺色</translation>
+    </message>
+    <message>
+        <source>Make a packing list for a one-week summer holiday.</source>
+        <translation>為一星期的暑假旅行列一份行李清單。</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five multiple-choice questions about world history.</source>
+        <translation>出一份有五條選擇題的世界歷史測驗。</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five questions about basic science, with the answers at the end.</source>
+        <translation>出一份有五條題目的基礎科學測驗，答案放在最後。</translation>
+    </message>
+    <message>
+        <source>Make a quiz of ten English words to match with their meanings.</source>
+        <translation>出一份測驗，把十個英文生字和它們的意思配對。</translation>
+    </message>
+    <message>
+        <source>Make a weekly plan for a beginner who wants to start running.</source>
+        <translation>為想開始跑步的新手制定一個每週計劃。</translation>
+    </message>
+    <message>
+        <source>Make it formal</source>
+        <translation>改為正式語氣</translation>
+    </message>
+    <message>
+        <source>Make it shorter</source>
+        <translation>縮短內容</translation>
     </message>
     <message>
         <source>Make text sound natural and
@@ -1068,11 +1248,19 @@ engaging.</source>
         <translation>中</translation>
     </message>
     <message>
+        <source>Meeting Planner</source>
+        <translation>會議策劃</translation>
+    </message>
+    <message>
         <source>Meeting agenda</source>
         <translation>會議議程</translation>
     </message>
     <message>
         <source>Meeting minutes</source>
+        <translation>會議紀錄</translation>
+    </message>
+    <message>
+        <source>Meeting notes</source>
         <translation>會議紀錄</translation>
     </message>
     <message>
@@ -1132,12 +1320,36 @@ engaging.</source>
         <translation>入職清單</translation>
     </message>
     <message>
+        <source>One Place, All Tools ✨</source>
+        <translation>一個地方，所有工具 ✨</translation>
+    </message>
+    <message>
+        <source>One paragraph</source>
+        <translation>一段文字</translation>
+    </message>
+    <message>
+        <source>Opening line</source>
+        <translation>開場白</translation>
+    </message>
+    <message>
+        <source>Outline a ten-slide presentation about renewable energy.</source>
+        <translation>為一份關於可再生能源的十頁投影片簡報擬定大綱。</translation>
+    </message>
+    <message>
+        <source>Outline slides and talking points.</source>
+        <translation>規劃投影片大綱和講話重點。</translation>
+    </message>
+    <message>
         <source>Output</source>
         <translation>輸出</translation>
     </message>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Packing list</source>
+        <translation>行李清單</translation>
     </message>
     <message>
         <source>Partnership letter</source>
@@ -1150,6 +1362,10 @@ engaging.</source>
     <message>
         <source>Password Length</source>
         <translation>密碼長度</translation>
+    </message>
+    <message>
+        <source>Past tense</source>
+        <translation>過去式</translation>
     </message>
     <message>
         <source>Paste Text</source>
@@ -1172,8 +1388,24 @@ engaging.</source>
         <translation>像素藝術</translation>
     </message>
     <message>
+        <source>Plan a relaxed weekend trip to a city by the sea.</source>
+        <translation>計劃一個到海邊城市的輕鬆週末旅行。</translation>
+    </message>
+    <message>
+        <source>Plan trips, routes and packing lists.</source>
+        <translation>規劃旅程、路線和行李清單。</translation>
+    </message>
+    <message>
+        <source>Plan, organise and present your work.</source>
+        <translation>規劃、整理和展示你的工作。</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>植物護理</translation>
+    </message>
+    <message>
+        <source>Play a waiter in a café in Germany and talk to me in simple German.</source>
+        <translation>扮演德國一間咖啡店的侍應，用簡單的德文跟我對話。</translation>
     </message>
     <message>
         <source>Ploq</source>
@@ -1200,8 +1432,20 @@ engaging.</source>
         <translation>授權書</translation>
     </message>
     <message>
+        <source>Practise a new language with a patient tutor.</source>
+        <translation>跟耐心的導師練習新語言。</translation>
+    </message>
+    <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>準備一份由[貴公司]發給[客戶]的報價單，內容為[產品或服務清單及數量]。包括項目說明、單價、總額、有效期、付款條款及交付條款。</translation>
+    </message>
+    <message>
+        <source>Present your experience at its best.</source>
+        <translation>以最佳方式展示你的經驗。</translation>
+    </message>
+    <message>
+        <source>Presentation Helper</source>
+        <translation>簡報助手</translation>
     </message>
     <message>
         <source>Press release</source>
@@ -1248,8 +1492,20 @@ engaging.</source>
         <translation>為初學者介紹一次方程。講解變數、常數、係數，以及如何解一元一次方程，並附有逐步示例和練習題。</translation>
     </message>
     <message>
+        <source>Quick dinner</source>
+        <translation>快速晚餐</translation>
+    </message>
+    <message>
+        <source>Quiz Maker</source>
+        <translation>測驗產生器</translation>
+    </message>
+    <message>
         <source>Quotation</source>
         <translation>報價單</translation>
+    </message>
+    <message>
+        <source>Recipe Ideas</source>
+        <translation>食譜靈感</translation>
     </message>
     <message>
         <source>Recommendation letter</source>
@@ -1288,6 +1544,10 @@ engaging.</source>
         <translation>租約</translation>
     </message>
     <message>
+        <source>Reply politely</source>
+        <translation>禮貌回覆</translation>
+    </message>
+    <message>
         <source>Request letter</source>
         <translation>要求信</translation>
     </message>
@@ -1312,8 +1572,20 @@ engaging.</source>
         <translation>結果預覽</translation>
     </message>
     <message>
+        <source>Resume Builder</source>
+        <translation>履歷製作</translation>
+    </message>
+    <message>
+        <source>Rewrite the text I paste next in a formal tone.</source>
+        <translation>用正式的語氣改寫我接著貼上的文字。</translation>
+    </message>
+    <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>改寫這段文字［我們公司提供高效的解決方案，可在多個平台上提升工作流程及生產力。］，令其在保留原意的同時聽起來更自然、清晰、有人情味。</translation>
+    </message>
+    <message>
+        <source>Role play</source>
+        <translation>角色扮演</translation>
     </message>
     <message>
         <source>SWOT analysis</source>
@@ -1376,12 +1648,24 @@ engaging.</source>
         <translation>短</translation>
     </message>
     <message>
+        <source>Shorten the text I paste next by half and keep its main message.</source>
+        <translation>把我接著貼上的文字縮短一半，保留主要訊息。</translation>
+    </message>
+    <message>
+        <source>Simple routines to stay active.</source>
+        <translation>保持活躍的簡單運動。</translation>
+    </message>
+    <message>
         <source>Simplify algebraic expressions with ease.</source>
         <translation>輕鬆化簡代數式。</translation>
     </message>
     <message>
         <source>Simplify the given algebraic expression step by step. Combine like terms, apply algebraic rules where necessary, and explain each transformation until the simplest form is reached.</source>
         <translation>逐步化簡所給的代數式。合併同類項，有需要時運用代數法則，並解釋每一步變換，直至得出最簡形式。</translation>
+    </message>
+    <message>
+        <source>Slide outline</source>
+        <translation>投影片大綱</translation>
     </message>
     <message>
         <source>Social Media Post &amp;
@@ -1402,6 +1686,10 @@ Caption Generator</source>
         <translation>朗讀</translation>
     </message>
     <message>
+        <source>Speaker notes</source>
+        <translation>講者備註</translation>
+    </message>
+    <message>
         <source>Square</source>
         <translation>正方形</translation>
     </message>
@@ -1418,12 +1706,56 @@ Caption Generator</source>
         <translation>限時動態</translation>
     </message>
     <message>
+        <source>Stretching</source>
+        <translation>伸展運動</translation>
+    </message>
+    <message>
         <source>Study guide</source>
         <translation>溫習指南</translation>
     </message>
     <message>
         <source>Style</source>
         <translation>風格</translation>
+    </message>
+    <message>
+        <source>Suggest a quick dinner with pasta and vegetables that takes twenty minutes.</source>
+        <translation>建議一個用意粉和蔬菜、二十分鐘就能做好的快速晚餐。</translation>
+    </message>
+    <message>
+        <source>Suggest a recipe that uses leftover rice and eggs.</source>
+        <translation>建議一個用剩飯和雞蛋的食譜。</translation>
+    </message>
+    <message>
+        <source>Suggest a short stretching routine for people who sit all day.</source>
+        <translation>為整天坐著的人建議一套簡短的伸展運動。</translation>
+    </message>
+    <message>
+        <source>Suggest five short icebreaker questions for a remote team meeting.</source>
+        <translation>為遙距團隊會議建議五條簡短的破冰問題。</translation>
+    </message>
+    <message>
+        <source>Suggest three healthy breakfast ideas for a busy week.</source>
+        <translation>為忙碌的一星期建議三個健康早餐點子。</translation>
+    </message>
+    <message>
+        <source>Suggest three strong opening lines for a talk about teamwork.</source>
+        <translation>為一個關於團隊合作的演講建議三句有力的開場白。</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in five bullet points.</source>
+        <translation>把我接著貼上的文字總結成五個要點。</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in one short paragraph.</source>
+        <translation>用一小段文字總結我接著貼上的文字。</translation>
+    </message>
+    <message>
+        <source>Summarizer</source>
+        <translation>摘要工具</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>個人簡介</translation>
     </message>
     <message>
         <source>System</source>
@@ -1442,6 +1774,10 @@ Caption Generator</source>
         <translation>逐步教授如何將多項式因式分解。講解常用技巧，包括抽出最大公因式、分解三項式及辨認特殊形式，並附有例題。</translation>
     </message>
     <message>
+        <source>Teach me ten useful everyday phrases in Spanish, with their meanings.</source>
+        <translation>教我十句實用的日常西班牙語，附上意思。</translation>
+    </message>
+    <message>
         <source>Teach the fundamentals of fractions in a beginner-friendly way. Explain equivalent fractions, simplifying fractions, comparing fractions, and performing basic operations using clear examples and practice exercises.</source>
         <translation>以適合初學者的方式講解分數基礎。用清晰的例子和練習，講解等值分數、約簡分數、比較分數大小及基本運算。</translation>
     </message>
@@ -1452,6 +1788,10 @@ Caption Generator</source>
     <message>
         <source>Terms of service</source>
         <translation>服務條款</translation>
+    </message>
+    <message>
+        <source>Test yourself with quick questions.</source>
+        <translation>用簡短問題測試自己。</translation>
     </message>
     <message>
         <source>Thank-you letter</source>
@@ -1494,6 +1834,14 @@ Caption Generator</source>
         <translation>語氣</translation>
     </message>
     <message>
+        <source>Travel Planner</source>
+        <translation>旅遊規劃</translation>
+    </message>
+    <message>
+        <source>Travel budget</source>
+        <translation>旅遊預算</translation>
+    </message>
+    <message>
         <source>Trending Models</source>
         <translation>熱門模型</translation>
     </message>
@@ -1512,12 +1860,50 @@ instantly.</source>
 驚豔的視覺作品。</translation>
     </message>
     <message>
+        <source>Turn long text into its key points.</source>
+        <translation>把長篇文字濃縮成重點。</translation>
+    </message>
+    <message>
+        <source>Turn my job duties into three achievement bullet points for a resume.</source>
+        <translation>把我的工作職責改寫成履歷中的三項工作成就。</translation>
+    </message>
+    <message>
+        <source>Turn the rough meeting notes I paste next into a tidy summary with action items.</source>
+        <translation>把我接著貼上的會議草稿筆記整理成附有待辦事項的簡潔摘要。</translation>
+    </message>
+    <message>
+        <source>Understand new topics step by step.</source>
+        <translation>一步一步理解新主題。</translation>
+    </message>
+    <message>
         <source>Understand ratios and proportions clearly.</source>
         <translation>清楚理解比及比例。</translation>
     </message>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>透過例子理解畢氏定理。</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>立即上載</translation>
+    </message>
+    <message>
+        <source>Upload Plant Picture</source>
+        <translation>上載植物相片</translation>
+    </message>
+    <message>
+        <source>Upload or drag &amp; drop your
+image here (Limit: 10MB)</source>
+        <translation>上載或拖放你的
+圖片到這裡（上限：10MB）</translation>
+    </message>
+    <message>
+        <source>Use leftovers</source>
+        <translation>善用剩菜</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>詞彙</translation>
     </message>
     <message>
         <source>Watercolor</source>
@@ -1530,6 +1916,14 @@ instantly.</source>
     <message>
         <source>Web search is unavailable for this model</source>
         <translation>此模型不支援網上搜尋</translation>
+    </message>
+    <message>
+        <source>Weekend trip</source>
+        <translation>週末旅行</translation>
+    </message>
+    <message>
+        <source>Weekly plan</source>
+        <translation>每週計劃</translation>
     </message>
     <message>
         <source>Weekly status update</source>
@@ -1552,8 +1946,16 @@ instantly.</source>
         <translation>你希望出現在公司名稱中的字詞。</translation>
     </message>
     <message>
+        <source>Work</source>
+        <translation>工作</translation>
+    </message>
+    <message>
         <source>Work through an algebra problem step by step.</source>
         <translation>逐步解答一道代數題。</translation>
+    </message>
+    <message>
+        <source>World history</source>
+        <translation>世界歷史</translation>
     </message>
     <message>
         <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
@@ -1574,6 +1976,10 @@ instantly.</source>
     <message>
         <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
         <translation>為[公司名稱]撰寫公司簡介，這是一間於[年份]成立的[行業]公司。介紹其使命、服務、主要客戶、團隊、成就及聯絡方法。</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for a marketing assistant position.</source>
+        <translation>為市場推廣助理職位寫一封求職信。</translation>
     </message>
     <message>
         <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
@@ -1598,6 +2004,10 @@ instantly.</source>
     <message>
         <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
         <translation>致[收件人]撰寫一封正式信件，要求[你需要的東西]。說明要求的原因、相關細節及需要回覆的日期。</translation>
+    </message>
+    <message>
+        <source>Write a friendly email that declines an offer but keeps the door open.</source>
+        <translation>寫一封友善的電郵，婉拒邀請但保留日後合作的可能。</translation>
     </message>
     <message>
         <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
@@ -1640,6 +2050,10 @@ instantly.</source>
         <translation>致[客戶]撰寫一封有禮的付款提示，涉及金額為[金額]、到期日為[日期]的第[編號]號發票。重申付款資料，並請對方確認付款時間。</translation>
     </message>
     <message>
+        <source>Write a polite reply to an email that asks for a meeting next week.</source>
+        <translation>為一封邀約下星期開會的電郵寫一封禮貌的回覆。</translation>
+    </message>
+    <message>
         <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
         <translation>撰寫一篇新聞稿，宣佈[公司]於[日期]發佈的[消息，例如新產品推出]。包括標題、有力的首段、[發言人]的引述、重要細節及公司簡介。</translation>
     </message>
@@ -1668,6 +2082,14 @@ instantly.</source>
         <translation>撰寫一份關於[研究題目]的研究計劃書。包括背景、研究問題、目標、研究方法、預期成果、時間表及參考文獻部分的標題。</translation>
     </message>
     <message>
+        <source>Write a short follow-up email after a job interview.</source>
+        <translation>寫一封求職面試後的簡短跟進電郵。</translation>
+    </message>
+    <message>
+        <source>Write a short professional summary for the resume of a junior web developer.</source>
+        <translation>為初級網頁開發人員的履歷寫一段簡短的個人簡介。</translation>
+    </message>
+    <message>
         <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
         <translation>為[公司]的[流程]編寫標準操作程序。包括目的、適用範圍、角色、所需物料、編號的逐步指示及質量檢查。</translation>
     </message>
@@ -1688,6 +2110,10 @@ instantly.</source>
         <translation>為[項目或團隊]撰寫[日期]當週的每週進度報告。總結已完成的工作、進行中的工作、障礙、風險及下週的優先事項。</translation>
     </message>
     <message>
+        <source>Write an agenda for a one-hour team meeting about a product launch.</source>
+        <translation>為一小時的產品發佈團隊會議寫一份議程。</translation>
+    </message>
+    <message>
         <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
         <translation>撰寫一份關於[日期]在[地點]發生的[事故]的報告。描述事發經過、涉及人士、影響、已採取的即時措施及預防措施。</translation>
     </message>
@@ -1700,6 +2126,10 @@ instantly.</source>
         <translation>為[品牌名稱]撰寫品牌指引。描述品牌使命、個性、語氣、標誌使用、配色、字體，以及應做與不應做的例子。</translation>
     </message>
     <message>
+        <source>Write clear emails in the right tone.</source>
+        <translation>用合適的語氣寫出清晰的電郵。</translation>
+    </message>
+    <message>
         <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
         <translation>為於[日期]舉行的[團隊或委員會]會議撰寫正式會議紀錄。包括出席者、議程項目、每項討論的摘要、所作決定，以及附負責人和限期的跟進事項。</translation>
     </message>
@@ -1708,8 +2138,16 @@ instantly.</source>
         <translation>撰寫[項目名稱]項目啟動會議的紀錄。涵蓋目標、範圍、角色與職責、里程碑、溝通計劃及未解決問題。</translation>
     </message>
     <message>
+        <source>Write speaker notes for a slide that shows our quarterly results.</source>
+        <translation>為一張展示我們季度業績的投影片寫講者備註。</translation>
+    </message>
+    <message>
         <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
         <translation>為[網站或應用程式名稱]（[簡短描述]）撰寫服務條款。涵蓋接受條款、用戶帳戶、可接受的使用、付款、知識產權、免責聲明及終止。</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>寫作</translation>
     </message>
     <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>

@@ -404,6 +404,10 @@
         <translation>AI 提示</translation>
     </message>
     <message>
+        <source>Achievements</source>
+        <translation>工作成就</translation>
+    </message>
+    <message>
         <source>Add Letters</source>
         <translation>包含字母</translation>
     </message>
@@ -418,6 +422,14 @@
     <message>
         <source>Add Special Characters</source>
         <translation>包含特殊字符</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>议程</translation>
+    </message>
+    <message>
+        <source>Agendas and notes for focused meetings.</source>
+        <translation>为高效会议准备议程和笔记。</translation>
     </message>
     <message>
         <source>An abandoned amusement park overgrown with vines.</source>
@@ -498,6 +510,10 @@
     <message>
         <source>Back</source>
         <translation>返回</translation>
+    </message>
+    <message>
+        <source>Basic science</source>
+        <translation>基础科学</translation>
     </message>
     <message>
         <source>Best for sharing
@@ -602,6 +618,14 @@ and printing</source>
         <translation>公司简介</translation>
     </message>
     <message>
+        <source>Compare two ideas</source>
+        <translation>比较两个概念</translation>
+    </message>
+    <message>
+        <source>Concept Explainer</source>
+        <translation>概念讲解</translation>
+    </message>
+    <message>
         <source>Confident</source>
         <translation>自信</translation>
     </message>
@@ -612,6 +636,10 @@ and printing</source>
     <message>
         <source>Convert this AI-style text [The platform uses AI to generate fast, accurate, and context-aware responses.] into natural, professional, and reader-friendly language.</source>
         <translation>把这段 AI 风格的文字［该平台利用 AI 生成快速、准确且贴合上下文的回复。］转换为自然、专业且易于阅读的语言。</translation>
+    </message>
+    <message>
+        <source>Cook something good with what you have.</source>
+        <translation>用手头的食材做出美味。</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -628,6 +656,14 @@ and printing</source>
     <message>
         <source>Copy Password</source>
         <translation>复制密码</translation>
+    </message>
+    <message>
+        <source>Correct grammar and spelling, keep your voice.</source>
+        <translation>修正语法和拼写，保留你的风格。</translation>
+    </message>
+    <message>
+        <source>Correct the grammar and spelling of the text I paste next without changing its meaning.</source>
+        <translation>修正我接下来粘贴的文字的语法和拼写，不要改变原意。</translation>
     </message>
     <message>
         <source>Course syllabus</source>
@@ -666,6 +702,10 @@ and printing</source>
         <translation>为[科目或考试]制作一份涵盖[主题]的学习指南。总结关键概念、定义和公式，并附上十道带答案的练习题。</translation>
     </message>
     <message>
+        <source>Create a twenty-minute home workout without equipment.</source>
+        <translation>设计一套无需器械、二十分钟的居家锻炼。</translation>
+    </message>
+    <message>
         <source>Create a two-week social media plan for [brand] on [platforms]. Give the goal of each week and a post for each day with its text, format and suggested time.</source>
         <translation>为[品牌]在[平台]上制定为期两周的社交媒体计划。给出每周的目标，以及每天一篇帖子的文案、形式和建议发布时间。</translation>
     </message>
@@ -692,12 +732,20 @@ effortlessly.</source>
         <translation>DOC</translation>
     </message>
     <message>
+        <source>Daily phrases</source>
+        <translation>日常用语</translation>
+    </message>
+    <message>
         <source>Dark</source>
         <translation>深色</translation>
     </message>
     <message>
         <source>Date Created</source>
         <translation>创建日期</translation>
+    </message>
+    <message>
+        <source>Decline an offer</source>
+        <translation>婉拒邀请</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -748,6 +796,10 @@ effortlessly.</source>
         <translation>起草一份[服务提供方]与[客户]之间关于[服务内容]的服务协议。涵盖范围、费用、付款条件、期限、终止、责任和保密。</translation>
     </message>
     <message>
+        <source>Draft, polish and reshape text for any occasion.</source>
+        <translation>为任何场合起草、润色和改写文字。</translation>
+    </message>
+    <message>
         <source>Edit Message</source>
         <translation>编辑消息</translation>
     </message>
@@ -760,6 +812,10 @@ effortlessly.</source>
 with formatting</source>
         <translation>带格式的
 可编辑文档</translation>
+    </message>
+    <message>
+        <source>Email Assistant</source>
+        <translation>邮件助手</translation>
     </message>
     <message>
         <source>Enter text here...</source>
@@ -782,12 +838,28 @@ with formatting</source>
         <translation>论文提纲</translation>
     </message>
     <message>
+        <source>Everyday Life</source>
+        <translation>日常生活</translation>
+    </message>
+    <message>
+        <source>Everything you need to create, manage, and secure.</source>
+        <translation>创作、管理和保护所需的一切。</translation>
+    </message>
+    <message>
         <source>Exciting</source>
         <translation>激动人心</translation>
     </message>
     <message>
         <source>Executive summary</source>
         <translation>执行摘要</translation>
+    </message>
+    <message>
+        <source>Explain how photosynthesis works in simple words.</source>
+        <translation>用简单的话解释光合作用是怎样进行的。</translation>
+    </message>
+    <message>
+        <source>Explain how the internet works with an everyday analogy.</source>
+        <translation>用日常生活的比喻解释互联网是怎样运作的。</translation>
     </message>
     <message>
         <source>Explain how to calculate percentage increase using the correct formula. Walk through each step with practical examples, explain how to interpret the results, and include practice exercises.</source>
@@ -806,8 +878,24 @@ with formatting</source>
         <translation>清楚易懂地讲解比和比例。演示如何化简比、解比例问题，并结合例题把这些概念应用到实际生活中。</translation>
     </message>
     <message>
+        <source>Explain simply</source>
+        <translation>简单解释</translation>
+    </message>
+    <message>
         <source>Explain the Pythagorean theorem in simple terms. Describe how it applies to right-angled triangles, demonstrate the formula with practical examples, and provide practice questions with step-by-step solutions.</source>
         <translation>用简单的语言解释勾股定理。说明它如何应用于直角三角形，用实际例子演示公式，并提供附有分步解答的练习题。</translation>
+    </message>
+    <message>
+        <source>Explain the difference between weather and climate.</source>
+        <translation>解释天气和气候有什么区别。</translation>
+    </message>
+    <message>
+        <source>Explain the text I paste next so that a ten-year-old understands it.</source>
+        <translation>把我接下来粘贴的文字解释得让十岁的孩子也能看懂。</translation>
+    </message>
+    <message>
+        <source>Explain when to use the past tense in Italian, with three examples.</source>
+        <translation>解释意大利语什么时候用过去时，并举三个例子。</translation>
     </message>
     <message>
         <source>Explore Ploqs</source>
@@ -852,8 +940,24 @@ venture.</source>
 完美的名字。</translation>
     </message>
     <message>
+        <source>Fitness Coach</source>
+        <translation>健身教练</translation>
+    </message>
+    <message>
+        <source>Fix my text</source>
+        <translation>修改我的文字</translation>
+    </message>
+    <message>
         <source>Follow-up email</source>
         <translation>跟进邮件</translation>
+    </message>
+    <message>
+        <source>Follow-up note</source>
+        <translation>跟进消息</translation>
+    </message>
+    <message>
+        <source>For a child</source>
+        <translation>给小朋友</translation>
     </message>
     <message>
         <source>For extensive
@@ -918,12 +1022,40 @@ passwords.</source>
 安全的密码。</translation>
     </message>
     <message>
+        <source>Get any idea explained in plain words.</source>
+        <translation>用浅显的语言解释任何概念。</translation>
+    </message>
+    <message>
+        <source>Give an analogy</source>
+        <translation>用比喻说明</translation>
+    </message>
+    <message>
+        <source>Grammar Fixer</source>
+        <translation>语法修正</translation>
+    </message>
+    <message>
+        <source>Handy help for home, food and travel.</source>
+        <translation>家居、饮食和旅行的实用帮手。</translation>
+    </message>
+    <message>
+        <source>Healthy breakfast</source>
+        <translation>健康早餐</translation>
+    </message>
+    <message>
         <source>Hello, There!</source>
         <translation>你好！</translation>
     </message>
     <message>
         <source>Help &amp; Support</source>
         <translation>帮助与支持</translation>
+    </message>
+    <message>
+        <source>Help me plan a budget for a five-day trip.</source>
+        <translation>帮我为一次五天的旅行规划预算。</translation>
+    </message>
+    <message>
+        <source>Home workout</source>
+        <translation>居家锻炼</translation>
     </message>
     <message>
         <source>How can I help you today?</source>
@@ -936,6 +1068,10 @@ passwords.</source>
     <message>
         <source>I Acknowledge</source>
         <translation>我已知悉</translation>
+    </message>
+    <message>
+        <source>Icebreakers</source>
+        <translation>破冰问题</translation>
     </message>
     <message>
         <source>Image Generator</source>
@@ -974,6 +1110,10 @@ passwords.</source>
         <translation>用浅显的语言介绍概率的概念。通过日常例子讲解结果、事件、样本空间和概率公式，随后给出附有解答的练习题。</translation>
     </message>
     <message>
+        <source>Invalid image type…</source>
+        <translation>图片类型无效…</translation>
+    </message>
+    <message>
         <source>Invoice reminder</source>
         <translation>发票付款提醒</translation>
     </message>
@@ -988,8 +1128,16 @@ smart tips.</source>
 植物保持健康。</translation>
     </message>
     <message>
+        <source>Key points</source>
+        <translation>要点</translation>
+    </message>
+    <message>
         <source>Keywords (Optional)</source>
         <translation>关键词（可选）</translation>
+    </message>
+    <message>
+        <source>Language Tutor</source>
+        <translation>语言导师</translation>
     </message>
     <message>
         <source>Languages</source>
@@ -1026,6 +1174,10 @@ Easily.</source>
         <translation>学习计算增长百分比。</translation>
     </message>
     <message>
+        <source>Learning</source>
+        <translation>学习</translation>
+    </message>
+    <message>
         <source>Leave application</source>
         <translation>请假申请</translation>
     </message>
@@ -1040,6 +1192,34 @@ Easily.</source>
     <message>
         <source>Light</source>
         <translation>浅色</translation>
+    </message>
+    <message>
+        <source>Make a packing list for a one-week summer holiday.</source>
+        <translation>为一周的暑假旅行列一份行李清单。</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five multiple-choice questions about world history.</source>
+        <translation>出一份包含五道选择题的世界历史测验。</translation>
+    </message>
+    <message>
+        <source>Make a quiz of five questions about basic science, with the answers at the end.</source>
+        <translation>出一份包含五道题的基础科学测验，答案放在最后。</translation>
+    </message>
+    <message>
+        <source>Make a quiz of ten English words to match with their meanings.</source>
+        <translation>出一份测验，把十个英语单词和它们的意思配对。</translation>
+    </message>
+    <message>
+        <source>Make a weekly plan for a beginner who wants to start running.</source>
+        <translation>为想开始跑步的新手制定一份每周计划。</translation>
+    </message>
+    <message>
+        <source>Make it formal</source>
+        <translation>改为正式语气</translation>
+    </message>
+    <message>
+        <source>Make it shorter</source>
+        <translation>缩短内容</translation>
     </message>
     <message>
         <source>Make text sound natural and
@@ -1068,11 +1248,19 @@ engaging.</source>
         <translation>中</translation>
     </message>
     <message>
+        <source>Meeting Planner</source>
+        <translation>会议规划</translation>
+    </message>
+    <message>
         <source>Meeting agenda</source>
         <translation>会议议程</translation>
     </message>
     <message>
         <source>Meeting minutes</source>
+        <translation>会议纪要</translation>
+    </message>
+    <message>
+        <source>Meeting notes</source>
         <translation>会议纪要</translation>
     </message>
     <message>
@@ -1132,12 +1320,36 @@ engaging.</source>
         <translation>入职清单</translation>
     </message>
     <message>
+        <source>One Place, All Tools ✨</source>
+        <translation>一站汇集所有工具 ✨</translation>
+    </message>
+    <message>
+        <source>One paragraph</source>
+        <translation>一段文字</translation>
+    </message>
+    <message>
+        <source>Opening line</source>
+        <translation>开场白</translation>
+    </message>
+    <message>
+        <source>Outline a ten-slide presentation about renewable energy.</source>
+        <translation>为一份关于可再生能源的十页幻灯片演示拟定大纲。</translation>
+    </message>
+    <message>
+        <source>Outline slides and talking points.</source>
+        <translation>规划幻灯片大纲和讲话要点。</translation>
+    </message>
+    <message>
         <source>Output</source>
         <translation>输出</translation>
     </message>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Packing list</source>
+        <translation>行李清单</translation>
     </message>
     <message>
         <source>Partnership letter</source>
@@ -1150,6 +1362,10 @@ engaging.</source>
     <message>
         <source>Password Length</source>
         <translation>密码长度</translation>
+    </message>
+    <message>
+        <source>Past tense</source>
+        <translation>过去时</translation>
     </message>
     <message>
         <source>Paste Text</source>
@@ -1172,8 +1388,24 @@ engaging.</source>
         <translation>像素艺术</translation>
     </message>
     <message>
+        <source>Plan a relaxed weekend trip to a city by the sea.</source>
+        <translation>规划一次去海滨城市的轻松周末旅行。</translation>
+    </message>
+    <message>
+        <source>Plan trips, routes and packing lists.</source>
+        <translation>规划行程、路线和行李清单。</translation>
+    </message>
+    <message>
+        <source>Plan, organise and present your work.</source>
+        <translation>规划、整理和展示你的工作。</translation>
+    </message>
+    <message>
         <source>Plant Care</source>
         <translation>植物养护</translation>
+    </message>
+    <message>
+        <source>Play a waiter in a café in Germany and talk to me in simple German.</source>
+        <translation>扮演德国一家咖啡馆的服务员，用简单的德语和我对话。</translation>
     </message>
     <message>
         <source>Ploq</source>
@@ -1200,8 +1432,20 @@ engaging.</source>
         <translation>授权委托书</translation>
     </message>
     <message>
+        <source>Practise a new language with a patient tutor.</source>
+        <translation>跟耐心的导师练习新语言。</translation>
+    </message>
+    <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>准备一份由[贵公司]发给[客户]的报价单，内容为[产品或服务清单及数量]。包括项目说明、单价、合计、有效期、付款条件和交付条件。</translation>
+    </message>
+    <message>
+        <source>Present your experience at its best.</source>
+        <translation>以最佳方式展示你的经验。</translation>
+    </message>
+    <message>
+        <source>Presentation Helper</source>
+        <translation>演示文稿助手</translation>
     </message>
     <message>
         <source>Press release</source>
@@ -1248,8 +1492,20 @@ engaging.</source>
         <translation>为初学者介绍一次方程。讲解变量、常数、系数，以及如何解一元一次方程，并配有分步示例和练习题。</translation>
     </message>
     <message>
+        <source>Quick dinner</source>
+        <translation>快手晚餐</translation>
+    </message>
+    <message>
+        <source>Quiz Maker</source>
+        <translation>测验生成器</translation>
+    </message>
+    <message>
         <source>Quotation</source>
         <translation>报价单</translation>
+    </message>
+    <message>
+        <source>Recipe Ideas</source>
+        <translation>食谱灵感</translation>
     </message>
     <message>
         <source>Recommendation letter</source>
@@ -1288,6 +1544,10 @@ engaging.</source>
         <translation>租赁合同</translation>
     </message>
     <message>
+        <source>Reply politely</source>
+        <translation>礼貌回复</translation>
+    </message>
+    <message>
         <source>Request letter</source>
         <translation>请求函</translation>
     </message>
@@ -1312,8 +1572,20 @@ engaging.</source>
         <translation>结果预览</translation>
     </message>
     <message>
+        <source>Resume Builder</source>
+        <translation>简历生成器</translation>
+    </message>
+    <message>
+        <source>Rewrite the text I paste next in a formal tone.</source>
+        <translation>用正式的语气改写我接下来粘贴的文字。</translation>
+    </message>
+    <message>
         <source>Rewrite this text [Our company provides efficient solutions that improve workflow and productivity across multiple platforms.] to sound more natural, clear, and human while preserving the original meaning.</source>
         <translation>改写这段文字［我们公司提供高效的解决方案，可在多个平台上提升工作流程和生产力。］，使其在保留原意的同时听起来更自然、清晰、有人情味。</translation>
+    </message>
+    <message>
+        <source>Role play</source>
+        <translation>角色扮演</translation>
     </message>
     <message>
         <source>SWOT analysis</source>
@@ -1376,12 +1648,24 @@ engaging.</source>
         <translation>短</translation>
     </message>
     <message>
+        <source>Shorten the text I paste next by half and keep its main message.</source>
+        <translation>把我接下来粘贴的文字缩短一半，保留主要信息。</translation>
+    </message>
+    <message>
+        <source>Simple routines to stay active.</source>
+        <translation>保持活力的简单运动。</translation>
+    </message>
+    <message>
         <source>Simplify algebraic expressions with ease.</source>
         <translation>轻松化简代数式。</translation>
     </message>
     <message>
         <source>Simplify the given algebraic expression step by step. Combine like terms, apply algebraic rules where necessary, and explain each transformation until the simplest form is reached.</source>
         <translation>逐步化简给定的代数式。合并同类项，必要时运用代数法则，并解释每一步变形，直到得到最简形式。</translation>
+    </message>
+    <message>
+        <source>Slide outline</source>
+        <translation>幻灯片大纲</translation>
     </message>
     <message>
         <source>Social Media Post &amp;
@@ -1402,6 +1686,10 @@ Caption Generator</source>
         <translation>朗读</translation>
     </message>
     <message>
+        <source>Speaker notes</source>
+        <translation>演讲者备注</translation>
+    </message>
+    <message>
         <source>Square</source>
         <translation>正方形</translation>
     </message>
@@ -1418,12 +1706,56 @@ Caption Generator</source>
         <translation>快拍</translation>
     </message>
     <message>
+        <source>Stretching</source>
+        <translation>拉伸</translation>
+    </message>
+    <message>
         <source>Study guide</source>
         <translation>学习指南</translation>
     </message>
     <message>
         <source>Style</source>
         <translation>风格</translation>
+    </message>
+    <message>
+        <source>Suggest a quick dinner with pasta and vegetables that takes twenty minutes.</source>
+        <translation>推荐一道用意面和蔬菜、二十分钟就能做好的快手晚餐。</translation>
+    </message>
+    <message>
+        <source>Suggest a recipe that uses leftover rice and eggs.</source>
+        <translation>推荐一道用剩米饭和鸡蛋做的菜。</translation>
+    </message>
+    <message>
+        <source>Suggest a short stretching routine for people who sit all day.</source>
+        <translation>为整天久坐的人推荐一套简短的拉伸动作。</translation>
+    </message>
+    <message>
+        <source>Suggest five short icebreaker questions for a remote team meeting.</source>
+        <translation>为远程团队会议推荐五个简短的破冰问题。</translation>
+    </message>
+    <message>
+        <source>Suggest three healthy breakfast ideas for a busy week.</source>
+        <translation>为忙碌的一周推荐三个健康早餐点子。</translation>
+    </message>
+    <message>
+        <source>Suggest three strong opening lines for a talk about teamwork.</source>
+        <translation>为一场关于团队合作的演讲推荐三句有力的开场白。</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in five bullet points.</source>
+        <translation>把我接下来粘贴的文字总结成五个要点。</translation>
+    </message>
+    <message>
+        <source>Summarize the text I paste next in one short paragraph.</source>
+        <translation>用一小段文字总结我接下来粘贴的文字。</translation>
+    </message>
+    <message>
+        <source>Summarizer</source>
+        <translation>摘要工具</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>个人简介</translation>
     </message>
     <message>
         <source>System</source>
@@ -1442,6 +1774,10 @@ Caption Generator</source>
         <translation>逐步讲授如何对多项式进行因式分解。讲解常用技巧，包括提取最大公因式、分解三项式以及识别特殊形式，并配有例题。</translation>
     </message>
     <message>
+        <source>Teach me ten useful everyday phrases in Spanish, with their meanings.</source>
+        <translation>教我十句实用的日常西班牙语，并附上意思。</translation>
+    </message>
+    <message>
         <source>Teach the fundamentals of fractions in a beginner-friendly way. Explain equivalent fractions, simplifying fractions, comparing fractions, and performing basic operations using clear examples and practice exercises.</source>
         <translation>以适合初学者的方式讲授分数基础。用清晰的例子和练习，讲解等值分数、约分、比较分数大小以及基本运算。</translation>
     </message>
@@ -1452,6 +1788,10 @@ Caption Generator</source>
     <message>
         <source>Terms of service</source>
         <translation>服务条款</translation>
+    </message>
+    <message>
+        <source>Test yourself with quick questions.</source>
+        <translation>用简短的问题测试自己。</translation>
     </message>
     <message>
         <source>Thank-you letter</source>
@@ -1494,6 +1834,14 @@ Caption Generator</source>
         <translation>语气</translation>
     </message>
     <message>
+        <source>Travel Planner</source>
+        <translation>旅行规划</translation>
+    </message>
+    <message>
+        <source>Travel budget</source>
+        <translation>旅行预算</translation>
+    </message>
+    <message>
         <source>Trending Models</source>
         <translation>热门模型</translation>
     </message>
@@ -1512,12 +1860,50 @@ instantly.</source>
 惊艳的视觉作品。</translation>
     </message>
     <message>
+        <source>Turn long text into its key points.</source>
+        <translation>把长篇文字浓缩成要点。</translation>
+    </message>
+    <message>
+        <source>Turn my job duties into three achievement bullet points for a resume.</source>
+        <translation>把我的工作职责改写成简历中的三条工作成就。</translation>
+    </message>
+    <message>
+        <source>Turn the rough meeting notes I paste next into a tidy summary with action items.</source>
+        <translation>把我接下来粘贴的会议草稿整理成附有待办事项的简洁摘要。</translation>
+    </message>
+    <message>
+        <source>Understand new topics step by step.</source>
+        <translation>一步一步理解新主题。</translation>
+    </message>
+    <message>
         <source>Understand ratios and proportions clearly.</source>
         <translation>清楚理解比和比例。</translation>
     </message>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>通过例子理解勾股定理。</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>立即上传</translation>
+    </message>
+    <message>
+        <source>Upload Plant Picture</source>
+        <translation>上传植物照片</translation>
+    </message>
+    <message>
+        <source>Upload or drag &amp; drop your
+image here (Limit: 10MB)</source>
+        <translation>上传或拖放你的
+图片到这里（上限：10MB）</translation>
+    </message>
+    <message>
+        <source>Use leftovers</source>
+        <translation>利用剩菜</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>词汇</translation>
     </message>
     <message>
         <source>Watercolor</source>
@@ -1530,6 +1916,14 @@ instantly.</source>
     <message>
         <source>Web search is unavailable for this model</source>
         <translation>此模型不支持联网搜索</translation>
+    </message>
+    <message>
+        <source>Weekend trip</source>
+        <translation>周末旅行</translation>
+    </message>
+    <message>
+        <source>Weekly plan</source>
+        <translation>每周计划</translation>
     </message>
     <message>
         <source>Weekly status update</source>
@@ -1552,8 +1946,16 @@ instantly.</source>
         <translation>你希望出现在企业名称中的词语。</translation>
     </message>
     <message>
+        <source>Work</source>
+        <translation>工作</translation>
+    </message>
+    <message>
         <source>Work through an algebra problem step by step.</source>
         <translation>一步步解一道代数题。</translation>
+    </message>
+    <message>
+        <source>World history</source>
+        <translation>世界历史</translation>
     </message>
     <message>
         <source>Write a SWOT analysis for [company or product]. List the main strengths, weaknesses, opportunities and threats, each with a short explanation, and end with three strategic recommendations.</source>
@@ -1574,6 +1976,10 @@ instantly.</source>
     <message>
         <source>Write a company profile for [company name], a [industry] company founded in [year]. Describe its mission, services, key clients, team, achievements and contact details.</source>
         <translation>为[公司名称]撰写公司简介，这是一家成立于[年份]的[行业]公司。介绍其使命、服务、主要客户、团队、成就和联系方式。</translation>
+    </message>
+    <message>
+        <source>Write a cover letter for a marketing assistant position.</source>
+        <translation>为市场营销助理职位写一封求职信。</translation>
     </message>
     <message>
         <source>Write a cover letter for the position of [job title] at [company]. Highlight my experience in [field], my key achievements and why I am a strong fit for the role and the company.</source>
@@ -1598,6 +2004,10 @@ instantly.</source>
     <message>
         <source>Write a formal letter to [recipient] requesting [what you need]. Explain the reason for the request, the relevant details and the date by which a reply is needed.</source>
         <translation>给[收件人]写一封正式信函，请求[你需要的内容]。说明请求的原因、相关细节以及需要答复的日期。</translation>
+    </message>
+    <message>
+        <source>Write a friendly email that declines an offer but keeps the door open.</source>
+        <translation>写一封友好的邮件，婉拒邀请但保留日后合作的可能。</translation>
     </message>
     <message>
         <source>Write a job description for a [job title] at [company]. Include an overview of the role, key responsibilities, required qualifications, preferred skills, working conditions and how to apply.</source>
@@ -1640,6 +2050,10 @@ instantly.</source>
         <translation>给[客户]写一封礼貌的付款提醒，涉及金额为[金额]、到期日为[日期]的[编号]号发票。重申付款信息，并请对方确认付款时间。</translation>
     </message>
     <message>
+        <source>Write a polite reply to an email that asks for a meeting next week.</source>
+        <translation>给一封邀约下周开会的邮件写一封礼貌的回复。</translation>
+    </message>
+    <message>
         <source>Write a press release announcing [news, e.g. a product launch] by [company] on [date]. Include a headline, a strong opening paragraph, a quote from [spokesperson], key details and a company boilerplate.</source>
         <translation>撰写一篇新闻稿，宣布[公司]于[日期]发布的[新闻，如新产品上市]。包括标题、有力的导语、[发言人]的引述、关键细节和公司简介。</translation>
     </message>
@@ -1668,6 +2082,14 @@ instantly.</source>
         <translation>撰写一份关于[研究课题]的研究计划书。包括研究背景、研究问题、目标、方法、预期成果、时间安排和参考文献部分的标题。</translation>
     </message>
     <message>
+        <source>Write a short follow-up email after a job interview.</source>
+        <translation>写一封求职面试后的简短跟进邮件。</translation>
+    </message>
+    <message>
+        <source>Write a short professional summary for the resume of a junior web developer.</source>
+        <translation>为初级网页开发人员的简历写一段简短的个人简介。</translation>
+    </message>
+    <message>
         <source>Write a standard operating procedure for [process] at [company]. Include the purpose, scope, roles, required materials, numbered step-by-step instructions and quality checks.</source>
         <translation>为[公司]的[流程]编写标准操作程序。包括目的、适用范围、角色、所需材料、编号的分步说明和质量检查。</translation>
     </message>
@@ -1688,6 +2110,10 @@ instantly.</source>
         <translation>为[项目或团队]撰写[日期]当周的每周进度报告。总结已完成的工作、进行中的工作、障碍、风险和下周的优先事项。</translation>
     </message>
     <message>
+        <source>Write an agenda for a one-hour team meeting about a product launch.</source>
+        <translation>为一小时的产品发布团队会议写一份议程。</translation>
+    </message>
+    <message>
         <source>Write an incident report about [incident] that happened at [location] on [date]. Describe what happened, the people involved, the impact, immediate actions taken and measures to prevent it.</source>
         <translation>撰写一份关于[日期]在[地点]发生的[事件]的报告。描述事件经过、相关人员、影响、已采取的紧急措施和预防措施。</translation>
     </message>
@@ -1700,6 +2126,10 @@ instantly.</source>
         <translation>为[品牌名称]撰写品牌指南。描述品牌使命、个性、语气、标志使用、配色、字体，以及应做与不应做的示例。</translation>
     </message>
     <message>
+        <source>Write clear emails in the right tone.</source>
+        <translation>用合适的语气写出清晰的邮件。</translation>
+    </message>
+    <message>
         <source>Write formal meeting minutes for the [team or committee] meeting held on [date]. Include attendees, agenda items, a summary of each discussion, decisions made and action items with owners and deadlines.</source>
         <translation>为[日期]召开的[团队或委员会]会议撰写正式会议纪要。包括出席人员、议程事项、每项讨论的摘要、所作决定以及含负责人和截止日期的待办事项。</translation>
     </message>
@@ -1708,8 +2138,16 @@ instantly.</source>
         <translation>撰写[项目名称]项目启动会的记录。涵盖目标、范围、角色与职责、里程碑、沟通计划和待解决问题。</translation>
     </message>
     <message>
+        <source>Write speaker notes for a slide that shows our quarterly results.</source>
+        <translation>为一张展示我们季度业绩的幻灯片写演讲者备注。</translation>
+    </message>
+    <message>
         <source>Write terms of service for [website or app name], a [short description]. Cover acceptance of terms, user accounts, acceptable use, payments, intellectual property, disclaimers and termination.</source>
         <translation>为[网站或应用名称]（[简短描述]）撰写服务条款。涵盖条款的接受、用户账户、可接受的使用、付款、知识产权、免责声明和终止。</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>写作</translation>
     </message>
     <message>
         <source>Your Smart AI Companion For Search, Analysis &amp; More.</source>

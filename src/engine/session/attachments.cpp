@@ -306,9 +306,12 @@ bool Attachments::handleOnDrop(const QList<QUrl> &urls)
         if (!url.isLocalFile())
             continue;
         m_dropReaders.start([this, url] {
-            if (lowerSuffix(url) != QLatin1String("png")) {
+            auto refuse = [this] {
                 QMetaObject::invokeMethod(
                     this, [this] { showInvalidPlantImageTypeError(); }, Qt::QueuedConnection);
+            };
+            if (lowerSuffix(url) != QLatin1String("png")) {
+                refuse();
                 return;
             }
             QMetaObject::invokeMethod(
@@ -316,13 +319,17 @@ bool Attachments::handleOnDrop(const QList<QUrl> &urls)
 
             const QString path = url.toLocalFile();
             const SizeAttribute attribute = readSizeAttribute(path);
+            // A broken link, a folder, a pipe or a device named *.png is
+            // refused with the error line; a pipe would block the reader.
             if (!attribute.error.isEmpty()) {
                 ploq::consoleLine(QStringLiteral("Error checking dropped file size: ") + attribute.error);
+                refuse();
                 return;
             }
-            // Only regular files are read: a pipe or device would block the reader.
-            if (!attribute.size)
+            if (!attribute.size) {
+                refuse();
                 return;
+            }
             if (isTooLarge(*attribute.size)) {
                 ploq::consoleLine(QStringLiteral("Dropped file exceeds 10 MB limit (")
                                   + QString::asprintf("%.2f", double(*attribute.size) / 1048576.0)
@@ -331,12 +338,18 @@ bool Attachments::handleOnDrop(const QList<QUrl> &urls)
             }
             QImageReader reader(path);
             const QImage image = reader.read();
-            if (image.isNull())
+            if (image.isNull()) {
+                // A file that cannot be opened is refused aloud; one that is
+                // not a picture is ignored.
+                if (reader.error() == QImageReader::FileNotFoundError || reader.error() == QImageReader::DeviceError)
+                    refuse();
                 return;
+            }
             QString error;
             const std::optional<QByteArray> bytes = readWholeFile(path, &error);
             if (!bytes) {
                 ploq::consoleLine(QStringLiteral("Error checking dropped file size: ") + error);
+                refuse();
                 return;
             }
             const QByteArray data = *bytes;

@@ -60,6 +60,7 @@ Q_IMPORT_QML_PLUGIN(Ploq_HistoryPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_WritingPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_RemotePlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_ImagegenPlugin)
+Q_IMPORT_QML_PLUGIN(Ploq_CataloguePlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_ShellPlugin)
 
 Q_LOGGING_CATEGORY(lcApp, PLOQ_APP_ID ".Application")

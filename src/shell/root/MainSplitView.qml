@@ -5,6 +5,7 @@ import Ploq.Chat
 import Ploq.Shell
 import Ploq.History
 import Ploq.Remote
+import Ploq.Catalogue
 
 // The two columns after the splash: the sidebar, 240 wide, and the detail
 // stack. Screens plug into the slots by objectName (see the README).
@@ -128,19 +129,47 @@ Item {
         }
         // 3: the trending list.
         DetailLayer {
+            id: trendingLayer
             objectName: "trendingSlot"
             shown: root.navigation.trendingTools
+
+            Loader {
+                anchors.fill: parent
+                active: trendingLayer.shown
+                sourceComponent: Component {
+                    TrendingScreen {}
+                }
+            }
         }
         // 4: the explore screen.
         DetailLayer {
+            id: exploreLayer
             objectName: "exploreSlot"
             shown: root.navigation.onExplorePloqs
+
+            Loader {
+                anchors.fill: parent
+                active: exploreLayer.shown
+                sourceComponent: Component {
+                    ExploreScreen {}
+                }
+            }
         }
         // 5: the tool page of a catalogue tool.
         DetailLayer {
+            id: toolPageLayer
             objectName: "toolPageSlot"
             z: 20
             shown: root.navigation.isShowingToolPromptView
+
+            // Built anew for every opening: no chip shown, no tip, no panel.
+            Loader {
+                anchors.fill: parent
+                active: toolPageLayer.shown
+                sourceComponent: Component {
+                    ToolPageScreen {}
+                }
+            }
         }
         // 6: an image session's result.
         DetailLayer {
@@ -150,6 +179,22 @@ Item {
 
             ImageResultScreen {
                 mainAppView: root.mainAppView
+            }
+        }
+    }
+
+    // The plant photo sheet, while the window asks for it.
+    PlantUploadView {
+        id: plantSheet
+        plantUpload: root.mainAppView.toolCatalogue.plantUpload
+        Component.onCompleted: if (root.navigation.isPresentPlantCareView) plantSheet.open()
+        Connections {
+            target: root.navigation
+            function onIsPresentPlantCareViewChanged() {
+                if (root.navigation.isPresentPlantCareView)
+                    plantSheet.open();
+                else
+                    plantSheet.close();
             }
         }
     }

@@ -54,6 +54,16 @@ void MainAppView::makeScreenModels()
         m_home, m_navigation, [monitor = m_networkMonitor] { return monitor->isConnected(); }, this);
     connect(m_home, &HomeScreenViewModel::fileErrorAlertChanged, this, &MainAppView::onFileErrorAlertChanged);
 
+    ToolCatalogueViewModel::Services catalogue;
+    catalogue.navigation = m_navigation;
+    catalogue.engine = m_home;
+    catalogue.models = m_catalog;
+    catalogue.settings = m_engineServices.settings;
+    m_toolCatalogue = new ToolCatalogueViewModel(catalogue, this);
+    // The tool page sends through the chat's own send entry.
+    connect(m_toolCatalogue, &ToolCatalogueViewModel::sendRequested, this, &MainAppView::onSubmitEnterButton);
+    connect(m_toolCatalogue, &ToolCatalogueViewModel::trendingToolChosen, m_router, &ScreenRouter::handleToolSelection);
+
     // Back from a writing tool: its screen has cleared its session; the
     // router closes the tool, then the tool (and the chat) start afresh.
     using Tab = NavigationState::SideBarType;
@@ -87,6 +97,12 @@ NetworkMonitor *MainAppView::networkMonitor() const
 {
     const_cast<MainAppView *>(this)->makeScreenModels();
     return m_networkMonitor;
+}
+
+ToolCatalogueViewModel *MainAppView::toolCatalogue() const
+{
+    const_cast<MainAppView *>(this)->makeScreenModels();
+    return m_toolCatalogue;
 }
 
 SendPath *MainAppView::sendPath() const

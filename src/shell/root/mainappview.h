@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/toolcatalogueviewmodel.h"
 #include "chat/navigation/navigationstate.h"
 #include "engine/chat/homescreenviewmodel.h"
 #include "engine/chat/remotemodelcatalog.h"
@@ -45,6 +46,8 @@ class MainAppView : public QObject
     Q_PROPERTY(AIDocGeneratorViewModel *aiDocGeneratorVM READ aiDocGeneratorVM CONSTANT)
     Q_PROPERTY(AIHumanizerViewModel *aiHumanizerVM READ aiHumanizerVM CONSTANT)
     Q_PROPERTY(WritingExports *writingExports READ writingExports CONSTANT)
+    // The tool catalogue: explore, tool page, trending cards, plant sheet.
+    Q_PROPERTY(ToolCatalogueViewModel *toolCatalogue READ toolCatalogue CONSTANT)
     Q_PROPERTY(NetworkMonitor *networkMonitor READ networkMonitor CONSTANT)
     Q_PROPERTY(DisclaimerState *disclaimer READ disclaimer CONSTANT)
     Q_PROPERTY(SupportLinks *supportLinks READ supportLinks CONSTANT)
@@ -107,6 +110,7 @@ public:
     Q_INVOKABLE void recreateImage(ChatSession *session);
     // The back action of the result just generated: the generator again.
     Q_INVOKABLE void backFromImageResult();
+    ToolCatalogueViewModel *toolCatalogue() const;
     NetworkMonitor *networkMonitor() const;
     DisclaimerState *disclaimer() const { return m_disclaimer; }
     SupportLinks *supportLinks() const { return m_supportLinks; }
@@ -169,6 +173,7 @@ private:
     LaunchAtLoginManager *m_launchAtLogin = nullptr;
     NetworkMonitor *m_networkMonitor = nullptr;
     SendPath *m_sendPath = nullptr;
+    ToolCatalogueViewModel *m_toolCatalogue = nullptr;
     ScreenRouter *m_router = nullptr;
     DisclaimerState *m_disclaimer = nullptr;
     QTimer m_splashTimer;

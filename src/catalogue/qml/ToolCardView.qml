@@ -1,0 +1,55 @@
+import QtQuick
+import Ploq.Design
+
+// One tool of the explore screen: icon, name and a description of at most
+// two lines. Catalogue texts are shown as plain text.
+HoverTiltCard {
+    id: card
+
+    required property string name
+    required property string description
+    required property string icon
+
+    Column {
+        width: parent.width
+        spacing: 0
+
+        Icon {
+            width: 28
+            height: 28
+            name: card.icon
+            color: Theme.customLabelColor
+        }
+        Item { width: 1; height: 12 }
+        Text {
+            width: parent.width
+            text: Tr.t(card.name)
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.family: Theme.fontBold
+            font.weight: Font.Bold
+            font.pixelSize: 16
+            color: Theme.customLabelColor
+        }
+        Item { width: 1; height: 8 }
+        Text {
+            id: descriptionText
+            width: parent.width
+            // Two lines' room whatever the text, so the cards of a row line up.
+            height: Math.ceil(2 * descriptionMetrics.lineSpacing * descriptionText.lineHeight) + 1
+            text: Tr.t(card.description)
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            font.family: Theme.fontRegular
+            font.pixelSize: 14
+            lineHeight: 1.1
+            color: Theme.customLabelColor
+            FontMetrics {
+                id: descriptionMetrics
+                font: descriptionText.font
+            }
+        }
+    }
+}

@@ -1,0 +1,146 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Ploq.Design
+import Ploq.Catalogue
+
+// The trending tools: a headline and the six built-in tools as cards; a card
+// hands its (untranslated) title to the window, which opens that tool.
+Rectangle {
+    id: root
+
+    required property ToolCatalogueViewModel catalogue
+    property bool isShownPopOver: false
+    property Component settingsGear
+    property Component settingsPanel
+
+    objectName: "trendingScreen"
+    color: Theme.customBackgroundColor
+
+    CatalogueToolBar {
+        id: toolBar
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        visible: !root.isShownPopOver
+        title: Tr.t("Trending Tools")
+        settingsGear: root.settingsGear
+    }
+    Loader {
+        anchors.fill: parent
+        active: root.isShownPopOver
+        sourceComponent: root.settingsPanel
+    }
+
+    Column {
+        id: headline
+        anchors.top: toolBar.bottom
+        anchors.topMargin: 1 + 20
+        anchors.left: parent.left
+        anchors.leftMargin: 24
+        anchors.right: parent.right
+        anchors.rightMargin: 24
+        visible: !root.isShownPopOver
+        spacing: 7
+
+        Text {
+            x: -1
+            width: parent.width
+            text: Tr.t("One Place, All Tools ✨")
+            wrapMode: Text.Wrap
+            font.family: Theme.fontBold
+            font.weight: Font.Bold
+            font.pixelSize: 20
+            color: Theme.customLabelColor
+        }
+        Text {
+            width: parent.width
+            text: Tr.t("Everything you need to create, manage, and secure.")
+            wrapMode: Text.Wrap
+            font.family: Theme.fontRegular
+            font.pixelSize: 14
+            color: Theme.customLabelColor
+        }
+    }
+
+    Flickable {
+        id: region
+        anchors.top: headline.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        visible: !root.isShownPopOver
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        contentHeight: grid.height + 22 + 22
+        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+        Grid {
+            id: grid
+            x: 11 + 7
+            y: 22
+            width: region.width - 22 - 14
+            columns: root.catalogue.gridColumns(region.width)
+            // The 14 between cards: 7 on either side of each.
+            columnSpacing: 14
+            rowSpacing: 14
+
+            Repeater {
+                model: root.catalogue.trending
+                onItemAdded: (index, item) => {
+                    (item as HoverTiltCard).clicked.connect(() => root.catalogue.chooseTrending(index));
+                }
+                delegate: HoverTiltCard {
+                    id: cell
+                    required property string icon
+                    required property string title
+                    required property string subtitle
+                    readonly property Grid grid: cell.parent as Grid
+                    objectName: "trendingCard_" + cell.title
+                    width: cell.grid ? (cell.grid.width - cell.grid.columnSpacing * (cell.grid.columns - 1))
+                                       / cell.grid.columns : 0
+                    height: cell.implicitHeight
+                    shadowOpacity: 0.1
+                    shadowOffset: 1.5
+                    shadowRadius: 1.5
+
+                    Column {
+                        width: parent.width
+                        Icon {
+                            width: 28
+                            height: 28
+                            name: cell.icon
+                            color: Theme.customLabelColor
+                        }
+                        Item { width: 1; height: 12 }
+                        Text {
+                            width: parent.width
+                            text: Tr.t(cell.title)
+                            elide: Text.ElideRight
+                            font.family: Theme.fontBold
+                            font.weight: Font.Bold
+                            font.pixelSize: 17
+                            color: Theme.customLabelColor
+                        }
+                        Item { width: 1; height: 6 }
+                        Text {
+                            id: subtitleText
+                            width: parent.width
+                            height: Math.ceil(2 * subtitleMetrics.lineSpacing) + 1
+                            text: Tr.t(cell.subtitle)
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 2
+                            elide: Text.ElideRight
+                            font.family: Theme.fontRegular
+                            font.pixelSize: 15
+                            color: Theme.customLabelColor
+                            FontMetrics {
+                                id: subtitleMetrics
+                                font: subtitleText.font
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
