@@ -600,6 +600,10 @@ engaging.</source>
         <translation>議事録</translation>
     </message>
     <message>
+        <source>Message Not Sent</source>
+        <translation>メッセージを送信できませんでした</translation>
+    </message>
+    <message>
         <source>Name Length Preference</source>
         <translation>名前の長さ</translation>
     </message>
@@ -618,6 +622,14 @@ engaging.</source>
     <message>
         <source>No Conversation!</source>
         <translation>会話がありません！</translation>
+    </message>
+    <message>
+        <source>No Mail Program</source>
+        <translation>メールアプリがありません</translation>
+    </message>
+    <message>
+        <source>No mail program is set up. The support address has been copied to the clipboard:</source>
+        <translation>メールアプリが設定されていません。サポートのアドレスをクリップボードにコピーしました：</translation>
     </message>
     <message>
         <source>No matching chats</source>
@@ -734,6 +746,14 @@ engaging.</source>
     <message>
         <source>Quotation</source>
         <translation>見積書</translation>
+    </message>
+    <message>
+        <source>Read Aloud Unavailable</source>
+        <translation>読み上げを利用できません</translation>
+    </message>
+    <message>
+        <source>Reading answers aloud needs a speech engine, such as speech-dispatcher or flite. Install one to use it.</source>
+        <translation>回答の読み上げには speech-dispatcher や flite などの音声エンジンが必要です。使用するにはいずれかをインストールしてください。</translation>
     </message>
     <message>
         <source>Recommendation letter</source>
@@ -924,6 +944,10 @@ Caption Generator</source>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>選択したファイルは上限の10MBを超えています。</translation>
+    </message>
+    <message>
+        <source>The server could not be reached. Your message is back in the text field: check your connection and send it again.</source>
+        <translation>サーバーに接続できませんでした。メッセージは入力欄に戻してあります。接続を確認してもう一度送信してください。</translation>
     </message>
     <message>
         <source>Theme</source>

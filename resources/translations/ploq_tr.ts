@@ -600,6 +600,10 @@ ilgi çekici hâle getirin.</translation>
         <translation>Toplantı tutanağı</translation>
     </message>
     <message>
+        <source>Message Not Sent</source>
+        <translation>Mesaj Gönderilemedi</translation>
+    </message>
+    <message>
         <source>Name Length Preference</source>
         <translation>Ad Uzunluğu Tercihi</translation>
     </message>
@@ -618,6 +622,14 @@ ilgi çekici hâle getirin.</translation>
     <message>
         <source>No Conversation!</source>
         <translation>Sohbet Yok!</translation>
+    </message>
+    <message>
+        <source>No Mail Program</source>
+        <translation>E-posta Programı Yok</translation>
+    </message>
+    <message>
+        <source>No mail program is set up. The support address has been copied to the clipboard:</source>
+        <translation>Ayarlanmış bir e-posta programı yok. Destek adresi panoya kopyalandı:</translation>
     </message>
     <message>
         <source>No matching chats</source>
@@ -734,6 +746,14 @@ ilgi çekici hâle getirin.</translation>
     <message>
         <source>Quotation</source>
         <translation>Fiyat teklifi</translation>
+    </message>
+    <message>
+        <source>Read Aloud Unavailable</source>
+        <translation>Sesli Okuma Kullanılamıyor</translation>
+    </message>
+    <message>
+        <source>Reading answers aloud needs a speech engine, such as speech-dispatcher or flite. Install one to use it.</source>
+        <translation>Yanıtları sesli okumak için speech-dispatcher veya flite gibi bir konuşma motoru gerekir. Kullanmak için birini yükleyin.</translation>
     </message>
     <message>
         <source>Recommendation letter</source>
@@ -924,6 +944,10 @@ ve Açıklama Üretici</translation>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>Seçilen dosya 10 MB sınırını aşıyor.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached. Your message is back in the text field: check your connection and send it again.</source>
+        <translation>Sunucuya ulaşılamadı. Mesajınız metin alanına geri kondu: bağlantınızı kontrol edip yeniden gönderin.</translation>
     </message>
     <message>
         <source>Theme</source>

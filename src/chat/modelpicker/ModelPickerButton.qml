@@ -37,6 +37,7 @@ Item {
             objectName: "modelButtonName"
             visible: modelPicker.shownName !== ""
             text: modelPicker.shownName
+            textFormat: Text.PlainText
             font.family: Theme.fontMedium
             font.pixelSize: 15
             color: Theme.customLabelColor

@@ -71,6 +71,7 @@ Item {
                 Text {
                     objectName: "planTitle"
                     text: row.headingTitle
+                    textFormat: Text.PlainText
                     font.family: Theme.fontMedium
                     font.pixelSize: 14
                     color: row.isSelected ? Theme.accentColor : Theme.customLabelColor
@@ -106,6 +107,7 @@ Item {
             }
             Text {
                 text: row.subTitle
+                textFormat: Text.PlainText
                 font.family: Theme.fontRegular
                 font.pixelSize: 12
                 color: Theme.placeholderText

@@ -78,6 +78,7 @@ void ChatTurn::post(const SealResult &sealed)
             this,
             [this] {
                 m_host->cleanupFailedResponse(m_session, m_promptId, m_answer);
+                m_host->reportSendFailure();
                 deleteLater();
             },
             Qt::QueuedConnection);
@@ -98,7 +99,11 @@ void ChatTurn::post(const SealResult &sealed)
         deleteLater();
     });
     connect(m_reader, &AnswerStreamReader::failed, this, [this] {
+        // Nothing arrived and nobody stopped it: the user must hear of it.
+        const bool unanswered = !m_reader->wasCancelled() && m_reader->answerText().trimmed().isEmpty();
         m_host->cleanupFailedResponse(m_session, m_promptId, m_answer);
+        if (unanswered)
+            m_host->reportSendFailure();
         deleteLater();
     });
 

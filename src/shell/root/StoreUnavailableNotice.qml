@@ -58,6 +58,7 @@ Rectangle {
                 Layout.fillWidth: true
                 visible: notice.reason.length > 0
                 text: notice.reason
+                textFormat: Text.PlainText
                 color: Theme.secondaryLabel
                 font.family: Theme.fontRegular
                 font.pixelSize: 12
@@ -68,6 +69,7 @@ Rectangle {
                 Layout.fillWidth: true
                 visible: notice.storePath.length > 0
                 text: notice.storePath
+                textFormat: Text.PlainText
                 readOnly: true
                 selectByMouse: true
                 color: Theme.secondaryLabel
