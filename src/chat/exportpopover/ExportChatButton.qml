@@ -63,6 +63,7 @@ Item {
             objectName: "exportChatOutline"
             radius: 10
             gradient: Gradient {
+                objectName: "exportChatGradient"
                 orientation: Gradient.Horizontal
                 GradientStop { position: 0.0; color: Theme.systemCyan }
                 GradientStop { position: 0.25; color: Theme.systemBlue }

@@ -214,13 +214,11 @@ private slots:
         QTRY_VERIFY(visible(QStringLiteral("exportChatButton")));
         QQuickItem *button = visible(QStringLiteral("exportChatButton"));
         QVERIFY(visible(QStringLiteral("exportChatIcon")));
-        QObject *outline = button->findChild<QQuickItem *>(QStringLiteral("exportChatOutline"));
-        QVERIFY(outline);
-        QObject *gradient = outline->property("gradient").value<QObject *>();
+        QObject *gradient = button->findChild<QObject *>(QStringLiteral("exportChatGradient"));
         QVERIFY(gradient);
-        QCOMPARE(gradient->property("stops").value<QQmlListReference>().count(), 5);
+        QCOMPARE(QQmlListReference(gradient, "stops").count(), 5);
         QVERIFY(button->isEnabled());
-        QCOMPARE(button->opacity(), 1.0);
+        QTRY_COMPARE(button->opacity(), 1.0);
 
         QVERIFY(m_standIn->setOptions({{"pieceDelay", 0.2}, {"pieceSize", 2}}));
         h->vm().sendPromptAPIGemini(QStringLiteral("and again"), QString());

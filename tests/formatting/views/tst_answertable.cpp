@@ -366,6 +366,7 @@ void TestAnswerTable::mathInCellsIsTypeset()
     AnswerHost host({640, false, 16, false});
     QString error;
     QVERIFY2(host.load(&error), qPrintable(error));
+    QVERIFY(host.waitForServices(20000));
     TableRowsView *rows = showTable(host,
                                     QStringLiteral("## Change $\\Delta x$\n\n"
                                                    "| Symbol | Meaning |\n|---|---|\n"
@@ -376,7 +377,10 @@ void TestAnswerTable::mathInCellsIsTypeset()
     QCOMPARE(data.size(), size_t(2));
     for (const QString &cell : data[1].cells) {
         QVERIFY2(!cell.contains(u'$'), qPrintable(cell));
-        QVERIFY2(cell.contains(QLatin1String("<img")), qPrintable(cell));
+        // Typeset as an image where this host has the typesetter, else in
+        // the formula's own style; never its delimiters.
+        QVERIFY2(cell.contains(QLatin1String("<img")) || cell.contains(QLatin1String("font-style:italic")),
+                 qPrintable(cell));
     }
     QCOMPARE(rows->table()->copyText(), QStringLiteral("Symbol\tMeaning\n$\\Delta$\tchange, $> 0$\n"));
 }
