@@ -13,7 +13,9 @@
 #include "shell/root/mainappview.h"
 #include "standin.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTcpServer>
@@ -74,7 +76,7 @@ PLOQ_SHOOT_STATE(
             return false;
         editor->forceActiveFocus();
         QTest::keyClick(shoot.window(), Qt::Key_Return);
-        if (!shoot.waitFor([&] { return findVisible(shoot, QStringLiteral("sendFailedAlert")) != nullptr; }, 20000))
+        if (!shoot.waitFor([&] { return vm->sendFailedAlert(); }, 20000))
             return false;
         shoot.wait(300);
         return true;
@@ -110,33 +112,37 @@ PLOQ_SHOOT_STATE(
             return false;
         QMetaObject::invokeMethod(sheet, "openFor", Q_ARG(ChatSession *, panel->history()->sessionAt(0)));
         QQuickItem *area = nullptr;
-        if (!shoot.waitFor([&] { return (area = findVisible(shoot, QStringLiteral("plainTextArea"))) != nullptr; }))
+        if (!shoot.waitFor([&] {
+                area = sheet->findChild<QQuickItem *>(QStringLiteral("plainTextArea"));
+                return area && area->isVisible();
+            }))
             return false;
         area->forceActiveFocus();
-        QTest::keyClick(shoot.window(), Qt::Key_End);
-        for (const QChar c : QStringLiteral(" in May with friends")) // 14 + 20 = 34 characters
-            QTest::keyClick(shoot.window(), c.toLatin1());
+        area->setProperty("cursorPosition", area->property("length"));
+        // Typed straight at the editor: an offscreen window need not be active.
+        for (const QChar c : QStringLiteral(" in May with friends")) { // 14 + 20 = 34 characters
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(area, &press);
+        }
         shoot.wait(300);
         return sheet->property("editedText").toString().size() == 30;
     });
 
-PLOQ_SHOOT_STATE(tableMath, "table-math", "Formulas in a heading and in a table's cells", skipNotice,
-                 [](Shoot &shoot) {
-                     if (!homeReady(shoot))
-                         return false;
-                     const QString answer = QStringLiteral(
-                         "## Rates of change: $\\Delta y / \\Delta x$\n\n"
-                         "| Symbol | Meaning | Example |\n|---|---|---|\n"
-                         "| $\\Delta$ | a change | $\\Delta x = x_2 - x_1$ |\n"
-                         "| $> 0$ | rising | $f'(x) > 0$ |\n"
-                         "| $\\sqrt{x}$ | square root | $\\sqrt{16} = 4$ |\n\n"
-                         "A slope is $m = \\frac{\\Delta y}{\\Delta x}$, as in the table.");
-                     shoot.standIn->pushFault(QJsonObject {{"answer", answer}, {"pieceSize", 400}, {"pieceDelay", 0.0}});
-                     HomeScreenViewModel *vm = shoot.view()->homeScreenVM();
-                     vm->setInputFieldText(QStringLiteral("Show me the symbols of rates of change"));
-                     vm->sendPromptAPIGemini(vm->inputFieldText(), QStringLiteral("You are a helpful AI assistant.\n"));
-                     if (!shoot.waitFor([&] { return !vm->isAnyResponseGenerating(); }, 20000))
-                         return false;
-                     shoot.wait(2500); // the formulas are typeset off the main thread
-                     return true;
-                 });
+PLOQ_SHOOT_STATE(tableMath, "table-math", "Formulas in a heading and in a table's cells", skipNotice, [](Shoot &shoot) {
+    if (!homeReady(shoot))
+        return false;
+    const QString answer = QStringLiteral("## Rates of change: $\\Delta y / \\Delta x$\n\n"
+                                          "| Symbol | Meaning | Example |\n|---|---|---|\n"
+                                          "| $\\Delta$ | a change | $\\Delta x = x_2 - x_1$ |\n"
+                                          "| $> 0$ | rising | $f'(x) > 0$ |\n"
+                                          "| $\\sqrt{x}$ | square root | $\\sqrt{16} = 4$ |\n\n"
+                                          "A slope is $m = \\frac{\\Delta y}{\\Delta x}$, as in the table.");
+    shoot.standIn->pushFault(QJsonObject {{"answer", answer}, {"pieceSize", 400}, {"pieceDelay", 0.0}});
+    HomeScreenViewModel *vm = shoot.view()->homeScreenVM();
+    vm->setInputFieldText(QStringLiteral("Show me the symbols of rates of change"));
+    vm->sendPromptAPIGemini(vm->inputFieldText(), QStringLiteral("You are a helpful AI assistant.\n"));
+    if (!shoot.waitFor([&] { return !vm->isAnyResponseGenerating(); }, 20000))
+        return false;
+    shoot.wait(2500); // the formulas are typeset off the main thread
+    return true;
+});
