@@ -1264,6 +1264,10 @@ engaging.</source>
         <translation>ملاحظات الاجتماع</translation>
     </message>
     <message>
+        <source>Message Not Sent</source>
+        <translation>لم تُرسَل الرسالة</translation>
+    </message>
+    <message>
         <source>Minimalist</source>
         <translation>بسيط</translation>
     </message>
@@ -1290,6 +1294,14 @@ engaging.</source>
     <message>
         <source>No Conversation!</source>
         <translation>لا توجد محادثات!</translation>
+    </message>
+    <message>
+        <source>No Mail Program</source>
+        <translation>لا يوجد برنامج بريد</translation>
+    </message>
+    <message>
+        <source>No mail program is set up. The support address has been copied to the clipboard:</source>
+        <translation>لم يُعدّ أي برنامج بريد. نُسخ عنوان الدعم إلى الحافظة:</translation>
     </message>
     <message>
         <source>No matching chats</source>
@@ -1502,6 +1514,14 @@ engaging.</source>
     <message>
         <source>Quotation</source>
         <translation>عرض سعر</translation>
+    </message>
+    <message>
+        <source>Read Aloud Unavailable</source>
+        <translation>القراءة بصوت عالٍ غير متاحة</translation>
+    </message>
+    <message>
+        <source>Reading answers aloud needs a speech engine, such as speech-dispatcher or flite. Install one to use it.</source>
+        <translation>تحتاج قراءة الإجابات بصوت عالٍ إلى محرك كلام مثل speech-dispatcher أو flite. ثبّت أحدهما لاستخدامها.</translation>
     </message>
     <message>
         <source>Recipe Ideas</source>
@@ -1808,6 +1828,10 @@ Caption Generator</source>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>يتجاوز الملف المحدد الحد المسموح به وهو 10 ميغابايت.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached. Your message is back in the text field: check your connection and send it again.</source>
+        <translation>تعذّر الوصول إلى الخادم. عادت رسالتك إلى حقل النص: تحقّق من اتصالك وأرسلها مرة أخرى.</translation>
     </message>
     <message>
         <source>Theme</source>

@@ -1264,6 +1264,10 @@ i atractiu.</translation>
         <translation>Notes de la reunió</translation>
     </message>
     <message>
+        <source>Message Not Sent</source>
+        <translation>Missatge no enviat</translation>
+    </message>
+    <message>
         <source>Minimalist</source>
         <translation>Minimalista</translation>
     </message>
@@ -1290,6 +1294,14 @@ i atractiu.</translation>
     <message>
         <source>No Conversation!</source>
         <translation>Cap conversa!</translation>
+    </message>
+    <message>
+        <source>No Mail Program</source>
+        <translation>No hi ha cap programa de correu</translation>
+    </message>
+    <message>
+        <source>No mail program is set up. The support address has been copied to the clipboard:</source>
+        <translation>No hi ha cap programa de correu configurat. S'ha copiat l'adreça d'assistència al porta-retalls:</translation>
     </message>
     <message>
         <source>No matching chats</source>
@@ -1502,6 +1514,14 @@ i atractiu.</translation>
     <message>
         <source>Quotation</source>
         <translation>Pressupost</translation>
+    </message>
+    <message>
+        <source>Read Aloud Unavailable</source>
+        <translation>La lectura en veu alta no està disponible</translation>
+    </message>
+    <message>
+        <source>Reading answers aloud needs a speech engine, such as speech-dispatcher or flite. Install one to use it.</source>
+        <translation>Per llegir les respostes en veu alta cal un motor de veu, com speech-dispatcher o flite. Instal·leu-ne un per fer-la servir.</translation>
     </message>
     <message>
         <source>Recipe Ideas</source>
@@ -1808,6 +1828,10 @@ per a xarxes socials</translation>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>El fitxer seleccionat supera el límit de 10 MB.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached. Your message is back in the text field: check your connection and send it again.</source>
+        <translation>No s'ha pogut connectar amb el servidor. El missatge torna a ser al camp de text: comproveu la connexió i torneu-lo a enviar.</translation>
     </message>
     <message>
         <source>Theme</source>

@@ -1264,6 +1264,10 @@ a poutavý tón.</translation>
         <translation>Zápis ze schůzky</translation>
     </message>
     <message>
+        <source>Message Not Sent</source>
+        <translation>Zpráva nebyla odeslána</translation>
+    </message>
+    <message>
         <source>Minimalist</source>
         <translation>Minimalistický</translation>
     </message>
@@ -1290,6 +1294,14 @@ a poutavý tón.</translation>
     <message>
         <source>No Conversation!</source>
         <translation>Žádné konverzace!</translation>
+    </message>
+    <message>
+        <source>No Mail Program</source>
+        <translation>Žádný poštovní program</translation>
+    </message>
+    <message>
+        <source>No mail program is set up. The support address has been copied to the clipboard:</source>
+        <translation>Není nastaven žádný poštovní program. Adresa podpory byla zkopírována do schránky:</translation>
     </message>
     <message>
         <source>No matching chats</source>
@@ -1502,6 +1514,14 @@ a poutavý tón.</translation>
     <message>
         <source>Quotation</source>
         <translation>Cenová nabídka</translation>
+    </message>
+    <message>
+        <source>Read Aloud Unavailable</source>
+        <translation>Předčítání není k dispozici</translation>
+    </message>
+    <message>
+        <source>Reading answers aloud needs a speech engine, such as speech-dispatcher or flite. Install one to use it.</source>
+        <translation>Předčítání odpovědí vyžaduje řečový modul, například speech-dispatcher nebo flite. Nainstalujte jej, chcete-li předčítání používat.</translation>
     </message>
     <message>
         <source>Recipe Ideas</source>
@@ -1808,6 +1828,10 @@ pro sociální sítě</translation>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>Vybraný soubor překračuje limit 10 MB.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached. Your message is back in the text field: check your connection and send it again.</source>
+        <translation>Server není dostupný. Zpráva je zpět v textovém poli: zkontrolujte připojení a odešlete ji znovu.</translation>
     </message>
     <message>
         <source>Theme</source>

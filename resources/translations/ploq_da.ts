@@ -1264,6 +1264,10 @@ og engagerende.</translation>
         <translation>Mødenoter</translation>
     </message>
     <message>
+        <source>Message Not Sent</source>
+        <translation>Beskeden blev ikke sendt</translation>
+    </message>
+    <message>
         <source>Minimalist</source>
         <translation>Minimalistisk</translation>
     </message>
@@ -1290,6 +1294,14 @@ og engagerende.</translation>
     <message>
         <source>No Conversation!</source>
         <translation>Ingen samtaler!</translation>
+    </message>
+    <message>
+        <source>No Mail Program</source>
+        <translation>Intet mailprogram</translation>
+    </message>
+    <message>
+        <source>No mail program is set up. The support address has been copied to the clipboard:</source>
+        <translation>Der er ikke sat noget mailprogram op. Supportadressen er kopieret til udklipsholderen:</translation>
     </message>
     <message>
         <source>No matching chats</source>
@@ -1502,6 +1514,14 @@ og engagerende.</translation>
     <message>
         <source>Quotation</source>
         <translation>Tilbud</translation>
+    </message>
+    <message>
+        <source>Read Aloud Unavailable</source>
+        <translation>Oplæsning er ikke tilgængelig</translation>
+    </message>
+    <message>
+        <source>Reading answers aloud needs a speech engine, such as speech-dispatcher or flite. Install one to use it.</source>
+        <translation>Oplæsning af svar kræver en talemotor, f.eks. speech-dispatcher eller flite. Installer en for at bruge den.</translation>
     </message>
     <message>
         <source>Recipe Ideas</source>
@@ -1808,6 +1828,10 @@ til sociale medier</translation>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>Den valgte fil overskrider grænsen på 10 MB.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached. Your message is back in the text field: check your connection and send it again.</source>
+        <translation>Serveren kunne ikke nås. Din besked er tilbage i tekstfeltet: tjek din forbindelse, og send den igen.</translation>
     </message>
     <message>
         <source>Theme</source>

@@ -1264,6 +1264,10 @@ ansprechend klingen lassen.</translation>
         <translation>Besprechungsnotizen</translation>
     </message>
     <message>
+        <source>Message Not Sent</source>
+        <translation>Nachricht nicht gesendet</translation>
+    </message>
+    <message>
         <source>Minimalist</source>
         <translation>Minimalistisch</translation>
     </message>
@@ -1290,6 +1294,14 @@ ansprechend klingen lassen.</translation>
     <message>
         <source>No Conversation!</source>
         <translation>Keine Unterhaltung!</translation>
+    </message>
+    <message>
+        <source>No Mail Program</source>
+        <translation>Kein E-Mail-Programm</translation>
+    </message>
+    <message>
+        <source>No mail program is set up. The support address has been copied to the clipboard:</source>
+        <translation>Es ist kein E-Mail-Programm eingerichtet. Die Support-Adresse wurde in die Zwischenablage kopiert:</translation>
     </message>
     <message>
         <source>No matching chats</source>
@@ -1502,6 +1514,14 @@ ansprechend klingen lassen.</translation>
     <message>
         <source>Quotation</source>
         <translation>Kostenvoranschlag</translation>
+    </message>
+    <message>
+        <source>Read Aloud Unavailable</source>
+        <translation>Vorlesen nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Reading answers aloud needs a speech engine, such as speech-dispatcher or flite. Install one to use it.</source>
+        <translation>Zum Vorlesen von Antworten wird eine Sprachausgabe wie speech-dispatcher oder flite benötigt. Installiere eine, um die Funktion zu nutzen.</translation>
     </message>
     <message>
         <source>Recipe Ideas</source>
@@ -1808,6 +1828,10 @@ Bildunterschriften</translation>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>Die ausgewählte Datei überschreitet das Limit von 10 MB.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached. Your message is back in the text field: check your connection and send it again.</source>
+        <translation>Der Server ist nicht erreichbar. Deine Nachricht steht wieder im Textfeld: Prüfe deine Verbindung und sende sie erneut.</translation>
     </message>
     <message>
         <source>Theme</source>

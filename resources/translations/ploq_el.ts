@@ -1264,6 +1264,10 @@ engaging.</source>
         <translation>Σημειώσεις σύσκεψης</translation>
     </message>
     <message>
+        <source>Message Not Sent</source>
+        <translation>Το μήνυμα δεν στάλθηκε</translation>
+    </message>
+    <message>
         <source>Minimalist</source>
         <translation>Μινιμαλιστικό</translation>
     </message>
@@ -1290,6 +1294,14 @@ engaging.</source>
     <message>
         <source>No Conversation!</source>
         <translation>Καμία συνομιλία!</translation>
+    </message>
+    <message>
+        <source>No Mail Program</source>
+        <translation>Δεν υπάρχει πρόγραμμα αλληλογραφίας</translation>
+    </message>
+    <message>
+        <source>No mail program is set up. The support address has been copied to the clipboard:</source>
+        <translation>Δεν έχει ρυθμιστεί πρόγραμμα αλληλογραφίας. Η διεύθυνση υποστήριξης αντιγράφηκε στο πρόχειρο:</translation>
     </message>
     <message>
         <source>No matching chats</source>
@@ -1502,6 +1514,14 @@ engaging.</source>
     <message>
         <source>Quotation</source>
         <translation>Προσφορά τιμών</translation>
+    </message>
+    <message>
+        <source>Read Aloud Unavailable</source>
+        <translation>Η ανάγνωση φωναχτά δεν είναι διαθέσιμη</translation>
+    </message>
+    <message>
+        <source>Reading answers aloud needs a speech engine, such as speech-dispatcher or flite. Install one to use it.</source>
+        <translation>Η ανάγνωση απαντήσεων φωναχτά χρειάζεται μηχανή ομιλίας, όπως το speech-dispatcher ή το flite. Εγκαταστήστε μία για να τη χρησιμοποιήσετε.</translation>
     </message>
     <message>
         <source>Recipe Ideas</source>
@@ -1808,6 +1828,10 @@ Caption Generator</source>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>Το επιλεγμένο αρχείο υπερβαίνει το όριο των 10 MB.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached. Your message is back in the text field: check your connection and send it again.</source>
+        <translation>Δεν ήταν δυνατή η σύνδεση με τον διακομιστή. Το μήνυμά σας επέστρεψε στο πεδίο κειμένου: ελέγξτε τη σύνδεσή σας και στείλτε το ξανά.</translation>
     </message>
     <message>
         <source>Theme</source>

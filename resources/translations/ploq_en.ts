@@ -1264,6 +1264,10 @@ engaging.</translation>
         <translation>Meeting notes</translation>
     </message>
     <message>
+        <source>Message Not Sent</source>
+        <translation>Message Not Sent</translation>
+    </message>
+    <message>
         <source>Minimalist</source>
         <translation>Minimalist</translation>
     </message>
@@ -1290,6 +1294,14 @@ engaging.</translation>
     <message>
         <source>No Conversation!</source>
         <translation>No Conversation!</translation>
+    </message>
+    <message>
+        <source>No Mail Program</source>
+        <translation>No Mail Program</translation>
+    </message>
+    <message>
+        <source>No mail program is set up. The support address has been copied to the clipboard:</source>
+        <translation>No mail program is set up. The support address has been copied to the clipboard:</translation>
     </message>
     <message>
         <source>No matching chats</source>
@@ -1502,6 +1514,14 @@ engaging.</translation>
     <message>
         <source>Quotation</source>
         <translation>Quotation</translation>
+    </message>
+    <message>
+        <source>Read Aloud Unavailable</source>
+        <translation>Read Aloud Unavailable</translation>
+    </message>
+    <message>
+        <source>Reading answers aloud needs a speech engine, such as speech-dispatcher or flite. Install one to use it.</source>
+        <translation>Reading answers aloud needs a speech engine, such as speech-dispatcher or flite. Install one to use it.</translation>
     </message>
     <message>
         <source>Recipe Ideas</source>
@@ -1808,6 +1828,10 @@ Caption Generator</translation>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>The selected file exceeds the 10MB limit.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached. Your message is back in the text field: check your connection and send it again.</source>
+        <translation>The server could not be reached. Your message is back in the text field: check your connection and send it again.</translation>
     </message>
     <message>
         <source>Theme</source>

@@ -1264,6 +1264,10 @@ naturales y atractivos.</translation>
         <translation>Notas de la reunión</translation>
     </message>
     <message>
+        <source>Message Not Sent</source>
+        <translation>Mensaje no enviado</translation>
+    </message>
+    <message>
         <source>Minimalist</source>
         <translation>Minimalista</translation>
     </message>
@@ -1290,6 +1294,14 @@ naturales y atractivos.</translation>
     <message>
         <source>No Conversation!</source>
         <translation>¡No hay conversaciones!</translation>
+    </message>
+    <message>
+        <source>No Mail Program</source>
+        <translation>No hay programa de correo</translation>
+    </message>
+    <message>
+        <source>No mail program is set up. The support address has been copied to the clipboard:</source>
+        <translation>No hay ningún programa de correo configurado. La dirección de soporte se ha copiado al portapapeles:</translation>
     </message>
     <message>
         <source>No matching chats</source>
@@ -1502,6 +1514,14 @@ naturales y atractivos.</translation>
     <message>
         <source>Quotation</source>
         <translation>Presupuesto</translation>
+    </message>
+    <message>
+        <source>Read Aloud Unavailable</source>
+        <translation>Lectura en voz alta no disponible</translation>
+    </message>
+    <message>
+        <source>Reading answers aloud needs a speech engine, such as speech-dispatcher or flite. Install one to use it.</source>
+        <translation>Para leer las respuestas en voz alta se necesita un motor de voz, como speech-dispatcher o flite. Instala uno para usarla.</translation>
     </message>
     <message>
         <source>Recipe Ideas</source>
@@ -1808,6 +1828,10 @@ para redes sociales</translation>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>El archivo seleccionado supera el límite de 10 MB.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached. Your message is back in the text field: check your connection and send it again.</source>
+        <translation>No se pudo conectar con el servidor. Tu mensaje ha vuelto al campo de texto: comprueba la conexión y envíalo de nuevo.</translation>
     </message>
     <message>
         <source>Theme</source>

@@ -1264,6 +1264,10 @@ ja kiinnostavaa.</translation>
         <translation>Kokousmuistiinpanot</translation>
     </message>
     <message>
+        <source>Message Not Sent</source>
+        <translation>Viestiä ei lähetetty</translation>
+    </message>
+    <message>
         <source>Minimalist</source>
         <translation>Minimalistinen</translation>
     </message>
@@ -1290,6 +1294,14 @@ ja kiinnostavaa.</translation>
     <message>
         <source>No Conversation!</source>
         <translation>Ei keskusteluja!</translation>
+    </message>
+    <message>
+        <source>No Mail Program</source>
+        <translation>Ei sähköpostiohjelmaa</translation>
+    </message>
+    <message>
+        <source>No mail program is set up. The support address has been copied to the clipboard:</source>
+        <translation>Sähköpostiohjelmaa ei ole määritetty. Tuen osoite on kopioitu leikepöydälle:</translation>
     </message>
     <message>
         <source>No matching chats</source>
@@ -1502,6 +1514,14 @@ ja kiinnostavaa.</translation>
     <message>
         <source>Quotation</source>
         <translation>Tarjous</translation>
+    </message>
+    <message>
+        <source>Read Aloud Unavailable</source>
+        <translation>Ääneen lukeminen ei ole käytettävissä</translation>
+    </message>
+    <message>
+        <source>Reading answers aloud needs a speech engine, such as speech-dispatcher or flite. Install one to use it.</source>
+        <translation>Vastausten ääneen lukeminen vaatii puhemoottorin, kuten speech-dispatcherin tai fliten. Asenna jokin niistä käyttääksesi sitä.</translation>
     </message>
     <message>
         <source>Recipe Ideas</source>
@@ -1808,6 +1828,10 @@ ja kuvatekstit</translation>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>Valittu tiedosto ylittää 10 Mt:n rajan.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached. Your message is back in the text field: check your connection and send it again.</source>
+        <translation>Palvelimeen ei saatu yhteyttä. Viestisi on taas tekstikentässä: tarkista yhteys ja lähetä se uudelleen.</translation>
     </message>
     <message>
         <source>Theme</source>

@@ -1264,6 +1264,10 @@ et engageants.</translation>
         <translation>Compte rendu</translation>
     </message>
     <message>
+        <source>Message Not Sent</source>
+        <translation>Message non envoyé</translation>
+    </message>
+    <message>
         <source>Minimalist</source>
         <translation>Minimaliste</translation>
     </message>
@@ -1290,6 +1294,14 @@ et engageants.</translation>
     <message>
         <source>No Conversation!</source>
         <translation>Aucune conversation !</translation>
+    </message>
+    <message>
+        <source>No Mail Program</source>
+        <translation>Aucun logiciel de messagerie</translation>
+    </message>
+    <message>
+        <source>No mail program is set up. The support address has been copied to the clipboard:</source>
+        <translation>Aucun logiciel de messagerie n'est configuré. L'adresse du support a été copiée dans le presse-papiers :</translation>
     </message>
     <message>
         <source>No matching chats</source>
@@ -1502,6 +1514,14 @@ et engageants.</translation>
     <message>
         <source>Quotation</source>
         <translation>Devis</translation>
+    </message>
+    <message>
+        <source>Read Aloud Unavailable</source>
+        <translation>Lecture à voix haute indisponible</translation>
+    </message>
+    <message>
+        <source>Reading answers aloud needs a speech engine, such as speech-dispatcher or flite. Install one to use it.</source>
+        <translation>La lecture des réponses à voix haute nécessite un moteur vocal, comme speech-dispatcher ou flite. Installez-en un pour l'utiliser.</translation>
     </message>
     <message>
         <source>Recipe Ideas</source>
@@ -1808,6 +1828,10 @@ et légendes</translation>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>Le fichier sélectionné dépasse la limite de 10 Mo.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached. Your message is back in the text field: check your connection and send it again.</source>
+        <translation>Impossible de joindre le serveur. Votre message est de retour dans le champ de texte : vérifiez votre connexion et renvoyez-le.</translation>
     </message>
     <message>
         <source>Theme</source>

@@ -1264,6 +1264,10 @@ engaging.</source>
         <translation>סיכום פגישה</translation>
     </message>
     <message>
+        <source>Message Not Sent</source>
+        <translation>ההודעה לא נשלחה</translation>
+    </message>
+    <message>
         <source>Minimalist</source>
         <translation>מינימליסטי</translation>
     </message>
@@ -1290,6 +1294,14 @@ engaging.</source>
     <message>
         <source>No Conversation!</source>
         <translation>אין שיחות!</translation>
+    </message>
+    <message>
+        <source>No Mail Program</source>
+        <translation>אין תוכנת דואר</translation>
+    </message>
+    <message>
+        <source>No mail program is set up. The support address has been copied to the clipboard:</source>
+        <translation>לא הוגדרה תוכנת דואר. כתובת התמיכה הועתקה ללוח:</translation>
     </message>
     <message>
         <source>No matching chats</source>
@@ -1502,6 +1514,14 @@ engaging.</source>
     <message>
         <source>Quotation</source>
         <translation>הצעת מחיר</translation>
+    </message>
+    <message>
+        <source>Read Aloud Unavailable</source>
+        <translation>הקראה בקול אינה זמינה</translation>
+    </message>
+    <message>
+        <source>Reading answers aloud needs a speech engine, such as speech-dispatcher or flite. Install one to use it.</source>
+        <translation>הקראת תשובות בקול דורשת מנוע דיבור, כמו speech-dispatcher או flite. התקן אחד כדי להשתמש בה.</translation>
     </message>
     <message>
         <source>Recipe Ideas</source>
@@ -1808,6 +1828,10 @@ Caption Generator</source>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>הקובץ שנבחר חורג מהמגבלה של 10MB.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached. Your message is back in the text field: check your connection and send it again.</source>
+        <translation>לא ניתן היה להתחבר לשרת. ההודעה שלך חזרה לשדה הטקסט: בדוק את החיבור ושלח אותה שוב.</translation>
     </message>
     <message>
         <source>Theme</source>

@@ -1264,6 +1264,10 @@ engaging.</source>
         <translation>मीटिंग नोट्स</translation>
     </message>
     <message>
+        <source>Message Not Sent</source>
+        <translation>संदेश नहीं भेजा गया</translation>
+    </message>
+    <message>
         <source>Minimalist</source>
         <translation>न्यूनतम</translation>
     </message>
@@ -1290,6 +1294,14 @@ engaging.</source>
     <message>
         <source>No Conversation!</source>
         <translation>कोई बातचीत नहीं!</translation>
+    </message>
+    <message>
+        <source>No Mail Program</source>
+        <translation>कोई मेल प्रोग्राम नहीं</translation>
+    </message>
+    <message>
+        <source>No mail program is set up. The support address has been copied to the clipboard:</source>
+        <translation>कोई मेल प्रोग्राम सेट नहीं है। सहायता पता क्लिपबोर्ड पर कॉपी कर दिया गया है:</translation>
     </message>
     <message>
         <source>No matching chats</source>
@@ -1502,6 +1514,14 @@ engaging.</source>
     <message>
         <source>Quotation</source>
         <translation>कोटेशन</translation>
+    </message>
+    <message>
+        <source>Read Aloud Unavailable</source>
+        <translation>पढ़कर सुनाना उपलब्ध नहीं है</translation>
+    </message>
+    <message>
+        <source>Reading answers aloud needs a speech engine, such as speech-dispatcher or flite. Install one to use it.</source>
+        <translation>उत्तर पढ़कर सुनाने के लिए speech-dispatcher या flite जैसे स्पीच इंजन की ज़रूरत है। इसका उपयोग करने के लिए कोई एक इंस्टॉल करें।</translation>
     </message>
     <message>
         <source>Recipe Ideas</source>
@@ -1808,6 +1828,10 @@ Caption Generator</source>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>चुनी गई फ़ाइल 10MB की सीमा से बड़ी है।</translation>
+    </message>
+    <message>
+        <source>The server could not be reached. Your message is back in the text field: check your connection and send it again.</source>
+        <translation>सर्वर तक नहीं पहुँचा जा सका। आपका संदेश टेक्स्ट फ़ील्ड में वापस है: अपना कनेक्शन जाँचें और इसे फिर से भेजें।</translation>
     </message>
     <message>
         <source>Theme</source>

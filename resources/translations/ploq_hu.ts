@@ -1264,6 +1264,10 @@ engaging.</source>
         <translation>Megbeszélés jegyzetei</translation>
     </message>
     <message>
+        <source>Message Not Sent</source>
+        <translation>Az üzenet nem lett elküldve</translation>
+    </message>
+    <message>
         <source>Minimalist</source>
         <translation>Minimalista</translation>
     </message>
@@ -1290,6 +1294,14 @@ engaging.</source>
     <message>
         <source>No Conversation!</source>
         <translation>Nincs beszélgetés!</translation>
+    </message>
+    <message>
+        <source>No Mail Program</source>
+        <translation>Nincs levelezőprogram</translation>
+    </message>
+    <message>
+        <source>No mail program is set up. The support address has been copied to the clipboard:</source>
+        <translation>Nincs beállítva levelezőprogram. A támogatás címe a vágólapra került:</translation>
     </message>
     <message>
         <source>No matching chats</source>
@@ -1502,6 +1514,14 @@ engaging.</source>
     <message>
         <source>Quotation</source>
         <translation>Árajánlat</translation>
+    </message>
+    <message>
+        <source>Read Aloud Unavailable</source>
+        <translation>A felolvasás nem érhető el</translation>
+    </message>
+    <message>
+        <source>Reading answers aloud needs a speech engine, such as speech-dispatcher or flite. Install one to use it.</source>
+        <translation>A válaszok felolvasásához beszédmotor kell, például speech-dispatcher vagy flite. Telepítsen egyet a használatához.</translation>
     </message>
     <message>
         <source>Recipe Ideas</source>
@@ -1808,6 +1828,10 @@ Caption Generator</source>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>A kiválasztott fájl meghaladja a 10 MB-os korlátot.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached. Your message is back in the text field: check your connection and send it again.</source>
+        <translation>A szerver nem érhető el. Az üzenet visszakerült a szövegmezőbe: ellenőrizze a kapcsolatot, és küldje el újra.</translation>
     </message>
     <message>
         <source>Theme</source>

@@ -1264,6 +1264,10 @@ dan menarik.</translation>
         <translation>Notulen rapat</translation>
     </message>
     <message>
+        <source>Message Not Sent</source>
+        <translation>Pesan Tidak Terkirim</translation>
+    </message>
+    <message>
         <source>Minimalist</source>
         <translation>Minimalis</translation>
     </message>
@@ -1290,6 +1294,14 @@ dan menarik.</translation>
     <message>
         <source>No Conversation!</source>
         <translation>Belum Ada Percakapan!</translation>
+    </message>
+    <message>
+        <source>No Mail Program</source>
+        <translation>Tidak Ada Program Email</translation>
+    </message>
+    <message>
+        <source>No mail program is set up. The support address has been copied to the clipboard:</source>
+        <translation>Belum ada program email yang disiapkan. Alamat dukungan telah disalin ke papan klip:</translation>
     </message>
     <message>
         <source>No matching chats</source>
@@ -1502,6 +1514,14 @@ dan menarik.</translation>
     <message>
         <source>Quotation</source>
         <translation>Penawaran harga</translation>
+    </message>
+    <message>
+        <source>Read Aloud Unavailable</source>
+        <translation>Bacakan Tidak Tersedia</translation>
+    </message>
+    <message>
+        <source>Reading answers aloud needs a speech engine, such as speech-dispatcher or flite. Install one to use it.</source>
+        <translation>Membacakan jawaban memerlukan mesin suara, seperti speech-dispatcher atau flite. Pasang salah satunya untuk menggunakannya.</translation>
     </message>
     <message>
         <source>Recipe Ideas</source>
@@ -1808,6 +1828,10 @@ Media Sosial</translation>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>File yang dipilih melebihi batas 10 MB.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached. Your message is back in the text field: check your connection and send it again.</source>
+        <translation>Server tidak dapat dijangkau. Pesan Anda kembali ke kolom teks: periksa koneksi Anda lalu kirim lagi.</translation>
     </message>
     <message>
         <source>Theme</source>

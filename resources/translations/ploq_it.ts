@@ -1264,6 +1264,10 @@ e coinvolgenti.</translation>
         <translation>Verbale della riunione</translation>
     </message>
     <message>
+        <source>Message Not Sent</source>
+        <translation>Messaggio non inviato</translation>
+    </message>
+    <message>
         <source>Minimalist</source>
         <translation>Minimalista</translation>
     </message>
@@ -1290,6 +1294,14 @@ e coinvolgenti.</translation>
     <message>
         <source>No Conversation!</source>
         <translation>Nessuna conversazione!</translation>
+    </message>
+    <message>
+        <source>No Mail Program</source>
+        <translation>Nessun programma di posta</translation>
+    </message>
+    <message>
+        <source>No mail program is set up. The support address has been copied to the clipboard:</source>
+        <translation>Nessun programma di posta configurato. L'indirizzo dell'assistenza è stato copiato negli appunti:</translation>
     </message>
     <message>
         <source>No matching chats</source>
@@ -1502,6 +1514,14 @@ e coinvolgenti.</translation>
     <message>
         <source>Quotation</source>
         <translation>Preventivo</translation>
+    </message>
+    <message>
+        <source>Read Aloud Unavailable</source>
+        <translation>Lettura ad alta voce non disponibile</translation>
+    </message>
+    <message>
+        <source>Reading answers aloud needs a speech engine, such as speech-dispatcher or flite. Install one to use it.</source>
+        <translation>Per leggere ad alta voce le risposte serve un motore vocale, come speech-dispatcher o flite. Installane uno per usarla.</translation>
     </message>
     <message>
         <source>Recipe Ideas</source>
@@ -1808,6 +1828,10 @@ per i social</translation>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>Il file selezionato supera il limite di 10 MB.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached. Your message is back in the text field: check your connection and send it again.</source>
+        <translation>Impossibile raggiungere il server. Il messaggio è tornato nel campo di testo: controlla la connessione e invialo di nuovo.</translation>
     </message>
     <message>
         <source>Theme</source>

@@ -1264,6 +1264,10 @@ engaging.</source>
         <translation>議事メモ</translation>
     </message>
     <message>
+        <source>Message Not Sent</source>
+        <translation>メッセージを送信できませんでした</translation>
+    </message>
+    <message>
         <source>Minimalist</source>
         <translation>ミニマル</translation>
     </message>
@@ -1290,6 +1294,14 @@ engaging.</source>
     <message>
         <source>No Conversation!</source>
         <translation>会話がありません！</translation>
+    </message>
+    <message>
+        <source>No Mail Program</source>
+        <translation>メールアプリがありません</translation>
+    </message>
+    <message>
+        <source>No mail program is set up. The support address has been copied to the clipboard:</source>
+        <translation>メールアプリが設定されていません。サポートのアドレスをクリップボードにコピーしました：</translation>
     </message>
     <message>
         <source>No matching chats</source>
@@ -1502,6 +1514,14 @@ engaging.</source>
     <message>
         <source>Quotation</source>
         <translation>見積書</translation>
+    </message>
+    <message>
+        <source>Read Aloud Unavailable</source>
+        <translation>読み上げを利用できません</translation>
+    </message>
+    <message>
+        <source>Reading answers aloud needs a speech engine, such as speech-dispatcher or flite. Install one to use it.</source>
+        <translation>回答の読み上げには speech-dispatcher や flite などの音声エンジンが必要です。使用するにはいずれかをインストールしてください。</translation>
     </message>
     <message>
         <source>Recipe Ideas</source>
@@ -1808,6 +1828,10 @@ Caption Generator</source>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>選択したファイルは上限の10MBを超えています。</translation>
+    </message>
+    <message>
+        <source>The server could not be reached. Your message is back in the text field: check your connection and send it again.</source>
+        <translation>サーバーに接続できませんでした。メッセージは入力欄に戻してあります。接続を確認してもう一度送信してください。</translation>
     </message>
     <message>
         <source>Theme</source>

@@ -1264,6 +1264,10 @@ engaging.</source>
         <translation>회의록</translation>
     </message>
     <message>
+        <source>Message Not Sent</source>
+        <translation>메시지를 보내지 못했습니다</translation>
+    </message>
+    <message>
         <source>Minimalist</source>
         <translation>미니멀</translation>
     </message>
@@ -1290,6 +1294,14 @@ engaging.</source>
     <message>
         <source>No Conversation!</source>
         <translation>대화가 없습니다!</translation>
+    </message>
+    <message>
+        <source>No Mail Program</source>
+        <translation>메일 프로그램 없음</translation>
+    </message>
+    <message>
+        <source>No mail program is set up. The support address has been copied to the clipboard:</source>
+        <translation>설정된 메일 프로그램이 없습니다. 지원 주소를 클립보드에 복사했습니다:</translation>
     </message>
     <message>
         <source>No matching chats</source>
@@ -1502,6 +1514,14 @@ engaging.</source>
     <message>
         <source>Quotation</source>
         <translation>견적서</translation>
+    </message>
+    <message>
+        <source>Read Aloud Unavailable</source>
+        <translation>소리 내어 읽기를 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>Reading answers aloud needs a speech engine, such as speech-dispatcher or flite. Install one to use it.</source>
+        <translation>답변을 소리 내어 읽으려면 speech-dispatcher나 flite 같은 음성 엔진이 필요합니다. 사용하려면 하나를 설치하세요.</translation>
     </message>
     <message>
         <source>Recipe Ideas</source>
@@ -1808,6 +1828,10 @@ Caption Generator</source>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>선택한 파일이 10MB 한도를 초과합니다.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached. Your message is back in the text field: check your connection and send it again.</source>
+        <translation>서버에 연결할 수 없습니다. 메시지가 입력란에 다시 들어 있습니다. 연결을 확인하고 다시 보내세요.</translation>
     </message>
     <message>
         <source>Theme</source>

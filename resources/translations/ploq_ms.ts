@@ -1264,6 +1264,10 @@ jadi dan menarik.</translation>
         <translation>Nota mesyuarat</translation>
     </message>
     <message>
+        <source>Message Not Sent</source>
+        <translation>Mesej Tidak Dihantar</translation>
+    </message>
+    <message>
         <source>Minimalist</source>
         <translation>Minimalis</translation>
     </message>
@@ -1290,6 +1294,14 @@ jadi dan menarik.</translation>
     <message>
         <source>No Conversation!</source>
         <translation>Tiada Perbualan!</translation>
+    </message>
+    <message>
+        <source>No Mail Program</source>
+        <translation>Tiada Program Mel</translation>
+    </message>
+    <message>
+        <source>No mail program is set up. The support address has been copied to the clipboard:</source>
+        <translation>Tiada program mel disediakan. Alamat sokongan telah disalin ke papan keratan:</translation>
     </message>
     <message>
         <source>No matching chats</source>
@@ -1502,6 +1514,14 @@ jadi dan menarik.</translation>
     <message>
         <source>Quotation</source>
         <translation>Sebut harga</translation>
+    </message>
+    <message>
+        <source>Read Aloud Unavailable</source>
+        <translation>Baca Kuat Tidak Tersedia</translation>
+    </message>
+    <message>
+        <source>Reading answers aloud needs a speech engine, such as speech-dispatcher or flite. Install one to use it.</source>
+        <translation>Membaca jawapan dengan kuat memerlukan enjin pertuturan, seperti speech-dispatcher atau flite. Pasang salah satu untuk menggunakannya.</translation>
     </message>
     <message>
         <source>Recipe Ideas</source>
@@ -1808,6 +1828,10 @@ Media Sosial</translation>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>Fail yang dipilih melebihi had 10 MB.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached. Your message is back in the text field: check your connection and send it again.</source>
+        <translation>Pelayan tidak dapat dicapai. Mesej anda kembali dalam medan teks: semak sambungan anda dan hantar semula.</translation>
     </message>
     <message>
         <source>Theme</source>

@@ -1264,6 +1264,10 @@ boeiend klinken.</translation>
         <translation>Vergadernotities</translation>
     </message>
     <message>
+        <source>Message Not Sent</source>
+        <translation>Bericht niet verzonden</translation>
+    </message>
+    <message>
         <source>Minimalist</source>
         <translation>Minimalistisch</translation>
     </message>
@@ -1290,6 +1294,14 @@ boeiend klinken.</translation>
     <message>
         <source>No Conversation!</source>
         <translation>Geen gesprekken!</translation>
+    </message>
+    <message>
+        <source>No Mail Program</source>
+        <translation>Geen mailprogramma</translation>
+    </message>
+    <message>
+        <source>No mail program is set up. The support address has been copied to the clipboard:</source>
+        <translation>Er is geen mailprogramma ingesteld. Het supportadres is naar het klembord gekopieerd:</translation>
     </message>
     <message>
         <source>No matching chats</source>
@@ -1502,6 +1514,14 @@ boeiend klinken.</translation>
     <message>
         <source>Quotation</source>
         <translation>Offerte</translation>
+    </message>
+    <message>
+        <source>Read Aloud Unavailable</source>
+        <translation>Voorlezen niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>Reading answers aloud needs a speech engine, such as speech-dispatcher or flite. Install one to use it.</source>
+        <translation>Voor het voorlezen van antwoorden is een spraakengine nodig, zoals speech-dispatcher of flite. Installeer er een om het te gebruiken.</translation>
     </message>
     <message>
         <source>Recipe Ideas</source>
@@ -1808,6 +1828,10 @@ Caption Generator</source>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>Het gekozen bestand is groter dan de limiet van 10 MB.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached. Your message is back in the text field: check your connection and send it again.</source>
+        <translation>De server is niet bereikbaar. Je bericht staat weer in het tekstveld: controleer je verbinding en verstuur het opnieuw.</translation>
     </message>
     <message>
         <source>Theme</source>

@@ -1264,6 +1264,10 @@ i angażujące brzmienie.</translation>
         <translation>Notatki ze spotkania</translation>
     </message>
     <message>
+        <source>Message Not Sent</source>
+        <translation>Wiadomość nie została wysłana</translation>
+    </message>
+    <message>
         <source>Minimalist</source>
         <translation>Minimalistyczny</translation>
     </message>
@@ -1290,6 +1294,14 @@ i angażujące brzmienie.</translation>
     <message>
         <source>No Conversation!</source>
         <translation>Brak rozmów!</translation>
+    </message>
+    <message>
+        <source>No Mail Program</source>
+        <translation>Brak programu pocztowego</translation>
+    </message>
+    <message>
+        <source>No mail program is set up. The support address has been copied to the clipboard:</source>
+        <translation>Nie skonfigurowano programu pocztowego. Adres pomocy technicznej skopiowano do schowka:</translation>
     </message>
     <message>
         <source>No matching chats</source>
@@ -1502,6 +1514,14 @@ i angażujące brzmienie.</translation>
     <message>
         <source>Quotation</source>
         <translation>Oferta cenowa</translation>
+    </message>
+    <message>
+        <source>Read Aloud Unavailable</source>
+        <translation>Czytanie na głos niedostępne</translation>
+    </message>
+    <message>
+        <source>Reading answers aloud needs a speech engine, such as speech-dispatcher or flite. Install one to use it.</source>
+        <translation>Czytanie odpowiedzi na głos wymaga syntezatora mowy, np. speech-dispatcher lub flite. Zainstaluj jeden z nich, aby z niego korzystać.</translation>
     </message>
     <message>
         <source>Recipe Ideas</source>
@@ -1808,6 +1828,10 @@ do mediów społecznościowych</translation>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>Wybrany plik przekracza limit 10 MB.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached. Your message is back in the text field: check your connection and send it again.</source>
+        <translation>Nie można połączyć się z serwerem. Wiadomość wróciła do pola tekstowego: sprawdź połączenie i wyślij ją ponownie.</translation>
     </message>
     <message>
         <source>Theme</source>

@@ -1264,6 +1264,10 @@ e envolventes.</translation>
         <translation>Ata de reunião</translation>
     </message>
     <message>
+        <source>Message Not Sent</source>
+        <translation>Mensagem não enviada</translation>
+    </message>
+    <message>
         <source>Minimalist</source>
         <translation>Minimalista</translation>
     </message>
@@ -1290,6 +1294,14 @@ e envolventes.</translation>
     <message>
         <source>No Conversation!</source>
         <translation>Nenhuma conversa!</translation>
+    </message>
+    <message>
+        <source>No Mail Program</source>
+        <translation>Nenhum programa de e-mail</translation>
+    </message>
+    <message>
+        <source>No mail program is set up. The support address has been copied to the clipboard:</source>
+        <translation>Nenhum programa de e-mail está configurado. O endereço de suporte foi copiado para a área de transferência:</translation>
     </message>
     <message>
         <source>No matching chats</source>
@@ -1502,6 +1514,14 @@ e envolventes.</translation>
     <message>
         <source>Quotation</source>
         <translation>Orçamento</translation>
+    </message>
+    <message>
+        <source>Read Aloud Unavailable</source>
+        <translation>Leitura em voz alta indisponível</translation>
+    </message>
+    <message>
+        <source>Reading answers aloud needs a speech engine, such as speech-dispatcher or flite. Install one to use it.</source>
+        <translation>Ler as respostas em voz alta requer um mecanismo de voz, como speech-dispatcher ou flite. Instale um para usar o recurso.</translation>
     </message>
     <message>
         <source>Recipe Ideas</source>
@@ -1808,6 +1828,10 @@ para redes sociais</translation>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>O arquivo selecionado excede o limite de 10 MB.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached. Your message is back in the text field: check your connection and send it again.</source>
+        <translation>Não foi possível acessar o servidor. Sua mensagem voltou ao campo de texto: verifique a conexão e envie de novo.</translation>
     </message>
     <message>
         <source>Theme</source>

@@ -1264,6 +1264,10 @@ e cativantes.</translation>
         <translation>Notas da reunião</translation>
     </message>
     <message>
+        <source>Message Not Sent</source>
+        <translation>Mensagem não enviada</translation>
+    </message>
+    <message>
         <source>Minimalist</source>
         <translation>Minimalista</translation>
     </message>
@@ -1290,6 +1294,14 @@ e cativantes.</translation>
     <message>
         <source>No Conversation!</source>
         <translation>Sem conversas!</translation>
+    </message>
+    <message>
+        <source>No Mail Program</source>
+        <translation>Nenhum programa de e-mail</translation>
+    </message>
+    <message>
+        <source>No mail program is set up. The support address has been copied to the clipboard:</source>
+        <translation>Não está configurado nenhum programa de e-mail. O endereço de apoio foi copiado para a área de transferência:</translation>
     </message>
     <message>
         <source>No matching chats</source>
@@ -1502,6 +1514,14 @@ e cativantes.</translation>
     <message>
         <source>Quotation</source>
         <translation>Orçamento</translation>
+    </message>
+    <message>
+        <source>Read Aloud Unavailable</source>
+        <translation>Leitura em voz alta indisponível</translation>
+    </message>
+    <message>
+        <source>Reading answers aloud needs a speech engine, such as speech-dispatcher or flite. Install one to use it.</source>
+        <translation>Ler as respostas em voz alta requer um motor de voz, como o speech-dispatcher ou o flite. Instale um para utilizar esta funcionalidade.</translation>
     </message>
     <message>
         <source>Recipe Ideas</source>
@@ -1808,6 +1828,10 @@ para redes sociais</translation>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>O ficheiro selecionado excede o limite de 10 MB.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached. Your message is back in the text field: check your connection and send it again.</source>
+        <translation>Não foi possível contactar o servidor. A sua mensagem voltou ao campo de texto: verifique a ligação e envie-a novamente.</translation>
     </message>
     <message>
         <source>Theme</source>

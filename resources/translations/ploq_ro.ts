@@ -1264,6 +1264,10 @@ engaging.</source>
         <translation>Notițe de ședință</translation>
     </message>
     <message>
+        <source>Message Not Sent</source>
+        <translation>Mesajul nu a fost trimis</translation>
+    </message>
+    <message>
         <source>Minimalist</source>
         <translation>Minimalist</translation>
     </message>
@@ -1290,6 +1294,14 @@ engaging.</source>
     <message>
         <source>No Conversation!</source>
         <translation>Nicio conversație!</translation>
+    </message>
+    <message>
+        <source>No Mail Program</source>
+        <translation>Niciun program de e-mail</translation>
+    </message>
+    <message>
+        <source>No mail program is set up. The support address has been copied to the clipboard:</source>
+        <translation>Nu este configurat niciun program de e-mail. Adresa de asistență a fost copiată în clipboard:</translation>
     </message>
     <message>
         <source>No matching chats</source>
@@ -1502,6 +1514,14 @@ engaging.</source>
     <message>
         <source>Quotation</source>
         <translation>Ofertă de preț</translation>
+    </message>
+    <message>
+        <source>Read Aloud Unavailable</source>
+        <translation>Citirea cu voce tare nu este disponibilă</translation>
+    </message>
+    <message>
+        <source>Reading answers aloud needs a speech engine, such as speech-dispatcher or flite. Install one to use it.</source>
+        <translation>Citirea cu voce tare a răspunsurilor necesită un motor de vorbire, precum speech-dispatcher sau flite. Instalează unul pentru a o folosi.</translation>
     </message>
     <message>
         <source>Recipe Ideas</source>
@@ -1808,6 +1828,10 @@ pentru social media</translation>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>Fișierul selectat depășește limita de 10 MB.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached. Your message is back in the text field: check your connection and send it again.</source>
+        <translation>Serverul nu a putut fi contactat. Mesajul este din nou în câmpul de text: verifică conexiunea și trimite-l din nou.</translation>
     </message>
     <message>
         <source>Theme</source>

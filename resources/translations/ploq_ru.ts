@@ -1264,6 +1264,10 @@ engaging.</source>
         <translation>Заметки встречи</translation>
     </message>
     <message>
+        <source>Message Not Sent</source>
+        <translation>Сообщение не отправлено</translation>
+    </message>
+    <message>
         <source>Minimalist</source>
         <translation>Минимализм</translation>
     </message>
@@ -1290,6 +1294,14 @@ engaging.</source>
     <message>
         <source>No Conversation!</source>
         <translation>Нет разговоров!</translation>
+    </message>
+    <message>
+        <source>No Mail Program</source>
+        <translation>Нет почтовой программы</translation>
+    </message>
+    <message>
+        <source>No mail program is set up. The support address has been copied to the clipboard:</source>
+        <translation>Почтовая программа не настроена. Адрес поддержки скопирован в буфер обмена:</translation>
     </message>
     <message>
         <source>No matching chats</source>
@@ -1502,6 +1514,14 @@ engaging.</source>
     <message>
         <source>Quotation</source>
         <translation>Ценовое предложение</translation>
+    </message>
+    <message>
+        <source>Read Aloud Unavailable</source>
+        <translation>Чтение вслух недоступно</translation>
+    </message>
+    <message>
+        <source>Reading answers aloud needs a speech engine, such as speech-dispatcher or flite. Install one to use it.</source>
+        <translation>Для чтения ответов вслух нужен синтезатор речи, например speech-dispatcher или flite. Установите его, чтобы пользоваться этой функцией.</translation>
     </message>
     <message>
         <source>Recipe Ideas</source>
@@ -1808,6 +1828,10 @@ Caption Generator</source>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>Размер выбранного файла превышает лимит 10 МБ.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached. Your message is back in the text field: check your connection and send it again.</source>
+        <translation>Не удалось связаться с сервером. Сообщение возвращено в поле ввода: проверьте подключение и отправьте его снова.</translation>
     </message>
     <message>
         <source>Theme</source>

@@ -1264,6 +1264,10 @@ a pútavý tón.</translation>
         <translation>Zápisnica zo stretnutia</translation>
     </message>
     <message>
+        <source>Message Not Sent</source>
+        <translation>Správa nebola odoslaná</translation>
+    </message>
+    <message>
         <source>Minimalist</source>
         <translation>Minimalistický</translation>
     </message>
@@ -1290,6 +1294,14 @@ a pútavý tón.</translation>
     <message>
         <source>No Conversation!</source>
         <translation>Žiadne konverzácie!</translation>
+    </message>
+    <message>
+        <source>No Mail Program</source>
+        <translation>Žiadny poštový program</translation>
+    </message>
+    <message>
+        <source>No mail program is set up. The support address has been copied to the clipboard:</source>
+        <translation>Nie je nastavený žiadny poštový program. Adresa podpory bola skopírovaná do schránky:</translation>
     </message>
     <message>
         <source>No matching chats</source>
@@ -1502,6 +1514,14 @@ a pútavý tón.</translation>
     <message>
         <source>Quotation</source>
         <translation>Cenová ponuka</translation>
+    </message>
+    <message>
+        <source>Read Aloud Unavailable</source>
+        <translation>Čítanie nahlas nie je k dispozícii</translation>
+    </message>
+    <message>
+        <source>Reading answers aloud needs a speech engine, such as speech-dispatcher or flite. Install one to use it.</source>
+        <translation>Čítanie odpovedí nahlas vyžaduje rečový modul, napríklad speech-dispatcher alebo flite. Nainštalujte ho, ak ho chcete používať.</translation>
     </message>
     <message>
         <source>Recipe Ideas</source>
@@ -1808,6 +1828,10 @@ pre sociálne siete</translation>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>Vybraný súbor prekračuje limit 10 MB.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached. Your message is back in the text field: check your connection and send it again.</source>
+        <translation>Server nie je dostupný. Správa je späť v textovom poli: skontrolujte pripojenie a odošlite ju znova.</translation>
     </message>
     <message>
         <source>Theme</source>

@@ -1264,6 +1264,10 @@ och engagerande.</translation>
         <translation>Mötesanteckningar</translation>
     </message>
     <message>
+        <source>Message Not Sent</source>
+        <translation>Meddelandet skickades inte</translation>
+    </message>
+    <message>
         <source>Minimalist</source>
         <translation>Minimalistisk</translation>
     </message>
@@ -1290,6 +1294,14 @@ och engagerande.</translation>
     <message>
         <source>No Conversation!</source>
         <translation>Inga konversationer!</translation>
+    </message>
+    <message>
+        <source>No Mail Program</source>
+        <translation>Inget e-postprogram</translation>
+    </message>
+    <message>
+        <source>No mail program is set up. The support address has been copied to the clipboard:</source>
+        <translation>Inget e-postprogram är konfigurerat. Supportadressen har kopierats till urklipp:</translation>
     </message>
     <message>
         <source>No matching chats</source>
@@ -1502,6 +1514,14 @@ och engagerande.</translation>
     <message>
         <source>Quotation</source>
         <translation>Offert</translation>
+    </message>
+    <message>
+        <source>Read Aloud Unavailable</source>
+        <translation>Uppläsning är inte tillgänglig</translation>
+    </message>
+    <message>
+        <source>Reading answers aloud needs a speech engine, such as speech-dispatcher or flite. Install one to use it.</source>
+        <translation>Uppläsning av svar kräver en talmotor, till exempel speech-dispatcher eller flite. Installera en för att använda funktionen.</translation>
     </message>
     <message>
         <source>Recipe Ideas</source>
@@ -1808,6 +1828,10 @@ för sociala medier</translation>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>Den valda filen överskrider gränsen på 10 MB.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached. Your message is back in the text field: check your connection and send it again.</source>
+        <translation>Servern gick inte att nå. Ditt meddelande finns kvar i textfältet: kontrollera anslutningen och skicka det igen.</translation>
     </message>
     <message>
         <source>Theme</source>

@@ -1264,6 +1264,10 @@ engaging.</source>
         <translation>บันทึกการประชุม</translation>
     </message>
     <message>
+        <source>Message Not Sent</source>
+        <translation>ส่งข้อความไม่สำเร็จ</translation>
+    </message>
+    <message>
         <source>Minimalist</source>
         <translation>มินิมอล</translation>
     </message>
@@ -1290,6 +1294,14 @@ engaging.</source>
     <message>
         <source>No Conversation!</source>
         <translation>ยังไม่มีการสนทนา!</translation>
+    </message>
+    <message>
+        <source>No Mail Program</source>
+        <translation>ไม่มีโปรแกรมอีเมล</translation>
+    </message>
+    <message>
+        <source>No mail program is set up. The support address has been copied to the clipboard:</source>
+        <translation>ยังไม่ได้ตั้งค่าโปรแกรมอีเมล คัดลอกที่อยู่ฝ่ายสนับสนุนไปยังคลิปบอร์ดแล้ว:</translation>
     </message>
     <message>
         <source>No matching chats</source>
@@ -1502,6 +1514,14 @@ engaging.</source>
     <message>
         <source>Quotation</source>
         <translation>ใบเสนอราคา</translation>
+    </message>
+    <message>
+        <source>Read Aloud Unavailable</source>
+        <translation>ไม่สามารถอ่านออกเสียงได้</translation>
+    </message>
+    <message>
+        <source>Reading answers aloud needs a speech engine, such as speech-dispatcher or flite. Install one to use it.</source>
+        <translation>การอ่านคำตอบออกเสียงต้องใช้เอนจินเสียงพูด เช่น speech-dispatcher หรือ flite โปรดติดตั้งอย่างใดอย่างหนึ่งเพื่อใช้งาน</translation>
     </message>
     <message>
         <source>Recipe Ideas</source>
@@ -1808,6 +1828,10 @@ Caption Generator</source>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>ไฟล์ที่เลือกมีขนาดเกินขีดจำกัด 10MB</translation>
+    </message>
+    <message>
+        <source>The server could not be reached. Your message is back in the text field: check your connection and send it again.</source>
+        <translation>ไม่สามารถเชื่อมต่อเซิร์ฟเวอร์ได้ ข้อความของคุณกลับไปอยู่ในช่องข้อความแล้ว โปรดตรวจสอบการเชื่อมต่อแล้วส่งอีกครั้ง</translation>
     </message>
     <message>
         <source>Theme</source>

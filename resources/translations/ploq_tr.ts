@@ -1264,6 +1264,10 @@ ilgi çekici hâle getirin.</translation>
         <translation>Toplantı notları</translation>
     </message>
     <message>
+        <source>Message Not Sent</source>
+        <translation>Mesaj Gönderilemedi</translation>
+    </message>
+    <message>
         <source>Minimalist</source>
         <translation>Minimalist</translation>
     </message>
@@ -1290,6 +1294,14 @@ ilgi çekici hâle getirin.</translation>
     <message>
         <source>No Conversation!</source>
         <translation>Sohbet Yok!</translation>
+    </message>
+    <message>
+        <source>No Mail Program</source>
+        <translation>E-posta Programı Yok</translation>
+    </message>
+    <message>
+        <source>No mail program is set up. The support address has been copied to the clipboard:</source>
+        <translation>Ayarlanmış bir e-posta programı yok. Destek adresi panoya kopyalandı:</translation>
     </message>
     <message>
         <source>No matching chats</source>
@@ -1502,6 +1514,14 @@ ilgi çekici hâle getirin.</translation>
     <message>
         <source>Quotation</source>
         <translation>Fiyat teklifi</translation>
+    </message>
+    <message>
+        <source>Read Aloud Unavailable</source>
+        <translation>Sesli Okuma Kullanılamıyor</translation>
+    </message>
+    <message>
+        <source>Reading answers aloud needs a speech engine, such as speech-dispatcher or flite. Install one to use it.</source>
+        <translation>Yanıtları sesli okumak için speech-dispatcher veya flite gibi bir konuşma motoru gerekir. Kullanmak için birini yükleyin.</translation>
     </message>
     <message>
         <source>Recipe Ideas</source>
@@ -1808,6 +1828,10 @@ ve Açıklama Üretici</translation>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>Seçilen dosya 10 MB sınırını aşıyor.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached. Your message is back in the text field: check your connection and send it again.</source>
+        <translation>Sunucuya ulaşılamadı. Mesajınız metin alanına geri kondu: bağlantınızı kontrol edip yeniden gönderin.</translation>
     </message>
     <message>
         <source>Theme</source>

@@ -1264,6 +1264,10 @@ engaging.</source>
         <translation>Нотатки зустрічі</translation>
     </message>
     <message>
+        <source>Message Not Sent</source>
+        <translation>Повідомлення не надіслано</translation>
+    </message>
+    <message>
         <source>Minimalist</source>
         <translation>Мінімалізм</translation>
     </message>
@@ -1290,6 +1294,14 @@ engaging.</source>
     <message>
         <source>No Conversation!</source>
         <translation>Немає розмов!</translation>
+    </message>
+    <message>
+        <source>No Mail Program</source>
+        <translation>Немає поштової програми</translation>
+    </message>
+    <message>
+        <source>No mail program is set up. The support address has been copied to the clipboard:</source>
+        <translation>Поштову програму не налаштовано. Адресу підтримки скопійовано в буфер обміну:</translation>
     </message>
     <message>
         <source>No matching chats</source>
@@ -1502,6 +1514,14 @@ engaging.</source>
     <message>
         <source>Quotation</source>
         <translation>Цінова пропозиція</translation>
+    </message>
+    <message>
+        <source>Read Aloud Unavailable</source>
+        <translation>Читання вголос недоступне</translation>
+    </message>
+    <message>
+        <source>Reading answers aloud needs a speech engine, such as speech-dispatcher or flite. Install one to use it.</source>
+        <translation>Для читання відповідей уголос потрібен рушій мовлення, наприклад speech-dispatcher або flite. Установіть один із них, щоб користуватися цією функцією.</translation>
     </message>
     <message>
         <source>Recipe Ideas</source>
@@ -1808,6 +1828,10 @@ Caption Generator</source>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>Розмір вибраного файлу перевищує ліміт 10 МБ.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached. Your message is back in the text field: check your connection and send it again.</source>
+        <translation>Не вдалося зв’язатися із сервером. Повідомлення повернуто в поле введення: перевірте з’єднання та надішліть його ще раз.</translation>
     </message>
     <message>
         <source>Theme</source>

@@ -1264,6 +1264,10 @@ và cuốn hút.</translation>
         <translation>Biên bản họp</translation>
     </message>
     <message>
+        <source>Message Not Sent</source>
+        <translation>Chưa gửi được tin nhắn</translation>
+    </message>
+    <message>
         <source>Minimalist</source>
         <translation>Tối giản</translation>
     </message>
@@ -1290,6 +1294,14 @@ và cuốn hút.</translation>
     <message>
         <source>No Conversation!</source>
         <translation>Chưa có cuộc trò chuyện!</translation>
+    </message>
+    <message>
+        <source>No Mail Program</source>
+        <translation>Không có ứng dụng thư</translation>
+    </message>
+    <message>
+        <source>No mail program is set up. The support address has been copied to the clipboard:</source>
+        <translation>Chưa thiết lập ứng dụng thư nào. Địa chỉ hỗ trợ đã được sao chép vào bảng nhớ tạm:</translation>
     </message>
     <message>
         <source>No matching chats</source>
@@ -1502,6 +1514,14 @@ và cuốn hút.</translation>
     <message>
         <source>Quotation</source>
         <translation>Báo giá</translation>
+    </message>
+    <message>
+        <source>Read Aloud Unavailable</source>
+        <translation>Không thể đọc to</translation>
+    </message>
+    <message>
+        <source>Reading answers aloud needs a speech engine, such as speech-dispatcher or flite. Install one to use it.</source>
+        <translation>Để đọc to câu trả lời, cần có công cụ giọng nói như speech-dispatcher hoặc flite. Hãy cài đặt một công cụ để sử dụng.</translation>
     </message>
     <message>
         <source>Recipe Ideas</source>
@@ -1808,6 +1828,10 @@ mạng xã hội</translation>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>Tệp đã chọn vượt quá giới hạn 10 MB.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached. Your message is back in the text field: check your connection and send it again.</source>
+        <translation>Không thể kết nối tới máy chủ. Tin nhắn của bạn đã được đưa lại vào ô nhập: hãy kiểm tra kết nối rồi gửi lại.</translation>
     </message>
     <message>
         <source>Theme</source>

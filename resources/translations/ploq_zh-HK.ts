@@ -1264,6 +1264,10 @@ engaging.</source>
         <translation>會議紀錄</translation>
     </message>
     <message>
+        <source>Message Not Sent</source>
+        <translation>訊息未能傳送</translation>
+    </message>
+    <message>
         <source>Minimalist</source>
         <translation>極簡</translation>
     </message>
@@ -1290,6 +1294,14 @@ engaging.</source>
     <message>
         <source>No Conversation!</source>
         <translation>暫無對話！</translation>
+    </message>
+    <message>
+        <source>No Mail Program</source>
+        <translation>沒有郵件程式</translation>
+    </message>
+    <message>
+        <source>No mail program is set up. The support address has been copied to the clipboard:</source>
+        <translation>尚未設定郵件程式。支援電郵地址已複製到剪貼簿：</translation>
     </message>
     <message>
         <source>No matching chats</source>
@@ -1502,6 +1514,14 @@ engaging.</source>
     <message>
         <source>Quotation</source>
         <translation>報價單</translation>
+    </message>
+    <message>
+        <source>Read Aloud Unavailable</source>
+        <translation>無法朗讀</translation>
+    </message>
+    <message>
+        <source>Reading answers aloud needs a speech engine, such as speech-dispatcher or flite. Install one to use it.</source>
+        <translation>朗讀回答需要語音引擎，例如 speech-dispatcher 或 flite。請安裝其中一個後再使用。</translation>
     </message>
     <message>
         <source>Recipe Ideas</source>
@@ -1808,6 +1828,10 @@ Caption Generator</source>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>所選檔案超出 10MB 上限。</translation>
+    </message>
+    <message>
+        <source>The server could not be reached. Your message is back in the text field: check your connection and send it again.</source>
+        <translation>無法連接伺服器。你的訊息已放回文字欄：請檢查連線後再傳送一次。</translation>
     </message>
     <message>
         <source>Theme</source>

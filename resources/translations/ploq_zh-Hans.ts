@@ -1264,6 +1264,10 @@ engaging.</source>
         <translation>会议纪要</translation>
     </message>
     <message>
+        <source>Message Not Sent</source>
+        <translation>消息未发送</translation>
+    </message>
+    <message>
         <source>Minimalist</source>
         <translation>极简</translation>
     </message>
@@ -1290,6 +1294,14 @@ engaging.</source>
     <message>
         <source>No Conversation!</source>
         <translation>暂无对话！</translation>
+    </message>
+    <message>
+        <source>No Mail Program</source>
+        <translation>没有邮件程序</translation>
+    </message>
+    <message>
+        <source>No mail program is set up. The support address has been copied to the clipboard:</source>
+        <translation>尚未设置邮件程序。支持邮箱地址已复制到剪贴板：</translation>
     </message>
     <message>
         <source>No matching chats</source>
@@ -1502,6 +1514,14 @@ engaging.</source>
     <message>
         <source>Quotation</source>
         <translation>报价单</translation>
+    </message>
+    <message>
+        <source>Read Aloud Unavailable</source>
+        <translation>无法朗读</translation>
+    </message>
+    <message>
+        <source>Reading answers aloud needs a speech engine, such as speech-dispatcher or flite. Install one to use it.</source>
+        <translation>朗读回答需要语音引擎，例如 speech-dispatcher 或 flite。请安装其中一个后再使用。</translation>
     </message>
     <message>
         <source>Recipe Ideas</source>
@@ -1808,6 +1828,10 @@ Caption Generator</source>
     <message>
         <source>The selected file exceeds the 10MB limit.</source>
         <translation>所选文件超过了 10MB 的限制。</translation>
+    </message>
+    <message>
+        <source>The server could not be reached. Your message is back in the text field: check your connection and send it again.</source>
+        <translation>无法连接服务器。你的消息已放回输入框：请检查网络连接后重新发送。</translation>
     </message>
     <message>
         <source>Theme</source>

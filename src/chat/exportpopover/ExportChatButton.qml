@@ -22,13 +22,62 @@ Item {
             popover.close()
     }
 
-    AppButton {
+    // Icon and title in an outline of the system colours; half transparent
+    // and not clickable while the chat answers.
+    Button {
         id: exportButton
         objectName: "exportChatButton"
         anchors.fill: parent
         text: Tr.t("Export Chat")
         enabled: !root.busy
+        opacity: root.busy ? 0.5 : 1.0
+        Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.InOutQuad } }
+        leftPadding: 14
+        rightPadding: 14
+        topPadding: 0
+        bottomPadding: 0
+        implicitHeight: 32
+        font.family: Theme.fontMedium
+        font.pixelSize: 14
         onClicked: popover.opened ? popover.close() : popover.open()
+
+        contentItem: Row {
+            spacing: 8
+            Icon {
+                objectName: "exportChatIcon"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 16
+                height: 16
+                name: "upload"
+                color: Theme.customLabelColor
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: exportButton.text
+                font: exportButton.font
+                color: Theme.customLabelColor
+            }
+        }
+        background: Rectangle {
+            objectName: "exportChatOutline"
+            radius: 10
+            gradient: Gradient {
+                objectName: "exportChatGradient"
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0.0; color: Theme.systemCyan }
+                GradientStop { position: 0.25; color: Theme.systemBlue }
+                GradientStop { position: 0.5; color: Theme.systemPurple }
+                GradientStop { position: 0.75; color: Theme.systemPink }
+                GradientStop { position: 1.0; color: Theme.systemRed }
+            }
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 1
+                radius: 9
+                color: exportButton.hovered ? Theme.controlBackground : Theme.customBackgroundColor
+            }
+        }
+        HoverHandler { cursorShape: root.busy ? Qt.ArrowCursor : Qt.PointingHandCursor }
     }
 
     // Below the button, right edges lined up.

@@ -40,6 +40,7 @@ Item {
             text: modelPicker.shownName
             textStyle: AppText.Callout
             weight: Font.Normal
+            textFormat: Text.PlainText
             color: Theme.customLabelColor
         }
         Icon {

@@ -78,6 +78,7 @@ Item {
                     objectName: "planTitle"
                     text: row.headingTitle
                     textStyle: AppText.Body
+                    textFormat: Text.PlainText
                     color: row.isSelected ? Theme.accentColor : Theme.customLabelColor
                     wrapMode: Text.NoWrap
                 }
@@ -112,6 +113,7 @@ Item {
             AppText {
                 text: row.subTitle
                 textStyle: AppText.Footnote
+                textFormat: Text.PlainText
                 color: Theme.placeholderText
                 elide: Text.ElideRight
                 Layout.fillWidth: true

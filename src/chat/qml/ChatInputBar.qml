@@ -119,6 +119,7 @@ Rectangle {
                     color: Theme.customBlueColor
                 }
                 Text {
+                    objectName: "fileChipName"
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 4
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -126,6 +127,7 @@ Rectangle {
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideMiddle
                     text: bar.homeScreenVM ? decodeURIComponent(String(bar.homeScreenVM.selectedFileURL).split("/").pop()) : ""
+                    textFormat: Text.PlainText
                     font.family: Theme.fontRegular
                     font.pixelSize: 10
                     color: Theme.secondaryLabel
@@ -154,7 +156,6 @@ Rectangle {
                 maximumLines: 3
                 minHeight: 50
                 maxHeight: 120
-                offsetY: -15
                 placeholderLeading: 10
                 textFontSize: 17
                 textInset: Qt.size(5, 8)

@@ -228,6 +228,20 @@ Rectangle {
         onClosed: home.navigation.internetLostAlert = false
     }
     ChatAlert {
+        objectName: "sendFailedAlert"
+        title: "Message Not Sent"
+        message: "The server could not be reached. Your message is back in the text field: check your connection and send it again."
+        visible: !!home.homeScreenVM && home.homeScreenVM.sendFailedAlert
+        onClosed: home.homeScreenVM.sendFailedAlert = false
+    }
+    ChatAlert {
+        objectName: "speechEngineMissingAlert"
+        title: "Read Aloud Unavailable"
+        message: "Reading answers aloud needs a speech engine, such as speech-dispatcher or flite. Install one to use it."
+        visible: !!home.homeScreenVM && home.homeScreenVM.speechEngineMissingAlert
+        onClosed: home.homeScreenVM.speechEngineMissingAlert = false
+    }
+    ChatAlert {
         objectName: "fileTooLargeAlert"
         title: "File too large"
         message: "The selected file exceeds the 10MB limit."

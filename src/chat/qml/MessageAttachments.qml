@@ -60,8 +60,10 @@ RowLayout {
                 TapHandler { onTapped: AttachmentOpener.openPdf(strip.pdfBase64, strip.pdfFileName) }
             }
             Text {
+                objectName: "pdfName"
                 visible: strip.pdfFileName.length > 0
                 text: strip.pdfFileName
+                textFormat: Text.PlainText
                 font.family: Theme.fontRegular
                 font.pixelSize: 11
                 color: Theme.secondaryLabel

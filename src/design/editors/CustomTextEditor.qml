@@ -13,7 +13,8 @@ Item {
     property string text
     property string placeholder
     property color placeholderColor: Theme.placeholderText
-    // Vertical placement of the placeholder: centred (default) or at the top.
+    // Vertical placement of the placeholder: on the first line of text
+    // (default), so typing does not move it, or at the top.
     property bool placeholderTopAligned: false
     property color foregroundColor: Theme.customLabelColor
     property color textFieldTintColor: Theme.secondaryLabel
@@ -79,13 +80,20 @@ Item {
         visible: root.text.length === 0
         x: root.placeholderLeading
         y: (root.placeholderTopAligned ? root.placeholderTop
-                                       : (root.height - height) / 2 + root.placeholderTop) + root.offsetY
+                                       : flick.y - flick.contentY + area.y + area.topPadding
+                                         + (firstLine.height - height) / 2
+                                         + root.placeholderTop) + root.offsetY
         width: root.width - x
         text: root.placeholder
         color: root.placeholderColor
         font.family: root.fontFamily
         font.pixelSize: root.fontSize
         elide: Text.ElideRight
+    }
+
+    FontMetrics {
+        id: firstLine
+        font: area.font
     }
 
     Flickable {

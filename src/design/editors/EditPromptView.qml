@@ -4,7 +4,8 @@ import Ploq.Design
 
 // Content of the sheet that edits one text: title, editor, "Cancel" and the
 // caller's confirm button. `characterLimit` (>= 0) cuts longer text to that
-// many user-perceived characters and beeps. The sheet never closes itself.
+// many user-perceived characters and beeps. Return saves, Escape cancels. The
+// sheet never closes itself.
 Item {
     id: root
 
@@ -22,6 +23,9 @@ Item {
 
     implicitWidth: 600
     implicitHeight: 350
+
+    // Escape anywhere in the sheet cancels, as its Cancel button does.
+    Keys.onEscapePressed: root.cancelled()
 
     onEditedTextChanged: {
         if (root.characterLimit < 0)
@@ -66,7 +70,22 @@ Item {
                 fontFamily: Theme.fontMedium
                 fontSize: 14
                 text: root.editedText
-                onEdited: text => root.editedText = text
+                onEdited: text => {
+                    const kept = root.characterLimit < 0 ? text : CharacterLimit.enforce(text, root.characterLimit)
+                    root.editedText = kept
+                    // A cut that leaves the stored text as it was changes nothing
+                    // the editor follows: show the kept text here, cursor in place.
+                    if (editor.textArea.text !== kept) {
+                        const cursor = editor.textArea.cursorPosition
+                        editor.textArea.text = kept
+                        editor.textArea.cursorPosition = Math.min(cursor, editor.textArea.length)
+                    }
+                }
+                // Return saves, like the confirm button; Shift+Return breaks the line.
+                onSubmitted: {
+                    if (root.canSave)
+                        root.saved()
+                }
 
                 // Focus once the view has laid itself out (a sheet also
                 // focuses it each time it opens).

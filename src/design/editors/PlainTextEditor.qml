@@ -29,8 +29,12 @@ Item {
     implicitHeight: Math.max(root.scrollAnchor, area.implicitHeight)
 
     onTextChanged: {
-        if (area.text !== root.text)
+        if (area.text !== root.text) {
+            // A text cut by its owner keeps the cursor where the user was typing.
+            const cursor = area.cursorPosition
             area.text = root.text
+            area.cursorPosition = Math.min(cursor, area.length)
+        }
     }
     Component.onCompleted: area.text = root.text
 

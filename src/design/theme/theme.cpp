@@ -259,6 +259,18 @@ QColor Theme::systemCyan() const
     return pick({"#00a2c7", "#23afd0"});
 }
 
+QColor Theme::systemPurple() const
+{
+    // @radix-ui/colors: purple 9 / purple 10
+    return pick({"#8e4ec6", "#9a5cd0"});
+}
+
+QColor Theme::systemPink() const
+{
+    // @radix-ui/colors: pink 9 / pink 10
+    return pick({"#d6409f", "#de51a8"});
+}
+
 QColor Theme::socialCardBackColor() const
 {
     // the light "CustomBackgroundColor" in both: @radix-ui/colors gray 1

@@ -62,6 +62,8 @@ class Theme : public QObject
     Q_PROPERTY(QColor systemGreen READ systemGreen NOTIFY changed)
     Q_PROPERTY(QColor accentColor READ systemBlue NOTIFY changed)
     Q_PROPERTY(QColor systemCyan READ systemCyan NOTIFY changed)
+    Q_PROPERTY(QColor systemPurple READ systemPurple NOTIFY changed FINAL)
+    Q_PROPERTY(QColor systemPink READ systemPink NOTIFY changed FINAL)
     // The empty state's social-media card, drawn light in either appearance.
     Q_PROPERTY(QColor socialCardBackColor READ socialCardBackColor NOTIFY changed)
     Q_PROPERTY(QColor socialCardLabelColor READ socialCardLabelColor NOTIFY changed)
@@ -158,6 +160,8 @@ public:
     QColor systemBlue() const;
     QColor systemGreen() const;
     QColor systemCyan() const;
+    QColor systemPurple() const;
+    QColor systemPink() const;
     QColor socialCardBackColor() const;
     QColor socialCardLabelColor() const;
     QColor socialCardTintColor() const;

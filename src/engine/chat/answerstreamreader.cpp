@@ -65,6 +65,7 @@ void AnswerStreamReader::queueUpdate()
 
 void AnswerStreamReader::onFinished(const HttpResult &result)
 {
+    m_cancelled = result.isCancelled();
     const std::optional<int> status = result.status != 0 ? std::optional<int>(result.status) : m_status;
     // A last line that the stream did not end with a line feed still counts.
     if (status && isSuccess(*status) && !result.isCancelled())

@@ -24,6 +24,8 @@ public:
     void attach(HttpCall *call);
 
     const QString &answerText() const { return m_answer; }
+    // The call ended because it was cancelled (a stop), not by a failure.
+    bool wasCancelled() const { return m_cancelled; }
     std::optional<int> status() const { return m_status; }
 
 signals:
@@ -44,6 +46,7 @@ private:
 
     StreamCleaner m_cleaner;
     QString m_answer;
+    bool m_cancelled = false;
     QString m_rawBody;
     std::optional<int> m_status;
     QStringList m_pending;

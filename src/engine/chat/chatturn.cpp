@@ -81,6 +81,7 @@ void ChatTurn::post(const SealResult &sealed)
             this,
             [this] {
                 m_host->cleanupFailedResponse(m_session, m_promptId, m_answer);
+                m_host->reportSendFailure();
                 deleteLater();
             },
             Qt::QueuedConnection);
@@ -103,7 +104,11 @@ void ChatTurn::post(const SealResult &sealed)
     });
     connect(m_reader, &AnswerStreamReader::failed, this, [this] {
         finishStreamedSaves();
+        // Nothing arrived and nobody stopped it: the user must hear of it.
+        const bool unanswered = !m_reader->wasCancelled() && m_reader->answerText().trimmed().isEmpty();
         m_host->cleanupFailedResponse(m_session, m_promptId, m_answer);
+        if (unanswered)
+            m_host->reportSendFailure();
         deleteLater();
     });
 

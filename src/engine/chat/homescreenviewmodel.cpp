@@ -61,6 +61,8 @@ HomeScreenViewModel::HomeScreenViewModel(const Services &services, QObject *pare
     m_summarizer->setModelListWait(waitForModels);
     connect(m_readAloud, &ReadAloud::speechActiveRowIDChanged, this, &HomeScreenViewModel::speechActiveRowIDChanged);
     connect(m_readAloud, &ReadAloud::isSpeakingResponseChanged, this, &HomeScreenViewModel::isSpeakingResponseChanged);
+    connect(m_readAloud, &ReadAloud::speechEngineMissingAlertChanged, this,
+            &HomeScreenViewModel::speechEngineMissingAlertChanged);
 
     connect(&m_generation, &GenerationState::isGeneratingResponseChanged, this,
             &HomeScreenViewModel::isGeneratingResponseChanged);
@@ -459,6 +461,29 @@ void HomeScreenViewModel::restoreQuestionText(const QString &question)
 {
     if (m_inputFieldText.isEmpty())
         setInputFieldText(question);
+}
+
+void HomeScreenViewModel::reportSendFailure()
+{
+    setSendFailedAlert(true);
+}
+
+void HomeScreenViewModel::setSendFailedAlert(bool on)
+{
+    if (m_sendFailedAlert == on)
+        return;
+    m_sendFailedAlert = on;
+    emit sendFailedAlertChanged();
+}
+
+bool HomeScreenViewModel::speechEngineMissingAlert() const
+{
+    return m_readAloud->speechEngineMissingAlert();
+}
+
+void HomeScreenViewModel::setSpeechEngineMissingAlert(bool on)
+{
+    m_readAloud->setSpeechEngineMissingAlert(on);
 }
 
 void HomeScreenViewModel::finishCompletedResponse(ChatSession *session, const QUuid &promptID, ChatRecord *answer,

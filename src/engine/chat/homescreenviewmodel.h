@@ -65,6 +65,11 @@ class HomeScreenViewModel : public QObject, private TurnHost, private SessionEdi
         bool isWebSearchEnabled READ isWebSearchEnabled WRITE setWebSearchEnabled NOTIFY isWebSearchEnabledChanged)
     Q_PROPERTY(bool fileErrorAlert READ fileErrorAlert WRITE setFileErrorAlert NOTIFY fileErrorAlertChanged)
     Q_PROPERTY(bool protectedPDFAlert READ protectedPDFAlert WRITE setProtectedPDFAlert NOTIFY protectedPDFAlertChanged)
+    // A question could not be sent (no answer arrived); its text is back in the input field.
+    Q_PROPERTY(bool sendFailedAlert READ sendFailedAlert WRITE setSendFailedAlert NOTIFY sendFailedAlertChanged FINAL)
+    // Reading aloud found no speech engine (told once per run).
+    Q_PROPERTY(bool speechEngineMissingAlert READ speechEngineMissingAlert WRITE setSpeechEngineMissingAlert NOTIFY
+                   speechEngineMissingAlertChanged FINAL)
     // Display name of the chosen model; "" while none is chosen.
     Q_PROPERTY(QString selectedPlan READ selectedPlanText WRITE setSelectedPlanText NOTIFY selectedPlanChanged)
     Q_PROPERTY(QString speechActiveRowID READ speechActiveRowIDText NOTIFY speechActiveRowIDChanged)
@@ -129,6 +134,10 @@ public:
     void setFileErrorAlert(bool on);
     bool protectedPDFAlert() const;
     void setProtectedPDFAlert(bool on);
+    bool sendFailedAlert() const { return m_sendFailedAlert; }
+    void setSendFailedAlert(bool on);
+    bool speechEngineMissingAlert() const;
+    void setSpeechEngineMissingAlert(bool on);
     std::optional<QString> selectedPlan() const { return m_selectedPlan; }
     void setSelectedPlan(const std::optional<QString> &plan);
     QString selectedPlanText() const { return m_selectedPlan.value_or(QString()); }
@@ -232,6 +241,8 @@ signals:
     void isWebSearchEnabledChanged();
     void fileErrorAlertChanged();
     void protectedPDFAlertChanged();
+    void sendFailedAlertChanged();
+    void speechEngineMissingAlertChanged();
     void selectedPlanChanged();
     void speechActiveRowIDChanged();
     void isSpeakingResponseChanged();
@@ -273,6 +284,7 @@ private:
     void cancelTitleRequest() override;
     void cancelPendingTurn(const QUuid &sessionId) override;
     void restoreQuestionText(const QString &question) override;
+    void reportSendFailure() override;
     void finishCompletedResponse(ChatSession *session, const QUuid &promptID, ChatRecord *answer,
                                  const QString &fullAnswer) override;
     void cleanupFailedResponse(ChatSession *session, const QUuid &promptID, ChatRecord *answer) override;
@@ -296,6 +308,7 @@ private:
     QPointer<ChatSession> m_selectedSession;
     QPointer<ChatSession> m_editingSession;
     bool m_isWebSearchEnabled = false;
+    bool m_sendFailedAlert = false;
     std::optional<QString> m_selectedPlan;
     QString m_title;
     int m_streamIdleTimeoutMs = DefaultStreamIdleTimeoutMs;

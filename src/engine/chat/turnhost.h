@@ -46,6 +46,8 @@ public:
     virtual void cancelPendingTurn(const QUuid &sessionId) = 0;
     // Gives a lost question back to the input field when it is empty.
     virtual void restoreQuestionText(const QString &question) = 0;
+    // A turn ended before any answer text arrived: the user is told.
+    virtual void reportSendFailure() = 0;
 
     // The two ends of a turn.
     virtual void finishCompletedResponse(ChatSession *session, const QUuid &promptID, ChatRecord *answer,

@@ -1,16 +1,31 @@
 #include "filepanels.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
 FilePanels::Choice FilePanels::saveFile(const SaveRequest &)
 {
     return {};
 }
 
+QString DialogFilePanels::startFolder() const
+{
+    if (!m_lastFolder.isEmpty() && QFileInfo(m_lastFolder).isDir())
+        return m_lastFolder;
+    return QDir::homePath();
+}
+
+void DialogFilePanels::remember(const Choice &choice)
+{
+    if (choice.confirmed && choice.url.isLocalFile())
+        m_lastFolder = QFileInfo(choice.url.toLocalFile()).absolutePath();
+}
+
 FilePanels::Choice DialogFilePanels::openFile(Kind kind)
 {
-    QFileDialog dialog;
+    QFileDialog dialog(nullptr, QString(), startFolder());
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // Extensions in both cases: name filters are case-sensitive on Linux.
@@ -27,12 +42,13 @@ FilePanels::Choice DialogFilePanels::openFile(Kind kind)
     const QList<QUrl> urls = dialog.selectedUrls();
     if (!urls.isEmpty())
         choice.url = urls.first();
+    remember(choice);
     return choice;
 }
 
 FilePanels::Choice DialogFilePanels::saveFile(const SaveRequest &request)
 {
-    QFileDialog dialog;
+    QFileDialog dialog(nullptr, QString(), startFolder());
     dialog.setWindowTitle(request.title);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -54,7 +70,8 @@ FilePanels::Choice DialogFilePanels::saveFile(const SaveRequest &request)
         dialog.setDefaultSuffix(QStringLiteral("doc"));
         break;
     }
-    dialog.selectFile(request.proposedName);
+    // A bare name: the dialog would put it in the working folder.
+    dialog.selectFile(QDir(startFolder()).filePath(request.proposedName));
     Choice choice;
     if (dialog.exec() != QDialog::Accepted)
         return choice;
@@ -62,5 +79,6 @@ FilePanels::Choice DialogFilePanels::saveFile(const SaveRequest &request)
     const QList<QUrl> urls = dialog.selectedUrls();
     if (!urls.isEmpty())
         choice.url = urls.first();
+    remember(choice);
     return choice;
 }

@@ -8,6 +8,20 @@ ReadAloud::ReadAloud(SpeechEngine *engine, QObject *parent)
     if (!engine->parent())
         engine->setParent(this);
     connect(engine, &SpeechEngine::utteranceEnded, this, &ReadAloud::onUtteranceEnded);
+    connect(engine, &SpeechEngine::engineMissing, this, [this] {
+        if (m_toldEngineMissing)
+            return;
+        m_toldEngineMissing = true;
+        setSpeechEngineMissingAlert(true);
+    });
+}
+
+void ReadAloud::setSpeechEngineMissingAlert(bool on)
+{
+    if (m_engineMissingAlert == on)
+        return;
+    m_engineMissingAlert = on;
+    emit speechEngineMissingAlertChanged();
 }
 
 void ReadAloud::toggleSpeech(const QUuid &rowId, const QString &text, const QString &languageCode)

@@ -13,6 +13,9 @@ class ReadAloud : public QObject
     Q_OBJECT
     Q_PROPERTY(QUuid speechActiveRowID READ speechActiveRowID NOTIFY speechActiveRowIDChanged)
     Q_PROPERTY(bool isSpeakingResponse READ isSpeakingResponse NOTIFY isSpeakingResponseChanged)
+    // Raised the first time reading aloud finds no speech engine, once per run.
+    Q_PROPERTY(bool speechEngineMissingAlert READ speechEngineMissingAlert WRITE setSpeechEngineMissingAlert NOTIFY
+                   speechEngineMissingAlertChanged FINAL)
 public:
     static constexpr float Rate = 0.48f;
     static constexpr float PitchMultiplier = 1.0f;
@@ -22,6 +25,8 @@ public:
 
     QUuid speechActiveRowID() const { return m_rowId; }
     bool isSpeakingResponse() const { return m_speaking; }
+    bool speechEngineMissingAlert() const { return m_engineMissingAlert; }
+    void setSpeechEngineMissingAlert(bool on);
 
     // Starts reading `text` for the row, or stops when that row is being read.
     // Text that is empty after trimming does nothing.
@@ -36,6 +41,7 @@ public:
 signals:
     void speechActiveRowIDChanged();
     void isSpeakingResponseChanged();
+    void speechEngineMissingAlertChanged();
 
 private:
     void speak(const QUuid &rowId, const QString &text, const QString &languageCode);
@@ -44,6 +50,8 @@ private:
     SpeechEngine *m_engine;
     QUuid m_rowId;
     bool m_speaking = false;
+    bool m_engineMissingAlert = false;
+    bool m_toldEngineMissing = false;
     quint64 m_current = 0; // 0: none
     quint64 m_lastIssued = 0; // every utterance gets a new number
 };

@@ -117,8 +117,9 @@ void QtSpeechEngine::speak(quint64 utterance, const SpeechUtterance &what)
     m_lastFailure.clear();
 
     if (!ensureBackend()) {
-        // No usable engine at all: end quietly, after the caller has returned.
+        // No usable engine at all: end, after the caller has returned.
         m_lastFailure = QStringLiteral("no speech engine");
+        QMetaObject::invokeMethod(this, &SpeechEngine::engineMissing, Qt::QueuedConnection);
         endCurrent();
         return;
     }

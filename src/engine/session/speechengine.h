@@ -40,6 +40,9 @@ public:
 signals:
     // The utterance was spoken to its end, or could not be spoken at all.
     void utteranceEnded(quint64 utterance);
+    // No speech engine is usable on this system; reported with the end of
+    // the utterance that found out.
+    void engineMissing();
 };
 
 // Qt TextToSpeech. Qt 6.4 has no utterance identity: state reports are tied

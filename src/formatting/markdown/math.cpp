@@ -505,7 +505,13 @@ NodePtr MathRewriter::visitParagraph(NodePtr node)
     return node;
 }
 
-std::vector<NodePtr> MathRewriter::processInlines(std::vector<NodePtr> children)
+NodePtr MathRewriter::rewriteLine(NodePtr node)
+{
+    node->setChildren(processInlines(node->takeChildren(), true));
+    return node;
+}
+
+std::vector<NodePtr> MathRewriter::processInlines(std::vector<NodePtr> children, bool displayInline)
 {
     std::vector<NodePtr> result;
     result.reserve(children.size());
@@ -519,17 +525,18 @@ std::vector<NodePtr> MathRewriter::processInlines(std::vector<NodePtr> children)
             remembered.push_back(std::move(child));
             break;
         default:
-            flushBuffer(buffer, remembered, result);
+            flushBuffer(buffer, remembered, result, displayInline);
             if (NodePtr r = visit(std::move(child)))
                 result.push_back(std::move(r));
             break;
         }
     }
-    flushBuffer(buffer, remembered, result);
+    flushBuffer(buffer, remembered, result, displayInline);
     return result;
 }
 
-void MathRewriter::flushBuffer(QString &buffer, std::vector<NodePtr> &remembered, std::vector<NodePtr> &out)
+void MathRewriter::flushBuffer(QString &buffer, std::vector<NodePtr> &remembered, std::vector<NodePtr> &out,
+                               bool displayInline)
 {
     if (remembered.empty())
         return;
@@ -561,8 +568,29 @@ void MathRewriter::flushBuffer(QString &buffer, std::vector<NodePtr> &remembered
     }
     remembered.clear();
     std::vector<FormulaMatch> matches;
-    if (mayHoldInlineMath(buffer))
+    if (displayInline && mayHoldDisplayMath(buffer)) {
+        // Display formulas first, as in a paragraph; inline ones in the gaps.
+        const std::vector<FormulaMatch> displays = findFormulas(buffer, FormulaKind::Display);
+        qsizetype from = 0;
+        const auto inlinesUpTo = [&](qsizetype to) {
+            const QString gap = buffer.mid(from, to - from);
+            if (!mayHoldInlineMath(gap))
+                return;
+            for (FormulaMatch m : findFormulas(gap, FormulaKind::Inline)) {
+                m.start += from;
+                m.end += from;
+                matches.push_back(std::move(m));
+            }
+        };
+        for (const FormulaMatch &d : displays) {
+            inlinesUpTo(d.start);
+            matches.push_back(d);
+            from = d.end;
+        }
+        inlinesUpTo(buffer.size());
+    } else if (mayHoldInlineMath(buffer)) {
         matches = findFormulas(buffer, FormulaKind::Inline);
+    }
     if (matches.empty()) {
         if (lone) {
             // Same as a new text node: the string, no source range.

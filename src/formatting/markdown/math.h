@@ -48,8 +48,9 @@ std::vector<FormulaMatch> findFormulas(const QString &text, FormulaKind kind);
 // The math pass over a converted document. Finds display formulas in the plain
 // text of paragraphs that stand in the document, block quotes, list items and
 // custom blocks, then inline formulas in every run of text and breaks of the
-// paragraphs it reaches. Headings, table cells, emphasis, links, code and HTML
-// are left alone. Stateless.
+// paragraphs it reaches. Headings and table cells get the inline pass too; a
+// display formula there stands in its line as an inline one. Emphasis, links,
+// code and HTML are left alone. Stateless.
 class MathRewriter : public Rewriter
 {
 public:
@@ -62,17 +63,23 @@ public:
     // The inline pass over the children of a paragraph: each run of adjacent
     // text and break nodes becomes new text nodes (breaks as "\n") with the
     // inline formulas cut out as InlineMath.
-    std::vector<NodePtr> processInlines(std::vector<NodePtr> children);
+    // `displayInline`: "$$...$$" and "\\[...\\]" become inline formulas too, for
+    // lines that cannot hold a block (headings, table cells).
+    std::vector<NodePtr> processInlines(std::vector<NodePtr> children, bool displayInline = false);
 
     NodePtr visitDocument(NodePtr node) override { return rewriteBlocks(std::move(node)); }
     NodePtr visitBlockQuote(NodePtr node) override { return rewriteBlocks(std::move(node)); }
     NodePtr visitListItem(NodePtr node) override { return rewriteBlocks(std::move(node)); }
     NodePtr visitCustomBlock(NodePtr node) override { return rewriteBlocks(std::move(node)); }
     NodePtr visitParagraph(NodePtr node) override;
+    NodePtr visitHeading(NodePtr node) override { return rewriteLine(std::move(node)); }
+    NodePtr visitTableCell(NodePtr node) override { return rewriteLine(std::move(node)); }
 
 private:
     NodePtr rewriteBlocks(NodePtr node);
-    void flushBuffer(QString &buffer, std::vector<NodePtr> &remembered, std::vector<NodePtr> &out);
+    NodePtr rewriteLine(NodePtr node);
+    void flushBuffer(QString &buffer, std::vector<NodePtr> &remembered, std::vector<NodePtr> &out,
+                     bool displayInline = false);
 };
 
 } // namespace ploq::md

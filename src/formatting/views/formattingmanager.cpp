@@ -219,11 +219,19 @@ void FormattingManager::inlineFormatting(const Node &node, Walk &w, int depth, c
         switch (child.kind()) {
         case NodeKind::Heading: {
             QString s = w.s.hasRenderedContent ? QStringLiteral("\n") : QString();
-            s += child.plainText();
-            s += QLatin1Char('\n');
             TextStyle style;
             style.size = headingSize(child.as<Heading>()->level) * fs;
             style.weight = kSemibold;
+            // Formulas of the heading are drawn in its size; the rest is its plain text.
+            for (const NodePtr &part : child.children()) {
+                if (const InlineMath *math = part->as<InlineMath>()) {
+                    w.add(std::exchange(s, QString()), style, nullptr);
+                    w.addItem({RunItem::Kind::Math, math->math, style}, nullptr);
+                } else {
+                    s += part->plainText();
+                }
+            }
+            s += QLatin1Char('\n');
             w.add(s, style, nullptr);
             break;
         }
@@ -423,6 +431,8 @@ QString FormattingManager::extractPlainText(const Node &node)
     for (const NodePtr &child : node.children()) {
         if (const Text *text = child->as<Text>())
             out += text->string;
+        else if (child->kind() == NodeKind::InlineMath)
+            out += child->plainText(); // a cell's formula is copied as its source
         else
             out += extractPlainText(*child);
     }

@@ -5,13 +5,50 @@
 
 namespace ploq::formatting {
 
-std::vector<qreal> shareColumnWidths(const std::vector<ColumnNeed> &needs, qreal available)
+namespace {
+
+// When the longest words cannot all fit, a column whose longest word (a long
+// link, say) is wider than its fair part gives way first: its minimum is cut to
+// the level at which the other columns keep theirs and a comfortable width (their
+// natural width up to an even share), and the long word wraps inside itself.
+std::vector<ColumnNeed> yieldingLongWords(std::vector<ColumnNeed> needs, qreal available)
 {
     const size_t n = needs.size();
+    qreal minimumSum = 0;
+    for (const ColumnNeed &need : needs)
+        minimumSum += need.minimum;
+    if (minimumSum <= available)
+        return needs;
+    const qreal even = available / qreal(n);
+    std::vector<qreal> comfort(n);
+    for (size_t c = 0; c < n; ++c)
+        comfort[c] = std::max(needs[c].minimum, std::min(needs[c].natural, even));
+    // The level L with sum(min(comfort, L)) == available, lowest comforts first.
+    std::vector<qreal> sorted = comfort;
+    std::sort(sorted.begin(), sorted.end());
+    qreal below = 0, level = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const qreal candidate = (available - below) / qreal(n - i);
+        level = candidate;
+        if (sorted[i] >= candidate)
+            break;
+        below += sorted[i];
+    }
+    for (ColumnNeed &need : needs)
+        need.minimum = std::min(need.minimum, level);
+    return needs;
+}
+
+} // namespace
+
+std::vector<qreal> shareColumnWidths(const std::vector<ColumnNeed> &givenNeeds, qreal available)
+{
+    const size_t n = givenNeeds.size();
     std::vector<qreal> widths(n, 0);
     if (n == 0)
         return widths;
     available = std::max<qreal>(0, available);
+    const std::vector<ColumnNeed> needs = yieldingLongWords(givenNeeds, available);
 
     // Narrowest first: a column that needs less than an even share of what is
     // left takes its natural width; the rest split what remains evenly.

@@ -7,9 +7,19 @@ QString cleaned(const QString &title)
 {
     QString name;
     name.reserve(title.size());
+    // Line breaks and other control characters would go into the file name
+    // as they are: each run of them becomes one space between words.
+    bool gap = false;
     for (const QChar c : title) {
         if (c == u'/' || c == QChar(0))
             continue;
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+            gap = true;
+            continue;
+        }
+        if (gap && !name.isEmpty())
+            name += u' ';
+        gap = false;
         name += c;
     }
     qsizetype dots = 0;

@@ -81,7 +81,7 @@ public:
         : m_cursor(&doc)
         , m_scale(pixelsPerPoint)
     {
-        m_base.setFontFamilies({ExportPdfDocument::fontFamily()});
+        m_base.setFontFamilies(ExportPdfDocument::fontFamilies());
         m_base.setFontPointSize(12);
         m_base.setFontWeight(QFont::Normal);
         m_base.setForeground(Qt::black);
@@ -114,7 +114,7 @@ public:
                     m_cursor.insertBlock(block, format);
                 }
                 if (!pieces[i].isEmpty())
-                    m_cursor.insertText(pieces[i], format);
+                    insertWithEmoji(pieces[i], format);
             }
         }
     }
@@ -139,6 +139,40 @@ public:
     }
 
 private:
+    static bool isEmoji(char32_t c)
+    {
+        return (c >= 0x1F000 && c <= 0x1FAFF) || (c >= 0x2600 && c <= 0x27BF) || c == 0xFE0F || c == 0x200D
+            || (c >= 0x2B00 && c <= 0x2BFF);
+    }
+
+    // Emoji go in the outline emoji face explicitly: left to the font
+    // fallback they may land in a colour face the PDF cannot carry.
+    void insertWithEmoji(const QString &text, const QTextCharFormat &format)
+    {
+        const QStringList families = ExportPdfDocument::fontFamilies();
+        if (families.size() < 2) {
+            m_cursor.insertText(text, format);
+            return;
+        }
+        QTextCharFormat emojiFormat = format;
+        emojiFormat.setFontFamilies(QStringList {families.last()});
+        qsizetype start = 0;
+        bool emoji = false;
+        for (qsizetype i = 0; i < text.size();) {
+            const char32_t c = QStringView(text).mid(i).toUcs4().value(0);
+            const qsizetype width = QChar::requiresSurrogates(c) ? 2 : 1;
+            const bool thisEmoji = isEmoji(c);
+            if (i > start && thisEmoji != emoji) {
+                m_cursor.insertText(text.mid(start, i - start), emoji ? emojiFormat : format);
+                start = i;
+            }
+            emoji = thisEmoji;
+            i += width;
+        }
+        if (start < text.size())
+            m_cursor.insertText(text.mid(start), emoji ? emojiFormat : format);
+    }
+
     QTextCharFormat charFormat(const std::optional<ExportTextStyle> &style) const
     {
         QTextCharFormat format = m_base;
@@ -171,6 +205,22 @@ QString ExportPdfDocument::fontFamily()
         return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     }();
     return family;
+}
+
+QStringList ExportPdfDocument::fontFamilies()
+{
+    static const QStringList families = [] {
+        QStringList list {fontFamily()};
+        const QStringList installed = QFontDatabase::families();
+        for (const QString &emoji : {QStringLiteral("Symbola"), QStringLiteral("Noto Emoji")}) {
+            if (installed.contains(emoji)) {
+                list.append(emoji);
+                break;
+            }
+        }
+        return list;
+    }();
+    return families;
 }
 
 void ExportPdfDocument::addStyledText(const StyledText &text, Alignment alignment)
@@ -227,7 +277,8 @@ bool ExportPdfDocument::draw(QIODevice *device, QString *error) const
     QTextDocument doc;
     doc.setDocumentMargin(0);
     {
-        QFont font(fontFamily());
+        QFont font;
+        font.setFamilies(fontFamilies());
         font.setPointSizeF(12);
         doc.setDefaultFont(font);
     }

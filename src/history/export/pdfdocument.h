@@ -34,6 +34,10 @@ public:
 
     // The family used for text runs: the desktop's sans-serif face.
     static QString fontFamily();
+    // The families text runs are drawn with, in order: the text face, then an
+    // emoji face with outline glyphs (when installed). A colour emoji face has
+    // bitmaps a PDF cannot carry: its emoji would come out blank.
+    static QStringList fontFamilies();
 
 private:
     bool draw(QIODevice *device, QString *error) const;

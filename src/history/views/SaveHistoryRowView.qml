@@ -81,6 +81,8 @@ Item {
             iconName: "ellipsis-vertical"
             iconSize: 16
             enabled: !root.generating
+            // Visibly unavailable while the session answers, not just deaf to clicks.
+            iconColor: menuButton.enabled ? Theme.customLabelColor : Theme.tertiaryLabel
             opacity: hover.hovered || root.selected || (menuButton.menu && menuButton.menu.opened) ? 1 : 0
             background: null
             onClicked: {

@@ -219,7 +219,7 @@ void PloqApplication::build()
     AnswerExport::setInstance(m_answerExport.get());
 
     startupStep("exporter");
-    m_sharedHelper = std::make_unique<SharedHelper>();
+    m_sharedHelper = std::make_unique<SharedHelper>(m_settings->selectedLanguage());
     m_supportLinks = std::make_unique<SupportLinks>(m_settings.get(), m_sharedHelper.get());
     m_ratingPrompt = std::make_unique<RatingPrompt>(m_settings.get(), m_supportLinks.get());
     m_launchAtLogin = std::make_unique<LaunchAtLoginManager>(m_settings.get());

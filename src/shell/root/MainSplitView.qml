@@ -227,6 +227,15 @@ Item {
     // disclaimer sheet; their presenters decide when.
     PromotionalAlert {}
     PackageDisclaimerSheet {}
+    // Help & Support or Open Documentation found no mail program.
+    ChatAlert {
+        objectName: "noMailProgramAlert"
+        title: "No Mail Program"
+        message: Tr.t("No mail program is set up. The support address has been copied to the clipboard:") + "\n"
+                 + (root.mainAppView.supportLinks ? root.mainAppView.supportLinks.supportEmailAddress : "")
+        visible: !!root.mainAppView.supportLinks && root.mainAppView.supportLinks.noMailProgramAlert
+        onClosed: root.mainAppView.supportLinks.noMailProgramAlert = false
+    }
 
     // The data-use notice, 1.5 s after the home screen first shows, until the
     // user acknowledges it. Escape and clicks outside do not close it.

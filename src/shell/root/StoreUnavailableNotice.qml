@@ -56,6 +56,7 @@ Rectangle {
                 Layout.fillWidth: true
                 visible: notice.reason.length > 0
                 text: notice.reason
+                textFormat: Text.PlainText
                 color: Theme.secondaryLabel
                 textStyle: AppText.Footnote
                 wrapMode: Text.Wrap
@@ -65,6 +66,7 @@ Rectangle {
                 Layout.fillWidth: true
                 visible: notice.storePath.length > 0
                 text: notice.storePath
+                textFormat: Text.PlainText
                 readOnly: true
                 selectByMouse: true
                 color: Theme.secondaryLabel

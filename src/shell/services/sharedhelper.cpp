@@ -19,10 +19,26 @@ QString regionOf(const QLocale &locale)
 }
 }
 
-SharedHelper::SharedHelper(QObject *parent)
+SharedHelper::SharedHelper(const QString &appLanguage, QObject *parent)
     : SharedHelper(QCoreApplication::applicationName(), QCoreApplication::applicationVersion(),
-                   regionOf(QLocale::system()), runningSystemVersion(), parent)
+                   countryOf(QLocale::system(), appLanguage), runningSystemName(), parent)
 {
+}
+
+QString SharedHelper::runningSystemName()
+{
+    const QString pretty = QSysInfo::prettyProductName().trimmed();
+    if (!pretty.isEmpty() && pretty != QLatin1String("Unknown"))
+        return pretty;
+    return (QSysInfo::kernelType() + u' ' + QSysInfo::kernelVersion()).trimmed();
+}
+
+QString SharedHelper::countryOf(const QLocale &environment, const QString &language)
+{
+    const QString region = regionOf(environment);
+    if (!region.isEmpty() || language.trimmed().isEmpty())
+        return region;
+    return regionOf(QLocale(language.trimmed()));
 }
 
 SharedHelper::SharedHelper(const QString &appName, const QString &versionNumber, const QString &countryCode,
@@ -31,7 +47,7 @@ SharedHelper::SharedHelper(const QString &appName, const QString &versionNumber,
     , m_appName(orDefault(appName, QStringLiteral("App")))
     , m_versionNumber(orDefault(versionNumber, QStringLiteral("1.0")))
     , m_countryCode(countryCode.toUpper())
-    , m_systemVersion(threeNumbers(systemVersion))
+    , m_systemVersion(systemVersion.trimmed())
 {
 }
 

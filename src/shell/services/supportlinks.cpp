@@ -3,7 +3,9 @@
 #include "common/settings.h"
 #include "sharedhelper.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcSupportLinks, PLOQ_APP_ID ".SupportLinks")
@@ -48,6 +50,19 @@ QString SupportLinks::contactPageURL() const
     return setting(Settings::ContactPageURL);
 }
 
+QString SupportLinks::supportEmailAddress() const
+{
+    return setting(Settings::SupportEmailAddress);
+}
+
+void SupportLinks::setNoMailProgramAlert(bool on)
+{
+    if (m_noMailProgramAlert == on)
+        return;
+    m_noMailProgramAlert = on;
+    emit noMailProgramAlertChanged();
+}
+
 QUrl SupportLinks::supportMailUrl(const QString &address, const QString &subject, const QString &body)
 {
     if (address.trimmed().isEmpty())
@@ -75,7 +90,7 @@ bool SupportLinks::openURL(const QString &address) const
     return true;
 }
 
-void SupportLinks::openMailComposer() const
+void SupportLinks::openMailComposer()
 {
     if (!m_helper)
         return;
@@ -83,6 +98,11 @@ void SupportLinks::openMailComposer() const
         = supportMailUrl(setting(Settings::SupportEmailAddress), m_helper->mailSubject(), m_helper->emailBody());
     if (!url.isValid())
         return;
-    if (!QDesktopServices::openUrl(url))
+    if (!QDesktopServices::openUrl(url)) {
         qCWarning(lcSupportLinks) << "No mail program opened the support mail";
+        // The user can still write from wherever they read mail.
+        if (QClipboard *clipboard = QGuiApplication::clipboard())
+            clipboard->setText(supportEmailAddress());
+        setNoMailProgramAlert(true);
+    }
 }

@@ -6,6 +6,7 @@
 #include "design/l10n/localizer.h"
 #include "testmain.h"
 
+#include <QQmlListReference>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -201,6 +202,33 @@ private slots:
         QCOMPARE(w->sendCount(), 1);
         QVERIFY(h->waitIdle());
         QVERIFY(h->chatRequests().last().value("prompt").toString().contains(QStringLiteral("円")));
+    }
+
+    // The "Export Chat" button carries its icon in the colour outline; while
+    // the chat answers it is disabled and plainly looks it.
+    void exportButtonShowsWhenItIsDisabled()
+    {
+        QVERIFY(m_standIn->setOptions({{"pieceDelay", 0.0}, {"pieceSize", 200}}));
+        h->vm().sendPromptAPIGemini(QStringLiteral("hello"), QString());
+        QVERIFY(h->waitIdle());
+        QTRY_VERIFY(visible(QStringLiteral("exportChatButton")));
+        QQuickItem *button = visible(QStringLiteral("exportChatButton"));
+        QVERIFY(visible(QStringLiteral("exportChatIcon")));
+        QObject *gradient = button->findChild<QObject *>(QStringLiteral("exportChatGradient"));
+        QVERIFY(gradient);
+        QCOMPARE(QQmlListReference(gradient, "stops").count(), 5);
+        QVERIFY(button->isEnabled());
+        QTRY_COMPARE(button->opacity(), 1.0);
+
+        QVERIFY(m_standIn->setOptions({{"pieceDelay", 0.2}, {"pieceSize", 2}}));
+        h->vm().sendPromptAPIGemini(QStringLiteral("and again"), QString());
+        QTRY_VERIFY(!button->isEnabled());
+        QTRY_COMPARE(button->opacity(), 0.5);
+        w->click(button);
+        QVERIFY(!visible(QStringLiteral("saveAsButton")));
+        h->vm().stopGenerating(h->vm().currentChatSession());
+        QTRY_VERIFY(button->isEnabled());
+        QTRY_COMPARE(button->opacity(), 1.0);
     }
 
     // "Export Chat" opens the popover at PDF; the button names the choice;

@@ -17,6 +17,7 @@
 
 #include <QClipboard>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -579,6 +580,32 @@ private slots:
         w->click(w->find(QStringLiteral("removeFileButton")));
         QTRY_VERIFY(h->vm().selectedFileURL().isEmpty());
         QCOMPARE(composer->webSearchToolTipText(), QStringLiteral("Search the web"));
+    }
+
+    // A file name is shown as it is, never read as markup: in the composer's
+    // chip and in the sent question.
+    void fileNamesAreShownAsPlainText()
+    {
+        QVERIFY(m_standIn->setOptions({{"pieceDelay", 0.0}, {"pieceSize", 200}}));
+        h->vm().setSelectedPlan(QStringLiteral("Gemini 2.0 Flash Lite"));
+        const QString name = QStringLiteral("<font color=red size=7>BIG<i>name.pdf");
+        h->vm().attachments()->setSelectedFileBase64(
+            QString::fromLatin1(QByteArray("%PDF-1.4 a small document").toBase64()));
+        h->vm().attachments()->setSelectedFileURL(QUrl::fromLocalFile(QStringLiteral("/tmp/") + name));
+        const auto showsPlain = [&](QQuickItem *label) {
+            const QFont font = label->property("font").value<QFont>();
+            const qreal plain = QFontMetricsF(font).horizontalAdvance(name);
+            const qreal shown = label->implicitWidth();
+            return label->property("text").toString() == name && std::abs(shown - plain) < 2.0;
+        };
+        QQuickItem *chipName = w->find(QStringLiteral("fileChipName"));
+        QTRY_VERIFY(chipName && chipName->isVisible());
+        QVERIFY2(showsPlain(chipName), qPrintable(QString::number(chipName->implicitWidth())));
+
+        askAndWait(QStringLiteral("what is in this file?"));
+        QQuickItem *sentName = nullptr;
+        QTRY_VERIFY((sentName = w->find(QStringLiteral("pdfName"))) && sentName->isVisible());
+        QVERIFY2(showsPlain(sentName), qPrintable(QString::number(sentName->implicitWidth())));
     }
 
     void blankTextSendsNothing()

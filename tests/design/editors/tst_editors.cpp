@@ -4,6 +4,8 @@
 #include "design/tooltips/tooltipdwell.h"
 #include "testmain.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -152,6 +154,26 @@ private slots:
         QVERIFY(!area->hasActiveFocus());
     }
 
+    // The placeholder stands where the first typed line appears: the text
+    // does not jump on the first keystroke.
+    void placeholderSitsOnTheFirstLine()
+    {
+        auto s = load(chatEditor());
+        QVERIFY(s);
+        QQuickItem *editor = s->find("editor");
+        QQuickItem *placeholder = s->find("placeholder");
+        QQuickItem *area = s->find("promptTextArea");
+        QTRY_VERIFY(area->hasActiveFocus());
+        QVERIFY(placeholder->isVisible());
+        const qreal placeholderMiddle = placeholder->mapToItem(editor, QPointF(0, placeholder->height() / 2)).y();
+        typeText(s->window.get(), QStringLiteral("x"));
+        QTRY_VERIFY(!placeholder->isVisible());
+        const QRectF cursor = area->property("cursorRectangle").toRectF();
+        const qreal lineMiddle = area->mapToItem(editor, QPointF(0, cursor.center().y())).y();
+        QVERIFY2(std::abs(placeholderMiddle - lineMiddle) < 2.0,
+                 qPrintable(QStringLiteral("placeholder %1, line %2").arg(placeholderMiddle).arg(lineMiddle)));
+    }
+
     void editSheetLimitCountsGraphemes_data()
     {
         QTest::addColumn<QString>("typed");
@@ -208,12 +230,76 @@ private slots:
         typeText(s->window.get(), QStringLiteral("xyz"));
         QCOMPARE(sheet->property("editedText").toString(), QStringLiteral(" \nx"));
         QVERIFY(s->find("editConfirmButton")->isEnabled());
-        // Return does nothing in the sheet's editor (no line break, no save).
+        // Return saves (no line break); Escape cancels.
         QSignalSpy saved(sheet, SIGNAL(saved()));
+        QSignalSpy cancelled(sheet, SIGNAL(cancelled()));
         sheet->setProperty("characterLimit", -1);
         QTest::keyClick(s->window.get(), Qt::Key_Return);
         QCOMPARE(sheet->property("editedText").toString(), QStringLiteral(" \nx"));
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(cancelled.size(), 0);
+        QTest::keyClick(s->window.get(), Qt::Key_Escape);
+        QCOMPARE(cancelled.size(), 1);
+        QCOMPARE(saved.size(), 1);
+    }
+
+    // Return cannot save a text that is empty once trimmed.
+    void editSheetReturnWithNothingToSave()
+    {
+        auto s = load(R"(
+    EditPromptView {
+        objectName: "sheet"
+        anchors.centerIn: parent
+        editTitle: "Edit Title"
+        titleText: "Save"
+        characterLimit: 30
+    })");
+        QVERIFY(s);
+        QQuickItem *sheet = s->find("sheet");
+        QTRY_VERIFY(s->find("plainTextArea")->hasActiveFocus());
+        QSignalSpy saved(sheet, SIGNAL(saved()));
+        typeText(s->window.get(), QStringLiteral("  "));
+        QTest::keyClick(s->window.get(), Qt::Key_Return);
         QCOMPARE(saved.size(), 0);
+        QCOMPARE(sheet->property("editedText").toString(), QStringLiteral("  "));
+    }
+
+    // What the editor shows is what Save stores: typed or pasted text past the
+    // limit is cut in the editor itself, and typing on adds nothing.
+    void editSheetShowsTheCutText_data()
+    {
+        QTest::addColumn<bool>("paste");
+        QTest::newRow("typed") << false;
+        QTest::newRow("pasted") << true;
+    }
+    void editSheetShowsTheCutText()
+    {
+        QFETCH(bool, paste);
+        auto s = load(R"(
+    EditPromptView {
+        objectName: "sheet"
+        anchors.centerIn: parent
+        editTitle: "Edit Title"
+        titleText: "Save"
+        characterLimit: 30
+    })");
+        QVERIFY(s);
+        QQuickItem *sheet = s->find("sheet");
+        QQuickItem *area = s->find("plainTextArea");
+        QTRY_VERIFY(area->hasActiveFocus());
+        const QString typed = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789"); // 36
+        if (paste) {
+            QGuiApplication::clipboard()->setText(typed);
+            QTest::keySequence(s->window.get(), QKeySequence::Paste);
+        } else {
+            typeText(s->window.get(), typed);
+        }
+        const QString kept = typed.left(30);
+        QCOMPARE(sheet->property("editedText").toString(), kept);
+        QTRY_COMPARE(area->property("text").toString(), kept);
+        typeText(s->window.get(), QStringLiteral("x"));
+        QTRY_COMPARE(area->property("text").toString(), kept);
+        QCOMPARE(sheet->property("editedText").toString(), kept);
     }
 
     void toolTipDwell()

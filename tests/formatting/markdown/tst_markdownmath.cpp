@@ -224,11 +224,22 @@ void TestMarkdownMath::mathInParse_data()
                                             << R"(Paragraph[Text "one\ntwo"])";
     QTest::newRow("hard break too") << "one  \ntwo $x$"
                                     << R"(Paragraph[Text "one\ntwo ", InlineMath "x"])";
-    QTest::newRow("heading keeps math as text") << "# Title $x$"
-                                                << R"(Heading1[Text "Title $x$"])";
-    QTest::newRow("table cell keeps math as text")
+    QTest::newRow("heading math") << "# Title $x$"
+                                  << R"(Heading1[Text "Title ", InlineMath "x"])";
+    QTest::newRow("heading display math stays in the line")
+        << "## $$a$$ or \\(b\\)"
+        << R"(Heading2[InlineMath "a", Text " or ", InlineMath "b"])";
+    QTest::newRow("heading escaped dollar") << "# Price \\$5 and $x$"
+                                            << R"(Heading1[Text "Price \\$5 and ", InlineMath "x"])";
+    QTest::newRow("table cell math")
         << "| $x$ |\n|---|\n| $$y$$ |"
-        << R"(Table[TableHead[TableCell[Text "$x$"]], TableBody[TableRow[TableCell[Text "$$y$$"]]]])";
+        << R"(Table[TableHead[TableCell[InlineMath "x"]], TableBody[TableRow[TableCell[InlineMath "y"]]]])";
+    QTest::newRow("table cells: text around math, code kept")
+        << "| a | b |\n|---|---|\n| $\\Delta$ of x | `$> 0$` and $> 0$ |"
+        << R"(Table[TableHead[TableCell[Text "a"], TableCell[Text "b"]], TableBody[TableRow[TableCell[InlineMath "\\Delta", Text " of x"], TableCell[InlineCode "$> 0$", Text " and ", InlineMath "> 0"]]]])";
+    QTest::newRow("math inside emphasis in a cell untouched")
+        << "| *$x$* |\n|---|"
+        << R"(Table[TableHead[TableCell[Emphasis[Text "$x$"]]], TableBody])";
     QTest::newRow("emphasis splits runs") << "$a*b*c$"
                                           << R"(Paragraph[Text "$a", Emphasis[Text "b"], Text "c$"])";
     QTest::newRow("math inside emphasis untouched") << "*see $x$*"

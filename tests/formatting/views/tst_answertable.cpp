@@ -122,6 +122,8 @@ private slots:
     void mouseSelectsTextInACell();
     void growingTableKeepsItsRows();
     void rowsOutliveTheirTable();
+    void longWordWrapsBeforeOtherWordsBreak();
+    void mathInCellsIsTypeset();
 };
 
 void TestAnswerTable::initTestCase()
@@ -329,3 +331,56 @@ void TestAnswerTable::rowsOutliveTheirTable()
 
 PLOQ_TEST_MAIN(TestAnswerTable)
 #include "tst_answertable.moc"
+
+// A 120-character link in one cell wraps inside itself; the other column
+// keeps room for its longest word and its words are never cut.
+void TestAnswerTable::longWordWrapsBeforeOtherWordsBreak()
+{
+    AnswerHost host({640, false, 16, false});
+    QString error;
+    QVERIFY2(host.load(&error), qPrintable(error));
+    const QString link = QStringLiteral("https://example.org/") + QString(100, u'x');
+    TableRowsView *rows = showTable(host,
+                                    QStringLiteral("| Source | Notes |\n|---|---|\n| %1 | an extraordinarily "
+                                                   "uncharacteristically long explanation of it |\n")
+                                        .arg(link));
+    QVERIFY(rows);
+    const QList<qreal> widths = rows->table()->columnWidths();
+    QCOMPARE(widths.size(), 2);
+    const auto &data = rows->table()->rowData();
+    QCOMPARE(data.size(), size_t(2));
+    const qreal notesLongestWord = data[1].documents[1]->need().minimum;
+    const qreal linkWidth = data[1].documents[0]->need().minimum;
+    QVERIFY(linkWidth > widths[0] + widths[1]); // the link cannot fit on one line
+    QVERIFY2(widths[1] >= notesLongestWord,
+             qPrintable(QStringLiteral("notes %1 < longest word %2").arg(widths[1]).arg(notesLongestWord)));
+    QVERIFY2(widths[0] < 0.7 * (widths[0] + widths[1]), qPrintable(QString::number(widths[0])));
+    // Laid out at its width, the link's cell stays inside it.
+    QVERIFY(data[1].documents[0]->size().width() <= widths[0] + 0.5);
+}
+
+// Formulas in a table cell are typeset like those of a paragraph, not shown
+// as their TeX source; copying the table keeps the source.
+void TestAnswerTable::mathInCellsIsTypeset()
+{
+    AnswerHost host({640, false, 16, false});
+    QString error;
+    QVERIFY2(host.load(&error), qPrintable(error));
+    QVERIFY(host.waitForServices(20000));
+    TableRowsView *rows = showTable(host,
+                                    QStringLiteral("## Change $\\Delta x$\n\n"
+                                                   "| Symbol | Meaning |\n|---|---|\n"
+                                                   "| $\\Delta$ | change, $> 0$ |\n"));
+    QVERIFY(rows);
+    QTRY_VERIFY_WITH_TIMEOUT(!rows->table()->isWaitingForMath(), 20000);
+    const auto &data = rows->table()->rowData();
+    QCOMPARE(data.size(), size_t(2));
+    for (const QString &cell : data[1].cells) {
+        QVERIFY2(!cell.contains(u'$'), qPrintable(cell));
+        // Typeset as an image where this host has the typesetter, else in
+        // the formula's own style; never its delimiters.
+        QVERIFY2(cell.contains(QLatin1String("<img")) || cell.contains(QLatin1String("font-style:italic")),
+                 qPrintable(cell));
+    }
+    QCOMPARE(rows->table()->copyText(), QStringLiteral("Symbol\tMeaning\n$\\Delta$\tchange, $> 0$\n"));
+}

@@ -225,6 +225,9 @@ void TestFormattingWalk::tableCopyText_data()
     QTest::newRow("header only") << "| a | b |\n|---|---|"
                                  << "a\tb\n"
                                  << 0;
+    QTest::newRow("formula copied as its source") << "| h |\n|---|\n| a $\\Delta$ b |"
+                                                  << "h\na $\\Delta$ b\n"
+                                                  << 1;
     QTest::newRow("three body rows") << "|h|\n|-|\n|1|\n|2|\n|3|"
                                      << "h\n1\n2\n3\n"
                                      << 3;

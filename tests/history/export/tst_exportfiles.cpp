@@ -391,6 +391,12 @@ private slots:
         QTest::newRow("hidden file") << true << ".profile"
                                      << "profile";
         QTest::newRow("NUL inside") << true << QString::fromUtf16(u"a\0b", 3) << "ab";
+        QTest::newRow("line feed inside") << true << "Plan\nfor May"
+                                          << "Plan for May";
+        QTest::newRow("breaks around and inside") << true << "\r\nTrip\r\n\r\nnotes\n"
+                                                  << "Trip notes";
+        QTest::newRow("other controls") << true << QString::fromUtf16(u"a\tb\x1b[1mc\x7f\u0085d\u2028e")
+                                        << "a b [1mc d e";
         QTest::newRow("inner dots kept") << true << "v1.2 notes"
                                          << "v1.2 notes";
         QTest::newRow("300 ASCII") << true << QString(300, u'x') << QString(exportnames::kMaxNameBytes, u'x');
@@ -486,6 +492,28 @@ private slots:
                     return letters.contains(arabic);
                 }(),
             qPrintable(text));
+    }
+
+    // Emoji are drawn with the outline emoji face, which the PDF embeds,
+    // never with a colour face it cannot carry; a reader finds them in the
+    // text. (Emoji past U+FFFF are drawn, but Qt 6.4 writes no text mapping
+    // for them, so only the others are looked for.)
+    void pdfEmojiAreDrawnAndExtractable()
+    {
+        const QString path = outPath(QStringLiteral("emoji.pdf"));
+        m_panels.chooseFile(path);
+        Reported reported;
+        runExport(*m_exporter, QStringLiteral("answer"), nullptr, reported, QStringLiteral("Hi \U0001F44B"),
+                  QStringLiteral("# Party \U0001F389\nAll done \u2705 and **ready \u2615**, \u2600 \u2764."),
+                  QStringLiteral("Emoji"));
+        QVERIFY(reported.written);
+        checkPdfAccepted(path);
+        const ToolResult fonts = runTool(QStringLiteral("pdffonts"), {path});
+        QVERIFY2(fonts.out.contains("Symbola"), fonts.out);
+        QVERIFY2(!fonts.out.contains("Color"), fonts.out);
+        const QString text = pdfText(path);
+        for (const QString &part : {QStringLiteral("All done \u2705 and ready \u2615, \u2600 \u2764.")})
+            QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral(" not in:\n") + text));
     }
 
     // The answer PDF leaves out a blank answer; the session PDFs label by

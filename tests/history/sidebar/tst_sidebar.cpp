@@ -793,6 +793,32 @@ private slots:
         QCOMPARE(sheet->property("session").value<ChatSession *>(), w.panel.history()->sessionAt(39));
     }
 
+    // While its session answers, a row's menu button ignores clicks and looks
+    // it: its dots are drawn dimmed, and come back once the answer is in.
+    void rowMenuLooksDisabledWhileStreaming()
+    {
+        SidebarWorld w(*h);
+        SidebarWindow sw(*h, w);
+        QVERIFY2(sw.load(), qPrintable(sw.error));
+        HomeScreenViewModel &vm = h->vm();
+        QVERIFY(m_standIn->pushFault(slowAnswer()));
+        vm.sendPromptAPIGemini(QStringLiteral("Tell me a story"), SystemPrompt);
+        QPointer<ChatSession> session = vm.currentChatSession();
+        QTRY_VERIFY(vm.isGenerating(session));
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = sw.rowOf(session)));
+        QQuickItem *button = findItem(row, QStringLiteral("historyRowMenuButton"));
+        QVERIFY(button);
+        QTRY_VERIFY(!button->isEnabled());
+        const QColor dimmed = button->property("iconColor").value<QColor>();
+        QVERIFY(button->opacity() > 0.99); // the selected row shows its dots
+        QVERIFY(h->waitIdle());
+        QTRY_VERIFY(button->isEnabled());
+        const QColor normal = button->property("iconColor").value<QColor>();
+        QVERIFY2(std::abs(qGray(dimmed.rgb()) - qGray(normal.rgb())) > 40,
+                 qPrintable(dimmed.name() + QStringLiteral(" vs ") + normal.name()));
+    }
+
     // Each row hands its click and its menu's choices to the panel or the
     // rename sheet, and the search field follows the panel's text.
     void viewRowActions()

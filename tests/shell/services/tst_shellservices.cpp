@@ -11,14 +11,17 @@
 #include "shell/services/supportlinks.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -260,8 +263,10 @@ private slots:
                                 "%0D%0AApp%20Version%3A%202.1%0D%0AMacOS%20Version%3A%20";
         QTest::newRow("germany") << "de"
                                  << "14.5.0" << head + "14.5.0%0D%0ACountry%3A%20DE";
-        QTest::newRow("no region, two-number system") << ""
-                                                      << "12" << head + "12.0.0%0D%0ACountry%3A%20";
+        QTest::newRow("no region, system name")
+            << ""
+            << "Debian GNU/Linux 12 (bookworm)"
+            << head + "Debian%20GNU%2FLinux%2012%20%28bookworm%29%0D%0ACountry%3A%20";
     }
     void supportMail()
     {
@@ -275,6 +280,33 @@ private slots:
         links.openMailComposer();
         QCOMPARE(m_urls.opened.size(), 1);
         QCOMPARE(m_urls.opened.first().toEncoded(), expected);
+        QVERIFY(!links.noMailProgramAlert());
+    }
+
+    // Nothing takes the mail: the user is told, and the address is on the
+    // clipboard to paste into whatever they write mail with.
+    void noMailProgramIsToldAndCopiesTheAddress()
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+        QTemporaryDir emptyPath; // no xdg-open, no xdg-email, no mail program
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", emptyPath.path().toUtf8());
+        const auto restore = qScopeGuard([&] {
+            qputenv("PATH", path);
+            QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &m_urls, "open");
+        });
+        SharedHelper helper(QStringLiteral("Ploq"), QStringLiteral("2.1"), QStringLiteral("DE"), QStringLiteral("x"));
+        auto settings = freshSettings();
+        settings->setValue(Settings::SupportEmailAddress, QStringLiteral("support@ploq.app"));
+        SupportLinks links(settings.get(), &helper);
+        QGuiApplication::clipboard()->setText(QStringLiteral("something else"));
+        QSignalSpy raised(&links, &SupportLinks::noMailProgramAlertChanged);
+        links.openMailComposer();
+        QVERIFY(links.noMailProgramAlert());
+        QCOMPARE(raised.size(), 1);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("support@ploq.app"));
+        QCOMPARE(links.supportEmailAddress(), QStringLiteral("support@ploq.app"));
+        QVERIFY(m_urls.opened.isEmpty());
     }
 
     void helperFallbacks()
@@ -282,10 +314,41 @@ private slots:
         SharedHelper helper(QString(), QString(), QString(), QStringLiteral("not a version"));
         QCOMPARE(helper.appName(), QStringLiteral("App"));
         QCOMPARE(helper.versionNumber(), QStringLiteral("1.0"));
-        QCOMPARE(helper.macOSVersion(), QStringLiteral("0.0.0"));
+        QCOMPARE(helper.macOSVersion(), QStringLiteral("not a version"));
         QVERIFY(helper.emailBody().endsWith(QStringLiteral("\nCountry: ")));
         QCOMPARE(SharedHelper::threeNumbers(QStringLiteral("6.1.0-13-amd64")), QStringLiteral("6.1.0"));
         QCOMPARE(SharedHelper::runningSystemVersion().count(u'.'), 2);
+    }
+
+    // The running helper names the system as it is, and takes the country
+    // from the app's language when the environment's locale has none.
+    void systemAndCountryOfTheRunningHelper_data()
+    {
+        QTest::addColumn<QLocale>("environment");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("country");
+        QTest::newRow("environment region") << QLocale(QStringLiteral("fr_CA")) << "de"
+                                            << "CA";
+        QTest::newRow("C locale: the language's region") << QLocale::c() << "de"
+                                                         << "DE";
+        QTest::newRow("C locale, English") << QLocale::c() << "en"
+                                           << "US";
+        QTest::newRow("C locale, Brazilian Portuguese") << QLocale::c() << "pt-BR"
+                                                        << "BR";
+        QTest::newRow("nothing at all") << QLocale::c() << ""
+                                        << "";
+    }
+    void systemAndCountryOfTheRunningHelper()
+    {
+        QFETCH(QLocale, environment);
+        QFETCH(QString, language);
+        QFETCH(QString, country);
+        QCOMPARE(SharedHelper::countryOf(environment, language), country);
+        const SharedHelper helper(language);
+        QVERIFY(!SharedHelper::runningSystemName().isEmpty());
+        QVERIFY2(helper.emailBody().contains(QStringLiteral("\nMacOS Version: ") + QSysInfo::prettyProductName()
+                                             + QStringLiteral("\nCountry: ")),
+                 qPrintable(helper.emailBody()));
     }
 
     void mailAddressCannotAddHeaders()

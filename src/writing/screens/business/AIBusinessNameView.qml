@@ -307,6 +307,7 @@ Rectangle {
                         wrapMode: TextEdit.Wrap
                         horizontalAlignment: TextEdit.AlignHCenter
                         text: root.aiBusinessNameVM.generatedName
+                        textFormat: Text.PlainText
                         font.family: Theme.fontBold
                         font.weight: Font.Bold
                         font.pixelSize: Theme.typeTitle1

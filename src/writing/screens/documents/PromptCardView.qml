@@ -36,6 +36,7 @@ Rectangle {
         y: 12
         width: card.width - 36
         text: card.shownTitle
+        textFormat: Text.PlainText
         maximumLineCount: 2
         wrapMode: Text.Wrap
         elide: Text.ElideRight

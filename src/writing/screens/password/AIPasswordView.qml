@@ -76,6 +76,7 @@ Rectangle {
                     wrapMode: TextEdit.WrapAnywhere
                     verticalAlignment: TextEdit.AlignVCenter
                     text: root.generator.password
+                    textFormat: Text.PlainText
                     font.family: Theme.fontBold
                     font.weight: Font.Bold
                     font.pixelSize: Theme.typeTitle1

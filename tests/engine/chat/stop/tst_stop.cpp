@@ -60,6 +60,7 @@ private slots:
         QTest::qWait(700);
         QVERIFY(h->reloadStore().isEmpty());
         QCOMPARE(vm.inputFieldText(), QString());
+        QVERIFY(!vm.sendFailedAlert()); // a stop is no failure
     }
 
     // Some text arrived: it stays, also after a restart.

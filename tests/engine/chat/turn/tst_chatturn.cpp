@@ -10,6 +10,7 @@
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
 #include <memory>
 
@@ -156,6 +157,57 @@ private slots:
         QVERIFY(h->reloadStore().isEmpty());
         // The lost question goes back into the empty input field.
         QCOMPARE(vm.inputFieldText(), QStringLiteral("Hello"));
+    }
+
+    // A send that gets no answer at all is reported, not swallowed: the alert
+    // rises, the question goes back into the field and a second send works.
+    void unansweredSendIsReported_data()
+    {
+        QTest::addColumn<QString>("backend");
+        QTest::addColumn<QJsonObject>("fault");
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        const quint16 closedPort = probe.serverPort();
+        probe.close(); // nothing listens there now
+        QTest::newRow("connection refused") << QStringLiteral("http://127.0.0.1:%1").arg(closedPort) << QJsonObject();
+        QTest::newRow("host not found") << QStringLiteral("http://no-such-host.invalid") << QJsonObject();
+        // TLS spoken to a plain HTTP server: the handshake fails.
+        QTest::newRow("TLS failure") << QStringLiteral("https://") << QJsonObject();
+        QTest::newRow("server error") << QString() << QJsonObject {{"status", 502}, {"body", "bad gateway"}};
+    }
+
+    void unansweredSendIsReported()
+    {
+        QFETCH(QString, backend);
+        QFETCH(QJsonObject, fault);
+        ConsoleCapture console;
+        HomeScreenViewModel &vm = h->vm();
+        const QString working = h->settings().backendBaseURL();
+        if (backend == QLatin1String("https://"))
+            backend = QStringLiteral("https://127.0.0.1:%1").arg(m_standIn->baseUrl().port());
+        if (!backend.isEmpty())
+            h->settings().setValue(Settings::BackendBaseURL, backend);
+        if (!fault.isEmpty())
+            QVERIFY(m_standIn->pushFault(fault));
+
+        vm.setInputFieldText(QStringLiteral("Are you there?"));
+        vm.sendPromptAPIGemini(QStringLiteral("Are you there?"), SystemPrompt);
+        QCOMPARE(vm.inputFieldText(), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(vm.sendFailedAlert(), 30000);
+        QVERIFY(h->waitIdle());
+        QCOMPARE(vm.inputFieldText(), QStringLiteral("Are you there?"));
+        QCOMPARE(vm.queryAnswer()->count(), 0);
+        QVERIFY(h->reloadStore().isEmpty());
+
+        // The user closes the alert and sends the kept text again.
+        vm.setSendFailedAlert(false);
+        h->settings().setValue(Settings::BackendBaseURL, working);
+        QVERIFY(m_standIn->pushFault(answerFault(QStringLiteral("Yes, here."))));
+        vm.sendPromptAPIGemini(vm.inputFieldText(), SystemPrompt);
+        QVERIFY(h->waitIdle());
+        QCOMPARE(vm.queryAnswer()->count(), 1);
+        QCOMPARE(rowResponse(vm, 0), QStringLiteral("Yes, here."));
+        QVERIFY(!vm.sendFailedAlert());
     }
 
     void droppedConnectionKeepsThePartialAnswer()

@@ -244,13 +244,26 @@ private slots:
         checkInvariant(r);
     }
 
-    void missingEngineFailsQuietly()
+    // Without a usable engine the speech ends and the user is told once per
+    // run, not at every further try.
+    void missingEngineIsToldOnce()
     {
         ReadAloud r(new QtSpeechEngine(QStringLiteral("no-such-engine")));
         const QUuid a = QUuid::createUuid();
+        QVERIFY(!r.speechEngineMissingAlert());
         r.toggleSpeech(a, QStringLiteral("Hello"), QStringLiteral("en-US"));
         QTRY_VERIFY_WITH_TIMEOUT(!r.isSpeakingResponse(), 5000);
         QVERIFY(r.speechActiveRowID().isNull());
+        QTRY_VERIFY(r.speechEngineMissingAlert());
+
+        r.setSpeechEngineMissingAlert(false); // the user closed the alert
+        QSignalSpy raised(&r, &ReadAloud::speechEngineMissingAlertChanged);
+        r.toggleSpeech(a, QStringLiteral("Again"), QStringLiteral("en-US"));
+        QTRY_VERIFY_WITH_TIMEOUT(!r.isSpeakingResponse(), 5000);
+        r.toggleSpeech(QUuid::createUuid(), QStringLiteral("And again"), QStringLiteral("en-US"));
+        QTRY_VERIFY_WITH_TIMEOUT(!r.isSpeakingResponse(), 5000);
+        QVERIFY(!r.speechEngineMissingAlert());
+        QCOMPARE(raised.size(), 0);
     }
 };
 
