@@ -159,8 +159,8 @@ PLOQ_SHOOT_STATE(appMenu, "app-menu", "The application menu of the sidebar's top
                  [](Shoot &shoot) {
                      QQuickItem *button = nullptr;
                      if (!shoot.waitFor([&] {
-                             return (button = findVisible(shoot.window()->contentItem(),
-                                                          QStringLiteral("appMenuButton")))
+                             return (button
+                                     = findVisible(shoot.window()->contentItem(), QStringLiteral("appMenuButton")))
                                  != nullptr;
                          }))
                          return false;
