@@ -44,8 +44,8 @@ QQuickItem *findVisible(QQuickItem *root, const QString &name)
 bool alertShown(Shoot &shoot)
 {
     return shoot.waitFor([&] {
-        QObject *alert = shoot.window()->findChild<QObject *>(QStringLiteral("windowAlert"));
-        return alert && alert->property("opened").toBool();
+        QQuickItem *button = findVisible(shoot.window()->contentItem(), QStringLiteral("alertConfirmButton"));
+        return button && button->width() > 0;
     });
 }
 
@@ -159,8 +159,8 @@ PLOQ_SHOOT_STATE(appMenu, "app-menu", "The application menu of the sidebar's top
                  [](Shoot &shoot) {
                      QQuickItem *button = nullptr;
                      if (!shoot.waitFor([&] {
-                             return (button = findVisible(shoot.window()->contentItem(),
-                                                          QStringLiteral("appMenuButton")))
+                             return (button
+                                     = findVisible(shoot.window()->contentItem(), QStringLiteral("appMenuButton")))
                                  != nullptr;
                          }))
                          return false;
