@@ -25,7 +25,10 @@ ModalSheet {
     signal confirmed()
     signal cancelled()
 
-    width: alert.alertWidth
+    // Wider when its buttons' texts need it.
+    width: Math.max(alert.alertWidth,
+                    2 * Math.max(cancelButton.visible ? cancelButton.implicitWidth : 0, confirmButton.implicitWidth)
+                    + buttonRow.spacing + alert.leftPadding + alert.rightPadding)
     initialFocusItem: alert.destructive && cancelButton.visible ? cancelButton : confirmButton
 
     onAboutToShow: alert.decided = false
@@ -66,6 +69,7 @@ ModalSheet {
             horizontalAlignment: Text.AlignHCenter
         }
         RowLayout {
+            id: buttonRow
             Layout.fillWidth: true
             Layout.topMargin: Theme.spaceTight
             spacing: Theme.spaceControl

@@ -11,6 +11,7 @@ Menu {
     id: menu
 
     property Item anchorItem
+    readonly property int minimumWidth: 140
     property int gap: Theme.spaceTight
     // Which edges of surface and control line up: Qt.AlignLeft, Qt.AlignRight
     // or Qt.AlignHCenter (centres).
@@ -34,6 +35,16 @@ Menu {
         menu.y = p.y
     }
 
+    // As wide as its widest item (the list itself reports no width).
+    width: {
+        let widest = menu.minimumWidth
+        for (let i = 0; i < menu.count; ++i) {
+            const item = menu.itemAt(i)
+            if (item)
+                widest = Math.max(widest, item.implicitWidth + menu.leftPadding + menu.rightPadding)
+        }
+        return widest
+    }
     parent: T.Overlay.overlay
     modal: true
     dim: false
@@ -56,7 +67,6 @@ Menu {
     onHeightChanged: if (menu.visible) menu.reposition()
 
     background: SurfaceBackground {
-        implicitWidth: 140
         radius: Theme.radiusRow
     }
 }

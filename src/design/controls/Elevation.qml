@@ -20,14 +20,14 @@ Item {
         model: root.level > 0 ? root.layers : 0
         Rectangle {
             required property int index
-            readonly property real spread: (index + 1) * root.level / root.layers
+            readonly property real spread: (index + 1) * root.level / (2 * root.layers)
             x: -spread
-            y: -spread + root.level / 4
+            y: -spread + root.level / 8
             width: root.width + 2 * spread
             height: root.height + 2 * spread
             radius: root.radius + spread
             color: Qt.rgba(Theme.shadowColor.r, Theme.shadowColor.g, Theme.shadowColor.b,
-                           Theme.shadowColor.a / root.layers)
+                           Theme.shadowColor.a / (2 * root.layers))
         }
     }
 }

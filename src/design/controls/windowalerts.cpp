@@ -5,11 +5,16 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+WindowAlerts::WindowAlerts(QObject *parent)
+    : QObject(parent)
+{
+}
+
 WindowAlerts *WindowAlerts::instance()
 {
     static QPointer<WindowAlerts> s_instance;
     if (!s_instance) {
-        s_instance = new WindowAlerts;
+        s_instance = new WindowAlerts(nullptr);
         // Lives as long as the application; QML must not take it over.
         QQmlEngine::setObjectOwnership(s_instance, QQmlEngine::CppOwnership);
     }

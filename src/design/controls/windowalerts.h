@@ -30,7 +30,9 @@ public:
         bool destructive = false;
     };
 
-    using QObject::QObject;
+    // QML gets instance() through create(): a default constructor would make
+    // QML build its own, which C++ never reaches.
+    explicit WindowAlerts(QObject *parent);
     static WindowAlerts *instance();
     static WindowAlerts *create(QQmlEngine *, QJSEngine *);
 

@@ -44,8 +44,8 @@ QQuickItem *findVisible(QQuickItem *root, const QString &name)
 bool alertShown(Shoot &shoot)
 {
     return shoot.waitFor([&] {
-        QObject *alert = shoot.window()->findChild<QObject *>(QStringLiteral("windowAlert"));
-        return alert && alert->property("opened").toBool();
+        QQuickItem *button = findVisible(shoot.window()->contentItem(), QStringLiteral("alertConfirmButton"));
+        return button && button->width() > 0;
     });
 }
 
