@@ -24,7 +24,7 @@ public:
     // True when another instance runs (it holds the lock); it has been asked
     // to raise its window and this process should end. False: this process
     // now holds the lock and is the instance.
-    bool raiseRunning(int timeoutMs = 1000);
+    bool raiseRunning(int timeoutMs = 5000);
 
     // Becomes the running instance; false when the socket cannot be made.
     bool listen();

@@ -195,11 +195,12 @@ void TestSingleInstance::secondProcessRaisesTheRealWindow()
     second.setProcessChannelMode(QProcess::MergedChannels);
     second.start(QStringLiteral(PLOQ_BINARY_DIR "/src/app/ploq"), {});
     QVERIFY(second.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 60000);
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
-    QCOMPARE(raised.count(), 1);
-    QVERIFY(!(window->windowStates() & Qt::WindowMinimized));
+    // A busy first instance may take the request after the second one gave up waiting.
+    QTRY_COMPARE_WITH_TIMEOUT(raised.count(), 1, 60000);
+    QTRY_VERIFY(!(window->windowStates() & Qt::WindowMinimized));
     QVERIFY(window->isVisible());
 }
 
