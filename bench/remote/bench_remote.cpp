@@ -32,7 +32,7 @@ QByteArray event(const QByteArray &type, const QByteArray &path, const QByteArra
 QByteArray bigConfiguration()
 {
     QJsonObject general;
-    for (int i = 0; general.size() < 6000; ++i) {
+    for (int i = 0; general.size() < 8300; ++i) {
         general.insert(QStringLiteral("flag_%1").arg(i, 5, 10, QChar(u'0')),
                        QJsonObject {{"enabled", i % 2 == 0},
                                     {"note",

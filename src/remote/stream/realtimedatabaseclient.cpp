@@ -176,9 +176,16 @@ void RealtimeValueStream::onFinished()
     scheduleReconnect();
 }
 
+void RealtimeValueStream::feed(const QByteArray &bytes)
+{
+    m_feeding = true;
+    m_parser.feed(bytes);
+    m_feeding = false;
+}
+
 void RealtimeValueStream::onEvent(const StreamEvent &event)
 {
-    if (m_stopped)
+    if (m_stopped && !m_feeding)
         return;
     if (event.type == "keep-alive")
         return;

@@ -60,7 +60,7 @@ public:
     int nextRetryMs() const { return m_nextRetryMs; }
     // Handles stream bytes as if they had come off the connection (the
     // benchmark measures the event path without a socket).
-    void feed(const QByteArray &bytes) { m_parser.feed(bytes); }
+    void feed(const QByteArray &bytes);
 
 signals:
     // The whole node value after a "put" or "patch".
@@ -91,6 +91,7 @@ private:
     int m_nextRetryMs;
     int m_redirects = 0;
     bool m_stopped = true;
+    bool m_feeding = false; // bytes handed in by feed()
 };
 
 // The database: node streams by handle, as the configuration store uses them.
