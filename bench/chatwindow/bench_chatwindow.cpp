@@ -17,6 +17,14 @@
 //                                       after it (the turn's end)
 //   scroll_200_turns_frame_ms_p99       frame time while a stored 200-turn
 //                                       conversation scrolls 40 points a frame
+//   reopen_long_chat_ms                 wall time from switching to a stored
+//                                       chat of four 30,000-character answers
+//                                       (from another chat) until its last row
+//                                       is drawn at the bottom
+//   end_key_error_px                    distance between where End lands in
+//                                       that chat, from its top, and the true
+//                                       bottom (the last row's end and the
+//                                       margin below it)
 // CPU time rather than wall time, so that other processes on the machine do
 // not inflate the figures; the wall-clock figures are printed beside them.
 //
@@ -35,7 +43,9 @@
 #include <QFile>
 #include <QJsonObject>
 #include <QPointer>
+#include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <map>
@@ -374,6 +384,73 @@ int main(int argc, char *argv[])
                     std::printf("slow_frame %zu %.3f (polish %.3f sync %.3f draw %.3f)\n", i, clock.frames[i],
                                 clock.polishMs[i], clock.syncMs[i], clock.renderMs[i]);
             }
+        }
+
+        // A stored chat of four long answers, opened from another chat.
+        {
+            QStringList answers;
+            for (int i = 0; i < 4; ++i)
+                answers << SampleConversation::longAnswer(30000, i + 1);
+            ChatSession *longChat = SampleConversation::storeAnswers(harness.context(), answers);
+            ChatSession *shortChat = SampleConversation::store(harness.context(), 2, QStringLiteral("Short"));
+            vm.setCurrentChatSession(shortChat);
+            vm.loadSessionMessages(shortChat);
+            QTest::qWait(1000);
+            QQuickItem *list = window.find(QStringLiteral("conversationList"));
+            if (!list)
+                return 1;
+            const auto lastTurn = [&]() -> QQuickItem * {
+                QQuickItem *item = nullptr;
+                QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item),
+                                          Q_ARG(int, list->property("count").toInt() - 1));
+                return item;
+            };
+            // Where the true bottom is against the list's bottom edge.
+            const auto endError = [&]() -> qreal {
+                QQuickItem *last = lastTurn();
+                if (!last)
+                    return 1e6;
+                const qreal bottom
+                    = last->mapToItem(list, QPointF(0, last->height())).y() + list->property("bottomMargin").toReal();
+                return bottom - list->height();
+            };
+            // The last row's answer shows its pieces in the list's view.
+            const auto lastDrawn = [&] {
+                QQuickItem *last = lastTurn();
+                if (!last || std::abs(endError()) > 1)
+                    return false;
+                QList<QQuickItem *> stacks;
+                collect(last, QStringLiteral("pieceStack"), stacks);
+                for (QQuickItem *stack : std::as_const(stacks)) {
+                    for (QQuickItem *piece : stack->childItems()) {
+                        if (!piece->isVisible())
+                            continue;
+                        const qreal y = piece->mapToItem(list, QPointF(0, piece->height())).y();
+                        if (y > 0 && y <= list->height() + 1)
+                            return true;
+                    }
+                }
+                return false;
+            };
+            QElapsedTimer reopen;
+            bool drawn = false;
+            QMetaObject::Connection frames = QObject::connect(window.window(), &QQuickWindow::frameSwapped, list,
+                                                              [&] { drawn = drawn || lastDrawn(); });
+            reopen.start();
+            vm.setCurrentChatSession(longChat);
+            vm.loadSessionMessages(longChat);
+            (void)QTest::qWaitFor([&] { return drawn; }, 30000);
+            const qint64 reopenMs = reopen.elapsed();
+            QObject::disconnect(frames);
+            QTest::qWait(1500);
+            list->forceActiveFocus();
+            QTest::keyClick(window.window(), Qt::Key_Home);
+            QTest::qWait(1000);
+            QTest::keyClick(window.window(), Qt::Key_End);
+            QTest::qWait(1500);
+            std::printf("reopen_long_chat_ms %lld\n", qlonglong(drawn ? reopenMs : -1));
+            std::printf("end_key_error_px %.1f\n", std::abs(endError()));
+            std::fflush(stdout);
         }
 
         if (!scroll)

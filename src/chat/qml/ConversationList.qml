@@ -25,16 +25,12 @@ ListView {
     // The bottom anchor in view, below the inset that keeps the last turn
     // clear of the input bar.
     function scrollToBottom(): void {
-        list.positionViewAtEnd()
-        list.contentY = Math.max(list.originY - list.topMargin,
-                                 list.originY + list.contentHeight + list.bottomMargin - list.height)
+        scroller.toEnd()
     }
 
     function userScroll(dy: real): void {
         reader.beginUserScroll()
-        const top = list.originY - list.topMargin
-        const bottom = Math.max(top, list.originY + list.contentHeight + list.bottomMargin - list.height)
-        list.contentY = Math.max(top, Math.min(bottom, list.contentY + dy))
+        scroller.scrollBy(dy)
         reader.endUserScroll()
     }
 
@@ -62,8 +58,8 @@ ListView {
         case Qt.Key_PageDown: list.userScroll(page); break
         case Qt.Key_Up: list.userScroll(-40); break
         case Qt.Key_Down: list.userScroll(40); break
-        case Qt.Key_Home: list.userScroll(-list.contentHeight - list.height); break
-        case Qt.Key_End: list.userScroll(list.contentHeight + list.height); break
+        case Qt.Key_Home: reader.beginUserScroll(); scroller.toStart(); reader.endUserScroll(); break
+        case Qt.Key_End: reader.beginUserScroll(); scroller.toEnd(); reader.endUserScroll(); break
         default: return
         }
         event.accepted = true
@@ -73,6 +69,13 @@ ListView {
         id: reader
         flickable: list
         pin: list.pin
+    }
+
+    // Ends, pages and the wheel by where the rows really are.
+    ConversationScroller {
+        id: scroller
+        view: list
+        reader: reader
     }
 
     Connections {
@@ -89,6 +92,12 @@ ListView {
             list.pin.contentGrew()
     }
     onHeightChanged: {
+        if (list.pin && list.pin.isPinnedToBottom && !reader.isUserScrolling)
+            list.pin.contentGrew()
+    }
+    // The input bar grew (an attachment, more lines): the last action bar
+    // stays clear of it.
+    onBottomMarginChanged: {
         if (list.pin && list.pin.isPinnedToBottom && !reader.isUserScrolling)
             list.pin.contentGrew()
     }

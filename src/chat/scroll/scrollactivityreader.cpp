@@ -1,6 +1,7 @@
 #include "scrollactivityreader.h"
 
 #include "chatscrollpin.h"
+#include "conversationscroller.h"
 
 #include <QEvent>
 #include <algorithm>
@@ -42,6 +43,11 @@ void ScrollActivityReader::setPin(ChatScrollPin *pin)
     emit pinChanged();
 }
 
+void ScrollActivityReader::setGeometry(ConversationScroller *geometry)
+{
+    m_geometry = geometry;
+}
+
 void ScrollActivityReader::attach()
 {
     if (!m_flickable)
@@ -71,6 +77,8 @@ std::optional<qreal> ScrollActivityReader::distanceFromBottom() const
 {
     if (!m_flickable)
         return std::nullopt;
+    if (m_geometry && m_geometry->view() == m_flickable)
+        return m_geometry->distanceFromEnd();
     const QQuickItem *f = m_flickable;
     const qreal contentY = f->property("contentY").toReal();
     const qreal originY = f->property("originY").toReal();
@@ -84,6 +92,9 @@ std::optional<qreal> ScrollActivityReader::distanceFromBottom() const
 void ScrollActivityReader::beginUserScroll()
 {
     liveStarted();
+    // Where the scroll starts: a step away from the bottom then reads as
+    // moving away, as the reports of a wheel or a drag do.
+    reportPosition();
 }
 
 void ScrollActivityReader::endUserScroll()
@@ -93,14 +104,18 @@ void ScrollActivityReader::endUserScroll()
 
 bool ScrollActivityReader::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_flickable && event->type() == QEvent::Wheel) {
-        if (!m_wheelLive) {
-            m_wheelLive = true;
-            liveStarted();
-        }
-        m_wheelGap.start();
-    }
+    if (watched == m_flickable && event->type() == QEvent::Wheel)
+        wheelMoved();
     return false;
+}
+
+void ScrollActivityReader::wheelMoved()
+{
+    if (!m_wheelLive) {
+        m_wheelLive = true;
+        liveStarted();
+    }
+    m_wheelGap.start();
 }
 
 void ScrollActivityReader::liveStarted()

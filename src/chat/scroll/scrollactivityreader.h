@@ -8,6 +8,7 @@
 #include <optional>
 
 class ChatScrollPin;
+class ConversationScroller;
 
 Q_MOC_INCLUDE("chat/scroll/chatscrollpin.h")
 
@@ -40,9 +41,15 @@ public:
     // Distance of the view from its bottom; none without a view.
     std::optional<qreal> distanceFromBottom() const;
 
-    // A user scroll from a source the reader cannot see (keys, scroll bar).
+    // A user scroll from a source the reader cannot see (keys, scroll bar);
+    // its start is reported at once.
     Q_INVOKABLE void beginUserScroll();
     Q_INVOKABLE void endUserScroll();
+    // A wheel step on the view, also when another filter takes the event.
+    void wheelMoved();
+    // Where the view's rows really are, when it is a list of rows of very
+    // different heights (else its content height is taken).
+    void setGeometry(ConversationScroller *geometry);
 
 signals:
     void flickableChanged();
@@ -66,6 +73,7 @@ private:
 
     QPointer<QQuickItem> m_flickable;
     QPointer<ChatScrollPin> m_pin;
+    QPointer<ConversationScroller> m_geometry;
     QList<QMetaObject::Connection> m_connections;
     bool m_userScrolling = false;
     bool m_live = false;

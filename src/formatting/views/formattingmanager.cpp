@@ -277,15 +277,27 @@ void FormattingManager::inlineFormatting(const Node &node, Walk &w, int depth, c
             break;
         }
         case NodeKind::InlineMath: {
+            const QString &tex = child.as<InlineMath>()->math;
+            // An empty formula has nothing to typeset: its dollars stay text.
+            if (tex.trimmed().isEmpty()) {
+                w.add(QLatin1Char('$') + tex + QLatin1Char('$'), {}, &format);
+                break;
+            }
             TextStyle style;
             style.weight = kSemibold;
             style.italic = true;
-            w.addItem({RunItem::Kind::Math, child.as<InlineMath>()->math, style}, &format);
+            w.addItem({RunItem::Kind::Math, tex, style}, &format);
             break;
         }
         case NodeKind::BlockMath: {
+            const QString &tex = child.as<BlockMath>()->math;
+            // The same for an empty display formula: no blank block for it.
+            if (tex.trimmed().isEmpty()) {
+                w.add(QStringLiteral("$$") + tex + QStringLiteral("$$"), {}, &format);
+                break;
+            }
             auto piece = w.makePiece(Piece::Kind::Math);
-            piece->tex = child.as<BlockMath>()->math;
+            piece->tex = tex;
             w.cut(std::move(piece));
             break;
         }

@@ -16,6 +16,7 @@
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -68,7 +69,10 @@ TableRowsView::TableRowsView(QQuickItem *parent)
     setCursor(Qt::IBeamCursor);
 }
 
-TableRowsView::~TableRowsView() = default;
+TableRowsView::~TableRowsView()
+{
+    disconnect(m_frame);
+}
 
 void TableRowsView::setTable(TableContent *table)
 {
@@ -145,10 +149,81 @@ void TableRowsView::geometryChange(const QRectF &newGeometry, const QRectF &oldG
 void TableRowsView::itemChange(ItemChange change, const ItemChangeData &value)
 {
     QQuickItem::itemChange(change, value);
-    if (change == ItemVisibleHasChanged && value.boolValue && isPaintPending())
-        polish();
-    if (change == ItemDevicePixelRatioHasChanged || change == ItemSceneChange)
+    if (change == ItemVisibleHasChanged) {
+        if (value.boolValue)
+            polish();
+        else
+            dropPictures();
+    }
+    if (change == ItemSceneChange) {
+        disconnect(m_frame);
+        m_window = value.window;
+        // Scrolling moves the table under the window without telling it.
+        if (m_window)
+            m_frame = connect(m_window, &QQuickWindow::afterAnimating, this, &TableRowsView::onFrame);
+        dropPictures();
         repaintAll();
+    }
+    if (change == ItemDevicePixelRatioHasChanged)
+        repaintAll();
+}
+
+// The part of the table the window shows, cut to the enclosing Flickables.
+QRectF TableRowsView::shownRect() const
+{
+    if (!window())
+        return QRectF(0, 0, width(), kNoWindowHeight);
+    QRectF r = mapRectFromScene(QRectF(0, 0, window()->width(), window()->height()));
+    for (QQuickItem *p = parentItem(); p; p = p->parentItem()) {
+        if (p->inherits("QQuickFlickable")) {
+            const QRectF f = mapRectFromItem(p, QRectF(0, 0, p->width(), p->height()));
+            r.setTop(std::max(r.top(), f.top()));
+            r.setBottom(std::min(r.bottom(), f.bottom()));
+        }
+    }
+    return r;
+}
+
+// Once per frame (none at rest): a scroll brings other rows near.
+void TableRowsView::onFrame()
+{
+    if (!isVisible() || m_rows.empty())
+        return;
+    const QRectF shown = shownRect();
+    if (shown == m_lastShown)
+        return;
+    m_lastShown = shown;
+    polish();
+}
+
+// Forgets every picture; the textures go at the next sync.
+void TableRowsView::dropPictures()
+{
+    bool any = false;
+    for (RowState &row : m_rows) {
+        any = any || row.near || !row.image.isNull();
+        row.image = QImage();
+        row.textureDirty = false;
+        if (row.near)
+            row.paintDirty = true;
+        row.near = false;
+    }
+    if (any)
+        update();
+}
+
+bool TableRowsView::hasPicture(int row) const
+{
+    if (row < 0 || size_t(row) >= m_rows.size())
+        return false;
+    const RowState &r = m_rows[size_t(row)];
+    return r.near || !r.image.isNull();
+}
+
+int TableRowsView::pictureCount() const
+{
+    return int(
+        std::count_if(m_rows.begin(), m_rows.end(), [](const RowState &r) { return r.near || !r.image.isNull(); }));
 }
 
 TableCellDocument *TableRowsView::documentAt(int row, int column) const
@@ -244,7 +319,12 @@ void TableRowsView::repaintAll()
 
 bool TableRowsView::isPaintPending() const
 {
-    return std::any_of(m_rows.begin(), m_rows.end(), [](const RowState &r) { return r.paintDirty; });
+    if (!isVisible())
+        return false;
+    const QRectF shown = shownRect();
+    const qreal top = shown.top() - kPaintMargin, bottom = shown.bottom() + kPaintMargin;
+    return std::any_of(m_rows.begin(), m_rows.end(),
+                       [&](const RowState &r) { return r.paintDirty && r.y + r.cellsHeight >= top && r.y <= bottom; });
 }
 
 qreal TableRowsView::cellTextTop(size_t row, const TableCellDocument *document) const
@@ -263,19 +343,48 @@ QRectF TableRowsView::cellRect(int row, int column) const
                   document->textHeight() + 2 * kCellPadding);
 }
 
-// Paints rows until the frame's budget is spent; the rest follow in the
-// next frames. Rows of a hidden table wait until it shows.
+// Paints the rows near the shown part until the frame's budget is spent
+// (the rest follow in the next frames), the shown ones first, and lets go
+// of the pictures of rows far from it. Rows of a hidden table wait until it
+// shows.
 void TableRowsView::updatePolish()
 {
     if (!m_table || !isVisible() || !window())
         return;
     const qreal dpr = window()->effectiveDevicePixelRatio();
+    const QRectF shown = shownRect();
+    m_lastShown = shown;
+    const qreal nearTop = shown.top() - kPaintMargin, nearBottom = shown.bottom() + kPaintMargin;
+    const qreal farTop = shown.top() - 2 * kPaintMargin, farBottom = shown.bottom() + 2 * kPaintMargin;
+    bool changed = false;
+    std::vector<size_t> wanted;
+    for (size_t r = 0; r < m_rows.size(); ++r) {
+        RowState &row = m_rows[r];
+        const qreal top = row.y, bottom = row.y + row.cellsHeight + 1;
+        if (bottom < farTop || top > farBottom) {
+            if (row.near || !row.image.isNull()) {
+                row.near = false;
+                row.image = QImage();
+                row.textureDirty = false;
+                row.paintDirty = true;
+                changed = true;
+            }
+            continue;
+        }
+        if (bottom >= nearTop && top <= nearBottom) {
+            row.near = true;
+            if (row.paintDirty)
+                wanted.push_back(r);
+        }
+    }
+    // The shown rows first, then the ones around them.
+    std::stable_partition(wanted.begin(), wanted.end(), [&](size_t r) {
+        return m_rows[r].y + m_rows[r].cellsHeight >= shown.top() && m_rows[r].y <= shown.bottom();
+    });
     QElapsedTimer clock;
     clock.start();
     bool painted = false;
-    for (size_t r = 0; r < m_rows.size(); ++r) {
-        if (!m_rows[r].paintDirty)
-            continue;
+    for (size_t r : wanted) {
         if (painted && clock.elapsed() >= kPaintBudgetMs) {
             continueNextFrame();
             break;
@@ -283,7 +392,7 @@ void TableRowsView::updatePolish()
         paintRow(r, dpr);
         painted = true;
     }
-    if (painted)
+    if (painted || changed)
         update();
 }
 
@@ -354,15 +463,15 @@ QSGNode *TableRowsView::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     for (size_t r = 0; r < m_rows.size(); ++r) {
         RowState &state = m_rows[r];
         RowsNode::Entry &entry = entries[r];
-        if (state.image.isNull()) {
+        if (!state.near || (!entry.node && state.image.isNull())) {
             node->drop(entry);
+            state.uploaded = false;
             state.textureDirty = false;
             continue;
         }
-        const QSizeF size = state.image.deviceIndependentSize();
-        const QRectF rect(0, state.y, size.width(), size.height());
+        const QRectF rect(0, state.y, width(), state.cellsHeight + (state.divider ? 1 : 0));
         // A new scene graph (another window) has none of the textures.
-        if (state.textureDirty || !entry.node) {
+        if ((state.textureDirty || !entry.node) && !state.image.isNull()) {
             QSGTexture *texture = window()->createTextureFromImage(state.image);
             // A node joins the tree only with its texture and place set.
             const bool fresh = !entry.node;
@@ -377,7 +486,10 @@ QSGNode *TableRowsView::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
             delete entry.texture;
             entry.texture = texture;
             state.textureDirty = false;
-        } else if (entry.node->rect() != rect) {
+            state.uploaded = true;
+            // The texture holds the picture now.
+            state.image = QImage();
+        } else if (entry.node && entry.node->rect() != rect) {
             entry.node->setRect(rect);
         }
     }
@@ -386,10 +498,17 @@ QSGNode *TableRowsView::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
 
 void TableRowsView::releaseResources()
 {
-    // The scene graph drops the nodes and their textures; the pictures stay
-    // and go to the next one.
-    for (RowState &row : m_rows)
-        row.textureDirty = true;
+    // The scene graph drops the nodes and their textures: the rows near the
+    // shown part are painted again for the next one.
+    for (RowState &row : m_rows) {
+        row.uploaded = false;
+        row.textureDirty = false;
+        row.image = QImage();
+        row.paintDirty = true;
+    }
+    if (!m_rows.empty())
+        QMetaObject::invokeMethod(
+            this, [this] { polish(); }, Qt::QueuedConnection);
 }
 
 TableRowsView::Hit TableRowsView::hitAt(QPointF point, int onlyRow, int onlyColumn) const

@@ -7,6 +7,12 @@
 // is painted again only when it changes, so a table that grows while the
 // answer streams paints only its new rows.
 //
+// Only rows in or near the part of the window that shows the table have a
+// picture: a row is painted when it comes within `paintMargin` of it, and
+// its picture and texture go when it is twice as far, when the table is
+// hidden and when it leaves the window. A table of thousands of rows thus
+// holds the pictures of a few screens at most.
+//
 // It behaves as the cells' text views would: the mouse selects text within a
 // cell (a double click selects a word), Ctrl+C copies the selection, a click
 // on a link emits linkActivated, and the pointer is an I-beam over text and a
@@ -22,6 +28,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QtQml/qqmlregistration.h>
 
 #include <vector>
@@ -53,6 +60,10 @@ public:
     static constexpr qreal kTrailingSpace = 32;
     // Painting time per frame; rows left over are painted in the next frames.
     static constexpr int kPaintBudgetMs = 4;
+    // Distance beyond the shown part within which rows are painted.
+    static constexpr qreal kPaintMargin = 600;
+    // Height taken as shown when the table is in no window.
+    static constexpr qreal kNoWindowHeight = 1080;
 
     explicit TableRowsView(QQuickItem *parent = nullptr);
     ~TableRowsView() override;
@@ -75,8 +86,12 @@ public:
     Q_INVOKABLE QRectF cellRect(int row, int column) const;
     // The link under a point of this item, or empty.
     Q_INVOKABLE QString linkAt(QPointF point) const;
-    // Whether rows are still to be painted.
+    // Whether rows near the shown part are still to be painted.
     bool isPaintPending() const;
+    // Rows that hold a picture or a texture, or will at the next frame (for
+    // tests and the benchmark).
+    int pictureCount() const;
+    bool hasPicture(int row) const;
 
 signals:
     void tableChanged();
@@ -110,9 +125,11 @@ private:
         qreal y = 0;
         qreal cellsHeight = 0; // without the divider
         bool divider = false;
-        QImage image;
+        QImage image; // painted, until the scene graph takes it as a texture
         bool paintDirty = true;
         bool textureDirty = false;
+        bool near = false; // in or near the shown part: it has a picture
+        bool uploaded = false; // its texture is in the scene graph
     };
     struct Hit
     {
@@ -134,6 +151,9 @@ private:
     void paintRow(size_t row, qreal dpr);
     void repaintAll();
     void continueNextFrame();
+    QRectF shownRect() const;
+    void onFrame();
+    void dropPictures();
     TableCellDocument *documentAt(int row, int column) const;
     qreal cellTextTop(size_t row, const TableCellDocument *document) const;
     Hit hitAt(QPointF point, int onlyRow = -1, int onlyColumn = -1) const;
@@ -160,6 +180,9 @@ private:
     QString m_pressedLink;
     QString m_hoveredLink;
     QMetaObject::Connection m_nextFrame;
+    QPointer<QQuickWindow> m_window;
+    QMetaObject::Connection m_frame;
+    QRectF m_lastShown;
 };
 
 } // namespace ploq::formatting

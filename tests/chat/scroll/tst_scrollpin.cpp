@@ -147,6 +147,14 @@ private slots:
         s->flick->setProperty("contentY", bottomY(s->flick) - 4);
         reader.endUserScroll();
         QVERIFY(pin.isPinnedToBottom());
+
+        // A page up from the bottom moves away from it: unpinned.
+        QTRY_VERIFY_WITH_TIMEOUT(!reader.isUserScrolling(), 1000);
+        s->flick->setProperty("contentY", bottomY(s->flick));
+        reader.beginUserScroll();
+        s->flick->setProperty("contentY", bottomY(s->flick) - 300);
+        reader.endUserScroll();
+        QVERIFY(!pin.isPinnedToBottom());
     }
 
     void boundsChangesDuringTheSettleTimeStillReport()

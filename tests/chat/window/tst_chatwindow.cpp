@@ -23,6 +23,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QWheelEvent>
 
 namespace {
@@ -105,6 +106,115 @@ private:
                 return item;
         }
         return nullptr;
+    }
+
+    // The list's viewport in the scene.
+    QRectF viewport() const
+    {
+        QQuickItem *l = list();
+        return l->mapRectToScene(QRectF(0, 0, l->width(), l->height()));
+    }
+    static QRectF sceneRect(QQuickItem *item)
+    {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
+    // The delegate (turn) of a row of the list, when it has one.
+    QQuickItem *turnAt(int row) const
+    {
+        QQuickItem *item = nullptr;
+        QMetaObject::invokeMethod(list(), "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, row));
+        return item;
+    }
+    // Where the conversation's true end is: the bottom of the last turn, then
+    // the anchor and the inset below it.
+    qreal trueEndError() const
+    {
+        QQuickItem *last = turnAt(list()->property("count").toInt() - 1);
+        if (!last)
+            return 1e9;
+        const qreal bottom = sceneRect(last).bottom() + list()->property("bottomMargin").toReal();
+        return bottom - viewport().bottom();
+    }
+    // Checks that every answer in the viewport draws something in each band
+    // of 90 points of what it shows there: no answer row is blank, whole or
+    // in part. Empty when all are drawn, else what is not.
+    QString blankAnswers() const
+    {
+        const QImage image = w->window()->grabWindow();
+        const qreal dpr = image.devicePixelRatio();
+        const QRectF port = viewport();
+        QStringList blank;
+        for (QQuickItem *row : w->findAll(QStringLiteral("responseRow"))) {
+            if (!row->isVisible() || !row->property("hasResponse").toBool())
+                continue;
+            auto *view = row->findChild<QQuickItem *>(QStringLiteral("answerView"));
+            const QRectF shown = sceneRect(row) & port;
+            if (!view || shown.height() < 80)
+                continue;
+            const QRectF drawn = sceneRect(view) & port;
+            const int index = row->property("rowIndex").toInt();
+            if (drawn.height() < std::min<qreal>(40, shown.height() - 60)) {
+                blank << QStringLiteral("row %1: view %2 high in a row showing %3")
+                             .arg(index)
+                             .arg(drawn.height())
+                             .arg(shown.height());
+                continue;
+            }
+            for (qreal top = drawn.top(); top + 60 <= drawn.bottom(); top += 90) {
+                const QRect band = QRectF(drawn.left(), top, drawn.width(), std::min<qreal>(90, drawn.bottom() - top))
+                                       .toAlignedRect();
+                const QRect px(int(band.x() * dpr), int(band.y() * dpr), int(band.width() * dpr),
+                               int(band.height() * dpr));
+                const QRgb background = image.pixel(px.topRight() - QPoint(1, 0));
+                int ink = 0;
+                for (int y = px.top(); y <= px.bottom() && ink < 20; ++y) {
+                    const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+                    for (int x = std::max(0, px.left()); x <= std::min(image.width() - 1, px.right()); ++x) {
+                        const QRgb c = line[x];
+                        if (std::abs(qRed(c) - qRed(background)) + std::abs(qGreen(c) - qGreen(background))
+                                + std::abs(qBlue(c) - qBlue(background))
+                            > 60)
+                            ++ink;
+                    }
+                }
+                if (ink < 20) {
+                    blank << QStringLiteral("row %1: nothing drawn in %2..%3").arg(index).arg(top).arg(band.bottom());
+                    break;
+                }
+            }
+        }
+        if (!blank.isEmpty() && qEnvironmentVariableIsSet("PLOQ_TEST_SAVE_BLANK"))
+            image.save(qEnvironmentVariable("PLOQ_TEST_SAVE_BLANK"));
+        return blank.join(u"; ");
+    }
+    void press(int key)
+    {
+        list()->forceActiveFocus();
+        QTest::keyClick(w->window(), Qt::Key(key));
+    }
+    void wheel(int notches, QQuickItem *target = nullptr)
+    {
+        QQuickItem *l = target ? target : list();
+        const QPointF pos = l->mapToScene(QPointF(l->width() / 2, l->height() / 3));
+        for (int i = 0; i < notches; ++i) {
+            QWheelEvent event(pos, w->window()->mapToGlobal(pos), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QGuiApplication::sendEvent(w->window(), &event);
+            QTest::qWait(20);
+        }
+    }
+    // A stored chat of four long answers with code, tables and formulas.
+    ChatSession *storeLongChat()
+    {
+        return SampleConversation::storeAnswers(
+            h->context(),
+            {SampleConversation::longAnswer(20000, 1), SampleConversation::longAnswer(26000, 2),
+             SampleConversation::longAnswer(32000, 3), SampleConversation::longAnswer(30000, 4)});
+    }
+    void open(ChatSession *session)
+    {
+        h->vm().setCurrentChatSession(session);
+        h->vm().loadSessionMessages(session);
     }
     QQuickItem *editorArea() const { return w->find(QStringLiteral("promptTextArea")); }
     void focusEditor()
@@ -201,6 +311,107 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(distanceFromBottom() < 2, 5000);
         auto *pin = w->home()->findChild<ChatScrollPin *>();
         QVERIFY(pin && pin->isPinnedToBottom());
+    }
+
+    // A long answer streamed at a steady pace: once it ends, its last piece
+    // is drawn at the bottom of the list and the view holds all of it.
+    void longStreamEndsDrawnToItsLastPiece()
+    {
+        QVERIFY(m_standIn->setOptions({{"pieceDelay", 0.004}, {"pieceSize", 24}}));
+        askAndWait(QStringLiteral("everything please #standin:long=30000"));
+        const QString answer = h->vm().queryAnswer()->at(0).response.value_or(QString());
+        QCOMPARE(answer.size(), 30000);
+        QQuickItem *view = w->find(QStringLiteral("answerView"));
+        QVERIFY(view);
+        auto *stack = stackIn(view);
+        QVERIFY(stack);
+        // The view's pieces hold the whole text: its last words are in the last piece.
+        ploq::formatting::PiecesModel *pieces = stack->model();
+        QTRY_VERIFY_WITH_TIMEOUT(pieces->rowCount() > 0 && !stack->isCatchingUp(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(std::abs(trueEndError()) < 3, 20000);
+        // The last piece with content holds the answer's last word (the text
+        // ends inside a code block here), and it is drawn in the list's view.
+        int last = -1;
+        const auto lastShown = [&] {
+            for (last = pieces->rowCount() - 1; last >= 0; --last) {
+                const QModelIndex index = pieces->index(last);
+                const QString shown
+                    = QTextDocumentFragment::fromHtml(index.data(ploq::formatting::PiecesModel::HtmlRole).toString())
+                          .toPlainText()
+                          .remove(QChar(0x200b))
+                    + index.data(ploq::formatting::PiecesModel::CodeRole).toString()
+                    + index.data(ploq::formatting::PiecesModel::TexRole).toString();
+                if (!shown.trimmed().isEmpty())
+                    return shown.trimmed();
+            }
+            return QString();
+        };
+        const QString lastWord = answer.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts).last();
+        QTRY_VERIFY2_WITH_TIMEOUT(lastShown().endsWith(lastWord),
+                                  qPrintable(lastShown().right(100) + QStringLiteral(" / ") + lastWord), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!stack->isCatchingUp() && std::abs(trueEndError()) < 3, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(stack->itemAt(last) && stack->itemAt(last)->isVisible(), 20000);
+        QVERIFY(viewport().contains(sceneRect(stack->itemAt(last)).center()));
+        QTRY_VERIFY2_WITH_TIMEOUT(blankAnswers().isEmpty(), qPrintable(blankAnswers()), 10000);
+        // The view is as tall as its pieces.
+        QVERIFY(view->height() >= stack->rowY(pieces->rowCount() - 1) + stack->rowHeight(pieces->rowCount() - 1) - 1);
+    }
+
+    // A stored chat of long answers, opened after another one, then walked
+    // from the top to the bottom and back: every answer shows its text at
+    // every stop, and End, Home and the page keys land where they should.
+    void longAnswersStayDrawnWhenReopenedAndScrolled()
+    {
+        ChatSession *longChat = storeLongChat();
+        ChatSession *other = SampleConversation::store(h->context(), 3, QStringLiteral("Short"));
+        open(longChat);
+        QTRY_VERIFY(list());
+        QTRY_VERIFY_WITH_TIMEOUT(std::abs(trueEndError()) < 3, 15000);
+        open(other);
+        QTRY_COMPARE(list()->property("count").toInt(), 3);
+        open(longChat);
+        QTRY_COMPARE(list()->property("count").toInt(), 4);
+        QTRY_VERIFY_WITH_TIMEOUT(std::abs(trueEndError()) < 3, 15000);
+        QTRY_VERIFY2_WITH_TIMEOUT(blankAnswers().isEmpty(), qPrintable(blankAnswers()), 10000);
+
+        press(Qt::Key_Home);
+        QTRY_VERIFY_WITH_TIMEOUT(turnAt(0) && std::abs(sceneRect(turnAt(0)).top() - viewport().top()) < 3, 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(blankAnswers().isEmpty(), qPrintable(blankAnswers()), 10000);
+        // Page by page to the end: each page moves what is shown by one page
+        // (an item seen before and after the step moved by exactly that).
+        const qreal page = list()->height() * 0.9;
+        int stops = 0;
+        while (std::abs(trueEndError()) > 3 && stops < 400) {
+            QQuickItem *seen = nullptr;
+            qreal seenY = 0;
+            for (QQuickItem *turn :
+                 w->findAll(QStringLiteral("userQueryRow")) + w->findAll(QStringLiteral("answerActions"))) {
+                const QRectF r = sceneRect(turn);
+                if (turn->isVisible() && r.top() > viewport().top() + page && r.bottom() < viewport().bottom()) {
+                    seen = turn;
+                    seenY = r.top();
+                }
+            }
+            press(Qt::Key_PageDown);
+            ++stops;
+            QTRY_VERIFY2_WITH_TIMEOUT(blankAnswers().isEmpty(), qPrintable(blankAnswers()), 10000);
+            if (seen && std::abs(trueEndError()) > 3) {
+                QVERIFY2(std::abs(sceneRect(seen).top() - (seenY - page)) < 3,
+                         qPrintable(QStringLiteral("stop %1: moved %2, not %3")
+                                        .arg(stops)
+                                        .arg(seenY - sceneRect(seen).top())
+                                        .arg(page)));
+            }
+        }
+        QVERIFY2(stops > 10, qPrintable(QString::number(stops)));
+        QVERIFY(stops < 400);
+        for (int i = 0; i < 8; ++i) {
+            press(Qt::Key_PageUp);
+            QTRY_VERIFY2_WITH_TIMEOUT(blankAnswers().isEmpty(), qPrintable(blankAnswers()), 10000);
+        }
+        press(Qt::Key_End);
+        QTRY_VERIFY_WITH_TIMEOUT(std::abs(trueEndError()) < 3, 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(blankAnswers().isEmpty(), qPrintable(blankAnswers()), 10000);
     }
 
     void scrollingUpWhileStreamingStaysPut()

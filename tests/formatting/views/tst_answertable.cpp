@@ -124,6 +124,7 @@ private slots:
     void rowsOutliveTheirTable();
     void longWordWrapsBeforeOtherWordsBreak();
     void mathInCellsIsTypeset();
+    void onlyRowsNearTheViewHavePictures();
 };
 
 void TestAnswerTable::initTestCase()
@@ -327,6 +328,52 @@ void TestAnswerTable::rowsOutliveTheirTable()
     rows->polish();
     host.grabViewport();
     QCOMPARE(rows->linkAt(QPointF(20, 20)), QString());
+}
+
+// A long table holds pictures only for the rows in or near the part of the
+// window that shows it: none far below, the shown rows painted as the view
+// scrolls, and none once the table is hidden.
+void TestAnswerTable::onlyRowsNearTheViewHavePictures()
+{
+    AnswerHost host({640, false, 16, false, 600});
+    QString error;
+    QVERIFY2(host.load(&error), qPrintable(error));
+    QString text = QStringLiteral("Intro.\n\n| Name | Notes | Year |\n|---|---|---|\n");
+    for (int i = 0; i < 2000; ++i)
+        text += QStringLiteral("| row %1 | some *notes* for %1 | %2 |\n").arg(i).arg(1900 + i % 100);
+    host.setText(text);
+    host.settle(200, 20000);
+    TableRowsView *rows = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((rows = rowsOf(host)) && rows->isVisible() && !rows->isPaintPending(), 20000);
+    const int total = int(rows->table()->rowData().size());
+    QCOMPARE(total, 2001);
+    // At the top: the first rows have pictures, the far ones none.
+    host.scrollTo(0);
+    QTRY_VERIFY(!rows->isPaintPending());
+    QVERIFY(rows->hasPicture(0));
+    QVERIFY(!rows->hasPicture(total - 1));
+    QVERIFY2(rows->pictureCount() < 200, qPrintable(QString::number(rows->pictureCount())));
+
+    // Halfway down: the rows there are painted and drawn, the first are let go.
+    const int middle = total / 2;
+    const qreal middleY = rows->mapToItem(host.answerView(), rows->cellRect(middle, 0).topLeft()).y();
+    host.scrollTo(middleY - 100);
+    QTRY_VERIFY(!rows->isPaintPending());
+    QTRY_VERIFY(rows->hasPicture(middle));
+    QVERIFY(!rows->hasPicture(0));
+    QVERIFY(!rows->hasPicture(total - 1));
+    QVERIFY2(rows->pictureCount() < 200, qPrintable(QString::number(rows->pictureCount())));
+    const QImage shown = host.grabViewport();
+    const qreal dpr = shown.devicePixelRatio();
+    const QRectF cell = rows->mapRectToScene(rows->cellRect(middle, 0));
+    const QRectF px(cell.x() * dpr, cell.y() * dpr, cell.width() * dpr, cell.height() * dpr);
+    QVERIFY(inkIn(shown, px, shown.pixel(1, 1)) > 10);
+
+    // Hidden (its row scrolled away, the chat left): no pictures at all.
+    rows->setVisible(false);
+    QCOMPARE(rows->pictureCount(), 0);
+    rows->setVisible(true);
+    QTRY_VERIFY(rows->hasPicture(middle));
 }
 
 PLOQ_TEST_MAIN(TestAnswerTable)

@@ -262,3 +262,68 @@ PLOQ_SHOOT_STATE(
         shoot.wait(800);
         return true;
     });
+
+PLOQ_SHOOT_STATE(
+    chatLongReopened, "chat-long-reopened",
+    "A stored chat of four long answers, opened after another chat and scrolled to its end",
+    [](ShootSetup &setup) {
+        skipNotice(setup);
+        PersistenceController store(setup.storeFolder);
+        QStringList answers;
+        for (int i = 0; i < 4; ++i)
+            answers << SampleConversation::longAnswer(20000 + 4000 * i, i + 1);
+        SampleConversation::storeAnswers(store.viewContext(), answers);
+        SampleConversation::store(store.viewContext(), 2, QStringLiteral("Short"));
+    },
+    [](Shoot &shoot) {
+        if (!homeReady(shoot))
+            return false;
+        HomeScreenViewModel *vm = engine(shoot);
+        const QList<ChatSession *> sessions = vm->context()->fetchSessionsNewestFirst();
+        if (sessions.size() < 2)
+            return false;
+        // The short chat first, then the long one: its rows are made anew.
+        vm->setCurrentChatSession(sessions.first());
+        vm->loadSessionMessages(sessions.first());
+        shoot.wait(800);
+        vm->setCurrentChatSession(sessions.last());
+        vm->loadSessionMessages(sessions.last());
+        QQuickItem *list = nullptr;
+        if (!shoot.waitFor([&] { return (list = findVisible(shoot, QStringLiteral("conversationList"))); }))
+            return false;
+        shoot.wait(1500);
+        list->forceActiveFocus();
+        QTest::keyClick(shoot.window(), Qt::Key_End);
+        shoot.wait(1500);
+        return true;
+    });
+
+PLOQ_SHOOT_STATE(
+    table5000, "table-5000", "An answer holding a table of 5,000 rows, scrolled into its middle",
+    [](ShootSetup &setup) {
+        skipNotice(setup);
+        PersistenceController store(setup.storeFolder);
+        QString table = QStringLiteral("Here are the measurements:\n\n| Sample | Reading | Note |\n|---|---|---|\n");
+        for (int i = 0; i < 5000; ++i)
+            table += QStringLiteral("| sample %1 | %2.%3 | *checked* |\n").arg(i + 1).arg(i % 97).arg(i % 10);
+        SampleConversation::storeAnswers(store.viewContext(), {table}, QStringLiteral("A long table"));
+    },
+    [](Shoot &shoot) {
+        if (!homeReady(shoot))
+            return false;
+        HomeScreenViewModel *vm = engine(shoot);
+        const QList<ChatSession *> sessions = vm->context()->fetchSessionsNewestFirst();
+        if (sessions.isEmpty())
+            return false;
+        vm->setCurrentChatSession(sessions.first());
+        vm->loadSessionMessages(sessions.first());
+        QQuickItem *list = nullptr;
+        if (!shoot.waitFor([&] { return (list = findVisible(shoot, QStringLiteral("conversationList"))); }))
+            return false;
+        shoot.wait(1500);
+        for (ChatScrollPin *pin : shoot.window()->findChildren<ChatScrollPin *>())
+            pin->setPinnedToBottom(false);
+        list->setProperty("contentY", list->property("contentY").toReal() - 60000);
+        shoot.wait(1500);
+        return true;
+    });

@@ -1,0 +1,197 @@
+#include "conversationscroller.h"
+
+#include "chatscrollpin.h"
+#include "scrollactivityreader.h"
+
+#include <QGuiApplication>
+#include <QStyleHints>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// ListView.PositionMode
+constexpr int kBeginning = 0;
+constexpr int kEnd = 2;
+} // namespace
+
+ConversationScroller::ConversationScroller(QObject *parent)
+    : QObject(parent)
+{
+}
+
+ConversationScroller::~ConversationScroller()
+{
+    if (m_view)
+        m_view->removeEventFilter(this);
+}
+
+void ConversationScroller::setView(QQuickItem *view)
+{
+    if (m_view == view)
+        return;
+    if (m_view)
+        m_view->removeEventFilter(this);
+    m_view = view;
+    if (m_view)
+        m_view->installEventFilter(this);
+    emit viewChanged();
+}
+
+void ConversationScroller::setReader(ScrollActivityReader *reader)
+{
+    if (m_reader == reader)
+        return;
+    if (m_reader)
+        m_reader->setGeometry(nullptr);
+    m_reader = reader;
+    if (m_reader)
+        m_reader->setGeometry(this);
+    emit readerChanged();
+}
+
+int ConversationScroller::count() const
+{
+    return m_view ? m_view->property("count").toInt() : 0;
+}
+
+QQuickItem *ConversationScroller::itemAt(int row) const
+{
+    QQuickItem *item = nullptr;
+    if (m_view && row >= 0)
+        QMetaObject::invokeMethod(m_view, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, row));
+    return item;
+}
+
+qreal ConversationScroller::contentY() const
+{
+    return m_view ? m_view->property("contentY").toReal() : 0;
+}
+
+void ConversationScroller::setContentY(qreal y)
+{
+    if (m_view && y != contentY())
+        m_view->setProperty("contentY", y);
+}
+
+void ConversationScroller::layoutNow()
+{
+    if (m_view)
+        QMetaObject::invokeMethod(m_view, "forceLayout");
+}
+
+std::optional<qreal> ConversationScroller::trueStart() const
+{
+    if (QQuickItem *first = itemAt(0))
+        return first->y() - m_view->property("topMargin").toReal();
+    return std::nullopt;
+}
+
+std::optional<qreal> ConversationScroller::trueEnd() const
+{
+    QQuickItem *last = itemAt(count() - 1);
+    if (!last)
+        return std::nullopt;
+    const qreal end = last->y() + last->height() + m_view->property("bottomMargin").toReal() - m_view->height();
+    return std::max(end, trueStart().value_or(estimatedStart()));
+}
+
+qreal ConversationScroller::estimatedStart() const
+{
+    return m_view->property("originY").toReal() - m_view->property("topMargin").toReal();
+}
+
+qreal ConversationScroller::estimatedEnd() const
+{
+    return std::max(estimatedStart(), m_view->property("originY").toReal() + m_view->property("contentHeight").toReal()
+                                          + m_view->property("bottomMargin").toReal() - m_view->height());
+}
+
+void ConversationScroller::toEnd()
+{
+    if (!m_view)
+        return;
+    const int n = count();
+    if (n == 0) {
+        setContentY(estimatedStart());
+        return;
+    }
+    // Making the last row may change the rows around it; twice settles it.
+    for (int pass = 0; pass < 3; ++pass) {
+        if (!trueEnd())
+            QMetaObject::invokeMethod(m_view, "positionViewAtIndex", Q_ARG(int, n - 1), Q_ARG(int, kEnd));
+        layoutNow();
+        const std::optional<qreal> end = trueEnd();
+        if (!end)
+            continue;
+        if (std::abs(*end - contentY()) < 0.5)
+            break;
+        setContentY(*end);
+    }
+}
+
+void ConversationScroller::toStart()
+{
+    if (!m_view || count() == 0)
+        return;
+    for (int pass = 0; pass < 3; ++pass) {
+        if (!trueStart())
+            QMetaObject::invokeMethod(m_view, "positionViewAtIndex", Q_ARG(int, 0), Q_ARG(int, kBeginning));
+        layoutNow();
+        const std::optional<qreal> start = trueStart();
+        if (!start)
+            continue;
+        if (std::abs(*start - contentY()) < 0.5)
+            break;
+        setContentY(*start);
+    }
+}
+
+void ConversationScroller::scrollBy(qreal dy)
+{
+    if (!m_view || dy == 0)
+        return;
+    if (count() == 0) {
+        setContentY(estimatedStart());
+        return;
+    }
+    qreal target = contentY() + dy;
+    // A bound the view has not made is no bound: move, let the view make the
+    // rows there, then clamp to what they say.
+    if (const std::optional<qreal> end = trueEnd(); end && dy > 0)
+        target = std::min(target, std::max(*end, contentY()));
+    if (const std::optional<qreal> start = trueStart(); start && dy < 0)
+        target = std::max(target, std::min(*start, contentY()));
+    setContentY(target);
+    layoutNow();
+    if (const std::optional<qreal> end = trueEnd(); end && dy > 0 && contentY() > *end)
+        setContentY(*end);
+    if (const std::optional<qreal> start = trueStart(); start && dy < 0 && contentY() < *start)
+        setContentY(*start);
+}
+
+qreal ConversationScroller::distanceFromEnd() const
+{
+    if (!m_view)
+        return 0;
+    return trueEnd().value_or(estimatedEnd()) - contentY();
+}
+
+bool ConversationScroller::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_view || event->type() != QEvent::Wheel)
+        return false;
+    auto *wheel = static_cast<QWheelEvent *>(event);
+    qreal dy = 0;
+    if (!wheel->pixelDelta().isNull())
+        dy = -wheel->pixelDelta().y();
+    else
+        dy = -wheel->angleDelta().y() / 120.0 * QGuiApplication::styleHints()->wheelScrollLines() * kLineStep;
+    if (dy == 0)
+        return false;
+    if (m_reader)
+        m_reader->wheelMoved();
+    scrollBy(dy);
+    wheel->accept();
+    return true;
+}
