@@ -103,8 +103,9 @@ qreal ConversationScroller::estimatedStart() const
 
 qreal ConversationScroller::estimatedEnd() const
 {
-    return std::max(estimatedStart(), m_view->property("originY").toReal() + m_view->property("contentHeight").toReal()
-                                          + m_view->property("bottomMargin").toReal() - m_view->height());
+    return std::max(estimatedStart(),
+                    m_view->property("originY").toReal() + m_view->property("contentHeight").toReal()
+                        + m_view->property("bottomMargin").toReal() - m_view->height());
 }
 
 void ConversationScroller::toEnd()

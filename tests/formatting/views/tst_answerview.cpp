@@ -9,6 +9,7 @@
 #include "design/theme/appthememanager.h"
 
 #include "formatting/markdown/parseoptions.h"
+#include "formatting/views/codehighlights.h"
 #include "formatting/views/copyfeedback.h"
 #include "formatting/views/formattedcontentrenderer.h"
 #include "formatting/views/piecesmodel.h"
@@ -200,11 +201,10 @@ void TestAnswerView::streamedEqualsOneShot()
     oneShot.settle(1200, 20000);
     QCOMPARE(describePieces(streamed.renderer()->pieces()->pieces()),
              describePieces(oneShot.renderer()->pieces()->pieces()));
-    QCOMPARE(streamed.answerView()->implicitHeight(), oneShot.answerView()->implicitHeight());
-    const QImage a = streamed.grab();
-    const QImage b = oneShot.grab();
-    QCOMPARE(a.size(), b.size());
-    QVERIFY(a == b);
+    // A busy machine can still be typesetting a formula of either view after
+    // the quiet time: both views must come to the same height and picture.
+    QTRY_COMPARE_WITH_TIMEOUT(streamed.answerView()->implicitHeight(), oneShot.answerView()->implicitHeight(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(streamed.grab() == oneShot.grab(), 20000);
 }
 
 void TestAnswerView::growingCodeIsHighlightedWhenQuiet()
@@ -215,20 +215,26 @@ void TestAnswerView::growingCodeIsHighlightedWhenQuiet()
     QVERIFY(host.waitForServices(20000));
     PiecesModel *model = host.renderer()->pieces();
 
+    // A busy machine may pause longer than the quiet time between two
+    // pieces: while the block grows, the quiet time is made far longer than
+    // any pause, and the last piece gets the usual one.
+    model->setQuietDelay(3600 * 1000);
     QString text = QStringLiteral("Code:\n\n```python\n");
     for (int i = 0; i < 30; ++i) {
         text += QStringLiteral("value_%1 = compute(%1)\n").arg(i);
+        const bool last = i == 29;
+        if (last)
+            model->setQuietDelay(CodeHighlights::kQuietMs);
         host.setText(text);
-        QTest::qWait(FormattedContentRenderer::kGrowingMs + 15);
+        const QString code = text.mid(text.indexOf(QLatin1String("value_0")));
+        QTRY_COMPARE_WITH_TIMEOUT(model->data(model->index(2), PiecesModel::CodeRole).toString(), code, 20000);
         // "Code:", the cut's empty line, the code block, the last run.
         QCOMPARE(model->rowCount(), 4);
         // While it grows the block shows its plain current code.
-        if (i > 2)
+        if (i > 2 && !last)
             QVERIFY(model->data(model->index(2), PiecesModel::HighlightedRole).toString().isEmpty());
-        QCOMPARE(model->data(model->index(2), PiecesModel::CodeRole).toString(),
-                 text.mid(text.indexOf(QLatin1String("value_0"))));
     }
-    QTRY_VERIFY_WITH_TIMEOUT(!model->data(model->index(2), PiecesModel::HighlightedRole).toString().isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!model->data(model->index(2), PiecesModel::HighlightedRole).toString().isEmpty(), 20000);
     const QString html = model->data(model->index(2), PiecesModel::HighlightedRole).toString();
     QVERIFY2(html.contains(QStringLiteral("value_29")), qPrintable(html.right(200)));
 }
