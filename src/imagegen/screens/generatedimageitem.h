@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QImage>
 #include "imagegen/screens/generatedimagepresenter.h"
+#include <QImage>
 
 #include <QPointer>
 #include <QQuickPaintedItem>

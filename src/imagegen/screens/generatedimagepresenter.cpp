@@ -17,8 +17,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QSaveFile>
 #include <QLoggingCategory>
+#include <QSaveFile>
 #include <QUuid>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -44,9 +44,8 @@ GeneratedImagePresenter::SavePanel &savePanel()
 
 GeneratedImagePresenter::Opener &opener()
 {
-    static GeneratedImagePresenter::Opener open = [](const QString &path) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-    };
+    static GeneratedImagePresenter::Opener open
+        = [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     return open;
 }
 
@@ -100,8 +99,8 @@ void GeneratedImagePresenter::setPendingFrom(AIImagenerationViewModel *vm)
     disconnect(m_pendingConnection);
     m_pendingFrom = vm;
     if (vm)
-        m_pendingConnection
-            = connect(vm, &AIImagenerationViewModel::pendingResultChanged, this, &GeneratedImagePresenter::refreshPending);
+        m_pendingConnection = connect(vm, &AIImagenerationViewModel::pendingResultChanged, this,
+                                      &GeneratedImagePresenter::refreshPending);
     refreshPending();
 }
 

@@ -64,19 +64,18 @@ PLOQ_SHOOT_STATE(imageGenerating, "image-generating", "A run under way: the pend
                      return true;
                  });
 
-PLOQ_SHOOT_STATE(imageResult, "image-result", "A stored image session shown after its run", prepare,
-                 [](Shoot &shoot) {
-                     AIImagenerationViewModel *vm = openGenerator(shoot);
-                     if (!vm)
-                         return false;
-                     vm->handleGeneration();
-                     if (!shoot.waitFor([&] { return visible(shoot, QStringLiteral("imageResultScreen")); }, 30000))
-                         return false;
-                     if (!shoot.waitFor([&] { return visible(shoot, QStringLiteral("imagePreview")); }, 10000))
-                         return false;
-                     shoot.wait(300);
-                     return true;
-                 });
+PLOQ_SHOOT_STATE(imageResult, "image-result", "A stored image session shown after its run", prepare, [](Shoot &shoot) {
+    AIImagenerationViewModel *vm = openGenerator(shoot);
+    if (!vm)
+        return false;
+    vm->handleGeneration();
+    if (!shoot.waitFor([&] { return visible(shoot, QStringLiteral("imageResultScreen")); }, 30000))
+        return false;
+    if (!shoot.waitFor([&] { return visible(shoot, QStringLiteral("imagePreview")); }, 10000))
+        return false;
+    shoot.wait(300);
+    return true;
+});
 
 PLOQ_SHOOT_STATE(imageFailedAlert, "image-failed-alert", "A failed run: the fixed error alert over the kept inputs",
                  prepare, [](Shoot &shoot) {
