@@ -818,6 +818,10 @@ with formatting</source>
         <translation>تصدير المحادثة</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>تعذّر تحميل الصورة</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>العائلات</translation>
     </message>

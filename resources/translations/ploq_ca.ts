@@ -818,6 +818,10 @@ amb format</translation>
         <translation>Exporta el xat</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>No s'ha pogut carregar la imatge</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>Famílies</translation>
     </message>

@@ -818,6 +818,10 @@ s formátováním</translation>
         <translation>Exportovat chat</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>Obrázek se nepodařilo načíst</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>Rodiny</translation>
     </message>

@@ -818,6 +818,10 @@ with formatting</translation>
         <translation>Export Chat</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>Failed to load image</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>Families</translation>
     </message>

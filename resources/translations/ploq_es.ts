@@ -818,6 +818,10 @@ con formato</translation>
         <translation>Exportar chat</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>No se pudo cargar la imagen</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>Familias</translation>
     </message>

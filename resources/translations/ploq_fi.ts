@@ -818,6 +818,10 @@ muotoiluineen</translation>
         <translation>Vie chat</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>Kuvan lataaminen epäonnistui</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>Perheet</translation>
     </message>

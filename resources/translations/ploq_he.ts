@@ -818,6 +818,10 @@ with formatting</source>
         <translation>ייצוא צ'אט</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>טעינת התמונה נכשלה</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>משפחות</translation>
     </message>

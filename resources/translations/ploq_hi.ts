@@ -818,6 +818,10 @@ with formatting</source>
         <translation>चैट एक्सपोर्ट करें</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>छवि लोड नहीं हो सकी</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>परिवार</translation>
     </message>

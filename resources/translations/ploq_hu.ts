@@ -818,6 +818,10 @@ formázással</translation>
         <translation>Csevegés exportálása</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>A kép nem tölthető be</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>Családok</translation>
     </message>

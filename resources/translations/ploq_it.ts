@@ -818,6 +818,10 @@ con formattazione</translation>
         <translation>Esporta chat</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>Impossibile caricare l'immagine</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>Famiglie</translation>
     </message>

@@ -818,6 +818,10 @@ with formatting</source>
         <translation>チャットを書き出す</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>画像を読み込めませんでした</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>家族</translation>
     </message>

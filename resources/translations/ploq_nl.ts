@@ -818,6 +818,10 @@ met opmaak</translation>
         <translation>Chat exporteren</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>Afbeelding kan niet worden geladen</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>Gezinnen</translation>
     </message>

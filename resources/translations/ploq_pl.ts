@@ -818,6 +818,10 @@ z formatowaniem</translation>
         <translation>Eksportuj czat</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>Nie udało się wczytać obrazu</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>Rodziny</translation>
     </message>

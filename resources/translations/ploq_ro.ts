@@ -818,6 +818,10 @@ cu formatare</translation>
         <translation>Exportă chatul</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>Imaginea nu a putut fi încărcată</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>Familii</translation>
     </message>

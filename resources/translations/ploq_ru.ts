@@ -818,6 +818,10 @@ with formatting</source>
         <translation>Экспорт чата</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>Не удалось загрузить изображение</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>Семьи</translation>
     </message>

@@ -818,6 +818,10 @@ med formatering</translation>
         <translation>Exportera chatt</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>Det gick inte att läsa in bilden</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>Familjer</translation>
     </message>

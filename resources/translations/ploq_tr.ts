@@ -818,6 +818,10 @@ düzenlenebilir belge</translation>
         <translation>Sohbeti Dışa Aktar</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>Görsel yüklenemedi</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>Aileler</translation>
     </message>

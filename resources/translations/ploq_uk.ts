@@ -818,6 +818,10 @@ with formatting</source>
         <translation>Експорт чату</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>Не вдалося завантажити зображення</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>Родини</translation>
     </message>

@@ -818,6 +818,10 @@ có định dạng</translation>
         <translation>Xuất cuộc trò chuyện</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>Không thể tải ảnh</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>Gia đình</translation>
     </message>

@@ -67,7 +67,7 @@ Rectangle {
             objectName: "imagePending"
             anchors.fill: parent
             anchors.margins: root.imageInset
-            visible: !root.presenter.hasImage
+            visible: root.presenter.hasRecord && !root.presenter.hasImage && !root.presenter.imageFailed
             radius: 16
             color: Theme.underPageBackground
 
@@ -76,6 +76,15 @@ Rectangle {
                 anchors.centerIn: parent
                 visible: parent.visible
             }
+        }
+        Text {
+            objectName: "imageFailedText"
+            anchors.centerIn: parent
+            visible: root.presenter.imageFailed
+            text: Tr.t("Failed to load image")
+            font.family: Theme.fontMedium
+            font.pixelSize: 15
+            color: Theme.customLabelColor
         }
         GeneratedImageItem {
             id: preview

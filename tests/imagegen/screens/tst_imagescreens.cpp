@@ -187,7 +187,8 @@ private slots:
         openAndType();
         find(QStringLiteral("imageGeneratorScreen"))->setProperty("isConnected", false);
         click(find(QStringLiteral("generateButton")));
-        QTRY_VERIFY(m_app->window()->findChild<QObject *>(QStringLiteral("offlineAlert"))->property("visible").toBool());
+        QTRY_VERIFY(
+            m_app->window()->findChild<QObject *>(QStringLiteral("offlineAlert"))->property("visible").toBool());
         QVERIFY(!vm()->isGenerating());
         QVERIFY(!vm()->hasPendingResult());
         QCOMPARE(imagePosts(), 0);
