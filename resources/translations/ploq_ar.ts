@@ -918,6 +918,10 @@ with formatting</source>
         <translation>فشل التصدير</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>تعذّر تحميل الصورة</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>العائلات</translation>
     </message>

@@ -918,6 +918,10 @@ amb format</translation>
         <translation>No s'ha pogut exportar</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>No s'ha pogut carregar la imatge</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>Famílies</translation>
     </message>

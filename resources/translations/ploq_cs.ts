@@ -918,6 +918,10 @@ s formátováním</translation>
         <translation>Export se nezdařil</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>Obrázek se nepodařilo načíst</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>Rodiny</translation>
     </message>

@@ -918,6 +918,10 @@ med formatering</translation>
         <translation>Eksporten mislykkedes</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>Billedet kunne ikke indlæses</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>Familier</translation>
     </message>

@@ -918,6 +918,10 @@ mit Formatierung</translation>
         <translation>Export fehlgeschlagen</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>Bild konnte nicht geladen werden</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>Familien</translation>
     </message>

@@ -918,6 +918,10 @@ with formatting</source>
         <translation>Η εξαγωγή απέτυχε</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>Δεν ήταν δυνατή η φόρτωση της εικόνας</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>Οικογένειες</translation>
     </message>

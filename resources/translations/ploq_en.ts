@@ -918,6 +918,10 @@ with formatting</translation>
         <translation>Export Failed</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>Failed to load image</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>Families</translation>
     </message>

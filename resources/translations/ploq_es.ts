@@ -918,6 +918,10 @@ con formato</translation>
         <translation>Error al exportar</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>No se pudo cargar la imagen</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>Familias</translation>
     </message>

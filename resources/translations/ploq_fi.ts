@@ -918,6 +918,10 @@ muotoiluineen</translation>
         <translation>Vienti epäonnistui</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>Kuvan lataaminen epäonnistui</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>Perheet</translation>
     </message>

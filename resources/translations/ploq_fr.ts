@@ -918,6 +918,10 @@ avec mise en forme</translation>
         <translation>Échec de l'exportation</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>Impossible de charger l'image</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>Familles</translation>
     </message>

@@ -918,6 +918,10 @@ with formatting</source>
         <translation>הייצוא נכשל</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>טעינת התמונה נכשלה</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>משפחות</translation>
     </message>

@@ -918,6 +918,10 @@ with formatting</source>
         <translation>निर्यात विफल रहा</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>छवि लोड नहीं हो सकी</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>परिवार</translation>
     </message>

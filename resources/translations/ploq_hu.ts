@@ -918,6 +918,10 @@ formázással</translation>
         <translation>Az exportálás sikertelen</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>A kép nem tölthető be</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>Családok</translation>
     </message>

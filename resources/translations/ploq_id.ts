@@ -918,6 +918,10 @@ dengan format</translation>
         <translation>Ekspor Gagal</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>Gagal memuat gambar</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>Keluarga</translation>
     </message>

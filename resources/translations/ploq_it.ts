@@ -918,6 +918,10 @@ con formattazione</translation>
         <translation>Esportazione non riuscita</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>Impossibile caricare l'immagine</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>Famiglie</translation>
     </message>

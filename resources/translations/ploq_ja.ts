@@ -918,6 +918,10 @@ with formatting</source>
         <translation>書き出しに失敗しました</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>画像を読み込めませんでした</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>家族</translation>
     </message>

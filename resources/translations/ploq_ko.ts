@@ -918,6 +918,10 @@ with formatting</source>
         <translation>내보내기 실패</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>이미지를 불러오지 못했습니다</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>가족</translation>
     </message>

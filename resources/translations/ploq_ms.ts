@@ -918,6 +918,10 @@ dengan format</translation>
         <translation>Eksport Gagal</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>Gagal memuatkan imej</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>Keluarga</translation>
     </message>

@@ -918,6 +918,10 @@ met opmaak</translation>
         <translation>Exporteren mislukt</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>Afbeelding kan niet worden geladen</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>Gezinnen</translation>
     </message>

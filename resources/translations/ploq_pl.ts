@@ -918,6 +918,10 @@ z formatowaniem</translation>
         <translation>Eksport nie powiódł się</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>Nie udało się wczytać obrazu</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>Rodziny</translation>
     </message>

@@ -918,6 +918,10 @@ com formatação</translation>
         <translation>Falha na exportação</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>Falha ao carregar a imagem</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>Famílias</translation>
     </message>

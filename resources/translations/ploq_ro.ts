@@ -918,6 +918,10 @@ cu formatare</translation>
         <translation>Exportul a eșuat</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>Imaginea nu a putut fi încărcată</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>Familii</translation>
     </message>

@@ -918,6 +918,10 @@ with formatting</source>
         <translation>Не удалось экспортировать</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>Не удалось загрузить изображение</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>Семьи</translation>
     </message>

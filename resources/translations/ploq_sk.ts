@@ -918,6 +918,10 @@ s formátovaním</translation>
         <translation>Export zlyhal</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>Obrázok sa nepodarilo načítať</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>Rodiny</translation>
     </message>

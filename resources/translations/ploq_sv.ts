@@ -918,6 +918,10 @@ med formatering</translation>
         <translation>Exporten misslyckades</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>Det gick inte att läsa in bilden</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>Familjer</translation>
     </message>

@@ -918,6 +918,10 @@ with formatting</source>
         <translation>ส่งออกไม่สำเร็จ</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>โหลดภาพไม่สำเร็จ</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>ครอบครัว</translation>
     </message>

@@ -918,6 +918,10 @@ düzenlenebilir belge</translation>
         <translation>Dışa Aktarma Başarısız</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>Görsel yüklenemedi</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>Aileler</translation>
     </message>

@@ -918,6 +918,10 @@ with formatting</source>
         <translation>Не вдалося експортувати</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>Не вдалося завантажити зображення</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>Родини</translation>
     </message>

@@ -918,6 +918,10 @@ có định dạng</translation>
         <translation>Xuất không thành công</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>Không thể tải ảnh</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>Gia đình</translation>
     </message>

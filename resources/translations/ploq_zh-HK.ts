@@ -918,6 +918,10 @@ with formatting</source>
         <translation>匯出失敗</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>無法載入圖像</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>家庭</translation>
     </message>

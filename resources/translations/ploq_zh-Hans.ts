@@ -918,6 +918,10 @@ with formatting</source>
         <translation>导出失败</translation>
     </message>
     <message>
+        <source>Failed to load image</source>
+        <translation>无法加载图像</translation>
+    </message>
+    <message>
         <source>Families</source>
         <translation>家庭</translation>
     </message>

@@ -11,6 +11,17 @@ import Ploq.Chat
 Rectangle {
     id: root
 
+    readonly property real cornerRadius16: 16
+    readonly property real cornerRadius20: 20
+    readonly property real cornerRadius8: 8
+    readonly property real gap10: 10
+    readonly property real gap12: 12
+    readonly property real gap7: 7
+    readonly property real gap8: 8
+    readonly property real textSize13: 13
+    readonly property real textSize16: 16
+    readonly property real textSize20: 20
+
     required property AIImagenerationViewModel imageGeneratorVM
     property bool isConnected: true
     property bool isShownPopOver: false
@@ -73,7 +84,7 @@ Rectangle {
                 text: Tr.t("AI Image Generator")
                 font.family: Theme.fontMedium
                 font.weight: Font.Medium
-                font.pixelSize: 16
+                font.pixelSize: root.textSize16
                 color: Theme.customLabelColor
             }
             Loader {
@@ -113,7 +124,7 @@ Rectangle {
                     x: root.contentInset
                     width: column.width - 2 * root.contentInset
                     height: root.promptCardHeight
-                    radius: 20
+                    radius: root.cornerRadius20
                     color: "transparent"
                     border.width: 1
                     border.color: Theme.separator
@@ -141,7 +152,7 @@ Rectangle {
                             topPadding: 18.5
                             rightPadding: 8
                             font.family: Theme.fontRegular
-                            font.pixelSize: 16
+                            font.pixelSize: root.textSize16
                             color: Theme.customLabelColor
                             selectionColor: Theme.textSelectionColor
                             placeholderText: Tr.t("Describe your image...")
@@ -188,14 +199,14 @@ Rectangle {
                         anchors.margins: 12
                         width: aiPromptRow.implicitWidth + 24
                         height: 36
-                        radius: 8
+                        radius: root.cornerRadius8
                         color: aiPromptMouse.containsMouse ? Theme.controlBackground : Theme.underPageBackground
                         opacity: root.busy ? 0.6 : 1
 
                         Row {
                             id: aiPromptRow
                             anchors.centerIn: parent
-                            spacing: 10
+                            spacing: root.gap10
                             Icon {
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: 16
@@ -207,7 +218,7 @@ Rectangle {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: Tr.t("AI Prompt")
                                 font.family: Theme.fontMedium
-                                font.pixelSize: 13
+                                font.pixelSize: root.textSize13
                                 color: Theme.customLabelColor
                             }
                         }
@@ -227,7 +238,7 @@ Rectangle {
                     text: Tr.t("Art Style")
                     font.family: Theme.fontMedium
                     font.weight: Font.Medium
-                    font.pixelSize: 20
+                    font.pixelSize: root.textSize20
                     color: Theme.customLabelColor
                 }
                 Item { width: 1; height: 12 }
@@ -237,7 +248,7 @@ Rectangle {
                     width: column.width
                     height: 108
                     orientation: ListView.Horizontal
-                    spacing: 12
+                    spacing: root.gap12
                     leftMargin: root.contentInset
                     rightMargin: root.contentInset
                     clip: true
@@ -266,14 +277,14 @@ Rectangle {
                     text: Tr.t("Aspect Ratio")
                     font.family: Theme.fontMedium
                     font.weight: Font.Medium
-                    font.pixelSize: 20
+                    font.pixelSize: root.textSize20
                     color: Theme.customLabelColor
                 }
                 Item { width: 1; height: 12 }
                 Flow {
                     x: root.contentInset
                     width: column.width - 2 * root.contentInset
-                    spacing: 8
+                    spacing: root.gap8
                     Repeater {
                         model: root.imageGeneratorVM.aspectRatios
                         delegate: AspectRatioItemView {
@@ -301,13 +312,13 @@ Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 310
                     height: 52
-                    radius: 16
+                    radius: root.cornerRadius16
                     color: root.imageGeneratorVM.prompt.length === 0 ? Theme.quaternaryLabel : Theme.accentColor
                     opacity: generateMouse.pressed ? 0.85 : 1
 
                     Row {
                         anchors.centerIn: parent
-                        spacing: 7
+                        spacing: root.gap7
                         Icon {
                             anchors.verticalCenter: parent.verticalCenter
                             width: 19.67
@@ -320,7 +331,7 @@ Rectangle {
                             text: Tr.t("Generate")
                             font.family: Theme.fontBold
                             font.weight: Font.Bold
-                            font.pixelSize: 16
+                            font.pixelSize: root.textSize16
                             color: root.imageGeneratorVM.prompt.length === 0 ? Theme.customLabelColor : "white"
                         }
                     }

@@ -5,6 +5,10 @@ import Ploq.Design
 Rectangle {
     id: root
 
+    readonly property real cornerRadius8: 8
+    readonly property real gap8: 8
+    readonly property real textSize12: 12
+
     property string presetName
     property string ratioLabel
     property url iconSource
@@ -14,14 +18,14 @@ Rectangle {
 
     implicitWidth: row.implicitWidth + 20
     implicitHeight: 36
-    radius: 8
+    radius: root.cornerRadius8
     color: root.isSelected ? Theme.accentColor : Theme.underPageBackground
     opacity: root.enabled ? 1 : 0.6
 
     Row {
         id: row
         anchors.centerIn: parent
-        spacing: 8
+        spacing: root.gap8
 
         Icon {
             anchors.verticalCenter: parent.verticalCenter
@@ -35,7 +39,7 @@ Rectangle {
             text: Tr.t(root.presetName) + " " + root.ratioLabel
             textFormat: Text.PlainText
             font.family: Theme.fontRegular
-            font.pixelSize: 12
+            font.pixelSize: root.textSize12
             color: root.isSelected ? "white" : Theme.customLabelColor
         }
     }

@@ -9,6 +9,18 @@ import Ploq.Chat
 Rectangle {
     id: root
 
+    readonly property real cornerRadius12: 12
+    readonly property real cornerRadius16: 16
+    readonly property real cornerRadius8: 8
+    readonly property real gap11: 11
+    readonly property real gap12: 12
+    readonly property real gap3: 3
+    readonly property real gap8: 8
+    readonly property real textSize13: 13
+    readonly property real textSize14: 14
+    readonly property real textSize15: 15
+    readonly property real textSize16: 16
+
     required property GeneratedImagePresenter presenter
     property string title
     property bool hasBackAction: false
@@ -31,7 +43,7 @@ Rectangle {
         anchors.left: parent.left
         anchors.leftMargin: root.hasBackAction ? 16 : 21
         height: 32
-        spacing: 12
+        spacing: root.gap12
 
         IconButton {
             objectName: "imageBackButton"
@@ -51,7 +63,7 @@ Rectangle {
             width: Math.min(implicitWidth, root.width - 120)
             font.family: Theme.fontMedium
             font.weight: Font.Medium
-            font.pixelSize: 16
+            font.pixelSize: root.textSize16
             color: Theme.customLabelColor
         }
     }
@@ -67,8 +79,8 @@ Rectangle {
             objectName: "imagePending"
             anchors.fill: parent
             anchors.margins: root.imageInset
-            visible: !root.presenter.hasImage
-            radius: 16
+            visible: root.presenter.hasRecord && !root.presenter.hasImage && !root.presenter.imageFailed
+            radius: root.cornerRadius16
             color: Theme.underPageBackground
 
             GenerationLoaderView {
@@ -76,6 +88,15 @@ Rectangle {
                 anchors.centerIn: parent
                 visible: parent.visible
             }
+        }
+        Text {
+            objectName: "imageFailedText"
+            anchors.centerIn: parent
+            visible: root.presenter.imageFailed
+            text: Tr.t("Failed to load image")
+            font.family: Theme.fontMedium
+            font.pixelSize: root.textSize15
+            color: Theme.customLabelColor
         }
         GeneratedImageItem {
             id: preview
@@ -138,7 +159,7 @@ Rectangle {
                         text: Tr.t("Prompt")
                         font.family: Theme.fontMedium
                         font.weight: Font.Medium
-                        font.pixelSize: 16
+                        font.pixelSize: root.textSize16
                         color: Theme.customLabelColor
                     }
                     IconButton {
@@ -161,7 +182,7 @@ Rectangle {
                     text: root.presenter.prompt
                     textFormat: TextEdit.PlainText
                     font.family: Theme.fontLight
-                    font.pixelSize: 13
+                    font.pixelSize: root.textSize13
                     color: Theme.placeholderText
                     selectionColor: Theme.textSelectionColor
                 }
@@ -174,16 +195,16 @@ Rectangle {
                             text: Tr.t("Style")
                             font.family: Theme.fontMedium
                             font.weight: Font.Medium
-                            font.pixelSize: 16
+                            font.pixelSize: root.textSize16
                             color: Theme.customLabelColor
                         }
                         Item { width: 1; height: 8 }
                         Row {
-                            spacing: 11
+                            spacing: root.gap11
                             Rectangle {
                                 width: 40
                                 height: 40
-                                radius: 8
+                                radius: root.cornerRadius8
                                 color: "transparent"
                                 border.width: 1
                                 border.color: Theme.separator
@@ -191,12 +212,12 @@ Rectangle {
                                     anchors.fill: parent
                                     source: root.presenter.styleThumbnail
                                     crop: true
-                                    radius: 8
+                                    radius: root.cornerRadius8
                                 }
                             }
                             Column {
                                 anchors.verticalCenter: parent.verticalCenter
-                                spacing: 3
+                                spacing: root.gap3
                                 Text {
                                     objectName: "styleNameText"
                                     width: root.styleColumnWidth - 51
@@ -204,13 +225,13 @@ Rectangle {
                                     textFormat: Text.PlainText
                                     elide: Text.ElideRight
                                     font.family: Theme.fontRegular
-                                    font.pixelSize: 15
+                                    font.pixelSize: root.textSize15
                                     color: Theme.placeholderText
                                 }
                                 Text {
                                     text: Tr.t("Ploq")
                                     font.family: Theme.fontRegular
-                                    font.pixelSize: 13
+                                    font.pixelSize: root.textSize13
                                     color: Theme.secondaryLabel
                                 }
                             }
@@ -222,7 +243,7 @@ Rectangle {
                             text: Tr.t("Resolution")
                             font.family: Theme.fontMedium
                             font.weight: Font.Medium
-                            font.pixelSize: 16
+                            font.pixelSize: root.textSize16
                             color: Theme.customLabelColor
                         }
                         Item { width: 1; height: 8 }
@@ -234,7 +255,7 @@ Rectangle {
                             fontSizeMode: Text.HorizontalFit
                             minimumPixelSize: 11
                             font.family: Theme.fontRegular
-                            font.pixelSize: 14
+                            font.pixelSize: root.textSize14
                             color: Theme.placeholderText
                         }
                     }
@@ -244,7 +265,7 @@ Rectangle {
                     text: Tr.t("Date Created")
                     font.family: Theme.fontMedium
                     font.weight: Font.Medium
-                    font.pixelSize: 16
+                    font.pixelSize: root.textSize16
                     color: Theme.customLabelColor
                 }
                 Item { width: 1; height: 8 }
@@ -253,7 +274,7 @@ Rectangle {
                     text: root.presenter.dateText
                     textFormat: Text.PlainText
                     font.family: Theme.fontLight
-                    font.pixelSize: 15
+                    font.pixelSize: root.textSize15
                     color: Theme.placeholderText
                 }
             }
@@ -264,7 +285,7 @@ Rectangle {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: root.panelInset
-            spacing: 8
+            spacing: root.gap8
 
             AppButton {
                 objectName: "recreateButton"
@@ -272,7 +293,7 @@ Rectangle {
                 height: 44
                 text: Tr.t("Recreate")
                 font.family: Theme.fontRegular
-                font.pixelSize: 16
+                font.pixelSize: root.textSize16
                 enabled: root.presenter.hasImage
                 onClicked: root.recreateRequested()
             }
@@ -283,7 +304,7 @@ Rectangle {
                 accent: true
                 text: Tr.t("Download")
                 font.family: Theme.fontRegular
-                font.pixelSize: 16
+                font.pixelSize: root.textSize16
                 enabled: root.presenter.hasImage
                 onClicked: root.presenter.download()
             }
@@ -299,7 +320,7 @@ Rectangle {
         anchors.bottomMargin: 32
         width: toastRow.implicitWidth + 32
         height: 44
-        radius: 12
+        radius: root.cornerRadius12
         color: Theme.controlBackground
         border.width: 1
         border.color: Theme.separator
@@ -308,7 +329,7 @@ Rectangle {
         Row {
             id: toastRow
             anchors.centerIn: parent
-            spacing: 8
+            spacing: root.gap8
             Icon {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 18
@@ -320,7 +341,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: Tr.t("Copied to clipboard")
                 font.family: Theme.fontMedium
-                font.pixelSize: 15
+                font.pixelSize: root.textSize15
                 color: Theme.customLabelColor
             }
         }

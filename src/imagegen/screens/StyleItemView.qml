@@ -6,6 +6,9 @@ import Ploq.Imagegen
 Item {
     id: root
 
+    readonly property real cornerRadius12: 12
+    readonly property real textSize12: 12
+
     property string styleName
     property url picture
     property bool isSelected: false
@@ -26,11 +29,11 @@ Item {
             anchors.fill: parent
             source: root.picture
             crop: true
-            radius: 12
+            radius: root.cornerRadius12
         }
         Rectangle {
             anchors.fill: parent
-            radius: 12
+            radius: root.cornerRadius12
             color: "transparent"
             border.width: root.isSelected ? 3.5 : 1
             border.color: root.isSelected ? Theme.accentColor : Theme.separator
@@ -45,7 +48,7 @@ Item {
         text: Tr.t(root.styleName)
         textFormat: Text.PlainText
         font.family: Theme.fontRegular
-        font.pixelSize: 12
+        font.pixelSize: root.textSize12
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 9
         elide: Text.ElideRight

@@ -71,6 +71,7 @@ GeneratedImagePresenter::GeneratedImagePresenter(QObject *parent)
         const QImage image = m_decoding.result();
         if (!image.isNull())
             m_record->uiImage = image;
+        m_imageFailed = image.isNull();
         emit recordChanged();
     });
 }
@@ -118,6 +119,7 @@ void GeneratedImagePresenter::setSession(ChatSession *session)
         return;
     m_session = session;
     m_decoding.cancel();
+    m_imageFailed = false;
     if (!session || !session->isUsable()) {
         m_record.reset();
         emit recordChanged();

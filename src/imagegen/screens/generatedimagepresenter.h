@@ -30,6 +30,8 @@ class GeneratedImagePresenter : public QObject
     Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY recordChanged FINAL)
     Q_PROPERTY(bool hasRecord READ hasRecord NOTIFY recordChanged FINAL)
     Q_PROPERTY(bool hasImage READ hasImage NOTIFY recordChanged FINAL)
+    // A stored picture that could not be decoded.
+    Q_PROPERTY(bool imageFailed READ imageFailed NOTIFY recordChanged FINAL)
     Q_PROPERTY(QString prompt READ prompt NOTIFY recordChanged FINAL)
     // Trimmed; "None" when blank (a key of the string tables).
     Q_PROPERTY(QString styleName READ styleName NOTIFY recordChanged FINAL)
@@ -57,6 +59,7 @@ public:
 
     bool hasRecord() const { return m_record.has_value(); }
     bool hasImage() const { return m_record && m_record->uiImage.has_value(); }
+    bool imageFailed() const { return m_imageFailed; }
     QImage image() const { return hasImage() ? *m_record->uiImage : QImage(); }
     QString prompt() const { return m_record ? m_record->prompt : QString(); }
     QString styleName() const;
@@ -91,5 +94,6 @@ private:
     std::optional<GeneratedImage> m_record;
     QFutureWatcher<QImage> m_decoding;
     QStringList m_previewFiles;
+    bool m_imageFailed = false;
     QMetaObject::Connection m_pendingConnection;
 };

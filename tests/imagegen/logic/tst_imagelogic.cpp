@@ -325,6 +325,22 @@ private slots:
         QCOMPARE(imagesessions::generatedImage(session, QImage()).style.name, QStringLiteral("None"));
         QVERIFY(context->save());
 
+        // The result screen decodes the stored picture; one that does not
+        // decode is reported, not shown as pending for ever.
+        GeneratedImagePresenter good;
+        good.setSession(session);
+        QVERIFY(good.hasRecord());
+        QTRY_VERIFY(good.hasImage());
+        QVERIFY(!good.imageFailed());
+        QCOMPARE(good.resolutionText(), QString::fromUtf8("2:1 (200 \u00D7 100)"));
+        imagesessions::NewSession junk = fields;
+        junk.imageData = QByteArray("not a picture");
+        GeneratedImagePresenter broken;
+        broken.setSession(imagesessions::store(*context, junk));
+        QVERIFY(broken.hasRecord());
+        QTRY_VERIFY(broken.imageFailed());
+        QVERIFY(!broken.hasImage());
+
         // The store may not grow: the picture does not fit.
         const QStringList names = QSqlDatabase::connectionNames().filter(QStringLiteral("ploq-store-"));
         QCOMPARE(names.size(), 1);
@@ -345,7 +361,7 @@ private slots:
         ChatSession *chat = storetest::addSession(context, 5);
         QVERIFY(context->save());
         QVERIFY(chat->rowId() > 0);
-        QCOMPARE(storetest::scalar(store.storePath(), QStringLiteral("SELECT COUNT(*) FROM sessions")), 2);
+        QCOMPARE(storetest::scalar(store.storePath(), QStringLiteral("SELECT COUNT(*) FROM sessions")), 3);
     }
     // What the result screen shows of a record: the resolution line, the
     // style shown for a blank name, the date in the chosen language.
