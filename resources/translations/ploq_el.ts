@@ -276,6 +276,10 @@ effortlessly.</source>
         <translation>Λήψη ως TXT</translation>
     </message>
     <message>
+        <source>Downloading</source>
+        <translation>Λήψη</translation>
+    </message>
+    <message>
         <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
         <translation>Σύνταξε ένα περιορισμένο πληρεξούσιο με το οποίο ο [εντολέας] εξουσιοδοτεί τον [πληρεξούσιος] να [συγκεκριμένες εργασίες] από [ημερομηνία έναρξης] έως [ημερομηνία λήξης]. Ανέφερε τις εξουσίες, τα όριά τους και πώς λήγουν.</translation>
     </message>
@@ -490,6 +494,10 @@ passwords.</source>
         <translation>Εμπνευσμένο</translation>
     </message>
     <message>
+        <source>Installing…</source>
+        <translation>Εγκατάσταση…</translation>
+    </message>
+    <message>
         <source>Internet Unavailable</source>
         <translation>Δεν υπάρχει σύνδεση στο διαδίκτυο</translation>
     </message>
@@ -612,6 +620,10 @@ engaging.</source>
         <translation>Νέα συνομιλία</translation>
     </message>
     <message>
+        <source>New Update Available</source>
+        <translation>Νέα ενημέρωση διαθέσιμη</translation>
+    </message>
+    <message>
         <source>Newsletter</source>
         <translation>Ενημερωτικό δελτίο</translation>
     </message>
@@ -626,6 +638,10 @@ engaging.</source>
     <message>
         <source>Non-disclosure agreement</source>
         <translation>Συμφωνία εμπιστευτικότητας</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Όχι τώρα</translation>
     </message>
     <message>
         <source>OK</source>
@@ -690,6 +706,10 @@ engaging.</source>
     <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Ετοίμασε μια προσφορά τιμών από την [η εταιρεία σου] προς τον [πελάτης] για [λίστα προϊόντων ή υπηρεσιών με ποσότητες]. Συμπερίλαβε περιγραφές ειδών, τιμές μονάδας, σύνολα, διάρκεια ισχύος, όρους πληρωμής και παράδοσης.</translation>
+    </message>
+    <message>
+        <source>Preparing Update…</source>
+        <translation>Προετοιμασία ενημέρωσης…</translation>
     </message>
     <message>
         <source>Press release</source>
@@ -938,6 +958,12 @@ Caption Generator</source>
         <translation>Αυτό το αρχείο προστατεύεται με κωδικό πρόσβασης και δεν είναι δυνατό να ανοίξει. Ανεβάστε ένα άλλο αρχείο.</translation>
     </message>
     <message>
+        <source>This version is no longer supported.
+Update to keep using the app.</source>
+        <translation>Αυτή η έκδοση δεν υποστηρίζεται πλέον.
+Ενημερώστε για να συνεχίσετε να τη χρησιμοποιείτε.</translation>
+    </message>
+    <message>
         <source>Thoughtful</source>
         <translation>Στοχαστικό</translation>
     </message>
@@ -970,6 +996,24 @@ instantly.</source>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Κατανοήστε το Πυθαγόρειο θεώρημα με παραδείγματα.</translation>
+    </message>
+    <message>
+        <source>Update App</source>
+        <translation>Ενημέρωση εφαρμογής</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Ενημέρωση τώρα</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation>Απαιτείται ενημέρωση</translation>
+    </message>
+    <message>
+        <source>Update now to enjoy the latest
+features and changes.</source>
+        <translation>Ενημερώστε τώρα για τις πιο πρόσφατες
+λειτουργίες και αλλαγές.</translation>
     </message>
     <message>
         <source>Web Search</source>

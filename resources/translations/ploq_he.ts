@@ -276,6 +276,10 @@ effortlessly.</source>
         <translation>הורדה כ-TXT</translation>
     </message>
     <message>
+        <source>Downloading</source>
+        <translation>מוריד</translation>
+    </message>
+    <message>
         <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
         <translation>נסח ייפוי כוח מוגבל שבו [מייפה הכוח] מסמיך את [מיופה הכוח] לבצע [משימות מסוימות] מ[תאריך התחלה] עד [תאריך סיום]. ציין את הסמכויות שניתנו, את גבולותיהן ואת אופן סיומן.</translation>
     </message>
@@ -490,6 +494,10 @@ passwords.</source>
         <translation>מעורר השראה</translation>
     </message>
     <message>
+        <source>Installing…</source>
+        <translation>מתקין…</translation>
+    </message>
+    <message>
         <source>Internet Unavailable</source>
         <translation>אין חיבור לאינטרנט</translation>
     </message>
@@ -612,6 +620,10 @@ engaging.</source>
         <translation>צ'אט חדש</translation>
     </message>
     <message>
+        <source>New Update Available</source>
+        <translation>עדכון חדש זמין</translation>
+    </message>
+    <message>
         <source>Newsletter</source>
         <translation>ניוזלטר</translation>
     </message>
@@ -626,6 +638,10 @@ engaging.</source>
     <message>
         <source>Non-disclosure agreement</source>
         <translation>הסכם סודיות</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>לא עכשיו</translation>
     </message>
     <message>
         <source>OK</source>
@@ -690,6 +706,10 @@ engaging.</source>
     <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>הכן הצעת מחיר מ[החברה שלך] ל[לקוח] עבור [רשימת מוצרים או שירותים עם כמויות]. כלול תיאורי פריטים, מחירי יחידה, סכומים, תוקף, תנאי תשלום ותנאי אספקה.</translation>
+    </message>
+    <message>
+        <source>Preparing Update…</source>
+        <translation>מכין עדכון…</translation>
     </message>
     <message>
         <source>Press release</source>
@@ -938,6 +958,12 @@ Caption Generator</source>
         <translation>הקובץ מוגן בסיסמה ולא ניתן לפתוח אותו. יש להעלות קובץ אחר.</translation>
     </message>
     <message>
+        <source>This version is no longer supported.
+Update to keep using the app.</source>
+        <translation>גרסה זו אינה נתמכת עוד.
+עדכנו כדי להמשיך להשתמש באפליקציה.</translation>
+    </message>
+    <message>
         <source>Thoughtful</source>
         <translation>מעמיק</translation>
     </message>
@@ -970,6 +996,24 @@ instantly.</source>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>הבנת משפט פיתגורס בעזרת דוגמאות.</translation>
+    </message>
+    <message>
+        <source>Update App</source>
+        <translation>עדכון האפליקציה</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>עדכון עכשיו</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation>נדרש עדכון</translation>
+    </message>
+    <message>
+        <source>Update now to enjoy the latest
+features and changes.</source>
+        <translation>עדכנו עכשיו כדי ליהנות מהתכונות
+והשינויים האחרונים.</translation>
     </message>
     <message>
         <source>Web Search</source>

@@ -276,6 +276,10 @@ senza fatica.</translation>
         <translation>Scarica TXT</translation>
     </message>
     <message>
+        <source>Downloading</source>
+        <translation>Download</translation>
+    </message>
+    <message>
         <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
         <translation>Redigi una procura limitata con cui [mandante] autorizza [procuratore] a [compiti specifici] dal [data di inizio] al [data di fine]. Indica i poteri conferiti, i loro limiti e come cessano.</translation>
     </message>
@@ -490,6 +494,10 @@ e sicure.</translation>
         <translation>Stimolante</translation>
     </message>
     <message>
+        <source>Installing…</source>
+        <translation>Installazione…</translation>
+    </message>
+    <message>
         <source>Internet Unavailable</source>
         <translation>Internet non disponibile</translation>
     </message>
@@ -612,6 +620,10 @@ e coinvolgenti.</translation>
         <translation>Nuova chat</translation>
     </message>
     <message>
+        <source>New Update Available</source>
+        <translation>Nuovo aggiornamento disponibile</translation>
+    </message>
+    <message>
         <source>Newsletter</source>
         <translation>Newsletter</translation>
     </message>
@@ -626,6 +638,10 @@ e coinvolgenti.</translation>
     <message>
         <source>Non-disclosure agreement</source>
         <translation>Accordo di riservatezza</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Non ora</translation>
     </message>
     <message>
         <source>OK</source>
@@ -690,6 +706,10 @@ e coinvolgenti.</translation>
     <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Prepara un preventivo di [la tua azienda] per [cliente] relativo a [elenco di prodotti o servizi con quantità]. Includi descrizioni, prezzi unitari, totali, validità, condizioni di pagamento e di consegna.</translation>
+    </message>
+    <message>
+        <source>Preparing Update…</source>
+        <translation>Preparazione aggiornamento…</translation>
     </message>
     <message>
         <source>Press release</source>
@@ -938,6 +958,12 @@ per i social</translation>
         <translation>Questo file è protetto da password e non è accessibile. Carica un altro file.</translation>
     </message>
     <message>
+        <source>This version is no longer supported.
+Update to keep using the app.</source>
+        <translation>Questa versione non è più supportata.
+Aggiorna per continuare a usare l'app.</translation>
+    </message>
+    <message>
         <source>Thoughtful</source>
         <translation>Riflessivo</translation>
     </message>
@@ -970,6 +996,24 @@ straordinarie all’istante.</translation>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Comprendi il teorema di Pitagora con esempi.</translation>
+    </message>
+    <message>
+        <source>Update App</source>
+        <translation>Aggiorna app</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Aggiorna ora</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation>Aggiornamento necessario</translation>
+    </message>
+    <message>
+        <source>Update now to enjoy the latest
+features and changes.</source>
+        <translation>Aggiorna ora per le ultime
+funzioni e novità.</translation>
     </message>
     <message>
         <source>Web Search</source>

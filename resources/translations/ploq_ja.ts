@@ -276,6 +276,10 @@ effortlessly.</source>
         <translation>TXTでダウンロード</translation>
     </message>
     <message>
+        <source>Downloading</source>
+        <translation>ダウンロード中</translation>
+    </message>
+    <message>
         <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
         <translation>[本人]が[代理人]に[開始日]から[終了日]まで[特定の業務]を委任する限定的な委任状を作成してください。付与する権限、その範囲、終了の条件を明記してください。</translation>
     </message>
@@ -490,6 +494,10 @@ passwords.</source>
         <translation>心に響く</translation>
     </message>
     <message>
+        <source>Installing…</source>
+        <translation>インストール中…</translation>
+    </message>
+    <message>
         <source>Internet Unavailable</source>
         <translation>インターネットに接続できません</translation>
     </message>
@@ -612,6 +620,10 @@ engaging.</source>
         <translation>新しいチャット</translation>
     </message>
     <message>
+        <source>New Update Available</source>
+        <translation>新しいアップデートがあります</translation>
+    </message>
+    <message>
         <source>Newsletter</source>
         <translation>ニュースレター</translation>
     </message>
@@ -626,6 +638,10 @@ engaging.</source>
     <message>
         <source>Non-disclosure agreement</source>
         <translation>秘密保持契約書</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>後で</translation>
     </message>
     <message>
         <source>OK</source>
@@ -690,6 +706,10 @@ engaging.</source>
     <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>[自社]から[顧客]への[数量付きの製品またはサービスの一覧]の見積書を作成してください。品目の説明、単価、合計、有効期限、支払条件、納品条件を含めてください。</translation>
+    </message>
+    <message>
+        <source>Preparing Update…</source>
+        <translation>アップデートを準備中…</translation>
     </message>
     <message>
         <source>Press release</source>
@@ -938,6 +958,12 @@ Caption Generator</source>
         <translation>このファイルはパスワードで保護されているため開けません。別のファイルをアップロードしてください。</translation>
     </message>
     <message>
+        <source>This version is no longer supported.
+Update to keep using the app.</source>
+        <translation>このバージョンはサポートが終了しました。
+アプリを使い続けるにはアップデートしてください。</translation>
+    </message>
+    <message>
         <source>Thoughtful</source>
         <translation>思慮深い</translation>
     </message>
@@ -970,6 +996,24 @@ instantly.</source>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>例を使って三平方の定理を理解する。</translation>
+    </message>
+    <message>
+        <source>Update App</source>
+        <translation>アプリをアップデート</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>今すぐアップデート</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation>アップデートが必要です</translation>
+    </message>
+    <message>
+        <source>Update now to enjoy the latest
+features and changes.</source>
+        <translation>今すぐアップデートして最新の
+機能と変更をお楽しみください。</translation>
     </message>
     <message>
         <source>Web Search</source>

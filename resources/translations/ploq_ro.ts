@@ -276,6 +276,10 @@ fără efort.</translation>
         <translation>Descarcă TXT</translation>
     </message>
     <message>
+        <source>Downloading</source>
+        <translation>Se descarcă</translation>
+    </message>
+    <message>
         <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
         <translation>Redactează o procură limitată prin care [mandantul] îl împuternicește pe [mandatar] să [sarcini specifice] de la [data de început] până la [data de sfârșit]. Precizează puterile acordate, limitele lor și cum încetează.</translation>
     </message>
@@ -490,6 +494,10 @@ passwords.</source>
         <translation>Inspirațional</translation>
     </message>
     <message>
+        <source>Installing…</source>
+        <translation>Se instalează…</translation>
+    </message>
+    <message>
         <source>Internet Unavailable</source>
         <translation>Internet indisponibil</translation>
     </message>
@@ -612,6 +620,10 @@ engaging.</source>
         <translation>Chat nou</translation>
     </message>
     <message>
+        <source>New Update Available</source>
+        <translation>Actualizare nouă disponibilă</translation>
+    </message>
+    <message>
         <source>Newsletter</source>
         <translation>Buletin informativ</translation>
     </message>
@@ -626,6 +638,10 @@ engaging.</source>
     <message>
         <source>Non-disclosure agreement</source>
         <translation>Acord de confidențialitate</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Nu acum</translation>
     </message>
     <message>
         <source>OK</source>
@@ -690,6 +706,10 @@ engaging.</source>
     <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Pregătește o ofertă de preț din partea [compania ta] pentru [client] privind [lista de produse sau servicii cu cantități]. Include descrierile articolelor, prețurile unitare, totalurile, perioada de valabilitate, condițiile de plată și de livrare.</translation>
+    </message>
+    <message>
+        <source>Preparing Update…</source>
+        <translation>Se pregătește actualizarea…</translation>
     </message>
     <message>
         <source>Press release</source>
@@ -938,6 +958,12 @@ pentru social media</translation>
         <translation>Acest fișier este protejat cu parolă și nu poate fi deschis. Încarcă alt fișier.</translation>
     </message>
     <message>
+        <source>This version is no longer supported.
+Update to keep using the app.</source>
+        <translation>Această versiune nu mai este acceptată.
+Actualizează pentru a folosi în continuare aplicația.</translation>
+    </message>
+    <message>
         <source>Thoughtful</source>
         <translation>Chibzuit</translation>
     </message>
@@ -970,6 +996,24 @@ spectaculoase, instantaneu.</translation>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Înțelege teorema lui Pitagora cu exemple.</translation>
+    </message>
+    <message>
+        <source>Update App</source>
+        <translation>Actualizează aplicația</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Actualizează acum</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation>Actualizare necesară</translation>
+    </message>
+    <message>
+        <source>Update now to enjoy the latest
+features and changes.</source>
+        <translation>Actualizează acum pentru cele mai noi
+funcții și schimbări.</translation>
     </message>
     <message>
         <source>Web Search</source>

@@ -276,6 +276,10 @@ effortlessly.</source>
         <translation>ดาวน์โหลดเป็น TXT</translation>
     </message>
     <message>
+        <source>Downloading</source>
+        <translation>กำลังดาวน์โหลด</translation>
+    </message>
+    <message>
         <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
         <translation>ร่างหนังสือมอบอำนาจแบบจำกัดที่ [ผู้มอบอำนาจ] มอบอำนาจให้ [ผู้รับมอบอำนาจ] ดำเนินการ [งานที่ระบุ] ตั้งแต่ [วันที่เริ่ม] ถึง [วันที่สิ้นสุด] ระบุอำนาจที่ให้ ขอบเขต และการสิ้นสุดของอำนาจ</translation>
     </message>
@@ -490,6 +494,10 @@ passwords.</source>
         <translation>สร้างแรงบันดาลใจ</translation>
     </message>
     <message>
+        <source>Installing…</source>
+        <translation>กำลังติดตั้ง…</translation>
+    </message>
+    <message>
         <source>Internet Unavailable</source>
         <translation>ไม่มีอินเทอร์เน็ต</translation>
     </message>
@@ -612,6 +620,10 @@ engaging.</source>
         <translation>แชทใหม่</translation>
     </message>
     <message>
+        <source>New Update Available</source>
+        <translation>มีอัปเดตใหม่</translation>
+    </message>
+    <message>
         <source>Newsletter</source>
         <translation>จดหมายข่าว</translation>
     </message>
@@ -626,6 +638,10 @@ engaging.</source>
     <message>
         <source>Non-disclosure agreement</source>
         <translation>สัญญารักษาความลับ</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>ไว้ทีหลัง</translation>
     </message>
     <message>
         <source>OK</source>
@@ -690,6 +706,10 @@ engaging.</source>
     <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>จัดทำใบเสนอราคาจาก [บริษัทของคุณ] ถึง [ลูกค้า] สำหรับ [รายการผลิตภัณฑ์หรือบริการพร้อมจำนวน] โดยใส่รายละเอียดสินค้า ราคาต่อหน่วย ยอดรวม ระยะเวลายืนราคา เงื่อนไขการชำระเงินและการจัดส่ง</translation>
+    </message>
+    <message>
+        <source>Preparing Update…</source>
+        <translation>กำลังเตรียมอัปเดต…</translation>
     </message>
     <message>
         <source>Press release</source>
@@ -938,6 +958,12 @@ Caption Generator</source>
         <translation>ไฟล์นี้มีการป้องกันด้วยรหัสผ่านและไม่สามารถเปิดได้ โปรดอัปโหลดไฟล์อื่น</translation>
     </message>
     <message>
+        <source>This version is no longer supported.
+Update to keep using the app.</source>
+        <translation>เวอร์ชันนี้ไม่ได้รับการสนับสนุนแล้ว
+อัปเดตเพื่อใช้งานแอปต่อ</translation>
+    </message>
+    <message>
         <source>Thoughtful</source>
         <translation>รอบคอบ</translation>
     </message>
@@ -970,6 +996,24 @@ instantly.</source>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>เข้าใจทฤษฎีบทพีทาโกรัสผ่านตัวอย่าง</translation>
+    </message>
+    <message>
+        <source>Update App</source>
+        <translation>อัปเดตแอป</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>อัปเดตเลย</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation>ต้องอัปเดต</translation>
+    </message>
+    <message>
+        <source>Update now to enjoy the latest
+features and changes.</source>
+        <translation>อัปเดตตอนนี้เพื่อใช้ฟีเจอร์
+และการเปลี่ยนแปลงล่าสุด</translation>
     </message>
     <message>
         <source>Web Search</source>

@@ -276,6 +276,10 @@ oluşturun ve düzenleyin.</translation>
         <translation>TXT Olarak İndir</translation>
     </message>
     <message>
+        <source>Downloading</source>
+        <translation>İndiriliyor</translation>
+    </message>
+    <message>
         <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
         <translation>[vekâlet veren] kişinin [vekil] kişisini [başlangıç tarihi] ile [bitiş tarihi] arasında [belirli işler] için yetkilendirdiği sınırlı bir vekâletname hazırla. Verilen yetkileri, sınırlarını ve nasıl sona ereceklerini belirt.</translation>
     </message>
@@ -490,6 +494,10 @@ parolalar oluşturun.</translation>
         <translation>İlham verici</translation>
     </message>
     <message>
+        <source>Installing…</source>
+        <translation>Yükleniyor…</translation>
+    </message>
+    <message>
         <source>Internet Unavailable</source>
         <translation>İnternet Yok</translation>
     </message>
@@ -612,6 +620,10 @@ ilgi çekici hâle getirin.</translation>
         <translation>Yeni Sohbet</translation>
     </message>
     <message>
+        <source>New Update Available</source>
+        <translation>Yeni Güncelleme Var</translation>
+    </message>
+    <message>
         <source>Newsletter</source>
         <translation>Bülten</translation>
     </message>
@@ -626,6 +638,10 @@ ilgi çekici hâle getirin.</translation>
     <message>
         <source>Non-disclosure agreement</source>
         <translation>Gizlilik sözleşmesi</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Şimdi Değil</translation>
     </message>
     <message>
         <source>OK</source>
@@ -690,6 +706,10 @@ ilgi çekici hâle getirin.</translation>
     <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>[şirketin] adına [müşteri] için [miktarlarıyla ürün veya hizmet listesi] kapsamında bir fiyat teklifi hazırla. Kalem açıklamaları, birim fiyatlar, toplamlar, geçerlilik süresi, ödeme ve teslimat koşullarını ekle.</translation>
+    </message>
+    <message>
+        <source>Preparing Update…</source>
+        <translation>Güncelleme Hazırlanıyor…</translation>
     </message>
     <message>
         <source>Press release</source>
@@ -938,6 +958,12 @@ ve Açıklama Üretici</translation>
         <translation>Bu dosya parolayla korunuyor ve açılamıyor. Lütfen başka bir dosya yükleyin.</translation>
     </message>
     <message>
+        <source>This version is no longer supported.
+Update to keep using the app.</source>
+        <translation>Bu sürüm artık desteklenmiyor.
+Uygulamayı kullanmaya devam etmek için güncelleyin.</translation>
+    </message>
+    <message>
         <source>Thoughtful</source>
         <translation>Düşünceli</translation>
     </message>
@@ -970,6 +996,24 @@ görsellere dönüştürün.</translation>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Pisagor teoremini örneklerle anlayın.</translation>
+    </message>
+    <message>
+        <source>Update App</source>
+        <translation>Uygulamayı Güncelle</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Şimdi Güncelle</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation>Güncelleme Gerekli</translation>
+    </message>
+    <message>
+        <source>Update now to enjoy the latest
+features and changes.</source>
+        <translation>En yeni özelliklerin ve değişikliklerin
+keyfini çıkarmak için şimdi güncelleyin.</translation>
     </message>
     <message>
         <source>Web Search</source>

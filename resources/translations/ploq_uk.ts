@@ -276,6 +276,10 @@ effortlessly.</source>
         <translation>Завантажити TXT</translation>
     </message>
     <message>
+        <source>Downloading</source>
+        <translation>Завантаження</translation>
+    </message>
+    <message>
         <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
         <translation>Склади обмежену довіреність, за якою [довіритель] уповноважує [представник] виконувати [конкретні завдання] з [дата початку] по [дата завершення]. Вкажи надані повноваження, їхні межі та порядок припинення.</translation>
     </message>
@@ -490,6 +494,10 @@ passwords.</source>
         <translation>Надихаючий</translation>
     </message>
     <message>
+        <source>Installing…</source>
+        <translation>Встановлення…</translation>
+    </message>
+    <message>
         <source>Internet Unavailable</source>
         <translation>Немає інтернету</translation>
     </message>
@@ -612,6 +620,10 @@ engaging.</source>
         <translation>Новий чат</translation>
     </message>
     <message>
+        <source>New Update Available</source>
+        <translation>Доступне оновлення</translation>
+    </message>
+    <message>
         <source>Newsletter</source>
         <translation>Розсилка</translation>
     </message>
@@ -626,6 +638,10 @@ engaging.</source>
     <message>
         <source>Non-disclosure agreement</source>
         <translation>Угода про нерозголошення</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Не зараз</translation>
     </message>
     <message>
         <source>OK</source>
@@ -690,6 +706,10 @@ engaging.</source>
     <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Підготуй цінову пропозицію від [твоя компанія] для [клієнт] на [перелік товарів або послуг із кількістю]. Вкажи описи позицій, ціни за одиницю, підсумки, термін дії, умови оплати та доставки.</translation>
+    </message>
+    <message>
+        <source>Preparing Update…</source>
+        <translation>Підготовка оновлення…</translation>
     </message>
     <message>
         <source>Press release</source>
@@ -938,6 +958,12 @@ Caption Generator</source>
         <translation>Цей файл захищено паролем, і його не можна відкрити. Завантажте інший файл.</translation>
     </message>
     <message>
+        <source>This version is no longer supported.
+Update to keep using the app.</source>
+        <translation>Ця версія більше не підтримується.
+Оновіть, щоб і далі користуватися застосунком.</translation>
+    </message>
+    <message>
         <source>Thoughtful</source>
         <translation>Вдумливий</translation>
     </message>
@@ -970,6 +996,24 @@ instantly.</source>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Зрозумійте теорему Піфагора на прикладах.</translation>
+    </message>
+    <message>
+        <source>Update App</source>
+        <translation>Оновити застосунок</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Оновити зараз</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation>Потрібне оновлення</translation>
+    </message>
+    <message>
+        <source>Update now to enjoy the latest
+features and changes.</source>
+        <translation>Оновіть зараз, щоб отримати найновіші
+функції та зміни.</translation>
     </message>
     <message>
         <source>Web Search</source>

@@ -29,6 +29,9 @@
 #include "shell/services/ratingprompt.h"
 #include "shell/services/sharedhelper.h"
 #include "shell/services/supportlinks.h"
+#include "updates/engine/relaunch.h"
+#include "updates/engine/signedupdaterengine.h"
+#include "updates/manager/appupdatemanager.h"
 #include "writing/business/aibusinessnameviewmodel.h"
 #include "writing/documents/aidocgeneratorviewmodel.h"
 #include "writing/humanizer/aihumanizerviewmodel.h"
@@ -56,6 +59,7 @@ Q_IMPORT_QML_PLUGIN(Ploq_ChatPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_HistoryPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_WritingPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Ploq_UpdatesPlugin)
 
 Q_LOGGING_CATEGORY(lcApp, PLOQ_APP_ID ".Application")
 // The steps before the first frame, with their times (off unless asked for:
@@ -120,6 +124,10 @@ void PloqApplication::configureProcess()
 int PloqApplication::run()
 {
     configureProcess();
+    // A version started by an install waits for the old one to be gone, so
+    // that it, not the old window, holds the single instance.
+    if (const qint64 oldPid = ploq::updates::relaunchedAfterPid(QCoreApplication::arguments()); oldPid > 0)
+        ploq::updates::waitForExit(oldPid, 30000);
     {
         // The Linux form of reopening from the Dock: a second launch brings
         // the running window to the front and ends.
@@ -226,6 +234,16 @@ void PloqApplication::build()
     m_humanizer = std::make_unique<AIHumanizerViewModel>(tools);
     m_writingExports = std::make_unique<WritingExports>();
 
+    // Updates: our signed-update engine, idle unless this copy is a user install.
+    SignedUpdaterEngine::Options updates;
+    updates.runningVersion = QCoreApplication::applicationVersion();
+    updates.executablePath = QCoreApplication::applicationFilePath();
+    updates.relaunchedAfterPid = ploq::updates::relaunchedAfterPid(QCoreApplication::arguments());
+    m_updaterEngine = std::make_unique<SignedUpdaterEngine>(updates);
+    m_updateManager = std::make_unique<AppUpdateManager>(m_updaterEngine.get(), QCoreApplication::applicationVersion(),
+                                                         QUrl(m_settings->updateFeedURL()));
+    AppUpdateManager::setShared(m_updateManager.get());
+
     m_quit = std::make_unique<QuitController>([prompt = m_ratingPrompt.get()] { prompt->showRatingAlert(); });
 
     if (m_options.singleInstance) {
@@ -282,8 +300,9 @@ void PloqApplication::build()
 bool PloqApplication::start()
 {
     startupStep("root view made");
-    // Launch: the login item's one-time default, then the window.
+    // Launch: the login item's one-time default, the update check, then the window.
     m_launchAtLogin->configure();
+    m_updateManager->start();
 
     // The answer views need the script engines; the split view may come
     // before the first frame (a tool that skips the splash).

@@ -56,16 +56,15 @@ void SignedUpdaterEngine::log(const QString &line)
     emit step(line);
 }
 
-bool SignedUpdaterEngine::start(QString *error)
+bool SignedUpdaterEngine::start(QString *)
 {
     m_started = true;
     QString why;
     if (!m_options.executablePath.isEmpty() && !m_layout.contains(m_options.executablePath, &why)) {
+        // Not an error: a build tree or a system package is updated otherwise.
         m_active = false;
         log(QStringLiteral("Updates stay off: %1").arg(why));
-        if (error)
-            *error = why;
-        return false;
+        return true;
     }
     m_active = true;
     if (m_options.relaunchedAfterPid > 0) {

@@ -21,7 +21,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcUpdaterEngine)
 // staging folder, checks its length and Ed25519 signature before anything is
 // unpacked, unpacks it with libarchive, installs it into the user-install
 // layout (at quit, or at once on request) and starts the new version.
-// Runs only when the program is itself a user install.
+// Runs only when the program is itself a user install; otherwise it starts
+// idle, says why in the log, and never checks.
 class SignedUpdaterEngine : public UpdaterEngine
 {
     Q_OBJECT
@@ -55,6 +56,7 @@ public:
     bool canCheckForUpdates() const override;
     bool sessionInProgress() const override;
 
+    // False outside a user install.
     bool isActive() const { return m_active; }
     const ploq::updates::UserInstall &layout() const { return m_layout; }
     // The staged tree's folder while an update waits; empty otherwise.

@@ -34,7 +34,7 @@ QString sourcePath(const char *relative)
 struct Install
 {
     QTemporaryDir dir;
-    UserInstall layout{dir.path()};
+    UserInstall layout {dir.path()};
 
     Install()
     {
@@ -146,15 +146,21 @@ void TestUpdaterEngine::appcastPicksNewest_data()
     QTest::addColumn<QString>("expected"); // empty: none
     const auto item = [](const char *version, const char *extra = "") {
         return QByteArray("<item><ploq:version>") + version + "</ploq:version>" + extra
-               + "<enclosure url=\"https://h/a.tar.xz\" length=\"10\" ploq:edSignature=\"c2ln\"/></item>";
+            + "<enclosure url=\"https://h/a.tar.xz\" length=\"10\" ploq:edSignature=\"c2ln\"/></item>";
     };
-    QTest::newRow("newest of several") << item("1.2") + item("1.10") + item("1.9") << "1.0" << "1.10";
-    QTest::newRow("order does not matter") << item("2.0") + item("1.5") << "1.0" << "2.0";
-    QTest::newRow("only older") << item("0.9") + item("1.0") << "1.0" << "";
-    QTest::newRow("equal is not newer") << item("1.0.0") << "1.0" << "";
-    QTest::newRow("no version skipped") << item("") + item("1.1") << "1.0" << "1.1";
+    QTest::newRow("newest of several") << item("1.2") + item("1.10") + item("1.9") << "1.0"
+                                       << "1.10";
+    QTest::newRow("order does not matter") << item("2.0") + item("1.5") << "1.0"
+                                           << "2.0";
+    QTest::newRow("only older") << item("0.9") + item("1.0") << "1.0"
+                                << "";
+    QTest::newRow("equal is not newer") << item("1.0.0") << "1.0"
+                                        << "";
+    QTest::newRow("no version skipped") << item("") + item("1.1") << "1.0"
+                                        << "1.1";
     QTest::newRow("version in another namespace ignored")
-        << QByteArray("<item><version>5.0</version></item>") + item("1.1") << "1.0" << "1.1";
+        << QByteArray("<item><version>5.0</version></item>") + item("1.1") << "1.0"
+        << "1.1";
 }
 
 void TestUpdaterEngine::appcastPicksNewest()
@@ -162,8 +168,8 @@ void TestUpdaterEngine::appcastPicksNewest()
     QFETCH(QByteArray, items);
     QFETCH(QString, running);
     QFETCH(QString, expected);
-    const QByteArray xml = "<rss version=\"2.0\" xmlns:ploq=\"https://ploq.app/xml/appcast-1\"><channel>" + items
-                           + "</channel></rss>";
+    const QByteArray xml
+        = "<rss version=\"2.0\" xmlns:ploq=\"https://ploq.app/xml/appcast-1\"><channel>" + items + "</channel></rss>";
     const Appcast feed = parseAppcast(xml);
     QVERIFY(feed.error.isEmpty());
     const auto newest = feed.newestAbove(running);
@@ -186,8 +192,9 @@ void TestUpdaterEngine::signedArchiveInstallsAndRelaunches()
     Install install;
     const QString marker = install.dir.filePath(QStringLiteral("relaunched.txt"));
     qputenv("PLOQ_UPDATE_MARKER", QFile::encodeName(marker));
-    QVERIFY(offer(standIn, {{QStringLiteral("mode"), QStringLiteral("newer")},
-                            {QStringLiteral("version"), QStringLiteral("2.0.0")}}));
+    QVERIFY(offer(
+        standIn,
+        {{QStringLiteral("mode"), QStringLiteral("newer")}, {QStringLiteral("version"), QStringLiteral("2.0.0")}}));
     Run run(install, standIn);
     QVERIFY(run.engine->start(nullptr));
     run.engine->checkForUpdates();
@@ -209,8 +216,8 @@ void TestUpdaterEngine::signedArchiveInstallsAndRelaunches()
     QVERIFY(install.stagingFolders().isEmpty());
     // The new version starts with the old one's pid.
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(marker), 30000);
-    QCOMPARE(readFile(marker), QByteArray("--relaunched-after\n") + QByteArray::number(QCoreApplication::applicationPid())
-                                   + '\n');
+    QCOMPARE(readFile(marker),
+             QByteArray("--relaunched-after\n") + QByteArray::number(QCoreApplication::applicationPid()) + '\n');
     qunsetenv("PLOQ_UPDATE_MARKER");
 }
 
@@ -219,16 +226,26 @@ void TestUpdaterEngine::refusals_data()
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("reason");
     QTest::addColumn<bool>("downloaded");
-    QTest::newRow("tampered byte") << "tampered" << "signature does not match" << true;
-    QTest::newRow("wrong length") << "wrongLength" << "length" << true;
-    QTest::newRow("unsigned") << "unsigned" << "not signed" << false;
-    QTest::newRow("another key") << "otherKey" << "signature does not match" << true;
-    QTest::newRow("http enclosure") << "httpEnclosure" << "not https" << false;
-    QTest::newRow("dot-dot entry") << "dotdot" << "leaves its folder" << true;
-    QTest::newRow("absolute entry") << "absolute" << "absolute path" << true;
-    QTest::newRow("escaping link") << "escapingLink" << "link that leaves its folder" << true;
-    QTest::newRow("device file") << "device" << "device or special file" << true;
-    QTest::newRow("over 1 GiB") << "huge" << "more than 1024 MiB" << true;
+    QTest::newRow("tampered byte") << "tampered"
+                                   << "signature does not match" << true;
+    QTest::newRow("wrong length") << "wrongLength"
+                                  << "length" << true;
+    QTest::newRow("unsigned") << "unsigned"
+                              << "not signed" << false;
+    QTest::newRow("another key") << "otherKey"
+                                 << "signature does not match" << true;
+    QTest::newRow("http enclosure") << "httpEnclosure"
+                                    << "not https" << false;
+    QTest::newRow("dot-dot entry") << "dotdot"
+                                   << "leaves its folder" << true;
+    QTest::newRow("absolute entry") << "absolute"
+                                    << "absolute path" << true;
+    QTest::newRow("escaping link") << "escapingLink"
+                                   << "link that leaves its folder" << true;
+    QTest::newRow("device file") << "device"
+                                 << "device or special file" << true;
+    QTest::newRow("over 1 GiB") << "huge"
+                                << "more than 1024 MiB" << true;
 }
 
 void TestUpdaterEngine::refusals()
@@ -264,9 +281,12 @@ void TestUpdaterEngine::noUpdateWithoutNewerRelease_data()
 {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("running");
-    QTest::newRow("downgrade") << "downgrade" << "1.0.0";
-    QTest::newRow("same version") << "newer" << "2.0.0";
-    QTest::newRow("empty feed") << "none" << "1.0.0";
+    QTest::newRow("downgrade") << "downgrade"
+                               << "1.0.0";
+    QTest::newRow("same version") << "newer"
+                                  << "2.0.0";
+    QTest::newRow("empty feed") << "none"
+                                << "1.0.0";
 }
 
 void TestUpdaterEngine::noUpdateWithoutNewerRelease()
@@ -319,9 +339,12 @@ void TestUpdaterEngine::idleOutsideUserInstall()
     SignedUpdaterEngine engine(options);
     const QUrl feed = standIn.url(QStringLiteral("/download/appcast.xml"));
     engine.setFeedAddressProvider([feed] { return feed; });
-    QString why;
-    QVERIFY(!engine.start(&why));
-    QVERIFY2(why.contains(QLatin1String("not a user install")), qPrintable(why));
+    QStringList lines;
+    connect(&engine, &SignedUpdaterEngine::step, this, [&](const QString &line) { lines << line; });
+    QVERIFY(engine.start(nullptr));
+    QVERIFY(!engine.isActive());
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().contains(QLatin1String("not a user install")), qPrintable(lines.first()));
     // Through the manager: no check, no button; a press ends in plain idle.
     AppUpdateManager manager(&engine, QStringLiteral("1.0.0"), feed);
     manager.start();
@@ -338,9 +361,10 @@ void TestUpdaterEngine::managerDownloadsSilentlyAndInstallsOnRequest()
     QVERIFY2(standIn.isRunning(), qPrintable(standIn.errorString()));
     Install install;
     // Large enough for many data callbacks.
-    QVERIFY(offer(standIn, {{QStringLiteral("mode"), QStringLiteral("newer")},
-                            {QStringLiteral("version"), QStringLiteral("3.0.0")},
-                            {QStringLiteral("filler"), 4 * 1024 * 1024}}));
+    QVERIFY(offer(standIn,
+                  {{QStringLiteral("mode"), QStringLiteral("newer")},
+                   {QStringLiteral("version"), QStringLiteral("3.0.0")},
+                   {QStringLiteral("filler"), 4 * 1024 * 1024}}));
     SignedUpdaterEngine::Options options;
     options.prefix = install.dir.path();
     options.runningVersion = QStringLiteral("1.0.0");
