@@ -152,10 +152,14 @@ int main(int argc, char *argv[])
         turn.start();
     });
     QElapsedTimer total;
+    // A loop of its own: quitting the application would install the update.
+    QEventLoop loop;
+    bool staged = false;
     QObject::connect(&manager, &AppUpdateManager::stateChanged, [&] {
         const auto kind = manager.stateKind();
+        staged = staged || kind == AppUpdateManager::Kind::ReadyToInstall;
         if (kind == AppUpdateManager::Kind::ReadyToInstall || kind == AppUpdateManager::Kind::Failed)
-            app.quit();
+            loop.quit();
     });
     QTimer::singleShot(0, [&] {
         total.start();
@@ -163,9 +167,9 @@ int main(int argc, char *argv[])
         probe.start();
         manager.start();
     });
-    app.exec();
+    loop.exec();
     probe.stop();
-    if (manager.stateKind() != AppUpdateManager::Kind::ReadyToInstall) {
+    if (!staged) {
         std::fprintf(stderr, "update: %s\n", qPrintable(manager.stateMessage()));
         return 1;
     }

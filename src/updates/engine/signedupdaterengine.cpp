@@ -41,8 +41,13 @@ SignedUpdaterEngine::SignedUpdaterEngine(const Options &options, QObject *parent
 
 SignedUpdaterEngine::~SignedUpdaterEngine()
 {
-    if (m_reply)
-        m_reply->abort();
+    // Quietly: the reply's handlers ignore a reply that is no longer current.
+    if (QNetworkReply *reply = m_reply) {
+        m_reply = nullptr;
+        reply->abort();
+    }
+    // A check or extraction on a worker thread still uses the staging folder.
+    m_work.waitForFinished();
 }
 
 QByteArray SignedUpdaterEngine::builtInPublicKey()
@@ -314,8 +319,9 @@ void SignedUpdaterEngine::verifyDownload()
         }
         extractDownload();
     });
-    watcher->setFuture(QtConcurrent::run(verifyArchive, m_archive->fileName(), m_item.length, m_item.signature,
-                                         m_options.publicKeyPem));
+    m_work = QtConcurrent::run(verifyArchive, m_archive->fileName(), m_item.length, m_item.signature,
+                               m_options.publicKeyPem);
+    watcher->setFuture(m_work);
 }
 
 void SignedUpdaterEngine::extractDownload()
@@ -353,7 +359,8 @@ void SignedUpdaterEngine::extractDownload()
                 emit updaterError(installError, [] {});
         });
     });
-    watcher->setFuture(QtConcurrent::run(extractArchive, m_archive->fileName(), destination, top, MaxUnpackedBytes));
+    m_work = QtConcurrent::run(extractArchive, m_archive->fileName(), destination, top, MaxUnpackedBytes);
+    watcher->setFuture(m_work);
 }
 
 bool SignedUpdaterEngine::installStaged(bool relaunch, QString *error)

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFuture>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QStringList>
@@ -96,4 +97,5 @@ private:
     std::unique_ptr<QTemporaryDir> m_staging;
     std::unique_ptr<QFile> m_archive;
     qint64 m_received = 0;
+    QFuture<QString> m_work;
 };
