@@ -14,11 +14,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -77,9 +77,9 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "stand-in: %s\n", qPrintable(standIn.errorString()));
         return 1;
     }
-    const QByteArray spec = QJsonDocument(QJsonObject{{QStringLiteral("mode"), QStringLiteral("newer")},
-                                                      {QStringLiteral("version"), QStringLiteral("2.0.0")},
-                                                      {QStringLiteral("filler"), kFiller}})
+    const QByteArray spec = QJsonDocument(QJsonObject {{QStringLiteral("mode"), QStringLiteral("newer")},
+                                                       {QStringLiteral("version"), QStringLiteral("2.0.0")},
+                                                       {QStringLiteral("filler"), kFiller}})
                                 .toJson();
     QNetworkAccessManager network;
     if (exchange(network, "POST", standIn.url(QStringLiteral("/control/updates")), spec) != 200)

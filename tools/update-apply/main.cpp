@@ -26,8 +26,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption keyOption(QStringLiteral("public-key"),
                                        QStringLiteral("PEM Ed25519 public key the archive must be signed for."),
                                        QStringLiteral("FILE"));
-    const QCommandLineOption prefixOption(QStringLiteral("prefix"),
-                                          QStringLiteral("Install prefix in place of ~/.local."), QStringLiteral("DIR"));
+    const QCommandLineOption prefixOption(
+        QStringLiteral("prefix"), QStringLiteral("Install prefix in place of ~/.local."), QStringLiteral("DIR"));
     const QCommandLineOption runningOption(QStringLiteral("running-version"),
                                            QStringLiteral("Version to update from (default: the installed one)."),
                                            QStringLiteral("V"));
@@ -52,7 +52,7 @@ int main(int argc, char *argv[])
     options.relaunch = false;
     const QString installed = UserInstall(options.prefix).currentVersion();
     options.runningVersion = parser.isSet(runningOption) ? parser.value(runningOption)
-                             : installed.isEmpty()       ? QStringLiteral("0")
+        : installed.isEmpty()                            ? QStringLiteral("0")
                                                          : installed;
     SignedUpdaterEngine engine(options);
     const QUrl feed(parser.value(feedOption));

@@ -23,13 +23,13 @@ class QuietEngine : public UpdaterEngine
 {
 public:
     bool start(QString *) override { return true; }
-    void checkForUpdatesInBackground() override {}
+    void checkForUpdatesInBackground() override { }
     void checkForUpdates() override { ++userChecks; }
     bool canCheckForUpdates() const override { return true; }
     bool sessionInProgress() const override { return false; }
     void found(const QString &version)
     {
-        const UpdateItem item{version, version, false};
+        const UpdateItem item {version, version, false};
         emit updateFound(item, {false, 0}, [](UpdateChoice) {});
     }
     int userChecks = 0;
@@ -38,7 +38,7 @@ public:
 struct Scene
 {
     QuietEngine engine;
-    AppUpdateManager manager{&engine, QStringLiteral("1.5"), QUrl(QStringLiteral("https://u.example/appcast.xml"))};
+    AppUpdateManager manager {&engine, QStringLiteral("1.5"), QUrl(QStringLiteral("https://u.example/appcast.xml"))};
     QQmlEngine qml;
     std::unique_ptr<QQuickWindow> window;
 

@@ -26,7 +26,7 @@ bool found(const QString &version)
     UpdaterEngine *e = engine();
     if (!e)
         return false;
-    const UpdateItem item{version, version, false};
+    const UpdateItem item {version, version, false};
     emit e->validUpdateFound(item);
     emit e->updateFound(item, {false, UpdateSessionInfo::StageNotDownloaded}, [](UpdateChoice) {});
     emit e->downloadStarted();
@@ -55,8 +55,8 @@ PLOQ_SHOOT_STATE(updateButtonDownloading, "update-button-downloading",
                      return settle(shoot, QStringLiteral("updateAppButton"));
                  });
 
-PLOQ_SHOOT_STATE(updatePopupOptional, "update-popup-optional", "The update pop-up offering a new version",
-                 acknowledged, [](Shoot &shoot) {
+PLOQ_SHOOT_STATE(updatePopupOptional, "update-popup-optional", "The update pop-up offering a new version", acknowledged,
+                 [](Shoot &shoot) {
                      AppUpdateManager::shared()->setIsPopupRequested(true);
                      return settle(shoot, QStringLiteral("notNowButton"));
                  });
