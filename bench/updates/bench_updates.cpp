@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
@@ -68,6 +69,7 @@ QByteArray readFile(const QString &path)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("app.ploq.Ploq.Updater.info=false"));
     QTemporaryDir home;
     qputenv("HOME", QFile::encodeName(home.path()));
     qputenv("XDG_CACHE_HOME", QFile::encodeName(home.filePath(QStringLiteral("cache"))));
@@ -144,14 +146,21 @@ int main(int argc, char *argv[])
     AppUpdateManager manager(&engine, QStringLiteral("1.0.0"), standIn.url(QStringLiteral("/download/appcast.xml")));
 
     QElapsedTimer turn;
+    QElapsedTimer total;
     qint64 longestNs = 0;
     QTimer probe;
     probe.setInterval(0);
+    qint64 longestAtMs = 0;
     QObject::connect(&probe, &QTimer::timeout, [&] {
-        longestNs = std::max(longestNs, turn.nsecsElapsed());
+        if (turn.nsecsElapsed() > longestNs) {
+            longestNs = turn.nsecsElapsed();
+            longestAtMs = total.elapsed();
+        }
         turn.start();
     });
-    QElapsedTimer total;
+    QObject::connect(&engine, &SignedUpdaterEngine::step, [&](const QString &line) {
+        std::fprintf(stderr, "%6lld ms  %s\n", static_cast<long long>(total.elapsed()), qPrintable(line));
+    });
     // A loop of its own: quitting the application would install the update.
     QEventLoop loop;
     bool staged = false;
@@ -173,7 +182,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "update: %s\n", qPrintable(manager.stateMessage()));
         return 1;
     }
-    std::printf("update_total_ms: %lld\nupdate_gui_max_ms: %.1f\n", static_cast<long long>(total.elapsed()),
-                double(longestNs) / 1e6);
+    std::printf("update_total_ms: %lld\nupdate_gui_max_ms: %.1f\nupdate_gui_max_at_ms: %lld\n",
+                static_cast<long long>(total.elapsed()), double(longestNs) / 1e6, static_cast<long long>(longestAtMs));
     return 0;
 }

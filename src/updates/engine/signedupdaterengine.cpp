@@ -22,6 +22,7 @@ using namespace ploq::updates;
 namespace {
 constexpr int FeedTimeoutMs = 30000;
 constexpr int DownloadIdleTimeoutMs = 60000;
+constexpr qint64 DownloadBufferBytes = 512 * 1024;
 }
 
 SignedUpdaterEngine::SignedUpdaterEngine(const Options &options, QObject *parent)
@@ -246,6 +247,8 @@ void SignedUpdaterEngine::beginDownload(const AppcastItem &item)
     QNetworkRequest request(item.url);
     request.setTransferTimeout(DownloadIdleTimeoutMs);
     m_reply = m_network->get(request);
+    // Small slices keep each turn of the GUI thread short.
+    m_reply->setReadBufferSize(DownloadBufferBytes);
     QNetworkReply *reply = m_reply;
     connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
         if (reply == m_reply)
