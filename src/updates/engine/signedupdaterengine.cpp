@@ -73,6 +73,12 @@ bool SignedUpdaterEngine::start(QString *)
         return true;
     }
     m_active = true;
+    // Staging folders of a run that ended without quitting properly.
+    const QDir root(m_layout.libRoot());
+    for (const QString &name : root.entryList({QStringLiteral(".staging-*")}, QDir::Dirs | QDir::Hidden)) {
+        log(QStringLiteral("removing the left-over %1").arg(name));
+        QDir(root.filePath(name)).removeRecursively();
+    }
     if (m_options.relaunchedAfterPid > 0) {
         log(QStringLiteral("installed and relaunched: version %1 took over from process %2")
                 .arg(m_options.runningVersion)

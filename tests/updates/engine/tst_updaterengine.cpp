@@ -195,8 +195,11 @@ void TestUpdaterEngine::signedArchiveInstallsAndRelaunches()
     QVERIFY(offer(
         standIn,
         {{QStringLiteral("mode"), QStringLiteral("newer")}, {QStringLiteral("version"), QStringLiteral("2.0.0")}}));
+    // A staging folder left by a run that was killed goes at the start.
+    QVERIFY(QDir().mkpath(install.layout.libRoot() + QStringLiteral("/.staging-left/unpacked")));
     Run run(install, standIn);
     QVERIFY(run.engine->start(nullptr));
+    QCOMPARE(install.stagingFolders(), QStringList());
     run.engine->checkForUpdates();
     QTRY_VERIFY_WITH_TIMEOUT(run.settled(), 60000);
     QCOMPARE(run.errors, QStringList());
