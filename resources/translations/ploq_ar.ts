@@ -4,6 +4,378 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>3D Render</source>
+        <translation>تصيير ثلاثي الأبعاد</translation>
+    </message>
+    <message>
+        <source>A Japanese garden with a koi pond and a wooden bridge.</source>
+        <translation>حديقة يابانية ببركة أسماك كوي وجسر خشبي.</translation>
+    </message>
+    <message>
+        <source>A Victorian greenhouse filled with exotic plants.</source>
+        <translation>دفيئة فيكتورية مليئة بالنباتات الغريبة.</translation>
+    </message>
+    <message>
+        <source>A bamboo forest with rays of light shining through.</source>
+        <translation>غابة خيزران تخترقها أشعة الضوء.</translation>
+    </message>
+    <message>
+        <source>A bustling night market lit by hundreds of paper lanterns.</source>
+        <translation>سوق ليلي صاخب تضيئه مئات الفوانيس الورقية.</translation>
+    </message>
+    <message>
+        <source>A busy spaceport with ships arriving from distant galaxies.</source>
+        <translation>ميناء فضائي مزدحم بسفن قادمة من مجرات بعيدة.</translation>
+    </message>
+    <message>
+        <source>A canyon carved by a river under a pink sky.</source>
+        <translation>وادٍ نحته نهر تحت سماء وردية.</translation>
+    </message>
+    <message>
+        <source>A cat astronaut floating inside a spaceship.</source>
+        <translation>قطة رائدة فضاء تطفو داخل مركبة فضائية.</translation>
+    </message>
+    <message>
+        <source>A cherry blossom path leading to a mountain shrine.</source>
+        <translation>ممر من أزهار الكرز يقود إلى مزار جبلي.</translation>
+    </message>
+    <message>
+        <source>A clockwork city where every building has gears.</source>
+        <translation>مدينة تعمل كالساعة حيث كل مبنى فيه تروس.</translation>
+    </message>
+    <message>
+        <source>A colorful coral reef teeming with tropical fish.</source>
+        <translation>شعاب مرجانية ملونة تعج بالأسماك الاستوائية.</translation>
+    </message>
+    <message>
+        <source>A cozy cabin by a snow-covered mountain.</source>
+        <translation>كوخ دافئ بجوار جبل مغطى بالثلوج.</translation>
+    </message>
+    <message>
+        <source>A cozy kitchen with fresh bread cooling on the table.</source>
+        <translation>مطبخ دافئ بخبز طازج يبرد على الطاولة.</translation>
+    </message>
+    <message>
+        <source>A cozy library with armchairs and a crackling fireplace.</source>
+        <translation>مكتبة دافئة بكراسٍ مريحة ومدفأة متقدة.</translation>
+    </message>
+    <message>
+        <source>A cozy reading nook by a rainy window.</source>
+        <translation>ركن قراءة دافئ بجوار نافذة ممطرة.</translation>
+    </message>
+    <message>
+        <source>A crystal cave sparkling with purple and blue gems.</source>
+        <translation>كهف كريستالي يتلألأ بأحجار كريمة أرجوانية وزرقاء.</translation>
+    </message>
+    <message>
+        <source>A cyberpunk alley with holograms and steaming vents.</source>
+        <translation>زقاق سايبربانك بصور ثلاثية الأبعاد وفتحات يتصاعد منها البخار.</translation>
+    </message>
+    <message>
+        <source>A desert caravan of camels crossing golden dunes.</source>
+        <translation>قافلة صحراوية من الجمال تعبر الكثبان الذهبية.</translation>
+    </message>
+    <message>
+        <source>A desert oasis with tall palms under a blazing sunset.</source>
+        <translation>واحة صحراوية بأشجار نخيل طويلة تحت غروب متوهج.</translation>
+    </message>
+    <message>
+        <source>A dragon sleeping on a mountain of gold coins.</source>
+        <translation>تنين نائم على جبل من العملات الذهبية.</translation>
+    </message>
+    <message>
+        <source>A fairy village built inside giant mushrooms.</source>
+        <translation>قرية جنيات مبنية داخل فطر عملاق.</translation>
+    </message>
+    <message>
+        <source>A family of penguins huddled together in a snowstorm.</source>
+        <translation>عائلة من البطاريق متلاصقة في عاصفة ثلجية.</translation>
+    </message>
+    <message>
+        <source>A field of sunflowers stretching toward distant mountains.</source>
+        <translation>حقل عباد الشمس يمتد نحو جبال بعيدة.</translation>
+    </message>
+    <message>
+        <source>A field of tulips with a windmill in the background.</source>
+        <translation>حقل توليب وطاحونة هواء في الخلفية.</translation>
+    </message>
+    <message>
+        <source>A fleet of paper boats sailing down a rainy street.</source>
+        <translation>أسطول من القوارب الورقية يبحر في شارع ممطر.</translation>
+    </message>
+    <message>
+        <source>A floating island with waterfalls spilling into the clouds.</source>
+        <translation>جزيرة عائمة تنساب منها الشلالات إلى السحاب.</translation>
+    </message>
+    <message>
+        <source>A floating lantern festival over a calm river.</source>
+        <translation>مهرجان فوانيس عائمة فوق نهر هادئ.</translation>
+    </message>
+    <message>
+        <source>A foggy pier stretching into a quiet gray sea.</source>
+        <translation>رصيف ضبابي يمتد في بحر رمادي هادئ.</translation>
+    </message>
+    <message>
+        <source>A frozen waterfall glittering in the winter sun.</source>
+        <translation>شلال متجمد يتلألأ في شمس الشتاء.</translation>
+    </message>
+    <message>
+        <source>A futuristic city on Mars with domed structures and terraformed landscapes.</source>
+        <translation>مدينة مستقبلية على المريخ بمنشآت مقببة ومناظر طبيعية مستصلحة.</translation>
+    </message>
+    <message>
+        <source>A futuristic cityscape with flying cars and neon lights.</source>
+        <translation>مدينة مستقبلية بسيارات طائرة وأضواء نيون.</translation>
+    </message>
+    <message>
+        <source>A futuristic train gliding through a glass tunnel.</source>
+        <translation>قطار مستقبلي ينساب عبر نفق زجاجي.</translation>
+    </message>
+    <message>
+        <source>A giant tortoise carrying a tiny village on its shell.</source>
+        <translation>سلحفاة عملاقة تحمل قرية صغيرة على ظهرها.</translation>
+    </message>
+    <message>
+        <source>A giant tree holding a glowing city in its branches.</source>
+        <translation>شجرة عملاقة تحمل مدينة متوهجة بين أغصانها.</translation>
+    </message>
+    <message>
+        <source>A glass dome city at the bottom of the ocean.</source>
+        <translation>مدينة تحت قبة زجاجية في قاع المحيط.</translation>
+    </message>
+    <message>
+        <source>A glowing jellyfish swarm drifting through a dark ocean.</source>
+        <translation>سرب من قناديل البحر المتوهجة ينجرف في محيط مظلم.</translation>
+    </message>
+    <message>
+        <source>A gothic cathedral lit by candles at midnight.</source>
+        <translation>كاتدرائية قوطية تضيئها الشموع عند منتصف الليل.</translation>
+    </message>
+    <message>
+        <source>A grand ballroom with golden chandeliers and dancers.</source>
+        <translation>قاعة رقص فخمة بثريات ذهبية وراقصين.</translation>
+    </message>
+    <message>
+        <source>A haunted mansion on a hill during a thunderstorm.</source>
+        <translation>قصر مسكون على تلة أثناء عاصفة رعدية.</translation>
+    </message>
+    <message>
+        <source>A herd of wild horses running across an open prairie.</source>
+        <translation>قطيع من الخيول البرية يركض عبر مرج مفتوح.</translation>
+    </message>
+    <message>
+        <source>A hobbit-style home built into a grassy hillside.</source>
+        <translation>منزل على طراز الهوبيت مبني في سفح تل عشبي.</translation>
+    </message>
+    <message>
+        <source>A hot air balloon festival over rolling green hills.</source>
+        <translation>مهرجان مناطيد الهواء الساخن فوق تلال خضراء متموجة.</translation>
+    </message>
+    <message>
+        <source>A hummingbird sipping nectar from a bright flower.</source>
+        <translation>طائر طنان يرتشف الرحيق من زهرة زاهية.</translation>
+    </message>
+    <message>
+        <source>A knight facing a giant stone golem in a ruined city.</source>
+        <translation>فارس يواجه غولًا حجريًا عملاقًا في مدينة مدمرة.</translation>
+    </message>
+    <message>
+        <source>A lavender field in Provence at golden hour.</source>
+        <translation>حقل خزامى في بروفانس في الساعة الذهبية.</translation>
+    </message>
+    <message>
+        <source>A lighthouse standing tall against a stormy ocean.</source>
+        <translation>منارة شامخة في وجه محيط عاصف.</translation>
+    </message>
+    <message>
+        <source>A lively carnival with a Ferris wheel at dusk.</source>
+        <translation>كرنفال مفعم بالحياة مع عجلة دوارة عند الغسق.</translation>
+    </message>
+    <message>
+        <source>A lonely road through a desert under a sky full of stars.</source>
+        <translation>طريق موحش عبر الصحراء تحت سماء مليئة بالنجوم.</translation>
+    </message>
+    <message>
+        <source>A magical potion shop full of glowing bottles.</source>
+        <translation>متجر جرعات سحرية مليء بالزجاجات المتوهجة.</translation>
+    </message>
+    <message>
+        <source>A majestic lion resting on a rock at sunset.</source>
+        <translation>أسد مهيب يستريح على صخرة عند الغروب.</translation>
+    </message>
+    <message>
+        <source>A meadow of wildflowers with butterflies in spring.</source>
+        <translation>مرج من الزهور البرية مع الفراشات في الربيع.</translation>
+    </message>
+    <message>
+        <source>A medieval village celebrating a harvest festival.</source>
+        <translation>قرية من العصور الوسطى تحتفل بمهرجان الحصاد.</translation>
+    </message>
+    <message>
+        <source>A mermaid lagoon hidden behind sea cliffs.</source>
+        <translation>بحيرة حوريات البحر مخبأة خلف منحدرات بحرية.</translation>
+    </message>
+    <message>
+        <source>A mountain lake reflecting snowy peaks at sunrise.</source>
+        <translation>بحيرة جبلية تعكس القمم الثلجية عند شروق الشمس.</translation>
+    </message>
+    <message>
+        <source>A mountain village with terraced rice fields.</source>
+        <translation>قرية جبلية بحقول أرز مدرجة.</translation>
+    </message>
+    <message>
+        <source>A mystical forest with glowing trees under a starry sky.</source>
+        <translation>غابة غامضة بأشجار متوهجة تحت سماء مرصعة بالنجوم.</translation>
+    </message>
+    <message>
+        <source>A neon-lit arcade from the nineteen eighties.</source>
+        <translation>صالة ألعاب مضاءة بالنيون من ثمانينيات القرن الماضي.</translation>
+    </message>
+    <message>
+        <source>A panda eating bamboo in a misty mountain forest.</source>
+        <translation>باندا يأكل الخيزران في غابة جبلية ضبابية.</translation>
+    </message>
+    <message>
+        <source>A peaceful zen monastery surrounded by bamboo.</source>
+        <translation>دير زن هادئ تحيط به أشجار الخيزران.</translation>
+    </message>
+    <message>
+        <source>A phoenix rising from flames against a dark sky.</source>
+        <translation>طائر فينيق ينهض من اللهب أمام سماء مظلمة.</translation>
+    </message>
+    <message>
+        <source>A pirate ship battling giant waves under a full moon.</source>
+        <translation>سفينة قراصنة تصارع أمواجًا عملاقة تحت بدر مكتمل.</translation>
+    </message>
+    <message>
+        <source>A polar bear and her cub walking across the arctic ice.</source>
+        <translation>دبة قطبية وشبلها يسيران على الجليد القطبي.</translation>
+    </message>
+    <message>
+        <source>A quiet harbor at dawn with fishing boats and seagulls.</source>
+        <translation>ميناء هادئ عند الفجر مع قوارب صيد ونوارس.</translation>
+    </message>
+    <message>
+        <source>A rainy city street reflecting colorful shop signs.</source>
+        <translation>شارع ممطر في المدينة يعكس لافتات المتاجر الملونة.</translation>
+    </message>
+    <message>
+        <source>A red fox curled up asleep in a snowy pine forest.</source>
+        <translation>ثعلب أحمر ملتف نائمًا في غابة صنوبر مثلجة.</translation>
+    </message>
+    <message>
+        <source>A river winding through a canyon of red rocks.</source>
+        <translation>نهر يتعرج عبر وادٍ من الصخور الحمراء.</translation>
+    </message>
+    <message>
+        <source>A robot gardener tending flowers in a greenhouse.</source>
+        <translation>روبوت بستاني يعتني بالزهور في دفيئة.</translation>
+    </message>
+    <message>
+        <source>A rooftop garden overlooking a sparkling city at night.</source>
+        <translation>حديقة على السطح تطل على مدينة متلألئة ليلًا.</translation>
+    </message>
+    <message>
+        <source>A sailboat drifting on a calm sea at twilight.</source>
+        <translation>مركب شراعي ينجرف على بحر هادئ عند الشفق.</translation>
+    </message>
+    <message>
+        <source>A samurai standing in a field of tall grass at dusk.</source>
+        <translation>ساموراي يقف في حقل من العشب الطويل عند الغسق.</translation>
+    </message>
+    <message>
+        <source>A secret underground laboratory where mad scientists conduct forbidden experiments.</source>
+        <translation>مختبر سري تحت الأرض يجري فيه علماء مجانين تجارب محظورة.</translation>
+    </message>
+    <message>
+        <source>A serene beach with palm trees and crystal-clear water.</source>
+        <translation>شاطئ هادئ بأشجار النخيل ومياه صافية كالبلور.</translation>
+    </message>
+    <message>
+        <source>A sleepy village under a blanket of fresh snow.</source>
+        <translation>قرية ناعسة تحت غطاء من الثلج الطازج.</translation>
+    </message>
+    <message>
+        <source>A small cafe on a cobblestone street in Paris.</source>
+        <translation>مقهى صغير في شارع مرصوف بالحصى في باريس.</translation>
+    </message>
+    <message>
+        <source>A snow leopard prowling along a rocky mountain ridge.</source>
+        <translation>نمر ثلجي يتجول على حافة جبل صخرية.</translation>
+    </message>
+    <message>
+        <source>A snowy mountain cabin glowing with warm light.</source>
+        <translation>كوخ جبلي مثلج يشع بضوء دافئ.</translation>
+    </message>
+    <message>
+        <source>A snowy owl perched on a branch under the northern lights.</source>
+        <translation>بومة ثلجية جاثمة على غصن تحت الشفق القطبي.</translation>
+    </message>
+    <message>
+        <source>A space station orbiting a ringed planet at sunrise.</source>
+        <translation>محطة فضائية تدور حول كوكب ذي حلقات عند شروق الشمس.</translation>
+    </message>
+    <message>
+        <source>A space whale swimming through a colorful nebula.</source>
+        <translation>حوت فضائي يسبح عبر سديم ملون.</translation>
+    </message>
+    <message>
+        <source>A steampunk airship sailing above a city of brass towers.</source>
+        <translation>منطاد بخاري يبحر فوق مدينة من الأبراج النحاسية.</translation>
+    </message>
+    <message>
+        <source>A storm of colorful autumn leaves in a city park.</source>
+        <translation>عاصفة من أوراق الخريف الملونة في حديقة بالمدينة.</translation>
+    </message>
+    <message>
+        <source>A street musician playing violin in the rain.</source>
+        <translation>موسيقي شارع يعزف على الكمان تحت المطر.</translation>
+    </message>
+    <message>
+        <source>A tiny hedgehog wearing a scarf in an autumn forest.</source>
+        <translation>قنفذ صغير يرتدي وشاحًا في غابة خريفية.</translation>
+    </message>
+    <message>
+        <source>A train station in the clouds with flying trains.</source>
+        <translation>محطة قطار في السحاب بقطارات طائرة.</translation>
+    </message>
+    <message>
+        <source>A treehouse village connected by rope bridges.</source>
+        <translation>قرية بيوت الأشجار متصلة بجسور من الحبال.</translation>
+    </message>
+    <message>
+        <source>A tropical island seen from above with turquoise water.</source>
+        <translation>جزيرة استوائية من الأعلى بمياه فيروزية.</translation>
+    </message>
+    <message>
+        <source>A viking longship sailing through icy fjords.</source>
+        <translation>سفينة فايكنغ طويلة تبحر عبر مضايق جليدية.</translation>
+    </message>
+    <message>
+        <source>A vintage car parked by a diner on Route 66.</source>
+        <translation>سيارة كلاسيكية متوقفة بجوار مطعم على الطريق 66.</translation>
+    </message>
+    <message>
+        <source>A vintage train crossing a stone bridge in autumn.</source>
+        <translation>قطار قديم يعبر جسرًا حجريًا في الخريف.</translation>
+    </message>
+    <message>
+        <source>A volcano erupting under a starry night sky.</source>
+        <translation>بركان يثور تحت سماء ليلية مرصعة بالنجوم.</translation>
+    </message>
+    <message>
+        <source>A waterfall cascading into a turquoise jungle pool.</source>
+        <translation>شلال يتدفق في بركة فيروزية وسط الغابة.</translation>
+    </message>
+    <message>
+        <source>A whimsical candy land with lollipop trees and cocoa rivers.</source>
+        <translation>أرض حلوى خيالية بأشجار مصاصات وأنهار من الكاكاو.</translation>
+    </message>
+    <message>
+        <source>A wizard's tower with books and magical artifacts.</source>
+        <translation>برج ساحر مليء بالكتب والتحف السحرية.</translation>
+    </message>
+    <message>
         <source>AI Business Name</source>
         <translation>اسم تجاري بالذكاء الاصطناعي</translation>
     </message>
@@ -44,8 +416,44 @@
         <translation>إضافة رموز خاصة</translation>
     </message>
     <message>
+        <source>An abandoned amusement park overgrown with vines.</source>
+        <translation>مدينة ملاهٍ مهجورة تكسوها النباتات المتسلقة.</translation>
+    </message>
+    <message>
         <source>An active internet connection is required to proceed further.</source>
         <translation>يلزم اتصال نشط بالإنترنت للمتابعة.</translation>
+    </message>
+    <message>
+        <source>An ancient temple hidden deep in a misty rainforest.</source>
+        <translation>معبد قديم مخفي في عمق غابة مطيرة يلفها الضباب.</translation>
+    </message>
+    <message>
+        <source>An astronaut planting a flag on an alien planet.</source>
+        <translation>رائد فضاء يغرس علمًا على كوكب فضائي.</translation>
+    </message>
+    <message>
+        <source>An elven city built among giant ancient trees.</source>
+        <translation>مدينة للجان مبنية بين أشجار عتيقة عملاقة.</translation>
+    </message>
+    <message>
+        <source>An enchanted castle on a hilltop surrounded by mist.</source>
+        <translation>قلعة مسحورة على تلة يحيط بها الضباب.</translation>
+    </message>
+    <message>
+        <source>An enchanted forest where the trees sing songs of old.</source>
+        <translation>غابة مسحورة حيث تغني الأشجار أغاني الزمن القديم.</translation>
+    </message>
+    <message>
+        <source>An old bookstore with towering shelves and a sleeping cat.</source>
+        <translation>مكتبة قديمة برفوف شاهقة وقطة نائمة.</translation>
+    </message>
+    <message>
+        <source>An underwater kingdom with coral palaces and glowing fish.</source>
+        <translation>مملكة تحت الماء بقصور مرجانية وأسماك متوهجة.</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>أنمي</translation>
     </message>
     <message>
         <source>Announcement letter</source>
@@ -136,6 +544,18 @@ and printing</source>
     <message>
         <source>Choose your file format</source>
         <translation>اختر تنسيق الملف</translation>
+    </message>
+    <message>
+        <source>Cinema</source>
+        <translation>سينما</translation>
+    </message>
+    <message>
+        <source>Cinematic</source>
+        <translation>سينمائي</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>كلاسيكي</translation>
     </message>
     <message>
         <source>Close</source>
@@ -374,6 +794,10 @@ with formatting</source>
         <translation>العائلات</translation>
     </message>
     <message>
+        <source>Fantasy Art</source>
+        <translation>فن خيالي</translation>
+    </message>
+    <message>
         <source>File Saved Successfully.</source>
         <translation>تم حفظ الملف.</translation>
     </message>
@@ -608,6 +1032,10 @@ engaging.</source>
         <translation>محضر اجتماع</translation>
     </message>
     <message>
+        <source>Minimalist</source>
+        <translation>بسيط</translation>
+    </message>
+    <message>
         <source>Name Length Preference</source>
         <translation>طول الاسم المفضّل</translation>
     </message>
@@ -640,6 +1068,10 @@ engaging.</source>
         <translation>اتفاقية عدم إفصاح</translation>
     </message>
     <message>
+        <source>None</source>
+        <translation>بدون</translation>
+    </message>
+    <message>
         <source>Not Now</source>
         <translation>ليس الآن</translation>
     </message>
@@ -650,6 +1082,10 @@ engaging.</source>
     <message>
         <source>Offer letter</source>
         <translation>خطاب عرض وظيفي</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>رسم زيتي</translation>
     </message>
     <message>
         <source>Onboarding checklist</source>
@@ -680,8 +1116,20 @@ engaging.</source>
         <translation>لصق النص</translation>
     </message>
     <message>
+        <source>Pencil Sketch</source>
+        <translation>رسم بالرصاص</translation>
+    </message>
+    <message>
         <source>Performance review</source>
         <translation>تقييم الأداء</translation>
+    </message>
+    <message>
+        <source>Photographic</source>
+        <translation>فوتوغرافي</translation>
+    </message>
+    <message>
+        <source>Pixel Art</source>
+        <translation>فن البكسل</translation>
     </message>
     <message>
         <source>Plant Care</source>
@@ -698,6 +1146,10 @@ engaging.</source>
     <message>
         <source>Policy document</source>
         <translation>وثيقة سياسة</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>عمودي</translation>
     </message>
     <message>
         <source>Power of attorney</source>
@@ -894,12 +1346,20 @@ Caption Generator</source>
         <translation>قراءة بصوت عالٍ</translation>
     </message>
     <message>
+        <source>Square</source>
+        <translation>مربع</translation>
+    </message>
+    <message>
         <source>Standard operating procedure</source>
         <translation>إجراء تشغيل قياسي</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Stories</source>
+        <translation>قصص</translation>
     </message>
     <message>
         <source>Study guide</source>
@@ -1014,6 +1474,10 @@ instantly.</source>
 features and changes.</source>
         <translation>حدّث الآن للاستمتاع بأحدث
 الميزات والتغييرات.</translation>
+    </message>
+    <message>
+        <source>Watercolor</source>
+        <translation>ألوان مائية</translation>
     </message>
     <message>
         <source>Web Search</source>

@@ -4,6 +4,378 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>3D Render</source>
+        <translation>Render 3D</translation>
+    </message>
+    <message>
+        <source>A Japanese garden with a koi pond and a wooden bridge.</source>
+        <translation>Un jardí japonès amb un estany de carpes koi i un pont de fusta.</translation>
+    </message>
+    <message>
+        <source>A Victorian greenhouse filled with exotic plants.</source>
+        <translation>Un hivernacle victorià ple de plantes exòtiques.</translation>
+    </message>
+    <message>
+        <source>A bamboo forest with rays of light shining through.</source>
+        <translation>Un bosc de bambú travessat per raigs de llum.</translation>
+    </message>
+    <message>
+        <source>A bustling night market lit by hundreds of paper lanterns.</source>
+        <translation>Un mercat nocturn animat il·luminat per centenars de fanalets de paper.</translation>
+    </message>
+    <message>
+        <source>A busy spaceport with ships arriving from distant galaxies.</source>
+        <translation>Un port espacial atrafegat amb naus que arriben de galàxies llunyanes.</translation>
+    </message>
+    <message>
+        <source>A canyon carved by a river under a pink sky.</source>
+        <translation>Un canó excavat per un riu sota un cel rosat.</translation>
+    </message>
+    <message>
+        <source>A cat astronaut floating inside a spaceship.</source>
+        <translation>Una gata astronauta surant dins d'una nau espacial.</translation>
+    </message>
+    <message>
+        <source>A cherry blossom path leading to a mountain shrine.</source>
+        <translation>Un camí de cirerers en flor que porta a un santuari de muntanya.</translation>
+    </message>
+    <message>
+        <source>A clockwork city where every building has gears.</source>
+        <translation>Una ciutat de rellotgeria on cada edifici té engranatges.</translation>
+    </message>
+    <message>
+        <source>A colorful coral reef teeming with tropical fish.</source>
+        <translation>Un escull de corall acolorit ple de peixos tropicals.</translation>
+    </message>
+    <message>
+        <source>A cozy cabin by a snow-covered mountain.</source>
+        <translation>Una cabana acollidora al costat d'una muntanya nevada.</translation>
+    </message>
+    <message>
+        <source>A cozy kitchen with fresh bread cooling on the table.</source>
+        <translation>Una cuina acollidora amb pa acabat de fer refredant-se a la taula.</translation>
+    </message>
+    <message>
+        <source>A cozy library with armchairs and a crackling fireplace.</source>
+        <translation>Una biblioteca acollidora amb butaques i una llar de foc crepitant.</translation>
+    </message>
+    <message>
+        <source>A cozy reading nook by a rainy window.</source>
+        <translation>Un racó de lectura acollidor al costat d'una finestra plujosa.</translation>
+    </message>
+    <message>
+        <source>A crystal cave sparkling with purple and blue gems.</source>
+        <translation>Una cova de cristall que brilla amb gemmes morades i blaves.</translation>
+    </message>
+    <message>
+        <source>A cyberpunk alley with holograms and steaming vents.</source>
+        <translation>Un carreró cyberpunk amb hologrames i reixes que treuen vapor.</translation>
+    </message>
+    <message>
+        <source>A desert caravan of camels crossing golden dunes.</source>
+        <translation>Una caravana de camells travessant dunes daurades.</translation>
+    </message>
+    <message>
+        <source>A desert oasis with tall palms under a blazing sunset.</source>
+        <translation>Un oasi al desert amb palmeres altes sota una posta de sol ardent.</translation>
+    </message>
+    <message>
+        <source>A dragon sleeping on a mountain of gold coins.</source>
+        <translation>Un drac dormint sobre una muntanya de monedes d'or.</translation>
+    </message>
+    <message>
+        <source>A fairy village built inside giant mushrooms.</source>
+        <translation>Un poble de fades construït dins de bolets gegants.</translation>
+    </message>
+    <message>
+        <source>A family of penguins huddled together in a snowstorm.</source>
+        <translation>Una família de pingüins arraulits en una tempesta de neu.</translation>
+    </message>
+    <message>
+        <source>A field of sunflowers stretching toward distant mountains.</source>
+        <translation>Un camp de gira-sols que s'estén cap a muntanyes llunyanes.</translation>
+    </message>
+    <message>
+        <source>A field of tulips with a windmill in the background.</source>
+        <translation>Un camp de tulipes amb un molí de vent al fons.</translation>
+    </message>
+    <message>
+        <source>A fleet of paper boats sailing down a rainy street.</source>
+        <translation>Una flota de vaixells de paper navegant per un carrer plujós.</translation>
+    </message>
+    <message>
+        <source>A floating island with waterfalls spilling into the clouds.</source>
+        <translation>Una illa flotant amb cascades que s'aboquen als núvols.</translation>
+    </message>
+    <message>
+        <source>A floating lantern festival over a calm river.</source>
+        <translation>Un festival de fanalets flotants sobre un riu tranquil.</translation>
+    </message>
+    <message>
+        <source>A foggy pier stretching into a quiet gray sea.</source>
+        <translation>Un moll boirós que s'endinsa en un mar gris i tranquil.</translation>
+    </message>
+    <message>
+        <source>A frozen waterfall glittering in the winter sun.</source>
+        <translation>Una cascada glaçada que brilla sota el sol d'hivern.</translation>
+    </message>
+    <message>
+        <source>A futuristic city on Mars with domed structures and terraformed landscapes.</source>
+        <translation>Una ciutat futurista a Mart amb estructures de cúpula i paisatges terraformats.</translation>
+    </message>
+    <message>
+        <source>A futuristic cityscape with flying cars and neon lights.</source>
+        <translation>Un paisatge urbà futurista amb cotxes voladors i llums de neó.</translation>
+    </message>
+    <message>
+        <source>A futuristic train gliding through a glass tunnel.</source>
+        <translation>Un tren futurista lliscant per un túnel de vidre.</translation>
+    </message>
+    <message>
+        <source>A giant tortoise carrying a tiny village on its shell.</source>
+        <translation>Una tortuga gegant que porta un poblet a la closca.</translation>
+    </message>
+    <message>
+        <source>A giant tree holding a glowing city in its branches.</source>
+        <translation>Un arbre gegant que sosté una ciutat brillant entre les branques.</translation>
+    </message>
+    <message>
+        <source>A glass dome city at the bottom of the ocean.</source>
+        <translation>Una ciutat sota una cúpula de vidre al fons de l'oceà.</translation>
+    </message>
+    <message>
+        <source>A glowing jellyfish swarm drifting through a dark ocean.</source>
+        <translation>Un eixam de meduses brillants a la deriva en un oceà fosc.</translation>
+    </message>
+    <message>
+        <source>A gothic cathedral lit by candles at midnight.</source>
+        <translation>Una catedral gòtica il·luminada amb espelmes a mitjanit.</translation>
+    </message>
+    <message>
+        <source>A grand ballroom with golden chandeliers and dancers.</source>
+        <translation>Un gran saló de ball amb aranyes daurades i ballarins.</translation>
+    </message>
+    <message>
+        <source>A haunted mansion on a hill during a thunderstorm.</source>
+        <translation>Una mansió encantada dalt d'un turó durant una tempesta.</translation>
+    </message>
+    <message>
+        <source>A herd of wild horses running across an open prairie.</source>
+        <translation>Un ramat de cavalls salvatges corrent per una prada oberta.</translation>
+    </message>
+    <message>
+        <source>A hobbit-style home built into a grassy hillside.</source>
+        <translation>Una casa d'estil hòbbit construïda en un turó cobert d'herba.</translation>
+    </message>
+    <message>
+        <source>A hot air balloon festival over rolling green hills.</source>
+        <translation>Un festival de globus aerostàtics sobre turons verds ondulats.</translation>
+    </message>
+    <message>
+        <source>A hummingbird sipping nectar from a bright flower.</source>
+        <translation>Un colibrí xuclant nèctar d'una flor vistosa.</translation>
+    </message>
+    <message>
+        <source>A knight facing a giant stone golem in a ruined city.</source>
+        <translation>Un cavaller davant d'un gòlem gegant de pedra en una ciutat en ruïnes.</translation>
+    </message>
+    <message>
+        <source>A lavender field in Provence at golden hour.</source>
+        <translation>Un camp d'espígol a la Provença a l'hora daurada.</translation>
+    </message>
+    <message>
+        <source>A lighthouse standing tall against a stormy ocean.</source>
+        <translation>Un far que s'alça davant d'un oceà tempestuós.</translation>
+    </message>
+    <message>
+        <source>A lively carnival with a Ferris wheel at dusk.</source>
+        <translation>Un carnaval animat amb una roda de fira al capvespre.</translation>
+    </message>
+    <message>
+        <source>A lonely road through a desert under a sky full of stars.</source>
+        <translation>Una carretera solitària pel desert sota un cel ple d'estrelles.</translation>
+    </message>
+    <message>
+        <source>A magical potion shop full of glowing bottles.</source>
+        <translation>Una botiga de pocions màgiques plena d'ampolles brillants.</translation>
+    </message>
+    <message>
+        <source>A majestic lion resting on a rock at sunset.</source>
+        <translation>Un lleó majestuós descansant sobre una roca a la posta de sol.</translation>
+    </message>
+    <message>
+        <source>A meadow of wildflowers with butterflies in spring.</source>
+        <translation>Un prat de flors silvestres amb papallones a la primavera.</translation>
+    </message>
+    <message>
+        <source>A medieval village celebrating a harvest festival.</source>
+        <translation>Un poble medieval celebrant una festa de la collita.</translation>
+    </message>
+    <message>
+        <source>A mermaid lagoon hidden behind sea cliffs.</source>
+        <translation>Una llacuna de sirenes amagada darrere d'uns penya-segats.</translation>
+    </message>
+    <message>
+        <source>A mountain lake reflecting snowy peaks at sunrise.</source>
+        <translation>Un llac de muntanya que reflecteix cims nevats a l'alba.</translation>
+    </message>
+    <message>
+        <source>A mountain village with terraced rice fields.</source>
+        <translation>Un poble de muntanya amb camps d'arròs en terrasses.</translation>
+    </message>
+    <message>
+        <source>A mystical forest with glowing trees under a starry sky.</source>
+        <translation>Un bosc místic amb arbres brillants sota un cel estrellat.</translation>
+    </message>
+    <message>
+        <source>A neon-lit arcade from the nineteen eighties.</source>
+        <translation>Una sala de jocs recreatius amb neons dels anys vuitanta.</translation>
+    </message>
+    <message>
+        <source>A panda eating bamboo in a misty mountain forest.</source>
+        <translation>Un panda menjant bambú en un bosc de muntanya boirós.</translation>
+    </message>
+    <message>
+        <source>A peaceful zen monastery surrounded by bamboo.</source>
+        <translation>Un monestir zen tranquil envoltat de bambú.</translation>
+    </message>
+    <message>
+        <source>A phoenix rising from flames against a dark sky.</source>
+        <translation>Un fènix que s'alça de les flames contra un cel fosc.</translation>
+    </message>
+    <message>
+        <source>A pirate ship battling giant waves under a full moon.</source>
+        <translation>Un vaixell pirata lluitant contra onades gegants sota la lluna plena.</translation>
+    </message>
+    <message>
+        <source>A polar bear and her cub walking across the arctic ice.</source>
+        <translation>Una ossa polar i el seu cadell caminant pel gel àrtic.</translation>
+    </message>
+    <message>
+        <source>A quiet harbor at dawn with fishing boats and seagulls.</source>
+        <translation>Un port tranquil a l'alba amb barques de pesca i gavines.</translation>
+    </message>
+    <message>
+        <source>A rainy city street reflecting colorful shop signs.</source>
+        <translation>Un carrer plujós de ciutat que reflecteix rètols de botigues acolorits.</translation>
+    </message>
+    <message>
+        <source>A red fox curled up asleep in a snowy pine forest.</source>
+        <translation>Una guineu vermella adormida i arrupida en un pinar nevat.</translation>
+    </message>
+    <message>
+        <source>A river winding through a canyon of red rocks.</source>
+        <translation>Un riu que serpenteja per un canó de roques vermelles.</translation>
+    </message>
+    <message>
+        <source>A robot gardener tending flowers in a greenhouse.</source>
+        <translation>Un robot jardiner que cuida flors en un hivernacle.</translation>
+    </message>
+    <message>
+        <source>A rooftop garden overlooking a sparkling city at night.</source>
+        <translation>Un jardí al terrat amb vistes a una ciutat brillant de nit.</translation>
+    </message>
+    <message>
+        <source>A sailboat drifting on a calm sea at twilight.</source>
+        <translation>Un veler a la deriva en un mar en calma al capvespre.</translation>
+    </message>
+    <message>
+        <source>A samurai standing in a field of tall grass at dusk.</source>
+        <translation>Un samurai dret en un camp d'herba alta al capvespre.</translation>
+    </message>
+    <message>
+        <source>A secret underground laboratory where mad scientists conduct forbidden experiments.</source>
+        <translation>Un laboratori subterrani secret on científics bojos fan experiments prohibits.</translation>
+    </message>
+    <message>
+        <source>A serene beach with palm trees and crystal-clear water.</source>
+        <translation>Una platja serena amb palmeres i aigua cristal·lina.</translation>
+    </message>
+    <message>
+        <source>A sleepy village under a blanket of fresh snow.</source>
+        <translation>Un poble endormiscat sota una capa de neu acabada de caure.</translation>
+    </message>
+    <message>
+        <source>A small cafe on a cobblestone street in Paris.</source>
+        <translation>Un petit cafè en un carrer empedrat de París.</translation>
+    </message>
+    <message>
+        <source>A snow leopard prowling along a rocky mountain ridge.</source>
+        <translation>Un lleopard de les neus rondant per una carena rocosa.</translation>
+    </message>
+    <message>
+        <source>A snowy mountain cabin glowing with warm light.</source>
+        <translation>Una cabana de muntanya nevada que brilla amb una llum càlida.</translation>
+    </message>
+    <message>
+        <source>A snowy owl perched on a branch under the northern lights.</source>
+        <translation>Un mussol nival posat en una branca sota l'aurora boreal.</translation>
+    </message>
+    <message>
+        <source>A space station orbiting a ringed planet at sunrise.</source>
+        <translation>Una estació espacial en òrbita al voltant d'un planeta amb anells a l'alba.</translation>
+    </message>
+    <message>
+        <source>A space whale swimming through a colorful nebula.</source>
+        <translation>Una balena espacial nedant per una nebulosa de colors.</translation>
+    </message>
+    <message>
+        <source>A steampunk airship sailing above a city of brass towers.</source>
+        <translation>Un dirigible steampunk navegant sobre una ciutat de torres de llautó.</translation>
+    </message>
+    <message>
+        <source>A storm of colorful autumn leaves in a city park.</source>
+        <translation>Un remolí de fulles de tardor acolorides en un parc de la ciutat.</translation>
+    </message>
+    <message>
+        <source>A street musician playing violin in the rain.</source>
+        <translation>Un músic de carrer tocant el violí sota la pluja.</translation>
+    </message>
+    <message>
+        <source>A tiny hedgehog wearing a scarf in an autumn forest.</source>
+        <translation>Un eriçó diminut amb bufanda en un bosc de tardor.</translation>
+    </message>
+    <message>
+        <source>A train station in the clouds with flying trains.</source>
+        <translation>Una estació de tren als núvols amb trens voladors.</translation>
+    </message>
+    <message>
+        <source>A treehouse village connected by rope bridges.</source>
+        <translation>Un poble de cabanes als arbres unides per ponts de corda.</translation>
+    </message>
+    <message>
+        <source>A tropical island seen from above with turquoise water.</source>
+        <translation>Una illa tropical vista des de dalt amb aigua turquesa.</translation>
+    </message>
+    <message>
+        <source>A viking longship sailing through icy fjords.</source>
+        <translation>Un drakkar víking navegant per fiords gelats.</translation>
+    </message>
+    <message>
+        <source>A vintage car parked by a diner on Route 66.</source>
+        <translation>Un cotxe antic aparcat al costat d'un restaurant de la Ruta 66.</translation>
+    </message>
+    <message>
+        <source>A vintage train crossing a stone bridge in autumn.</source>
+        <translation>Un tren antic travessant un pont de pedra a la tardor.</translation>
+    </message>
+    <message>
+        <source>A volcano erupting under a starry night sky.</source>
+        <translation>Un volcà en erupció sota un cel nocturn estrellat.</translation>
+    </message>
+    <message>
+        <source>A waterfall cascading into a turquoise jungle pool.</source>
+        <translation>Una cascada que cau en una bassa turquesa de la jungla.</translation>
+    </message>
+    <message>
+        <source>A whimsical candy land with lollipop trees and cocoa rivers.</source>
+        <translation>Una terra de llaminadures fantasiosa amb arbres de piruleta i rius de cacau.</translation>
+    </message>
+    <message>
+        <source>A wizard's tower with books and magical artifacts.</source>
+        <translation>La torre d'un mag amb llibres i artefactes màgics.</translation>
+    </message>
+    <message>
         <source>AI Business Name</source>
         <translation>Nom de negoci IA</translation>
     </message>
@@ -44,8 +416,44 @@
         <translation>Afegeix caràcters especials</translation>
     </message>
     <message>
+        <source>An abandoned amusement park overgrown with vines.</source>
+        <translation>Un parc d'atraccions abandonat cobert d'enfiladisses.</translation>
+    </message>
+    <message>
         <source>An active internet connection is required to proceed further.</source>
         <translation>Cal una connexió a Internet activa per continuar.</translation>
+    </message>
+    <message>
+        <source>An ancient temple hidden deep in a misty rainforest.</source>
+        <translation>Un temple antic amagat al fons d'una selva tropical boirosa.</translation>
+    </message>
+    <message>
+        <source>An astronaut planting a flag on an alien planet.</source>
+        <translation>Un astronauta plantant una bandera en un planeta alienígena.</translation>
+    </message>
+    <message>
+        <source>An elven city built among giant ancient trees.</source>
+        <translation>Una ciutat èlfica construïda entre arbres antics gegants.</translation>
+    </message>
+    <message>
+        <source>An enchanted castle on a hilltop surrounded by mist.</source>
+        <translation>Un castell encantat dalt d'un turó envoltat de boira.</translation>
+    </message>
+    <message>
+        <source>An enchanted forest where the trees sing songs of old.</source>
+        <translation>Un bosc encantat on els arbres canten cançons d'antany.</translation>
+    </message>
+    <message>
+        <source>An old bookstore with towering shelves and a sleeping cat.</source>
+        <translation>Una llibreria antiga amb prestatgeries altíssimes i un gat adormit.</translation>
+    </message>
+    <message>
+        <source>An underwater kingdom with coral palaces and glowing fish.</source>
+        <translation>Un regne submarí amb palaus de corall i peixos brillants.</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>Anime</translation>
     </message>
     <message>
         <source>Announcement letter</source>
@@ -136,6 +544,18 @@ i imprimir</translation>
     <message>
         <source>Choose your file format</source>
         <translation>Tria el format del fitxer</translation>
+    </message>
+    <message>
+        <source>Cinema</source>
+        <translation>Cinema</translation>
+    </message>
+    <message>
+        <source>Cinematic</source>
+        <translation>Cinematogràfic</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Clàssic</translation>
     </message>
     <message>
         <source>Close</source>
@@ -374,6 +794,10 @@ amb format</translation>
         <translation>Famílies</translation>
     </message>
     <message>
+        <source>Fantasy Art</source>
+        <translation>Art fantàstic</translation>
+    </message>
+    <message>
         <source>File Saved Successfully.</source>
         <translation>Fitxer desat.</translation>
     </message>
@@ -608,6 +1032,10 @@ i atractiu.</translation>
         <translation>Acta de reunió</translation>
     </message>
     <message>
+        <source>Minimalist</source>
+        <translation>Minimalista</translation>
+    </message>
+    <message>
         <source>Name Length Preference</source>
         <translation>Llargada del nom</translation>
     </message>
@@ -640,6 +1068,10 @@ i atractiu.</translation>
         <translation>Acord de confidencialitat</translation>
     </message>
     <message>
+        <source>None</source>
+        <translation>Cap</translation>
+    </message>
+    <message>
         <source>Not Now</source>
         <translation>Ara no</translation>
     </message>
@@ -650,6 +1082,10 @@ i atractiu.</translation>
     <message>
         <source>Offer letter</source>
         <translation>Carta d’oferta</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>Pintura a l'oli</translation>
     </message>
     <message>
         <source>Onboarding checklist</source>
@@ -680,8 +1116,20 @@ i atractiu.</translation>
         <translation>Enganxa el text</translation>
     </message>
     <message>
+        <source>Pencil Sketch</source>
+        <translation>Esbós a llapis</translation>
+    </message>
+    <message>
         <source>Performance review</source>
         <translation>Avaluació del rendiment</translation>
+    </message>
+    <message>
+        <source>Photographic</source>
+        <translation>Fotogràfic</translation>
+    </message>
+    <message>
+        <source>Pixel Art</source>
+        <translation>Art de píxels</translation>
     </message>
     <message>
         <source>Plant Care</source>
@@ -698,6 +1146,10 @@ i atractiu.</translation>
     <message>
         <source>Policy document</source>
         <translation>Document de política</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Retrat</translation>
     </message>
     <message>
         <source>Power of attorney</source>
@@ -894,12 +1346,20 @@ per a xarxes socials</translation>
         <translation>Llegeix en veu alta</translation>
     </message>
     <message>
+        <source>Square</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
         <source>Standard operating procedure</source>
         <translation>Procediment operatiu estàndard</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Atura</translation>
+    </message>
+    <message>
+        <source>Stories</source>
+        <translation>Històries</translation>
     </message>
     <message>
         <source>Study guide</source>
@@ -1014,6 +1474,10 @@ espectaculars a l’instant.</translation>
 features and changes.</source>
         <translation>Actualitza ara per gaudir de les últimes
 funcions i canvis.</translation>
+    </message>
+    <message>
+        <source>Watercolor</source>
+        <translation>Aquarel·la</translation>
     </message>
     <message>
         <source>Web Search</source>

@@ -4,6 +4,378 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>3D Render</source>
+        <translation>3D render</translation>
+    </message>
+    <message>
+        <source>A Japanese garden with a koi pond and a wooden bridge.</source>
+        <translation>Japonská zahrada s jezírkem s kapry koi a dřevěným mostem.</translation>
+    </message>
+    <message>
+        <source>A Victorian greenhouse filled with exotic plants.</source>
+        <translation>Viktoriánský skleník plný exotických rostlin.</translation>
+    </message>
+    <message>
+        <source>A bamboo forest with rays of light shining through.</source>
+        <translation>Bambusový les, jímž prosvítají paprsky světla.</translation>
+    </message>
+    <message>
+        <source>A bustling night market lit by hundreds of paper lanterns.</source>
+        <translation>Rušný noční trh osvětlený stovkami papírových lampionů.</translation>
+    </message>
+    <message>
+        <source>A busy spaceport with ships arriving from distant galaxies.</source>
+        <translation>Rušný kosmodrom s loděmi přilétajícími ze vzdálených galaxií.</translation>
+    </message>
+    <message>
+        <source>A canyon carved by a river under a pink sky.</source>
+        <translation>Kaňon vyhloubený řekou pod růžovou oblohou.</translation>
+    </message>
+    <message>
+        <source>A cat astronaut floating inside a spaceship.</source>
+        <translation>Kočka astronautka vznášející se v kosmické lodi.</translation>
+    </message>
+    <message>
+        <source>A cherry blossom path leading to a mountain shrine.</source>
+        <translation>Stezka s rozkvetlými sakurami vedoucí k horské svatyni.</translation>
+    </message>
+    <message>
+        <source>A clockwork city where every building has gears.</source>
+        <translation>Hodinové město, kde má každá budova ozubená kola.</translation>
+    </message>
+    <message>
+        <source>A colorful coral reef teeming with tropical fish.</source>
+        <translation>Barevný korálový útes plný tropických ryb.</translation>
+    </message>
+    <message>
+        <source>A cozy cabin by a snow-covered mountain.</source>
+        <translation>Útulná chata u zasněžené hory.</translation>
+    </message>
+    <message>
+        <source>A cozy kitchen with fresh bread cooling on the table.</source>
+        <translation>Útulná kuchyně s čerstvým chlebem chladnoucím na stole.</translation>
+    </message>
+    <message>
+        <source>A cozy library with armchairs and a crackling fireplace.</source>
+        <translation>Útulná knihovna s křesly a praskajícím krbem.</translation>
+    </message>
+    <message>
+        <source>A cozy reading nook by a rainy window.</source>
+        <translation>Útulný čtenářský koutek u deštivého okna.</translation>
+    </message>
+    <message>
+        <source>A crystal cave sparkling with purple and blue gems.</source>
+        <translation>Krystalová jeskyně třpytící se fialovými a modrými drahokamy.</translation>
+    </message>
+    <message>
+        <source>A cyberpunk alley with holograms and steaming vents.</source>
+        <translation>Kyberpunková ulička s hologramy a kouřícími průduchy.</translation>
+    </message>
+    <message>
+        <source>A desert caravan of camels crossing golden dunes.</source>
+        <translation>Pouštní karavana velbloudů přecházející zlaté duny.</translation>
+    </message>
+    <message>
+        <source>A desert oasis with tall palms under a blazing sunset.</source>
+        <translation>Pouštní oáza s vysokými palmami pod žhnoucím západem slunce.</translation>
+    </message>
+    <message>
+        <source>A dragon sleeping on a mountain of gold coins.</source>
+        <translation>Drak spící na hoře zlatých mincí.</translation>
+    </message>
+    <message>
+        <source>A fairy village built inside giant mushrooms.</source>
+        <translation>Vesnička víl postavená uvnitř obřích hub.</translation>
+    </message>
+    <message>
+        <source>A family of penguins huddled together in a snowstorm.</source>
+        <translation>Rodina tučňáků schoulená k sobě ve sněhové bouři.</translation>
+    </message>
+    <message>
+        <source>A field of sunflowers stretching toward distant mountains.</source>
+        <translation>Pole slunečnic táhnoucí se k dalekým horám.</translation>
+    </message>
+    <message>
+        <source>A field of tulips with a windmill in the background.</source>
+        <translation>Tulipánové pole s větrným mlýnem v pozadí.</translation>
+    </message>
+    <message>
+        <source>A fleet of paper boats sailing down a rainy street.</source>
+        <translation>Flotila papírových lodiček plující deštivou ulicí.</translation>
+    </message>
+    <message>
+        <source>A floating island with waterfalls spilling into the clouds.</source>
+        <translation>Létající ostrov s vodopády padajícími do mraků.</translation>
+    </message>
+    <message>
+        <source>A floating lantern festival over a calm river.</source>
+        <translation>Festival plovoucích lampionů nad klidnou řekou.</translation>
+    </message>
+    <message>
+        <source>A foggy pier stretching into a quiet gray sea.</source>
+        <translation>Mlhavé molo táhnoucí se do tichého šedého moře.</translation>
+    </message>
+    <message>
+        <source>A frozen waterfall glittering in the winter sun.</source>
+        <translation>Zamrzlý vodopád třpytící se v zimním slunci.</translation>
+    </message>
+    <message>
+        <source>A futuristic city on Mars with domed structures and terraformed landscapes.</source>
+        <translation>Futuristické město na Marsu s kupolovitými stavbami a terraformovanou krajinou.</translation>
+    </message>
+    <message>
+        <source>A futuristic cityscape with flying cars and neon lights.</source>
+        <translation>Futuristické město s létajícími auty a neonovými světly.</translation>
+    </message>
+    <message>
+        <source>A futuristic train gliding through a glass tunnel.</source>
+        <translation>Futuristický vlak klouzající skleněným tunelem.</translation>
+    </message>
+    <message>
+        <source>A giant tortoise carrying a tiny village on its shell.</source>
+        <translation>Obří želva nesoucí na krunýři malou vesničku.</translation>
+    </message>
+    <message>
+        <source>A giant tree holding a glowing city in its branches.</source>
+        <translation>Obří strom nesoucí ve větvích zářící město.</translation>
+    </message>
+    <message>
+        <source>A glass dome city at the bottom of the ocean.</source>
+        <translation>Město pod skleněnou kupolí na dně oceánu.</translation>
+    </message>
+    <message>
+        <source>A glowing jellyfish swarm drifting through a dark ocean.</source>
+        <translation>Hejno zářících medúz unášené temným oceánem.</translation>
+    </message>
+    <message>
+        <source>A gothic cathedral lit by candles at midnight.</source>
+        <translation>Gotická katedrála osvětlená svícemi o půlnoci.</translation>
+    </message>
+    <message>
+        <source>A grand ballroom with golden chandeliers and dancers.</source>
+        <translation>Velký taneční sál se zlatými lustry a tanečníky.</translation>
+    </message>
+    <message>
+        <source>A haunted mansion on a hill during a thunderstorm.</source>
+        <translation>Strašidelné sídlo na kopci během bouřky.</translation>
+    </message>
+    <message>
+        <source>A herd of wild horses running across an open prairie.</source>
+        <translation>Stádo divokých koní běžících přes otevřenou prérii.</translation>
+    </message>
+    <message>
+        <source>A hobbit-style home built into a grassy hillside.</source>
+        <translation>Domek ve stylu hobitů postavený do travnatého svahu.</translation>
+    </message>
+    <message>
+        <source>A hot air balloon festival over rolling green hills.</source>
+        <translation>Festival horkovzdušných balonů nad zvlněnými zelenými kopci.</translation>
+    </message>
+    <message>
+        <source>A hummingbird sipping nectar from a bright flower.</source>
+        <translation>Kolibřík sající nektar z jasného květu.</translation>
+    </message>
+    <message>
+        <source>A knight facing a giant stone golem in a ruined city.</source>
+        <translation>Rytíř tváří v tvář obřímu kamennému golemovi ve zničeném městě.</translation>
+    </message>
+    <message>
+        <source>A lavender field in Provence at golden hour.</source>
+        <translation>Levandulové pole v Provence ve zlaté hodince.</translation>
+    </message>
+    <message>
+        <source>A lighthouse standing tall against a stormy ocean.</source>
+        <translation>Maják stojící vzpřímeně proti rozbouřenému oceánu.</translation>
+    </message>
+    <message>
+        <source>A lively carnival with a Ferris wheel at dusk.</source>
+        <translation>Živý karneval s ruským kolem za soumraku.</translation>
+    </message>
+    <message>
+        <source>A lonely road through a desert under a sky full of stars.</source>
+        <translation>Osamělá silnice pouští pod oblohou plnou hvězd.</translation>
+    </message>
+    <message>
+        <source>A magical potion shop full of glowing bottles.</source>
+        <translation>Kouzelný obchod s lektvary plný zářících lahviček.</translation>
+    </message>
+    <message>
+        <source>A majestic lion resting on a rock at sunset.</source>
+        <translation>Majestátní lev odpočívající na skále při západu slunce.</translation>
+    </message>
+    <message>
+        <source>A meadow of wildflowers with butterflies in spring.</source>
+        <translation>Louka plná lučních květin s motýly na jaře.</translation>
+    </message>
+    <message>
+        <source>A medieval village celebrating a harvest festival.</source>
+        <translation>Středověká vesnice slavící dožínky.</translation>
+    </message>
+    <message>
+        <source>A mermaid lagoon hidden behind sea cliffs.</source>
+        <translation>Laguna mořských panen ukrytá za útesy.</translation>
+    </message>
+    <message>
+        <source>A mountain lake reflecting snowy peaks at sunrise.</source>
+        <translation>Horské jezero odrážející zasněžené vrcholy při východu slunce.</translation>
+    </message>
+    <message>
+        <source>A mountain village with terraced rice fields.</source>
+        <translation>Horská vesnice s terasovitými rýžovými poli.</translation>
+    </message>
+    <message>
+        <source>A mystical forest with glowing trees under a starry sky.</source>
+        <translation>Mystický les se zářícími stromy pod hvězdnou oblohou.</translation>
+    </message>
+    <message>
+        <source>A neon-lit arcade from the nineteen eighties.</source>
+        <translation>Neonová herna z osmdesátých let.</translation>
+    </message>
+    <message>
+        <source>A panda eating bamboo in a misty mountain forest.</source>
+        <translation>Panda jedoucí bambus v mlžném horském lese.</translation>
+    </message>
+    <message>
+        <source>A peaceful zen monastery surrounded by bamboo.</source>
+        <translation>Klidný zenový klášter obklopený bambusem.</translation>
+    </message>
+    <message>
+        <source>A phoenix rising from flames against a dark sky.</source>
+        <translation>Fénix povstávající z plamenů proti temné obloze.</translation>
+    </message>
+    <message>
+        <source>A pirate ship battling giant waves under a full moon.</source>
+        <translation>Pirátská loď bojující s obřími vlnami za úplňku.</translation>
+    </message>
+    <message>
+        <source>A polar bear and her cub walking across the arctic ice.</source>
+        <translation>Lední medvědice s mládětem kráčející po arktickém ledu.</translation>
+    </message>
+    <message>
+        <source>A quiet harbor at dawn with fishing boats and seagulls.</source>
+        <translation>Tichý přístav za úsvitu s rybářskými loďkami a rackami.</translation>
+    </message>
+    <message>
+        <source>A rainy city street reflecting colorful shop signs.</source>
+        <translation>Deštivá městská ulice odrážející barevné vývěsní štíty.</translation>
+    </message>
+    <message>
+        <source>A red fox curled up asleep in a snowy pine forest.</source>
+        <translation>Liška obecná stočená ve spánku v zasněženém borovém lese.</translation>
+    </message>
+    <message>
+        <source>A river winding through a canyon of red rocks.</source>
+        <translation>Řeka vinoucí se kaňonem z červených skal.</translation>
+    </message>
+    <message>
+        <source>A robot gardener tending flowers in a greenhouse.</source>
+        <translation>Robotický zahradník pečující o květiny ve skleníku.</translation>
+    </message>
+    <message>
+        <source>A rooftop garden overlooking a sparkling city at night.</source>
+        <translation>Střešní zahrada s výhledem na zářící noční město.</translation>
+    </message>
+    <message>
+        <source>A sailboat drifting on a calm sea at twilight.</source>
+        <translation>Plachetnice unášená klidným mořem za soumraku.</translation>
+    </message>
+    <message>
+        <source>A samurai standing in a field of tall grass at dusk.</source>
+        <translation>Samuraj stojící v poli vysoké trávy za soumraku.</translation>
+    </message>
+    <message>
+        <source>A secret underground laboratory where mad scientists conduct forbidden experiments.</source>
+        <translation>Tajná podzemní laboratoř, kde šílení vědci provádějí zakázané pokusy.</translation>
+    </message>
+    <message>
+        <source>A serene beach with palm trees and crystal-clear water.</source>
+        <translation>Klidná pláž s palmami a křišťálově čistou vodou.</translation>
+    </message>
+    <message>
+        <source>A sleepy village under a blanket of fresh snow.</source>
+        <translation>Ospalá vesnice pod přikrývkou čerstvého sněhu.</translation>
+    </message>
+    <message>
+        <source>A small cafe on a cobblestone street in Paris.</source>
+        <translation>Malá kavárna na dlážděné ulici v Paříži.</translation>
+    </message>
+    <message>
+        <source>A snow leopard prowling along a rocky mountain ridge.</source>
+        <translation>Irbis plížící se po skalnatém horském hřebeni.</translation>
+    </message>
+    <message>
+        <source>A snowy mountain cabin glowing with warm light.</source>
+        <translation>Zasněžená horská chata zářící teplým světlem.</translation>
+    </message>
+    <message>
+        <source>A snowy owl perched on a branch under the northern lights.</source>
+        <translation>Sněžná sova sedící na větvi pod polární září.</translation>
+    </message>
+    <message>
+        <source>A space station orbiting a ringed planet at sunrise.</source>
+        <translation>Vesmírná stanice obíhající planetu s prstenci při východu slunce.</translation>
+    </message>
+    <message>
+        <source>A space whale swimming through a colorful nebula.</source>
+        <translation>Vesmírná velryba plující barevnou mlhovinou.</translation>
+    </message>
+    <message>
+        <source>A steampunk airship sailing above a city of brass towers.</source>
+        <translation>Steampunková vzducholoď plující nad městem mosazných věží.</translation>
+    </message>
+    <message>
+        <source>A storm of colorful autumn leaves in a city park.</source>
+        <translation>Vichřice barevného podzimního listí v městském parku.</translation>
+    </message>
+    <message>
+        <source>A street musician playing violin in the rain.</source>
+        <translation>Pouliční muzikant hrající na housle v dešti.</translation>
+    </message>
+    <message>
+        <source>A tiny hedgehog wearing a scarf in an autumn forest.</source>
+        <translation>Malý ježek se šálou v podzimním lese.</translation>
+    </message>
+    <message>
+        <source>A train station in the clouds with flying trains.</source>
+        <translation>Nádraží v oblacích s létajícími vlaky.</translation>
+    </message>
+    <message>
+        <source>A treehouse village connected by rope bridges.</source>
+        <translation>Vesnice domků na stromech propojených provazovými mosty.</translation>
+    </message>
+    <message>
+        <source>A tropical island seen from above with turquoise water.</source>
+        <translation>Tropický ostrov shora s tyrkysovou vodou.</translation>
+    </message>
+    <message>
+        <source>A viking longship sailing through icy fjords.</source>
+        <translation>Vikingská loď plující ledovými fjordy.</translation>
+    </message>
+    <message>
+        <source>A vintage car parked by a diner on Route 66.</source>
+        <translation>Veterán zaparkovaný u jídelny na Route 66.</translation>
+    </message>
+    <message>
+        <source>A vintage train crossing a stone bridge in autumn.</source>
+        <translation>Historický vlak přejíždějící kamenný most na podzim.</translation>
+    </message>
+    <message>
+        <source>A volcano erupting under a starry night sky.</source>
+        <translation>Sopečná erupce pod hvězdnou noční oblohou.</translation>
+    </message>
+    <message>
+        <source>A waterfall cascading into a turquoise jungle pool.</source>
+        <translation>Vodopád padající do tyrkysové tůně v džungli.</translation>
+    </message>
+    <message>
+        <source>A whimsical candy land with lollipop trees and cocoa rivers.</source>
+        <translation>Rozmarná sladká země se stromy z lízátek a řekami kakaa.</translation>
+    </message>
+    <message>
+        <source>A wizard's tower with books and magical artifacts.</source>
+        <translation>Věž čaroděje s knihami a magickými artefakty.</translation>
+    </message>
+    <message>
         <source>AI Business Name</source>
         <translation>AI název firmy</translation>
     </message>
@@ -44,8 +416,44 @@
         <translation>Přidat speciální znaky</translation>
     </message>
     <message>
+        <source>An abandoned amusement park overgrown with vines.</source>
+        <translation>Opuštěný zábavní park zarostlý popínavými rostlinami.</translation>
+    </message>
+    <message>
         <source>An active internet connection is required to proceed further.</source>
         <translation>Pro pokračování je nutné aktivní připojení k internetu.</translation>
+    </message>
+    <message>
+        <source>An ancient temple hidden deep in a misty rainforest.</source>
+        <translation>Starobylý chrám ukrytý hluboko v mlžném deštném pralese.</translation>
+    </message>
+    <message>
+        <source>An astronaut planting a flag on an alien planet.</source>
+        <translation>Astronaut zapichující vlajku na cizí planetě.</translation>
+    </message>
+    <message>
+        <source>An elven city built among giant ancient trees.</source>
+        <translation>Elfí město postavené mezi obřími prastarými stromy.</translation>
+    </message>
+    <message>
+        <source>An enchanted castle on a hilltop surrounded by mist.</source>
+        <translation>Začarovaný hrad na kopci zahalený mlhou.</translation>
+    </message>
+    <message>
+        <source>An enchanted forest where the trees sing songs of old.</source>
+        <translation>Začarovaný les, kde stromy zpívají dávné písně.</translation>
+    </message>
+    <message>
+        <source>An old bookstore with towering shelves and a sleeping cat.</source>
+        <translation>Staré knihkupectví s vysokými regály a spící kočkou.</translation>
+    </message>
+    <message>
+        <source>An underwater kingdom with coral palaces and glowing fish.</source>
+        <translation>Podmořské království s korálovými paláci a zářícími rybami.</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>Anime</translation>
     </message>
     <message>
         <source>Announcement letter</source>
@@ -136,6 +544,18 @@ a tisku</translation>
     <message>
         <source>Choose your file format</source>
         <translation>Vyberte formát souboru</translation>
+    </message>
+    <message>
+        <source>Cinema</source>
+        <translation>Kino</translation>
+    </message>
+    <message>
+        <source>Cinematic</source>
+        <translation>Filmový</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klasický</translation>
     </message>
     <message>
         <source>Close</source>
@@ -374,6 +794,10 @@ s formátováním</translation>
         <translation>Rodiny</translation>
     </message>
     <message>
+        <source>Fantasy Art</source>
+        <translation>Fantasy umění</translation>
+    </message>
+    <message>
         <source>File Saved Successfully.</source>
         <translation>Soubor byl uložen.</translation>
     </message>
@@ -608,6 +1032,10 @@ a poutavý tón.</translation>
         <translation>Zápis ze schůzky</translation>
     </message>
     <message>
+        <source>Minimalist</source>
+        <translation>Minimalistický</translation>
+    </message>
+    <message>
         <source>Name Length Preference</source>
         <translation>Preferovaná délka názvu</translation>
     </message>
@@ -640,6 +1068,10 @@ a poutavý tón.</translation>
         <translation>Dohoda o mlčenlivosti</translation>
     </message>
     <message>
+        <source>None</source>
+        <translation>Žádný</translation>
+    </message>
+    <message>
         <source>Not Now</source>
         <translation>Teď ne</translation>
     </message>
@@ -650,6 +1082,10 @@ a poutavý tón.</translation>
     <message>
         <source>Offer letter</source>
         <translation>Nabídka zaměstnání</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>Olejomalba</translation>
     </message>
     <message>
         <source>Onboarding checklist</source>
@@ -680,8 +1116,20 @@ a poutavý tón.</translation>
         <translation>Vložit text</translation>
     </message>
     <message>
+        <source>Pencil Sketch</source>
+        <translation>Kresba tužkou</translation>
+    </message>
+    <message>
         <source>Performance review</source>
         <translation>Hodnocení pracovního výkonu</translation>
+    </message>
+    <message>
+        <source>Photographic</source>
+        <translation>Fotografický</translation>
+    </message>
+    <message>
+        <source>Pixel Art</source>
+        <translation>Pixel art</translation>
     </message>
     <message>
         <source>Plant Care</source>
@@ -698,6 +1146,10 @@ a poutavý tón.</translation>
     <message>
         <source>Policy document</source>
         <translation>Směrnice</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Na výšku</translation>
     </message>
     <message>
         <source>Power of attorney</source>
@@ -894,12 +1346,20 @@ pro sociální sítě</translation>
         <translation>Přečíst nahlas</translation>
     </message>
     <message>
+        <source>Square</source>
+        <translation>Čtverec</translation>
+    </message>
+    <message>
         <source>Standard operating procedure</source>
         <translation>Standardní operační postup</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Zastavit</translation>
+    </message>
+    <message>
+        <source>Stories</source>
+        <translation>Příběhy</translation>
     </message>
     <message>
         <source>Study guide</source>
@@ -1014,6 +1474,10 @@ obrázky během okamžiku.</translation>
 features and changes.</source>
         <translation>Aktualizujte nyní a užijte si nejnovější
 funkce a změny.</translation>
+    </message>
+    <message>
+        <source>Watercolor</source>
+        <translation>Akvarel</translation>
     </message>
     <message>
         <source>Web Search</source>

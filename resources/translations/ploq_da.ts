@@ -4,6 +4,378 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>3D Render</source>
+        <translation>3D-gengivelse</translation>
+    </message>
+    <message>
+        <source>A Japanese garden with a koi pond and a wooden bridge.</source>
+        <translation>En japansk have med en koidam og en træbro.</translation>
+    </message>
+    <message>
+        <source>A Victorian greenhouse filled with exotic plants.</source>
+        <translation>Et victoriansk drivhus fyldt med eksotiske planter.</translation>
+    </message>
+    <message>
+        <source>A bamboo forest with rays of light shining through.</source>
+        <translation>En bambusskov med lysstråler, der skinner igennem.</translation>
+    </message>
+    <message>
+        <source>A bustling night market lit by hundreds of paper lanterns.</source>
+        <translation>Et travlt natmarked oplyst af hundredvis af papirlanterner.</translation>
+    </message>
+    <message>
+        <source>A busy spaceport with ships arriving from distant galaxies.</source>
+        <translation>En travl rumhavn med skibe, der ankommer fra fjerne galakser.</translation>
+    </message>
+    <message>
+        <source>A canyon carved by a river under a pink sky.</source>
+        <translation>En kløft udskåret af en flod under en lyserød himmel.</translation>
+    </message>
+    <message>
+        <source>A cat astronaut floating inside a spaceship.</source>
+        <translation>En kat i astronautdragt, der svæver inde i et rumskib.</translation>
+    </message>
+    <message>
+        <source>A cherry blossom path leading to a mountain shrine.</source>
+        <translation>En sti med kirsebærblomster, der fører til en bjerghelligdom.</translation>
+    </message>
+    <message>
+        <source>A clockwork city where every building has gears.</source>
+        <translation>En urværksby, hvor hver bygning har tandhjul.</translation>
+    </message>
+    <message>
+        <source>A colorful coral reef teeming with tropical fish.</source>
+        <translation>Et farverigt koralrev, der vrimler med tropiske fisk.</translation>
+    </message>
+    <message>
+        <source>A cozy cabin by a snow-covered mountain.</source>
+        <translation>En hyggelig hytte ved et snedækket bjerg.</translation>
+    </message>
+    <message>
+        <source>A cozy kitchen with fresh bread cooling on the table.</source>
+        <translation>Et hyggeligt køkken med friskbagt brød, der køler af på bordet.</translation>
+    </message>
+    <message>
+        <source>A cozy library with armchairs and a crackling fireplace.</source>
+        <translation>Et hyggeligt bibliotek med lænestole og en knitrende pejs.</translation>
+    </message>
+    <message>
+        <source>A cozy reading nook by a rainy window.</source>
+        <translation>En hyggelig læsekrog ved et regnfuldt vindue.</translation>
+    </message>
+    <message>
+        <source>A crystal cave sparkling with purple and blue gems.</source>
+        <translation>En krystalhule, der funkler af lilla og blå ædelsten.</translation>
+    </message>
+    <message>
+        <source>A cyberpunk alley with holograms and steaming vents.</source>
+        <translation>En cyberpunk-gyde med hologrammer og dampende riste.</translation>
+    </message>
+    <message>
+        <source>A desert caravan of camels crossing golden dunes.</source>
+        <translation>En ørkenkaravane af kameler, der krydser gyldne klitter.</translation>
+    </message>
+    <message>
+        <source>A desert oasis with tall palms under a blazing sunset.</source>
+        <translation>En ørkenoase med høje palmer under en glødende solnedgang.</translation>
+    </message>
+    <message>
+        <source>A dragon sleeping on a mountain of gold coins.</source>
+        <translation>En drage, der sover på et bjerg af guldmønter.</translation>
+    </message>
+    <message>
+        <source>A fairy village built inside giant mushrooms.</source>
+        <translation>En fe-landsby bygget inde i kæmpesvampe.</translation>
+    </message>
+    <message>
+        <source>A family of penguins huddled together in a snowstorm.</source>
+        <translation>En familie af pingviner, der klumper sig sammen i en snestorm.</translation>
+    </message>
+    <message>
+        <source>A field of sunflowers stretching toward distant mountains.</source>
+        <translation>En mark med solsikker, der strækker sig mod fjerne bjerge.</translation>
+    </message>
+    <message>
+        <source>A field of tulips with a windmill in the background.</source>
+        <translation>En tulipanmark med en vindmølle i baggrunden.</translation>
+    </message>
+    <message>
+        <source>A fleet of paper boats sailing down a rainy street.</source>
+        <translation>En flåde af papirbåde, der sejler ned ad en regnvåd gade.</translation>
+    </message>
+    <message>
+        <source>A floating island with waterfalls spilling into the clouds.</source>
+        <translation>En svævende ø med vandfald, der styrter ned i skyerne.</translation>
+    </message>
+    <message>
+        <source>A floating lantern festival over a calm river.</source>
+        <translation>En festival med flydende lanterner over en stille flod.</translation>
+    </message>
+    <message>
+        <source>A foggy pier stretching into a quiet gray sea.</source>
+        <translation>En tåget mole, der strækker sig ud i et stille gråt hav.</translation>
+    </message>
+    <message>
+        <source>A frozen waterfall glittering in the winter sun.</source>
+        <translation>Et frosset vandfald, der glitrer i vintersolen.</translation>
+    </message>
+    <message>
+        <source>A futuristic city on Mars with domed structures and terraformed landscapes.</source>
+        <translation>En futuristisk by på Mars med kuppelbygninger og terraformede landskaber.</translation>
+    </message>
+    <message>
+        <source>A futuristic cityscape with flying cars and neon lights.</source>
+        <translation>Et futuristisk bybillede med flyvende biler og neonlys.</translation>
+    </message>
+    <message>
+        <source>A futuristic train gliding through a glass tunnel.</source>
+        <translation>Et futuristisk tog, der glider gennem en glastunnel.</translation>
+    </message>
+    <message>
+        <source>A giant tortoise carrying a tiny village on its shell.</source>
+        <translation>En kæmpeskildpadde, der bærer en lille landsby på sit skjold.</translation>
+    </message>
+    <message>
+        <source>A giant tree holding a glowing city in its branches.</source>
+        <translation>Et kæmpe træ, der bærer en glødende by i sine grene.</translation>
+    </message>
+    <message>
+        <source>A glass dome city at the bottom of the ocean.</source>
+        <translation>En by under en glaskuppel på bunden af havet.</translation>
+    </message>
+    <message>
+        <source>A glowing jellyfish swarm drifting through a dark ocean.</source>
+        <translation>En sværm af glødende vandmænd, der driver gennem et mørkt hav.</translation>
+    </message>
+    <message>
+        <source>A gothic cathedral lit by candles at midnight.</source>
+        <translation>En gotisk katedral oplyst af stearinlys ved midnat.</translation>
+    </message>
+    <message>
+        <source>A grand ballroom with golden chandeliers and dancers.</source>
+        <translation>En storslået balsal med gyldne lysekroner og dansere.</translation>
+    </message>
+    <message>
+        <source>A haunted mansion on a hill during a thunderstorm.</source>
+        <translation>Et hjemsøgt palæ på en bakke under et tordenvejr.</translation>
+    </message>
+    <message>
+        <source>A herd of wild horses running across an open prairie.</source>
+        <translation>En flok vilde heste, der løber over en åben prærie.</translation>
+    </message>
+    <message>
+        <source>A hobbit-style home built into a grassy hillside.</source>
+        <translation>Et hobbit-agtigt hjem bygget ind i en græsklædt bakkeskråning.</translation>
+    </message>
+    <message>
+        <source>A hot air balloon festival over rolling green hills.</source>
+        <translation>En luftballonfestival over bølgende grønne bakker.</translation>
+    </message>
+    <message>
+        <source>A hummingbird sipping nectar from a bright flower.</source>
+        <translation>En kolibri, der drikker nektar fra en klar blomst.</translation>
+    </message>
+    <message>
+        <source>A knight facing a giant stone golem in a ruined city.</source>
+        <translation>En ridder over for en kæmpe stengolem i en ruinby.</translation>
+    </message>
+    <message>
+        <source>A lavender field in Provence at golden hour.</source>
+        <translation>En lavendelmark i Provence i den gyldne time.</translation>
+    </message>
+    <message>
+        <source>A lighthouse standing tall against a stormy ocean.</source>
+        <translation>Et fyrtårn, der står højt mod et stormfuldt hav.</translation>
+    </message>
+    <message>
+        <source>A lively carnival with a Ferris wheel at dusk.</source>
+        <translation>Et livligt karneval med et pariserhjul i skumringen.</translation>
+    </message>
+    <message>
+        <source>A lonely road through a desert under a sky full of stars.</source>
+        <translation>En ensom vej gennem ørkenen under en himmel fuld af stjerner.</translation>
+    </message>
+    <message>
+        <source>A magical potion shop full of glowing bottles.</source>
+        <translation>En magisk eliksirbutik fuld af glødende flasker.</translation>
+    </message>
+    <message>
+        <source>A majestic lion resting on a rock at sunset.</source>
+        <translation>En majestætisk løve, der hviler på en klippe ved solnedgang.</translation>
+    </message>
+    <message>
+        <source>A meadow of wildflowers with butterflies in spring.</source>
+        <translation>En eng med vilde blomster og sommerfugle om foråret.</translation>
+    </message>
+    <message>
+        <source>A medieval village celebrating a harvest festival.</source>
+        <translation>En middelalderlandsby, der fejrer en høstfest.</translation>
+    </message>
+    <message>
+        <source>A mermaid lagoon hidden behind sea cliffs.</source>
+        <translation>En havfruelagune gemt bag havklipper.</translation>
+    </message>
+    <message>
+        <source>A mountain lake reflecting snowy peaks at sunrise.</source>
+        <translation>En bjergsø, der spejler snedækkede tinder ved solopgang.</translation>
+    </message>
+    <message>
+        <source>A mountain village with terraced rice fields.</source>
+        <translation>En bjerglandsby med terrasserede rismarker.</translation>
+    </message>
+    <message>
+        <source>A mystical forest with glowing trees under a starry sky.</source>
+        <translation>En mystisk skov med glødende træer under en stjerneklar himmel.</translation>
+    </message>
+    <message>
+        <source>A neon-lit arcade from the nineteen eighties.</source>
+        <translation>En neonoplyst spillehal fra firserne.</translation>
+    </message>
+    <message>
+        <source>A panda eating bamboo in a misty mountain forest.</source>
+        <translation>En panda, der spiser bambus i en tåget bjergskov.</translation>
+    </message>
+    <message>
+        <source>A peaceful zen monastery surrounded by bamboo.</source>
+        <translation>Et fredfyldt zenkloster omgivet af bambus.</translation>
+    </message>
+    <message>
+        <source>A phoenix rising from flames against a dark sky.</source>
+        <translation>En fønix, der rejser sig af flammerne mod en mørk himmel.</translation>
+    </message>
+    <message>
+        <source>A pirate ship battling giant waves under a full moon.</source>
+        <translation>Et piratskib, der kæmper mod kæmpebølger under fuldmånen.</translation>
+    </message>
+    <message>
+        <source>A polar bear and her cub walking across the arctic ice.</source>
+        <translation>En isbjørn og hendes unge, der går over den arktiske is.</translation>
+    </message>
+    <message>
+        <source>A quiet harbor at dawn with fishing boats and seagulls.</source>
+        <translation>En stille havn ved daggry med fiskerbåde og måger.</translation>
+    </message>
+    <message>
+        <source>A rainy city street reflecting colorful shop signs.</source>
+        <translation>En regnvåd bygade, der spejler farverige butiksskilte.</translation>
+    </message>
+    <message>
+        <source>A red fox curled up asleep in a snowy pine forest.</source>
+        <translation>En rød ræv, der ligger sammenrullet og sover i en snedækket fyrreskov.</translation>
+    </message>
+    <message>
+        <source>A river winding through a canyon of red rocks.</source>
+        <translation>En flod, der snor sig gennem en kløft af røde klipper.</translation>
+    </message>
+    <message>
+        <source>A robot gardener tending flowers in a greenhouse.</source>
+        <translation>En robotgartner, der passer blomster i et drivhus.</translation>
+    </message>
+    <message>
+        <source>A rooftop garden overlooking a sparkling city at night.</source>
+        <translation>En taghave med udsigt over en funklende by om natten.</translation>
+    </message>
+    <message>
+        <source>A sailboat drifting on a calm sea at twilight.</source>
+        <translation>En sejlbåd, der driver på et stille hav i tusmørket.</translation>
+    </message>
+    <message>
+        <source>A samurai standing in a field of tall grass at dusk.</source>
+        <translation>En samurai, der står på en mark med højt græs i skumringen.</translation>
+    </message>
+    <message>
+        <source>A secret underground laboratory where mad scientists conduct forbidden experiments.</source>
+        <translation>Et hemmeligt underjordisk laboratorium, hvor gale videnskabsfolk udfører forbudte forsøg.</translation>
+    </message>
+    <message>
+        <source>A serene beach with palm trees and crystal-clear water.</source>
+        <translation>En fredfyldt strand med palmer og krystalklart vand.</translation>
+    </message>
+    <message>
+        <source>A sleepy village under a blanket of fresh snow.</source>
+        <translation>En søvnig landsby under et tæppe af nyfalden sne.</translation>
+    </message>
+    <message>
+        <source>A small cafe on a cobblestone street in Paris.</source>
+        <translation>En lille café på en brostensbelagt gade i Paris.</translation>
+    </message>
+    <message>
+        <source>A snow leopard prowling along a rocky mountain ridge.</source>
+        <translation>En sneleopard, der lister langs en klippefyldt bjergkam.</translation>
+    </message>
+    <message>
+        <source>A snowy mountain cabin glowing with warm light.</source>
+        <translation>En snedækket bjerghytte, der gløder af varmt lys.</translation>
+    </message>
+    <message>
+        <source>A snowy owl perched on a branch under the northern lights.</source>
+        <translation>En sneugle på en gren under nordlyset.</translation>
+    </message>
+    <message>
+        <source>A space station orbiting a ringed planet at sunrise.</source>
+        <translation>En rumstation i kredsløb om en planet med ringe ved solopgang.</translation>
+    </message>
+    <message>
+        <source>A space whale swimming through a colorful nebula.</source>
+        <translation>En rumhval, der svømmer gennem en farverig tåge.</translation>
+    </message>
+    <message>
+        <source>A steampunk airship sailing above a city of brass towers.</source>
+        <translation>Et steampunk-luftskib, der sejler over en by af messingtårne.</translation>
+    </message>
+    <message>
+        <source>A storm of colorful autumn leaves in a city park.</source>
+        <translation>En storm af farverige efterårsblade i en byens park.</translation>
+    </message>
+    <message>
+        <source>A street musician playing violin in the rain.</source>
+        <translation>En gademusikant, der spiller violin i regnen.</translation>
+    </message>
+    <message>
+        <source>A tiny hedgehog wearing a scarf in an autumn forest.</source>
+        <translation>Et lille pindsvin med halstørklæde i en efterårsskov.</translation>
+    </message>
+    <message>
+        <source>A train station in the clouds with flying trains.</source>
+        <translation>En togstation i skyerne med flyvende tog.</translation>
+    </message>
+    <message>
+        <source>A treehouse village connected by rope bridges.</source>
+        <translation>En trætopslandsby forbundet af rebbroer.</translation>
+    </message>
+    <message>
+        <source>A tropical island seen from above with turquoise water.</source>
+        <translation>En tropisk ø set fra oven med turkisblåt vand.</translation>
+    </message>
+    <message>
+        <source>A viking longship sailing through icy fjords.</source>
+        <translation>Et vikingeskib, der sejler gennem iskolde fjorde.</translation>
+    </message>
+    <message>
+        <source>A vintage car parked by a diner on Route 66.</source>
+        <translation>En veteranbil parkeret ved en diner på Route 66.</translation>
+    </message>
+    <message>
+        <source>A vintage train crossing a stone bridge in autumn.</source>
+        <translation>Et veterantog, der krydser en stenbro om efteråret.</translation>
+    </message>
+    <message>
+        <source>A volcano erupting under a starry night sky.</source>
+        <translation>En vulkan i udbrud under en stjerneklar nattehimmel.</translation>
+    </message>
+    <message>
+        <source>A waterfall cascading into a turquoise jungle pool.</source>
+        <translation>Et vandfald, der styrter ned i en turkis junglesø.</translation>
+    </message>
+    <message>
+        <source>A whimsical candy land with lollipop trees and cocoa rivers.</source>
+        <translation>Et fantasifuldt slikland med slikkepindetræer og kakaofloder.</translation>
+    </message>
+    <message>
+        <source>A wizard's tower with books and magical artifacts.</source>
+        <translation>Et troldmandstårn med bøger og magiske artefakter.</translation>
+    </message>
+    <message>
         <source>AI Business Name</source>
         <translation>AI-firmanavn</translation>
     </message>
@@ -44,8 +416,44 @@
         <translation>Tilføj specialtegn</translation>
     </message>
     <message>
+        <source>An abandoned amusement park overgrown with vines.</source>
+        <translation>En forladt forlystelsespark overgroet med slyngplanter.</translation>
+    </message>
+    <message>
         <source>An active internet connection is required to proceed further.</source>
         <translation>Der kræves en aktiv internetforbindelse for at fortsætte.</translation>
+    </message>
+    <message>
+        <source>An ancient temple hidden deep in a misty rainforest.</source>
+        <translation>Et gammelt tempel skjult dybt inde i en tåget regnskov.</translation>
+    </message>
+    <message>
+        <source>An astronaut planting a flag on an alien planet.</source>
+        <translation>En astronaut, der planter et flag på en fremmed planet.</translation>
+    </message>
+    <message>
+        <source>An elven city built among giant ancient trees.</source>
+        <translation>En elverby bygget blandt kæmpemæssige ældgamle træer.</translation>
+    </message>
+    <message>
+        <source>An enchanted castle on a hilltop surrounded by mist.</source>
+        <translation>Et fortryllet slot på en bakketop omgivet af tåge.</translation>
+    </message>
+    <message>
+        <source>An enchanted forest where the trees sing songs of old.</source>
+        <translation>En fortryllet skov, hvor træerne synger gamle sange.</translation>
+    </message>
+    <message>
+        <source>An old bookstore with towering shelves and a sleeping cat.</source>
+        <translation>En gammel boghandel med tårnhøje reoler og en sovende kat.</translation>
+    </message>
+    <message>
+        <source>An underwater kingdom with coral palaces and glowing fish.</source>
+        <translation>Et undervandskongerige med koralpaladser og glødende fisk.</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>Anime</translation>
     </message>
     <message>
         <source>Announcement letter</source>
@@ -136,6 +544,18 @@ og udskrivning</translation>
     <message>
         <source>Choose your file format</source>
         <translation>Vælg filformat</translation>
+    </message>
+    <message>
+        <source>Cinema</source>
+        <translation>Biograf</translation>
+    </message>
+    <message>
+        <source>Cinematic</source>
+        <translation>Filmisk</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassisk</translation>
     </message>
     <message>
         <source>Close</source>
@@ -374,6 +794,10 @@ med formatering</translation>
         <translation>Familier</translation>
     </message>
     <message>
+        <source>Fantasy Art</source>
+        <translation>Fantasykunst</translation>
+    </message>
+    <message>
         <source>File Saved Successfully.</source>
         <translation>Filen er gemt.</translation>
     </message>
@@ -608,6 +1032,10 @@ og engagerende.</translation>
         <translation>Mødereferat</translation>
     </message>
     <message>
+        <source>Minimalist</source>
+        <translation>Minimalistisk</translation>
+    </message>
+    <message>
         <source>Name Length Preference</source>
         <translation>Ønsket navnelængde</translation>
     </message>
@@ -640,6 +1068,10 @@ og engagerende.</translation>
         <translation>Fortrolighedsaftale</translation>
     </message>
     <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
         <source>Not Now</source>
         <translation>Ikke nu</translation>
     </message>
@@ -650,6 +1082,10 @@ og engagerende.</translation>
     <message>
         <source>Offer letter</source>
         <translation>Ansættelsestilbud</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>Oliemaleri</translation>
     </message>
     <message>
         <source>Onboarding checklist</source>
@@ -680,8 +1116,20 @@ og engagerende.</translation>
         <translation>Indsæt tekst</translation>
     </message>
     <message>
+        <source>Pencil Sketch</source>
+        <translation>Blyantskitse</translation>
+    </message>
+    <message>
         <source>Performance review</source>
         <translation>Medarbejderevaluering</translation>
+    </message>
+    <message>
+        <source>Photographic</source>
+        <translation>Fotografisk</translation>
+    </message>
+    <message>
+        <source>Pixel Art</source>
+        <translation>Pixelkunst</translation>
     </message>
     <message>
         <source>Plant Care</source>
@@ -698,6 +1146,10 @@ og engagerende.</translation>
     <message>
         <source>Policy document</source>
         <translation>Politikdokument</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portræt</translation>
     </message>
     <message>
         <source>Power of attorney</source>
@@ -894,12 +1346,20 @@ til sociale medier</translation>
         <translation>Læs op</translation>
     </message>
     <message>
+        <source>Square</source>
+        <translation>Kvadrat</translation>
+    </message>
+    <message>
         <source>Standard operating procedure</source>
         <translation>Standardprocedure</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Stories</source>
+        <translation>Stories</translation>
     </message>
     <message>
         <source>Study guide</source>
@@ -1014,6 +1474,10 @@ billeder på et øjeblik.</translation>
 features and changes.</source>
         <translation>Opdater nu for at få de nyeste
 funktioner og ændringer.</translation>
+    </message>
+    <message>
+        <source>Watercolor</source>
+        <translation>Akvarel</translation>
     </message>
     <message>
         <source>Web Search</source>

@@ -4,6 +4,378 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>3D Render</source>
+        <translation>3D-Rendering</translation>
+    </message>
+    <message>
+        <source>A Japanese garden with a koi pond and a wooden bridge.</source>
+        <translation>Ein japanischer Garten mit Koiteich und Holzbrücke.</translation>
+    </message>
+    <message>
+        <source>A Victorian greenhouse filled with exotic plants.</source>
+        <translation>Ein viktorianisches Gewächshaus voller exotischer Pflanzen.</translation>
+    </message>
+    <message>
+        <source>A bamboo forest with rays of light shining through.</source>
+        <translation>Ein Bambuswald, durch den Lichtstrahlen fallen.</translation>
+    </message>
+    <message>
+        <source>A bustling night market lit by hundreds of paper lanterns.</source>
+        <translation>Ein belebter Nachtmarkt, erleuchtet von Hunderten Papierlaternen.</translation>
+    </message>
+    <message>
+        <source>A busy spaceport with ships arriving from distant galaxies.</source>
+        <translation>Ein geschäftiger Raumhafen mit Schiffen aus fernen Galaxien.</translation>
+    </message>
+    <message>
+        <source>A canyon carved by a river under a pink sky.</source>
+        <translation>Eine von einem Fluss geformte Schlucht unter einem rosa Himmel.</translation>
+    </message>
+    <message>
+        <source>A cat astronaut floating inside a spaceship.</source>
+        <translation>Eine Astronautenkatze, die in einem Raumschiff schwebt.</translation>
+    </message>
+    <message>
+        <source>A cherry blossom path leading to a mountain shrine.</source>
+        <translation>Ein Kirschblütenweg, der zu einem Bergschrein führt.</translation>
+    </message>
+    <message>
+        <source>A clockwork city where every building has gears.</source>
+        <translation>Eine Uhrwerkstadt, in der jedes Gebäude Zahnräder hat.</translation>
+    </message>
+    <message>
+        <source>A colorful coral reef teeming with tropical fish.</source>
+        <translation>Ein farbenfrohes Korallenriff voller tropischer Fische.</translation>
+    </message>
+    <message>
+        <source>A cozy cabin by a snow-covered mountain.</source>
+        <translation>Eine gemütliche Hütte an einem schneebedeckten Berg.</translation>
+    </message>
+    <message>
+        <source>A cozy kitchen with fresh bread cooling on the table.</source>
+        <translation>Eine gemütliche Küche mit frischem Brot, das auf dem Tisch abkühlt.</translation>
+    </message>
+    <message>
+        <source>A cozy library with armchairs and a crackling fireplace.</source>
+        <translation>Eine gemütliche Bibliothek mit Sesseln und knisterndem Kamin.</translation>
+    </message>
+    <message>
+        <source>A cozy reading nook by a rainy window.</source>
+        <translation>Eine gemütliche Leseecke an einem verregneten Fenster.</translation>
+    </message>
+    <message>
+        <source>A crystal cave sparkling with purple and blue gems.</source>
+        <translation>Eine Kristallhöhle, die von violetten und blauen Edelsteinen funkelt.</translation>
+    </message>
+    <message>
+        <source>A cyberpunk alley with holograms and steaming vents.</source>
+        <translation>Eine Cyberpunk-Gasse mit Hologrammen und dampfenden Schächten.</translation>
+    </message>
+    <message>
+        <source>A desert caravan of camels crossing golden dunes.</source>
+        <translation>Eine Kamelkarawane durchquert goldene Dünen.</translation>
+    </message>
+    <message>
+        <source>A desert oasis with tall palms under a blazing sunset.</source>
+        <translation>Eine Wüstenoase mit hohen Palmen unter einem glühenden Sonnenuntergang.</translation>
+    </message>
+    <message>
+        <source>A dragon sleeping on a mountain of gold coins.</source>
+        <translation>Ein Drache, der auf einem Berg aus Goldmünzen schläft.</translation>
+    </message>
+    <message>
+        <source>A fairy village built inside giant mushrooms.</source>
+        <translation>Ein Feendorf, erbaut in riesigen Pilzen.</translation>
+    </message>
+    <message>
+        <source>A family of penguins huddled together in a snowstorm.</source>
+        <translation>Eine Pinguinfamilie, eng aneinandergedrängt im Schneesturm.</translation>
+    </message>
+    <message>
+        <source>A field of sunflowers stretching toward distant mountains.</source>
+        <translation>Ein Sonnenblumenfeld, das sich bis zu fernen Bergen erstreckt.</translation>
+    </message>
+    <message>
+        <source>A field of tulips with a windmill in the background.</source>
+        <translation>Ein Tulpenfeld mit einer Windmühle im Hintergrund.</translation>
+    </message>
+    <message>
+        <source>A fleet of paper boats sailing down a rainy street.</source>
+        <translation>Eine Flotte aus Papierbooten segelt eine verregnete Straße hinab.</translation>
+    </message>
+    <message>
+        <source>A floating island with waterfalls spilling into the clouds.</source>
+        <translation>Eine schwebende Insel mit Wasserfällen, die in die Wolken stürzen.</translation>
+    </message>
+    <message>
+        <source>A floating lantern festival over a calm river.</source>
+        <translation>Ein Fest schwimmender Laternen über einem ruhigen Fluss.</translation>
+    </message>
+    <message>
+        <source>A foggy pier stretching into a quiet gray sea.</source>
+        <translation>Ein nebliger Steg, der in ein stilles graues Meer hinausführt.</translation>
+    </message>
+    <message>
+        <source>A frozen waterfall glittering in the winter sun.</source>
+        <translation>Ein gefrorener Wasserfall, der in der Wintersonne glitzert.</translation>
+    </message>
+    <message>
+        <source>A futuristic city on Mars with domed structures and terraformed landscapes.</source>
+        <translation>Eine futuristische Stadt auf dem Mars mit Kuppelbauten und terraformten Landschaften.</translation>
+    </message>
+    <message>
+        <source>A futuristic cityscape with flying cars and neon lights.</source>
+        <translation>Eine futuristische Stadtlandschaft mit fliegenden Autos und Neonlichtern.</translation>
+    </message>
+    <message>
+        <source>A futuristic train gliding through a glass tunnel.</source>
+        <translation>Ein futuristischer Zug gleitet durch einen Glastunnel.</translation>
+    </message>
+    <message>
+        <source>A giant tortoise carrying a tiny village on its shell.</source>
+        <translation>Eine Riesenschildkröte, die ein winziges Dorf auf ihrem Panzer trägt.</translation>
+    </message>
+    <message>
+        <source>A giant tree holding a glowing city in its branches.</source>
+        <translation>Ein riesiger Baum, der eine leuchtende Stadt in seinen Ästen trägt.</translation>
+    </message>
+    <message>
+        <source>A glass dome city at the bottom of the ocean.</source>
+        <translation>Eine Stadt unter einer Glaskuppel auf dem Meeresgrund.</translation>
+    </message>
+    <message>
+        <source>A glowing jellyfish swarm drifting through a dark ocean.</source>
+        <translation>Ein Schwarm leuchtender Quallen treibt durch einen dunklen Ozean.</translation>
+    </message>
+    <message>
+        <source>A gothic cathedral lit by candles at midnight.</source>
+        <translation>Eine gotische Kathedrale im Kerzenschein um Mitternacht.</translation>
+    </message>
+    <message>
+        <source>A grand ballroom with golden chandeliers and dancers.</source>
+        <translation>Ein prächtiger Ballsaal mit goldenen Kronleuchtern und Tänzern.</translation>
+    </message>
+    <message>
+        <source>A haunted mansion on a hill during a thunderstorm.</source>
+        <translation>Ein Spukhaus auf einem Hügel während eines Gewitters.</translation>
+    </message>
+    <message>
+        <source>A herd of wild horses running across an open prairie.</source>
+        <translation>Eine Herde Wildpferde galoppiert über eine weite Prärie.</translation>
+    </message>
+    <message>
+        <source>A hobbit-style home built into a grassy hillside.</source>
+        <translation>Ein Hobbit-Haus, gebaut in einen grasbewachsenen Hang.</translation>
+    </message>
+    <message>
+        <source>A hot air balloon festival over rolling green hills.</source>
+        <translation>Ein Heißluftballonfestival über sanften grünen Hügeln.</translation>
+    </message>
+    <message>
+        <source>A hummingbird sipping nectar from a bright flower.</source>
+        <translation>Ein Kolibri nascht Nektar aus einer leuchtenden Blüte.</translation>
+    </message>
+    <message>
+        <source>A knight facing a giant stone golem in a ruined city.</source>
+        <translation>Ein Ritter stellt sich einem riesigen Steingolem in einer zerstörten Stadt.</translation>
+    </message>
+    <message>
+        <source>A lavender field in Provence at golden hour.</source>
+        <translation>Ein Lavendelfeld in der Provence zur goldenen Stunde.</translation>
+    </message>
+    <message>
+        <source>A lighthouse standing tall against a stormy ocean.</source>
+        <translation>Ein Leuchtturm, der hoch über einem stürmischen Ozean steht.</translation>
+    </message>
+    <message>
+        <source>A lively carnival with a Ferris wheel at dusk.</source>
+        <translation>Ein lebhafter Jahrmarkt mit Riesenrad in der Abenddämmerung.</translation>
+    </message>
+    <message>
+        <source>A lonely road through a desert under a sky full of stars.</source>
+        <translation>Eine einsame Straße durch die Wüste unter einem Himmel voller Sterne.</translation>
+    </message>
+    <message>
+        <source>A magical potion shop full of glowing bottles.</source>
+        <translation>Ein magischer Trankladen voller leuchtender Flaschen.</translation>
+    </message>
+    <message>
+        <source>A majestic lion resting on a rock at sunset.</source>
+        <translation>Ein majestätischer Löwe, der bei Sonnenuntergang auf einem Felsen ruht.</translation>
+    </message>
+    <message>
+        <source>A meadow of wildflowers with butterflies in spring.</source>
+        <translation>Eine Wildblumenwiese mit Schmetterlingen im Frühling.</translation>
+    </message>
+    <message>
+        <source>A medieval village celebrating a harvest festival.</source>
+        <translation>Ein mittelalterliches Dorf feiert ein Erntefest.</translation>
+    </message>
+    <message>
+        <source>A mermaid lagoon hidden behind sea cliffs.</source>
+        <translation>Eine Meerjungfrauenlagune, versteckt hinter Meeresklippen.</translation>
+    </message>
+    <message>
+        <source>A mountain lake reflecting snowy peaks at sunrise.</source>
+        <translation>Ein Bergsee, in dem sich bei Sonnenaufgang schneebedeckte Gipfel spiegeln.</translation>
+    </message>
+    <message>
+        <source>A mountain village with terraced rice fields.</source>
+        <translation>Ein Bergdorf mit terrassierten Reisfeldern.</translation>
+    </message>
+    <message>
+        <source>A mystical forest with glowing trees under a starry sky.</source>
+        <translation>Ein mystischer Wald mit leuchtenden Bäumen unter einem Sternenhimmel.</translation>
+    </message>
+    <message>
+        <source>A neon-lit arcade from the nineteen eighties.</source>
+        <translation>Eine neonbeleuchtete Spielhalle aus den Achtzigerjahren.</translation>
+    </message>
+    <message>
+        <source>A panda eating bamboo in a misty mountain forest.</source>
+        <translation>Ein Panda frisst Bambus in einem nebligen Bergwald.</translation>
+    </message>
+    <message>
+        <source>A peaceful zen monastery surrounded by bamboo.</source>
+        <translation>Ein friedliches Zen-Kloster, umgeben von Bambus.</translation>
+    </message>
+    <message>
+        <source>A phoenix rising from flames against a dark sky.</source>
+        <translation>Ein Phönix, der sich vor dunklem Himmel aus den Flammen erhebt.</translation>
+    </message>
+    <message>
+        <source>A pirate ship battling giant waves under a full moon.</source>
+        <translation>Ein Piratenschiff im Kampf mit Riesenwellen unter dem Vollmond.</translation>
+    </message>
+    <message>
+        <source>A polar bear and her cub walking across the arctic ice.</source>
+        <translation>Eine Eisbärin und ihr Junges wandern über das arktische Eis.</translation>
+    </message>
+    <message>
+        <source>A quiet harbor at dawn with fishing boats and seagulls.</source>
+        <translation>Ein ruhiger Hafen im Morgengrauen mit Fischerbooten und Möwen.</translation>
+    </message>
+    <message>
+        <source>A rainy city street reflecting colorful shop signs.</source>
+        <translation>Eine regennasse Straße, in der sich bunte Ladenschilder spiegeln.</translation>
+    </message>
+    <message>
+        <source>A red fox curled up asleep in a snowy pine forest.</source>
+        <translation>Ein Rotfuchs, der zusammengerollt in einem verschneiten Kiefernwald schläft.</translation>
+    </message>
+    <message>
+        <source>A river winding through a canyon of red rocks.</source>
+        <translation>Ein Fluss, der sich durch eine Schlucht aus roten Felsen windet.</translation>
+    </message>
+    <message>
+        <source>A robot gardener tending flowers in a greenhouse.</source>
+        <translation>Ein Robotergärtner, der in einem Gewächshaus Blumen pflegt.</translation>
+    </message>
+    <message>
+        <source>A rooftop garden overlooking a sparkling city at night.</source>
+        <translation>Ein Dachgarten mit Blick auf eine funkelnde Stadt bei Nacht.</translation>
+    </message>
+    <message>
+        <source>A sailboat drifting on a calm sea at twilight.</source>
+        <translation>Ein Segelboot treibt in der Dämmerung auf ruhiger See.</translation>
+    </message>
+    <message>
+        <source>A samurai standing in a field of tall grass at dusk.</source>
+        <translation>Ein Samurai steht in der Dämmerung in einem Feld aus hohem Gras.</translation>
+    </message>
+    <message>
+        <source>A secret underground laboratory where mad scientists conduct forbidden experiments.</source>
+        <translation>Ein geheimes unterirdisches Labor, in dem verrückte Wissenschaftler verbotene Experimente durchführen.</translation>
+    </message>
+    <message>
+        <source>A serene beach with palm trees and crystal-clear water.</source>
+        <translation>Ein ruhiger Strand mit Palmen und kristallklarem Wasser.</translation>
+    </message>
+    <message>
+        <source>A sleepy village under a blanket of fresh snow.</source>
+        <translation>Ein verschlafenes Dorf unter einer Decke aus frischem Schnee.</translation>
+    </message>
+    <message>
+        <source>A small cafe on a cobblestone street in Paris.</source>
+        <translation>Ein kleines Café in einer gepflasterten Gasse in Paris.</translation>
+    </message>
+    <message>
+        <source>A snow leopard prowling along a rocky mountain ridge.</source>
+        <translation>Ein Schneeleopard schleicht über einen felsigen Berggrat.</translation>
+    </message>
+    <message>
+        <source>A snowy mountain cabin glowing with warm light.</source>
+        <translation>Eine verschneite Berghütte, die in warmem Licht leuchtet.</translation>
+    </message>
+    <message>
+        <source>A snowy owl perched on a branch under the northern lights.</source>
+        <translation>Eine Schneeeule auf einem Ast unter dem Polarlicht.</translation>
+    </message>
+    <message>
+        <source>A space station orbiting a ringed planet at sunrise.</source>
+        <translation>Eine Raumstation, die bei Sonnenaufgang einen Ringplaneten umkreist.</translation>
+    </message>
+    <message>
+        <source>A space whale swimming through a colorful nebula.</source>
+        <translation>Ein Weltraumwal, der durch einen farbenfrohen Nebel schwimmt.</translation>
+    </message>
+    <message>
+        <source>A steampunk airship sailing above a city of brass towers.</source>
+        <translation>Ein Steampunk-Luftschiff über einer Stadt aus Messingtürmen.</translation>
+    </message>
+    <message>
+        <source>A storm of colorful autumn leaves in a city park.</source>
+        <translation>Ein Sturm bunter Herbstblätter in einem Stadtpark.</translation>
+    </message>
+    <message>
+        <source>A street musician playing violin in the rain.</source>
+        <translation>Ein Straßenmusiker spielt im Regen Geige.</translation>
+    </message>
+    <message>
+        <source>A tiny hedgehog wearing a scarf in an autumn forest.</source>
+        <translation>Ein winziger Igel mit Schal in einem Herbstwald.</translation>
+    </message>
+    <message>
+        <source>A train station in the clouds with flying trains.</source>
+        <translation>Ein Bahnhof in den Wolken mit fliegenden Zügen.</translation>
+    </message>
+    <message>
+        <source>A treehouse village connected by rope bridges.</source>
+        <translation>Ein Baumhausdorf, verbunden durch Hängebrücken aus Seilen.</translation>
+    </message>
+    <message>
+        <source>A tropical island seen from above with turquoise water.</source>
+        <translation>Eine tropische Insel von oben mit türkisfarbenem Wasser.</translation>
+    </message>
+    <message>
+        <source>A viking longship sailing through icy fjords.</source>
+        <translation>Ein Wikinger-Langschiff segelt durch eisige Fjorde.</translation>
+    </message>
+    <message>
+        <source>A vintage car parked by a diner on Route 66.</source>
+        <translation>Ein Oldtimer vor einem Diner an der Route 66.</translation>
+    </message>
+    <message>
+        <source>A vintage train crossing a stone bridge in autumn.</source>
+        <translation>Ein alter Zug, der im Herbst eine Steinbrücke überquert.</translation>
+    </message>
+    <message>
+        <source>A volcano erupting under a starry night sky.</source>
+        <translation>Ein Vulkan bricht unter einem sternenklaren Nachthimmel aus.</translation>
+    </message>
+    <message>
+        <source>A waterfall cascading into a turquoise jungle pool.</source>
+        <translation>Ein Wasserfall, der in einen türkisfarbenen Dschungelteich stürzt.</translation>
+    </message>
+    <message>
+        <source>A whimsical candy land with lollipop trees and cocoa rivers.</source>
+        <translation>Ein verspieltes Süßigkeitenland mit Lutscherbäumen und Kakaoflüssen.</translation>
+    </message>
+    <message>
+        <source>A wizard's tower with books and magical artifacts.</source>
+        <translation>Der Turm eines Zauberers mit Büchern und magischen Artefakten.</translation>
+    </message>
+    <message>
         <source>AI Business Name</source>
         <translation>KI-Firmenname</translation>
     </message>
@@ -44,8 +416,44 @@
         <translation>Sonderzeichen</translation>
     </message>
     <message>
+        <source>An abandoned amusement park overgrown with vines.</source>
+        <translation>Ein verlassener Freizeitpark, von Ranken überwuchert.</translation>
+    </message>
+    <message>
         <source>An active internet connection is required to proceed further.</source>
         <translation>Für diesen Schritt ist eine aktive Internetverbindung erforderlich.</translation>
+    </message>
+    <message>
+        <source>An ancient temple hidden deep in a misty rainforest.</source>
+        <translation>Ein alter Tempel tief verborgen in einem nebligen Regenwald.</translation>
+    </message>
+    <message>
+        <source>An astronaut planting a flag on an alien planet.</source>
+        <translation>Ein Astronaut, der auf einem fremden Planeten eine Flagge hisst.</translation>
+    </message>
+    <message>
+        <source>An elven city built among giant ancient trees.</source>
+        <translation>Eine Elfenstadt zwischen riesigen uralten Bäumen.</translation>
+    </message>
+    <message>
+        <source>An enchanted castle on a hilltop surrounded by mist.</source>
+        <translation>Ein verzaubertes Schloss auf einem Hügel, umgeben von Nebel.</translation>
+    </message>
+    <message>
+        <source>An enchanted forest where the trees sing songs of old.</source>
+        <translation>Ein verzauberter Wald, in dem die Bäume Lieder aus alter Zeit singen.</translation>
+    </message>
+    <message>
+        <source>An old bookstore with towering shelves and a sleeping cat.</source>
+        <translation>Ein alter Buchladen mit hohen Regalen und einer schlafenden Katze.</translation>
+    </message>
+    <message>
+        <source>An underwater kingdom with coral palaces and glowing fish.</source>
+        <translation>Ein Unterwasserkönigreich mit Korallenpalästen und leuchtenden Fischen.</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>Anime</translation>
     </message>
     <message>
         <source>Announcement letter</source>
@@ -136,6 +544,18 @@ und Drucken</translation>
     <message>
         <source>Choose your file format</source>
         <translation>Dateiformat wählen</translation>
+    </message>
+    <message>
+        <source>Cinema</source>
+        <translation>Kino</translation>
+    </message>
+    <message>
+        <source>Cinematic</source>
+        <translation>Filmisch</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassisch</translation>
     </message>
     <message>
         <source>Close</source>
@@ -374,6 +794,10 @@ mit Formatierung</translation>
         <translation>Familien</translation>
     </message>
     <message>
+        <source>Fantasy Art</source>
+        <translation>Fantasy-Kunst</translation>
+    </message>
+    <message>
         <source>File Saved Successfully.</source>
         <translation>Datei gespeichert.</translation>
     </message>
@@ -608,6 +1032,10 @@ ansprechend klingen lassen.</translation>
         <translation>Besprechungsprotokoll</translation>
     </message>
     <message>
+        <source>Minimalist</source>
+        <translation>Minimalistisch</translation>
+    </message>
+    <message>
         <source>Name Length Preference</source>
         <translation>Gewünschte Namenslänge</translation>
     </message>
@@ -640,6 +1068,10 @@ ansprechend klingen lassen.</translation>
         <translation>Geheimhaltungsvereinbarung</translation>
     </message>
     <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
         <source>Not Now</source>
         <translation>Nicht jetzt</translation>
     </message>
@@ -650,6 +1082,10 @@ ansprechend klingen lassen.</translation>
     <message>
         <source>Offer letter</source>
         <translation>Angebotsschreiben</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>Ölgemälde</translation>
     </message>
     <message>
         <source>Onboarding checklist</source>
@@ -680,8 +1116,20 @@ ansprechend klingen lassen.</translation>
         <translation>Text einfügen</translation>
     </message>
     <message>
+        <source>Pencil Sketch</source>
+        <translation>Bleistiftskizze</translation>
+    </message>
+    <message>
         <source>Performance review</source>
         <translation>Leistungsbeurteilung</translation>
+    </message>
+    <message>
+        <source>Photographic</source>
+        <translation>Fotografisch</translation>
+    </message>
+    <message>
+        <source>Pixel Art</source>
+        <translation>Pixel-Art</translation>
     </message>
     <message>
         <source>Plant Care</source>
@@ -698,6 +1146,10 @@ ansprechend klingen lassen.</translation>
     <message>
         <source>Policy document</source>
         <translation>Richtliniendokument</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Hochformat</translation>
     </message>
     <message>
         <source>Power of attorney</source>
@@ -894,12 +1346,20 @@ Bildunterschriften</translation>
         <translation>Vorlesen</translation>
     </message>
     <message>
+        <source>Square</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
         <source>Standard operating procedure</source>
         <translation>Standardarbeitsanweisung</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Stories</source>
+        <translation>Stories</translation>
     </message>
     <message>
         <source>Study guide</source>
@@ -1014,6 +1474,10 @@ beeindruckende Bilder.</translation>
 features and changes.</source>
         <translation>Jetzt aktualisieren und die neuesten
 Funktionen und Änderungen nutzen.</translation>
+    </message>
+    <message>
+        <source>Watercolor</source>
+        <translation>Aquarell</translation>
     </message>
     <message>
         <source>Web Search</source>

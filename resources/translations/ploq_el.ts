@@ -4,6 +4,378 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>3D Render</source>
+        <translation>Τρισδιάστατη απόδοση</translation>
+    </message>
+    <message>
+        <source>A Japanese garden with a koi pond and a wooden bridge.</source>
+        <translation>Ένας ιαπωνικός κήπος με λιμνούλα κόι και ξύλινη γέφυρα.</translation>
+    </message>
+    <message>
+        <source>A Victorian greenhouse filled with exotic plants.</source>
+        <translation>Ένα βικτωριανό θερμοκήπιο γεμάτο εξωτικά φυτά.</translation>
+    </message>
+    <message>
+        <source>A bamboo forest with rays of light shining through.</source>
+        <translation>Ένα δάσος από μπαμπού με αχτίδες φωτός να περνούν ανάμεσα.</translation>
+    </message>
+    <message>
+        <source>A bustling night market lit by hundreds of paper lanterns.</source>
+        <translation>Μια πολύβουη νυχτερινή αγορά φωτισμένη από εκατοντάδες χάρτινα φανάρια.</translation>
+    </message>
+    <message>
+        <source>A busy spaceport with ships arriving from distant galaxies.</source>
+        <translation>Ένα πολύβουο διαστημοδρόμιο με σκάφη που φτάνουν από μακρινούς γαλαξίες.</translation>
+    </message>
+    <message>
+        <source>A canyon carved by a river under a pink sky.</source>
+        <translation>Ένα φαράγγι σκαλισμένο από ποτάμι κάτω από ροζ ουρανό.</translation>
+    </message>
+    <message>
+        <source>A cat astronaut floating inside a spaceship.</source>
+        <translation>Μια γάτα αστροναύτης που αιωρείται μέσα σε ένα διαστημόπλοιο.</translation>
+    </message>
+    <message>
+        <source>A cherry blossom path leading to a mountain shrine.</source>
+        <translation>Ένα μονοπάτι με ανθισμένες κερασιές που οδηγεί σε ένα ορεινό ιερό.</translation>
+    </message>
+    <message>
+        <source>A clockwork city where every building has gears.</source>
+        <translation>Μια πόλη-ρολόι όπου κάθε κτίριο έχει γρανάζια.</translation>
+    </message>
+    <message>
+        <source>A colorful coral reef teeming with tropical fish.</source>
+        <translation>Ένας πολύχρωμος κοραλλιογενής ύφαλος γεμάτος τροπικά ψάρια.</translation>
+    </message>
+    <message>
+        <source>A cozy cabin by a snow-covered mountain.</source>
+        <translation>Μια ζεστή καλύβα δίπλα σε ένα χιονισμένο βουνό.</translation>
+    </message>
+    <message>
+        <source>A cozy kitchen with fresh bread cooling on the table.</source>
+        <translation>Μια ζεστή κουζίνα με φρέσκο ψωμί να κρυώνει στο τραπέζι.</translation>
+    </message>
+    <message>
+        <source>A cozy library with armchairs and a crackling fireplace.</source>
+        <translation>Μια ζεστή βιβλιοθήκη με πολυθρόνες και τζάκι που τρίζει.</translation>
+    </message>
+    <message>
+        <source>A cozy reading nook by a rainy window.</source>
+        <translation>Μια ζεστή γωνιά ανάγνωσης δίπλα σε ένα βροχερό παράθυρο.</translation>
+    </message>
+    <message>
+        <source>A crystal cave sparkling with purple and blue gems.</source>
+        <translation>Μια κρυστάλλινη σπηλιά που λάμπει με μωβ και μπλε πολύτιμους λίθους.</translation>
+    </message>
+    <message>
+        <source>A cyberpunk alley with holograms and steaming vents.</source>
+        <translation>Ένα cyberpunk σοκάκι με ολογράμματα και αεραγωγούς που βγάζουν ατμό.</translation>
+    </message>
+    <message>
+        <source>A desert caravan of camels crossing golden dunes.</source>
+        <translation>Ένα καραβάνι με καμήλες που διασχίζει χρυσαφένιους αμμόλοφους.</translation>
+    </message>
+    <message>
+        <source>A desert oasis with tall palms under a blazing sunset.</source>
+        <translation>Μια όαση στην έρημο με ψηλούς φοίνικες κάτω από ένα φλογερό ηλιοβασίλεμα.</translation>
+    </message>
+    <message>
+        <source>A dragon sleeping on a mountain of gold coins.</source>
+        <translation>Ένας δράκος που κοιμάται πάνω σε ένα βουνό από χρυσά νομίσματα.</translation>
+    </message>
+    <message>
+        <source>A fairy village built inside giant mushrooms.</source>
+        <translation>Ένα χωριό νεράιδων χτισμένο μέσα σε γιγάντια μανιτάρια.</translation>
+    </message>
+    <message>
+        <source>A family of penguins huddled together in a snowstorm.</source>
+        <translation>Μια οικογένεια πιγκουίνων κουλουριασμένη μαζί σε μια χιονοθύελλα.</translation>
+    </message>
+    <message>
+        <source>A field of sunflowers stretching toward distant mountains.</source>
+        <translation>Ένα χωράφι με ηλιοτρόπια που απλώνεται προς μακρινά βουνά.</translation>
+    </message>
+    <message>
+        <source>A field of tulips with a windmill in the background.</source>
+        <translation>Ένα χωράφι με τουλίπες και έναν ανεμόμυλο στο βάθος.</translation>
+    </message>
+    <message>
+        <source>A fleet of paper boats sailing down a rainy street.</source>
+        <translation>Ένας στόλος από χάρτινα καραβάκια που πλέουν σε έναν βροχερό δρόμο.</translation>
+    </message>
+    <message>
+        <source>A floating island with waterfalls spilling into the clouds.</source>
+        <translation>Ένα αιωρούμενο νησί με καταρράκτες που χύνονται στα σύννεφα.</translation>
+    </message>
+    <message>
+        <source>A floating lantern festival over a calm river.</source>
+        <translation>Ένα φεστιβάλ πλωτών φαναριών πάνω από ένα ήρεμο ποτάμι.</translation>
+    </message>
+    <message>
+        <source>A foggy pier stretching into a quiet gray sea.</source>
+        <translation>Μια ομιχλώδης προβλήτα που απλώνεται σε μια ήσυχη γκρίζα θάλασσα.</translation>
+    </message>
+    <message>
+        <source>A frozen waterfall glittering in the winter sun.</source>
+        <translation>Ένας παγωμένος καταρράκτης που λαμπυρίζει στον χειμωνιάτικο ήλιο.</translation>
+    </message>
+    <message>
+        <source>A futuristic city on Mars with domed structures and terraformed landscapes.</source>
+        <translation>Μια φουτουριστική πόλη στον Άρη με θολωτές κατασκευές και διαμορφωμένα τοπία.</translation>
+    </message>
+    <message>
+        <source>A futuristic cityscape with flying cars and neon lights.</source>
+        <translation>Ένα φουτουριστικό αστικό τοπίο με ιπτάμενα αυτοκίνητα και φώτα νέον.</translation>
+    </message>
+    <message>
+        <source>A futuristic train gliding through a glass tunnel.</source>
+        <translation>Ένα φουτουριστικό τρένο που γλιστρά μέσα σε ένα γυάλινο τούνελ.</translation>
+    </message>
+    <message>
+        <source>A giant tortoise carrying a tiny village on its shell.</source>
+        <translation>Μια γιγάντια χελώνα που κουβαλά ένα μικροσκοπικό χωριό στο καβούκι της.</translation>
+    </message>
+    <message>
+        <source>A giant tree holding a glowing city in its branches.</source>
+        <translation>Ένα γιγάντιο δέντρο που κρατά μια φωτεινή πόλη στα κλαδιά του.</translation>
+    </message>
+    <message>
+        <source>A glass dome city at the bottom of the ocean.</source>
+        <translation>Μια πόλη κάτω από γυάλινο θόλο στον βυθό του ωκεανού.</translation>
+    </message>
+    <message>
+        <source>A glowing jellyfish swarm drifting through a dark ocean.</source>
+        <translation>Ένα σμήνος φωτεινές μέδουσες που παρασύρονται σε έναν σκοτεινό ωκεανό.</translation>
+    </message>
+    <message>
+        <source>A gothic cathedral lit by candles at midnight.</source>
+        <translation>Ένας γοτθικός καθεδρικός ναός φωτισμένος με κεριά τα μεσάνυχτα.</translation>
+    </message>
+    <message>
+        <source>A grand ballroom with golden chandeliers and dancers.</source>
+        <translation>Μια μεγαλοπρεπής αίθουσα χορού με χρυσούς πολυελαίους και χορευτές.</translation>
+    </message>
+    <message>
+        <source>A haunted mansion on a hill during a thunderstorm.</source>
+        <translation>Ένα στοιχειωμένο αρχοντικό σε λόφο κατά τη διάρκεια καταιγίδας.</translation>
+    </message>
+    <message>
+        <source>A herd of wild horses running across an open prairie.</source>
+        <translation>Ένα κοπάδι άγρια άλογα που τρέχει σε μια ανοιχτή πεδιάδα.</translation>
+    </message>
+    <message>
+        <source>A hobbit-style home built into a grassy hillside.</source>
+        <translation>Ένα σπίτι σε στιλ χόμπιτ χτισμένο μέσα σε μια χορταριασμένη πλαγιά.</translation>
+    </message>
+    <message>
+        <source>A hot air balloon festival over rolling green hills.</source>
+        <translation>Ένα φεστιβάλ αερόστατων πάνω από κυματιστούς πράσινους λόφους.</translation>
+    </message>
+    <message>
+        <source>A hummingbird sipping nectar from a bright flower.</source>
+        <translation>Ένα κολιμπρί που ρουφά νέκταρ από ένα φωτεινό λουλούδι.</translation>
+    </message>
+    <message>
+        <source>A knight facing a giant stone golem in a ruined city.</source>
+        <translation>Ένας ιππότης αντιμέτωπος με έναν γιγάντιο πέτρινο γκόλεμ σε μια ερειπωμένη πόλη.</translation>
+    </message>
+    <message>
+        <source>A lavender field in Provence at golden hour.</source>
+        <translation>Ένα χωράφι με λεβάντα στην Προβηγκία τη χρυσή ώρα.</translation>
+    </message>
+    <message>
+        <source>A lighthouse standing tall against a stormy ocean.</source>
+        <translation>Ένας φάρος που στέκεται αγέρωχος απέναντι σε έναν φουρτουνιασμένο ωκεανό.</translation>
+    </message>
+    <message>
+        <source>A lively carnival with a Ferris wheel at dusk.</source>
+        <translation>Ένα ζωηρό καρναβάλι με μια ρόδα λούνα παρκ το σούρουπο.</translation>
+    </message>
+    <message>
+        <source>A lonely road through a desert under a sky full of stars.</source>
+        <translation>Ένας μοναχικός δρόμος μέσα στην έρημο κάτω από έναν ουρανό γεμάτο αστέρια.</translation>
+    </message>
+    <message>
+        <source>A magical potion shop full of glowing bottles.</source>
+        <translation>Ένα μαγικό μαγαζί με φίλτρα γεμάτο φωτεινά μπουκάλια.</translation>
+    </message>
+    <message>
+        <source>A majestic lion resting on a rock at sunset.</source>
+        <translation>Ένα μεγαλοπρεπές λιοντάρι που ξεκουράζεται σε έναν βράχο το ηλιοβασίλεμα.</translation>
+    </message>
+    <message>
+        <source>A meadow of wildflowers with butterflies in spring.</source>
+        <translation>Ένα λιβάδι με αγριολούλουδα και πεταλούδες την άνοιξη.</translation>
+    </message>
+    <message>
+        <source>A medieval village celebrating a harvest festival.</source>
+        <translation>Ένα μεσαιωνικό χωριό γιορτάζει τη γιορτή της συγκομιδής.</translation>
+    </message>
+    <message>
+        <source>A mermaid lagoon hidden behind sea cliffs.</source>
+        <translation>Μια λιμνοθάλασσα γοργόνων κρυμμένη πίσω από θαλάσσιους γκρεμούς.</translation>
+    </message>
+    <message>
+        <source>A mountain lake reflecting snowy peaks at sunrise.</source>
+        <translation>Μια ορεινή λίμνη που καθρεφτίζει χιονισμένες κορυφές την ανατολή.</translation>
+    </message>
+    <message>
+        <source>A mountain village with terraced rice fields.</source>
+        <translation>Ένα ορεινό χωριό με ορυζώνες σε αναβαθμίδες.</translation>
+    </message>
+    <message>
+        <source>A mystical forest with glowing trees under a starry sky.</source>
+        <translation>Ένα μυστικιστικό δάσος με φωτεινά δέντρα κάτω από έναν έναστρο ουρανό.</translation>
+    </message>
+    <message>
+        <source>A neon-lit arcade from the nineteen eighties.</source>
+        <translation>Μια φωτισμένη με νέον αίθουσα ηλεκτρονικών παιχνιδιών της δεκαετίας του ογδόντα.</translation>
+    </message>
+    <message>
+        <source>A panda eating bamboo in a misty mountain forest.</source>
+        <translation>Ένα πάντα που τρώει μπαμπού σε ένα ομιχλώδες ορεινό δάσος.</translation>
+    </message>
+    <message>
+        <source>A peaceful zen monastery surrounded by bamboo.</source>
+        <translation>Ένα γαλήνιο μοναστήρι ζεν περιτριγυρισμένο από μπαμπού.</translation>
+    </message>
+    <message>
+        <source>A phoenix rising from flames against a dark sky.</source>
+        <translation>Ένας φοίνικας που αναγεννάται από τις φλόγες σε σκοτεινό ουρανό.</translation>
+    </message>
+    <message>
+        <source>A pirate ship battling giant waves under a full moon.</source>
+        <translation>Ένα πειρατικό πλοίο που παλεύει με γιγάντια κύματα κάτω από την πανσέληνο.</translation>
+    </message>
+    <message>
+        <source>A polar bear and her cub walking across the arctic ice.</source>
+        <translation>Μια πολική αρκούδα και το μικρό της περπατούν στον αρκτικό πάγο.</translation>
+    </message>
+    <message>
+        <source>A quiet harbor at dawn with fishing boats and seagulls.</source>
+        <translation>Ένα ήσυχο λιμάνι την αυγή με ψαρόβαρκες και γλάρους.</translation>
+    </message>
+    <message>
+        <source>A rainy city street reflecting colorful shop signs.</source>
+        <translation>Ένας βρεγμένος δρόμος της πόλης που καθρεφτίζει πολύχρωμες ταμπέλες καταστημάτων.</translation>
+    </message>
+    <message>
+        <source>A red fox curled up asleep in a snowy pine forest.</source>
+        <translation>Μια κόκκινη αλεπού κουλουριασμένη και κοιμισμένη σε ένα χιονισμένο πευκοδάσος.</translation>
+    </message>
+    <message>
+        <source>A river winding through a canyon of red rocks.</source>
+        <translation>Ένα ποτάμι που ελίσσεται μέσα σε ένα φαράγγι από κόκκινους βράχους.</translation>
+    </message>
+    <message>
+        <source>A robot gardener tending flowers in a greenhouse.</source>
+        <translation>Ένας ρομπότ κηπουρός που φροντίζει λουλούδια σε ένα θερμοκήπιο.</translation>
+    </message>
+    <message>
+        <source>A rooftop garden overlooking a sparkling city at night.</source>
+        <translation>Ένας κήπος στην ταράτσα με θέα σε μια λαμπερή πόλη τη νύχτα.</translation>
+    </message>
+    <message>
+        <source>A sailboat drifting on a calm sea at twilight.</source>
+        <translation>Ένα ιστιοφόρο που παρασύρεται σε μια ήρεμη θάλασσα το λυκόφως.</translation>
+    </message>
+    <message>
+        <source>A samurai standing in a field of tall grass at dusk.</source>
+        <translation>Ένας σαμουράι που στέκεται σε ένα χωράφι με ψηλό χορτάρι το σούρουπο.</translation>
+    </message>
+    <message>
+        <source>A secret underground laboratory where mad scientists conduct forbidden experiments.</source>
+        <translation>Ένα μυστικό υπόγειο εργαστήριο όπου τρελοί επιστήμονες κάνουν απαγορευμένα πειράματα.</translation>
+    </message>
+    <message>
+        <source>A serene beach with palm trees and crystal-clear water.</source>
+        <translation>Μια γαλήνια παραλία με φοίνικες και κρυστάλλινα νερά.</translation>
+    </message>
+    <message>
+        <source>A sleepy village under a blanket of fresh snow.</source>
+        <translation>Ένα νυσταγμένο χωριό κάτω από μια κουβέρτα φρέσκου χιονιού.</translation>
+    </message>
+    <message>
+        <source>A small cafe on a cobblestone street in Paris.</source>
+        <translation>Ένα μικρό καφέ σε ένα λιθόστρωτο δρομάκι στο Παρίσι.</translation>
+    </message>
+    <message>
+        <source>A snow leopard prowling along a rocky mountain ridge.</source>
+        <translation>Μια λεοπάρδαλη του χιονιού που περιπλανιέται σε μια βραχώδη κορυφογραμμή.</translation>
+    </message>
+    <message>
+        <source>A snowy mountain cabin glowing with warm light.</source>
+        <translation>Μια χιονισμένη ορεινή καλύβα που λάμπει με ζεστό φως.</translation>
+    </message>
+    <message>
+        <source>A snowy owl perched on a branch under the northern lights.</source>
+        <translation>Μια χιονόγλαυκα σε κλαδί κάτω από το βόρειο σέλας.</translation>
+    </message>
+    <message>
+        <source>A space station orbiting a ringed planet at sunrise.</source>
+        <translation>Ένας διαστημικός σταθμός σε τροχιά γύρω από πλανήτη με δακτυλίους την ανατολή.</translation>
+    </message>
+    <message>
+        <source>A space whale swimming through a colorful nebula.</source>
+        <translation>Μια διαστημική φάλαινα που κολυμπά μέσα σε ένα πολύχρωμο νεφέλωμα.</translation>
+    </message>
+    <message>
+        <source>A steampunk airship sailing above a city of brass towers.</source>
+        <translation>Ένα αερόπλοιο steampunk που πλέει πάνω από μια πόλη με μπρούντζινους πύργους.</translation>
+    </message>
+    <message>
+        <source>A storm of colorful autumn leaves in a city park.</source>
+        <translation>Μια θύελλα από πολύχρωμα φθινοπωρινά φύλλα σε ένα πάρκο της πόλης.</translation>
+    </message>
+    <message>
+        <source>A street musician playing violin in the rain.</source>
+        <translation>Ένας μουσικός του δρόμου που παίζει βιολί στη βροχή.</translation>
+    </message>
+    <message>
+        <source>A tiny hedgehog wearing a scarf in an autumn forest.</source>
+        <translation>Ένας μικροσκοπικός σκαντζόχοιρος με κασκόλ σε ένα φθινοπωρινό δάσος.</translation>
+    </message>
+    <message>
+        <source>A train station in the clouds with flying trains.</source>
+        <translation>Ένας σιδηροδρομικός σταθμός στα σύννεφα με ιπτάμενα τρένα.</translation>
+    </message>
+    <message>
+        <source>A treehouse village connected by rope bridges.</source>
+        <translation>Ένα χωριό με δεντρόσπιτα ενωμένα με σκοινένιες γέφυρες.</translation>
+    </message>
+    <message>
+        <source>A tropical island seen from above with turquoise water.</source>
+        <translation>Ένα τροπικό νησί από ψηλά με τιρκουάζ νερά.</translation>
+    </message>
+    <message>
+        <source>A viking longship sailing through icy fjords.</source>
+        <translation>Ένα πλοίο των Βίκινγκ που πλέει μέσα από παγωμένα φιόρδ.</translation>
+    </message>
+    <message>
+        <source>A vintage car parked by a diner on Route 66.</source>
+        <translation>Ένα παλιό αυτοκίνητο σταθμευμένο δίπλα σε ένα diner στη Route 66.</translation>
+    </message>
+    <message>
+        <source>A vintage train crossing a stone bridge in autumn.</source>
+        <translation>Ένα παλιό τρένο που διασχίζει μια πέτρινη γέφυρα το φθινόπωρο.</translation>
+    </message>
+    <message>
+        <source>A volcano erupting under a starry night sky.</source>
+        <translation>Ένα ηφαίστειο σε έκρηξη κάτω από έναν έναστρο νυχτερινό ουρανό.</translation>
+    </message>
+    <message>
+        <source>A waterfall cascading into a turquoise jungle pool.</source>
+        <translation>Ένας καταρράκτης που πέφτει σε μια τιρκουάζ λίμνη της ζούγκλας.</translation>
+    </message>
+    <message>
+        <source>A whimsical candy land with lollipop trees and cocoa rivers.</source>
+        <translation>Μια παιχνιδιάρικη χώρα από γλυκά με δέντρα-γλειφιτζούρια και ποτάμια κακάο.</translation>
+    </message>
+    <message>
+        <source>A wizard's tower with books and magical artifacts.</source>
+        <translation>Ο πύργος ενός μάγου με βιβλία και μαγικά αντικείμενα.</translation>
+    </message>
+    <message>
         <source>AI Business Name</source>
         <translation>Επωνυμία επιχείρησης AI</translation>
     </message>
@@ -44,8 +416,44 @@
         <translation>Ειδικοί χαρακτήρες</translation>
     </message>
     <message>
+        <source>An abandoned amusement park overgrown with vines.</source>
+        <translation>Ένα εγκαταλελειμμένο λούνα παρκ κατάφυτο από αναρριχώμενα φυτά.</translation>
+    </message>
+    <message>
         <source>An active internet connection is required to proceed further.</source>
         <translation>Απαιτείται ενεργή σύνδεση στο διαδίκτυο για να συνεχίσετε.</translation>
+    </message>
+    <message>
+        <source>An ancient temple hidden deep in a misty rainforest.</source>
+        <translation>Ένας αρχαίος ναός κρυμμένος βαθιά σε ένα ομιχλώδες τροπικό δάσος.</translation>
+    </message>
+    <message>
+        <source>An astronaut planting a flag on an alien planet.</source>
+        <translation>Ένας αστροναύτης που στήνει σημαία σε έναν εξωγήινο πλανήτη.</translation>
+    </message>
+    <message>
+        <source>An elven city built among giant ancient trees.</source>
+        <translation>Μια πόλη ξωτικών χτισμένη ανάμεσα σε γιγάντια αρχαία δέντρα.</translation>
+    </message>
+    <message>
+        <source>An enchanted castle on a hilltop surrounded by mist.</source>
+        <translation>Ένα μαγεμένο κάστρο σε λόφο τυλιγμένο στην ομίχλη.</translation>
+    </message>
+    <message>
+        <source>An enchanted forest where the trees sing songs of old.</source>
+        <translation>Ένα μαγεμένο δάσος όπου τα δέντρα τραγουδούν τραγούδια του παλιού καιρού.</translation>
+    </message>
+    <message>
+        <source>An old bookstore with towering shelves and a sleeping cat.</source>
+        <translation>Ένα παλιό βιβλιοπωλείο με πανύψηλα ράφια και μια γάτα που κοιμάται.</translation>
+    </message>
+    <message>
+        <source>An underwater kingdom with coral palaces and glowing fish.</source>
+        <translation>Ένα υποθαλάσσιο βασίλειο με κοραλλένια παλάτια και φωτεινά ψάρια.</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>Άνιμε</translation>
     </message>
     <message>
         <source>Announcement letter</source>
@@ -136,6 +544,18 @@ and printing</source>
     <message>
         <source>Choose your file format</source>
         <translation>Επιλέξτε μορφή αρχείου</translation>
+    </message>
+    <message>
+        <source>Cinema</source>
+        <translation>Σινεμά</translation>
+    </message>
+    <message>
+        <source>Cinematic</source>
+        <translation>Κινηματογραφικό</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Κλασικό</translation>
     </message>
     <message>
         <source>Close</source>
@@ -374,6 +794,10 @@ with formatting</source>
         <translation>Οικογένειες</translation>
     </message>
     <message>
+        <source>Fantasy Art</source>
+        <translation>Τέχνη φαντασίας</translation>
+    </message>
+    <message>
         <source>File Saved Successfully.</source>
         <translation>Το αρχείο αποθηκεύτηκε.</translation>
     </message>
@@ -608,6 +1032,10 @@ engaging.</source>
         <translation>Πρακτικά σύσκεψης</translation>
     </message>
     <message>
+        <source>Minimalist</source>
+        <translation>Μινιμαλιστικό</translation>
+    </message>
+    <message>
         <source>Name Length Preference</source>
         <translation>Μήκος ονόματος</translation>
     </message>
@@ -640,6 +1068,10 @@ engaging.</source>
         <translation>Συμφωνία εμπιστευτικότητας</translation>
     </message>
     <message>
+        <source>None</source>
+        <translation>Κανένα</translation>
+    </message>
+    <message>
         <source>Not Now</source>
         <translation>Όχι τώρα</translation>
     </message>
@@ -650,6 +1082,10 @@ engaging.</source>
     <message>
         <source>Offer letter</source>
         <translation>Επιστολή πρόσληψης</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>Ελαιογραφία</translation>
     </message>
     <message>
         <source>Onboarding checklist</source>
@@ -680,8 +1116,20 @@ engaging.</source>
         <translation>Επικόλληση κειμένου</translation>
     </message>
     <message>
+        <source>Pencil Sketch</source>
+        <translation>Σκίτσο με μολύβι</translation>
+    </message>
+    <message>
         <source>Performance review</source>
         <translation>Αξιολόγηση απόδοσης</translation>
+    </message>
+    <message>
+        <source>Photographic</source>
+        <translation>Φωτογραφικό</translation>
+    </message>
+    <message>
+        <source>Pixel Art</source>
+        <translation>Pixel art</translation>
     </message>
     <message>
         <source>Plant Care</source>
@@ -698,6 +1146,10 @@ engaging.</source>
     <message>
         <source>Policy document</source>
         <translation>Έγγραφο πολιτικής</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Πορτρέτο</translation>
     </message>
     <message>
         <source>Power of attorney</source>
@@ -894,12 +1346,20 @@ Caption Generator</source>
         <translation>Ανάγνωση</translation>
     </message>
     <message>
+        <source>Square</source>
+        <translation>Τετράγωνο</translation>
+    </message>
+    <message>
         <source>Standard operating procedure</source>
         <translation>Τυποποιημένη διαδικασία λειτουργίας</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Διακοπή</translation>
+    </message>
+    <message>
+        <source>Stories</source>
+        <translation>Ιστορίες</translation>
     </message>
     <message>
         <source>Study guide</source>
@@ -1014,6 +1474,10 @@ instantly.</source>
 features and changes.</source>
         <translation>Ενημερώστε τώρα για τις πιο πρόσφατες
 λειτουργίες και αλλαγές.</translation>
+    </message>
+    <message>
+        <source>Watercolor</source>
+        <translation>Ακουαρέλα</translation>
     </message>
     <message>
         <source>Web Search</source>

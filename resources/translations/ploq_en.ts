@@ -4,6 +4,378 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>3D Render</source>
+        <translation>3D Render</translation>
+    </message>
+    <message>
+        <source>A Japanese garden with a koi pond and a wooden bridge.</source>
+        <translation>A Japanese garden with a koi pond and a wooden bridge.</translation>
+    </message>
+    <message>
+        <source>A Victorian greenhouse filled with exotic plants.</source>
+        <translation>A Victorian greenhouse filled with exotic plants.</translation>
+    </message>
+    <message>
+        <source>A bamboo forest with rays of light shining through.</source>
+        <translation>A bamboo forest with rays of light shining through.</translation>
+    </message>
+    <message>
+        <source>A bustling night market lit by hundreds of paper lanterns.</source>
+        <translation>A bustling night market lit by hundreds of paper lanterns.</translation>
+    </message>
+    <message>
+        <source>A busy spaceport with ships arriving from distant galaxies.</source>
+        <translation>A busy spaceport with ships arriving from distant galaxies.</translation>
+    </message>
+    <message>
+        <source>A canyon carved by a river under a pink sky.</source>
+        <translation>A canyon carved by a river under a pink sky.</translation>
+    </message>
+    <message>
+        <source>A cat astronaut floating inside a spaceship.</source>
+        <translation>A cat astronaut floating inside a spaceship.</translation>
+    </message>
+    <message>
+        <source>A cherry blossom path leading to a mountain shrine.</source>
+        <translation>A cherry blossom path leading to a mountain shrine.</translation>
+    </message>
+    <message>
+        <source>A clockwork city where every building has gears.</source>
+        <translation>A clockwork city where every building has gears.</translation>
+    </message>
+    <message>
+        <source>A colorful coral reef teeming with tropical fish.</source>
+        <translation>A colorful coral reef teeming with tropical fish.</translation>
+    </message>
+    <message>
+        <source>A cozy cabin by a snow-covered mountain.</source>
+        <translation>A cozy cabin by a snow-covered mountain.</translation>
+    </message>
+    <message>
+        <source>A cozy kitchen with fresh bread cooling on the table.</source>
+        <translation>A cozy kitchen with fresh bread cooling on the table.</translation>
+    </message>
+    <message>
+        <source>A cozy library with armchairs and a crackling fireplace.</source>
+        <translation>A cozy library with armchairs and a crackling fireplace.</translation>
+    </message>
+    <message>
+        <source>A cozy reading nook by a rainy window.</source>
+        <translation>A cozy reading nook by a rainy window.</translation>
+    </message>
+    <message>
+        <source>A crystal cave sparkling with purple and blue gems.</source>
+        <translation>A crystal cave sparkling with purple and blue gems.</translation>
+    </message>
+    <message>
+        <source>A cyberpunk alley with holograms and steaming vents.</source>
+        <translation>A cyberpunk alley with holograms and steaming vents.</translation>
+    </message>
+    <message>
+        <source>A desert caravan of camels crossing golden dunes.</source>
+        <translation>A desert caravan of camels crossing golden dunes.</translation>
+    </message>
+    <message>
+        <source>A desert oasis with tall palms under a blazing sunset.</source>
+        <translation>A desert oasis with tall palms under a blazing sunset.</translation>
+    </message>
+    <message>
+        <source>A dragon sleeping on a mountain of gold coins.</source>
+        <translation>A dragon sleeping on a mountain of gold coins.</translation>
+    </message>
+    <message>
+        <source>A fairy village built inside giant mushrooms.</source>
+        <translation>A fairy village built inside giant mushrooms.</translation>
+    </message>
+    <message>
+        <source>A family of penguins huddled together in a snowstorm.</source>
+        <translation>A family of penguins huddled together in a snowstorm.</translation>
+    </message>
+    <message>
+        <source>A field of sunflowers stretching toward distant mountains.</source>
+        <translation>A field of sunflowers stretching toward distant mountains.</translation>
+    </message>
+    <message>
+        <source>A field of tulips with a windmill in the background.</source>
+        <translation>A field of tulips with a windmill in the background.</translation>
+    </message>
+    <message>
+        <source>A fleet of paper boats sailing down a rainy street.</source>
+        <translation>A fleet of paper boats sailing down a rainy street.</translation>
+    </message>
+    <message>
+        <source>A floating island with waterfalls spilling into the clouds.</source>
+        <translation>A floating island with waterfalls spilling into the clouds.</translation>
+    </message>
+    <message>
+        <source>A floating lantern festival over a calm river.</source>
+        <translation>A floating lantern festival over a calm river.</translation>
+    </message>
+    <message>
+        <source>A foggy pier stretching into a quiet gray sea.</source>
+        <translation>A foggy pier stretching into a quiet gray sea.</translation>
+    </message>
+    <message>
+        <source>A frozen waterfall glittering in the winter sun.</source>
+        <translation>A frozen waterfall glittering in the winter sun.</translation>
+    </message>
+    <message>
+        <source>A futuristic city on Mars with domed structures and terraformed landscapes.</source>
+        <translation>A futuristic city on Mars with domed structures and terraformed landscapes.</translation>
+    </message>
+    <message>
+        <source>A futuristic cityscape with flying cars and neon lights.</source>
+        <translation>A futuristic cityscape with flying cars and neon lights.</translation>
+    </message>
+    <message>
+        <source>A futuristic train gliding through a glass tunnel.</source>
+        <translation>A futuristic train gliding through a glass tunnel.</translation>
+    </message>
+    <message>
+        <source>A giant tortoise carrying a tiny village on its shell.</source>
+        <translation>A giant tortoise carrying a tiny village on its shell.</translation>
+    </message>
+    <message>
+        <source>A giant tree holding a glowing city in its branches.</source>
+        <translation>A giant tree holding a glowing city in its branches.</translation>
+    </message>
+    <message>
+        <source>A glass dome city at the bottom of the ocean.</source>
+        <translation>A glass dome city at the bottom of the ocean.</translation>
+    </message>
+    <message>
+        <source>A glowing jellyfish swarm drifting through a dark ocean.</source>
+        <translation>A glowing jellyfish swarm drifting through a dark ocean.</translation>
+    </message>
+    <message>
+        <source>A gothic cathedral lit by candles at midnight.</source>
+        <translation>A gothic cathedral lit by candles at midnight.</translation>
+    </message>
+    <message>
+        <source>A grand ballroom with golden chandeliers and dancers.</source>
+        <translation>A grand ballroom with golden chandeliers and dancers.</translation>
+    </message>
+    <message>
+        <source>A haunted mansion on a hill during a thunderstorm.</source>
+        <translation>A haunted mansion on a hill during a thunderstorm.</translation>
+    </message>
+    <message>
+        <source>A herd of wild horses running across an open prairie.</source>
+        <translation>A herd of wild horses running across an open prairie.</translation>
+    </message>
+    <message>
+        <source>A hobbit-style home built into a grassy hillside.</source>
+        <translation>A hobbit-style home built into a grassy hillside.</translation>
+    </message>
+    <message>
+        <source>A hot air balloon festival over rolling green hills.</source>
+        <translation>A hot air balloon festival over rolling green hills.</translation>
+    </message>
+    <message>
+        <source>A hummingbird sipping nectar from a bright flower.</source>
+        <translation>A hummingbird sipping nectar from a bright flower.</translation>
+    </message>
+    <message>
+        <source>A knight facing a giant stone golem in a ruined city.</source>
+        <translation>A knight facing a giant stone golem in a ruined city.</translation>
+    </message>
+    <message>
+        <source>A lavender field in Provence at golden hour.</source>
+        <translation>A lavender field in Provence at golden hour.</translation>
+    </message>
+    <message>
+        <source>A lighthouse standing tall against a stormy ocean.</source>
+        <translation>A lighthouse standing tall against a stormy ocean.</translation>
+    </message>
+    <message>
+        <source>A lively carnival with a Ferris wheel at dusk.</source>
+        <translation>A lively carnival with a Ferris wheel at dusk.</translation>
+    </message>
+    <message>
+        <source>A lonely road through a desert under a sky full of stars.</source>
+        <translation>A lonely road through a desert under a sky full of stars.</translation>
+    </message>
+    <message>
+        <source>A magical potion shop full of glowing bottles.</source>
+        <translation>A magical potion shop full of glowing bottles.</translation>
+    </message>
+    <message>
+        <source>A majestic lion resting on a rock at sunset.</source>
+        <translation>A majestic lion resting on a rock at sunset.</translation>
+    </message>
+    <message>
+        <source>A meadow of wildflowers with butterflies in spring.</source>
+        <translation>A meadow of wildflowers with butterflies in spring.</translation>
+    </message>
+    <message>
+        <source>A medieval village celebrating a harvest festival.</source>
+        <translation>A medieval village celebrating a harvest festival.</translation>
+    </message>
+    <message>
+        <source>A mermaid lagoon hidden behind sea cliffs.</source>
+        <translation>A mermaid lagoon hidden behind sea cliffs.</translation>
+    </message>
+    <message>
+        <source>A mountain lake reflecting snowy peaks at sunrise.</source>
+        <translation>A mountain lake reflecting snowy peaks at sunrise.</translation>
+    </message>
+    <message>
+        <source>A mountain village with terraced rice fields.</source>
+        <translation>A mountain village with terraced rice fields.</translation>
+    </message>
+    <message>
+        <source>A mystical forest with glowing trees under a starry sky.</source>
+        <translation>A mystical forest with glowing trees under a starry sky.</translation>
+    </message>
+    <message>
+        <source>A neon-lit arcade from the nineteen eighties.</source>
+        <translation>A neon-lit arcade from the nineteen eighties.</translation>
+    </message>
+    <message>
+        <source>A panda eating bamboo in a misty mountain forest.</source>
+        <translation>A panda eating bamboo in a misty mountain forest.</translation>
+    </message>
+    <message>
+        <source>A peaceful zen monastery surrounded by bamboo.</source>
+        <translation>A peaceful zen monastery surrounded by bamboo.</translation>
+    </message>
+    <message>
+        <source>A phoenix rising from flames against a dark sky.</source>
+        <translation>A phoenix rising from flames against a dark sky.</translation>
+    </message>
+    <message>
+        <source>A pirate ship battling giant waves under a full moon.</source>
+        <translation>A pirate ship battling giant waves under a full moon.</translation>
+    </message>
+    <message>
+        <source>A polar bear and her cub walking across the arctic ice.</source>
+        <translation>A polar bear and her cub walking across the arctic ice.</translation>
+    </message>
+    <message>
+        <source>A quiet harbor at dawn with fishing boats and seagulls.</source>
+        <translation>A quiet harbor at dawn with fishing boats and seagulls.</translation>
+    </message>
+    <message>
+        <source>A rainy city street reflecting colorful shop signs.</source>
+        <translation>A rainy city street reflecting colorful shop signs.</translation>
+    </message>
+    <message>
+        <source>A red fox curled up asleep in a snowy pine forest.</source>
+        <translation>A red fox curled up asleep in a snowy pine forest.</translation>
+    </message>
+    <message>
+        <source>A river winding through a canyon of red rocks.</source>
+        <translation>A river winding through a canyon of red rocks.</translation>
+    </message>
+    <message>
+        <source>A robot gardener tending flowers in a greenhouse.</source>
+        <translation>A robot gardener tending flowers in a greenhouse.</translation>
+    </message>
+    <message>
+        <source>A rooftop garden overlooking a sparkling city at night.</source>
+        <translation>A rooftop garden overlooking a sparkling city at night.</translation>
+    </message>
+    <message>
+        <source>A sailboat drifting on a calm sea at twilight.</source>
+        <translation>A sailboat drifting on a calm sea at twilight.</translation>
+    </message>
+    <message>
+        <source>A samurai standing in a field of tall grass at dusk.</source>
+        <translation>A samurai standing in a field of tall grass at dusk.</translation>
+    </message>
+    <message>
+        <source>A secret underground laboratory where mad scientists conduct forbidden experiments.</source>
+        <translation>A secret underground laboratory where mad scientists conduct forbidden experiments.</translation>
+    </message>
+    <message>
+        <source>A serene beach with palm trees and crystal-clear water.</source>
+        <translation>A serene beach with palm trees and crystal-clear water.</translation>
+    </message>
+    <message>
+        <source>A sleepy village under a blanket of fresh snow.</source>
+        <translation>A sleepy village under a blanket of fresh snow.</translation>
+    </message>
+    <message>
+        <source>A small cafe on a cobblestone street in Paris.</source>
+        <translation>A small cafe on a cobblestone street in Paris.</translation>
+    </message>
+    <message>
+        <source>A snow leopard prowling along a rocky mountain ridge.</source>
+        <translation>A snow leopard prowling along a rocky mountain ridge.</translation>
+    </message>
+    <message>
+        <source>A snowy mountain cabin glowing with warm light.</source>
+        <translation>A snowy mountain cabin glowing with warm light.</translation>
+    </message>
+    <message>
+        <source>A snowy owl perched on a branch under the northern lights.</source>
+        <translation>A snowy owl perched on a branch under the northern lights.</translation>
+    </message>
+    <message>
+        <source>A space station orbiting a ringed planet at sunrise.</source>
+        <translation>A space station orbiting a ringed planet at sunrise.</translation>
+    </message>
+    <message>
+        <source>A space whale swimming through a colorful nebula.</source>
+        <translation>A space whale swimming through a colorful nebula.</translation>
+    </message>
+    <message>
+        <source>A steampunk airship sailing above a city of brass towers.</source>
+        <translation>A steampunk airship sailing above a city of brass towers.</translation>
+    </message>
+    <message>
+        <source>A storm of colorful autumn leaves in a city park.</source>
+        <translation>A storm of colorful autumn leaves in a city park.</translation>
+    </message>
+    <message>
+        <source>A street musician playing violin in the rain.</source>
+        <translation>A street musician playing violin in the rain.</translation>
+    </message>
+    <message>
+        <source>A tiny hedgehog wearing a scarf in an autumn forest.</source>
+        <translation>A tiny hedgehog wearing a scarf in an autumn forest.</translation>
+    </message>
+    <message>
+        <source>A train station in the clouds with flying trains.</source>
+        <translation>A train station in the clouds with flying trains.</translation>
+    </message>
+    <message>
+        <source>A treehouse village connected by rope bridges.</source>
+        <translation>A treehouse village connected by rope bridges.</translation>
+    </message>
+    <message>
+        <source>A tropical island seen from above with turquoise water.</source>
+        <translation>A tropical island seen from above with turquoise water.</translation>
+    </message>
+    <message>
+        <source>A viking longship sailing through icy fjords.</source>
+        <translation>A viking longship sailing through icy fjords.</translation>
+    </message>
+    <message>
+        <source>A vintage car parked by a diner on Route 66.</source>
+        <translation>A vintage car parked by a diner on Route 66.</translation>
+    </message>
+    <message>
+        <source>A vintage train crossing a stone bridge in autumn.</source>
+        <translation>A vintage train crossing a stone bridge in autumn.</translation>
+    </message>
+    <message>
+        <source>A volcano erupting under a starry night sky.</source>
+        <translation>A volcano erupting under a starry night sky.</translation>
+    </message>
+    <message>
+        <source>A waterfall cascading into a turquoise jungle pool.</source>
+        <translation>A waterfall cascading into a turquoise jungle pool.</translation>
+    </message>
+    <message>
+        <source>A whimsical candy land with lollipop trees and cocoa rivers.</source>
+        <translation>A whimsical candy land with lollipop trees and cocoa rivers.</translation>
+    </message>
+    <message>
+        <source>A wizard's tower with books and magical artifacts.</source>
+        <translation>A wizard's tower with books and magical artifacts.</translation>
+    </message>
+    <message>
         <source>AI Business Name</source>
         <translation>AI Business Name</translation>
     </message>
@@ -44,8 +416,44 @@
         <translation>Add Special Characters</translation>
     </message>
     <message>
+        <source>An abandoned amusement park overgrown with vines.</source>
+        <translation>An abandoned amusement park overgrown with vines.</translation>
+    </message>
+    <message>
         <source>An active internet connection is required to proceed further.</source>
         <translation>An active internet connection is required to proceed further.</translation>
+    </message>
+    <message>
+        <source>An ancient temple hidden deep in a misty rainforest.</source>
+        <translation>An ancient temple hidden deep in a misty rainforest.</translation>
+    </message>
+    <message>
+        <source>An astronaut planting a flag on an alien planet.</source>
+        <translation>An astronaut planting a flag on an alien planet.</translation>
+    </message>
+    <message>
+        <source>An elven city built among giant ancient trees.</source>
+        <translation>An elven city built among giant ancient trees.</translation>
+    </message>
+    <message>
+        <source>An enchanted castle on a hilltop surrounded by mist.</source>
+        <translation>An enchanted castle on a hilltop surrounded by mist.</translation>
+    </message>
+    <message>
+        <source>An enchanted forest where the trees sing songs of old.</source>
+        <translation>An enchanted forest where the trees sing songs of old.</translation>
+    </message>
+    <message>
+        <source>An old bookstore with towering shelves and a sleeping cat.</source>
+        <translation>An old bookstore with towering shelves and a sleeping cat.</translation>
+    </message>
+    <message>
+        <source>An underwater kingdom with coral palaces and glowing fish.</source>
+        <translation>An underwater kingdom with coral palaces and glowing fish.</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>Anime</translation>
     </message>
     <message>
         <source>Announcement letter</source>
@@ -136,6 +544,18 @@ and printing</translation>
     <message>
         <source>Choose your file format</source>
         <translation>Choose your file format</translation>
+    </message>
+    <message>
+        <source>Cinema</source>
+        <translation>Cinema</translation>
+    </message>
+    <message>
+        <source>Cinematic</source>
+        <translation>Cinematic</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Classic</translation>
     </message>
     <message>
         <source>Close</source>
@@ -374,6 +794,10 @@ with formatting</translation>
         <translation>Families</translation>
     </message>
     <message>
+        <source>Fantasy Art</source>
+        <translation>Fantasy Art</translation>
+    </message>
+    <message>
         <source>File Saved Successfully.</source>
         <translation>File Saved Successfully.</translation>
     </message>
@@ -608,6 +1032,10 @@ engaging.</translation>
         <translation>Meeting minutes</translation>
     </message>
     <message>
+        <source>Minimalist</source>
+        <translation>Minimalist</translation>
+    </message>
+    <message>
         <source>Name Length Preference</source>
         <translation>Name Length Preference</translation>
     </message>
@@ -640,6 +1068,10 @@ engaging.</translation>
         <translation>Non-disclosure agreement</translation>
     </message>
     <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
         <source>Not Now</source>
         <translation>Not Now</translation>
     </message>
@@ -650,6 +1082,10 @@ engaging.</translation>
     <message>
         <source>Offer letter</source>
         <translation>Offer letter</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>Oil Painting</translation>
     </message>
     <message>
         <source>Onboarding checklist</source>
@@ -680,8 +1116,20 @@ engaging.</translation>
         <translation>Paste Text</translation>
     </message>
     <message>
+        <source>Pencil Sketch</source>
+        <translation>Pencil Sketch</translation>
+    </message>
+    <message>
         <source>Performance review</source>
         <translation>Performance review</translation>
+    </message>
+    <message>
+        <source>Photographic</source>
+        <translation>Photographic</translation>
+    </message>
+    <message>
+        <source>Pixel Art</source>
+        <translation>Pixel Art</translation>
     </message>
     <message>
         <source>Plant Care</source>
@@ -698,6 +1146,10 @@ engaging.</translation>
     <message>
         <source>Policy document</source>
         <translation>Policy document</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
     </message>
     <message>
         <source>Power of attorney</source>
@@ -894,12 +1346,20 @@ Caption Generator</translation>
         <translation>Speak</translation>
     </message>
     <message>
+        <source>Square</source>
+        <translation>Square</translation>
+    </message>
+    <message>
         <source>Standard operating procedure</source>
         <translation>Standard operating procedure</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Stories</source>
+        <translation>Stories</translation>
     </message>
     <message>
         <source>Study guide</source>
@@ -1014,6 +1474,10 @@ instantly.</translation>
 features and changes.</source>
         <translation>Update now to enjoy the latest
 features and changes.</translation>
+    </message>
+    <message>
+        <source>Watercolor</source>
+        <translation>Watercolor</translation>
     </message>
     <message>
         <source>Web Search</source>

@@ -4,6 +4,378 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>3D Render</source>
+        <translation>Render 3D</translation>
+    </message>
+    <message>
+        <source>A Japanese garden with a koi pond and a wooden bridge.</source>
+        <translation>Un jardín japonés con un estanque de carpas koi y un puente de madera.</translation>
+    </message>
+    <message>
+        <source>A Victorian greenhouse filled with exotic plants.</source>
+        <translation>Un invernadero victoriano lleno de plantas exóticas.</translation>
+    </message>
+    <message>
+        <source>A bamboo forest with rays of light shining through.</source>
+        <translation>Un bosque de bambú atravesado por rayos de luz.</translation>
+    </message>
+    <message>
+        <source>A bustling night market lit by hundreds of paper lanterns.</source>
+        <translation>Un bullicioso mercado nocturno iluminado por cientos de farolillos de papel.</translation>
+    </message>
+    <message>
+        <source>A busy spaceport with ships arriving from distant galaxies.</source>
+        <translation>Un concurrido puerto espacial con naves que llegan de galaxias lejanas.</translation>
+    </message>
+    <message>
+        <source>A canyon carved by a river under a pink sky.</source>
+        <translation>Un cañón excavado por un río bajo un cielo rosado.</translation>
+    </message>
+    <message>
+        <source>A cat astronaut floating inside a spaceship.</source>
+        <translation>Un gato astronauta flotando dentro de una nave espacial.</translation>
+    </message>
+    <message>
+        <source>A cherry blossom path leading to a mountain shrine.</source>
+        <translation>Un sendero de cerezos en flor que lleva a un santuario de montaña.</translation>
+    </message>
+    <message>
+        <source>A clockwork city where every building has gears.</source>
+        <translation>Una ciudad de relojería donde cada edificio tiene engranajes.</translation>
+    </message>
+    <message>
+        <source>A colorful coral reef teeming with tropical fish.</source>
+        <translation>Un colorido arrecife de coral repleto de peces tropicales.</translation>
+    </message>
+    <message>
+        <source>A cozy cabin by a snow-covered mountain.</source>
+        <translation>Una cabaña acogedora junto a una montaña nevada.</translation>
+    </message>
+    <message>
+        <source>A cozy kitchen with fresh bread cooling on the table.</source>
+        <translation>Una cocina acogedora con pan recién hecho enfriándose sobre la mesa.</translation>
+    </message>
+    <message>
+        <source>A cozy library with armchairs and a crackling fireplace.</source>
+        <translation>Una biblioteca acogedora con sillones y una chimenea crepitante.</translation>
+    </message>
+    <message>
+        <source>A cozy reading nook by a rainy window.</source>
+        <translation>Un acogedor rincón de lectura junto a una ventana lluviosa.</translation>
+    </message>
+    <message>
+        <source>A crystal cave sparkling with purple and blue gems.</source>
+        <translation>Una cueva de cristal que brilla con gemas moradas y azules.</translation>
+    </message>
+    <message>
+        <source>A cyberpunk alley with holograms and steaming vents.</source>
+        <translation>Un callejón cyberpunk con hologramas y rejillas humeantes.</translation>
+    </message>
+    <message>
+        <source>A desert caravan of camels crossing golden dunes.</source>
+        <translation>Una caravana de camellos cruzando dunas doradas.</translation>
+    </message>
+    <message>
+        <source>A desert oasis with tall palms under a blazing sunset.</source>
+        <translation>Un oasis en el desierto con palmeras altas bajo un atardecer ardiente.</translation>
+    </message>
+    <message>
+        <source>A dragon sleeping on a mountain of gold coins.</source>
+        <translation>Un dragón durmiendo sobre una montaña de monedas de oro.</translation>
+    </message>
+    <message>
+        <source>A fairy village built inside giant mushrooms.</source>
+        <translation>Una aldea de hadas construida dentro de setas gigantes.</translation>
+    </message>
+    <message>
+        <source>A family of penguins huddled together in a snowstorm.</source>
+        <translation>Una familia de pingüinos acurrucados en una tormenta de nieve.</translation>
+    </message>
+    <message>
+        <source>A field of sunflowers stretching toward distant mountains.</source>
+        <translation>Un campo de girasoles que se extiende hacia montañas lejanas.</translation>
+    </message>
+    <message>
+        <source>A field of tulips with a windmill in the background.</source>
+        <translation>Un campo de tulipanes con un molino de viento al fondo.</translation>
+    </message>
+    <message>
+        <source>A fleet of paper boats sailing down a rainy street.</source>
+        <translation>Una flota de barcos de papel navegando por una calle lluviosa.</translation>
+    </message>
+    <message>
+        <source>A floating island with waterfalls spilling into the clouds.</source>
+        <translation>Una isla flotante con cascadas que caen entre las nubes.</translation>
+    </message>
+    <message>
+        <source>A floating lantern festival over a calm river.</source>
+        <translation>Un festival de farolillos flotantes sobre un río en calma.</translation>
+    </message>
+    <message>
+        <source>A foggy pier stretching into a quiet gray sea.</source>
+        <translation>Un muelle brumoso que se adentra en un mar gris y tranquilo.</translation>
+    </message>
+    <message>
+        <source>A frozen waterfall glittering in the winter sun.</source>
+        <translation>Una cascada congelada que brilla bajo el sol de invierno.</translation>
+    </message>
+    <message>
+        <source>A futuristic city on Mars with domed structures and terraformed landscapes.</source>
+        <translation>Una ciudad futurista en Marte con estructuras abovedadas y paisajes terraformados.</translation>
+    </message>
+    <message>
+        <source>A futuristic cityscape with flying cars and neon lights.</source>
+        <translation>Un paisaje urbano futurista con coches voladores y luces de neón.</translation>
+    </message>
+    <message>
+        <source>A futuristic train gliding through a glass tunnel.</source>
+        <translation>Un tren futurista deslizándose por un túnel de cristal.</translation>
+    </message>
+    <message>
+        <source>A giant tortoise carrying a tiny village on its shell.</source>
+        <translation>Una tortuga gigante que lleva una diminuta aldea sobre su caparazón.</translation>
+    </message>
+    <message>
+        <source>A giant tree holding a glowing city in its branches.</source>
+        <translation>Un árbol gigante que sostiene una ciudad resplandeciente en sus ramas.</translation>
+    </message>
+    <message>
+        <source>A glass dome city at the bottom of the ocean.</source>
+        <translation>Una ciudad bajo una cúpula de cristal en el fondo del océano.</translation>
+    </message>
+    <message>
+        <source>A glowing jellyfish swarm drifting through a dark ocean.</source>
+        <translation>Un enjambre de medusas luminosas a la deriva en un océano oscuro.</translation>
+    </message>
+    <message>
+        <source>A gothic cathedral lit by candles at midnight.</source>
+        <translation>Una catedral gótica iluminada con velas a medianoche.</translation>
+    </message>
+    <message>
+        <source>A grand ballroom with golden chandeliers and dancers.</source>
+        <translation>Un gran salón de baile con candelabros dorados y bailarines.</translation>
+    </message>
+    <message>
+        <source>A haunted mansion on a hill during a thunderstorm.</source>
+        <translation>Una mansión embrujada en una colina durante una tormenta.</translation>
+    </message>
+    <message>
+        <source>A herd of wild horses running across an open prairie.</source>
+        <translation>Una manada de caballos salvajes corriendo por una pradera abierta.</translation>
+    </message>
+    <message>
+        <source>A hobbit-style home built into a grassy hillside.</source>
+        <translation>Una casa estilo hobbit construida en una ladera cubierta de hierba.</translation>
+    </message>
+    <message>
+        <source>A hot air balloon festival over rolling green hills.</source>
+        <translation>Un festival de globos aerostáticos sobre colinas verdes onduladas.</translation>
+    </message>
+    <message>
+        <source>A hummingbird sipping nectar from a bright flower.</source>
+        <translation>Un colibrí libando néctar de una flor vistosa.</translation>
+    </message>
+    <message>
+        <source>A knight facing a giant stone golem in a ruined city.</source>
+        <translation>Un caballero frente a un gigantesco gólem de piedra en una ciudad en ruinas.</translation>
+    </message>
+    <message>
+        <source>A lavender field in Provence at golden hour.</source>
+        <translation>Un campo de lavanda en la Provenza a la hora dorada.</translation>
+    </message>
+    <message>
+        <source>A lighthouse standing tall against a stormy ocean.</source>
+        <translation>Un faro que se alza firme frente a un océano tormentoso.</translation>
+    </message>
+    <message>
+        <source>A lively carnival with a Ferris wheel at dusk.</source>
+        <translation>Un animado carnaval con una noria al anochecer.</translation>
+    </message>
+    <message>
+        <source>A lonely road through a desert under a sky full of stars.</source>
+        <translation>Una carretera solitaria por el desierto bajo un cielo lleno de estrellas.</translation>
+    </message>
+    <message>
+        <source>A magical potion shop full of glowing bottles.</source>
+        <translation>Una tienda mágica de pociones llena de botellas brillantes.</translation>
+    </message>
+    <message>
+        <source>A majestic lion resting on a rock at sunset.</source>
+        <translation>Un majestuoso león descansando sobre una roca al atardecer.</translation>
+    </message>
+    <message>
+        <source>A meadow of wildflowers with butterflies in spring.</source>
+        <translation>Un prado de flores silvestres con mariposas en primavera.</translation>
+    </message>
+    <message>
+        <source>A medieval village celebrating a harvest festival.</source>
+        <translation>Un pueblo medieval celebrando una fiesta de la cosecha.</translation>
+    </message>
+    <message>
+        <source>A mermaid lagoon hidden behind sea cliffs.</source>
+        <translation>Una laguna de sirenas escondida tras acantilados marinos.</translation>
+    </message>
+    <message>
+        <source>A mountain lake reflecting snowy peaks at sunrise.</source>
+        <translation>Un lago de montaña que refleja picos nevados al amanecer.</translation>
+    </message>
+    <message>
+        <source>A mountain village with terraced rice fields.</source>
+        <translation>Un pueblo de montaña con arrozales en terrazas.</translation>
+    </message>
+    <message>
+        <source>A mystical forest with glowing trees under a starry sky.</source>
+        <translation>Un bosque místico con árboles brillantes bajo un cielo estrellado.</translation>
+    </message>
+    <message>
+        <source>A neon-lit arcade from the nineteen eighties.</source>
+        <translation>Un salón recreativo iluminado con neones de los años ochenta.</translation>
+    </message>
+    <message>
+        <source>A panda eating bamboo in a misty mountain forest.</source>
+        <translation>Un panda comiendo bambú en un brumoso bosque de montaña.</translation>
+    </message>
+    <message>
+        <source>A peaceful zen monastery surrounded by bamboo.</source>
+        <translation>Un tranquilo monasterio zen rodeado de bambú.</translation>
+    </message>
+    <message>
+        <source>A phoenix rising from flames against a dark sky.</source>
+        <translation>Un fénix que resurge de las llamas contra un cielo oscuro.</translation>
+    </message>
+    <message>
+        <source>A pirate ship battling giant waves under a full moon.</source>
+        <translation>Un barco pirata luchando contra olas gigantes bajo la luna llena.</translation>
+    </message>
+    <message>
+        <source>A polar bear and her cub walking across the arctic ice.</source>
+        <translation>Una osa polar y su cría caminando por el hielo ártico.</translation>
+    </message>
+    <message>
+        <source>A quiet harbor at dawn with fishing boats and seagulls.</source>
+        <translation>Un puerto tranquilo al amanecer con barcas de pesca y gaviotas.</translation>
+    </message>
+    <message>
+        <source>A rainy city street reflecting colorful shop signs.</source>
+        <translation>Una calle lluviosa que refleja los coloridos letreros de las tiendas.</translation>
+    </message>
+    <message>
+        <source>A red fox curled up asleep in a snowy pine forest.</source>
+        <translation>Un zorro rojo dormido y acurrucado en un bosque de pinos nevado.</translation>
+    </message>
+    <message>
+        <source>A river winding through a canyon of red rocks.</source>
+        <translation>Un río que serpentea por un cañón de rocas rojas.</translation>
+    </message>
+    <message>
+        <source>A robot gardener tending flowers in a greenhouse.</source>
+        <translation>Un robot jardinero cuidando flores en un invernadero.</translation>
+    </message>
+    <message>
+        <source>A rooftop garden overlooking a sparkling city at night.</source>
+        <translation>Un jardín en la azotea con vistas a una ciudad reluciente de noche.</translation>
+    </message>
+    <message>
+        <source>A sailboat drifting on a calm sea at twilight.</source>
+        <translation>Un velero a la deriva en un mar en calma al crepúsculo.</translation>
+    </message>
+    <message>
+        <source>A samurai standing in a field of tall grass at dusk.</source>
+        <translation>Un samurái de pie en un campo de hierba alta al anochecer.</translation>
+    </message>
+    <message>
+        <source>A secret underground laboratory where mad scientists conduct forbidden experiments.</source>
+        <translation>Un laboratorio subterráneo secreto donde científicos locos realizan experimentos prohibidos.</translation>
+    </message>
+    <message>
+        <source>A serene beach with palm trees and crystal-clear water.</source>
+        <translation>Una playa serena con palmeras y agua cristalina.</translation>
+    </message>
+    <message>
+        <source>A sleepy village under a blanket of fresh snow.</source>
+        <translation>Un pueblo dormido bajo un manto de nieve recién caída.</translation>
+    </message>
+    <message>
+        <source>A small cafe on a cobblestone street in Paris.</source>
+        <translation>Un pequeño café en una calle empedrada de París.</translation>
+    </message>
+    <message>
+        <source>A snow leopard prowling along a rocky mountain ridge.</source>
+        <translation>Un leopardo de las nieves acechando por una cresta rocosa.</translation>
+    </message>
+    <message>
+        <source>A snowy mountain cabin glowing with warm light.</source>
+        <translation>Una cabaña de montaña nevada que brilla con una luz cálida.</translation>
+    </message>
+    <message>
+        <source>A snowy owl perched on a branch under the northern lights.</source>
+        <translation>Un búho nival posado en una rama bajo la aurora boreal.</translation>
+    </message>
+    <message>
+        <source>A space station orbiting a ringed planet at sunrise.</source>
+        <translation>Una estación espacial orbitando un planeta con anillos al amanecer.</translation>
+    </message>
+    <message>
+        <source>A space whale swimming through a colorful nebula.</source>
+        <translation>Una ballena espacial nadando a través de una nebulosa colorida.</translation>
+    </message>
+    <message>
+        <source>A steampunk airship sailing above a city of brass towers.</source>
+        <translation>Un dirigible steampunk navegando sobre una ciudad de torres de latón.</translation>
+    </message>
+    <message>
+        <source>A storm of colorful autumn leaves in a city park.</source>
+        <translation>Una tormenta de coloridas hojas de otoño en un parque de la ciudad.</translation>
+    </message>
+    <message>
+        <source>A street musician playing violin in the rain.</source>
+        <translation>Un músico callejero tocando el violín bajo la lluvia.</translation>
+    </message>
+    <message>
+        <source>A tiny hedgehog wearing a scarf in an autumn forest.</source>
+        <translation>Un diminuto erizo con bufanda en un bosque otoñal.</translation>
+    </message>
+    <message>
+        <source>A train station in the clouds with flying trains.</source>
+        <translation>Una estación de tren en las nubes con trenes voladores.</translation>
+    </message>
+    <message>
+        <source>A treehouse village connected by rope bridges.</source>
+        <translation>Una aldea de casas en los árboles unidas por puentes de cuerda.</translation>
+    </message>
+    <message>
+        <source>A tropical island seen from above with turquoise water.</source>
+        <translation>Una isla tropical vista desde arriba con agua turquesa.</translation>
+    </message>
+    <message>
+        <source>A viking longship sailing through icy fjords.</source>
+        <translation>Un drakkar vikingo navegando por fiordos helados.</translation>
+    </message>
+    <message>
+        <source>A vintage car parked by a diner on Route 66.</source>
+        <translation>Un coche antiguo aparcado junto a una cafetería de la Ruta 66.</translation>
+    </message>
+    <message>
+        <source>A vintage train crossing a stone bridge in autumn.</source>
+        <translation>Un tren antiguo cruzando un puente de piedra en otoño.</translation>
+    </message>
+    <message>
+        <source>A volcano erupting under a starry night sky.</source>
+        <translation>Un volcán en erupción bajo un cielo nocturno estrellado.</translation>
+    </message>
+    <message>
+        <source>A waterfall cascading into a turquoise jungle pool.</source>
+        <translation>Una cascada que cae en una poza turquesa de la selva.</translation>
+    </message>
+    <message>
+        <source>A whimsical candy land with lollipop trees and cocoa rivers.</source>
+        <translation>Un caprichoso país de golosinas con árboles de piruletas y ríos de cacao.</translation>
+    </message>
+    <message>
+        <source>A wizard's tower with books and magical artifacts.</source>
+        <translation>La torre de un mago con libros y artefactos mágicos.</translation>
+    </message>
+    <message>
         <source>AI Business Name</source>
         <translation>Nombre de negocio IA</translation>
     </message>
@@ -44,8 +416,44 @@
         <translation>Añadir caracteres especiales</translation>
     </message>
     <message>
+        <source>An abandoned amusement park overgrown with vines.</source>
+        <translation>Un parque de atracciones abandonado cubierto de enredaderas.</translation>
+    </message>
+    <message>
         <source>An active internet connection is required to proceed further.</source>
         <translation>Se necesita una conexión a Internet activa para continuar.</translation>
+    </message>
+    <message>
+        <source>An ancient temple hidden deep in a misty rainforest.</source>
+        <translation>Un templo antiguo oculto en lo profundo de una selva brumosa.</translation>
+    </message>
+    <message>
+        <source>An astronaut planting a flag on an alien planet.</source>
+        <translation>Un astronauta plantando una bandera en un planeta alienígena.</translation>
+    </message>
+    <message>
+        <source>An elven city built among giant ancient trees.</source>
+        <translation>Una ciudad élfica construida entre árboles milenarios gigantes.</translation>
+    </message>
+    <message>
+        <source>An enchanted castle on a hilltop surrounded by mist.</source>
+        <translation>Un castillo encantado en una colina rodeado de niebla.</translation>
+    </message>
+    <message>
+        <source>An enchanted forest where the trees sing songs of old.</source>
+        <translation>Un bosque encantado donde los árboles cantan canciones de antaño.</translation>
+    </message>
+    <message>
+        <source>An old bookstore with towering shelves and a sleeping cat.</source>
+        <translation>Una vieja librería con estanterías altísimas y un gato dormido.</translation>
+    </message>
+    <message>
+        <source>An underwater kingdom with coral palaces and glowing fish.</source>
+        <translation>Un reino submarino con palacios de coral y peces luminosos.</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>Anime</translation>
     </message>
     <message>
         <source>Announcement letter</source>
@@ -136,6 +544,18 @@ e imprimir</translation>
     <message>
         <source>Choose your file format</source>
         <translation>Elige el formato de archivo</translation>
+    </message>
+    <message>
+        <source>Cinema</source>
+        <translation>Cine</translation>
+    </message>
+    <message>
+        <source>Cinematic</source>
+        <translation>Cinematográfico</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Clásico</translation>
     </message>
     <message>
         <source>Close</source>
@@ -374,6 +794,10 @@ con formato</translation>
         <translation>Familias</translation>
     </message>
     <message>
+        <source>Fantasy Art</source>
+        <translation>Arte fantástico</translation>
+    </message>
+    <message>
         <source>File Saved Successfully.</source>
         <translation>Archivo guardado.</translation>
     </message>
@@ -608,6 +1032,10 @@ naturales y atractivos.</translation>
         <translation>Acta de reunión</translation>
     </message>
     <message>
+        <source>Minimalist</source>
+        <translation>Minimalista</translation>
+    </message>
+    <message>
         <source>Name Length Preference</source>
         <translation>Longitud del nombre</translation>
     </message>
@@ -640,6 +1068,10 @@ naturales y atractivos.</translation>
         <translation>Acuerdo de confidencialidad</translation>
     </message>
     <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
         <source>Not Now</source>
         <translation>Ahora no</translation>
     </message>
@@ -650,6 +1082,10 @@ naturales y atractivos.</translation>
     <message>
         <source>Offer letter</source>
         <translation>Carta de oferta</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>Pintura al óleo</translation>
     </message>
     <message>
         <source>Onboarding checklist</source>
@@ -680,8 +1116,20 @@ naturales y atractivos.</translation>
         <translation>Pegar texto</translation>
     </message>
     <message>
+        <source>Pencil Sketch</source>
+        <translation>Boceto a lápiz</translation>
+    </message>
+    <message>
         <source>Performance review</source>
         <translation>Evaluación de desempeño</translation>
+    </message>
+    <message>
+        <source>Photographic</source>
+        <translation>Fotográfico</translation>
+    </message>
+    <message>
+        <source>Pixel Art</source>
+        <translation>Pixel art</translation>
     </message>
     <message>
         <source>Plant Care</source>
@@ -698,6 +1146,10 @@ naturales y atractivos.</translation>
     <message>
         <source>Policy document</source>
         <translation>Documento de política</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Retrato</translation>
     </message>
     <message>
         <source>Power of attorney</source>
@@ -894,12 +1346,20 @@ para redes sociales</translation>
         <translation>Leer en voz alta</translation>
     </message>
     <message>
+        <source>Square</source>
+        <translation>Cuadrado</translation>
+    </message>
+    <message>
         <source>Standard operating procedure</source>
         <translation>Procedimiento operativo estándar</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Stories</source>
+        <translation>Historias</translation>
     </message>
     <message>
         <source>Study guide</source>
@@ -1014,6 +1474,10 @@ impresionantes al instante.</translation>
 features and changes.</source>
         <translation>Actualiza ahora para disfrutar de las últimas
 funciones y cambios.</translation>
+    </message>
+    <message>
+        <source>Watercolor</source>
+        <translation>Acuarela</translation>
     </message>
     <message>
         <source>Web Search</source>

@@ -4,6 +4,378 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>3D Render</source>
+        <translation>3D-renderöinti</translation>
+    </message>
+    <message>
+        <source>A Japanese garden with a koi pond and a wooden bridge.</source>
+        <translation>Japanilainen puutarha koilampineen ja puusiltoineen.</translation>
+    </message>
+    <message>
+        <source>A Victorian greenhouse filled with exotic plants.</source>
+        <translation>Viktoriaaninen kasvihuone täynnä eksoottisia kasveja.</translation>
+    </message>
+    <message>
+        <source>A bamboo forest with rays of light shining through.</source>
+        <translation>Bambumetsä, jonka läpi siivilöityy valonsäteitä.</translation>
+    </message>
+    <message>
+        <source>A bustling night market lit by hundreds of paper lanterns.</source>
+        <translation>Vilkas yömarkkina satojen paperilyhtyjen valaisemana.</translation>
+    </message>
+    <message>
+        <source>A busy spaceport with ships arriving from distant galaxies.</source>
+        <translation>Vilkas avaruussatama, jonne saapuu aluksia kaukaisista galakseista.</translation>
+    </message>
+    <message>
+        <source>A canyon carved by a river under a pink sky.</source>
+        <translation>Joen uurtama kanjoni vaaleanpunaisen taivaan alla.</translation>
+    </message>
+    <message>
+        <source>A cat astronaut floating inside a spaceship.</source>
+        <translation>Astronauttikissa leijuu avaruusaluksen sisällä.</translation>
+    </message>
+    <message>
+        <source>A cherry blossom path leading to a mountain shrine.</source>
+        <translation>Kirsikankukkien reunustama polku vuoristopyhäkölle.</translation>
+    </message>
+    <message>
+        <source>A clockwork city where every building has gears.</source>
+        <translation>Kellokoneistokaupunki, jonka jokaisessa talossa on rattaita.</translation>
+    </message>
+    <message>
+        <source>A colorful coral reef teeming with tropical fish.</source>
+        <translation>Värikäs koralliriutta täynnä trooppisia kaloja.</translation>
+    </message>
+    <message>
+        <source>A cozy cabin by a snow-covered mountain.</source>
+        <translation>Kodikas mökki lumisen vuoren juurella.</translation>
+    </message>
+    <message>
+        <source>A cozy kitchen with fresh bread cooling on the table.</source>
+        <translation>Kodikas keittiö, jossa tuore leipä jäähtyy pöydällä.</translation>
+    </message>
+    <message>
+        <source>A cozy library with armchairs and a crackling fireplace.</source>
+        <translation>Kodikas kirjasto nojatuoleineen ja rätisevine takkoineen.</translation>
+    </message>
+    <message>
+        <source>A cozy reading nook by a rainy window.</source>
+        <translation>Kodikas lukunurkkaus sateisen ikkunan ääressä.</translation>
+    </message>
+    <message>
+        <source>A crystal cave sparkling with purple and blue gems.</source>
+        <translation>Kristalliluola, joka säkenöi violetteja ja sinisiä jalokiviä.</translation>
+    </message>
+    <message>
+        <source>A cyberpunk alley with holograms and steaming vents.</source>
+        <translation>Kyberpunk-kuja hologrammeineen ja höyryävine luukkuineen.</translation>
+    </message>
+    <message>
+        <source>A desert caravan of camels crossing golden dunes.</source>
+        <translation>Kamelikaravaani ylittää kultaisia dyynejä.</translation>
+    </message>
+    <message>
+        <source>A desert oasis with tall palms under a blazing sunset.</source>
+        <translation>Aavikkokeidas korkeine palmuineen hehkuvan auringonlaskun alla.</translation>
+    </message>
+    <message>
+        <source>A dragon sleeping on a mountain of gold coins.</source>
+        <translation>Lohikäärme nukkuu kultakolikkovuoren päällä.</translation>
+    </message>
+    <message>
+        <source>A fairy village built inside giant mushrooms.</source>
+        <translation>Keijukylä rakennettuna jättiläissienten sisään.</translation>
+    </message>
+    <message>
+        <source>A family of penguins huddled together in a snowstorm.</source>
+        <translation>Pingviiniperhe kyyhöttää yhdessä lumimyrskyssä.</translation>
+    </message>
+    <message>
+        <source>A field of sunflowers stretching toward distant mountains.</source>
+        <translation>Auringonkukkapelto, joka ulottuu kaukaisille vuorille.</translation>
+    </message>
+    <message>
+        <source>A field of tulips with a windmill in the background.</source>
+        <translation>Tulppaanipelto ja tuulimylly taustalla.</translation>
+    </message>
+    <message>
+        <source>A fleet of paper boats sailing down a rainy street.</source>
+        <translation>Paperiveneiden laivasto purjehtii sateista katua pitkin.</translation>
+    </message>
+    <message>
+        <source>A floating island with waterfalls spilling into the clouds.</source>
+        <translation>Leijuva saari, jonka vesiputoukset valuvat pilviin.</translation>
+    </message>
+    <message>
+        <source>A floating lantern festival over a calm river.</source>
+        <translation>Kelluvien lyhtyjen juhla tyynen joen yllä.</translation>
+    </message>
+    <message>
+        <source>A foggy pier stretching into a quiet gray sea.</source>
+        <translation>Sumuinen laituri ulottuu hiljaiseen harmaaseen mereen.</translation>
+    </message>
+    <message>
+        <source>A frozen waterfall glittering in the winter sun.</source>
+        <translation>Jäätynyt vesiputous kimaltelee talviauringossa.</translation>
+    </message>
+    <message>
+        <source>A futuristic city on Mars with domed structures and terraformed landscapes.</source>
+        <translation>Futuristinen kaupunki Marsissa kupolirakennuksineen ja muokattuine maisemineen.</translation>
+    </message>
+    <message>
+        <source>A futuristic cityscape with flying cars and neon lights.</source>
+        <translation>Futuristinen kaupunkimaisema lentävine autoineen ja neonvaloineen.</translation>
+    </message>
+    <message>
+        <source>A futuristic train gliding through a glass tunnel.</source>
+        <translation>Futuristinen juna liukuu lasitunnelin läpi.</translation>
+    </message>
+    <message>
+        <source>A giant tortoise carrying a tiny village on its shell.</source>
+        <translation>Jättikilpikonna kantaa pientä kylää kilvellään.</translation>
+    </message>
+    <message>
+        <source>A giant tree holding a glowing city in its branches.</source>
+        <translation>Jättimäinen puu kannattelee hehkuvaa kaupunkia oksillaan.</translation>
+    </message>
+    <message>
+        <source>A glass dome city at the bottom of the ocean.</source>
+        <translation>Lasikupolin alla oleva kaupunki meren pohjassa.</translation>
+    </message>
+    <message>
+        <source>A glowing jellyfish swarm drifting through a dark ocean.</source>
+        <translation>Parvi hehkuvia meduusoja ajelehtii pimeässä meressä.</translation>
+    </message>
+    <message>
+        <source>A gothic cathedral lit by candles at midnight.</source>
+        <translation>Goottilainen katedraali kynttilöiden valossa keskiyöllä.</translation>
+    </message>
+    <message>
+        <source>A grand ballroom with golden chandeliers and dancers.</source>
+        <translation>Upea tanssisali kultaisine kattokruunuineen ja tanssijoineen.</translation>
+    </message>
+    <message>
+        <source>A haunted mansion on a hill during a thunderstorm.</source>
+        <translation>Kummitteleva kartano kukkulalla ukkosmyrskyn aikana.</translation>
+    </message>
+    <message>
+        <source>A herd of wild horses running across an open prairie.</source>
+        <translation>Villihevoslauma laukkaa avoimen preerian poikki.</translation>
+    </message>
+    <message>
+        <source>A hobbit-style home built into a grassy hillside.</source>
+        <translation>Hobittityylinen koti rakennettuna ruohoiseen rinteeseen.</translation>
+    </message>
+    <message>
+        <source>A hot air balloon festival over rolling green hills.</source>
+        <translation>Kuumailmapallofestivaali kumpuilevien vihreiden kukkuloiden yllä.</translation>
+    </message>
+    <message>
+        <source>A hummingbird sipping nectar from a bright flower.</source>
+        <translation>Kolibri siemailee mettä kirkkaasta kukasta.</translation>
+    </message>
+    <message>
+        <source>A knight facing a giant stone golem in a ruined city.</source>
+        <translation>Ritari kohtaa jättimäisen kivigolemin raunioituneessa kaupungissa.</translation>
+    </message>
+    <message>
+        <source>A lavender field in Provence at golden hour.</source>
+        <translation>Laventelipelto Provencessa kultaisella hetkellä.</translation>
+    </message>
+    <message>
+        <source>A lighthouse standing tall against a stormy ocean.</source>
+        <translation>Majakka seisoo korkeana myrskyävää merta vasten.</translation>
+    </message>
+    <message>
+        <source>A lively carnival with a Ferris wheel at dusk.</source>
+        <translation>Vilkas tivoli maailmanpyörineen hämärässä.</translation>
+    </message>
+    <message>
+        <source>A lonely road through a desert under a sky full of stars.</source>
+        <translation>Yksinäinen tie aavikon halki tähtien täyttämän taivaan alla.</translation>
+    </message>
+    <message>
+        <source>A magical potion shop full of glowing bottles.</source>
+        <translation>Taikajuomakauppa täynnä hehkuvia pulloja.</translation>
+    </message>
+    <message>
+        <source>A majestic lion resting on a rock at sunset.</source>
+        <translation>Majesteettinen leijona lepää kalliolla auringonlaskussa.</translation>
+    </message>
+    <message>
+        <source>A meadow of wildflowers with butterflies in spring.</source>
+        <translation>Kevätinen kukkaniitty perhosineen.</translation>
+    </message>
+    <message>
+        <source>A medieval village celebrating a harvest festival.</source>
+        <translation>Keskiaikainen kylä viettää sadonkorjuujuhlaa.</translation>
+    </message>
+    <message>
+        <source>A mermaid lagoon hidden behind sea cliffs.</source>
+        <translation>Merenneitojen laguuni kätkettynä merijyrkänteiden taakse.</translation>
+    </message>
+    <message>
+        <source>A mountain lake reflecting snowy peaks at sunrise.</source>
+        <translation>Vuoristojärvi, johon lumiset huiput heijastuvat auringonnousussa.</translation>
+    </message>
+    <message>
+        <source>A mountain village with terraced rice fields.</source>
+        <translation>Vuoristokylä porrastettuine riisipeltoineen.</translation>
+    </message>
+    <message>
+        <source>A mystical forest with glowing trees under a starry sky.</source>
+        <translation>Mystinen metsä hehkuvine puineen tähtitaivaan alla.</translation>
+    </message>
+    <message>
+        <source>A neon-lit arcade from the nineteen eighties.</source>
+        <translation>Neonvaloinen pelihalli kahdeksankymmentäluvulta.</translation>
+    </message>
+    <message>
+        <source>A panda eating bamboo in a misty mountain forest.</source>
+        <translation>Panda syö bambua sumuisessa vuoristometsässä.</translation>
+    </message>
+    <message>
+        <source>A peaceful zen monastery surrounded by bamboo.</source>
+        <translation>Rauhallinen zen-luostari bambun ympäröimänä.</translation>
+    </message>
+    <message>
+        <source>A phoenix rising from flames against a dark sky.</source>
+        <translation>Feeniks nousee liekeistä tummaa taivasta vasten.</translation>
+    </message>
+    <message>
+        <source>A pirate ship battling giant waves under a full moon.</source>
+        <translation>Merirosvolaiva taistelee jättiaaltoja vastaan täysikuun alla.</translation>
+    </message>
+    <message>
+        <source>A polar bear and her cub walking across the arctic ice.</source>
+        <translation>Jääkarhu ja sen pentu kävelevät arktisella jäällä.</translation>
+    </message>
+    <message>
+        <source>A quiet harbor at dawn with fishing boats and seagulls.</source>
+        <translation>Hiljainen satama aamunkoitteessa kalastusveneineen ja lokkeineen.</translation>
+    </message>
+    <message>
+        <source>A rainy city street reflecting colorful shop signs.</source>
+        <translation>Sateinen kaupunkikatu, jossa heijastuvat värikkäät kauppakyltit.</translation>
+    </message>
+    <message>
+        <source>A red fox curled up asleep in a snowy pine forest.</source>
+        <translation>Kerälle käpertynyt kettu nukkumassa lumisessa männikössä.</translation>
+    </message>
+    <message>
+        <source>A river winding through a canyon of red rocks.</source>
+        <translation>Joki mutkittelee punaisten kallioiden kanjonissa.</translation>
+    </message>
+    <message>
+        <source>A robot gardener tending flowers in a greenhouse.</source>
+        <translation>Robottipuutarhuri hoitaa kukkia kasvihuoneessa.</translation>
+    </message>
+    <message>
+        <source>A rooftop garden overlooking a sparkling city at night.</source>
+        <translation>Kattopuutarha, josta avautuu näkymä säkenöivään yöhön kaupunkiin.</translation>
+    </message>
+    <message>
+        <source>A sailboat drifting on a calm sea at twilight.</source>
+        <translation>Purjevene ajelehtii tyynellä merellä iltahämärässä.</translation>
+    </message>
+    <message>
+        <source>A samurai standing in a field of tall grass at dusk.</source>
+        <translation>Samurai seisoo korkeassa heinikossa hämärässä.</translation>
+    </message>
+    <message>
+        <source>A secret underground laboratory where mad scientists conduct forbidden experiments.</source>
+        <translation>Salainen maanalainen laboratorio, jossa hullut tiedemiehet tekevät kiellettyjä kokeita.</translation>
+    </message>
+    <message>
+        <source>A serene beach with palm trees and crystal-clear water.</source>
+        <translation>Rauhallinen ranta palmuineen ja kristallinkirkkaine vesineen.</translation>
+    </message>
+    <message>
+        <source>A sleepy village under a blanket of fresh snow.</source>
+        <translation>Unelias kylä tuoreen lumipeitteen alla.</translation>
+    </message>
+    <message>
+        <source>A small cafe on a cobblestone street in Paris.</source>
+        <translation>Pieni kahvila mukulakivikadulla Pariisissa.</translation>
+    </message>
+    <message>
+        <source>A snow leopard prowling along a rocky mountain ridge.</source>
+        <translation>Lumileopardi hiipii kivistä vuorenharjannetta pitkin.</translation>
+    </message>
+    <message>
+        <source>A snowy mountain cabin glowing with warm light.</source>
+        <translation>Luminen vuoristomökki hehkuu lämmintä valoa.</translation>
+    </message>
+    <message>
+        <source>A snowy owl perched on a branch under the northern lights.</source>
+        <translation>Tunturipöllö oksalla revontulten alla.</translation>
+    </message>
+    <message>
+        <source>A space station orbiting a ringed planet at sunrise.</source>
+        <translation>Avaruusasema kiertää rengasplaneettaa auringonnousussa.</translation>
+    </message>
+    <message>
+        <source>A space whale swimming through a colorful nebula.</source>
+        <translation>Avaruusvalas ui värikkään tähtisumun halki.</translation>
+    </message>
+    <message>
+        <source>A steampunk airship sailing above a city of brass towers.</source>
+        <translation>Steampunk-ilmalaiva purjehtii messinkitornien kaupungin yllä.</translation>
+    </message>
+    <message>
+        <source>A storm of colorful autumn leaves in a city park.</source>
+        <translation>Värikkäiden syyslehtien pyörre kaupunkipuistossa.</translation>
+    </message>
+    <message>
+        <source>A street musician playing violin in the rain.</source>
+        <translation>Katusoittaja soittaa viulua sateessa.</translation>
+    </message>
+    <message>
+        <source>A tiny hedgehog wearing a scarf in an autumn forest.</source>
+        <translation>Pikkuinen siili kaulaliinassa syysmetsässä.</translation>
+    </message>
+    <message>
+        <source>A train station in the clouds with flying trains.</source>
+        <translation>Rautatieasema pilvissä lentävine junineen.</translation>
+    </message>
+    <message>
+        <source>A treehouse village connected by rope bridges.</source>
+        <translation>Puumajakylä, jota yhdistävät köysisillat.</translation>
+    </message>
+    <message>
+        <source>A tropical island seen from above with turquoise water.</source>
+        <translation>Trooppinen saari ylhäältä nähtynä turkoosin veden keskellä.</translation>
+    </message>
+    <message>
+        <source>A viking longship sailing through icy fjords.</source>
+        <translation>Viikinkilaiva purjehtii jäisten vuonojen halki.</translation>
+    </message>
+    <message>
+        <source>A vintage car parked by a diner on Route 66.</source>
+        <translation>Vanha auto pysäköitynä ruokalan viereen Route 66:n varrella.</translation>
+    </message>
+    <message>
+        <source>A vintage train crossing a stone bridge in autumn.</source>
+        <translation>Vanha juna ylittää kivisillan syksyllä.</translation>
+    </message>
+    <message>
+        <source>A volcano erupting under a starry night sky.</source>
+        <translation>Tulivuori purkautuu tähtikirkkaan yötaivaan alla.</translation>
+    </message>
+    <message>
+        <source>A waterfall cascading into a turquoise jungle pool.</source>
+        <translation>Vesiputous syöksyy turkoosiin viidakkolampeen.</translation>
+    </message>
+    <message>
+        <source>A whimsical candy land with lollipop trees and cocoa rivers.</source>
+        <translation>Mielikuvituksellinen karkkimaa tikkarikuusineen ja kaakaojokineen.</translation>
+    </message>
+    <message>
+        <source>A wizard's tower with books and magical artifacts.</source>
+        <translation>Velhon torni täynnä kirjoja ja taikaesineitä.</translation>
+    </message>
+    <message>
         <source>AI Business Name</source>
         <translation>Tekoälyyritysnimi</translation>
     </message>
@@ -44,8 +416,44 @@
         <translation>Erikoismerkit</translation>
     </message>
     <message>
+        <source>An abandoned amusement park overgrown with vines.</source>
+        <translation>Hylätty huvipuisto köynnösten peittämänä.</translation>
+    </message>
+    <message>
         <source>An active internet connection is required to proceed further.</source>
         <translation>Jatkaminen edellyttää toimivaa internetyhteyttä.</translation>
+    </message>
+    <message>
+        <source>An ancient temple hidden deep in a misty rainforest.</source>
+        <translation>Muinainen temppeli kätkettynä syvälle sumuiseen sademetsään.</translation>
+    </message>
+    <message>
+        <source>An astronaut planting a flag on an alien planet.</source>
+        <translation>Astronautti pystyttää lipun vieraalle planeetalle.</translation>
+    </message>
+    <message>
+        <source>An elven city built among giant ancient trees.</source>
+        <translation>Haltiakaupunki rakennettuna jättimäisten ikivanhojen puiden keskelle.</translation>
+    </message>
+    <message>
+        <source>An enchanted castle on a hilltop surrounded by mist.</source>
+        <translation>Lumottu linna kukkulalla sumun ympäröimänä.</translation>
+    </message>
+    <message>
+        <source>An enchanted forest where the trees sing songs of old.</source>
+        <translation>Lumottu metsä, jossa puut laulavat muinaisia lauluja.</translation>
+    </message>
+    <message>
+        <source>An old bookstore with towering shelves and a sleeping cat.</source>
+        <translation>Vanha kirjakauppa korkeine hyllyineen ja nukkuvine kissoineen.</translation>
+    </message>
+    <message>
+        <source>An underwater kingdom with coral palaces and glowing fish.</source>
+        <translation>Vedenalainen kuningaskunta korallipalatseineen ja hehkuvine kaloineen.</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>Anime</translation>
     </message>
     <message>
         <source>Announcement letter</source>
@@ -136,6 +544,18 @@ ja tulostamiseen</translation>
     <message>
         <source>Choose your file format</source>
         <translation>Valitse tiedostomuoto</translation>
+    </message>
+    <message>
+        <source>Cinema</source>
+        <translation>Elokuva</translation>
+    </message>
+    <message>
+        <source>Cinematic</source>
+        <translation>Elokuvamainen</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassinen</translation>
     </message>
     <message>
         <source>Close</source>
@@ -374,6 +794,10 @@ muotoiluineen</translation>
         <translation>Perheet</translation>
     </message>
     <message>
+        <source>Fantasy Art</source>
+        <translation>Fantasiataide</translation>
+    </message>
+    <message>
         <source>File Saved Successfully.</source>
         <translation>Tiedosto tallennettu.</translation>
     </message>
@@ -608,6 +1032,10 @@ ja kiinnostavaa.</translation>
         <translation>Kokouspöytäkirja</translation>
     </message>
     <message>
+        <source>Minimalist</source>
+        <translation>Minimalistinen</translation>
+    </message>
+    <message>
         <source>Name Length Preference</source>
         <translation>Nimen pituus</translation>
     </message>
@@ -640,6 +1068,10 @@ ja kiinnostavaa.</translation>
         <translation>Salassapitosopimus</translation>
     </message>
     <message>
+        <source>None</source>
+        <translation>Ei mitään</translation>
+    </message>
+    <message>
         <source>Not Now</source>
         <translation>Ei nyt</translation>
     </message>
@@ -650,6 +1082,10 @@ ja kiinnostavaa.</translation>
     <message>
         <source>Offer letter</source>
         <translation>Työtarjous</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>Öljymaalaus</translation>
     </message>
     <message>
         <source>Onboarding checklist</source>
@@ -680,8 +1116,20 @@ ja kiinnostavaa.</translation>
         <translation>Liitä teksti</translation>
     </message>
     <message>
+        <source>Pencil Sketch</source>
+        <translation>Lyijykynäluonnos</translation>
+    </message>
+    <message>
         <source>Performance review</source>
         <translation>Suoriutumisen arviointi</translation>
+    </message>
+    <message>
+        <source>Photographic</source>
+        <translation>Valokuvamainen</translation>
+    </message>
+    <message>
+        <source>Pixel Art</source>
+        <translation>Pikselitaide</translation>
     </message>
     <message>
         <source>Plant Care</source>
@@ -698,6 +1146,10 @@ ja kiinnostavaa.</translation>
     <message>
         <source>Policy document</source>
         <translation>Toimintaohje</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Muotokuva</translation>
     </message>
     <message>
         <source>Power of attorney</source>
@@ -894,12 +1346,20 @@ ja kuvatekstit</translation>
         <translation>Lue ääneen</translation>
     </message>
     <message>
+        <source>Square</source>
+        <translation>Neliö</translation>
+    </message>
+    <message>
         <source>Standard operating procedure</source>
         <translation>Vakiotoimintamalli</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Pysäytä</translation>
+    </message>
+    <message>
+        <source>Stories</source>
+        <translation>Tarinat</translation>
     </message>
     <message>
         <source>Study guide</source>
@@ -1014,6 +1474,10 @@ hetkessä.</translation>
 features and changes.</source>
         <translation>Päivitä nyt ja ota käyttöön uusimmat
 ominaisuudet ja muutokset.</translation>
+    </message>
+    <message>
+        <source>Watercolor</source>
+        <translation>Vesiväri</translation>
     </message>
     <message>
         <source>Web Search</source>

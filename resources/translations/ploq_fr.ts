@@ -4,6 +4,378 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>3D Render</source>
+        <translation>Rendu 3D</translation>
+    </message>
+    <message>
+        <source>A Japanese garden with a koi pond and a wooden bridge.</source>
+        <translation>Un jardin japonais avec un bassin de carpes koï et un pont en bois.</translation>
+    </message>
+    <message>
+        <source>A Victorian greenhouse filled with exotic plants.</source>
+        <translation>Une serre victorienne remplie de plantes exotiques.</translation>
+    </message>
+    <message>
+        <source>A bamboo forest with rays of light shining through.</source>
+        <translation>Une forêt de bambous traversée par des rayons de lumière.</translation>
+    </message>
+    <message>
+        <source>A bustling night market lit by hundreds of paper lanterns.</source>
+        <translation>Un marché de nuit animé éclairé par des centaines de lanternes en papier.</translation>
+    </message>
+    <message>
+        <source>A busy spaceport with ships arriving from distant galaxies.</source>
+        <translation>Un spatioport animé où arrivent des vaisseaux de galaxies lointaines.</translation>
+    </message>
+    <message>
+        <source>A canyon carved by a river under a pink sky.</source>
+        <translation>Un canyon creusé par une rivière sous un ciel rose.</translation>
+    </message>
+    <message>
+        <source>A cat astronaut floating inside a spaceship.</source>
+        <translation>Un chat astronaute flottant à l'intérieur d'un vaisseau spatial.</translation>
+    </message>
+    <message>
+        <source>A cherry blossom path leading to a mountain shrine.</source>
+        <translation>Un chemin de cerisiers en fleurs menant à un sanctuaire de montagne.</translation>
+    </message>
+    <message>
+        <source>A clockwork city where every building has gears.</source>
+        <translation>Une ville mécanique où chaque bâtiment a des engrenages.</translation>
+    </message>
+    <message>
+        <source>A colorful coral reef teeming with tropical fish.</source>
+        <translation>Un récif corallien coloré grouillant de poissons tropicaux.</translation>
+    </message>
+    <message>
+        <source>A cozy cabin by a snow-covered mountain.</source>
+        <translation>Un chalet douillet au pied d'une montagne enneigée.</translation>
+    </message>
+    <message>
+        <source>A cozy kitchen with fresh bread cooling on the table.</source>
+        <translation>Une cuisine chaleureuse avec du pain frais qui refroidit sur la table.</translation>
+    </message>
+    <message>
+        <source>A cozy library with armchairs and a crackling fireplace.</source>
+        <translation>Une bibliothèque douillette avec des fauteuils et un feu qui crépite.</translation>
+    </message>
+    <message>
+        <source>A cozy reading nook by a rainy window.</source>
+        <translation>Un coin lecture douillet près d'une fenêtre pluvieuse.</translation>
+    </message>
+    <message>
+        <source>A crystal cave sparkling with purple and blue gems.</source>
+        <translation>Une grotte de cristal scintillant de gemmes violettes et bleues.</translation>
+    </message>
+    <message>
+        <source>A cyberpunk alley with holograms and steaming vents.</source>
+        <translation>Une ruelle cyberpunk avec des hologrammes et des bouches fumantes.</translation>
+    </message>
+    <message>
+        <source>A desert caravan of camels crossing golden dunes.</source>
+        <translation>Une caravane de chameaux traversant des dunes dorées.</translation>
+    </message>
+    <message>
+        <source>A desert oasis with tall palms under a blazing sunset.</source>
+        <translation>Une oasis dans le désert avec de hauts palmiers sous un coucher de soleil flamboyant.</translation>
+    </message>
+    <message>
+        <source>A dragon sleeping on a mountain of gold coins.</source>
+        <translation>Un dragon endormi sur une montagne de pièces d'or.</translation>
+    </message>
+    <message>
+        <source>A fairy village built inside giant mushrooms.</source>
+        <translation>Un village de fées construit dans des champignons géants.</translation>
+    </message>
+    <message>
+        <source>A family of penguins huddled together in a snowstorm.</source>
+        <translation>Une famille de manchots blottis les uns contre les autres dans une tempête de neige.</translation>
+    </message>
+    <message>
+        <source>A field of sunflowers stretching toward distant mountains.</source>
+        <translation>Un champ de tournesols s'étendant vers des montagnes lointaines.</translation>
+    </message>
+    <message>
+        <source>A field of tulips with a windmill in the background.</source>
+        <translation>Un champ de tulipes avec un moulin à vent en arrière-plan.</translation>
+    </message>
+    <message>
+        <source>A fleet of paper boats sailing down a rainy street.</source>
+        <translation>Une flotte de bateaux en papier voguant dans une rue pluvieuse.</translation>
+    </message>
+    <message>
+        <source>A floating island with waterfalls spilling into the clouds.</source>
+        <translation>Une île flottante dont les cascades se déversent dans les nuages.</translation>
+    </message>
+    <message>
+        <source>A floating lantern festival over a calm river.</source>
+        <translation>Un festival de lanternes flottantes sur une rivière calme.</translation>
+    </message>
+    <message>
+        <source>A foggy pier stretching into a quiet gray sea.</source>
+        <translation>Une jetée brumeuse s'avançant dans une mer grise et calme.</translation>
+    </message>
+    <message>
+        <source>A frozen waterfall glittering in the winter sun.</source>
+        <translation>Une cascade gelée scintillant sous le soleil d'hiver.</translation>
+    </message>
+    <message>
+        <source>A futuristic city on Mars with domed structures and terraformed landscapes.</source>
+        <translation>Une ville futuriste sur Mars avec des dômes et des paysages terraformés.</translation>
+    </message>
+    <message>
+        <source>A futuristic cityscape with flying cars and neon lights.</source>
+        <translation>Un paysage urbain futuriste avec des voitures volantes et des néons.</translation>
+    </message>
+    <message>
+        <source>A futuristic train gliding through a glass tunnel.</source>
+        <translation>Un train futuriste glissant dans un tunnel de verre.</translation>
+    </message>
+    <message>
+        <source>A giant tortoise carrying a tiny village on its shell.</source>
+        <translation>Une tortue géante portant un minuscule village sur sa carapace.</translation>
+    </message>
+    <message>
+        <source>A giant tree holding a glowing city in its branches.</source>
+        <translation>Un arbre géant portant une ville lumineuse dans ses branches.</translation>
+    </message>
+    <message>
+        <source>A glass dome city at the bottom of the ocean.</source>
+        <translation>Une ville sous un dôme de verre au fond de l'océan.</translation>
+    </message>
+    <message>
+        <source>A glowing jellyfish swarm drifting through a dark ocean.</source>
+        <translation>Un essaim de méduses lumineuses dérivant dans un océan obscur.</translation>
+    </message>
+    <message>
+        <source>A gothic cathedral lit by candles at midnight.</source>
+        <translation>Une cathédrale gothique éclairée aux chandelles à minuit.</translation>
+    </message>
+    <message>
+        <source>A grand ballroom with golden chandeliers and dancers.</source>
+        <translation>Une grande salle de bal aux lustres dorés et aux danseurs.</translation>
+    </message>
+    <message>
+        <source>A haunted mansion on a hill during a thunderstorm.</source>
+        <translation>Un manoir hanté sur une colline pendant un orage.</translation>
+    </message>
+    <message>
+        <source>A herd of wild horses running across an open prairie.</source>
+        <translation>Un troupeau de chevaux sauvages galopant à travers une vaste prairie.</translation>
+    </message>
+    <message>
+        <source>A hobbit-style home built into a grassy hillside.</source>
+        <translation>Une maison de style hobbit creusée dans une colline herbeuse.</translation>
+    </message>
+    <message>
+        <source>A hot air balloon festival over rolling green hills.</source>
+        <translation>Un festival de montgolfières au-dessus de collines verdoyantes.</translation>
+    </message>
+    <message>
+        <source>A hummingbird sipping nectar from a bright flower.</source>
+        <translation>Un colibri butinant le nectar d'une fleur éclatante.</translation>
+    </message>
+    <message>
+        <source>A knight facing a giant stone golem in a ruined city.</source>
+        <translation>Un chevalier face à un golem de pierre géant dans une ville en ruine.</translation>
+    </message>
+    <message>
+        <source>A lavender field in Provence at golden hour.</source>
+        <translation>Un champ de lavande en Provence à l'heure dorée.</translation>
+    </message>
+    <message>
+        <source>A lighthouse standing tall against a stormy ocean.</source>
+        <translation>Un phare dressé face à un océan déchaîné.</translation>
+    </message>
+    <message>
+        <source>A lively carnival with a Ferris wheel at dusk.</source>
+        <translation>Une fête foraine animée avec une grande roue au crépuscule.</translation>
+    </message>
+    <message>
+        <source>A lonely road through a desert under a sky full of stars.</source>
+        <translation>Une route solitaire à travers le désert sous un ciel rempli d'étoiles.</translation>
+    </message>
+    <message>
+        <source>A magical potion shop full of glowing bottles.</source>
+        <translation>Une boutique de potions magiques remplie de flacons lumineux.</translation>
+    </message>
+    <message>
+        <source>A majestic lion resting on a rock at sunset.</source>
+        <translation>Un lion majestueux se reposant sur un rocher au coucher du soleil.</translation>
+    </message>
+    <message>
+        <source>A meadow of wildflowers with butterflies in spring.</source>
+        <translation>Une prairie de fleurs sauvages avec des papillons au printemps.</translation>
+    </message>
+    <message>
+        <source>A medieval village celebrating a harvest festival.</source>
+        <translation>Un village médiéval célébrant une fête des moissons.</translation>
+    </message>
+    <message>
+        <source>A mermaid lagoon hidden behind sea cliffs.</source>
+        <translation>Un lagon de sirènes caché derrière des falaises marines.</translation>
+    </message>
+    <message>
+        <source>A mountain lake reflecting snowy peaks at sunrise.</source>
+        <translation>Un lac de montagne reflétant des sommets enneigés au lever du soleil.</translation>
+    </message>
+    <message>
+        <source>A mountain village with terraced rice fields.</source>
+        <translation>Un village de montagne entouré de rizières en terrasses.</translation>
+    </message>
+    <message>
+        <source>A mystical forest with glowing trees under a starry sky.</source>
+        <translation>Une forêt mystique aux arbres lumineux sous un ciel étoilé.</translation>
+    </message>
+    <message>
+        <source>A neon-lit arcade from the nineteen eighties.</source>
+        <translation>Une salle d'arcade éclairée au néon des années quatre-vingt.</translation>
+    </message>
+    <message>
+        <source>A panda eating bamboo in a misty mountain forest.</source>
+        <translation>Un panda mangeant du bambou dans une forêt de montagne brumeuse.</translation>
+    </message>
+    <message>
+        <source>A peaceful zen monastery surrounded by bamboo.</source>
+        <translation>Un paisible monastère zen entouré de bambous.</translation>
+    </message>
+    <message>
+        <source>A phoenix rising from flames against a dark sky.</source>
+        <translation>Un phénix renaissant des flammes sur un ciel sombre.</translation>
+    </message>
+    <message>
+        <source>A pirate ship battling giant waves under a full moon.</source>
+        <translation>Un navire pirate affrontant des vagues géantes sous la pleine lune.</translation>
+    </message>
+    <message>
+        <source>A polar bear and her cub walking across the arctic ice.</source>
+        <translation>Une ourse polaire et son petit marchant sur la banquise.</translation>
+    </message>
+    <message>
+        <source>A quiet harbor at dawn with fishing boats and seagulls.</source>
+        <translation>Un port paisible à l'aube avec des bateaux de pêche et des mouettes.</translation>
+    </message>
+    <message>
+        <source>A rainy city street reflecting colorful shop signs.</source>
+        <translation>Une rue pluvieuse reflétant les enseignes colorées des boutiques.</translation>
+    </message>
+    <message>
+        <source>A red fox curled up asleep in a snowy pine forest.</source>
+        <translation>Un renard roux endormi, roulé en boule dans une pinède enneigée.</translation>
+    </message>
+    <message>
+        <source>A river winding through a canyon of red rocks.</source>
+        <translation>Une rivière serpentant à travers un canyon de roches rouges.</translation>
+    </message>
+    <message>
+        <source>A robot gardener tending flowers in a greenhouse.</source>
+        <translation>Un robot jardinier prenant soin des fleurs dans une serre.</translation>
+    </message>
+    <message>
+        <source>A rooftop garden overlooking a sparkling city at night.</source>
+        <translation>Un jardin sur le toit surplombant une ville scintillante la nuit.</translation>
+    </message>
+    <message>
+        <source>A sailboat drifting on a calm sea at twilight.</source>
+        <translation>Un voilier dérivant sur une mer calme au crépuscule.</translation>
+    </message>
+    <message>
+        <source>A samurai standing in a field of tall grass at dusk.</source>
+        <translation>Un samouraï debout dans un champ d'herbes hautes au crépuscule.</translation>
+    </message>
+    <message>
+        <source>A secret underground laboratory where mad scientists conduct forbidden experiments.</source>
+        <translation>Un laboratoire souterrain secret où des savants fous mènent des expériences interdites.</translation>
+    </message>
+    <message>
+        <source>A serene beach with palm trees and crystal-clear water.</source>
+        <translation>Une plage paisible avec des palmiers et une eau cristalline.</translation>
+    </message>
+    <message>
+        <source>A sleepy village under a blanket of fresh snow.</source>
+        <translation>Un village endormi sous un manteau de neige fraîche.</translation>
+    </message>
+    <message>
+        <source>A small cafe on a cobblestone street in Paris.</source>
+        <translation>Un petit café dans une rue pavée de Paris.</translation>
+    </message>
+    <message>
+        <source>A snow leopard prowling along a rocky mountain ridge.</source>
+        <translation>Une panthère des neiges rôdant sur une crête rocheuse.</translation>
+    </message>
+    <message>
+        <source>A snowy mountain cabin glowing with warm light.</source>
+        <translation>Un chalet de montagne enneigé baigné d'une lumière chaleureuse.</translation>
+    </message>
+    <message>
+        <source>A snowy owl perched on a branch under the northern lights.</source>
+        <translation>Une chouette harfang perchée sur une branche sous les aurores boréales.</translation>
+    </message>
+    <message>
+        <source>A space station orbiting a ringed planet at sunrise.</source>
+        <translation>Une station spatiale en orbite autour d'une planète à anneaux au lever du soleil.</translation>
+    </message>
+    <message>
+        <source>A space whale swimming through a colorful nebula.</source>
+        <translation>Une baleine spatiale nageant à travers une nébuleuse colorée.</translation>
+    </message>
+    <message>
+        <source>A steampunk airship sailing above a city of brass towers.</source>
+        <translation>Un dirigeable steampunk survolant une ville de tours en laiton.</translation>
+    </message>
+    <message>
+        <source>A storm of colorful autumn leaves in a city park.</source>
+        <translation>Une tempête de feuilles d'automne colorées dans un parc urbain.</translation>
+    </message>
+    <message>
+        <source>A street musician playing violin in the rain.</source>
+        <translation>Un musicien de rue jouant du violon sous la pluie.</translation>
+    </message>
+    <message>
+        <source>A tiny hedgehog wearing a scarf in an autumn forest.</source>
+        <translation>Un minuscule hérisson portant une écharpe dans une forêt d'automne.</translation>
+    </message>
+    <message>
+        <source>A train station in the clouds with flying trains.</source>
+        <translation>Une gare dans les nuages avec des trains volants.</translation>
+    </message>
+    <message>
+        <source>A treehouse village connected by rope bridges.</source>
+        <translation>Un village de cabanes dans les arbres reliées par des ponts de corde.</translation>
+    </message>
+    <message>
+        <source>A tropical island seen from above with turquoise water.</source>
+        <translation>Une île tropicale vue d'en haut avec une eau turquoise.</translation>
+    </message>
+    <message>
+        <source>A viking longship sailing through icy fjords.</source>
+        <translation>Un drakkar viking naviguant à travers des fjords glacés.</translation>
+    </message>
+    <message>
+        <source>A vintage car parked by a diner on Route 66.</source>
+        <translation>Une voiture ancienne garée près d'un diner sur la Route 66.</translation>
+    </message>
+    <message>
+        <source>A vintage train crossing a stone bridge in autumn.</source>
+        <translation>Un train d'époque traversant un pont de pierre en automne.</translation>
+    </message>
+    <message>
+        <source>A volcano erupting under a starry night sky.</source>
+        <translation>Un volcan en éruption sous un ciel nocturne étoilé.</translation>
+    </message>
+    <message>
+        <source>A waterfall cascading into a turquoise jungle pool.</source>
+        <translation>Une cascade se jetant dans un bassin turquoise au cœur de la jungle.</translation>
+    </message>
+    <message>
+        <source>A whimsical candy land with lollipop trees and cocoa rivers.</source>
+        <translation>Un pays des bonbons fantaisiste aux arbres-sucettes et aux rivières de cacao.</translation>
+    </message>
+    <message>
+        <source>A wizard's tower with books and magical artifacts.</source>
+        <translation>La tour d'un sorcier avec des livres et des objets magiques.</translation>
+    </message>
+    <message>
         <source>AI Business Name</source>
         <translation>Nom d’entreprise IA</translation>
     </message>
@@ -44,8 +416,44 @@
         <translation>Ajouter des caractères spéciaux</translation>
     </message>
     <message>
+        <source>An abandoned amusement park overgrown with vines.</source>
+        <translation>Un parc d'attractions abandonné envahi par les lianes.</translation>
+    </message>
+    <message>
         <source>An active internet connection is required to proceed further.</source>
         <translation>Une connexion Internet active est nécessaire pour continuer.</translation>
+    </message>
+    <message>
+        <source>An ancient temple hidden deep in a misty rainforest.</source>
+        <translation>Un temple ancien caché au cœur d'une forêt tropicale brumeuse.</translation>
+    </message>
+    <message>
+        <source>An astronaut planting a flag on an alien planet.</source>
+        <translation>Un astronaute plantant un drapeau sur une planète extraterrestre.</translation>
+    </message>
+    <message>
+        <source>An elven city built among giant ancient trees.</source>
+        <translation>Une cité elfique bâtie parmi des arbres anciens gigantesques.</translation>
+    </message>
+    <message>
+        <source>An enchanted castle on a hilltop surrounded by mist.</source>
+        <translation>Un château enchanté sur une colline entourée de brume.</translation>
+    </message>
+    <message>
+        <source>An enchanted forest where the trees sing songs of old.</source>
+        <translation>Une forêt enchantée où les arbres chantent des chants d'autrefois.</translation>
+    </message>
+    <message>
+        <source>An old bookstore with towering shelves and a sleeping cat.</source>
+        <translation>Une vieille librairie aux étagères imposantes et au chat endormi.</translation>
+    </message>
+    <message>
+        <source>An underwater kingdom with coral palaces and glowing fish.</source>
+        <translation>Un royaume sous-marin aux palais de corail et aux poissons lumineux.</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>Anime</translation>
     </message>
     <message>
         <source>Announcement letter</source>
@@ -136,6 +544,18 @@ et imprimer</translation>
     <message>
         <source>Choose your file format</source>
         <translation>Choisissez le format</translation>
+    </message>
+    <message>
+        <source>Cinema</source>
+        <translation>Cinéma</translation>
+    </message>
+    <message>
+        <source>Cinematic</source>
+        <translation>Cinématographique</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Classique</translation>
     </message>
     <message>
         <source>Close</source>
@@ -374,6 +794,10 @@ avec mise en forme</translation>
         <translation>Familles</translation>
     </message>
     <message>
+        <source>Fantasy Art</source>
+        <translation>Art fantastique</translation>
+    </message>
+    <message>
         <source>File Saved Successfully.</source>
         <translation>Fichier enregistré.</translation>
     </message>
@@ -608,6 +1032,10 @@ et engageants.</translation>
         <translation>Compte rendu de réunion</translation>
     </message>
     <message>
+        <source>Minimalist</source>
+        <translation>Minimaliste</translation>
+    </message>
+    <message>
         <source>Name Length Preference</source>
         <translation>Longueur du nom</translation>
     </message>
@@ -640,6 +1068,10 @@ et engageants.</translation>
         <translation>Accord de confidentialité</translation>
     </message>
     <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
         <source>Not Now</source>
         <translation>Plus tard</translation>
     </message>
@@ -650,6 +1082,10 @@ et engageants.</translation>
     <message>
         <source>Offer letter</source>
         <translation>Lettre d’offre d’emploi</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>Peinture à l'huile</translation>
     </message>
     <message>
         <source>Onboarding checklist</source>
@@ -680,8 +1116,20 @@ et engageants.</translation>
         <translation>Coller le texte</translation>
     </message>
     <message>
+        <source>Pencil Sketch</source>
+        <translation>Croquis au crayon</translation>
+    </message>
+    <message>
         <source>Performance review</source>
         <translation>Évaluation des performances</translation>
+    </message>
+    <message>
+        <source>Photographic</source>
+        <translation>Photographique</translation>
+    </message>
+    <message>
+        <source>Pixel Art</source>
+        <translation>Pixel art</translation>
     </message>
     <message>
         <source>Plant Care</source>
@@ -698,6 +1146,10 @@ et engageants.</translation>
     <message>
         <source>Policy document</source>
         <translation>Document de politique interne</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
     </message>
     <message>
         <source>Power of attorney</source>
@@ -894,12 +1346,20 @@ et légendes</translation>
         <translation>Lire à voix haute</translation>
     </message>
     <message>
+        <source>Square</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
         <source>Standard operating procedure</source>
         <translation>Procédure opérationnelle standard</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Stories</source>
+        <translation>Stories</translation>
     </message>
     <message>
         <source>Study guide</source>
@@ -1014,6 +1474,10 @@ saisissants, instantanément.</translation>
 features and changes.</source>
         <translation>Mettez à jour pour profiter des dernières
 fonctionnalités et nouveautés.</translation>
+    </message>
+    <message>
+        <source>Watercolor</source>
+        <translation>Aquarelle</translation>
     </message>
     <message>
         <source>Web Search</source>

@@ -4,6 +4,378 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>3D Render</source>
+        <translation>רינדור תלת־ממדי</translation>
+    </message>
+    <message>
+        <source>A Japanese garden with a koi pond and a wooden bridge.</source>
+        <translation>גן יפני עם בריכת קוי וגשר עץ.</translation>
+    </message>
+    <message>
+        <source>A Victorian greenhouse filled with exotic plants.</source>
+        <translation>חממה ויקטוריאנית מלאה בצמחים אקזוטיים.</translation>
+    </message>
+    <message>
+        <source>A bamboo forest with rays of light shining through.</source>
+        <translation>יער במבוק שקרני אור חודרות דרכו.</translation>
+    </message>
+    <message>
+        <source>A bustling night market lit by hundreds of paper lanterns.</source>
+        <translation>שוק לילה הומה המואר במאות פנסי נייר.</translation>
+    </message>
+    <message>
+        <source>A busy spaceport with ships arriving from distant galaxies.</source>
+        <translation>נמל חלל הומה עם חלליות המגיעות מגלקסיות רחוקות.</translation>
+    </message>
+    <message>
+        <source>A canyon carved by a river under a pink sky.</source>
+        <translation>קניון שנחצב בידי נהר תחת שמיים ורודים.</translation>
+    </message>
+    <message>
+        <source>A cat astronaut floating inside a spaceship.</source>
+        <translation>חתול אסטרונאוט מרחף בתוך חללית.</translation>
+    </message>
+    <message>
+        <source>A cherry blossom path leading to a mountain shrine.</source>
+        <translation>שביל פריחת דובדבן המוביל למקדש הררי.</translation>
+    </message>
+    <message>
+        <source>A clockwork city where every building has gears.</source>
+        <translation>עיר של מנגנוני שעון שבה לכל בניין יש גלגלי שיניים.</translation>
+    </message>
+    <message>
+        <source>A colorful coral reef teeming with tropical fish.</source>
+        <translation>שונית אלמוגים צבעונית השופעת בדגים טרופיים.</translation>
+    </message>
+    <message>
+        <source>A cozy cabin by a snow-covered mountain.</source>
+        <translation>בקתה נעימה ליד הר מושלג.</translation>
+    </message>
+    <message>
+        <source>A cozy kitchen with fresh bread cooling on the table.</source>
+        <translation>מטבח נעים עם לחם טרי המתקרר על השולחן.</translation>
+    </message>
+    <message>
+        <source>A cozy library with armchairs and a crackling fireplace.</source>
+        <translation>ספרייה נעימה עם כורסאות ואח מבוערת.</translation>
+    </message>
+    <message>
+        <source>A cozy reading nook by a rainy window.</source>
+        <translation>פינת קריאה נעימה ליד חלון גשום.</translation>
+    </message>
+    <message>
+        <source>A crystal cave sparkling with purple and blue gems.</source>
+        <translation>מערת קריסטל הנוצצת באבני חן סגולות וכחולות.</translation>
+    </message>
+    <message>
+        <source>A cyberpunk alley with holograms and steaming vents.</source>
+        <translation>סמטת סייברפאנק עם הולוגרמות ופתחי אוורור מהבילים.</translation>
+    </message>
+    <message>
+        <source>A desert caravan of camels crossing golden dunes.</source>
+        <translation>שיירת גמלים במדבר חוצה דיונות זהובות.</translation>
+    </message>
+    <message>
+        <source>A desert oasis with tall palms under a blazing sunset.</source>
+        <translation>נווה מדבר עם דקלים גבוהים תחת שקיעה לוהטת.</translation>
+    </message>
+    <message>
+        <source>A dragon sleeping on a mountain of gold coins.</source>
+        <translation>דרקון ישן על הר של מטבעות זהב.</translation>
+    </message>
+    <message>
+        <source>A fairy village built inside giant mushrooms.</source>
+        <translation>כפר פיות הבנוי בתוך פטריות ענק.</translation>
+    </message>
+    <message>
+        <source>A family of penguins huddled together in a snowstorm.</source>
+        <translation>משפחת פינגווינים מצטופפת יחד בסופת שלג.</translation>
+    </message>
+    <message>
+        <source>A field of sunflowers stretching toward distant mountains.</source>
+        <translation>שדה חמניות הנמתח לעבר הרים רחוקים.</translation>
+    </message>
+    <message>
+        <source>A field of tulips with a windmill in the background.</source>
+        <translation>שדה צבעונים עם טחנת רוח ברקע.</translation>
+    </message>
+    <message>
+        <source>A fleet of paper boats sailing down a rainy street.</source>
+        <translation>צי של סירות נייר שט ברחוב גשום.</translation>
+    </message>
+    <message>
+        <source>A floating island with waterfalls spilling into the clouds.</source>
+        <translation>אי מרחף עם מפלים הנשפכים אל העננים.</translation>
+    </message>
+    <message>
+        <source>A floating lantern festival over a calm river.</source>
+        <translation>פסטיבל פנסים צפים מעל נהר שקט.</translation>
+    </message>
+    <message>
+        <source>A foggy pier stretching into a quiet gray sea.</source>
+        <translation>מזח ערפילי הנמשך אל ים אפור ושקט.</translation>
+    </message>
+    <message>
+        <source>A frozen waterfall glittering in the winter sun.</source>
+        <translation>מפל קפוא הנוצץ בשמש החורף.</translation>
+    </message>
+    <message>
+        <source>A futuristic city on Mars with domed structures and terraformed landscapes.</source>
+        <translation>עיר עתידנית על מאדים עם מבני כיפה ונופים שעברו הארצה.</translation>
+    </message>
+    <message>
+        <source>A futuristic cityscape with flying cars and neon lights.</source>
+        <translation>נוף עירוני עתידני עם מכוניות מעופפות ואורות ניאון.</translation>
+    </message>
+    <message>
+        <source>A futuristic train gliding through a glass tunnel.</source>
+        <translation>רכבת עתידנית גולשת דרך מנהרת זכוכית.</translation>
+    </message>
+    <message>
+        <source>A giant tortoise carrying a tiny village on its shell.</source>
+        <translation>צב ענק הנושא כפר זעיר על שריונו.</translation>
+    </message>
+    <message>
+        <source>A giant tree holding a glowing city in its branches.</source>
+        <translation>עץ ענק הנושא עיר זוהרת בין ענפיו.</translation>
+    </message>
+    <message>
+        <source>A glass dome city at the bottom of the ocean.</source>
+        <translation>עיר בכיפת זכוכית בקרקעית האוקיינוס.</translation>
+    </message>
+    <message>
+        <source>A glowing jellyfish swarm drifting through a dark ocean.</source>
+        <translation>להקת מדוזות זוהרות נסחפת באוקיינוס חשוך.</translation>
+    </message>
+    <message>
+        <source>A gothic cathedral lit by candles at midnight.</source>
+        <translation>קתדרלה גותית המוארת בנרות בחצות.</translation>
+    </message>
+    <message>
+        <source>A grand ballroom with golden chandeliers and dancers.</source>
+        <translation>אולם נשפים מפואר עם נברשות זהב ורקדנים.</translation>
+    </message>
+    <message>
+        <source>A haunted mansion on a hill during a thunderstorm.</source>
+        <translation>אחוזה רדופה על גבעה בזמן סופת רעמים.</translation>
+    </message>
+    <message>
+        <source>A herd of wild horses running across an open prairie.</source>
+        <translation>עדר סוסי בר דוהר על פני ערבה פתוחה.</translation>
+    </message>
+    <message>
+        <source>A hobbit-style home built into a grassy hillside.</source>
+        <translation>בית בסגנון הוביטים הבנוי בתוך צלע גבעה מוריקה.</translation>
+    </message>
+    <message>
+        <source>A hot air balloon festival over rolling green hills.</source>
+        <translation>פסטיבל כדורים פורחים מעל גבעות ירוקות מתגלגלות.</translation>
+    </message>
+    <message>
+        <source>A hummingbird sipping nectar from a bright flower.</source>
+        <translation>יונק דבש לוגם צוף מפרח בוהק.</translation>
+    </message>
+    <message>
+        <source>A knight facing a giant stone golem in a ruined city.</source>
+        <translation>אביר הניצב מול גולם אבן ענק בעיר הרוסה.</translation>
+    </message>
+    <message>
+        <source>A lavender field in Provence at golden hour.</source>
+        <translation>שדה לבנדר בפרובנס בשעת הזהב.</translation>
+    </message>
+    <message>
+        <source>A lighthouse standing tall against a stormy ocean.</source>
+        <translation>מגדלור זקוף מול אוקיינוס סוער.</translation>
+    </message>
+    <message>
+        <source>A lively carnival with a Ferris wheel at dusk.</source>
+        <translation>קרנבל תוסס עם גלגל ענק בשעת בין ערביים.</translation>
+    </message>
+    <message>
+        <source>A lonely road through a desert under a sky full of stars.</source>
+        <translation>כביש בודד במדבר תחת שמיים מלאי כוכבים.</translation>
+    </message>
+    <message>
+        <source>A magical potion shop full of glowing bottles.</source>
+        <translation>חנות שיקויים קסומה מלאה בבקבוקים זוהרים.</translation>
+    </message>
+    <message>
+        <source>A majestic lion resting on a rock at sunset.</source>
+        <translation>אריה מלכותי נח על סלע בשקיעה.</translation>
+    </message>
+    <message>
+        <source>A meadow of wildflowers with butterflies in spring.</source>
+        <translation>אחו של פרחי בר עם פרפרים באביב.</translation>
+    </message>
+    <message>
+        <source>A medieval village celebrating a harvest festival.</source>
+        <translation>כפר מימי הביניים חוגג את חג הקציר.</translation>
+    </message>
+    <message>
+        <source>A mermaid lagoon hidden behind sea cliffs.</source>
+        <translation>לגונת בתולות ים החבויה מאחורי צוקי ים.</translation>
+    </message>
+    <message>
+        <source>A mountain lake reflecting snowy peaks at sunrise.</source>
+        <translation>אגם הררי המשקף פסגות מושלגות בזריחה.</translation>
+    </message>
+    <message>
+        <source>A mountain village with terraced rice fields.</source>
+        <translation>כפר הררי עם טרסות של שדות אורז.</translation>
+    </message>
+    <message>
+        <source>A mystical forest with glowing trees under a starry sky.</source>
+        <translation>יער מיסטי עם עצים זוהרים תחת שמי כוכבים.</translation>
+    </message>
+    <message>
+        <source>A neon-lit arcade from the nineteen eighties.</source>
+        <translation>מכון משחקי ארקייד מואר בניאון משנות השמונים.</translation>
+    </message>
+    <message>
+        <source>A panda eating bamboo in a misty mountain forest.</source>
+        <translation>פנדה אוכל במבוק ביער הררי ערפילי.</translation>
+    </message>
+    <message>
+        <source>A peaceful zen monastery surrounded by bamboo.</source>
+        <translation>מנזר זן שליו מוקף במבוק.</translation>
+    </message>
+    <message>
+        <source>A phoenix rising from flames against a dark sky.</source>
+        <translation>עוף החול קם מן הלהבות על רקע שמיים אפלים.</translation>
+    </message>
+    <message>
+        <source>A pirate ship battling giant waves under a full moon.</source>
+        <translation>ספינת פיראטים נאבקת בגלים ענקיים תחת ירח מלא.</translation>
+    </message>
+    <message>
+        <source>A polar bear and her cub walking across the arctic ice.</source>
+        <translation>דובה לבנה וגורה הולכים על הקרח הארקטי.</translation>
+    </message>
+    <message>
+        <source>A quiet harbor at dawn with fishing boats and seagulls.</source>
+        <translation>נמל שקט עם שחר, סירות דייגים ושחפים.</translation>
+    </message>
+    <message>
+        <source>A rainy city street reflecting colorful shop signs.</source>
+        <translation>רחוב גשום בעיר המשקף שלטי חנויות צבעוניים.</translation>
+    </message>
+    <message>
+        <source>A red fox curled up asleep in a snowy pine forest.</source>
+        <translation>שועל אדום מכורבל וישן ביער אורנים מושלג.</translation>
+    </message>
+    <message>
+        <source>A river winding through a canyon of red rocks.</source>
+        <translation>נהר מתפתל בקניון של סלעים אדומים.</translation>
+    </message>
+    <message>
+        <source>A robot gardener tending flowers in a greenhouse.</source>
+        <translation>רובוט גנן המטפל בפרחים בחממה.</translation>
+    </message>
+    <message>
+        <source>A rooftop garden overlooking a sparkling city at night.</source>
+        <translation>גינה על הגג המשקיפה על עיר נוצצת בלילה.</translation>
+    </message>
+    <message>
+        <source>A sailboat drifting on a calm sea at twilight.</source>
+        <translation>סירת מפרש נסחפת על ים שקט בשעת דמדומים.</translation>
+    </message>
+    <message>
+        <source>A samurai standing in a field of tall grass at dusk.</source>
+        <translation>סמוראי עומד בשדה של עשב גבוה בשעת בין הערביים.</translation>
+    </message>
+    <message>
+        <source>A secret underground laboratory where mad scientists conduct forbidden experiments.</source>
+        <translation>מעבדה תת־קרקעית סודית שבה מדענים מטורפים עורכים ניסויים אסורים.</translation>
+    </message>
+    <message>
+        <source>A serene beach with palm trees and crystal-clear water.</source>
+        <translation>חוף שליו עם עצי דקל ומים צלולים כבדולח.</translation>
+    </message>
+    <message>
+        <source>A sleepy village under a blanket of fresh snow.</source>
+        <translation>כפר מנומנם תחת שמיכה של שלג טרי.</translation>
+    </message>
+    <message>
+        <source>A small cafe on a cobblestone street in Paris.</source>
+        <translation>בית קפה קטן ברחוב מרוצף אבנים בפריז.</translation>
+    </message>
+    <message>
+        <source>A snow leopard prowling along a rocky mountain ridge.</source>
+        <translation>נמר שלג משוטט לאורך רכס הררי סלעי.</translation>
+    </message>
+    <message>
+        <source>A snowy mountain cabin glowing with warm light.</source>
+        <translation>בקתה הררית מושלגת הזוהרת באור חם.</translation>
+    </message>
+    <message>
+        <source>A snowy owl perched on a branch under the northern lights.</source>
+        <translation>ינשוף שלג יושב על ענף תחת הזוהר הצפוני.</translation>
+    </message>
+    <message>
+        <source>A space station orbiting a ringed planet at sunrise.</source>
+        <translation>תחנת חלל המקיפה כוכב לכת בעל טבעות בזריחה.</translation>
+    </message>
+    <message>
+        <source>A space whale swimming through a colorful nebula.</source>
+        <translation>לווייתן חלל שוחה בתוך ערפילית צבעונית.</translation>
+    </message>
+    <message>
+        <source>A steampunk airship sailing above a city of brass towers.</source>
+        <translation>ספינת אוויר בסגנון סטימפאנק השטה מעל עיר של מגדלי פליז.</translation>
+    </message>
+    <message>
+        <source>A storm of colorful autumn leaves in a city park.</source>
+        <translation>סערה של עלי שלכת צבעוניים בפארק עירוני.</translation>
+    </message>
+    <message>
+        <source>A street musician playing violin in the rain.</source>
+        <translation>נגן רחוב מנגן בכינור בגשם.</translation>
+    </message>
+    <message>
+        <source>A tiny hedgehog wearing a scarf in an autumn forest.</source>
+        <translation>קיפוד זעיר עם צעיף ביער סתווי.</translation>
+    </message>
+    <message>
+        <source>A train station in the clouds with flying trains.</source>
+        <translation>תחנת רכבת בעננים עם רכבות מעופפות.</translation>
+    </message>
+    <message>
+        <source>A treehouse village connected by rope bridges.</source>
+        <translation>כפר בתי עץ על העצים המחוברים בגשרי חבלים.</translation>
+    </message>
+    <message>
+        <source>A tropical island seen from above with turquoise water.</source>
+        <translation>אי טרופי במבט מלמעלה עם מים בצבע טורקיז.</translation>
+    </message>
+    <message>
+        <source>A viking longship sailing through icy fjords.</source>
+        <translation>ספינה ויקינגית שטה בין פיורדים קפואים.</translation>
+    </message>
+    <message>
+        <source>A vintage car parked by a diner on Route 66.</source>
+        <translation>מכונית וינטג' חונה ליד דיינר על כביש 66.</translation>
+    </message>
+    <message>
+        <source>A vintage train crossing a stone bridge in autumn.</source>
+        <translation>רכבת עתיקה חוצה גשר אבן בסתיו.</translation>
+    </message>
+    <message>
+        <source>A volcano erupting under a starry night sky.</source>
+        <translation>הר געש מתפרץ תחת שמי לילה זרועי כוכבים.</translation>
+    </message>
+    <message>
+        <source>A waterfall cascading into a turquoise jungle pool.</source>
+        <translation>מפל הנשפך לבריכה טורקיזית בג'ונגל.</translation>
+    </message>
+    <message>
+        <source>A whimsical candy land with lollipop trees and cocoa rivers.</source>
+        <translation>ארץ ממתקים דמיונית עם עצי סוכריות על מקל ונהרות קקאו.</translation>
+    </message>
+    <message>
+        <source>A wizard's tower with books and magical artifacts.</source>
+        <translation>מגדל של קוסם עם ספרים וחפצים קסומים.</translation>
+    </message>
+    <message>
         <source>AI Business Name</source>
         <translation>שם עסק AI</translation>
     </message>
@@ -44,8 +416,44 @@
         <translation>הוספת תווים מיוחדים</translation>
     </message>
     <message>
+        <source>An abandoned amusement park overgrown with vines.</source>
+        <translation>פארק שעשועים נטוש שמכוסה בצמחים מטפסים.</translation>
+    </message>
+    <message>
         <source>An active internet connection is required to proceed further.</source>
         <translation>נדרש חיבור פעיל לאינטרנט כדי להמשיך.</translation>
+    </message>
+    <message>
+        <source>An ancient temple hidden deep in a misty rainforest.</source>
+        <translation>מקדש עתיק החבוי עמוק ביער גשם ערפילי.</translation>
+    </message>
+    <message>
+        <source>An astronaut planting a flag on an alien planet.</source>
+        <translation>אסטרונאוט נועץ דגל על כוכב לכת זר.</translation>
+    </message>
+    <message>
+        <source>An elven city built among giant ancient trees.</source>
+        <translation>עיר של אלפים הבנויה בין עצים עתיקים ענקיים.</translation>
+    </message>
+    <message>
+        <source>An enchanted castle on a hilltop surrounded by mist.</source>
+        <translation>טירה מכושפת על ראש גבעה מוקפת ערפל.</translation>
+    </message>
+    <message>
+        <source>An enchanted forest where the trees sing songs of old.</source>
+        <translation>יער מכושף שבו העצים שרים שירי קדם.</translation>
+    </message>
+    <message>
+        <source>An old bookstore with towering shelves and a sleeping cat.</source>
+        <translation>חנות ספרים ישנה עם מדפים מתנשאים וחתול ישן.</translation>
+    </message>
+    <message>
+        <source>An underwater kingdom with coral palaces and glowing fish.</source>
+        <translation>ממלכה תת־ימית עם ארמונות אלמוגים ודגים זוהרים.</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>אנימה</translation>
     </message>
     <message>
         <source>Announcement letter</source>
@@ -136,6 +544,18 @@ and printing</source>
     <message>
         <source>Choose your file format</source>
         <translation>בחירת פורמט קובץ</translation>
+    </message>
+    <message>
+        <source>Cinema</source>
+        <translation>קולנוע</translation>
+    </message>
+    <message>
+        <source>Cinematic</source>
+        <translation>קולנועי</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>קלאסי</translation>
     </message>
     <message>
         <source>Close</source>
@@ -374,6 +794,10 @@ with formatting</source>
         <translation>משפחות</translation>
     </message>
     <message>
+        <source>Fantasy Art</source>
+        <translation>אמנות פנטזיה</translation>
+    </message>
+    <message>
         <source>File Saved Successfully.</source>
         <translation>הקובץ נשמר.</translation>
     </message>
@@ -608,6 +1032,10 @@ engaging.</source>
         <translation>פרוטוקול פגישה</translation>
     </message>
     <message>
+        <source>Minimalist</source>
+        <translation>מינימליסטי</translation>
+    </message>
+    <message>
         <source>Name Length Preference</source>
         <translation>אורך השם המועדף</translation>
     </message>
@@ -640,6 +1068,10 @@ engaging.</source>
         <translation>הסכם סודיות</translation>
     </message>
     <message>
+        <source>None</source>
+        <translation>ללא</translation>
+    </message>
+    <message>
         <source>Not Now</source>
         <translation>לא עכשיו</translation>
     </message>
@@ -650,6 +1082,10 @@ engaging.</source>
     <message>
         <source>Offer letter</source>
         <translation>מכתב הצעת עבודה</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>ציור שמן</translation>
     </message>
     <message>
         <source>Onboarding checklist</source>
@@ -680,8 +1116,20 @@ engaging.</source>
         <translation>הדבקת טקסט</translation>
     </message>
     <message>
+        <source>Pencil Sketch</source>
+        <translation>סקיצה בעיפרון</translation>
+    </message>
+    <message>
         <source>Performance review</source>
         <translation>הערכת ביצועים</translation>
+    </message>
+    <message>
+        <source>Photographic</source>
+        <translation>צילומי</translation>
+    </message>
+    <message>
+        <source>Pixel Art</source>
+        <translation>אמנות פיקסלים</translation>
     </message>
     <message>
         <source>Plant Care</source>
@@ -698,6 +1146,10 @@ engaging.</source>
     <message>
         <source>Policy document</source>
         <translation>מסמך מדיניות</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>לאורך</translation>
     </message>
     <message>
         <source>Power of attorney</source>
@@ -894,12 +1346,20 @@ Caption Generator</source>
         <translation>הקראה</translation>
     </message>
     <message>
+        <source>Square</source>
+        <translation>ריבוע</translation>
+    </message>
+    <message>
         <source>Standard operating procedure</source>
         <translation>נוהל עבודה סטנדרטי</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>עצירה</translation>
+    </message>
+    <message>
+        <source>Stories</source>
+        <translation>סטוריז</translation>
     </message>
     <message>
         <source>Study guide</source>
@@ -1014,6 +1474,10 @@ instantly.</source>
 features and changes.</source>
         <translation>עדכנו עכשיו כדי ליהנות מהתכונות
 והשינויים האחרונים.</translation>
+    </message>
+    <message>
+        <source>Watercolor</source>
+        <translation>צבעי מים</translation>
     </message>
     <message>
         <source>Web Search</source>

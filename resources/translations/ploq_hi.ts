@@ -4,6 +4,378 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>3D Render</source>
+        <translation>3D रेंडर</translation>
+    </message>
+    <message>
+        <source>A Japanese garden with a koi pond and a wooden bridge.</source>
+        <translation>कोई मछलियों के तालाब और लकड़ी के पुल वाला एक जापानी बगीचा।</translation>
+    </message>
+    <message>
+        <source>A Victorian greenhouse filled with exotic plants.</source>
+        <translation>विदेशी पौधों से भरा एक विक्टोरियन ग्रीनहाउस।</translation>
+    </message>
+    <message>
+        <source>A bamboo forest with rays of light shining through.</source>
+        <translation>रोशनी की किरणों से जगमगाता बाँस का जंगल।</translation>
+    </message>
+    <message>
+        <source>A bustling night market lit by hundreds of paper lanterns.</source>
+        <translation>सैकड़ों कागज़ी लालटेनों से जगमगाता एक चहल-पहल भरा रात्रि बाज़ार।</translation>
+    </message>
+    <message>
+        <source>A busy spaceport with ships arriving from distant galaxies.</source>
+        <translation>दूर की आकाशगंगाओं से आते यानों वाला एक व्यस्त अंतरिक्ष बंदरगाह।</translation>
+    </message>
+    <message>
+        <source>A canyon carved by a river under a pink sky.</source>
+        <translation>गुलाबी आसमान के नीचे नदी द्वारा तराशी गई एक घाटी।</translation>
+    </message>
+    <message>
+        <source>A cat astronaut floating inside a spaceship.</source>
+        <translation>अंतरिक्ष यान के भीतर तैरती एक अंतरिक्ष यात्री बिल्ली।</translation>
+    </message>
+    <message>
+        <source>A cherry blossom path leading to a mountain shrine.</source>
+        <translation>पहाड़ी मंदिर तक जाता चेरी के फूलों से सजा रास्ता।</translation>
+    </message>
+    <message>
+        <source>A clockwork city where every building has gears.</source>
+        <translation>एक यांत्रिक शहर जहाँ हर इमारत में गियर लगे हैं।</translation>
+    </message>
+    <message>
+        <source>A colorful coral reef teeming with tropical fish.</source>
+        <translation>उष्णकटिबंधीय मछलियों से भरी एक रंगीन प्रवाल भित्ति।</translation>
+    </message>
+    <message>
+        <source>A cozy cabin by a snow-covered mountain.</source>
+        <translation>बर्फ से ढके पहाड़ के पास एक आरामदायक केबिन।</translation>
+    </message>
+    <message>
+        <source>A cozy kitchen with fresh bread cooling on the table.</source>
+        <translation>मेज़ पर ठंडी होती ताज़ी रोटी वाली एक आरामदायक रसोई।</translation>
+    </message>
+    <message>
+        <source>A cozy library with armchairs and a crackling fireplace.</source>
+        <translation>आरामकुर्सियों और चटकती अंगीठी वाला एक आरामदायक पुस्तकालय।</translation>
+    </message>
+    <message>
+        <source>A cozy reading nook by a rainy window.</source>
+        <translation>बारिश भरी खिड़की के पास एक आरामदायक पढ़ने का कोना।</translation>
+    </message>
+    <message>
+        <source>A crystal cave sparkling with purple and blue gems.</source>
+        <translation>बैंगनी और नीले रत्नों से जगमगाती एक क्रिस्टल गुफा।</translation>
+    </message>
+    <message>
+        <source>A cyberpunk alley with holograms and steaming vents.</source>
+        <translation>होलोग्राम और भाप छोड़ते वेंट वाली एक साइबरपंक गली।</translation>
+    </message>
+    <message>
+        <source>A desert caravan of camels crossing golden dunes.</source>
+        <translation>सुनहरे टीलों को पार करता ऊँटों का रेगिस्तानी कारवाँ।</translation>
+    </message>
+    <message>
+        <source>A desert oasis with tall palms under a blazing sunset.</source>
+        <translation>दहकते सूर्यास्त के नीचे ऊँचे ताड़ों वाला एक रेगिस्तानी नखलिस्तान।</translation>
+    </message>
+    <message>
+        <source>A dragon sleeping on a mountain of gold coins.</source>
+        <translation>सोने के सिक्कों के पहाड़ पर सोता एक ड्रैगन।</translation>
+    </message>
+    <message>
+        <source>A fairy village built inside giant mushrooms.</source>
+        <translation>विशाल कुकुरमुत्तों के भीतर बसा परियों का गाँव।</translation>
+    </message>
+    <message>
+        <source>A family of penguins huddled together in a snowstorm.</source>
+        <translation>बर्फ़ीले तूफ़ान में एक-दूसरे से सटकर बैठा पेंगुइन का परिवार।</translation>
+    </message>
+    <message>
+        <source>A field of sunflowers stretching toward distant mountains.</source>
+        <translation>दूर के पहाड़ों तक फैला सूरजमुखी का खेत।</translation>
+    </message>
+    <message>
+        <source>A field of tulips with a windmill in the background.</source>
+        <translation>पृष्ठभूमि में पवनचक्की वाला ट्यूलिप का खेत।</translation>
+    </message>
+    <message>
+        <source>A fleet of paper boats sailing down a rainy street.</source>
+        <translation>बारिश भरी गली में तैरती काग़ज़ की नावों का बेड़ा।</translation>
+    </message>
+    <message>
+        <source>A floating island with waterfalls spilling into the clouds.</source>
+        <translation>बादलों में गिरते झरनों वाला एक तैरता हुआ द्वीप।</translation>
+    </message>
+    <message>
+        <source>A floating lantern festival over a calm river.</source>
+        <translation>शांत नदी पर तैरती लालटेनों का उत्सव।</translation>
+    </message>
+    <message>
+        <source>A foggy pier stretching into a quiet gray sea.</source>
+        <translation>शांत धूसर समुद्र में फैला एक धुंधला घाट।</translation>
+    </message>
+    <message>
+        <source>A frozen waterfall glittering in the winter sun.</source>
+        <translation>सर्दियों की धूप में चमकता एक जमा हुआ झरना।</translation>
+    </message>
+    <message>
+        <source>A futuristic city on Mars with domed structures and terraformed landscapes.</source>
+        <translation>गुंबदनुमा इमारतों और रूपांतरित भूदृश्यों वाला मंगल पर एक भविष्यवादी शहर।</translation>
+    </message>
+    <message>
+        <source>A futuristic cityscape with flying cars and neon lights.</source>
+        <translation>उड़ती कारों और नियॉन रोशनी वाला एक भविष्यवादी शहर।</translation>
+    </message>
+    <message>
+        <source>A futuristic train gliding through a glass tunnel.</source>
+        <translation>काँच की सुरंग से सरकती एक भविष्यवादी रेलगाड़ी।</translation>
+    </message>
+    <message>
+        <source>A giant tortoise carrying a tiny village on its shell.</source>
+        <translation>अपने कवच पर एक छोटा-सा गाँव उठाए एक विशाल कछुआ।</translation>
+    </message>
+    <message>
+        <source>A giant tree holding a glowing city in its branches.</source>
+        <translation>अपनी शाखाओं में जगमगाता शहर थामे एक विशाल पेड़।</translation>
+    </message>
+    <message>
+        <source>A glass dome city at the bottom of the ocean.</source>
+        <translation>समुद्र की तलहटी में काँच के गुंबद वाला शहर।</translation>
+    </message>
+    <message>
+        <source>A glowing jellyfish swarm drifting through a dark ocean.</source>
+        <translation>अंधेरे समुद्र में बहता चमकती जेलीफ़िश का झुंड।</translation>
+    </message>
+    <message>
+        <source>A gothic cathedral lit by candles at midnight.</source>
+        <translation>आधी रात को मोमबत्तियों से रोशन एक गॉथिक गिरजाघर।</translation>
+    </message>
+    <message>
+        <source>A grand ballroom with golden chandeliers and dancers.</source>
+        <translation>सुनहरे झाड़-फ़ानूस और नर्तकों वाला एक भव्य बॉलरूम।</translation>
+    </message>
+    <message>
+        <source>A haunted mansion on a hill during a thunderstorm.</source>
+        <translation>आंधी-तूफ़ान के दौरान पहाड़ी पर एक भुतहा हवेली।</translation>
+    </message>
+    <message>
+        <source>A herd of wild horses running across an open prairie.</source>
+        <translation>खुले घास के मैदान में दौड़ता जंगली घोड़ों का झुंड।</translation>
+    </message>
+    <message>
+        <source>A hobbit-style home built into a grassy hillside.</source>
+        <translation>घास भरी पहाड़ी में बना हॉबिट शैली का घर।</translation>
+    </message>
+    <message>
+        <source>A hot air balloon festival over rolling green hills.</source>
+        <translation>लहराती हरी पहाड़ियों के ऊपर गर्म हवा के गुब्बारों का उत्सव।</translation>
+    </message>
+    <message>
+        <source>A hummingbird sipping nectar from a bright flower.</source>
+        <translation>एक चटकीले फूल से मकरंद चूसता हमिंगबर्ड।</translation>
+    </message>
+    <message>
+        <source>A knight facing a giant stone golem in a ruined city.</source>
+        <translation>खंडहर शहर में विशाल पत्थर के गोलेम का सामना करता एक शूरवीर।</translation>
+    </message>
+    <message>
+        <source>A lavender field in Provence at golden hour.</source>
+        <translation>सुनहरी घड़ी में प्रोवेंस का एक लैवेंडर खेत।</translation>
+    </message>
+    <message>
+        <source>A lighthouse standing tall against a stormy ocean.</source>
+        <translation>तूफ़ानी समुद्र के सामने ऊँचा खड़ा एक प्रकाशस्तंभ।</translation>
+    </message>
+    <message>
+        <source>A lively carnival with a Ferris wheel at dusk.</source>
+        <translation>शाम के धुंधलके में फ़ेरिस व्हील वाला एक जीवंत मेला।</translation>
+    </message>
+    <message>
+        <source>A lonely road through a desert under a sky full of stars.</source>
+        <translation>तारों से भरे आसमान के नीचे रेगिस्तान से गुज़रती एक सुनसान सड़क।</translation>
+    </message>
+    <message>
+        <source>A magical potion shop full of glowing bottles.</source>
+        <translation>चमकती शीशियों से भरी एक जादुई औषधि की दुकान।</translation>
+    </message>
+    <message>
+        <source>A majestic lion resting on a rock at sunset.</source>
+        <translation>सूर्यास्त के समय चट्टान पर आराम करता एक शानदार शेर।</translation>
+    </message>
+    <message>
+        <source>A meadow of wildflowers with butterflies in spring.</source>
+        <translation>वसंत में तितलियों से भरा जंगली फूलों का घास का मैदान।</translation>
+    </message>
+    <message>
+        <source>A medieval village celebrating a harvest festival.</source>
+        <translation>फसल उत्सव मनाता एक मध्ययुगीन गाँव।</translation>
+    </message>
+    <message>
+        <source>A mermaid lagoon hidden behind sea cliffs.</source>
+        <translation>समुद्री चट्टानों के पीछे छिपी जलपरियों की लैगून।</translation>
+    </message>
+    <message>
+        <source>A mountain lake reflecting snowy peaks at sunrise.</source>
+        <translation>सूर्योदय में बर्फीली चोटियों को झलकाती एक पहाड़ी झील।</translation>
+    </message>
+    <message>
+        <source>A mountain village with terraced rice fields.</source>
+        <translation>सीढ़ीदार धान के खेतों वाला एक पहाड़ी गाँव।</translation>
+    </message>
+    <message>
+        <source>A mystical forest with glowing trees under a starry sky.</source>
+        <translation>तारों भरे आसमान के नीचे चमकते पेड़ों वाला एक रहस्यमय जंगल।</translation>
+    </message>
+    <message>
+        <source>A neon-lit arcade from the nineteen eighties.</source>
+        <translation>अस्सी के दशक का नियॉन रोशनी वाला आर्केड।</translation>
+    </message>
+    <message>
+        <source>A panda eating bamboo in a misty mountain forest.</source>
+        <translation>धुंध भरे पहाड़ी जंगल में बाँस खाता एक पांडा।</translation>
+    </message>
+    <message>
+        <source>A peaceful zen monastery surrounded by bamboo.</source>
+        <translation>बाँस से घिरा एक शांत ज़ेन मठ।</translation>
+    </message>
+    <message>
+        <source>A phoenix rising from flames against a dark sky.</source>
+        <translation>अंधेरे आसमान के सामने लपटों से उठता एक फ़ीनिक्स।</translation>
+    </message>
+    <message>
+        <source>A pirate ship battling giant waves under a full moon.</source>
+        <translation>पूर्णिमा के चाँद तले विशाल लहरों से जूझता एक समुद्री डाकू जहाज़।</translation>
+    </message>
+    <message>
+        <source>A polar bear and her cub walking across the arctic ice.</source>
+        <translation>आर्कटिक बर्फ़ पर चलती एक ध्रुवीय भालू और उसका शावक।</translation>
+    </message>
+    <message>
+        <source>A quiet harbor at dawn with fishing boats and seagulls.</source>
+        <translation>भोर में मछली पकड़ने वाली नावों और समुद्री पक्षियों वाला एक शांत बंदरगाह।</translation>
+    </message>
+    <message>
+        <source>A rainy city street reflecting colorful shop signs.</source>
+        <translation>रंग-बिरंगे दुकानों के बोर्ड झलकाती बारिश से भीगी शहर की गली।</translation>
+    </message>
+    <message>
+        <source>A red fox curled up asleep in a snowy pine forest.</source>
+        <translation>बर्फीले चीड़ के जंगल में सिकुड़कर सोती एक लाल लोमड़ी।</translation>
+    </message>
+    <message>
+        <source>A river winding through a canyon of red rocks.</source>
+        <translation>लाल चट्टानों की घाटी से बलखाती बहती एक नदी।</translation>
+    </message>
+    <message>
+        <source>A robot gardener tending flowers in a greenhouse.</source>
+        <translation>ग्रीनहाउस में फूलों की देखभाल करता एक रोबोट माली।</translation>
+    </message>
+    <message>
+        <source>A rooftop garden overlooking a sparkling city at night.</source>
+        <translation>रात में जगमगाते शहर को निहारता छत पर बना एक बगीचा।</translation>
+    </message>
+    <message>
+        <source>A sailboat drifting on a calm sea at twilight.</source>
+        <translation>गोधूलि में शांत समुद्र पर बहती एक पाल वाली नाव।</translation>
+    </message>
+    <message>
+        <source>A samurai standing in a field of tall grass at dusk.</source>
+        <translation>संध्या के समय ऊँची घास के मैदान में खड़ा एक समुराई।</translation>
+    </message>
+    <message>
+        <source>A secret underground laboratory where mad scientists conduct forbidden experiments.</source>
+        <translation>एक गुप्त भूमिगत प्रयोगशाला जहाँ पागल वैज्ञानिक वर्जित प्रयोग करते हैं।</translation>
+    </message>
+    <message>
+        <source>A serene beach with palm trees and crystal-clear water.</source>
+        <translation>ताड़ के पेड़ों और साफ़ पानी वाला एक शांत समुद्र तट।</translation>
+    </message>
+    <message>
+        <source>A sleepy village under a blanket of fresh snow.</source>
+        <translation>ताज़ी बर्फ़ की चादर ओढ़े एक अलसाया गाँव।</translation>
+    </message>
+    <message>
+        <source>A small cafe on a cobblestone street in Paris.</source>
+        <translation>पेरिस की पत्थर जड़ी गली में एक छोटा कैफ़े।</translation>
+    </message>
+    <message>
+        <source>A snow leopard prowling along a rocky mountain ridge.</source>
+        <translation>चट्टानी पहाड़ी चोटी पर घूमता एक हिम तेंदुआ।</translation>
+    </message>
+    <message>
+        <source>A snowy mountain cabin glowing with warm light.</source>
+        <translation>गर्म रोशनी से जगमगाता बर्फ़ीला पहाड़ी केबिन।</translation>
+    </message>
+    <message>
+        <source>A snowy owl perched on a branch under the northern lights.</source>
+        <translation>उत्तरी ध्रुवीय ज्योति के नीचे डाल पर बैठा एक हिम उल्लू।</translation>
+    </message>
+    <message>
+        <source>A space station orbiting a ringed planet at sunrise.</source>
+        <translation>सूर्योदय के समय छल्लेदार ग्रह की परिक्रमा करता एक अंतरिक्ष स्टेशन।</translation>
+    </message>
+    <message>
+        <source>A space whale swimming through a colorful nebula.</source>
+        <translation>एक रंगीन निहारिका में तैरती अंतरिक्ष व्हेल।</translation>
+    </message>
+    <message>
+        <source>A steampunk airship sailing above a city of brass towers.</source>
+        <translation>पीतल की मीनारों वाले शहर के ऊपर तैरता एक स्टीमपंक हवाई जहाज़।</translation>
+    </message>
+    <message>
+        <source>A storm of colorful autumn leaves in a city park.</source>
+        <translation>शहर के पार्क में रंग-बिरंगे पतझड़ के पत्तों का तूफ़ान।</translation>
+    </message>
+    <message>
+        <source>A street musician playing violin in the rain.</source>
+        <translation>बारिश में वायलिन बजाता एक सड़क संगीतकार।</translation>
+    </message>
+    <message>
+        <source>A tiny hedgehog wearing a scarf in an autumn forest.</source>
+        <translation>पतझड़ के जंगल में मफ़लर पहने एक नन्हा साही।</translation>
+    </message>
+    <message>
+        <source>A train station in the clouds with flying trains.</source>
+        <translation>उड़ती रेलगाड़ियों वाला बादलों में एक रेलवे स्टेशन।</translation>
+    </message>
+    <message>
+        <source>A treehouse village connected by rope bridges.</source>
+        <translation>रस्सी के पुलों से जुड़ा पेड़ों पर बने घरों का गाँव।</translation>
+    </message>
+    <message>
+        <source>A tropical island seen from above with turquoise water.</source>
+        <translation>ऊपर से दिखता फ़िरोज़ी पानी वाला एक उष्णकटिबंधीय द्वीप।</translation>
+    </message>
+    <message>
+        <source>A viking longship sailing through icy fjords.</source>
+        <translation>बर्फीले फ़्योर्ड्स से गुज़रता एक वाइकिंग जहाज़।</translation>
+    </message>
+    <message>
+        <source>A vintage car parked by a diner on Route 66.</source>
+        <translation>रूट 66 पर एक डाइनर के पास खड़ी एक पुरानी कार।</translation>
+    </message>
+    <message>
+        <source>A vintage train crossing a stone bridge in autumn.</source>
+        <translation>पतझड़ में पत्थर के पुल को पार करती एक पुरानी रेलगाड़ी।</translation>
+    </message>
+    <message>
+        <source>A volcano erupting under a starry night sky.</source>
+        <translation>तारों भरे रात के आसमान तले फटता एक ज्वालामुखी।</translation>
+    </message>
+    <message>
+        <source>A waterfall cascading into a turquoise jungle pool.</source>
+        <translation>जंगल के फ़िरोज़ी कुंड में गिरता एक झरना।</translation>
+    </message>
+    <message>
+        <source>A whimsical candy land with lollipop trees and cocoa rivers.</source>
+        <translation>लॉलीपॉप के पेड़ों और कोको की नदियों वाला एक मनमौजी कैंडी देश।</translation>
+    </message>
+    <message>
+        <source>A wizard's tower with books and magical artifacts.</source>
+        <translation>किताबों और जादुई कलाकृतियों से भरी एक जादूगर की मीनार।</translation>
+    </message>
+    <message>
         <source>AI Business Name</source>
         <translation>AI बिज़नेस नाम</translation>
     </message>
@@ -44,8 +416,44 @@
         <translation>विशेष वर्ण जोड़ें</translation>
     </message>
     <message>
+        <source>An abandoned amusement park overgrown with vines.</source>
+        <translation>बेलों से ढका एक वीरान मनोरंजन पार्क।</translation>
+    </message>
+    <message>
         <source>An active internet connection is required to proceed further.</source>
         <translation>आगे बढ़ने के लिए सक्रिय इंटरनेट कनेक्शन आवश्यक है।</translation>
+    </message>
+    <message>
+        <source>An ancient temple hidden deep in a misty rainforest.</source>
+        <translation>धुंध भरे वर्षावन की गहराई में छिपा एक प्राचीन मंदिर।</translation>
+    </message>
+    <message>
+        <source>An astronaut planting a flag on an alien planet.</source>
+        <translation>एक विदेशी ग्रह पर झंडा गाड़ता एक अंतरिक्ष यात्री।</translation>
+    </message>
+    <message>
+        <source>An elven city built among giant ancient trees.</source>
+        <translation>विशाल प्राचीन वृक्षों के बीच बसा एल्फ़ों का शहर।</translation>
+    </message>
+    <message>
+        <source>An enchanted castle on a hilltop surrounded by mist.</source>
+        <translation>धुंध से घिरी पहाड़ी पर एक जादुई महल।</translation>
+    </message>
+    <message>
+        <source>An enchanted forest where the trees sing songs of old.</source>
+        <translation>एक जादुई जंगल जहाँ पेड़ पुराने ज़माने के गीत गाते हैं।</translation>
+    </message>
+    <message>
+        <source>An old bookstore with towering shelves and a sleeping cat.</source>
+        <translation>ऊँची अलमारियों और सोती बिल्ली वाली एक पुरानी किताबों की दुकान।</translation>
+    </message>
+    <message>
+        <source>An underwater kingdom with coral palaces and glowing fish.</source>
+        <translation>मूंगे के महलों और चमकती मछलियों वाला एक पानी के नीचे का राज्य।</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>एनीमे</translation>
     </message>
     <message>
         <source>Announcement letter</source>
@@ -136,6 +544,18 @@ and printing</source>
     <message>
         <source>Choose your file format</source>
         <translation>फ़ाइल फ़ॉर्मैट चुनें</translation>
+    </message>
+    <message>
+        <source>Cinema</source>
+        <translation>सिनेमा</translation>
+    </message>
+    <message>
+        <source>Cinematic</source>
+        <translation>सिनेमाई</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>क्लासिक</translation>
     </message>
     <message>
         <source>Close</source>
@@ -374,6 +794,10 @@ with formatting</source>
         <translation>परिवार</translation>
     </message>
     <message>
+        <source>Fantasy Art</source>
+        <translation>फ़ैंटेसी आर्ट</translation>
+    </message>
+    <message>
         <source>File Saved Successfully.</source>
         <translation>फ़ाइल सेव हो गई।</translation>
     </message>
@@ -608,6 +1032,10 @@ engaging.</source>
         <translation>बैठक का कार्यवृत्त</translation>
     </message>
     <message>
+        <source>Minimalist</source>
+        <translation>न्यूनतम</translation>
+    </message>
+    <message>
         <source>Name Length Preference</source>
         <translation>नाम की लंबाई</translation>
     </message>
@@ -640,6 +1068,10 @@ engaging.</source>
         <translation>गोपनीयता समझौता</translation>
     </message>
     <message>
+        <source>None</source>
+        <translation>कोई नहीं</translation>
+    </message>
+    <message>
         <source>Not Now</source>
         <translation>अभी नहीं</translation>
     </message>
@@ -650,6 +1082,10 @@ engaging.</source>
     <message>
         <source>Offer letter</source>
         <translation>नियुक्ति प्रस्ताव पत्र</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>तैल चित्र</translation>
     </message>
     <message>
         <source>Onboarding checklist</source>
@@ -680,8 +1116,20 @@ engaging.</source>
         <translation>टेक्स्ट पेस्ट करें</translation>
     </message>
     <message>
+        <source>Pencil Sketch</source>
+        <translation>पेंसिल स्केच</translation>
+    </message>
+    <message>
         <source>Performance review</source>
         <translation>प्रदर्शन मूल्यांकन</translation>
+    </message>
+    <message>
+        <source>Photographic</source>
+        <translation>फ़ोटोग्राफ़िक</translation>
+    </message>
+    <message>
+        <source>Pixel Art</source>
+        <translation>पिक्सेल आर्ट</translation>
     </message>
     <message>
         <source>Plant Care</source>
@@ -698,6 +1146,10 @@ engaging.</source>
     <message>
         <source>Policy document</source>
         <translation>नीति दस्तावेज़</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>पोर्ट्रेट</translation>
     </message>
     <message>
         <source>Power of attorney</source>
@@ -894,12 +1346,20 @@ Caption Generator</source>
         <translation>पढ़कर सुनाएँ</translation>
     </message>
     <message>
+        <source>Square</source>
+        <translation>वर्गाकार</translation>
+    </message>
+    <message>
         <source>Standard operating procedure</source>
         <translation>मानक संचालन प्रक्रिया</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>रोकें</translation>
+    </message>
+    <message>
+        <source>Stories</source>
+        <translation>स्टोरीज़</translation>
     </message>
     <message>
         <source>Study guide</source>
@@ -1014,6 +1474,10 @@ instantly.</source>
 features and changes.</source>
         <translation>नवीनतम सुविधाओं और बदलावों का
 आनंद लेने के लिए अभी अपडेट करें।</translation>
+    </message>
+    <message>
+        <source>Watercolor</source>
+        <translation>जलरंग</translation>
     </message>
     <message>
         <source>Web Search</source>

@@ -4,6 +4,378 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>3D Render</source>
+        <translation>3D renderelés</translation>
+    </message>
+    <message>
+        <source>A Japanese garden with a koi pond and a wooden bridge.</source>
+        <translation>Japánkert koitóval és fahíddal.</translation>
+    </message>
+    <message>
+        <source>A Victorian greenhouse filled with exotic plants.</source>
+        <translation>Egzotikus növényekkel teli viktoriánus üvegház.</translation>
+    </message>
+    <message>
+        <source>A bamboo forest with rays of light shining through.</source>
+        <translation>Bambuszerdő, amelyen fénysugarak szűrődnek át.</translation>
+    </message>
+    <message>
+        <source>A bustling night market lit by hundreds of paper lanterns.</source>
+        <translation>Nyüzsgő éjszakai piac több száz papírlámpás fényében.</translation>
+    </message>
+    <message>
+        <source>A busy spaceport with ships arriving from distant galaxies.</source>
+        <translation>Nyüzsgő űrkikötő távoli galaxisokból érkező hajókkal.</translation>
+    </message>
+    <message>
+        <source>A canyon carved by a river under a pink sky.</source>
+        <translation>Folyó vájta kanyon rózsaszín ég alatt.</translation>
+    </message>
+    <message>
+        <source>A cat astronaut floating inside a spaceship.</source>
+        <translation>Űrhajós macska lebeg egy űrhajóban.</translation>
+    </message>
+    <message>
+        <source>A cherry blossom path leading to a mountain shrine.</source>
+        <translation>Hegyi szentélyhez vezető cseresznyevirágos ösvény.</translation>
+    </message>
+    <message>
+        <source>A clockwork city where every building has gears.</source>
+        <translation>Óraműváros, ahol minden épületnek fogaskerekei vannak.</translation>
+    </message>
+    <message>
+        <source>A colorful coral reef teeming with tropical fish.</source>
+        <translation>Trópusi halaktól nyüzsgő színes korallzátony.</translation>
+    </message>
+    <message>
+        <source>A cozy cabin by a snow-covered mountain.</source>
+        <translation>Hangulatos faház egy hófödte hegy mellett.</translation>
+    </message>
+    <message>
+        <source>A cozy kitchen with fresh bread cooling on the table.</source>
+        <translation>Hangulatos konyha, az asztalon frissen sült kenyér hűl.</translation>
+    </message>
+    <message>
+        <source>A cozy library with armchairs and a crackling fireplace.</source>
+        <translation>Hangulatos könyvtár fotelekkel és pattogó kandallóval.</translation>
+    </message>
+    <message>
+        <source>A cozy reading nook by a rainy window.</source>
+        <translation>Hangulatos olvasósarok egy esős ablak mellett.</translation>
+    </message>
+    <message>
+        <source>A crystal cave sparkling with purple and blue gems.</source>
+        <translation>Lila és kék drágakövektől csillogó kristálybarlang.</translation>
+    </message>
+    <message>
+        <source>A cyberpunk alley with holograms and steaming vents.</source>
+        <translation>Cyberpunk sikátor hologramokkal és gőzölgő szellőzőkkel.</translation>
+    </message>
+    <message>
+        <source>A desert caravan of camels crossing golden dunes.</source>
+        <translation>Aranyló dűnéken átkelő tevekaraván.</translation>
+    </message>
+    <message>
+        <source>A desert oasis with tall palms under a blazing sunset.</source>
+        <translation>Sivatagi oázis magas pálmákkal a lángoló naplementében.</translation>
+    </message>
+    <message>
+        <source>A dragon sleeping on a mountain of gold coins.</source>
+        <translation>Aranyérmék hegyén alvó sárkány.</translation>
+    </message>
+    <message>
+        <source>A fairy village built inside giant mushrooms.</source>
+        <translation>Óriásgombákba épült tündérfalu.</translation>
+    </message>
+    <message>
+        <source>A family of penguins huddled together in a snowstorm.</source>
+        <translation>Hóviharban összebújó pingvincsalád.</translation>
+    </message>
+    <message>
+        <source>A field of sunflowers stretching toward distant mountains.</source>
+        <translation>Napraforgómező, amely távoli hegyekig nyúlik.</translation>
+    </message>
+    <message>
+        <source>A field of tulips with a windmill in the background.</source>
+        <translation>Tulipánmező szélmalommal a háttérben.</translation>
+    </message>
+    <message>
+        <source>A fleet of paper boats sailing down a rainy street.</source>
+        <translation>Papírhajók flottája úszik végig egy esős utcán.</translation>
+    </message>
+    <message>
+        <source>A floating island with waterfalls spilling into the clouds.</source>
+        <translation>Lebegő sziget, amelynek vízesései a felhők közé zúdulnak.</translation>
+    </message>
+    <message>
+        <source>A floating lantern festival over a calm river.</source>
+        <translation>Úszó lámpások ünnepe egy nyugodt folyó felett.</translation>
+    </message>
+    <message>
+        <source>A foggy pier stretching into a quiet gray sea.</source>
+        <translation>Ködös móló, amely a csendes szürke tengerbe nyúlik.</translation>
+    </message>
+    <message>
+        <source>A frozen waterfall glittering in the winter sun.</source>
+        <translation>Téli napfényben csillogó befagyott vízesés.</translation>
+    </message>
+    <message>
+        <source>A futuristic city on Mars with domed structures and terraformed landscapes.</source>
+        <translation>Futurisztikus város a Marson kupolás épületekkel és átalakított tájakkal.</translation>
+    </message>
+    <message>
+        <source>A futuristic cityscape with flying cars and neon lights.</source>
+        <translation>Futurisztikus városkép repülő autókkal és neonfényekkel.</translation>
+    </message>
+    <message>
+        <source>A futuristic train gliding through a glass tunnel.</source>
+        <translation>Üvegalagúton átsikló futurisztikus vonat.</translation>
+    </message>
+    <message>
+        <source>A giant tortoise carrying a tiny village on its shell.</source>
+        <translation>Óriásteknős, amely apró falut visz a páncélján.</translation>
+    </message>
+    <message>
+        <source>A giant tree holding a glowing city in its branches.</source>
+        <translation>Óriásfa, amely izzó várost tart az ágai között.</translation>
+    </message>
+    <message>
+        <source>A glass dome city at the bottom of the ocean.</source>
+        <translation>Üvegkupolás város az óceán fenekén.</translation>
+    </message>
+    <message>
+        <source>A glowing jellyfish swarm drifting through a dark ocean.</source>
+        <translation>Világító medúzák raja sodródik a sötét óceánban.</translation>
+    </message>
+    <message>
+        <source>A gothic cathedral lit by candles at midnight.</source>
+        <translation>Gyertyafényben úszó gótikus katedrális éjfélkor.</translation>
+    </message>
+    <message>
+        <source>A grand ballroom with golden chandeliers and dancers.</source>
+        <translation>Pompás bálterem arany csillárokkal és táncosokkal.</translation>
+    </message>
+    <message>
+        <source>A haunted mansion on a hill during a thunderstorm.</source>
+        <translation>Kísértetjárta kastély egy dombon zivatar idején.</translation>
+    </message>
+    <message>
+        <source>A herd of wild horses running across an open prairie.</source>
+        <translation>Vadlovak ménese vágtat a nyílt prérin át.</translation>
+    </message>
+    <message>
+        <source>A hobbit-style home built into a grassy hillside.</source>
+        <translation>Hobbitstílusú otthon egy füves domboldalba építve.</translation>
+    </message>
+    <message>
+        <source>A hot air balloon festival over rolling green hills.</source>
+        <translation>Hőlégballon-fesztivál hullámzó zöld dombok felett.</translation>
+    </message>
+    <message>
+        <source>A hummingbird sipping nectar from a bright flower.</source>
+        <translation>Élénk virágból nektárt szívó kolibri.</translation>
+    </message>
+    <message>
+        <source>A knight facing a giant stone golem in a ruined city.</source>
+        <translation>Lovag néz szembe egy óriási kőgólemmel egy romvárosban.</translation>
+    </message>
+    <message>
+        <source>A lavender field in Provence at golden hour.</source>
+        <translation>Levendulamező Provence-ban az aranyóra fényében.</translation>
+    </message>
+    <message>
+        <source>A lighthouse standing tall against a stormy ocean.</source>
+        <translation>Magasan álló világítótorony a viharos óceán előtt.</translation>
+    </message>
+    <message>
+        <source>A lively carnival with a Ferris wheel at dusk.</source>
+        <translation>Élénk vásár óriáskerékkel alkonyatkor.</translation>
+    </message>
+    <message>
+        <source>A lonely road through a desert under a sky full of stars.</source>
+        <translation>Magányos út a sivatagon át csillagokkal teli ég alatt.</translation>
+    </message>
+    <message>
+        <source>A magical potion shop full of glowing bottles.</source>
+        <translation>Varázsitalbolt tele világító üvegcsékkel.</translation>
+    </message>
+    <message>
+        <source>A majestic lion resting on a rock at sunset.</source>
+        <translation>Fenséges oroszlán pihen egy sziklán naplementekor.</translation>
+    </message>
+    <message>
+        <source>A meadow of wildflowers with butterflies in spring.</source>
+        <translation>Vadvirágos rét pillangókkal tavasszal.</translation>
+    </message>
+    <message>
+        <source>A medieval village celebrating a harvest festival.</source>
+        <translation>Aratóünnepet ülő középkori falu.</translation>
+    </message>
+    <message>
+        <source>A mermaid lagoon hidden behind sea cliffs.</source>
+        <translation>Tengeri sziklák mögé rejtett sellőlagúna.</translation>
+    </message>
+    <message>
+        <source>A mountain lake reflecting snowy peaks at sunrise.</source>
+        <translation>Havas csúcsokat tükröző hegyi tó napkeltekor.</translation>
+    </message>
+    <message>
+        <source>A mountain village with terraced rice fields.</source>
+        <translation>Hegyi falu teraszos rizsföldekkel.</translation>
+    </message>
+    <message>
+        <source>A mystical forest with glowing trees under a starry sky.</source>
+        <translation>Misztikus erdő izzó fákkal a csillagos ég alatt.</translation>
+    </message>
+    <message>
+        <source>A neon-lit arcade from the nineteen eighties.</source>
+        <translation>Neonfényes játékterem a nyolcvanas évekből.</translation>
+    </message>
+    <message>
+        <source>A panda eating bamboo in a misty mountain forest.</source>
+        <translation>Bambuszt evő panda egy ködös hegyi erdőben.</translation>
+    </message>
+    <message>
+        <source>A peaceful zen monastery surrounded by bamboo.</source>
+        <translation>Bambusszal körülvett békés zen kolostor.</translation>
+    </message>
+    <message>
+        <source>A phoenix rising from flames against a dark sky.</source>
+        <translation>Lángokból feltámadó főnix a sötét égbolt előtt.</translation>
+    </message>
+    <message>
+        <source>A pirate ship battling giant waves under a full moon.</source>
+        <translation>Óriási hullámokkal küzdő kalózhajó telihold alatt.</translation>
+    </message>
+    <message>
+        <source>A polar bear and her cub walking across the arctic ice.</source>
+        <translation>Jegesmedve és kölyke sétál az északi-sarki jégen.</translation>
+    </message>
+    <message>
+        <source>A quiet harbor at dawn with fishing boats and seagulls.</source>
+        <translation>Csendes kikötő hajnalban halászhajókkal és sirályokkal.</translation>
+    </message>
+    <message>
+        <source>A rainy city street reflecting colorful shop signs.</source>
+        <translation>Esős városi utca, amelyen színes cégtáblák tükröződnek.</translation>
+    </message>
+    <message>
+        <source>A red fox curled up asleep in a snowy pine forest.</source>
+        <translation>Összegömbölyödve alvó vörös róka egy havas fenyőerdőben.</translation>
+    </message>
+    <message>
+        <source>A river winding through a canyon of red rocks.</source>
+        <translation>Vörös sziklás kanyonban kanyargó folyó.</translation>
+    </message>
+    <message>
+        <source>A robot gardener tending flowers in a greenhouse.</source>
+        <translation>Virágokat gondozó robotkertész egy üvegházban.</translation>
+    </message>
+    <message>
+        <source>A rooftop garden overlooking a sparkling city at night.</source>
+        <translation>Tetőkert kilátással az éjszaka csillogó városra.</translation>
+    </message>
+    <message>
+        <source>A sailboat drifting on a calm sea at twilight.</source>
+        <translation>Nyugodt tengeren sodródó vitorlás szürkületkor.</translation>
+    </message>
+    <message>
+        <source>A samurai standing in a field of tall grass at dusk.</source>
+        <translation>Szamuráj áll a magas fűben alkonyatkor.</translation>
+    </message>
+    <message>
+        <source>A secret underground laboratory where mad scientists conduct forbidden experiments.</source>
+        <translation>Titkos föld alatti laboratórium, ahol őrült tudósok tiltott kísérleteket végeznek.</translation>
+    </message>
+    <message>
+        <source>A serene beach with palm trees and crystal-clear water.</source>
+        <translation>Nyugodt tengerpart pálmafákkal és kristálytiszta vízzel.</translation>
+    </message>
+    <message>
+        <source>A sleepy village under a blanket of fresh snow.</source>
+        <translation>Álmos falu friss hótakaró alatt.</translation>
+    </message>
+    <message>
+        <source>A small cafe on a cobblestone street in Paris.</source>
+        <translation>Kis kávézó egy macskaköves párizsi utcában.</translation>
+    </message>
+    <message>
+        <source>A snow leopard prowling along a rocky mountain ridge.</source>
+        <translation>Hóleopárd lopakodik egy sziklás hegygerincen.</translation>
+    </message>
+    <message>
+        <source>A snowy mountain cabin glowing with warm light.</source>
+        <translation>Meleg fényben izzó havas hegyi kunyhó.</translation>
+    </message>
+    <message>
+        <source>A snowy owl perched on a branch under the northern lights.</source>
+        <translation>Ágon ülő hóbagoly a sarki fény alatt.</translation>
+    </message>
+    <message>
+        <source>A space station orbiting a ringed planet at sunrise.</source>
+        <translation>Gyűrűs bolygó körül keringő űrállomás napkeltekor.</translation>
+    </message>
+    <message>
+        <source>A space whale swimming through a colorful nebula.</source>
+        <translation>Űrbálna úszik egy színes ködön át.</translation>
+    </message>
+    <message>
+        <source>A steampunk airship sailing above a city of brass towers.</source>
+        <translation>Steampunk léghajó sárgaréz tornyok városa felett.</translation>
+    </message>
+    <message>
+        <source>A storm of colorful autumn leaves in a city park.</source>
+        <translation>Színes őszi levelek vihara egy városi parkban.</translation>
+    </message>
+    <message>
+        <source>A street musician playing violin in the rain.</source>
+        <translation>Esőben hegedülő utcazenész.</translation>
+    </message>
+    <message>
+        <source>A tiny hedgehog wearing a scarf in an autumn forest.</source>
+        <translation>Sálat viselő apró sün egy őszi erdőben.</translation>
+    </message>
+    <message>
+        <source>A train station in the clouds with flying trains.</source>
+        <translation>Vasútállomás a felhők között repülő vonatokkal.</translation>
+    </message>
+    <message>
+        <source>A treehouse village connected by rope bridges.</source>
+        <translation>Kötélhidakkal összekötött lombház-falu.</translation>
+    </message>
+    <message>
+        <source>A tropical island seen from above with turquoise water.</source>
+        <translation>Trópusi sziget felülről, türkiz vízzel.</translation>
+    </message>
+    <message>
+        <source>A viking longship sailing through icy fjords.</source>
+        <translation>Viking hosszúhajó jeges fjordok között.</translation>
+    </message>
+    <message>
+        <source>A vintage car parked by a diner on Route 66.</source>
+        <translation>Veterán autó egy út menti étkező előtt a 66-os úton.</translation>
+    </message>
+    <message>
+        <source>A vintage train crossing a stone bridge in autumn.</source>
+        <translation>Régi vonat egy kőhídon ősszel.</translation>
+    </message>
+    <message>
+        <source>A volcano erupting under a starry night sky.</source>
+        <translation>Kitörő vulkán a csillagos éjszakai ég alatt.</translation>
+    </message>
+    <message>
+        <source>A waterfall cascading into a turquoise jungle pool.</source>
+        <translation>Türkiz dzsungeltavacskába zúduló vízesés.</translation>
+    </message>
+    <message>
+        <source>A whimsical candy land with lollipop trees and cocoa rivers.</source>
+        <translation>Szeszélyes cukorkaország nyalókafákkal és kakaófolyókkal.</translation>
+    </message>
+    <message>
+        <source>A wizard's tower with books and magical artifacts.</source>
+        <translation>Varázsló tornya könyvekkel és mágikus tárgyakkal.</translation>
+    </message>
+    <message>
         <source>AI Business Name</source>
         <translation>MI-cégnév</translation>
     </message>
@@ -44,8 +416,44 @@
         <translation>Különleges karakterek</translation>
     </message>
     <message>
+        <source>An abandoned amusement park overgrown with vines.</source>
+        <translation>Indákkal benőtt elhagyatott vidámpark.</translation>
+    </message>
+    <message>
         <source>An active internet connection is required to proceed further.</source>
         <translation>A folytatáshoz aktív internetkapcsolat szükséges.</translation>
+    </message>
+    <message>
+        <source>An ancient temple hidden deep in a misty rainforest.</source>
+        <translation>Ősi templom egy ködös esőerdő mélyén elrejtve.</translation>
+    </message>
+    <message>
+        <source>An astronaut planting a flag on an alien planet.</source>
+        <translation>Űrhajós zászlót tűz ki egy idegen bolygón.</translation>
+    </message>
+    <message>
+        <source>An elven city built among giant ancient trees.</source>
+        <translation>Óriási ősfák közé épült tündeváros.</translation>
+    </message>
+    <message>
+        <source>An enchanted castle on a hilltop surrounded by mist.</source>
+        <translation>Elvarázsolt kastély egy ködbe burkolózó dombtetőn.</translation>
+    </message>
+    <message>
+        <source>An enchanted forest where the trees sing songs of old.</source>
+        <translation>Elvarázsolt erdő, ahol a fák régi dalokat énekelnek.</translation>
+    </message>
+    <message>
+        <source>An old bookstore with towering shelves and a sleeping cat.</source>
+        <translation>Régi könyvesbolt magas polcokkal és egy alvó macskával.</translation>
+    </message>
+    <message>
+        <source>An underwater kingdom with coral palaces and glowing fish.</source>
+        <translation>Víz alatti királyság korallpalotákkal és világító halakkal.</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>Anime</translation>
     </message>
     <message>
         <source>Announcement letter</source>
@@ -136,6 +544,18 @@ and printing</source>
     <message>
         <source>Choose your file format</source>
         <translation>Válassz fájlformátumot</translation>
+    </message>
+    <message>
+        <source>Cinema</source>
+        <translation>Mozi</translation>
+    </message>
+    <message>
+        <source>Cinematic</source>
+        <translation>Filmszerű</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klasszikus</translation>
     </message>
     <message>
         <source>Close</source>
@@ -374,6 +794,10 @@ formázással</translation>
         <translation>Családok</translation>
     </message>
     <message>
+        <source>Fantasy Art</source>
+        <translation>Fantasy művészet</translation>
+    </message>
+    <message>
         <source>File Saved Successfully.</source>
         <translation>Fájl mentve.</translation>
     </message>
@@ -608,6 +1032,10 @@ engaging.</source>
         <translation>Emlékeztető a megbeszélésről</translation>
     </message>
     <message>
+        <source>Minimalist</source>
+        <translation>Minimalista</translation>
+    </message>
+    <message>
         <source>Name Length Preference</source>
         <translation>Kívánt névhossz</translation>
     </message>
@@ -640,6 +1068,10 @@ engaging.</source>
         <translation>Titoktartási megállapodás</translation>
     </message>
     <message>
+        <source>None</source>
+        <translation>Nincs</translation>
+    </message>
+    <message>
         <source>Not Now</source>
         <translation>Most nem</translation>
     </message>
@@ -650,6 +1082,10 @@ engaging.</source>
     <message>
         <source>Offer letter</source>
         <translation>Állásajánlat</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>Olajfestmény</translation>
     </message>
     <message>
         <source>Onboarding checklist</source>
@@ -680,8 +1116,20 @@ engaging.</source>
         <translation>Szöveg beillesztése</translation>
     </message>
     <message>
+        <source>Pencil Sketch</source>
+        <translation>Ceruzavázlat</translation>
+    </message>
+    <message>
         <source>Performance review</source>
         <translation>Teljesítményértékelés</translation>
+    </message>
+    <message>
+        <source>Photographic</source>
+        <translation>Fotografikus</translation>
+    </message>
+    <message>
+        <source>Pixel Art</source>
+        <translation>Pixel art</translation>
     </message>
     <message>
         <source>Plant Care</source>
@@ -698,6 +1146,10 @@ engaging.</source>
     <message>
         <source>Policy document</source>
         <translation>Szabályzat</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Álló</translation>
     </message>
     <message>
         <source>Power of attorney</source>
@@ -894,12 +1346,20 @@ Caption Generator</source>
         <translation>Felolvasás</translation>
     </message>
     <message>
+        <source>Square</source>
+        <translation>Négyzet</translation>
+    </message>
+    <message>
         <source>Standard operating procedure</source>
         <translation>Szabványos működési eljárás</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Leállítás</translation>
+    </message>
+    <message>
+        <source>Stories</source>
+        <translation>Történetek</translation>
     </message>
     <message>
         <source>Study guide</source>
@@ -1014,6 +1474,10 @@ képekké egy pillanat alatt.</translation>
 features and changes.</source>
         <translation>Frissíts most a legújabb
 funkciókért és változásokért.</translation>
+    </message>
+    <message>
+        <source>Watercolor</source>
+        <translation>Akvarell</translation>
     </message>
     <message>
         <source>Web Search</source>

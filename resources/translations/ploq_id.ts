@@ -4,6 +4,378 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>3D Render</source>
+        <translation>Render 3D</translation>
+    </message>
+    <message>
+        <source>A Japanese garden with a koi pond and a wooden bridge.</source>
+        <translation>Taman Jepang dengan kolam ikan koi dan jembatan kayu.</translation>
+    </message>
+    <message>
+        <source>A Victorian greenhouse filled with exotic plants.</source>
+        <translation>Rumah kaca bergaya Victoria yang penuh tanaman eksotis.</translation>
+    </message>
+    <message>
+        <source>A bamboo forest with rays of light shining through.</source>
+        <translation>Hutan bambu dengan berkas cahaya yang menembus masuk.</translation>
+    </message>
+    <message>
+        <source>A bustling night market lit by hundreds of paper lanterns.</source>
+        <translation>Pasar malam yang ramai diterangi ratusan lentera kertas.</translation>
+    </message>
+    <message>
+        <source>A busy spaceport with ships arriving from distant galaxies.</source>
+        <translation>Pelabuhan antariksa yang sibuk dengan kapal dari galaksi jauh.</translation>
+    </message>
+    <message>
+        <source>A canyon carved by a river under a pink sky.</source>
+        <translation>Ngarai yang diukir sungai di bawah langit merah muda.</translation>
+    </message>
+    <message>
+        <source>A cat astronaut floating inside a spaceship.</source>
+        <translation>Kucing astronaut melayang di dalam pesawat luar angkasa.</translation>
+    </message>
+    <message>
+        <source>A cherry blossom path leading to a mountain shrine.</source>
+        <translation>Jalan bunga sakura yang menuju kuil di pegunungan.</translation>
+    </message>
+    <message>
+        <source>A clockwork city where every building has gears.</source>
+        <translation>Kota jarum jam di mana setiap bangunan memiliki roda gigi.</translation>
+    </message>
+    <message>
+        <source>A colorful coral reef teeming with tropical fish.</source>
+        <translation>Terumbu karang berwarna-warni yang dipenuhi ikan tropis.</translation>
+    </message>
+    <message>
+        <source>A cozy cabin by a snow-covered mountain.</source>
+        <translation>Kabin nyaman di dekat gunung bersalju.</translation>
+    </message>
+    <message>
+        <source>A cozy kitchen with fresh bread cooling on the table.</source>
+        <translation>Dapur nyaman dengan roti segar yang didinginkan di atas meja.</translation>
+    </message>
+    <message>
+        <source>A cozy library with armchairs and a crackling fireplace.</source>
+        <translation>Perpustakaan nyaman dengan kursi berlengan dan perapian yang berderak.</translation>
+    </message>
+    <message>
+        <source>A cozy reading nook by a rainy window.</source>
+        <translation>Sudut baca yang nyaman di dekat jendela yang basah oleh hujan.</translation>
+    </message>
+    <message>
+        <source>A crystal cave sparkling with purple and blue gems.</source>
+        <translation>Gua kristal yang berkilauan dengan permata ungu dan biru.</translation>
+    </message>
+    <message>
+        <source>A cyberpunk alley with holograms and steaming vents.</source>
+        <translation>Gang cyberpunk dengan hologram dan ventilasi yang mengepulkan uap.</translation>
+    </message>
+    <message>
+        <source>A desert caravan of camels crossing golden dunes.</source>
+        <translation>Karavan unta di gurun melintasi bukit pasir keemasan.</translation>
+    </message>
+    <message>
+        <source>A desert oasis with tall palms under a blazing sunset.</source>
+        <translation>Oasis gurun dengan pohon palem tinggi di bawah matahari terbenam yang membara.</translation>
+    </message>
+    <message>
+        <source>A dragon sleeping on a mountain of gold coins.</source>
+        <translation>Seekor naga tidur di atas gunung koin emas.</translation>
+    </message>
+    <message>
+        <source>A fairy village built inside giant mushrooms.</source>
+        <translation>Desa peri yang dibangun di dalam jamur raksasa.</translation>
+    </message>
+    <message>
+        <source>A family of penguins huddled together in a snowstorm.</source>
+        <translation>Keluarga penguin yang berkerumun dalam badai salju.</translation>
+    </message>
+    <message>
+        <source>A field of sunflowers stretching toward distant mountains.</source>
+        <translation>Ladang bunga matahari yang membentang hingga pegunungan jauh.</translation>
+    </message>
+    <message>
+        <source>A field of tulips with a windmill in the background.</source>
+        <translation>Ladang tulip dengan kincir angin di latar belakang.</translation>
+    </message>
+    <message>
+        <source>A fleet of paper boats sailing down a rainy street.</source>
+        <translation>Armada perahu kertas berlayar di jalan yang diguyur hujan.</translation>
+    </message>
+    <message>
+        <source>A floating island with waterfalls spilling into the clouds.</source>
+        <translation>Pulau melayang dengan air terjun yang tercurah ke awan.</translation>
+    </message>
+    <message>
+        <source>A floating lantern festival over a calm river.</source>
+        <translation>Festival lentera terapung di atas sungai yang tenang.</translation>
+    </message>
+    <message>
+        <source>A foggy pier stretching into a quiet gray sea.</source>
+        <translation>Dermaga berkabut yang membentang ke laut kelabu yang tenang.</translation>
+    </message>
+    <message>
+        <source>A frozen waterfall glittering in the winter sun.</source>
+        <translation>Air terjun beku yang berkilau di bawah matahari musim dingin.</translation>
+    </message>
+    <message>
+        <source>A futuristic city on Mars with domed structures and terraformed landscapes.</source>
+        <translation>Kota futuristis di Mars dengan bangunan berkubah dan lanskap yang diterraformasi.</translation>
+    </message>
+    <message>
+        <source>A futuristic cityscape with flying cars and neon lights.</source>
+        <translation>Lanskap kota futuristis dengan mobil terbang dan lampu neon.</translation>
+    </message>
+    <message>
+        <source>A futuristic train gliding through a glass tunnel.</source>
+        <translation>Kereta futuristis meluncur melalui terowongan kaca.</translation>
+    </message>
+    <message>
+        <source>A giant tortoise carrying a tiny village on its shell.</source>
+        <translation>Kura-kura raksasa yang membawa desa mungil di cangkangnya.</translation>
+    </message>
+    <message>
+        <source>A giant tree holding a glowing city in its branches.</source>
+        <translation>Pohon raksasa yang menopang kota bercahaya di dahan-dahannya.</translation>
+    </message>
+    <message>
+        <source>A glass dome city at the bottom of the ocean.</source>
+        <translation>Kota berkubah kaca di dasar samudra.</translation>
+    </message>
+    <message>
+        <source>A glowing jellyfish swarm drifting through a dark ocean.</source>
+        <translation>Kawanan ubur-ubur bercahaya hanyut di lautan gelap.</translation>
+    </message>
+    <message>
+        <source>A gothic cathedral lit by candles at midnight.</source>
+        <translation>Katedral gotik yang diterangi lilin di tengah malam.</translation>
+    </message>
+    <message>
+        <source>A grand ballroom with golden chandeliers and dancers.</source>
+        <translation>Ruang dansa megah dengan lampu gantung emas dan para penari.</translation>
+    </message>
+    <message>
+        <source>A haunted mansion on a hill during a thunderstorm.</source>
+        <translation>Rumah besar berhantu di atas bukit saat badai petir.</translation>
+    </message>
+    <message>
+        <source>A herd of wild horses running across an open prairie.</source>
+        <translation>Sekawanan kuda liar berlari melintasi padang rumput terbuka.</translation>
+    </message>
+    <message>
+        <source>A hobbit-style home built into a grassy hillside.</source>
+        <translation>Rumah bergaya hobbit yang dibangun di lereng bukit berumput.</translation>
+    </message>
+    <message>
+        <source>A hot air balloon festival over rolling green hills.</source>
+        <translation>Festival balon udara panas di atas perbukitan hijau yang bergelombang.</translation>
+    </message>
+    <message>
+        <source>A hummingbird sipping nectar from a bright flower.</source>
+        <translation>Burung kolibri menyesap nektar dari bunga yang cerah.</translation>
+    </message>
+    <message>
+        <source>A knight facing a giant stone golem in a ruined city.</source>
+        <translation>Seorang ksatria menghadapi golem batu raksasa di kota yang hancur.</translation>
+    </message>
+    <message>
+        <source>A lavender field in Provence at golden hour.</source>
+        <translation>Ladang lavender di Provence saat golden hour.</translation>
+    </message>
+    <message>
+        <source>A lighthouse standing tall against a stormy ocean.</source>
+        <translation>Mercusuar yang berdiri tegak menghadapi lautan badai.</translation>
+    </message>
+    <message>
+        <source>A lively carnival with a Ferris wheel at dusk.</source>
+        <translation>Karnaval yang meriah dengan bianglala saat senja.</translation>
+    </message>
+    <message>
+        <source>A lonely road through a desert under a sky full of stars.</source>
+        <translation>Jalan sepi melintasi gurun di bawah langit penuh bintang.</translation>
+    </message>
+    <message>
+        <source>A magical potion shop full of glowing bottles.</source>
+        <translation>Toko ramuan ajaib yang penuh botol bercahaya.</translation>
+    </message>
+    <message>
+        <source>A majestic lion resting on a rock at sunset.</source>
+        <translation>Singa gagah beristirahat di atas batu saat matahari terbenam.</translation>
+    </message>
+    <message>
+        <source>A meadow of wildflowers with butterflies in spring.</source>
+        <translation>Padang bunga liar dengan kupu-kupu di musim semi.</translation>
+    </message>
+    <message>
+        <source>A medieval village celebrating a harvest festival.</source>
+        <translation>Desa abad pertengahan yang merayakan festival panen.</translation>
+    </message>
+    <message>
+        <source>A mermaid lagoon hidden behind sea cliffs.</source>
+        <translation>Laguna putri duyung yang tersembunyi di balik tebing laut.</translation>
+    </message>
+    <message>
+        <source>A mountain lake reflecting snowy peaks at sunrise.</source>
+        <translation>Danau pegunungan yang memantulkan puncak bersalju saat matahari terbit.</translation>
+    </message>
+    <message>
+        <source>A mountain village with terraced rice fields.</source>
+        <translation>Desa pegunungan dengan sawah terasering.</translation>
+    </message>
+    <message>
+        <source>A mystical forest with glowing trees under a starry sky.</source>
+        <translation>Hutan mistis dengan pohon bercahaya di bawah langit berbintang.</translation>
+    </message>
+    <message>
+        <source>A neon-lit arcade from the nineteen eighties.</source>
+        <translation>Arkade bercahaya neon dari tahun delapan puluhan.</translation>
+    </message>
+    <message>
+        <source>A panda eating bamboo in a misty mountain forest.</source>
+        <translation>Panda makan bambu di hutan pegunungan berkabut.</translation>
+    </message>
+    <message>
+        <source>A peaceful zen monastery surrounded by bamboo.</source>
+        <translation>Biara zen yang damai dikelilingi bambu.</translation>
+    </message>
+    <message>
+        <source>A phoenix rising from flames against a dark sky.</source>
+        <translation>Burung phoenix bangkit dari kobaran api berlatar langit gelap.</translation>
+    </message>
+    <message>
+        <source>A pirate ship battling giant waves under a full moon.</source>
+        <translation>Kapal bajak laut melawan ombak raksasa di bawah bulan purnama.</translation>
+    </message>
+    <message>
+        <source>A polar bear and her cub walking across the arctic ice.</source>
+        <translation>Beruang kutub dan anaknya berjalan di atas es Arktik.</translation>
+    </message>
+    <message>
+        <source>A quiet harbor at dawn with fishing boats and seagulls.</source>
+        <translation>Pelabuhan sunyi saat fajar dengan perahu nelayan dan burung camar.</translation>
+    </message>
+    <message>
+        <source>A rainy city street reflecting colorful shop signs.</source>
+        <translation>Jalan kota yang basah oleh hujan memantulkan papan toko berwarna-warni.</translation>
+    </message>
+    <message>
+        <source>A red fox curled up asleep in a snowy pine forest.</source>
+        <translation>Seekor rubah merah meringkuk tertidur di hutan pinus bersalju.</translation>
+    </message>
+    <message>
+        <source>A river winding through a canyon of red rocks.</source>
+        <translation>Sungai yang berkelok melalui ngarai batuan merah.</translation>
+    </message>
+    <message>
+        <source>A robot gardener tending flowers in a greenhouse.</source>
+        <translation>Robot tukang kebun merawat bunga di rumah kaca.</translation>
+    </message>
+    <message>
+        <source>A rooftop garden overlooking a sparkling city at night.</source>
+        <translation>Taman atap yang menghadap kota gemerlap di malam hari.</translation>
+    </message>
+    <message>
+        <source>A sailboat drifting on a calm sea at twilight.</source>
+        <translation>Perahu layar hanyut di laut yang tenang saat senja.</translation>
+    </message>
+    <message>
+        <source>A samurai standing in a field of tall grass at dusk.</source>
+        <translation>Seorang samurai berdiri di padang rumput tinggi saat senja.</translation>
+    </message>
+    <message>
+        <source>A secret underground laboratory where mad scientists conduct forbidden experiments.</source>
+        <translation>Laboratorium bawah tanah rahasia tempat ilmuwan gila melakukan eksperimen terlarang.</translation>
+    </message>
+    <message>
+        <source>A serene beach with palm trees and crystal-clear water.</source>
+        <translation>Pantai tenang dengan pohon palem dan air sebening kristal.</translation>
+    </message>
+    <message>
+        <source>A sleepy village under a blanket of fresh snow.</source>
+        <translation>Desa yang tenang di bawah selimut salju segar.</translation>
+    </message>
+    <message>
+        <source>A small cafe on a cobblestone street in Paris.</source>
+        <translation>Kafe kecil di jalan berbatu di Paris.</translation>
+    </message>
+    <message>
+        <source>A snow leopard prowling along a rocky mountain ridge.</source>
+        <translation>Macan tutul salju mengendap di sepanjang punggung gunung berbatu.</translation>
+    </message>
+    <message>
+        <source>A snowy mountain cabin glowing with warm light.</source>
+        <translation>Kabin gunung bersalju yang memancarkan cahaya hangat.</translation>
+    </message>
+    <message>
+        <source>A snowy owl perched on a branch under the northern lights.</source>
+        <translation>Burung hantu salju bertengger di dahan di bawah cahaya utara.</translation>
+    </message>
+    <message>
+        <source>A space station orbiting a ringed planet at sunrise.</source>
+        <translation>Stasiun luar angkasa yang mengorbit planet bercincin saat matahari terbit.</translation>
+    </message>
+    <message>
+        <source>A space whale swimming through a colorful nebula.</source>
+        <translation>Paus luar angkasa berenang melintasi nebula berwarna-warni.</translation>
+    </message>
+    <message>
+        <source>A steampunk airship sailing above a city of brass towers.</source>
+        <translation>Kapal udara steampunk berlayar di atas kota menara kuningan.</translation>
+    </message>
+    <message>
+        <source>A storm of colorful autumn leaves in a city park.</source>
+        <translation>Badai daun musim gugur berwarna-warni di taman kota.</translation>
+    </message>
+    <message>
+        <source>A street musician playing violin in the rain.</source>
+        <translation>Musisi jalanan bermain biola di tengah hujan.</translation>
+    </message>
+    <message>
+        <source>A tiny hedgehog wearing a scarf in an autumn forest.</source>
+        <translation>Landak mungil memakai syal di hutan musim gugur.</translation>
+    </message>
+    <message>
+        <source>A train station in the clouds with flying trains.</source>
+        <translation>Stasiun kereta di awan dengan kereta terbang.</translation>
+    </message>
+    <message>
+        <source>A treehouse village connected by rope bridges.</source>
+        <translation>Desa rumah pohon yang terhubung dengan jembatan tali.</translation>
+    </message>
+    <message>
+        <source>A tropical island seen from above with turquoise water.</source>
+        <translation>Pulau tropis dilihat dari atas dengan air berwarna pirus.</translation>
+    </message>
+    <message>
+        <source>A viking longship sailing through icy fjords.</source>
+        <translation>Kapal panjang Viking berlayar melintasi fyord es.</translation>
+    </message>
+    <message>
+        <source>A vintage car parked by a diner on Route 66.</source>
+        <translation>Mobil antik yang diparkir di depan restoran di Route 66.</translation>
+    </message>
+    <message>
+        <source>A vintage train crossing a stone bridge in autumn.</source>
+        <translation>Kereta api klasik melintasi jembatan batu di musim gugur.</translation>
+    </message>
+    <message>
+        <source>A volcano erupting under a starry night sky.</source>
+        <translation>Gunung berapi meletus di bawah langit malam berbintang.</translation>
+    </message>
+    <message>
+        <source>A waterfall cascading into a turquoise jungle pool.</source>
+        <translation>Air terjun yang mengalir ke kolam hutan berwarna pirus.</translation>
+    </message>
+    <message>
+        <source>A whimsical candy land with lollipop trees and cocoa rivers.</source>
+        <translation>Negeri permen yang ajaib dengan pohon lolipop dan sungai cokelat.</translation>
+    </message>
+    <message>
+        <source>A wizard's tower with books and magical artifacts.</source>
+        <translation>Menara penyihir dengan buku dan artefak ajaib.</translation>
+    </message>
+    <message>
         <source>AI Business Name</source>
         <translation>Nama Bisnis AI</translation>
     </message>
@@ -44,8 +416,44 @@
         <translation>Tambahkan Karakter Khusus</translation>
     </message>
     <message>
+        <source>An abandoned amusement park overgrown with vines.</source>
+        <translation>Taman hiburan terbengkalai yang ditumbuhi tanaman merambat.</translation>
+    </message>
+    <message>
         <source>An active internet connection is required to proceed further.</source>
         <translation>Koneksi internet aktif diperlukan untuk melanjutkan.</translation>
+    </message>
+    <message>
+        <source>An ancient temple hidden deep in a misty rainforest.</source>
+        <translation>Kuil kuno yang tersembunyi jauh di dalam hutan hujan berkabut.</translation>
+    </message>
+    <message>
+        <source>An astronaut planting a flag on an alien planet.</source>
+        <translation>Astronaut menancapkan bendera di planet asing.</translation>
+    </message>
+    <message>
+        <source>An elven city built among giant ancient trees.</source>
+        <translation>Kota peri yang dibangun di antara pohon purba raksasa.</translation>
+    </message>
+    <message>
+        <source>An enchanted castle on a hilltop surrounded by mist.</source>
+        <translation>Kastel ajaib di puncak bukit yang diselimuti kabut.</translation>
+    </message>
+    <message>
+        <source>An enchanted forest where the trees sing songs of old.</source>
+        <translation>Hutan ajaib tempat pepohonan menyanyikan lagu-lagu masa lampau.</translation>
+    </message>
+    <message>
+        <source>An old bookstore with towering shelves and a sleeping cat.</source>
+        <translation>Toko buku tua dengan rak menjulang dan kucing yang tertidur.</translation>
+    </message>
+    <message>
+        <source>An underwater kingdom with coral palaces and glowing fish.</source>
+        <translation>Kerajaan bawah laut dengan istana karang dan ikan bercahaya.</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>Anime</translation>
     </message>
     <message>
         <source>Announcement letter</source>
@@ -136,6 +544,18 @@ dan mencetak</translation>
     <message>
         <source>Choose your file format</source>
         <translation>Pilih format file Anda</translation>
+    </message>
+    <message>
+        <source>Cinema</source>
+        <translation>Sinema</translation>
+    </message>
+    <message>
+        <source>Cinematic</source>
+        <translation>Sinematik</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klasik</translation>
     </message>
     <message>
         <source>Close</source>
@@ -374,6 +794,10 @@ dengan format</translation>
         <translation>Keluarga</translation>
     </message>
     <message>
+        <source>Fantasy Art</source>
+        <translation>Seni fantasi</translation>
+    </message>
+    <message>
         <source>File Saved Successfully.</source>
         <translation>File Berhasil Disimpan.</translation>
     </message>
@@ -608,6 +1032,10 @@ dan menarik.</translation>
         <translation>Notulen rapat</translation>
     </message>
     <message>
+        <source>Minimalist</source>
+        <translation>Minimalis</translation>
+    </message>
+    <message>
         <source>Name Length Preference</source>
         <translation>Preferensi Panjang Nama</translation>
     </message>
@@ -640,6 +1068,10 @@ dan menarik.</translation>
         <translation>Perjanjian kerahasiaan</translation>
     </message>
     <message>
+        <source>None</source>
+        <translation>Tidak ada</translation>
+    </message>
+    <message>
         <source>Not Now</source>
         <translation>Nanti Saja</translation>
     </message>
@@ -650,6 +1082,10 @@ dan menarik.</translation>
     <message>
         <source>Offer letter</source>
         <translation>Surat penawaran kerja</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>Lukisan cat minyak</translation>
     </message>
     <message>
         <source>Onboarding checklist</source>
@@ -680,8 +1116,20 @@ dan menarik.</translation>
         <translation>Tempel Teks</translation>
     </message>
     <message>
+        <source>Pencil Sketch</source>
+        <translation>Sketsa pensil</translation>
+    </message>
+    <message>
         <source>Performance review</source>
         <translation>Penilaian kinerja</translation>
+    </message>
+    <message>
+        <source>Photographic</source>
+        <translation>Fotografis</translation>
+    </message>
+    <message>
+        <source>Pixel Art</source>
+        <translation>Seni piksel</translation>
     </message>
     <message>
         <source>Plant Care</source>
@@ -698,6 +1146,10 @@ dan menarik.</translation>
     <message>
         <source>Policy document</source>
         <translation>Dokumen kebijakan</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Potret</translation>
     </message>
     <message>
         <source>Power of attorney</source>
@@ -894,12 +1346,20 @@ Media Sosial</translation>
         <translation>Bacakan</translation>
     </message>
     <message>
+        <source>Square</source>
+        <translation>Persegi</translation>
+    </message>
+    <message>
         <source>Standard operating procedure</source>
         <translation>Prosedur operasi standar</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Hentikan</translation>
+    </message>
+    <message>
+        <source>Stories</source>
+        <translation>Cerita</translation>
     </message>
     <message>
         <source>Study guide</source>
@@ -1014,6 +1474,10 @@ memukau seketika.</translation>
 features and changes.</source>
         <translation>Perbarui sekarang untuk menikmati fitur
 dan perubahan terbaru.</translation>
+    </message>
+    <message>
+        <source>Watercolor</source>
+        <translation>Cat air</translation>
     </message>
     <message>
         <source>Web Search</source>

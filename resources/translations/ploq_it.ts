@@ -4,6 +4,378 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>3D Render</source>
+        <translation>Render 3D</translation>
+    </message>
+    <message>
+        <source>A Japanese garden with a koi pond and a wooden bridge.</source>
+        <translation>Un giardino giapponese con uno stagno di carpe koi e un ponte di legno.</translation>
+    </message>
+    <message>
+        <source>A Victorian greenhouse filled with exotic plants.</source>
+        <translation>Una serra vittoriana piena di piante esotiche.</translation>
+    </message>
+    <message>
+        <source>A bamboo forest with rays of light shining through.</source>
+        <translation>Una foresta di bambù attraversata da raggi di luce.</translation>
+    </message>
+    <message>
+        <source>A bustling night market lit by hundreds of paper lanterns.</source>
+        <translation>Un vivace mercato notturno illuminato da centinaia di lanterne di carta.</translation>
+    </message>
+    <message>
+        <source>A busy spaceport with ships arriving from distant galaxies.</source>
+        <translation>Un affollato spazioporto con navi in arrivo da galassie lontane.</translation>
+    </message>
+    <message>
+        <source>A canyon carved by a river under a pink sky.</source>
+        <translation>Un canyon scavato da un fiume sotto un cielo rosa.</translation>
+    </message>
+    <message>
+        <source>A cat astronaut floating inside a spaceship.</source>
+        <translation>Un gatto astronauta che fluttua dentro un'astronave.</translation>
+    </message>
+    <message>
+        <source>A cherry blossom path leading to a mountain shrine.</source>
+        <translation>Un sentiero di ciliegi in fiore che porta a un santuario di montagna.</translation>
+    </message>
+    <message>
+        <source>A clockwork city where every building has gears.</source>
+        <translation>Una città a orologeria dove ogni edificio ha ingranaggi.</translation>
+    </message>
+    <message>
+        <source>A colorful coral reef teeming with tropical fish.</source>
+        <translation>Una colorata barriera corallina brulicante di pesci tropicali.</translation>
+    </message>
+    <message>
+        <source>A cozy cabin by a snow-covered mountain.</source>
+        <translation>Una baita accogliente vicino a una montagna innevata.</translation>
+    </message>
+    <message>
+        <source>A cozy kitchen with fresh bread cooling on the table.</source>
+        <translation>Una cucina accogliente con pane fresco che si raffredda sul tavolo.</translation>
+    </message>
+    <message>
+        <source>A cozy library with armchairs and a crackling fireplace.</source>
+        <translation>Una biblioteca accogliente con poltrone e un caminetto scoppiettante.</translation>
+    </message>
+    <message>
+        <source>A cozy reading nook by a rainy window.</source>
+        <translation>Un accogliente angolo lettura vicino a una finestra piovosa.</translation>
+    </message>
+    <message>
+        <source>A crystal cave sparkling with purple and blue gems.</source>
+        <translation>Una grotta di cristallo scintillante di gemme viola e blu.</translation>
+    </message>
+    <message>
+        <source>A cyberpunk alley with holograms and steaming vents.</source>
+        <translation>Un vicolo cyberpunk con ologrammi e grate fumanti.</translation>
+    </message>
+    <message>
+        <source>A desert caravan of camels crossing golden dunes.</source>
+        <translation>Una carovana di cammelli che attraversa dune dorate.</translation>
+    </message>
+    <message>
+        <source>A desert oasis with tall palms under a blazing sunset.</source>
+        <translation>Un'oasi nel deserto con alte palme sotto un tramonto infuocato.</translation>
+    </message>
+    <message>
+        <source>A dragon sleeping on a mountain of gold coins.</source>
+        <translation>Un drago che dorme su una montagna di monete d'oro.</translation>
+    </message>
+    <message>
+        <source>A fairy village built inside giant mushrooms.</source>
+        <translation>Un villaggio di fate costruito dentro funghi giganti.</translation>
+    </message>
+    <message>
+        <source>A family of penguins huddled together in a snowstorm.</source>
+        <translation>Una famiglia di pinguini stretti insieme in una tormenta di neve.</translation>
+    </message>
+    <message>
+        <source>A field of sunflowers stretching toward distant mountains.</source>
+        <translation>Un campo di girasoli che si estende verso montagne lontane.</translation>
+    </message>
+    <message>
+        <source>A field of tulips with a windmill in the background.</source>
+        <translation>Un campo di tulipani con un mulino a vento sullo sfondo.</translation>
+    </message>
+    <message>
+        <source>A fleet of paper boats sailing down a rainy street.</source>
+        <translation>Una flotta di barchette di carta che naviga lungo una strada piovosa.</translation>
+    </message>
+    <message>
+        <source>A floating island with waterfalls spilling into the clouds.</source>
+        <translation>Un'isola fluttuante con cascate che si riversano tra le nuvole.</translation>
+    </message>
+    <message>
+        <source>A floating lantern festival over a calm river.</source>
+        <translation>Una festa di lanterne galleggianti su un fiume calmo.</translation>
+    </message>
+    <message>
+        <source>A foggy pier stretching into a quiet gray sea.</source>
+        <translation>Un molo nebbioso che si protende in un mare grigio e quieto.</translation>
+    </message>
+    <message>
+        <source>A frozen waterfall glittering in the winter sun.</source>
+        <translation>Una cascata ghiacciata che scintilla al sole invernale.</translation>
+    </message>
+    <message>
+        <source>A futuristic city on Mars with domed structures and terraformed landscapes.</source>
+        <translation>Una città futuristica su Marte con strutture a cupola e paesaggi terraformati.</translation>
+    </message>
+    <message>
+        <source>A futuristic cityscape with flying cars and neon lights.</source>
+        <translation>Un paesaggio urbano futuristico con auto volanti e luci al neon.</translation>
+    </message>
+    <message>
+        <source>A futuristic train gliding through a glass tunnel.</source>
+        <translation>Un treno futuristico che scivola in un tunnel di vetro.</translation>
+    </message>
+    <message>
+        <source>A giant tortoise carrying a tiny village on its shell.</source>
+        <translation>Una tartaruga gigante che porta un minuscolo villaggio sul guscio.</translation>
+    </message>
+    <message>
+        <source>A giant tree holding a glowing city in its branches.</source>
+        <translation>Un albero gigante che regge una città luminosa tra i suoi rami.</translation>
+    </message>
+    <message>
+        <source>A glass dome city at the bottom of the ocean.</source>
+        <translation>Una città sotto una cupola di vetro sul fondo dell'oceano.</translation>
+    </message>
+    <message>
+        <source>A glowing jellyfish swarm drifting through a dark ocean.</source>
+        <translation>Uno sciame di meduse luminose alla deriva in un oceano scuro.</translation>
+    </message>
+    <message>
+        <source>A gothic cathedral lit by candles at midnight.</source>
+        <translation>Una cattedrale gotica illuminata da candele a mezzanotte.</translation>
+    </message>
+    <message>
+        <source>A grand ballroom with golden chandeliers and dancers.</source>
+        <translation>Una grande sala da ballo con lampadari dorati e ballerini.</translation>
+    </message>
+    <message>
+        <source>A haunted mansion on a hill during a thunderstorm.</source>
+        <translation>Una villa infestata su una collina durante un temporale.</translation>
+    </message>
+    <message>
+        <source>A herd of wild horses running across an open prairie.</source>
+        <translation>Una mandria di cavalli selvaggi che corre attraverso una prateria aperta.</translation>
+    </message>
+    <message>
+        <source>A hobbit-style home built into a grassy hillside.</source>
+        <translation>Una casa in stile hobbit costruita in un pendio erboso.</translation>
+    </message>
+    <message>
+        <source>A hot air balloon festival over rolling green hills.</source>
+        <translation>Un festival di mongolfiere sopra dolci colline verdi.</translation>
+    </message>
+    <message>
+        <source>A hummingbird sipping nectar from a bright flower.</source>
+        <translation>Un colibrì che sorseggia il nettare da un fiore vivace.</translation>
+    </message>
+    <message>
+        <source>A knight facing a giant stone golem in a ruined city.</source>
+        <translation>Un cavaliere che affronta un gigantesco golem di pietra in una città in rovina.</translation>
+    </message>
+    <message>
+        <source>A lavender field in Provence at golden hour.</source>
+        <translation>Un campo di lavanda in Provenza all'ora d'oro.</translation>
+    </message>
+    <message>
+        <source>A lighthouse standing tall against a stormy ocean.</source>
+        <translation>Un faro che si erge alto contro un oceano in tempesta.</translation>
+    </message>
+    <message>
+        <source>A lively carnival with a Ferris wheel at dusk.</source>
+        <translation>Un vivace luna park con una ruota panoramica al crepuscolo.</translation>
+    </message>
+    <message>
+        <source>A lonely road through a desert under a sky full of stars.</source>
+        <translation>Una strada solitaria nel deserto sotto un cielo pieno di stelle.</translation>
+    </message>
+    <message>
+        <source>A magical potion shop full of glowing bottles.</source>
+        <translation>Un magico negozio di pozioni pieno di bottiglie luminose.</translation>
+    </message>
+    <message>
+        <source>A majestic lion resting on a rock at sunset.</source>
+        <translation>Un leone maestoso che riposa su una roccia al tramonto.</translation>
+    </message>
+    <message>
+        <source>A meadow of wildflowers with butterflies in spring.</source>
+        <translation>Un prato di fiori selvatici con farfalle in primavera.</translation>
+    </message>
+    <message>
+        <source>A medieval village celebrating a harvest festival.</source>
+        <translation>Un villaggio medievale che celebra la festa del raccolto.</translation>
+    </message>
+    <message>
+        <source>A mermaid lagoon hidden behind sea cliffs.</source>
+        <translation>Una laguna delle sirene nascosta dietro scogliere marine.</translation>
+    </message>
+    <message>
+        <source>A mountain lake reflecting snowy peaks at sunrise.</source>
+        <translation>Un lago di montagna che riflette cime innevate all'alba.</translation>
+    </message>
+    <message>
+        <source>A mountain village with terraced rice fields.</source>
+        <translation>Un villaggio di montagna con risaie terrazzate.</translation>
+    </message>
+    <message>
+        <source>A mystical forest with glowing trees under a starry sky.</source>
+        <translation>Una foresta mistica con alberi luminosi sotto un cielo stellato.</translation>
+    </message>
+    <message>
+        <source>A neon-lit arcade from the nineteen eighties.</source>
+        <translation>Una sala giochi illuminata al neon degli anni ottanta.</translation>
+    </message>
+    <message>
+        <source>A panda eating bamboo in a misty mountain forest.</source>
+        <translation>Un panda che mangia bambù in una nebbiosa foresta di montagna.</translation>
+    </message>
+    <message>
+        <source>A peaceful zen monastery surrounded by bamboo.</source>
+        <translation>Un tranquillo monastero zen circondato dal bambù.</translation>
+    </message>
+    <message>
+        <source>A phoenix rising from flames against a dark sky.</source>
+        <translation>Una fenice che risorge dalle fiamme contro un cielo scuro.</translation>
+    </message>
+    <message>
+        <source>A pirate ship battling giant waves under a full moon.</source>
+        <translation>Una nave pirata che lotta contro onde gigantesche sotto la luna piena.</translation>
+    </message>
+    <message>
+        <source>A polar bear and her cub walking across the arctic ice.</source>
+        <translation>Un'orsa polare e il suo cucciolo che camminano sul ghiaccio artico.</translation>
+    </message>
+    <message>
+        <source>A quiet harbor at dawn with fishing boats and seagulls.</source>
+        <translation>Un porto tranquillo all'alba con barche da pesca e gabbiani.</translation>
+    </message>
+    <message>
+        <source>A rainy city street reflecting colorful shop signs.</source>
+        <translation>Una strada piovosa che riflette le insegne colorate dei negozi.</translation>
+    </message>
+    <message>
+        <source>A red fox curled up asleep in a snowy pine forest.</source>
+        <translation>Una volpe rossa acciambellata che dorme in una pineta innevata.</translation>
+    </message>
+    <message>
+        <source>A river winding through a canyon of red rocks.</source>
+        <translation>Un fiume che serpeggia in un canyon di rocce rosse.</translation>
+    </message>
+    <message>
+        <source>A robot gardener tending flowers in a greenhouse.</source>
+        <translation>Un robot giardiniere che cura i fiori in una serra.</translation>
+    </message>
+    <message>
+        <source>A rooftop garden overlooking a sparkling city at night.</source>
+        <translation>Un giardino pensile affacciato su una città scintillante di notte.</translation>
+    </message>
+    <message>
+        <source>A sailboat drifting on a calm sea at twilight.</source>
+        <translation>Una barca a vela alla deriva su un mare calmo al crepuscolo.</translation>
+    </message>
+    <message>
+        <source>A samurai standing in a field of tall grass at dusk.</source>
+        <translation>Un samurai in piedi in un campo d'erba alta al crepuscolo.</translation>
+    </message>
+    <message>
+        <source>A secret underground laboratory where mad scientists conduct forbidden experiments.</source>
+        <translation>Un laboratorio sotterraneo segreto dove scienziati pazzi conducono esperimenti proibiti.</translation>
+    </message>
+    <message>
+        <source>A serene beach with palm trees and crystal-clear water.</source>
+        <translation>Una spiaggia serena con palme e acqua cristallina.</translation>
+    </message>
+    <message>
+        <source>A sleepy village under a blanket of fresh snow.</source>
+        <translation>Un villaggio sonnolento sotto una coltre di neve fresca.</translation>
+    </message>
+    <message>
+        <source>A small cafe on a cobblestone street in Paris.</source>
+        <translation>Un piccolo caffè in una strada acciottolata di Parigi.</translation>
+    </message>
+    <message>
+        <source>A snow leopard prowling along a rocky mountain ridge.</source>
+        <translation>Un leopardo delle nevi che si aggira su una cresta rocciosa.</translation>
+    </message>
+    <message>
+        <source>A snowy mountain cabin glowing with warm light.</source>
+        <translation>Una baita di montagna innevata che risplende di luce calda.</translation>
+    </message>
+    <message>
+        <source>A snowy owl perched on a branch under the northern lights.</source>
+        <translation>Una civetta delle nevi appollaiata su un ramo sotto l'aurora boreale.</translation>
+    </message>
+    <message>
+        <source>A space station orbiting a ringed planet at sunrise.</source>
+        <translation>Una stazione spaziale in orbita attorno a un pianeta con anelli all'alba.</translation>
+    </message>
+    <message>
+        <source>A space whale swimming through a colorful nebula.</source>
+        <translation>Una balena spaziale che nuota in una nebulosa colorata.</translation>
+    </message>
+    <message>
+        <source>A steampunk airship sailing above a city of brass towers.</source>
+        <translation>Un dirigibile steampunk che sorvola una città di torri d'ottone.</translation>
+    </message>
+    <message>
+        <source>A storm of colorful autumn leaves in a city park.</source>
+        <translation>Una tempesta di foglie autunnali colorate in un parco cittadino.</translation>
+    </message>
+    <message>
+        <source>A street musician playing violin in the rain.</source>
+        <translation>Un musicista di strada che suona il violino sotto la pioggia.</translation>
+    </message>
+    <message>
+        <source>A tiny hedgehog wearing a scarf in an autumn forest.</source>
+        <translation>Un minuscolo riccio con la sciarpa in un bosco autunnale.</translation>
+    </message>
+    <message>
+        <source>A train station in the clouds with flying trains.</source>
+        <translation>Una stazione ferroviaria tra le nuvole con treni volanti.</translation>
+    </message>
+    <message>
+        <source>A treehouse village connected by rope bridges.</source>
+        <translation>Un villaggio di case sugli alberi collegate da ponti di corda.</translation>
+    </message>
+    <message>
+        <source>A tropical island seen from above with turquoise water.</source>
+        <translation>Un'isola tropicale vista dall'alto con acqua turchese.</translation>
+    </message>
+    <message>
+        <source>A viking longship sailing through icy fjords.</source>
+        <translation>Una nave vichinga che naviga tra fiordi ghiacciati.</translation>
+    </message>
+    <message>
+        <source>A vintage car parked by a diner on Route 66.</source>
+        <translation>Un'auto d'epoca parcheggiata davanti a una tavola calda sulla Route 66.</translation>
+    </message>
+    <message>
+        <source>A vintage train crossing a stone bridge in autumn.</source>
+        <translation>Un treno d'epoca che attraversa un ponte di pietra in autunno.</translation>
+    </message>
+    <message>
+        <source>A volcano erupting under a starry night sky.</source>
+        <translation>Un vulcano in eruzione sotto un cielo notturno stellato.</translation>
+    </message>
+    <message>
+        <source>A waterfall cascading into a turquoise jungle pool.</source>
+        <translation>Una cascata che si getta in una pozza turchese nella giungla.</translation>
+    </message>
+    <message>
+        <source>A whimsical candy land with lollipop trees and cocoa rivers.</source>
+        <translation>Un bizzarro paese di caramelle con alberi di lecca-lecca e fiumi di cacao.</translation>
+    </message>
+    <message>
+        <source>A wizard's tower with books and magical artifacts.</source>
+        <translation>La torre di un mago con libri e manufatti magici.</translation>
+    </message>
+    <message>
         <source>AI Business Name</source>
         <translation>Nome aziendale IA</translation>
     </message>
@@ -44,8 +416,44 @@
         <translation>Aggiungi caratteri speciali</translation>
     </message>
     <message>
+        <source>An abandoned amusement park overgrown with vines.</source>
+        <translation>Un parco divertimenti abbandonato invaso dai rampicanti.</translation>
+    </message>
+    <message>
         <source>An active internet connection is required to proceed further.</source>
         <translation>Per continuare è necessaria una connessione Internet attiva.</translation>
+    </message>
+    <message>
+        <source>An ancient temple hidden deep in a misty rainforest.</source>
+        <translation>Un antico tempio nascosto nel cuore di una foresta pluviale nebbiosa.</translation>
+    </message>
+    <message>
+        <source>An astronaut planting a flag on an alien planet.</source>
+        <translation>Un astronauta che pianta una bandiera su un pianeta alieno.</translation>
+    </message>
+    <message>
+        <source>An elven city built among giant ancient trees.</source>
+        <translation>Una città elfica costruita tra giganteschi alberi secolari.</translation>
+    </message>
+    <message>
+        <source>An enchanted castle on a hilltop surrounded by mist.</source>
+        <translation>Un castello incantato su una collina avvolta dalla nebbia.</translation>
+    </message>
+    <message>
+        <source>An enchanted forest where the trees sing songs of old.</source>
+        <translation>Una foresta incantata dove gli alberi cantano canzoni antiche.</translation>
+    </message>
+    <message>
+        <source>An old bookstore with towering shelves and a sleeping cat.</source>
+        <translation>Una vecchia libreria con scaffali altissimi e un gatto addormentato.</translation>
+    </message>
+    <message>
+        <source>An underwater kingdom with coral palaces and glowing fish.</source>
+        <translation>Un regno sottomarino con palazzi di corallo e pesci luminosi.</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>Anime</translation>
     </message>
     <message>
         <source>Announcement letter</source>
@@ -136,6 +544,18 @@ e stampare</translation>
     <message>
         <source>Choose your file format</source>
         <translation>Scegli il formato del file</translation>
+    </message>
+    <message>
+        <source>Cinema</source>
+        <translation>Cinema</translation>
+    </message>
+    <message>
+        <source>Cinematic</source>
+        <translation>Cinematografico</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Classico</translation>
     </message>
     <message>
         <source>Close</source>
@@ -374,6 +794,10 @@ con formattazione</translation>
         <translation>Famiglie</translation>
     </message>
     <message>
+        <source>Fantasy Art</source>
+        <translation>Arte fantasy</translation>
+    </message>
+    <message>
         <source>File Saved Successfully.</source>
         <translation>File salvato.</translation>
     </message>
@@ -608,6 +1032,10 @@ e coinvolgenti.</translation>
         <translation>Verbale di riunione</translation>
     </message>
     <message>
+        <source>Minimalist</source>
+        <translation>Minimalista</translation>
+    </message>
+    <message>
         <source>Name Length Preference</source>
         <translation>Lunghezza del nome</translation>
     </message>
@@ -640,6 +1068,10 @@ e coinvolgenti.</translation>
         <translation>Accordo di riservatezza</translation>
     </message>
     <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
         <source>Not Now</source>
         <translation>Non ora</translation>
     </message>
@@ -650,6 +1082,10 @@ e coinvolgenti.</translation>
     <message>
         <source>Offer letter</source>
         <translation>Lettera di assunzione</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>Pittura a olio</translation>
     </message>
     <message>
         <source>Onboarding checklist</source>
@@ -680,8 +1116,20 @@ e coinvolgenti.</translation>
         <translation>Incolla testo</translation>
     </message>
     <message>
+        <source>Pencil Sketch</source>
+        <translation>Schizzo a matita</translation>
+    </message>
+    <message>
         <source>Performance review</source>
         <translation>Valutazione delle prestazioni</translation>
+    </message>
+    <message>
+        <source>Photographic</source>
+        <translation>Fotografico</translation>
+    </message>
+    <message>
+        <source>Pixel Art</source>
+        <translation>Pixel art</translation>
     </message>
     <message>
         <source>Plant Care</source>
@@ -698,6 +1146,10 @@ e coinvolgenti.</translation>
     <message>
         <source>Policy document</source>
         <translation>Documento di policy</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Ritratto</translation>
     </message>
     <message>
         <source>Power of attorney</source>
@@ -894,12 +1346,20 @@ per i social</translation>
         <translation>Leggi ad alta voce</translation>
     </message>
     <message>
+        <source>Square</source>
+        <translation>Quadrato</translation>
+    </message>
+    <message>
         <source>Standard operating procedure</source>
         <translation>Procedura operativa standard</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>Stories</source>
+        <translation>Storie</translation>
     </message>
     <message>
         <source>Study guide</source>
@@ -1014,6 +1474,10 @@ straordinarie all’istante.</translation>
 features and changes.</source>
         <translation>Aggiorna ora per le ultime
 funzioni e novità.</translation>
+    </message>
+    <message>
+        <source>Watercolor</source>
+        <translation>Acquerello</translation>
     </message>
     <message>
         <source>Web Search</source>

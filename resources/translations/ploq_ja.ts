@@ -4,6 +4,378 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>3D Render</source>
+        <translation>3Dレンダリング</translation>
+    </message>
+    <message>
+        <source>A Japanese garden with a koi pond and a wooden bridge.</source>
+        <translation>鯉の池と木の橋がある日本庭園。</translation>
+    </message>
+    <message>
+        <source>A Victorian greenhouse filled with exotic plants.</source>
+        <translation>珍しい植物で満ちたヴィクトリア朝の温室。</translation>
+    </message>
+    <message>
+        <source>A bamboo forest with rays of light shining through.</source>
+        <translation>光の筋が差し込む竹林。</translation>
+    </message>
+    <message>
+        <source>A bustling night market lit by hundreds of paper lanterns.</source>
+        <translation>何百もの紙提灯に照らされたにぎやかな夜市。</translation>
+    </message>
+    <message>
+        <source>A busy spaceport with ships arriving from distant galaxies.</source>
+        <translation>遠い銀河から宇宙船が到着するにぎやかな宇宙港。</translation>
+    </message>
+    <message>
+        <source>A canyon carved by a river under a pink sky.</source>
+        <translation>ピンクの空の下、川が削った峡谷。</translation>
+    </message>
+    <message>
+        <source>A cat astronaut floating inside a spaceship.</source>
+        <translation>宇宙船の中をふわふわ漂う宇宙飛行士の猫。</translation>
+    </message>
+    <message>
+        <source>A cherry blossom path leading to a mountain shrine.</source>
+        <translation>山の神社へと続く桜並木の小道。</translation>
+    </message>
+    <message>
+        <source>A clockwork city where every building has gears.</source>
+        <translation>どの建物にも歯車があるぜんまい仕掛けの街。</translation>
+    </message>
+    <message>
+        <source>A colorful coral reef teeming with tropical fish.</source>
+        <translation>熱帯魚でにぎわう色鮮やかなサンゴ礁。</translation>
+    </message>
+    <message>
+        <source>A cozy cabin by a snow-covered mountain.</source>
+        <translation>雪に覆われた山のそばの居心地のよい小屋。</translation>
+    </message>
+    <message>
+        <source>A cozy kitchen with fresh bread cooling on the table.</source>
+        <translation>焼きたてのパンがテーブルで冷めていく居心地のよい台所。</translation>
+    </message>
+    <message>
+        <source>A cozy library with armchairs and a crackling fireplace.</source>
+        <translation>ひじ掛け椅子とパチパチ燃える暖炉のある居心地のよい書斎。</translation>
+    </message>
+    <message>
+        <source>A cozy reading nook by a rainy window.</source>
+        <translation>雨の窓辺にある居心地のよい読書スペース。</translation>
+    </message>
+    <message>
+        <source>A crystal cave sparkling with purple and blue gems.</source>
+        <translation>紫と青の宝石がきらめくクリスタルの洞窟。</translation>
+    </message>
+    <message>
+        <source>A cyberpunk alley with holograms and steaming vents.</source>
+        <translation>ホログラムと湯気を吐く通気口があるサイバーパンクの路地。</translation>
+    </message>
+    <message>
+        <source>A desert caravan of camels crossing golden dunes.</source>
+        <translation>金色の砂丘を越えるラクダの隊商。</translation>
+    </message>
+    <message>
+        <source>A desert oasis with tall palms under a blazing sunset.</source>
+        <translation>燃えるような夕日の下、背の高いヤシが立つ砂漠のオアシス。</translation>
+    </message>
+    <message>
+        <source>A dragon sleeping on a mountain of gold coins.</source>
+        <translation>金貨の山の上で眠るドラゴン。</translation>
+    </message>
+    <message>
+        <source>A fairy village built inside giant mushrooms.</source>
+        <translation>巨大なキノコの中に作られた妖精の村。</translation>
+    </message>
+    <message>
+        <source>A family of penguins huddled together in a snowstorm.</source>
+        <translation>吹雪の中で身を寄せ合うペンギンの家族。</translation>
+    </message>
+    <message>
+        <source>A field of sunflowers stretching toward distant mountains.</source>
+        <translation>遠くの山々まで広がるひまわり畑。</translation>
+    </message>
+    <message>
+        <source>A field of tulips with a windmill in the background.</source>
+        <translation>風車を背景にしたチューリップ畑。</translation>
+    </message>
+    <message>
+        <source>A fleet of paper boats sailing down a rainy street.</source>
+        <translation>雨の通りを流れていく紙の船の船団。</translation>
+    </message>
+    <message>
+        <source>A floating island with waterfalls spilling into the clouds.</source>
+        <translation>雲の中へ滝が流れ落ちる浮島。</translation>
+    </message>
+    <message>
+        <source>A floating lantern festival over a calm river.</source>
+        <translation>穏やかな川に浮かぶ灯籠流しの祭り。</translation>
+    </message>
+    <message>
+        <source>A foggy pier stretching into a quiet gray sea.</source>
+        <translation>静かな灰色の海へと伸びる霧の桟橋。</translation>
+    </message>
+    <message>
+        <source>A frozen waterfall glittering in the winter sun.</source>
+        <translation>冬の日差しにきらめく凍った滝。</translation>
+    </message>
+    <message>
+        <source>A futuristic city on Mars with domed structures and terraformed landscapes.</source>
+        <translation>ドーム型の建物と地球化された大地が広がる火星の未来都市。</translation>
+    </message>
+    <message>
+        <source>A futuristic cityscape with flying cars and neon lights.</source>
+        <translation>空飛ぶ車とネオンが輝く未来都市の風景。</translation>
+    </message>
+    <message>
+        <source>A futuristic train gliding through a glass tunnel.</source>
+        <translation>ガラスのトンネルを滑るように走る未来の列車。</translation>
+    </message>
+    <message>
+        <source>A giant tortoise carrying a tiny village on its shell.</source>
+        <translation>甲羅の上に小さな村を乗せた巨大な亀。</translation>
+    </message>
+    <message>
+        <source>A giant tree holding a glowing city in its branches.</source>
+        <translation>枝の中に光り輝く街を抱く巨大な木。</translation>
+    </message>
+    <message>
+        <source>A glass dome city at the bottom of the ocean.</source>
+        <translation>海の底にあるガラスのドームの街。</translation>
+    </message>
+    <message>
+        <source>A glowing jellyfish swarm drifting through a dark ocean.</source>
+        <translation>暗い海を漂う光るクラゲの群れ。</translation>
+    </message>
+    <message>
+        <source>A gothic cathedral lit by candles at midnight.</source>
+        <translation>真夜中にろうそくが灯るゴシック様式の大聖堂。</translation>
+    </message>
+    <message>
+        <source>A grand ballroom with golden chandeliers and dancers.</source>
+        <translation>金色のシャンデリアと踊る人々がいる豪華な舞踏室。</translation>
+    </message>
+    <message>
+        <source>A haunted mansion on a hill during a thunderstorm.</source>
+        <translation>雷雨の中、丘の上に建つ幽霊屋敷。</translation>
+    </message>
+    <message>
+        <source>A herd of wild horses running across an open prairie.</source>
+        <translation>広大な草原を駆け抜ける野生馬の群れ。</translation>
+    </message>
+    <message>
+        <source>A hobbit-style home built into a grassy hillside.</source>
+        <translation>草の生えた丘の斜面に造られたホビット風の家。</translation>
+    </message>
+    <message>
+        <source>A hot air balloon festival over rolling green hills.</source>
+        <translation>なだらかな緑の丘の上の熱気球フェスティバル。</translation>
+    </message>
+    <message>
+        <source>A hummingbird sipping nectar from a bright flower.</source>
+        <translation>鮮やかな花の蜜を吸うハチドリ。</translation>
+    </message>
+    <message>
+        <source>A knight facing a giant stone golem in a ruined city.</source>
+        <translation>廃墟の街で巨大な石のゴーレムに立ち向かう騎士。</translation>
+    </message>
+    <message>
+        <source>A lavender field in Provence at golden hour.</source>
+        <translation>夕暮れの黄金色に染まるプロヴァンスのラベンダー畑。</translation>
+    </message>
+    <message>
+        <source>A lighthouse standing tall against a stormy ocean.</source>
+        <translation>荒れ狂う海に向かってそびえ立つ灯台。</translation>
+    </message>
+    <message>
+        <source>A lively carnival with a Ferris wheel at dusk.</source>
+        <translation>夕暮れの観覧車がある賑やかなカーニバル。</translation>
+    </message>
+    <message>
+        <source>A lonely road through a desert under a sky full of stars.</source>
+        <translation>満天の星の下、砂漠を貫く寂しい一本道。</translation>
+    </message>
+    <message>
+        <source>A magical potion shop full of glowing bottles.</source>
+        <translation>光る瓶でいっぱいの魔法の薬屋。</translation>
+    </message>
+    <message>
+        <source>A majestic lion resting on a rock at sunset.</source>
+        <translation>夕暮れの岩の上で休む堂々としたライオン。</translation>
+    </message>
+    <message>
+        <source>A meadow of wildflowers with butterflies in spring.</source>
+        <translation>春の蝶が舞う野の花の草原。</translation>
+    </message>
+    <message>
+        <source>A medieval village celebrating a harvest festival.</source>
+        <translation>収穫祭を祝う中世の村。</translation>
+    </message>
+    <message>
+        <source>A mermaid lagoon hidden behind sea cliffs.</source>
+        <translation>海の断崖の陰に隠れた人魚の入り江。</translation>
+    </message>
+    <message>
+        <source>A mountain lake reflecting snowy peaks at sunrise.</source>
+        <translation>朝日に雪山を映す山上の湖。</translation>
+    </message>
+    <message>
+        <source>A mountain village with terraced rice fields.</source>
+        <translation>棚田が広がる山あいの村。</translation>
+    </message>
+    <message>
+        <source>A mystical forest with glowing trees under a starry sky.</source>
+        <translation>星空の下で木々が輝く神秘的な森。</translation>
+    </message>
+    <message>
+        <source>A neon-lit arcade from the nineteen eighties.</source>
+        <translation>ネオンが輝く一九八〇年代のゲームセンター。</translation>
+    </message>
+    <message>
+        <source>A panda eating bamboo in a misty mountain forest.</source>
+        <translation>霧深い山の森で竹を食べるパンダ。</translation>
+    </message>
+    <message>
+        <source>A peaceful zen monastery surrounded by bamboo.</source>
+        <translation>竹林に囲まれた静かな禅寺。</translation>
+    </message>
+    <message>
+        <source>A phoenix rising from flames against a dark sky.</source>
+        <translation>暗い空を背に炎から蘇る不死鳥。</translation>
+    </message>
+    <message>
+        <source>A pirate ship battling giant waves under a full moon.</source>
+        <translation>満月の下、巨大な波と戦う海賊船。</translation>
+    </message>
+    <message>
+        <source>A polar bear and her cub walking across the arctic ice.</source>
+        <translation>北極の氷の上を歩くホッキョクグマの親子。</translation>
+    </message>
+    <message>
+        <source>A quiet harbor at dawn with fishing boats and seagulls.</source>
+        <translation>漁船とカモメが集まる夜明けの静かな港。</translation>
+    </message>
+    <message>
+        <source>A rainy city street reflecting colorful shop signs.</source>
+        <translation>色とりどりの看板が映る雨の街角。</translation>
+    </message>
+    <message>
+        <source>A red fox curled up asleep in a snowy pine forest.</source>
+        <translation>雪の松林で丸くなって眠るアカギツネ。</translation>
+    </message>
+    <message>
+        <source>A river winding through a canyon of red rocks.</source>
+        <translation>赤い岩の峡谷を縫うように流れる川。</translation>
+    </message>
+    <message>
+        <source>A robot gardener tending flowers in a greenhouse.</source>
+        <translation>温室で花の世話をするロボットの庭師。</translation>
+    </message>
+    <message>
+        <source>A rooftop garden overlooking a sparkling city at night.</source>
+        <translation>夜にきらめく街を見下ろす屋上庭園。</translation>
+    </message>
+    <message>
+        <source>A sailboat drifting on a calm sea at twilight.</source>
+        <translation>夕暮れの穏やかな海を漂うヨット。</translation>
+    </message>
+    <message>
+        <source>A samurai standing in a field of tall grass at dusk.</source>
+        <translation>夕暮れの高い草原に立つ侍。</translation>
+    </message>
+    <message>
+        <source>A secret underground laboratory where mad scientists conduct forbidden experiments.</source>
+        <translation>マッドサイエンティストが禁断の実験を行う秘密の地下研究所。</translation>
+    </message>
+    <message>
+        <source>A serene beach with palm trees and crystal-clear water.</source>
+        <translation>ヤシの木と透き通った海のある穏やかなビーチ。</translation>
+    </message>
+    <message>
+        <source>A sleepy village under a blanket of fresh snow.</source>
+        <translation>新雪に包まれた眠ったような村。</translation>
+    </message>
+    <message>
+        <source>A small cafe on a cobblestone street in Paris.</source>
+        <translation>パリの石畳の通りにある小さなカフェ。</translation>
+    </message>
+    <message>
+        <source>A snow leopard prowling along a rocky mountain ridge.</source>
+        <translation>岩だらけの尾根を歩き回るユキヒョウ。</translation>
+    </message>
+    <message>
+        <source>A snowy mountain cabin glowing with warm light.</source>
+        <translation>暖かな光に包まれた雪山の小屋。</translation>
+    </message>
+    <message>
+        <source>A snowy owl perched on a branch under the northern lights.</source>
+        <translation>オーロラの下、枝にとまるシロフクロウ。</translation>
+    </message>
+    <message>
+        <source>A space station orbiting a ringed planet at sunrise.</source>
+        <translation>夜明けに環のある惑星を周回する宇宙ステーション。</translation>
+    </message>
+    <message>
+        <source>A space whale swimming through a colorful nebula.</source>
+        <translation>色とりどりの星雲を泳ぐ宇宙クジラ。</translation>
+    </message>
+    <message>
+        <source>A steampunk airship sailing above a city of brass towers.</source>
+        <translation>真鍮の塔が並ぶ街の上を進むスチームパンクの飛行船。</translation>
+    </message>
+    <message>
+        <source>A storm of colorful autumn leaves in a city park.</source>
+        <translation>街の公園に舞う色とりどりの落ち葉の嵐。</translation>
+    </message>
+    <message>
+        <source>A street musician playing violin in the rain.</source>
+        <translation>雨の中でバイオリンを弾く路上ミュージシャン。</translation>
+    </message>
+    <message>
+        <source>A tiny hedgehog wearing a scarf in an autumn forest.</source>
+        <translation>秋の森でマフラーを巻いた小さなハリネズミ。</translation>
+    </message>
+    <message>
+        <source>A train station in the clouds with flying trains.</source>
+        <translation>空飛ぶ列車が発着する雲の上の駅。</translation>
+    </message>
+    <message>
+        <source>A treehouse village connected by rope bridges.</source>
+        <translation>吊り橋でつながったツリーハウスの村。</translation>
+    </message>
+    <message>
+        <source>A tropical island seen from above with turquoise water.</source>
+        <translation>上空から見たターコイズ色の海に浮かぶ南国の島。</translation>
+    </message>
+    <message>
+        <source>A viking longship sailing through icy fjords.</source>
+        <translation>氷のフィヨルドを進むヴァイキングのロングシップ。</translation>
+    </message>
+    <message>
+        <source>A vintage car parked by a diner on Route 66.</source>
+        <translation>ルート66のダイナーの前に停まるクラシックカー。</translation>
+    </message>
+    <message>
+        <source>A vintage train crossing a stone bridge in autumn.</source>
+        <translation>秋の石橋を渡るクラシックな列車。</translation>
+    </message>
+    <message>
+        <source>A volcano erupting under a starry night sky.</source>
+        <translation>星空の夜に噴火する火山。</translation>
+    </message>
+    <message>
+        <source>A waterfall cascading into a turquoise jungle pool.</source>
+        <translation>ジャングルのターコイズ色の池に流れ落ちる滝。</translation>
+    </message>
+    <message>
+        <source>A whimsical candy land with lollipop trees and cocoa rivers.</source>
+        <translation>ペロペロキャンディの木とココアの川がある不思議なお菓子の国。</translation>
+    </message>
+    <message>
+        <source>A wizard's tower with books and magical artifacts.</source>
+        <translation>本と魔法の道具が並ぶ魔法使いの塔。</translation>
+    </message>
+    <message>
         <source>AI Business Name</source>
         <translation>AIビジネス名</translation>
     </message>
@@ -44,8 +416,44 @@
         <translation>記号を追加</translation>
     </message>
     <message>
+        <source>An abandoned amusement park overgrown with vines.</source>
+        <translation>つるに覆われた廃墟の遊園地。</translation>
+    </message>
+    <message>
         <source>An active internet connection is required to proceed further.</source>
         <translation>続行するにはインターネット接続が必要です。</translation>
+    </message>
+    <message>
+        <source>An ancient temple hidden deep in a misty rainforest.</source>
+        <translation>霧深い熱帯雨林の奥に隠された古代の神殿。</translation>
+    </message>
+    <message>
+        <source>An astronaut planting a flag on an alien planet.</source>
+        <translation>異星の惑星に旗を立てる宇宙飛行士。</translation>
+    </message>
+    <message>
+        <source>An elven city built among giant ancient trees.</source>
+        <translation>巨大な古木の間に築かれたエルフの都。</translation>
+    </message>
+    <message>
+        <source>An enchanted castle on a hilltop surrounded by mist.</source>
+        <translation>霧に包まれた丘の上の魔法の城。</translation>
+    </message>
+    <message>
+        <source>An enchanted forest where the trees sing songs of old.</source>
+        <translation>木々がいにしえの歌を歌う魔法の森。</translation>
+    </message>
+    <message>
+        <source>An old bookstore with towering shelves and a sleeping cat.</source>
+        <translation>天井まで届く本棚と眠る猫がいる古書店。</translation>
+    </message>
+    <message>
+        <source>An underwater kingdom with coral palaces and glowing fish.</source>
+        <translation>珊瑚の宮殿と光る魚が住む海底王国。</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>アニメ</translation>
     </message>
     <message>
         <source>Announcement letter</source>
@@ -136,6 +544,18 @@ and printing</source>
     <message>
         <source>Choose your file format</source>
         <translation>ファイル形式を選択</translation>
+    </message>
+    <message>
+        <source>Cinema</source>
+        <translation>シネマ</translation>
+    </message>
+    <message>
+        <source>Cinematic</source>
+        <translation>シネマティック</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>クラシック</translation>
     </message>
     <message>
         <source>Close</source>
@@ -374,6 +794,10 @@ with formatting</source>
         <translation>家族</translation>
     </message>
     <message>
+        <source>Fantasy Art</source>
+        <translation>ファンタジーアート</translation>
+    </message>
+    <message>
         <source>File Saved Successfully.</source>
         <translation>ファイルを保存しました。</translation>
     </message>
@@ -608,6 +1032,10 @@ engaging.</source>
         <translation>議事録</translation>
     </message>
     <message>
+        <source>Minimalist</source>
+        <translation>ミニマル</translation>
+    </message>
+    <message>
         <source>Name Length Preference</source>
         <translation>名前の長さ</translation>
     </message>
@@ -640,6 +1068,10 @@ engaging.</source>
         <translation>秘密保持契約書</translation>
     </message>
     <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
         <source>Not Now</source>
         <translation>後で</translation>
     </message>
@@ -650,6 +1082,10 @@ engaging.</source>
     <message>
         <source>Offer letter</source>
         <translation>内定通知書</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>油絵</translation>
     </message>
     <message>
         <source>Onboarding checklist</source>
@@ -680,8 +1116,20 @@ engaging.</source>
         <translation>テキストを貼り付け</translation>
     </message>
     <message>
+        <source>Pencil Sketch</source>
+        <translation>鉛筆スケッチ</translation>
+    </message>
+    <message>
         <source>Performance review</source>
         <translation>人事評価</translation>
+    </message>
+    <message>
+        <source>Photographic</source>
+        <translation>写真風</translation>
+    </message>
+    <message>
+        <source>Pixel Art</source>
+        <translation>ピクセルアート</translation>
     </message>
     <message>
         <source>Plant Care</source>
@@ -698,6 +1146,10 @@ engaging.</source>
     <message>
         <source>Policy document</source>
         <translation>社内規程</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>縦長</translation>
     </message>
     <message>
         <source>Power of attorney</source>
@@ -894,12 +1346,20 @@ Caption Generator</source>
         <translation>読み上げ</translation>
     </message>
     <message>
+        <source>Square</source>
+        <translation>正方形</translation>
+    </message>
+    <message>
         <source>Standard operating procedure</source>
         <translation>標準作業手順書</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>停止</translation>
+    </message>
+    <message>
+        <source>Stories</source>
+        <translation>ストーリーズ</translation>
     </message>
     <message>
         <source>Study guide</source>
@@ -1014,6 +1474,10 @@ instantly.</source>
 features and changes.</source>
         <translation>今すぐアップデートして最新の
 機能と変更をお楽しみください。</translation>
+    </message>
+    <message>
+        <source>Watercolor</source>
+        <translation>水彩</translation>
     </message>
     <message>
         <source>Web Search</source>

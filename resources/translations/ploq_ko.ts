@@ -4,6 +4,378 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>3D Render</source>
+        <translation>3D 렌더링</translation>
+    </message>
+    <message>
+        <source>A Japanese garden with a koi pond and a wooden bridge.</source>
+        <translation>잉어 연못과 나무다리가 있는 일본식 정원.</translation>
+    </message>
+    <message>
+        <source>A Victorian greenhouse filled with exotic plants.</source>
+        <translation>이국적인 식물로 가득한 빅토리아풍 온실.</translation>
+    </message>
+    <message>
+        <source>A bamboo forest with rays of light shining through.</source>
+        <translation>빛줄기가 스며드는 대나무 숲.</translation>
+    </message>
+    <message>
+        <source>A bustling night market lit by hundreds of paper lanterns.</source>
+        <translation>수백 개의 종이 등불이 밝히는 북적이는 야시장.</translation>
+    </message>
+    <message>
+        <source>A busy spaceport with ships arriving from distant galaxies.</source>
+        <translation>먼 은하에서 우주선이 도착하는 분주한 우주 항구.</translation>
+    </message>
+    <message>
+        <source>A canyon carved by a river under a pink sky.</source>
+        <translation>분홍빛 하늘 아래 강이 깎아 만든 협곡.</translation>
+    </message>
+    <message>
+        <source>A cat astronaut floating inside a spaceship.</source>
+        <translation>우주선 안을 떠다니는 우주비행사 고양이.</translation>
+    </message>
+    <message>
+        <source>A cherry blossom path leading to a mountain shrine.</source>
+        <translation>산속 신사로 이어지는 벚꽃길.</translation>
+    </message>
+    <message>
+        <source>A clockwork city where every building has gears.</source>
+        <translation>모든 건물에 톱니바퀴가 달린 태엽 도시.</translation>
+    </message>
+    <message>
+        <source>A colorful coral reef teeming with tropical fish.</source>
+        <translation>열대어로 가득한 알록달록한 산호초.</translation>
+    </message>
+    <message>
+        <source>A cozy cabin by a snow-covered mountain.</source>
+        <translation>눈 덮인 산 옆의 아늑한 오두막.</translation>
+    </message>
+    <message>
+        <source>A cozy kitchen with fresh bread cooling on the table.</source>
+        <translation>갓 구운 빵이 식탁에서 식어 가는 아늑한 부엌.</translation>
+    </message>
+    <message>
+        <source>A cozy library with armchairs and a crackling fireplace.</source>
+        <translation>안락의자와 타닥거리는 벽난로가 있는 아늑한 서재.</translation>
+    </message>
+    <message>
+        <source>A cozy reading nook by a rainy window.</source>
+        <translation>비 오는 창가의 아늑한 독서 공간.</translation>
+    </message>
+    <message>
+        <source>A crystal cave sparkling with purple and blue gems.</source>
+        <translation>보라색과 파란색 보석이 반짝이는 수정 동굴.</translation>
+    </message>
+    <message>
+        <source>A cyberpunk alley with holograms and steaming vents.</source>
+        <translation>홀로그램과 김이 피어오르는 환풍구가 있는 사이버펑크 골목.</translation>
+    </message>
+    <message>
+        <source>A desert caravan of camels crossing golden dunes.</source>
+        <translation>황금빛 모래 언덕을 건너는 낙타 대상.</translation>
+    </message>
+    <message>
+        <source>A desert oasis with tall palms under a blazing sunset.</source>
+        <translation>타오르는 석양 아래 키 큰 야자수가 있는 사막의 오아시스.</translation>
+    </message>
+    <message>
+        <source>A dragon sleeping on a mountain of gold coins.</source>
+        <translation>금화 더미 위에서 잠든 용.</translation>
+    </message>
+    <message>
+        <source>A fairy village built inside giant mushrooms.</source>
+        <translation>거대한 버섯 안에 지어진 요정 마을.</translation>
+    </message>
+    <message>
+        <source>A family of penguins huddled together in a snowstorm.</source>
+        <translation>눈보라 속에서 옹기종기 모인 펭귄 가족.</translation>
+    </message>
+    <message>
+        <source>A field of sunflowers stretching toward distant mountains.</source>
+        <translation>먼 산까지 펼쳐진 해바라기 밭.</translation>
+    </message>
+    <message>
+        <source>A field of tulips with a windmill in the background.</source>
+        <translation>풍차가 배경에 있는 튤립 밭.</translation>
+    </message>
+    <message>
+        <source>A fleet of paper boats sailing down a rainy street.</source>
+        <translation>비 오는 거리를 따라 떠가는 종이배 선단.</translation>
+    </message>
+    <message>
+        <source>A floating island with waterfalls spilling into the clouds.</source>
+        <translation>구름 속으로 폭포가 쏟아지는 떠 있는 섬.</translation>
+    </message>
+    <message>
+        <source>A floating lantern festival over a calm river.</source>
+        <translation>잔잔한 강 위에 등불이 떠다니는 축제.</translation>
+    </message>
+    <message>
+        <source>A foggy pier stretching into a quiet gray sea.</source>
+        <translation>고요한 회색 바다로 뻗어 있는 안개 낀 부두.</translation>
+    </message>
+    <message>
+        <source>A frozen waterfall glittering in the winter sun.</source>
+        <translation>겨울 햇살에 반짝이는 얼어붙은 폭포.</translation>
+    </message>
+    <message>
+        <source>A futuristic city on Mars with domed structures and terraformed landscapes.</source>
+        <translation>돔 구조물과 테라포밍된 풍경이 있는 화성의 미래 도시.</translation>
+    </message>
+    <message>
+        <source>A futuristic cityscape with flying cars and neon lights.</source>
+        <translation>하늘을 나는 자동차와 네온 불빛이 있는 미래 도시 풍경.</translation>
+    </message>
+    <message>
+        <source>A futuristic train gliding through a glass tunnel.</source>
+        <translation>유리 터널 속을 미끄러지듯 달리는 미래형 열차.</translation>
+    </message>
+    <message>
+        <source>A giant tortoise carrying a tiny village on its shell.</source>
+        <translation>등딱지 위에 작은 마을을 태운 거대한 거북.</translation>
+    </message>
+    <message>
+        <source>A giant tree holding a glowing city in its branches.</source>
+        <translation>가지 사이에 빛나는 도시를 품은 거대한 나무.</translation>
+    </message>
+    <message>
+        <source>A glass dome city at the bottom of the ocean.</source>
+        <translation>바다 밑바닥의 유리 돔 도시.</translation>
+    </message>
+    <message>
+        <source>A glowing jellyfish swarm drifting through a dark ocean.</source>
+        <translation>어두운 바다를 떠다니는 빛나는 해파리 떼.</translation>
+    </message>
+    <message>
+        <source>A gothic cathedral lit by candles at midnight.</source>
+        <translation>자정에 촛불로 밝혀진 고딕 대성당.</translation>
+    </message>
+    <message>
+        <source>A grand ballroom with golden chandeliers and dancers.</source>
+        <translation>황금 샹들리에와 춤추는 사람들이 있는 웅장한 무도회장.</translation>
+    </message>
+    <message>
+        <source>A haunted mansion on a hill during a thunderstorm.</source>
+        <translation>뇌우가 치는 언덕 위의 귀신 들린 저택.</translation>
+    </message>
+    <message>
+        <source>A herd of wild horses running across an open prairie.</source>
+        <translation>탁 트인 초원을 가로질러 달리는 야생마 무리.</translation>
+    </message>
+    <message>
+        <source>A hobbit-style home built into a grassy hillside.</source>
+        <translation>풀이 무성한 언덕에 지어진 호빗풍 집.</translation>
+    </message>
+    <message>
+        <source>A hot air balloon festival over rolling green hills.</source>
+        <translation>완만한 초록 언덕 위의 열기구 축제.</translation>
+    </message>
+    <message>
+        <source>A hummingbird sipping nectar from a bright flower.</source>
+        <translation>화사한 꽃에서 꿀을 빠는 벌새.</translation>
+    </message>
+    <message>
+        <source>A knight facing a giant stone golem in a ruined city.</source>
+        <translation>폐허가 된 도시에서 거대한 돌 골렘과 맞서는 기사.</translation>
+    </message>
+    <message>
+        <source>A lavender field in Provence at golden hour.</source>
+        <translation>황금빛 시간대의 프로방스 라벤더 밭.</translation>
+    </message>
+    <message>
+        <source>A lighthouse standing tall against a stormy ocean.</source>
+        <translation>폭풍우 치는 바다 앞에 우뚝 선 등대.</translation>
+    </message>
+    <message>
+        <source>A lively carnival with a Ferris wheel at dusk.</source>
+        <translation>해 질 녘 대관람차가 있는 활기찬 축제.</translation>
+    </message>
+    <message>
+        <source>A lonely road through a desert under a sky full of stars.</source>
+        <translation>별이 가득한 하늘 아래 사막을 가로지르는 외로운 길.</translation>
+    </message>
+    <message>
+        <source>A magical potion shop full of glowing bottles.</source>
+        <translation>빛나는 병들로 가득한 마법 물약 가게.</translation>
+    </message>
+    <message>
+        <source>A majestic lion resting on a rock at sunset.</source>
+        <translation>해 질 녘 바위 위에서 쉬는 위풍당당한 사자.</translation>
+    </message>
+    <message>
+        <source>A meadow of wildflowers with butterflies in spring.</source>
+        <translation>봄날 나비가 날아다니는 야생화 초원.</translation>
+    </message>
+    <message>
+        <source>A medieval village celebrating a harvest festival.</source>
+        <translation>추수 축제를 즐기는 중세 마을.</translation>
+    </message>
+    <message>
+        <source>A mermaid lagoon hidden behind sea cliffs.</source>
+        <translation>바다 절벽 뒤에 숨겨진 인어의 석호.</translation>
+    </message>
+    <message>
+        <source>A mountain lake reflecting snowy peaks at sunrise.</source>
+        <translation>해돋이에 설산을 비추는 산속 호수.</translation>
+    </message>
+    <message>
+        <source>A mountain village with terraced rice fields.</source>
+        <translation>계단식 논이 펼쳐진 산골 마을.</translation>
+    </message>
+    <message>
+        <source>A mystical forest with glowing trees under a starry sky.</source>
+        <translation>별이 빛나는 하늘 아래 빛나는 나무들이 있는 신비로운 숲.</translation>
+    </message>
+    <message>
+        <source>A neon-lit arcade from the nineteen eighties.</source>
+        <translation>1980년대의 네온 불빛 오락실.</translation>
+    </message>
+    <message>
+        <source>A panda eating bamboo in a misty mountain forest.</source>
+        <translation>안개 낀 산림에서 대나무를 먹는 판다.</translation>
+    </message>
+    <message>
+        <source>A peaceful zen monastery surrounded by bamboo.</source>
+        <translation>대나무로 둘러싸인 평화로운 선 수도원.</translation>
+    </message>
+    <message>
+        <source>A phoenix rising from flames against a dark sky.</source>
+        <translation>어두운 하늘을 배경으로 불길 속에서 솟아오르는 불사조.</translation>
+    </message>
+    <message>
+        <source>A pirate ship battling giant waves under a full moon.</source>
+        <translation>보름달 아래 거대한 파도와 싸우는 해적선.</translation>
+    </message>
+    <message>
+        <source>A polar bear and her cub walking across the arctic ice.</source>
+        <translation>북극의 얼음 위를 걷는 북극곰과 새끼.</translation>
+    </message>
+    <message>
+        <source>A quiet harbor at dawn with fishing boats and seagulls.</source>
+        <translation>어선과 갈매기가 있는 새벽의 조용한 항구.</translation>
+    </message>
+    <message>
+        <source>A rainy city street reflecting colorful shop signs.</source>
+        <translation>알록달록한 간판이 비치는 비 오는 도시의 거리.</translation>
+    </message>
+    <message>
+        <source>A red fox curled up asleep in a snowy pine forest.</source>
+        <translation>눈 덮인 소나무 숲에서 몸을 웅크리고 잠든 붉은 여우.</translation>
+    </message>
+    <message>
+        <source>A river winding through a canyon of red rocks.</source>
+        <translation>붉은 바위 협곡 사이를 굽이쳐 흐르는 강.</translation>
+    </message>
+    <message>
+        <source>A robot gardener tending flowers in a greenhouse.</source>
+        <translation>온실에서 꽃을 가꾸는 로봇 정원사.</translation>
+    </message>
+    <message>
+        <source>A rooftop garden overlooking a sparkling city at night.</source>
+        <translation>밤에 반짝이는 도시가 내려다보이는 옥상 정원.</translation>
+    </message>
+    <message>
+        <source>A sailboat drifting on a calm sea at twilight.</source>
+        <translation>해 질 녘 잔잔한 바다 위를 떠가는 돛단배.</translation>
+    </message>
+    <message>
+        <source>A samurai standing in a field of tall grass at dusk.</source>
+        <translation>해 질 녘 키 큰 풀밭에 서 있는 사무라이.</translation>
+    </message>
+    <message>
+        <source>A secret underground laboratory where mad scientists conduct forbidden experiments.</source>
+        <translation>미친 과학자들이 금지된 실험을 하는 비밀 지하 연구소.</translation>
+    </message>
+    <message>
+        <source>A serene beach with palm trees and crystal-clear water.</source>
+        <translation>야자수와 맑은 물이 있는 고요한 해변.</translation>
+    </message>
+    <message>
+        <source>A sleepy village under a blanket of fresh snow.</source>
+        <translation>갓 내린 눈에 덮인 고요한 마을.</translation>
+    </message>
+    <message>
+        <source>A small cafe on a cobblestone street in Paris.</source>
+        <translation>파리의 자갈길에 있는 작은 카페.</translation>
+    </message>
+    <message>
+        <source>A snow leopard prowling along a rocky mountain ridge.</source>
+        <translation>바위투성이 산등성이를 배회하는 눈표범.</translation>
+    </message>
+    <message>
+        <source>A snowy mountain cabin glowing with warm light.</source>
+        <translation>따뜻한 불빛이 새어 나오는 눈 덮인 산장.</translation>
+    </message>
+    <message>
+        <source>A snowy owl perched on a branch under the northern lights.</source>
+        <translation>오로라 아래 나뭇가지에 앉은 흰올빼미.</translation>
+    </message>
+    <message>
+        <source>A space station orbiting a ringed planet at sunrise.</source>
+        <translation>해 뜰 무렵 고리가 있는 행성을 도는 우주 정거장.</translation>
+    </message>
+    <message>
+        <source>A space whale swimming through a colorful nebula.</source>
+        <translation>알록달록한 성운 속을 헤엄치는 우주 고래.</translation>
+    </message>
+    <message>
+        <source>A steampunk airship sailing above a city of brass towers.</source>
+        <translation>황동 탑들의 도시 위를 항해하는 스팀펑크 비행선.</translation>
+    </message>
+    <message>
+        <source>A storm of colorful autumn leaves in a city park.</source>
+        <translation>도시 공원에 휘날리는 알록달록한 가을 낙엽.</translation>
+    </message>
+    <message>
+        <source>A street musician playing violin in the rain.</source>
+        <translation>빗속에서 바이올린을 연주하는 거리의 악사.</translation>
+    </message>
+    <message>
+        <source>A tiny hedgehog wearing a scarf in an autumn forest.</source>
+        <translation>가을 숲에서 목도리를 두른 작은 고슴도치.</translation>
+    </message>
+    <message>
+        <source>A train station in the clouds with flying trains.</source>
+        <translation>하늘을 나는 기차가 오가는 구름 속 기차역.</translation>
+    </message>
+    <message>
+        <source>A treehouse village connected by rope bridges.</source>
+        <translation>밧줄 다리로 이어진 나무 위 집 마을.</translation>
+    </message>
+    <message>
+        <source>A tropical island seen from above with turquoise water.</source>
+        <translation>위에서 내려다본 청록빛 바다의 열대 섬.</translation>
+    </message>
+    <message>
+        <source>A viking longship sailing through icy fjords.</source>
+        <translation>얼음 피오르를 항해하는 바이킹 롱십.</translation>
+    </message>
+    <message>
+        <source>A vintage car parked by a diner on Route 66.</source>
+        <translation>66번 국도 식당 옆에 세워진 클래식 자동차.</translation>
+    </message>
+    <message>
+        <source>A vintage train crossing a stone bridge in autumn.</source>
+        <translation>가을에 돌다리를 건너는 옛 기차.</translation>
+    </message>
+    <message>
+        <source>A volcano erupting under a starry night sky.</source>
+        <translation>별이 빛나는 밤하늘 아래 분출하는 화산.</translation>
+    </message>
+    <message>
+        <source>A waterfall cascading into a turquoise jungle pool.</source>
+        <translation>정글의 청록빛 웅덩이로 쏟아지는 폭포.</translation>
+    </message>
+    <message>
+        <source>A whimsical candy land with lollipop trees and cocoa rivers.</source>
+        <translation>막대사탕 나무와 코코아 강이 있는 환상적인 사탕 나라.</translation>
+    </message>
+    <message>
+        <source>A wizard's tower with books and magical artifacts.</source>
+        <translation>책과 마법 유물로 가득한 마법사의 탑.</translation>
+    </message>
+    <message>
         <source>AI Business Name</source>
         <translation>AI 비즈니스 이름</translation>
     </message>
@@ -44,8 +416,44 @@
         <translation>특수 문자 추가</translation>
     </message>
     <message>
+        <source>An abandoned amusement park overgrown with vines.</source>
+        <translation>덩굴로 뒤덮인 버려진 놀이공원.</translation>
+    </message>
+    <message>
         <source>An active internet connection is required to proceed further.</source>
         <translation>계속하려면 인터넷에 연결되어 있어야 합니다.</translation>
+    </message>
+    <message>
+        <source>An ancient temple hidden deep in a misty rainforest.</source>
+        <translation>안개 낀 열대우림 깊숙이 숨겨진 고대 사원.</translation>
+    </message>
+    <message>
+        <source>An astronaut planting a flag on an alien planet.</source>
+        <translation>외계 행성에 깃발을 꽂는 우주비행사.</translation>
+    </message>
+    <message>
+        <source>An elven city built among giant ancient trees.</source>
+        <translation>거대한 고목들 사이에 세워진 엘프의 도시.</translation>
+    </message>
+    <message>
+        <source>An enchanted castle on a hilltop surrounded by mist.</source>
+        <translation>안개에 둘러싸인 언덕 위의 마법의 성.</translation>
+    </message>
+    <message>
+        <source>An enchanted forest where the trees sing songs of old.</source>
+        <translation>나무들이 옛 노래를 부르는 마법의 숲.</translation>
+    </message>
+    <message>
+        <source>An old bookstore with towering shelves and a sleeping cat.</source>
+        <translation>높이 솟은 책장과 잠든 고양이가 있는 오래된 서점.</translation>
+    </message>
+    <message>
+        <source>An underwater kingdom with coral palaces and glowing fish.</source>
+        <translation>산호 궁전과 빛나는 물고기가 있는 해저 왕국.</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>애니메이션</translation>
     </message>
     <message>
         <source>Announcement letter</source>
@@ -136,6 +544,18 @@ and printing</source>
     <message>
         <source>Choose your file format</source>
         <translation>파일 형식 선택</translation>
+    </message>
+    <message>
+        <source>Cinema</source>
+        <translation>시네마</translation>
+    </message>
+    <message>
+        <source>Cinematic</source>
+        <translation>시네마틱</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>클래식</translation>
     </message>
     <message>
         <source>Close</source>
@@ -374,6 +794,10 @@ with formatting</source>
         <translation>가족</translation>
     </message>
     <message>
+        <source>Fantasy Art</source>
+        <translation>판타지 아트</translation>
+    </message>
+    <message>
         <source>File Saved Successfully.</source>
         <translation>파일이 저장되었습니다.</translation>
     </message>
@@ -608,6 +1032,10 @@ engaging.</source>
         <translation>회의록</translation>
     </message>
     <message>
+        <source>Minimalist</source>
+        <translation>미니멀</translation>
+    </message>
+    <message>
         <source>Name Length Preference</source>
         <translation>선호하는 이름 길이</translation>
     </message>
@@ -640,6 +1068,10 @@ engaging.</source>
         <translation>비밀유지계약서</translation>
     </message>
     <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message>
         <source>Not Now</source>
         <translation>나중에</translation>
     </message>
@@ -650,6 +1082,10 @@ engaging.</source>
     <message>
         <source>Offer letter</source>
         <translation>채용 제안서</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>유화</translation>
     </message>
     <message>
         <source>Onboarding checklist</source>
@@ -680,8 +1116,20 @@ engaging.</source>
         <translation>텍스트 붙여넣기</translation>
     </message>
     <message>
+        <source>Pencil Sketch</source>
+        <translation>연필 스케치</translation>
+    </message>
+    <message>
         <source>Performance review</source>
         <translation>성과 평가</translation>
+    </message>
+    <message>
+        <source>Photographic</source>
+        <translation>사진</translation>
+    </message>
+    <message>
+        <source>Pixel Art</source>
+        <translation>픽셀 아트</translation>
     </message>
     <message>
         <source>Plant Care</source>
@@ -698,6 +1146,10 @@ engaging.</source>
     <message>
         <source>Policy document</source>
         <translation>정책 문서</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>세로</translation>
     </message>
     <message>
         <source>Power of attorney</source>
@@ -894,12 +1346,20 @@ Caption Generator</source>
         <translation>읽어 주기</translation>
     </message>
     <message>
+        <source>Square</source>
+        <translation>정사각형</translation>
+    </message>
+    <message>
         <source>Standard operating procedure</source>
         <translation>표준 운영 절차</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>중지</translation>
+    </message>
+    <message>
+        <source>Stories</source>
+        <translation>스토리</translation>
     </message>
     <message>
         <source>Study guide</source>
@@ -1014,6 +1474,10 @@ instantly.</source>
 features and changes.</source>
         <translation>지금 업데이트하고 최신
 기능과 변경 사항을 만나보세요.</translation>
+    </message>
+    <message>
+        <source>Watercolor</source>
+        <translation>수채화</translation>
     </message>
     <message>
         <source>Web Search</source>

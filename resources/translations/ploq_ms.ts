@@ -4,6 +4,378 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>3D Render</source>
+        <translation>Render 3D</translation>
+    </message>
+    <message>
+        <source>A Japanese garden with a koi pond and a wooden bridge.</source>
+        <translation>Taman Jepun dengan kolam ikan koi dan jambatan kayu.</translation>
+    </message>
+    <message>
+        <source>A Victorian greenhouse filled with exotic plants.</source>
+        <translation>Rumah hijau gaya Victoria yang penuh dengan tumbuhan eksotik.</translation>
+    </message>
+    <message>
+        <source>A bamboo forest with rays of light shining through.</source>
+        <translation>Hutan buluh dengan sinaran cahaya yang menembusinya.</translation>
+    </message>
+    <message>
+        <source>A bustling night market lit by hundreds of paper lanterns.</source>
+        <translation>Pasar malam yang sibuk diterangi ratusan tanglung kertas.</translation>
+    </message>
+    <message>
+        <source>A busy spaceport with ships arriving from distant galaxies.</source>
+        <translation>Pelabuhan angkasa yang sibuk dengan kapal dari galaksi yang jauh.</translation>
+    </message>
+    <message>
+        <source>A canyon carved by a river under a pink sky.</source>
+        <translation>Ngarai yang diukir oleh sungai di bawah langit merah jambu.</translation>
+    </message>
+    <message>
+        <source>A cat astronaut floating inside a spaceship.</source>
+        <translation>Kucing angkasawan terapung di dalam kapal angkasa.</translation>
+    </message>
+    <message>
+        <source>A cherry blossom path leading to a mountain shrine.</source>
+        <translation>Laluan bunga sakura menuju ke kuil di gunung.</translation>
+    </message>
+    <message>
+        <source>A clockwork city where every building has gears.</source>
+        <translation>Bandar jentera jam di mana setiap bangunan mempunyai gear.</translation>
+    </message>
+    <message>
+        <source>A colorful coral reef teeming with tropical fish.</source>
+        <translation>Terumbu karang berwarna-warni yang penuh dengan ikan tropika.</translation>
+    </message>
+    <message>
+        <source>A cozy cabin by a snow-covered mountain.</source>
+        <translation>Kabin selesa di tepi gunung bersalji.</translation>
+    </message>
+    <message>
+        <source>A cozy kitchen with fresh bread cooling on the table.</source>
+        <translation>Dapur selesa dengan roti segar yang sedang disejukkan di atas meja.</translation>
+    </message>
+    <message>
+        <source>A cozy library with armchairs and a crackling fireplace.</source>
+        <translation>Perpustakaan selesa dengan kerusi berlengan dan pendiang yang berdetak.</translation>
+    </message>
+    <message>
+        <source>A cozy reading nook by a rainy window.</source>
+        <translation>Sudut membaca yang selesa di tepi tingkap yang basah oleh hujan.</translation>
+    </message>
+    <message>
+        <source>A crystal cave sparkling with purple and blue gems.</source>
+        <translation>Gua kristal yang berkilauan dengan permata ungu dan biru.</translation>
+    </message>
+    <message>
+        <source>A cyberpunk alley with holograms and steaming vents.</source>
+        <translation>Lorong siberpunk dengan hologram dan lubang wap berasap.</translation>
+    </message>
+    <message>
+        <source>A desert caravan of camels crossing golden dunes.</source>
+        <translation>Kafilah unta di padang pasir merentasi bukit pasir keemasan.</translation>
+    </message>
+    <message>
+        <source>A desert oasis with tall palms under a blazing sunset.</source>
+        <translation>Oasis padang pasir dengan pokok palma tinggi di bawah matahari terbenam yang membara.</translation>
+    </message>
+    <message>
+        <source>A dragon sleeping on a mountain of gold coins.</source>
+        <translation>Seekor naga tidur di atas gunung syiling emas.</translation>
+    </message>
+    <message>
+        <source>A fairy village built inside giant mushrooms.</source>
+        <translation>Kampung pari-pari yang dibina di dalam cendawan gergasi.</translation>
+    </message>
+    <message>
+        <source>A family of penguins huddled together in a snowstorm.</source>
+        <translation>Keluarga penguin berhimpit bersama dalam ribut salji.</translation>
+    </message>
+    <message>
+        <source>A field of sunflowers stretching toward distant mountains.</source>
+        <translation>Ladang bunga matahari yang terbentang ke arah gunung yang jauh.</translation>
+    </message>
+    <message>
+        <source>A field of tulips with a windmill in the background.</source>
+        <translation>Ladang tulip dengan kincir angin di latar belakang.</translation>
+    </message>
+    <message>
+        <source>A fleet of paper boats sailing down a rainy street.</source>
+        <translation>Armada bot kertas belayar menyusuri jalan yang basah oleh hujan.</translation>
+    </message>
+    <message>
+        <source>A floating island with waterfalls spilling into the clouds.</source>
+        <translation>Pulau terapung dengan air terjun yang mencurah ke dalam awan.</translation>
+    </message>
+    <message>
+        <source>A floating lantern festival over a calm river.</source>
+        <translation>Pesta tanglung terapung di atas sungai yang tenang.</translation>
+    </message>
+    <message>
+        <source>A foggy pier stretching into a quiet gray sea.</source>
+        <translation>Jeti berkabus yang menganjur ke laut kelabu yang tenang.</translation>
+    </message>
+    <message>
+        <source>A frozen waterfall glittering in the winter sun.</source>
+        <translation>Air terjun beku yang berkilauan di bawah matahari musim sejuk.</translation>
+    </message>
+    <message>
+        <source>A futuristic city on Mars with domed structures and terraformed landscapes.</source>
+        <translation>Bandar futuristik di Marikh dengan struktur berkubah dan landskap yang diterraform.</translation>
+    </message>
+    <message>
+        <source>A futuristic cityscape with flying cars and neon lights.</source>
+        <translation>Landskap bandar futuristik dengan kereta terbang dan lampu neon.</translation>
+    </message>
+    <message>
+        <source>A futuristic train gliding through a glass tunnel.</source>
+        <translation>Kereta api futuristik meluncur melalui terowong kaca.</translation>
+    </message>
+    <message>
+        <source>A giant tortoise carrying a tiny village on its shell.</source>
+        <translation>Kura-kura gergasi yang membawa kampung kecil di atas cangkerangnya.</translation>
+    </message>
+    <message>
+        <source>A giant tree holding a glowing city in its branches.</source>
+        <translation>Pokok gergasi yang menampung bandar bercahaya di dahannya.</translation>
+    </message>
+    <message>
+        <source>A glass dome city at the bottom of the ocean.</source>
+        <translation>Bandar berkubah kaca di dasar lautan.</translation>
+    </message>
+    <message>
+        <source>A glowing jellyfish swarm drifting through a dark ocean.</source>
+        <translation>Sekumpulan obor-obor bercahaya hanyut di lautan gelap.</translation>
+    </message>
+    <message>
+        <source>A gothic cathedral lit by candles at midnight.</source>
+        <translation>Katedral gotik yang diterangi lilin pada tengah malam.</translation>
+    </message>
+    <message>
+        <source>A grand ballroom with golden chandeliers and dancers.</source>
+        <translation>Dewan tarian megah dengan candelier emas dan para penari.</translation>
+    </message>
+    <message>
+        <source>A haunted mansion on a hill during a thunderstorm.</source>
+        <translation>Rumah agam berhantu di atas bukit ketika ribut petir.</translation>
+    </message>
+    <message>
+        <source>A herd of wild horses running across an open prairie.</source>
+        <translation>Sekumpulan kuda liar berlari merentasi padang rumput terbuka.</translation>
+    </message>
+    <message>
+        <source>A hobbit-style home built into a grassy hillside.</source>
+        <translation>Rumah gaya hobbit yang dibina di lereng bukit berumput.</translation>
+    </message>
+    <message>
+        <source>A hot air balloon festival over rolling green hills.</source>
+        <translation>Festival belon udara panas di atas bukit hijau yang beralun.</translation>
+    </message>
+    <message>
+        <source>A hummingbird sipping nectar from a bright flower.</source>
+        <translation>Burung madu menghisap nektar daripada bunga yang terang.</translation>
+    </message>
+    <message>
+        <source>A knight facing a giant stone golem in a ruined city.</source>
+        <translation>Seorang kesatria berdepan golem batu gergasi di bandar yang musnah.</translation>
+    </message>
+    <message>
+        <source>A lavender field in Provence at golden hour.</source>
+        <translation>Ladang lavender di Provence pada waktu senja keemasan.</translation>
+    </message>
+    <message>
+        <source>A lighthouse standing tall against a stormy ocean.</source>
+        <translation>Rumah api yang berdiri megah menghadap lautan bergelora.</translation>
+    </message>
+    <message>
+        <source>A lively carnival with a Ferris wheel at dusk.</source>
+        <translation>Karnival yang meriah dengan roda Ferris ketika senja.</translation>
+    </message>
+    <message>
+        <source>A lonely road through a desert under a sky full of stars.</source>
+        <translation>Jalan sunyi merentasi padang pasir di bawah langit penuh bintang.</translation>
+    </message>
+    <message>
+        <source>A magical potion shop full of glowing bottles.</source>
+        <translation>Kedai ramuan ajaib yang penuh dengan botol bercahaya.</translation>
+    </message>
+    <message>
+        <source>A majestic lion resting on a rock at sunset.</source>
+        <translation>Singa yang gagah berehat di atas batu ketika matahari terbenam.</translation>
+    </message>
+    <message>
+        <source>A meadow of wildflowers with butterflies in spring.</source>
+        <translation>Padang bunga liar dengan rama-rama pada musim bunga.</translation>
+    </message>
+    <message>
+        <source>A medieval village celebrating a harvest festival.</source>
+        <translation>Kampung zaman pertengahan yang meraikan pesta menuai.</translation>
+    </message>
+    <message>
+        <source>A mermaid lagoon hidden behind sea cliffs.</source>
+        <translation>Lagun duyung yang tersembunyi di sebalik tebing laut.</translation>
+    </message>
+    <message>
+        <source>A mountain lake reflecting snowy peaks at sunrise.</source>
+        <translation>Tasik pergunungan yang memantulkan puncak bersalji ketika matahari terbit.</translation>
+    </message>
+    <message>
+        <source>A mountain village with terraced rice fields.</source>
+        <translation>Kampung pergunungan dengan sawah padi bertingkat.</translation>
+    </message>
+    <message>
+        <source>A mystical forest with glowing trees under a starry sky.</source>
+        <translation>Hutan mistik dengan pokok bercahaya di bawah langit berbintang.</translation>
+    </message>
+    <message>
+        <source>A neon-lit arcade from the nineteen eighties.</source>
+        <translation>Arked bercahaya neon dari tahun lapan puluhan.</translation>
+    </message>
+    <message>
+        <source>A panda eating bamboo in a misty mountain forest.</source>
+        <translation>Panda makan buluh di hutan gunung berkabus.</translation>
+    </message>
+    <message>
+        <source>A peaceful zen monastery surrounded by bamboo.</source>
+        <translation>Biara zen yang tenang dikelilingi buluh.</translation>
+    </message>
+    <message>
+        <source>A phoenix rising from flames against a dark sky.</source>
+        <translation>Burung phoenix bangkit daripada api berlatarkan langit gelap.</translation>
+    </message>
+    <message>
+        <source>A pirate ship battling giant waves under a full moon.</source>
+        <translation>Kapal lanun berjuang melawan ombak gergasi di bawah bulan purnama.</translation>
+    </message>
+    <message>
+        <source>A polar bear and her cub walking across the arctic ice.</source>
+        <translation>Beruang kutub dan anaknya berjalan di atas ais Artik.</translation>
+    </message>
+    <message>
+        <source>A quiet harbor at dawn with fishing boats and seagulls.</source>
+        <translation>Pelabuhan sunyi pada waktu subuh dengan bot nelayan dan burung camar.</translation>
+    </message>
+    <message>
+        <source>A rainy city street reflecting colorful shop signs.</source>
+        <translation>Jalan bandar yang basah oleh hujan memantulkan papan tanda kedai berwarna-warni.</translation>
+    </message>
+    <message>
+        <source>A red fox curled up asleep in a snowy pine forest.</source>
+        <translation>Seekor musang merah tidur bergelung di hutan pain bersalji.</translation>
+    </message>
+    <message>
+        <source>A river winding through a canyon of red rocks.</source>
+        <translation>Sungai yang berliku melalui ngarai batu merah.</translation>
+    </message>
+    <message>
+        <source>A robot gardener tending flowers in a greenhouse.</source>
+        <translation>Robot tukang kebun menjaga bunga di rumah hijau.</translation>
+    </message>
+    <message>
+        <source>A rooftop garden overlooking a sparkling city at night.</source>
+        <translation>Taman bumbung yang menghadap bandar berkilauan pada waktu malam.</translation>
+    </message>
+    <message>
+        <source>A sailboat drifting on a calm sea at twilight.</source>
+        <translation>Perahu layar hanyut di laut yang tenang ketika senja.</translation>
+    </message>
+    <message>
+        <source>A samurai standing in a field of tall grass at dusk.</source>
+        <translation>Seorang samurai berdiri di padang rumput tinggi ketika senja.</translation>
+    </message>
+    <message>
+        <source>A secret underground laboratory where mad scientists conduct forbidden experiments.</source>
+        <translation>Makmal bawah tanah rahsia tempat saintis gila menjalankan eksperimen terlarang.</translation>
+    </message>
+    <message>
+        <source>A serene beach with palm trees and crystal-clear water.</source>
+        <translation>Pantai tenang dengan pokok palma dan air jernih.</translation>
+    </message>
+    <message>
+        <source>A sleepy village under a blanket of fresh snow.</source>
+        <translation>Kampung yang lena di bawah selimut salji baharu.</translation>
+    </message>
+    <message>
+        <source>A small cafe on a cobblestone street in Paris.</source>
+        <translation>Kafe kecil di jalan berbatu di Paris.</translation>
+    </message>
+    <message>
+        <source>A snow leopard prowling along a rocky mountain ridge.</source>
+        <translation>Harimau bintang salji merayau di sepanjang rabung gunung berbatu.</translation>
+    </message>
+    <message>
+        <source>A snowy mountain cabin glowing with warm light.</source>
+        <translation>Kabin gunung bersalji yang bersinar dengan cahaya hangat.</translation>
+    </message>
+    <message>
+        <source>A snowy owl perched on a branch under the northern lights.</source>
+        <translation>Burung hantu salji bertenggek di dahan di bawah cahaya utara.</translation>
+    </message>
+    <message>
+        <source>A space station orbiting a ringed planet at sunrise.</source>
+        <translation>Stesen angkasa yang mengorbit planet bercincin ketika matahari terbit.</translation>
+    </message>
+    <message>
+        <source>A space whale swimming through a colorful nebula.</source>
+        <translation>Ikan paus angkasa berenang merentasi nebula berwarna-warni.</translation>
+    </message>
+    <message>
+        <source>A steampunk airship sailing above a city of brass towers.</source>
+        <translation>Kapal udara steampunk belayar di atas bandar menara tembaga.</translation>
+    </message>
+    <message>
+        <source>A storm of colorful autumn leaves in a city park.</source>
+        <translation>Ribut daun musim luruh berwarna-warni di taman bandar.</translation>
+    </message>
+    <message>
+        <source>A street musician playing violin in the rain.</source>
+        <translation>Pemuzik jalanan bermain biola dalam hujan.</translation>
+    </message>
+    <message>
+        <source>A tiny hedgehog wearing a scarf in an autumn forest.</source>
+        <translation>Landak kecil memakai mafela di hutan musim luruh.</translation>
+    </message>
+    <message>
+        <source>A train station in the clouds with flying trains.</source>
+        <translation>Stesen kereta api di awan dengan kereta api terbang.</translation>
+    </message>
+    <message>
+        <source>A treehouse village connected by rope bridges.</source>
+        <translation>Kampung rumah pokok yang dihubungkan oleh jambatan tali.</translation>
+    </message>
+    <message>
+        <source>A tropical island seen from above with turquoise water.</source>
+        <translation>Pulau tropika dilihat dari atas dengan air berwarna firus.</translation>
+    </message>
+    <message>
+        <source>A viking longship sailing through icy fjords.</source>
+        <translation>Kapal panjang Viking belayar melalui fiord berais.</translation>
+    </message>
+    <message>
+        <source>A vintage car parked by a diner on Route 66.</source>
+        <translation>Kereta antik diletakkan di tepi kedai makan di Route 66.</translation>
+    </message>
+    <message>
+        <source>A vintage train crossing a stone bridge in autumn.</source>
+        <translation>Kereta api klasik melintasi jambatan batu pada musim luruh.</translation>
+    </message>
+    <message>
+        <source>A volcano erupting under a starry night sky.</source>
+        <translation>Gunung berapi meletus di bawah langit malam berbintang.</translation>
+    </message>
+    <message>
+        <source>A waterfall cascading into a turquoise jungle pool.</source>
+        <translation>Air terjun yang mencurah ke dalam kolam hutan berwarna firus.</translation>
+    </message>
+    <message>
+        <source>A whimsical candy land with lollipop trees and cocoa rivers.</source>
+        <translation>Negeri gula-gula yang ajaib dengan pokok lolipop dan sungai koko.</translation>
+    </message>
+    <message>
+        <source>A wizard's tower with books and magical artifacts.</source>
+        <translation>Menara ahli sihir dengan buku dan artifak ajaib.</translation>
+    </message>
+    <message>
         <source>AI Business Name</source>
         <translation>Nama Perniagaan AI</translation>
     </message>
@@ -44,8 +416,44 @@
         <translation>Tambah Aksara Khas</translation>
     </message>
     <message>
+        <source>An abandoned amusement park overgrown with vines.</source>
+        <translation>Taman tema terbiar yang dilitupi tumbuhan menjalar.</translation>
+    </message>
+    <message>
         <source>An active internet connection is required to proceed further.</source>
         <translation>Sambungan internet yang aktif diperlukan untuk meneruskan.</translation>
+    </message>
+    <message>
+        <source>An ancient temple hidden deep in a misty rainforest.</source>
+        <translation>Kuil purba tersembunyi jauh di dalam hutan hujan berkabus.</translation>
+    </message>
+    <message>
+        <source>An astronaut planting a flag on an alien planet.</source>
+        <translation>Angkasawan memacak bendera di planet asing.</translation>
+    </message>
+    <message>
+        <source>An elven city built among giant ancient trees.</source>
+        <translation>Bandar bunian yang dibina di antara pokok purba gergasi.</translation>
+    </message>
+    <message>
+        <source>An enchanted castle on a hilltop surrounded by mist.</source>
+        <translation>Istana ajaib di puncak bukit yang diselubungi kabus.</translation>
+    </message>
+    <message>
+        <source>An enchanted forest where the trees sing songs of old.</source>
+        <translation>Hutan ajaib tempat pokok-pokok menyanyikan lagu zaman dahulu.</translation>
+    </message>
+    <message>
+        <source>An old bookstore with towering shelves and a sleeping cat.</source>
+        <translation>Kedai buku lama dengan rak yang menjulang dan kucing yang sedang tidur.</translation>
+    </message>
+    <message>
+        <source>An underwater kingdom with coral palaces and glowing fish.</source>
+        <translation>Kerajaan bawah laut dengan istana karang dan ikan bercahaya.</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>Anime</translation>
     </message>
     <message>
         <source>Announcement letter</source>
@@ -136,6 +544,18 @@ dan mencetak</translation>
     <message>
         <source>Choose your file format</source>
         <translation>Pilih format fail anda</translation>
+    </message>
+    <message>
+        <source>Cinema</source>
+        <translation>Sinema</translation>
+    </message>
+    <message>
+        <source>Cinematic</source>
+        <translation>Sinematik</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klasik</translation>
     </message>
     <message>
         <source>Close</source>
@@ -374,6 +794,10 @@ dengan format</translation>
         <translation>Keluarga</translation>
     </message>
     <message>
+        <source>Fantasy Art</source>
+        <translation>Seni fantasi</translation>
+    </message>
+    <message>
         <source>File Saved Successfully.</source>
         <translation>Fail Berjaya Disimpan.</translation>
     </message>
@@ -608,6 +1032,10 @@ jadi dan menarik.</translation>
         <translation>Minit mesyuarat</translation>
     </message>
     <message>
+        <source>Minimalist</source>
+        <translation>Minimalis</translation>
+    </message>
+    <message>
         <source>Name Length Preference</source>
         <translation>Pilihan Panjang Nama</translation>
     </message>
@@ -640,6 +1068,10 @@ jadi dan menarik.</translation>
         <translation>Perjanjian kerahsiaan</translation>
     </message>
     <message>
+        <source>None</source>
+        <translation>Tiada</translation>
+    </message>
+    <message>
         <source>Not Now</source>
         <translation>Bukan Sekarang</translation>
     </message>
@@ -650,6 +1082,10 @@ jadi dan menarik.</translation>
     <message>
         <source>Offer letter</source>
         <translation>Surat tawaran kerja</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>Lukisan minyak</translation>
     </message>
     <message>
         <source>Onboarding checklist</source>
@@ -680,8 +1116,20 @@ jadi dan menarik.</translation>
         <translation>Tampal Teks</translation>
     </message>
     <message>
+        <source>Pencil Sketch</source>
+        <translation>Lakaran pensel</translation>
+    </message>
+    <message>
         <source>Performance review</source>
         <translation>Penilaian prestasi</translation>
+    </message>
+    <message>
+        <source>Photographic</source>
+        <translation>Fotografik</translation>
+    </message>
+    <message>
+        <source>Pixel Art</source>
+        <translation>Seni piksel</translation>
     </message>
     <message>
         <source>Plant Care</source>
@@ -698,6 +1146,10 @@ jadi dan menarik.</translation>
     <message>
         <source>Policy document</source>
         <translation>Dokumen dasar</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Potret</translation>
     </message>
     <message>
         <source>Power of attorney</source>
@@ -894,12 +1346,20 @@ Media Sosial</translation>
         <translation>Bacakan</translation>
     </message>
     <message>
+        <source>Square</source>
+        <translation>Segi empat sama</translation>
+    </message>
+    <message>
         <source>Standard operating procedure</source>
         <translation>Prosedur operasi standard</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Henti</translation>
+    </message>
+    <message>
+        <source>Stories</source>
+        <translation>Cerita</translation>
     </message>
     <message>
         <source>Study guide</source>
@@ -1014,6 +1474,10 @@ menakjubkan serta-merta.</translation>
 features and changes.</source>
         <translation>Kemas kini sekarang untuk menikmati ciri
 dan perubahan terkini.</translation>
+    </message>
+    <message>
+        <source>Watercolor</source>
+        <translation>Cat air</translation>
     </message>
     <message>
         <source>Web Search</source>

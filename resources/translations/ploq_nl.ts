@@ -4,6 +4,378 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>3D Render</source>
+        <translation>3D-render</translation>
+    </message>
+    <message>
+        <source>A Japanese garden with a koi pond and a wooden bridge.</source>
+        <translation>Een Japanse tuin met een koivijver en een houten brug.</translation>
+    </message>
+    <message>
+        <source>A Victorian greenhouse filled with exotic plants.</source>
+        <translation>Een Victoriaanse kas vol exotische planten.</translation>
+    </message>
+    <message>
+        <source>A bamboo forest with rays of light shining through.</source>
+        <translation>Een bamboebos waar lichtstralen doorheen schijnen.</translation>
+    </message>
+    <message>
+        <source>A bustling night market lit by hundreds of paper lanterns.</source>
+        <translation>Een bruisende nachtmarkt verlicht door honderden papieren lampionnen.</translation>
+    </message>
+    <message>
+        <source>A busy spaceport with ships arriving from distant galaxies.</source>
+        <translation>Een drukke ruimtehaven met schepen uit verre sterrenstelsels.</translation>
+    </message>
+    <message>
+        <source>A canyon carved by a river under a pink sky.</source>
+        <translation>Een kloof uitgesleten door een rivier onder een roze hemel.</translation>
+    </message>
+    <message>
+        <source>A cat astronaut floating inside a spaceship.</source>
+        <translation>Een astronautenkat die in een ruimteschip zweeft.</translation>
+    </message>
+    <message>
+        <source>A cherry blossom path leading to a mountain shrine.</source>
+        <translation>Een pad met kersenbloesem dat naar een bergheiligdom leidt.</translation>
+    </message>
+    <message>
+        <source>A clockwork city where every building has gears.</source>
+        <translation>Een uurwerkstad waarin elk gebouw tandwielen heeft.</translation>
+    </message>
+    <message>
+        <source>A colorful coral reef teeming with tropical fish.</source>
+        <translation>Een kleurrijk koraalrif vol tropische vissen.</translation>
+    </message>
+    <message>
+        <source>A cozy cabin by a snow-covered mountain.</source>
+        <translation>Een gezellige hut bij een besneeuwde berg.</translation>
+    </message>
+    <message>
+        <source>A cozy kitchen with fresh bread cooling on the table.</source>
+        <translation>Een gezellige keuken met vers brood dat op tafel afkoelt.</translation>
+    </message>
+    <message>
+        <source>A cozy library with armchairs and a crackling fireplace.</source>
+        <translation>Een gezellige bibliotheek met fauteuils en een knetterend haardvuur.</translation>
+    </message>
+    <message>
+        <source>A cozy reading nook by a rainy window.</source>
+        <translation>Een gezellige leeshoek bij een regenachtig raam.</translation>
+    </message>
+    <message>
+        <source>A crystal cave sparkling with purple and blue gems.</source>
+        <translation>Een kristallen grot die fonkelt van paarse en blauwe edelstenen.</translation>
+    </message>
+    <message>
+        <source>A cyberpunk alley with holograms and steaming vents.</source>
+        <translation>Een cyberpunksteeg met hologrammen en dampende roosters.</translation>
+    </message>
+    <message>
+        <source>A desert caravan of camels crossing golden dunes.</source>
+        <translation>Een karavaan kamelen die gouden duinen oversteekt.</translation>
+    </message>
+    <message>
+        <source>A desert oasis with tall palms under a blazing sunset.</source>
+        <translation>Een woestijnoase met hoge palmen onder een gloeiende zonsondergang.</translation>
+    </message>
+    <message>
+        <source>A dragon sleeping on a mountain of gold coins.</source>
+        <translation>Een draak die slaapt op een berg gouden munten.</translation>
+    </message>
+    <message>
+        <source>A fairy village built inside giant mushrooms.</source>
+        <translation>Een feeëndorp gebouwd in reusachtige paddenstoelen.</translation>
+    </message>
+    <message>
+        <source>A family of penguins huddled together in a snowstorm.</source>
+        <translation>Een pinguïnfamilie die dicht tegen elkaar kruipt in een sneeuwstorm.</translation>
+    </message>
+    <message>
+        <source>A field of sunflowers stretching toward distant mountains.</source>
+        <translation>Een zonnebloemveld dat zich uitstrekt tot verre bergen.</translation>
+    </message>
+    <message>
+        <source>A field of tulips with a windmill in the background.</source>
+        <translation>Een tulpenveld met een windmolen op de achtergrond.</translation>
+    </message>
+    <message>
+        <source>A fleet of paper boats sailing down a rainy street.</source>
+        <translation>Een vloot papieren bootjes die door een regenachtige straat vaart.</translation>
+    </message>
+    <message>
+        <source>A floating island with waterfalls spilling into the clouds.</source>
+        <translation>Een zwevend eiland met watervallen die in de wolken storten.</translation>
+    </message>
+    <message>
+        <source>A floating lantern festival over a calm river.</source>
+        <translation>Een festival van drijvende lantaarns boven een kalme rivier.</translation>
+    </message>
+    <message>
+        <source>A foggy pier stretching into a quiet gray sea.</source>
+        <translation>Een mistige pier die uitsteekt in een stille grijze zee.</translation>
+    </message>
+    <message>
+        <source>A frozen waterfall glittering in the winter sun.</source>
+        <translation>Een bevroren waterval die schittert in de winterzon.</translation>
+    </message>
+    <message>
+        <source>A futuristic city on Mars with domed structures and terraformed landscapes.</source>
+        <translation>Een futuristische stad op Mars met koepelgebouwen en geterraformeerde landschappen.</translation>
+    </message>
+    <message>
+        <source>A futuristic cityscape with flying cars and neon lights.</source>
+        <translation>Een futuristisch stadsbeeld met vliegende auto's en neonlichten.</translation>
+    </message>
+    <message>
+        <source>A futuristic train gliding through a glass tunnel.</source>
+        <translation>Een futuristische trein die door een glazen tunnel glijdt.</translation>
+    </message>
+    <message>
+        <source>A giant tortoise carrying a tiny village on its shell.</source>
+        <translation>Een reuzenschildpad die een piepklein dorp op zijn schild draagt.</translation>
+    </message>
+    <message>
+        <source>A giant tree holding a glowing city in its branches.</source>
+        <translation>Een reusachtige boom die een gloeiende stad in zijn takken draagt.</translation>
+    </message>
+    <message>
+        <source>A glass dome city at the bottom of the ocean.</source>
+        <translation>Een stad onder een glazen koepel op de bodem van de oceaan.</translation>
+    </message>
+    <message>
+        <source>A glowing jellyfish swarm drifting through a dark ocean.</source>
+        <translation>Een zwerm gloeiende kwallen die door een donkere oceaan drijft.</translation>
+    </message>
+    <message>
+        <source>A gothic cathedral lit by candles at midnight.</source>
+        <translation>Een gotische kathedraal verlicht door kaarsen om middernacht.</translation>
+    </message>
+    <message>
+        <source>A grand ballroom with golden chandeliers and dancers.</source>
+        <translation>Een grote balzaal met gouden kroonluchters en dansers.</translation>
+    </message>
+    <message>
+        <source>A haunted mansion on a hill during a thunderstorm.</source>
+        <translation>Een spookhuis op een heuvel tijdens een onweersbui.</translation>
+    </message>
+    <message>
+        <source>A herd of wild horses running across an open prairie.</source>
+        <translation>Een kudde wilde paarden die over een open prairie rent.</translation>
+    </message>
+    <message>
+        <source>A hobbit-style home built into a grassy hillside.</source>
+        <translation>Een hobbitachtig huis gebouwd in een grasheuvel.</translation>
+    </message>
+    <message>
+        <source>A hot air balloon festival over rolling green hills.</source>
+        <translation>Een luchtballonfestival boven glooiende groene heuvels.</translation>
+    </message>
+    <message>
+        <source>A hummingbird sipping nectar from a bright flower.</source>
+        <translation>Een kolibrie die nectar drinkt uit een felgekleurde bloem.</translation>
+    </message>
+    <message>
+        <source>A knight facing a giant stone golem in a ruined city.</source>
+        <translation>Een ridder tegenover een reusachtige stenen golem in een verwoeste stad.</translation>
+    </message>
+    <message>
+        <source>A lavender field in Provence at golden hour.</source>
+        <translation>Een lavendelveld in de Provence tijdens het gouden uur.</translation>
+    </message>
+    <message>
+        <source>A lighthouse standing tall against a stormy ocean.</source>
+        <translation>Een vuurtoren die hoog oprijst tegen een stormachtige oceaan.</translation>
+    </message>
+    <message>
+        <source>A lively carnival with a Ferris wheel at dusk.</source>
+        <translation>Een levendige kermis met een reuzenrad in de schemering.</translation>
+    </message>
+    <message>
+        <source>A lonely road through a desert under a sky full of stars.</source>
+        <translation>Een eenzame weg door de woestijn onder een hemel vol sterren.</translation>
+    </message>
+    <message>
+        <source>A magical potion shop full of glowing bottles.</source>
+        <translation>Een magische drankjeswinkel vol gloeiende flessen.</translation>
+    </message>
+    <message>
+        <source>A majestic lion resting on a rock at sunset.</source>
+        <translation>Een majestueuze leeuw die bij zonsondergang op een rots rust.</translation>
+    </message>
+    <message>
+        <source>A meadow of wildflowers with butterflies in spring.</source>
+        <translation>Een weide vol wilde bloemen met vlinders in de lente.</translation>
+    </message>
+    <message>
+        <source>A medieval village celebrating a harvest festival.</source>
+        <translation>Een middeleeuws dorp dat een oogstfeest viert.</translation>
+    </message>
+    <message>
+        <source>A mermaid lagoon hidden behind sea cliffs.</source>
+        <translation>Een zeemeerminnenlagune verscholen achter zeekliffen.</translation>
+    </message>
+    <message>
+        <source>A mountain lake reflecting snowy peaks at sunrise.</source>
+        <translation>Een bergmeer dat besneeuwde toppen weerspiegelt bij zonsopgang.</translation>
+    </message>
+    <message>
+        <source>A mountain village with terraced rice fields.</source>
+        <translation>Een bergdorp met rijstterrassen.</translation>
+    </message>
+    <message>
+        <source>A mystical forest with glowing trees under a starry sky.</source>
+        <translation>Een mystiek bos met gloeiende bomen onder een sterrenhemel.</translation>
+    </message>
+    <message>
+        <source>A neon-lit arcade from the nineteen eighties.</source>
+        <translation>Een neonverlichte speelhal uit de jaren tachtig.</translation>
+    </message>
+    <message>
+        <source>A panda eating bamboo in a misty mountain forest.</source>
+        <translation>Een panda die bamboe eet in een mistig bergbos.</translation>
+    </message>
+    <message>
+        <source>A peaceful zen monastery surrounded by bamboo.</source>
+        <translation>Een vredig zenklooster omringd door bamboe.</translation>
+    </message>
+    <message>
+        <source>A phoenix rising from flames against a dark sky.</source>
+        <translation>Een feniks die uit de vlammen herrijst tegen een donkere hemel.</translation>
+    </message>
+    <message>
+        <source>A pirate ship battling giant waves under a full moon.</source>
+        <translation>Een piratenschip dat vecht tegen reusachtige golven onder de volle maan.</translation>
+    </message>
+    <message>
+        <source>A polar bear and her cub walking across the arctic ice.</source>
+        <translation>Een ijsbeer en haar welp lopen over het poolijs.</translation>
+    </message>
+    <message>
+        <source>A quiet harbor at dawn with fishing boats and seagulls.</source>
+        <translation>Een stille haven bij dageraad met vissersboten en meeuwen.</translation>
+    </message>
+    <message>
+        <source>A rainy city street reflecting colorful shop signs.</source>
+        <translation>Een regenachtige straat waarin kleurrijke winkelborden weerspiegelen.</translation>
+    </message>
+    <message>
+        <source>A red fox curled up asleep in a snowy pine forest.</source>
+        <translation>Een rode vos die opgerold slaapt in een besneeuwd dennenbos.</translation>
+    </message>
+    <message>
+        <source>A river winding through a canyon of red rocks.</source>
+        <translation>Een rivier die door een kloof van rode rotsen kronkelt.</translation>
+    </message>
+    <message>
+        <source>A robot gardener tending flowers in a greenhouse.</source>
+        <translation>Een robottuinier die bloemen verzorgt in een kas.</translation>
+    </message>
+    <message>
+        <source>A rooftop garden overlooking a sparkling city at night.</source>
+        <translation>Een daktuin met uitzicht op een fonkelende stad bij nacht.</translation>
+    </message>
+    <message>
+        <source>A sailboat drifting on a calm sea at twilight.</source>
+        <translation>Een zeilboot die in de schemering op een kalme zee drijft.</translation>
+    </message>
+    <message>
+        <source>A samurai standing in a field of tall grass at dusk.</source>
+        <translation>Een samoerai die in de schemering in een veld met hoog gras staat.</translation>
+    </message>
+    <message>
+        <source>A secret underground laboratory where mad scientists conduct forbidden experiments.</source>
+        <translation>Een geheim ondergronds laboratorium waar gekke wetenschappers verboden experimenten uitvoeren.</translation>
+    </message>
+    <message>
+        <source>A serene beach with palm trees and crystal-clear water.</source>
+        <translation>Een sereen strand met palmbomen en kristalhelder water.</translation>
+    </message>
+    <message>
+        <source>A sleepy village under a blanket of fresh snow.</source>
+        <translation>Een slaperig dorp onder een deken van verse sneeuw.</translation>
+    </message>
+    <message>
+        <source>A small cafe on a cobblestone street in Paris.</source>
+        <translation>Een klein café in een straat met kinderkopjes in Parijs.</translation>
+    </message>
+    <message>
+        <source>A snow leopard prowling along a rocky mountain ridge.</source>
+        <translation>Een sneeuwluipaard die over een rotsige bergkam sluipt.</translation>
+    </message>
+    <message>
+        <source>A snowy mountain cabin glowing with warm light.</source>
+        <translation>Een besneeuwde berghut die gloeit van warm licht.</translation>
+    </message>
+    <message>
+        <source>A snowy owl perched on a branch under the northern lights.</source>
+        <translation>Een sneeuwuil op een tak onder het noorderlicht.</translation>
+    </message>
+    <message>
+        <source>A space station orbiting a ringed planet at sunrise.</source>
+        <translation>Een ruimtestation in een baan rond een planeet met ringen bij zonsopgang.</translation>
+    </message>
+    <message>
+        <source>A space whale swimming through a colorful nebula.</source>
+        <translation>Een ruimtewalvis die door een kleurrijke nevel zwemt.</translation>
+    </message>
+    <message>
+        <source>A steampunk airship sailing above a city of brass towers.</source>
+        <translation>Een steampunk-luchtschip boven een stad van koperen torens.</translation>
+    </message>
+    <message>
+        <source>A storm of colorful autumn leaves in a city park.</source>
+        <translation>Een storm van kleurrijke herfstbladeren in een stadspark.</translation>
+    </message>
+    <message>
+        <source>A street musician playing violin in the rain.</source>
+        <translation>Een straatmuzikant die viool speelt in de regen.</translation>
+    </message>
+    <message>
+        <source>A tiny hedgehog wearing a scarf in an autumn forest.</source>
+        <translation>Een piepkleine egel met een sjaal in een herfstbos.</translation>
+    </message>
+    <message>
+        <source>A train station in the clouds with flying trains.</source>
+        <translation>Een treinstation in de wolken met vliegende treinen.</translation>
+    </message>
+    <message>
+        <source>A treehouse village connected by rope bridges.</source>
+        <translation>Een boomhuttendorp verbonden door touwbruggen.</translation>
+    </message>
+    <message>
+        <source>A tropical island seen from above with turquoise water.</source>
+        <translation>Een tropisch eiland van bovenaf gezien met turquoise water.</translation>
+    </message>
+    <message>
+        <source>A viking longship sailing through icy fjords.</source>
+        <translation>Een Vikingschip dat door ijzige fjorden vaart.</translation>
+    </message>
+    <message>
+        <source>A vintage car parked by a diner on Route 66.</source>
+        <translation>Een klassieke auto geparkeerd bij een diner aan Route 66.</translation>
+    </message>
+    <message>
+        <source>A vintage train crossing a stone bridge in autumn.</source>
+        <translation>Een oude trein die in de herfst een stenen brug oversteekt.</translation>
+    </message>
+    <message>
+        <source>A volcano erupting under a starry night sky.</source>
+        <translation>Een vulkaan die uitbarst onder een sterrenhemel.</translation>
+    </message>
+    <message>
+        <source>A waterfall cascading into a turquoise jungle pool.</source>
+        <translation>Een waterval die in een turquoise junglepoel stort.</translation>
+    </message>
+    <message>
+        <source>A whimsical candy land with lollipop trees and cocoa rivers.</source>
+        <translation>Een grillig snoepland met lollybomen en rivieren van cacao.</translation>
+    </message>
+    <message>
+        <source>A wizard's tower with books and magical artifacts.</source>
+        <translation>De toren van een tovenaar met boeken en magische artefacten.</translation>
+    </message>
+    <message>
         <source>AI Business Name</source>
         <translation>AI-bedrijfsnaam</translation>
     </message>
@@ -44,8 +416,44 @@
         <translation>Speciale tekens toevoegen</translation>
     </message>
     <message>
+        <source>An abandoned amusement park overgrown with vines.</source>
+        <translation>Een verlaten pretpark overwoekerd door klimplanten.</translation>
+    </message>
+    <message>
         <source>An active internet connection is required to proceed further.</source>
         <translation>Een actieve internetverbinding is nodig om verder te gaan.</translation>
+    </message>
+    <message>
+        <source>An ancient temple hidden deep in a misty rainforest.</source>
+        <translation>Een oude tempel diep verborgen in een mistig regenwoud.</translation>
+    </message>
+    <message>
+        <source>An astronaut planting a flag on an alien planet.</source>
+        <translation>Een astronaut die een vlag plant op een buitenaardse planeet.</translation>
+    </message>
+    <message>
+        <source>An elven city built among giant ancient trees.</source>
+        <translation>Een elfenstad gebouwd tussen reusachtige eeuwenoude bomen.</translation>
+    </message>
+    <message>
+        <source>An enchanted castle on a hilltop surrounded by mist.</source>
+        <translation>Een betoverd kasteel op een heuvel omgeven door mist.</translation>
+    </message>
+    <message>
+        <source>An enchanted forest where the trees sing songs of old.</source>
+        <translation>Een betoverd bos waar de bomen liederen van weleer zingen.</translation>
+    </message>
+    <message>
+        <source>An old bookstore with towering shelves and a sleeping cat.</source>
+        <translation>Een oude boekwinkel met torenhoge kasten en een slapende kat.</translation>
+    </message>
+    <message>
+        <source>An underwater kingdom with coral palaces and glowing fish.</source>
+        <translation>Een onderwaterkoninkrijk met koraalpaleizen en gloeiende vissen.</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>Anime</translation>
     </message>
     <message>
         <source>Announcement letter</source>
@@ -136,6 +544,18 @@ en af te drukken</translation>
     <message>
         <source>Choose your file format</source>
         <translation>Kies je bestandsformaat</translation>
+    </message>
+    <message>
+        <source>Cinema</source>
+        <translation>Bioscoop</translation>
+    </message>
+    <message>
+        <source>Cinematic</source>
+        <translation>Filmisch</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassiek</translation>
     </message>
     <message>
         <source>Close</source>
@@ -374,6 +794,10 @@ met opmaak</translation>
         <translation>Gezinnen</translation>
     </message>
     <message>
+        <source>Fantasy Art</source>
+        <translation>Fantasykunst</translation>
+    </message>
+    <message>
         <source>File Saved Successfully.</source>
         <translation>Bestand opgeslagen.</translation>
     </message>
@@ -608,6 +1032,10 @@ boeiend klinken.</translation>
         <translation>Notulen</translation>
     </message>
     <message>
+        <source>Minimalist</source>
+        <translation>Minimalistisch</translation>
+    </message>
+    <message>
         <source>Name Length Preference</source>
         <translation>Gewenste naamlengte</translation>
     </message>
@@ -640,6 +1068,10 @@ boeiend klinken.</translation>
         <translation>Geheimhoudingsovereenkomst</translation>
     </message>
     <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
         <source>Not Now</source>
         <translation>Niet nu</translation>
     </message>
@@ -650,6 +1082,10 @@ boeiend klinken.</translation>
     <message>
         <source>Offer letter</source>
         <translation>Aanbiedingsbrief</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>Olieverfschilderij</translation>
     </message>
     <message>
         <source>Onboarding checklist</source>
@@ -680,8 +1116,20 @@ boeiend klinken.</translation>
         <translation>Tekst plakken</translation>
     </message>
     <message>
+        <source>Pencil Sketch</source>
+        <translation>Potloodschets</translation>
+    </message>
+    <message>
         <source>Performance review</source>
         <translation>Beoordelingsgesprek</translation>
+    </message>
+    <message>
+        <source>Photographic</source>
+        <translation>Fotografisch</translation>
+    </message>
+    <message>
+        <source>Pixel Art</source>
+        <translation>Pixelart</translation>
     </message>
     <message>
         <source>Plant Care</source>
@@ -698,6 +1146,10 @@ boeiend klinken.</translation>
     <message>
         <source>Policy document</source>
         <translation>Beleidsdocument</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Staand</translation>
     </message>
     <message>
         <source>Power of attorney</source>
@@ -894,12 +1346,20 @@ Caption Generator</source>
         <translation>Voorlezen</translation>
     </message>
     <message>
+        <source>Square</source>
+        <translation>Vierkant</translation>
+    </message>
+    <message>
         <source>Standard operating procedure</source>
         <translation>Standaardwerkinstructie</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Stories</source>
+        <translation>Verhalen</translation>
     </message>
     <message>
         <source>Study guide</source>
@@ -1014,6 +1474,10 @@ prachtige beelden.</translation>
 features and changes.</source>
         <translation>Werk nu bij voor de nieuwste
 functies en wijzigingen.</translation>
+    </message>
+    <message>
+        <source>Watercolor</source>
+        <translation>Aquarel</translation>
     </message>
     <message>
         <source>Web Search</source>

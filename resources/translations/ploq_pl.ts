@@ -4,6 +4,378 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>3D Render</source>
+        <translation>Render 3D</translation>
+    </message>
+    <message>
+        <source>A Japanese garden with a koi pond and a wooden bridge.</source>
+        <translation>Ogród japoński ze stawem z karpiami koi i drewnianym mostkiem.</translation>
+    </message>
+    <message>
+        <source>A Victorian greenhouse filled with exotic plants.</source>
+        <translation>Wiktoriańska szklarnia pełna egzotycznych roślin.</translation>
+    </message>
+    <message>
+        <source>A bamboo forest with rays of light shining through.</source>
+        <translation>Bambusowy las przeszyty promieniami światła.</translation>
+    </message>
+    <message>
+        <source>A bustling night market lit by hundreds of paper lanterns.</source>
+        <translation>Gwarny nocny targ oświetlony setkami papierowych lampionów.</translation>
+    </message>
+    <message>
+        <source>A busy spaceport with ships arriving from distant galaxies.</source>
+        <translation>Gwarny port kosmiczny ze statkami przylatującymi z odległych galaktyk.</translation>
+    </message>
+    <message>
+        <source>A canyon carved by a river under a pink sky.</source>
+        <translation>Kanion wyrzeźbiony przez rzekę pod różowym niebem.</translation>
+    </message>
+    <message>
+        <source>A cat astronaut floating inside a spaceship.</source>
+        <translation>Kot astronauta unoszący się we wnętrzu statku kosmicznego.</translation>
+    </message>
+    <message>
+        <source>A cherry blossom path leading to a mountain shrine.</source>
+        <translation>Ścieżka kwitnących wiśni prowadząca do górskiej świątyni.</translation>
+    </message>
+    <message>
+        <source>A clockwork city where every building has gears.</source>
+        <translation>Mechaniczne miasto, w którym każdy budynek ma zębatki.</translation>
+    </message>
+    <message>
+        <source>A colorful coral reef teeming with tropical fish.</source>
+        <translation>Kolorowa rafa koralowa tętniąca życiem tropikalnych ryb.</translation>
+    </message>
+    <message>
+        <source>A cozy cabin by a snow-covered mountain.</source>
+        <translation>Przytulna chata przy ośnieżonej górze.</translation>
+    </message>
+    <message>
+        <source>A cozy kitchen with fresh bread cooling on the table.</source>
+        <translation>Przytulna kuchnia ze świeżym chlebem stygnącym na stole.</translation>
+    </message>
+    <message>
+        <source>A cozy library with armchairs and a crackling fireplace.</source>
+        <translation>Przytulna biblioteka z fotelami i trzaskającym kominkiem.</translation>
+    </message>
+    <message>
+        <source>A cozy reading nook by a rainy window.</source>
+        <translation>Przytulny kącik do czytania przy deszczowym oknie.</translation>
+    </message>
+    <message>
+        <source>A crystal cave sparkling with purple and blue gems.</source>
+        <translation>Kryształowa jaskinia skrząca się fioletowymi i niebieskimi klejnotami.</translation>
+    </message>
+    <message>
+        <source>A cyberpunk alley with holograms and steaming vents.</source>
+        <translation>Cyberpunkowy zaułek z hologramami i parującymi kratkami.</translation>
+    </message>
+    <message>
+        <source>A desert caravan of camels crossing golden dunes.</source>
+        <translation>Karawana wielbłądów przemierzająca złote wydmy.</translation>
+    </message>
+    <message>
+        <source>A desert oasis with tall palms under a blazing sunset.</source>
+        <translation>Pustynna oaza z wysokimi palmami w blasku zachodzącego słońca.</translation>
+    </message>
+    <message>
+        <source>A dragon sleeping on a mountain of gold coins.</source>
+        <translation>Smok śpiący na górze złotych monet.</translation>
+    </message>
+    <message>
+        <source>A fairy village built inside giant mushrooms.</source>
+        <translation>Wioska wróżek zbudowana w olbrzymich grzybach.</translation>
+    </message>
+    <message>
+        <source>A family of penguins huddled together in a snowstorm.</source>
+        <translation>Rodzina pingwinów stłoczona razem podczas śnieżycy.</translation>
+    </message>
+    <message>
+        <source>A field of sunflowers stretching toward distant mountains.</source>
+        <translation>Pole słoneczników ciągnące się ku odległym górom.</translation>
+    </message>
+    <message>
+        <source>A field of tulips with a windmill in the background.</source>
+        <translation>Pole tulipanów z wiatrakiem w tle.</translation>
+    </message>
+    <message>
+        <source>A fleet of paper boats sailing down a rainy street.</source>
+        <translation>Flotylla papierowych łódek płynąca deszczową ulicą.</translation>
+    </message>
+    <message>
+        <source>A floating island with waterfalls spilling into the clouds.</source>
+        <translation>Latająca wyspa z wodospadami spływającymi w chmury.</translation>
+    </message>
+    <message>
+        <source>A floating lantern festival over a calm river.</source>
+        <translation>Festiwal pływających lampionów nad spokojną rzeką.</translation>
+    </message>
+    <message>
+        <source>A foggy pier stretching into a quiet gray sea.</source>
+        <translation>Mglisty pomost ciągnący się w spokojne szare morze.</translation>
+    </message>
+    <message>
+        <source>A frozen waterfall glittering in the winter sun.</source>
+        <translation>Zamarznięty wodospad lśniący w zimowym słońcu.</translation>
+    </message>
+    <message>
+        <source>A futuristic city on Mars with domed structures and terraformed landscapes.</source>
+        <translation>Futurystyczne miasto na Marsie z kopulastymi budowlami i przekształconym krajobrazem.</translation>
+    </message>
+    <message>
+        <source>A futuristic cityscape with flying cars and neon lights.</source>
+        <translation>Futurystyczny pejzaż miejski z latającymi samochodami i neonami.</translation>
+    </message>
+    <message>
+        <source>A futuristic train gliding through a glass tunnel.</source>
+        <translation>Futurystyczny pociąg sunący przez szklany tunel.</translation>
+    </message>
+    <message>
+        <source>A giant tortoise carrying a tiny village on its shell.</source>
+        <translation>Olbrzymi żółw niosący na skorupie maleńką wioskę.</translation>
+    </message>
+    <message>
+        <source>A giant tree holding a glowing city in its branches.</source>
+        <translation>Olbrzymie drzewo trzymające w gałęziach świecące miasto.</translation>
+    </message>
+    <message>
+        <source>A glass dome city at the bottom of the ocean.</source>
+        <translation>Miasto pod szklaną kopułą na dnie oceanu.</translation>
+    </message>
+    <message>
+        <source>A glowing jellyfish swarm drifting through a dark ocean.</source>
+        <translation>Ławica świecących meduz dryfująca w ciemnym oceanie.</translation>
+    </message>
+    <message>
+        <source>A gothic cathedral lit by candles at midnight.</source>
+        <translation>Gotycka katedra oświetlona świecami o północy.</translation>
+    </message>
+    <message>
+        <source>A grand ballroom with golden chandeliers and dancers.</source>
+        <translation>Wielka sala balowa ze złotymi żyrandolami i tancerzami.</translation>
+    </message>
+    <message>
+        <source>A haunted mansion on a hill during a thunderstorm.</source>
+        <translation>Nawiedzona rezydencja na wzgórzu podczas burzy.</translation>
+    </message>
+    <message>
+        <source>A herd of wild horses running across an open prairie.</source>
+        <translation>Stado dzikich koni biegnące przez otwartą prerię.</translation>
+    </message>
+    <message>
+        <source>A hobbit-style home built into a grassy hillside.</source>
+        <translation>Dom w stylu hobbitów wbudowany w trawiaste zbocze.</translation>
+    </message>
+    <message>
+        <source>A hot air balloon festival over rolling green hills.</source>
+        <translation>Festiwal balonów na ogrzane powietrze nad falującymi zielonymi wzgórzami.</translation>
+    </message>
+    <message>
+        <source>A hummingbird sipping nectar from a bright flower.</source>
+        <translation>Koliber pijący nektar z jaskrawego kwiatu.</translation>
+    </message>
+    <message>
+        <source>A knight facing a giant stone golem in a ruined city.</source>
+        <translation>Rycerz stawiający czoła olbrzymiemu kamiennemu golemowi w zrujnowanym mieście.</translation>
+    </message>
+    <message>
+        <source>A lavender field in Provence at golden hour.</source>
+        <translation>Pole lawendy w Prowansji o złotej godzinie.</translation>
+    </message>
+    <message>
+        <source>A lighthouse standing tall against a stormy ocean.</source>
+        <translation>Latarnia morska wznosząca się nad wzburzonym oceanem.</translation>
+    </message>
+    <message>
+        <source>A lively carnival with a Ferris wheel at dusk.</source>
+        <translation>Tętniące życiem wesołe miasteczko z diabelskim młynem o zmierzchu.</translation>
+    </message>
+    <message>
+        <source>A lonely road through a desert under a sky full of stars.</source>
+        <translation>Samotna droga przez pustynię pod niebem pełnym gwiazd.</translation>
+    </message>
+    <message>
+        <source>A magical potion shop full of glowing bottles.</source>
+        <translation>Magiczny sklep z eliksirami pełen świecących butelek.</translation>
+    </message>
+    <message>
+        <source>A majestic lion resting on a rock at sunset.</source>
+        <translation>Majestatyczny lew odpoczywający na skale o zachodzie słońca.</translation>
+    </message>
+    <message>
+        <source>A meadow of wildflowers with butterflies in spring.</source>
+        <translation>Łąka polnych kwiatów z motylami wiosną.</translation>
+    </message>
+    <message>
+        <source>A medieval village celebrating a harvest festival.</source>
+        <translation>Średniowieczna wioska świętująca dożynki.</translation>
+    </message>
+    <message>
+        <source>A mermaid lagoon hidden behind sea cliffs.</source>
+        <translation>Laguna syren ukryta za morskimi klifami.</translation>
+    </message>
+    <message>
+        <source>A mountain lake reflecting snowy peaks at sunrise.</source>
+        <translation>Górskie jezioro odbijające ośnieżone szczyty o wschodzie słońca.</translation>
+    </message>
+    <message>
+        <source>A mountain village with terraced rice fields.</source>
+        <translation>Górska wioska z tarasowymi polami ryżowymi.</translation>
+    </message>
+    <message>
+        <source>A mystical forest with glowing trees under a starry sky.</source>
+        <translation>Mistyczny las ze świecącymi drzewami pod rozgwieżdżonym niebem.</translation>
+    </message>
+    <message>
+        <source>A neon-lit arcade from the nineteen eighties.</source>
+        <translation>Rozświetlony neonami salon gier z lat osiemdziesiątych.</translation>
+    </message>
+    <message>
+        <source>A panda eating bamboo in a misty mountain forest.</source>
+        <translation>Panda jedząca bambus w mglistym górskim lesie.</translation>
+    </message>
+    <message>
+        <source>A peaceful zen monastery surrounded by bamboo.</source>
+        <translation>Spokojny klasztor zen otoczony bambusami.</translation>
+    </message>
+    <message>
+        <source>A phoenix rising from flames against a dark sky.</source>
+        <translation>Feniks powstający z płomieni na tle ciemnego nieba.</translation>
+    </message>
+    <message>
+        <source>A pirate ship battling giant waves under a full moon.</source>
+        <translation>Statek piracki walczący z olbrzymimi falami pod pełnią księżyca.</translation>
+    </message>
+    <message>
+        <source>A polar bear and her cub walking across the arctic ice.</source>
+        <translation>Niedźwiedzica polarna z młodym wędrująca po arktycznym lodzie.</translation>
+    </message>
+    <message>
+        <source>A quiet harbor at dawn with fishing boats and seagulls.</source>
+        <translation>Cichy port o świcie z łodziami rybackimi i mewami.</translation>
+    </message>
+    <message>
+        <source>A rainy city street reflecting colorful shop signs.</source>
+        <translation>Deszczowa ulica miasta odbijająca kolorowe szyldy sklepów.</translation>
+    </message>
+    <message>
+        <source>A red fox curled up asleep in a snowy pine forest.</source>
+        <translation>Rudy lis zwinięty we śnie w ośnieżonym lesie sosnowym.</translation>
+    </message>
+    <message>
+        <source>A river winding through a canyon of red rocks.</source>
+        <translation>Rzeka wijąca się przez kanion czerwonych skał.</translation>
+    </message>
+    <message>
+        <source>A robot gardener tending flowers in a greenhouse.</source>
+        <translation>Robot ogrodnik pielęgnujący kwiaty w szklarni.</translation>
+    </message>
+    <message>
+        <source>A rooftop garden overlooking a sparkling city at night.</source>
+        <translation>Ogród na dachu z widokiem na lśniące nocą miasto.</translation>
+    </message>
+    <message>
+        <source>A sailboat drifting on a calm sea at twilight.</source>
+        <translation>Żaglówka dryfująca po spokojnym morzu o zmierzchu.</translation>
+    </message>
+    <message>
+        <source>A samurai standing in a field of tall grass at dusk.</source>
+        <translation>Samuraj stojący o zmierzchu wśród wysokiej trawy.</translation>
+    </message>
+    <message>
+        <source>A secret underground laboratory where mad scientists conduct forbidden experiments.</source>
+        <translation>Tajne podziemne laboratorium, w którym szaleni naukowcy prowadzą zakazane eksperymenty.</translation>
+    </message>
+    <message>
+        <source>A serene beach with palm trees and crystal-clear water.</source>
+        <translation>Spokojna plaża z palmami i krystalicznie czystą wodą.</translation>
+    </message>
+    <message>
+        <source>A sleepy village under a blanket of fresh snow.</source>
+        <translation>Senna wioska pod kołdrą świeżego śniegu.</translation>
+    </message>
+    <message>
+        <source>A small cafe on a cobblestone street in Paris.</source>
+        <translation>Mała kawiarnia przy brukowanej uliczce w Paryżu.</translation>
+    </message>
+    <message>
+        <source>A snow leopard prowling along a rocky mountain ridge.</source>
+        <translation>Irbis skradający się po skalistym grzbiecie górskim.</translation>
+    </message>
+    <message>
+        <source>A snowy mountain cabin glowing with warm light.</source>
+        <translation>Ośnieżona górska chata jaśniejąca ciepłym światłem.</translation>
+    </message>
+    <message>
+        <source>A snowy owl perched on a branch under the northern lights.</source>
+        <translation>Sowa śnieżna siedząca na gałęzi pod zorzą polarną.</translation>
+    </message>
+    <message>
+        <source>A space station orbiting a ringed planet at sunrise.</source>
+        <translation>Stacja kosmiczna krążąca wokół planety z pierścieniami o wschodzie słońca.</translation>
+    </message>
+    <message>
+        <source>A space whale swimming through a colorful nebula.</source>
+        <translation>Kosmiczny wieloryb płynący przez kolorową mgławicę.</translation>
+    </message>
+    <message>
+        <source>A steampunk airship sailing above a city of brass towers.</source>
+        <translation>Steampunkowy sterowiec płynący nad miastem mosiężnych wież.</translation>
+    </message>
+    <message>
+        <source>A storm of colorful autumn leaves in a city park.</source>
+        <translation>Burza kolorowych jesiennych liści w miejskim parku.</translation>
+    </message>
+    <message>
+        <source>A street musician playing violin in the rain.</source>
+        <translation>Uliczny muzyk grający na skrzypcach w deszczu.</translation>
+    </message>
+    <message>
+        <source>A tiny hedgehog wearing a scarf in an autumn forest.</source>
+        <translation>Malutki jeż w szaliku w jesiennym lesie.</translation>
+    </message>
+    <message>
+        <source>A train station in the clouds with flying trains.</source>
+        <translation>Dworzec kolejowy w chmurach z latającymi pociągami.</translation>
+    </message>
+    <message>
+        <source>A treehouse village connected by rope bridges.</source>
+        <translation>Wioska domków na drzewach połączonych linowymi mostami.</translation>
+    </message>
+    <message>
+        <source>A tropical island seen from above with turquoise water.</source>
+        <translation>Tropikalna wyspa widziana z góry z turkusową wodą.</translation>
+    </message>
+    <message>
+        <source>A viking longship sailing through icy fjords.</source>
+        <translation>Łódź wikingów płynąca przez lodowe fiordy.</translation>
+    </message>
+    <message>
+        <source>A vintage car parked by a diner on Route 66.</source>
+        <translation>Zabytkowy samochód zaparkowany przy barze na Route 66.</translation>
+    </message>
+    <message>
+        <source>A vintage train crossing a stone bridge in autumn.</source>
+        <translation>Zabytkowy pociąg przejeżdżający jesienią przez kamienny most.</translation>
+    </message>
+    <message>
+        <source>A volcano erupting under a starry night sky.</source>
+        <translation>Wybuchający wulkan pod rozgwieżdżonym nocnym niebem.</translation>
+    </message>
+    <message>
+        <source>A waterfall cascading into a turquoise jungle pool.</source>
+        <translation>Wodospad spływający do turkusowego jeziorka w dżungli.</translation>
+    </message>
+    <message>
+        <source>A whimsical candy land with lollipop trees and cocoa rivers.</source>
+        <translation>Kapryśna kraina słodyczy z drzewami-lizakami i rzekami kakao.</translation>
+    </message>
+    <message>
+        <source>A wizard's tower with books and magical artifacts.</source>
+        <translation>Wieża czarodzieja pełna ksiąg i magicznych artefaktów.</translation>
+    </message>
+    <message>
         <source>AI Business Name</source>
         <translation>Nazwa firmy AI</translation>
     </message>
@@ -44,8 +416,44 @@
         <translation>Dodaj znaki specjalne</translation>
     </message>
     <message>
+        <source>An abandoned amusement park overgrown with vines.</source>
+        <translation>Opuszczony park rozrywki porośnięty pnączami.</translation>
+    </message>
+    <message>
         <source>An active internet connection is required to proceed further.</source>
         <translation>Aby kontynuować, potrzebne jest aktywne połączenie z internetem.</translation>
+    </message>
+    <message>
+        <source>An ancient temple hidden deep in a misty rainforest.</source>
+        <translation>Starożytna świątynia ukryta głęboko w mglistym lesie deszczowym.</translation>
+    </message>
+    <message>
+        <source>An astronaut planting a flag on an alien planet.</source>
+        <translation>Astronauta wbijający flagę na obcej planecie.</translation>
+    </message>
+    <message>
+        <source>An elven city built among giant ancient trees.</source>
+        <translation>Elfickie miasto zbudowane wśród olbrzymich prastarych drzew.</translation>
+    </message>
+    <message>
+        <source>An enchanted castle on a hilltop surrounded by mist.</source>
+        <translation>Zaczarowany zamek na wzgórzu otoczony mgłą.</translation>
+    </message>
+    <message>
+        <source>An enchanted forest where the trees sing songs of old.</source>
+        <translation>Zaczarowany las, w którym drzewa śpiewają dawne pieśni.</translation>
+    </message>
+    <message>
+        <source>An old bookstore with towering shelves and a sleeping cat.</source>
+        <translation>Stara księgarnia z wysokimi regałami i śpiącym kotem.</translation>
+    </message>
+    <message>
+        <source>An underwater kingdom with coral palaces and glowing fish.</source>
+        <translation>Podwodne królestwo z koralowymi pałacami i świecącymi rybami.</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>Anime</translation>
     </message>
     <message>
         <source>Announcement letter</source>
@@ -136,6 +544,18 @@ i drukowania</translation>
     <message>
         <source>Choose your file format</source>
         <translation>Wybierz format pliku</translation>
+    </message>
+    <message>
+        <source>Cinema</source>
+        <translation>Kino</translation>
+    </message>
+    <message>
+        <source>Cinematic</source>
+        <translation>Filmowy</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klasyczny</translation>
     </message>
     <message>
         <source>Close</source>
@@ -374,6 +794,10 @@ z formatowaniem</translation>
         <translation>Rodziny</translation>
     </message>
     <message>
+        <source>Fantasy Art</source>
+        <translation>Sztuka fantasy</translation>
+    </message>
+    <message>
         <source>File Saved Successfully.</source>
         <translation>Plik zapisany.</translation>
     </message>
@@ -608,6 +1032,10 @@ i angażujące brzmienie.</translation>
         <translation>Protokół ze spotkania</translation>
     </message>
     <message>
+        <source>Minimalist</source>
+        <translation>Minimalistyczny</translation>
+    </message>
+    <message>
         <source>Name Length Preference</source>
         <translation>Preferowana długość nazwy</translation>
     </message>
@@ -640,6 +1068,10 @@ i angażujące brzmienie.</translation>
         <translation>Umowa o zachowaniu poufności</translation>
     </message>
     <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
         <source>Not Now</source>
         <translation>Nie teraz</translation>
     </message>
@@ -650,6 +1082,10 @@ i angażujące brzmienie.</translation>
     <message>
         <source>Offer letter</source>
         <translation>Oferta zatrudnienia</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>Obraz olejny</translation>
     </message>
     <message>
         <source>Onboarding checklist</source>
@@ -680,8 +1116,20 @@ i angażujące brzmienie.</translation>
         <translation>Wklej tekst</translation>
     </message>
     <message>
+        <source>Pencil Sketch</source>
+        <translation>Szkic ołówkiem</translation>
+    </message>
+    <message>
         <source>Performance review</source>
         <translation>Ocena okresowa</translation>
+    </message>
+    <message>
+        <source>Photographic</source>
+        <translation>Fotograficzny</translation>
+    </message>
+    <message>
+        <source>Pixel Art</source>
+        <translation>Pixel art</translation>
     </message>
     <message>
         <source>Plant Care</source>
@@ -698,6 +1146,10 @@ i angażujące brzmienie.</translation>
     <message>
         <source>Policy document</source>
         <translation>Dokument polityki</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Pionowy</translation>
     </message>
     <message>
         <source>Power of attorney</source>
@@ -894,12 +1346,20 @@ do mediów społecznościowych</translation>
         <translation>Czytaj na głos</translation>
     </message>
     <message>
+        <source>Square</source>
+        <translation>Kwadrat</translation>
+    </message>
+    <message>
         <source>Standard operating procedure</source>
         <translation>Standardowa procedura operacyjna</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Stories</source>
+        <translation>Relacje</translation>
     </message>
     <message>
         <source>Study guide</source>
@@ -1014,6 +1474,10 @@ obrazy w mgnieniu oka.</translation>
 features and changes.</source>
         <translation>Zaktualizuj teraz, aby korzystać z najnowszych
 funkcji i zmian.</translation>
+    </message>
+    <message>
+        <source>Watercolor</source>
+        <translation>Akwarela</translation>
     </message>
     <message>
         <source>Web Search</source>

@@ -4,6 +4,378 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>3D Render</source>
+        <translation>Renderização 3D</translation>
+    </message>
+    <message>
+        <source>A Japanese garden with a koi pond and a wooden bridge.</source>
+        <translation>Um jardim japonês com um lago de carpas koi e uma ponte de madeira.</translation>
+    </message>
+    <message>
+        <source>A Victorian greenhouse filled with exotic plants.</source>
+        <translation>Uma estufa vitoriana repleta de plantas exóticas.</translation>
+    </message>
+    <message>
+        <source>A bamboo forest with rays of light shining through.</source>
+        <translation>Uma floresta de bambu com raios de luz atravessando.</translation>
+    </message>
+    <message>
+        <source>A bustling night market lit by hundreds of paper lanterns.</source>
+        <translation>Um movimentado mercado noturno iluminado por centenas de lanternas de papel.</translation>
+    </message>
+    <message>
+        <source>A busy spaceport with ships arriving from distant galaxies.</source>
+        <translation>Um espaçoporto movimentado com naves chegando de galáxias distantes.</translation>
+    </message>
+    <message>
+        <source>A canyon carved by a river under a pink sky.</source>
+        <translation>Um cânion esculpido por um rio sob um céu rosado.</translation>
+    </message>
+    <message>
+        <source>A cat astronaut floating inside a spaceship.</source>
+        <translation>Um gato astronauta flutuando dentro de uma nave espacial.</translation>
+    </message>
+    <message>
+        <source>A cherry blossom path leading to a mountain shrine.</source>
+        <translation>Um caminho de cerejeiras em flor levando a um santuário na montanha.</translation>
+    </message>
+    <message>
+        <source>A clockwork city where every building has gears.</source>
+        <translation>Uma cidade mecânica onde cada prédio tem engrenagens.</translation>
+    </message>
+    <message>
+        <source>A colorful coral reef teeming with tropical fish.</source>
+        <translation>Um recife de coral colorido repleto de peixes tropicais.</translation>
+    </message>
+    <message>
+        <source>A cozy cabin by a snow-covered mountain.</source>
+        <translation>Uma cabana aconchegante perto de uma montanha nevada.</translation>
+    </message>
+    <message>
+        <source>A cozy kitchen with fresh bread cooling on the table.</source>
+        <translation>Uma cozinha aconchegante com pão fresco esfriando sobre a mesa.</translation>
+    </message>
+    <message>
+        <source>A cozy library with armchairs and a crackling fireplace.</source>
+        <translation>Uma biblioteca aconchegante com poltronas e uma lareira crepitante.</translation>
+    </message>
+    <message>
+        <source>A cozy reading nook by a rainy window.</source>
+        <translation>Um cantinho de leitura aconchegante junto a uma janela chuvosa.</translation>
+    </message>
+    <message>
+        <source>A crystal cave sparkling with purple and blue gems.</source>
+        <translation>Uma caverna de cristal cintilando com gemas roxas e azuis.</translation>
+    </message>
+    <message>
+        <source>A cyberpunk alley with holograms and steaming vents.</source>
+        <translation>Um beco cyberpunk com hologramas e saídas de vapor.</translation>
+    </message>
+    <message>
+        <source>A desert caravan of camels crossing golden dunes.</source>
+        <translation>Uma caravana de camelos atravessando dunas douradas.</translation>
+    </message>
+    <message>
+        <source>A desert oasis with tall palms under a blazing sunset.</source>
+        <translation>Um oásis no deserto com palmeiras altas sob um pôr do sol ardente.</translation>
+    </message>
+    <message>
+        <source>A dragon sleeping on a mountain of gold coins.</source>
+        <translation>Um dragão dormindo sobre uma montanha de moedas de ouro.</translation>
+    </message>
+    <message>
+        <source>A fairy village built inside giant mushrooms.</source>
+        <translation>Uma vila de fadas construída dentro de cogumelos gigantes.</translation>
+    </message>
+    <message>
+        <source>A family of penguins huddled together in a snowstorm.</source>
+        <translation>Uma família de pinguins amontoados em uma nevasca.</translation>
+    </message>
+    <message>
+        <source>A field of sunflowers stretching toward distant mountains.</source>
+        <translation>Um campo de girassóis estendendo-se em direção a montanhas distantes.</translation>
+    </message>
+    <message>
+        <source>A field of tulips with a windmill in the background.</source>
+        <translation>Um campo de tulipas com um moinho de vento ao fundo.</translation>
+    </message>
+    <message>
+        <source>A fleet of paper boats sailing down a rainy street.</source>
+        <translation>Uma frota de barquinhos de papel navegando por uma rua chuvosa.</translation>
+    </message>
+    <message>
+        <source>A floating island with waterfalls spilling into the clouds.</source>
+        <translation>Uma ilha flutuante com cachoeiras caindo nas nuvens.</translation>
+    </message>
+    <message>
+        <source>A floating lantern festival over a calm river.</source>
+        <translation>Um festival de lanternas flutuantes sobre um rio calmo.</translation>
+    </message>
+    <message>
+        <source>A foggy pier stretching into a quiet gray sea.</source>
+        <translation>Um píer enevoado que se estende por um mar cinzento e calmo.</translation>
+    </message>
+    <message>
+        <source>A frozen waterfall glittering in the winter sun.</source>
+        <translation>Uma cachoeira congelada brilhando ao sol de inverno.</translation>
+    </message>
+    <message>
+        <source>A futuristic city on Mars with domed structures and terraformed landscapes.</source>
+        <translation>Uma cidade futurista em Marte com estruturas em cúpula e paisagens terraformadas.</translation>
+    </message>
+    <message>
+        <source>A futuristic cityscape with flying cars and neon lights.</source>
+        <translation>Uma paisagem urbana futurista com carros voadores e luzes de neon.</translation>
+    </message>
+    <message>
+        <source>A futuristic train gliding through a glass tunnel.</source>
+        <translation>Um trem futurista deslizando por um túnel de vidro.</translation>
+    </message>
+    <message>
+        <source>A giant tortoise carrying a tiny village on its shell.</source>
+        <translation>Uma tartaruga gigante carregando uma pequena vila no casco.</translation>
+    </message>
+    <message>
+        <source>A giant tree holding a glowing city in its branches.</source>
+        <translation>Uma árvore gigante que abriga uma cidade brilhante em seus galhos.</translation>
+    </message>
+    <message>
+        <source>A glass dome city at the bottom of the ocean.</source>
+        <translation>Uma cidade sob uma cúpula de vidro no fundo do oceano.</translation>
+    </message>
+    <message>
+        <source>A glowing jellyfish swarm drifting through a dark ocean.</source>
+        <translation>Um enxame de águas-vivas brilhantes flutuando em um oceano escuro.</translation>
+    </message>
+    <message>
+        <source>A gothic cathedral lit by candles at midnight.</source>
+        <translation>Uma catedral gótica iluminada por velas à meia-noite.</translation>
+    </message>
+    <message>
+        <source>A grand ballroom with golden chandeliers and dancers.</source>
+        <translation>Um grande salão de baile com lustres dourados e dançarinos.</translation>
+    </message>
+    <message>
+        <source>A haunted mansion on a hill during a thunderstorm.</source>
+        <translation>Uma mansão mal-assombrada em uma colina durante uma tempestade.</translation>
+    </message>
+    <message>
+        <source>A herd of wild horses running across an open prairie.</source>
+        <translation>Uma manada de cavalos selvagens correndo por uma pradaria aberta.</translation>
+    </message>
+    <message>
+        <source>A hobbit-style home built into a grassy hillside.</source>
+        <translation>Uma casa estilo hobbit construída em uma colina gramada.</translation>
+    </message>
+    <message>
+        <source>A hot air balloon festival over rolling green hills.</source>
+        <translation>Um festival de balões de ar quente sobre colinas verdes onduladas.</translation>
+    </message>
+    <message>
+        <source>A hummingbird sipping nectar from a bright flower.</source>
+        <translation>Um beija-flor sorvendo néctar de uma flor vibrante.</translation>
+    </message>
+    <message>
+        <source>A knight facing a giant stone golem in a ruined city.</source>
+        <translation>Um cavaleiro enfrentando um gigantesco golem de pedra em uma cidade em ruínas.</translation>
+    </message>
+    <message>
+        <source>A lavender field in Provence at golden hour.</source>
+        <translation>Um campo de lavanda na Provença na hora dourada.</translation>
+    </message>
+    <message>
+        <source>A lighthouse standing tall against a stormy ocean.</source>
+        <translation>Um farol erguendo-se diante de um oceano tempestuoso.</translation>
+    </message>
+    <message>
+        <source>A lively carnival with a Ferris wheel at dusk.</source>
+        <translation>Um parque animado com uma roda-gigante ao entardecer.</translation>
+    </message>
+    <message>
+        <source>A lonely road through a desert under a sky full of stars.</source>
+        <translation>Uma estrada solitária pelo deserto sob um céu cheio de estrelas.</translation>
+    </message>
+    <message>
+        <source>A magical potion shop full of glowing bottles.</source>
+        <translation>Uma loja mágica de poções cheia de frascos brilhantes.</translation>
+    </message>
+    <message>
+        <source>A majestic lion resting on a rock at sunset.</source>
+        <translation>Um leão majestoso descansando sobre uma rocha ao pôr do sol.</translation>
+    </message>
+    <message>
+        <source>A meadow of wildflowers with butterflies in spring.</source>
+        <translation>Um prado de flores silvestres com borboletas na primavera.</translation>
+    </message>
+    <message>
+        <source>A medieval village celebrating a harvest festival.</source>
+        <translation>Uma vila medieval celebrando um festival da colheita.</translation>
+    </message>
+    <message>
+        <source>A mermaid lagoon hidden behind sea cliffs.</source>
+        <translation>Uma lagoa de sereias escondida atrás de falésias.</translation>
+    </message>
+    <message>
+        <source>A mountain lake reflecting snowy peaks at sunrise.</source>
+        <translation>Um lago de montanha refletindo picos nevados ao nascer do sol.</translation>
+    </message>
+    <message>
+        <source>A mountain village with terraced rice fields.</source>
+        <translation>Uma vila nas montanhas com campos de arroz em terraços.</translation>
+    </message>
+    <message>
+        <source>A mystical forest with glowing trees under a starry sky.</source>
+        <translation>Uma floresta mística com árvores brilhantes sob um céu estrelado.</translation>
+    </message>
+    <message>
+        <source>A neon-lit arcade from the nineteen eighties.</source>
+        <translation>Um fliperama iluminado por neon dos anos oitenta.</translation>
+    </message>
+    <message>
+        <source>A panda eating bamboo in a misty mountain forest.</source>
+        <translation>Um panda comendo bambu em uma floresta montanhosa enevoada.</translation>
+    </message>
+    <message>
+        <source>A peaceful zen monastery surrounded by bamboo.</source>
+        <translation>Um tranquilo mosteiro zen cercado de bambus.</translation>
+    </message>
+    <message>
+        <source>A phoenix rising from flames against a dark sky.</source>
+        <translation>Uma fênix renascendo das chamas contra um céu escuro.</translation>
+    </message>
+    <message>
+        <source>A pirate ship battling giant waves under a full moon.</source>
+        <translation>Um navio pirata enfrentando ondas gigantes sob a lua cheia.</translation>
+    </message>
+    <message>
+        <source>A polar bear and her cub walking across the arctic ice.</source>
+        <translation>Uma ursa-polar e seu filhote caminhando sobre o gelo ártico.</translation>
+    </message>
+    <message>
+        <source>A quiet harbor at dawn with fishing boats and seagulls.</source>
+        <translation>Um porto tranquilo ao amanhecer com barcos de pesca e gaivotas.</translation>
+    </message>
+    <message>
+        <source>A rainy city street reflecting colorful shop signs.</source>
+        <translation>Uma rua chuvosa refletindo placas coloridas de lojas.</translation>
+    </message>
+    <message>
+        <source>A red fox curled up asleep in a snowy pine forest.</source>
+        <translation>Uma raposa-vermelha enrolada dormindo em uma floresta de pinheiros nevada.</translation>
+    </message>
+    <message>
+        <source>A river winding through a canyon of red rocks.</source>
+        <translation>Um rio serpenteando por um cânion de rochas vermelhas.</translation>
+    </message>
+    <message>
+        <source>A robot gardener tending flowers in a greenhouse.</source>
+        <translation>Um robô jardineiro cuidando de flores em uma estufa.</translation>
+    </message>
+    <message>
+        <source>A rooftop garden overlooking a sparkling city at night.</source>
+        <translation>Um jardim no terraço com vista para uma cidade cintilante à noite.</translation>
+    </message>
+    <message>
+        <source>A sailboat drifting on a calm sea at twilight.</source>
+        <translation>Um veleiro à deriva em um mar calmo ao crepúsculo.</translation>
+    </message>
+    <message>
+        <source>A samurai standing in a field of tall grass at dusk.</source>
+        <translation>Um samurai de pé em um campo de grama alta ao entardecer.</translation>
+    </message>
+    <message>
+        <source>A secret underground laboratory where mad scientists conduct forbidden experiments.</source>
+        <translation>Um laboratório subterrâneo secreto onde cientistas loucos fazem experimentos proibidos.</translation>
+    </message>
+    <message>
+        <source>A serene beach with palm trees and crystal-clear water.</source>
+        <translation>Uma praia serena com palmeiras e água cristalina.</translation>
+    </message>
+    <message>
+        <source>A sleepy village under a blanket of fresh snow.</source>
+        <translation>Uma vila sonolenta sob um manto de neve fresca.</translation>
+    </message>
+    <message>
+        <source>A small cafe on a cobblestone street in Paris.</source>
+        <translation>Um pequeno café em uma rua de paralelepípedos em Paris.</translation>
+    </message>
+    <message>
+        <source>A snow leopard prowling along a rocky mountain ridge.</source>
+        <translation>Um leopardo-das-neves rondando uma crista rochosa.</translation>
+    </message>
+    <message>
+        <source>A snowy mountain cabin glowing with warm light.</source>
+        <translation>Uma cabana nevada na montanha brilhando com uma luz acolhedora.</translation>
+    </message>
+    <message>
+        <source>A snowy owl perched on a branch under the northern lights.</source>
+        <translation>Uma coruja-das-neves pousada em um galho sob a aurora boreal.</translation>
+    </message>
+    <message>
+        <source>A space station orbiting a ringed planet at sunrise.</source>
+        <translation>Uma estação espacial orbitando um planeta com anéis ao nascer do sol.</translation>
+    </message>
+    <message>
+        <source>A space whale swimming through a colorful nebula.</source>
+        <translation>Uma baleia espacial nadando por uma nebulosa colorida.</translation>
+    </message>
+    <message>
+        <source>A steampunk airship sailing above a city of brass towers.</source>
+        <translation>Um dirigível steampunk navegando sobre uma cidade de torres de latão.</translation>
+    </message>
+    <message>
+        <source>A storm of colorful autumn leaves in a city park.</source>
+        <translation>Uma tempestade de folhas coloridas de outono em um parque da cidade.</translation>
+    </message>
+    <message>
+        <source>A street musician playing violin in the rain.</source>
+        <translation>Um músico de rua tocando violino na chuva.</translation>
+    </message>
+    <message>
+        <source>A tiny hedgehog wearing a scarf in an autumn forest.</source>
+        <translation>Um pequeno ouriço usando cachecol em uma floresta de outono.</translation>
+    </message>
+    <message>
+        <source>A train station in the clouds with flying trains.</source>
+        <translation>Uma estação de trem nas nuvens com trens voadores.</translation>
+    </message>
+    <message>
+        <source>A treehouse village connected by rope bridges.</source>
+        <translation>Uma vila de casas na árvore ligadas por pontes de corda.</translation>
+    </message>
+    <message>
+        <source>A tropical island seen from above with turquoise water.</source>
+        <translation>Uma ilha tropical vista de cima com água turquesa.</translation>
+    </message>
+    <message>
+        <source>A viking longship sailing through icy fjords.</source>
+        <translation>Um navio viking navegando por fiordes gelados.</translation>
+    </message>
+    <message>
+        <source>A vintage car parked by a diner on Route 66.</source>
+        <translation>Um carro antigo estacionado perto de uma lanchonete na Rota 66.</translation>
+    </message>
+    <message>
+        <source>A vintage train crossing a stone bridge in autumn.</source>
+        <translation>Um trem antigo atravessando uma ponte de pedra no outono.</translation>
+    </message>
+    <message>
+        <source>A volcano erupting under a starry night sky.</source>
+        <translation>Um vulcão em erupção sob um céu noturno estrelado.</translation>
+    </message>
+    <message>
+        <source>A waterfall cascading into a turquoise jungle pool.</source>
+        <translation>Uma cachoeira caindo em uma piscina turquesa na selva.</translation>
+    </message>
+    <message>
+        <source>A whimsical candy land with lollipop trees and cocoa rivers.</source>
+        <translation>Uma terra dos doces fantasiosa com árvores de pirulito e rios de chocolate.</translation>
+    </message>
+    <message>
+        <source>A wizard's tower with books and magical artifacts.</source>
+        <translation>A torre de um mago com livros e artefatos mágicos.</translation>
+    </message>
+    <message>
         <source>AI Business Name</source>
         <translation>Nome de empresa IA</translation>
     </message>
@@ -44,8 +416,44 @@
         <translation>Adicionar caracteres especiais</translation>
     </message>
     <message>
+        <source>An abandoned amusement park overgrown with vines.</source>
+        <translation>Um parque de diversões abandonado coberto de trepadeiras.</translation>
+    </message>
+    <message>
         <source>An active internet connection is required to proceed further.</source>
         <translation>É necessária uma conexão ativa com a internet para continuar.</translation>
+    </message>
+    <message>
+        <source>An ancient temple hidden deep in a misty rainforest.</source>
+        <translation>Um templo antigo escondido no fundo de uma floresta tropical enevoada.</translation>
+    </message>
+    <message>
+        <source>An astronaut planting a flag on an alien planet.</source>
+        <translation>Um astronauta fincando uma bandeira em um planeta alienígena.</translation>
+    </message>
+    <message>
+        <source>An elven city built among giant ancient trees.</source>
+        <translation>Uma cidade élfica construída entre árvores ancestrais gigantes.</translation>
+    </message>
+    <message>
+        <source>An enchanted castle on a hilltop surrounded by mist.</source>
+        <translation>Um castelo encantado no alto de uma colina cercado de névoa.</translation>
+    </message>
+    <message>
+        <source>An enchanted forest where the trees sing songs of old.</source>
+        <translation>Uma floresta encantada onde as árvores cantam canções antigas.</translation>
+    </message>
+    <message>
+        <source>An old bookstore with towering shelves and a sleeping cat.</source>
+        <translation>Uma velha livraria com estantes altíssimas e um gato dormindo.</translation>
+    </message>
+    <message>
+        <source>An underwater kingdom with coral palaces and glowing fish.</source>
+        <translation>Um reino submarino com palácios de coral e peixes brilhantes.</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>Anime</translation>
     </message>
     <message>
         <source>Announcement letter</source>
@@ -136,6 +544,18 @@ e imprimir</translation>
     <message>
         <source>Choose your file format</source>
         <translation>Escolha o formato do arquivo</translation>
+    </message>
+    <message>
+        <source>Cinema</source>
+        <translation>Cinema</translation>
+    </message>
+    <message>
+        <source>Cinematic</source>
+        <translation>Cinematográfico</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Clássico</translation>
     </message>
     <message>
         <source>Close</source>
@@ -374,6 +794,10 @@ com formatação</translation>
         <translation>Famílias</translation>
     </message>
     <message>
+        <source>Fantasy Art</source>
+        <translation>Arte de fantasia</translation>
+    </message>
+    <message>
         <source>File Saved Successfully.</source>
         <translation>Arquivo salvo.</translation>
     </message>
@@ -608,6 +1032,10 @@ e envolventes.</translation>
         <translation>Ata de reunião</translation>
     </message>
     <message>
+        <source>Minimalist</source>
+        <translation>Minimalista</translation>
+    </message>
+    <message>
         <source>Name Length Preference</source>
         <translation>Tamanho do nome</translation>
     </message>
@@ -640,6 +1068,10 @@ e envolventes.</translation>
         <translation>Acordo de confidencialidade</translation>
     </message>
     <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
         <source>Not Now</source>
         <translation>Agora não</translation>
     </message>
@@ -650,6 +1082,10 @@ e envolventes.</translation>
     <message>
         <source>Offer letter</source>
         <translation>Carta de oferta</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>Pintura a óleo</translation>
     </message>
     <message>
         <source>Onboarding checklist</source>
@@ -680,8 +1116,20 @@ e envolventes.</translation>
         <translation>Colar texto</translation>
     </message>
     <message>
+        <source>Pencil Sketch</source>
+        <translation>Esboço a lápis</translation>
+    </message>
+    <message>
         <source>Performance review</source>
         <translation>Avaliação de desempenho</translation>
+    </message>
+    <message>
+        <source>Photographic</source>
+        <translation>Fotográfico</translation>
+    </message>
+    <message>
+        <source>Pixel Art</source>
+        <translation>Pixel art</translation>
     </message>
     <message>
         <source>Plant Care</source>
@@ -698,6 +1146,10 @@ e envolventes.</translation>
     <message>
         <source>Policy document</source>
         <translation>Documento de política</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Retrato</translation>
     </message>
     <message>
         <source>Power of attorney</source>
@@ -894,12 +1346,20 @@ para redes sociais</translation>
         <translation>Ler em voz alta</translation>
     </message>
     <message>
+        <source>Square</source>
+        <translation>Quadrado</translation>
+    </message>
+    <message>
         <source>Standard operating procedure</source>
         <translation>Procedimento operacional padrão</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Stories</source>
+        <translation>Stories</translation>
     </message>
     <message>
         <source>Study guide</source>
@@ -1014,6 +1474,10 @@ incríveis na hora.</translation>
 features and changes.</source>
         <translation>Atualize agora para aproveitar os recursos
 e as mudanças mais recentes.</translation>
+    </message>
+    <message>
+        <source>Watercolor</source>
+        <translation>Aquarela</translation>
     </message>
     <message>
         <source>Web Search</source>

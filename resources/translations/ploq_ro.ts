@@ -4,6 +4,378 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>3D Render</source>
+        <translation>Randare 3D</translation>
+    </message>
+    <message>
+        <source>A Japanese garden with a koi pond and a wooden bridge.</source>
+        <translation>O grădină japoneză cu un iaz cu crapi koi și un pod de lemn.</translation>
+    </message>
+    <message>
+        <source>A Victorian greenhouse filled with exotic plants.</source>
+        <translation>O seră victoriană plină de plante exotice.</translation>
+    </message>
+    <message>
+        <source>A bamboo forest with rays of light shining through.</source>
+        <translation>O pădure de bambus străbătută de raze de lumină.</translation>
+    </message>
+    <message>
+        <source>A bustling night market lit by hundreds of paper lanterns.</source>
+        <translation>O piață de noapte aglomerată, luminată de sute de lampioane de hârtie.</translation>
+    </message>
+    <message>
+        <source>A busy spaceport with ships arriving from distant galaxies.</source>
+        <translation>Un port spațial aglomerat cu nave sosind din galaxii îndepărtate.</translation>
+    </message>
+    <message>
+        <source>A canyon carved by a river under a pink sky.</source>
+        <translation>Un canion sculptat de un râu sub un cer roz.</translation>
+    </message>
+    <message>
+        <source>A cat astronaut floating inside a spaceship.</source>
+        <translation>O pisică astronaut plutind în interiorul unei nave spațiale.</translation>
+    </message>
+    <message>
+        <source>A cherry blossom path leading to a mountain shrine.</source>
+        <translation>O cărare cu cireși înfloriți care duce spre un altar de munte.</translation>
+    </message>
+    <message>
+        <source>A clockwork city where every building has gears.</source>
+        <translation>Un oraș mecanic în care fiecare clădire are roți dințate.</translation>
+    </message>
+    <message>
+        <source>A colorful coral reef teeming with tropical fish.</source>
+        <translation>Un recif de corali colorat, plin de pești tropicali.</translation>
+    </message>
+    <message>
+        <source>A cozy cabin by a snow-covered mountain.</source>
+        <translation>O cabană primitoare lângă un munte înzăpezit.</translation>
+    </message>
+    <message>
+        <source>A cozy kitchen with fresh bread cooling on the table.</source>
+        <translation>O bucătărie primitoare cu pâine proaspătă răcindu-se pe masă.</translation>
+    </message>
+    <message>
+        <source>A cozy library with armchairs and a crackling fireplace.</source>
+        <translation>O bibliotecă primitoare cu fotolii și un șemineu care trosnește.</translation>
+    </message>
+    <message>
+        <source>A cozy reading nook by a rainy window.</source>
+        <translation>Un colț de lectură primitor lângă o fereastră ploioasă.</translation>
+    </message>
+    <message>
+        <source>A crystal cave sparkling with purple and blue gems.</source>
+        <translation>O peșteră de cristal sclipind de pietre prețioase mov și albastre.</translation>
+    </message>
+    <message>
+        <source>A cyberpunk alley with holograms and steaming vents.</source>
+        <translation>O alee cyberpunk cu holograme și guri de aerisire din care iese abur.</translation>
+    </message>
+    <message>
+        <source>A desert caravan of camels crossing golden dunes.</source>
+        <translation>O caravană de cămile traversând dune aurii.</translation>
+    </message>
+    <message>
+        <source>A desert oasis with tall palms under a blazing sunset.</source>
+        <translation>O oază în deșert cu palmieri înalți sub un apus arzător.</translation>
+    </message>
+    <message>
+        <source>A dragon sleeping on a mountain of gold coins.</source>
+        <translation>Un dragon care doarme pe un munte de monede de aur.</translation>
+    </message>
+    <message>
+        <source>A fairy village built inside giant mushrooms.</source>
+        <translation>Un sat de zâne construit în ciuperci uriașe.</translation>
+    </message>
+    <message>
+        <source>A family of penguins huddled together in a snowstorm.</source>
+        <translation>O familie de pinguini strânși laolaltă într-un viscol.</translation>
+    </message>
+    <message>
+        <source>A field of sunflowers stretching toward distant mountains.</source>
+        <translation>Un câmp de floarea-soarelui întins spre munți îndepărtați.</translation>
+    </message>
+    <message>
+        <source>A field of tulips with a windmill in the background.</source>
+        <translation>Un câmp de lalele cu o moară de vânt în fundal.</translation>
+    </message>
+    <message>
+        <source>A fleet of paper boats sailing down a rainy street.</source>
+        <translation>O flotă de bărcuțe de hârtie plutind pe o stradă ploioasă.</translation>
+    </message>
+    <message>
+        <source>A floating island with waterfalls spilling into the clouds.</source>
+        <translation>O insulă plutitoare cu cascade care se revarsă în nori.</translation>
+    </message>
+    <message>
+        <source>A floating lantern festival over a calm river.</source>
+        <translation>Un festival al felinarelor plutitoare deasupra unui râu liniștit.</translation>
+    </message>
+    <message>
+        <source>A foggy pier stretching into a quiet gray sea.</source>
+        <translation>Un ponton cețos care se întinde într-o mare cenușie și liniștită.</translation>
+    </message>
+    <message>
+        <source>A frozen waterfall glittering in the winter sun.</source>
+        <translation>O cascadă înghețată sclipind în soarele de iarnă.</translation>
+    </message>
+    <message>
+        <source>A futuristic city on Mars with domed structures and terraformed landscapes.</source>
+        <translation>Un oraș futurist pe Marte cu structuri în formă de cupolă și peisaje terraformate.</translation>
+    </message>
+    <message>
+        <source>A futuristic cityscape with flying cars and neon lights.</source>
+        <translation>Un peisaj urban futurist cu mașini zburătoare și lumini de neon.</translation>
+    </message>
+    <message>
+        <source>A futuristic train gliding through a glass tunnel.</source>
+        <translation>Un tren futurist alunecând printr-un tunel de sticlă.</translation>
+    </message>
+    <message>
+        <source>A giant tortoise carrying a tiny village on its shell.</source>
+        <translation>O țestoasă uriașă care poartă un sătuc pe carapace.</translation>
+    </message>
+    <message>
+        <source>A giant tree holding a glowing city in its branches.</source>
+        <translation>Un copac uriaș care poartă un oraș strălucitor printre ramuri.</translation>
+    </message>
+    <message>
+        <source>A glass dome city at the bottom of the ocean.</source>
+        <translation>Un oraș sub o cupolă de sticlă pe fundul oceanului.</translation>
+    </message>
+    <message>
+        <source>A glowing jellyfish swarm drifting through a dark ocean.</source>
+        <translation>Un roi de meduze strălucitoare plutind într-un ocean întunecat.</translation>
+    </message>
+    <message>
+        <source>A gothic cathedral lit by candles at midnight.</source>
+        <translation>O catedrală gotică luminată de lumânări la miezul nopții.</translation>
+    </message>
+    <message>
+        <source>A grand ballroom with golden chandeliers and dancers.</source>
+        <translation>O sală de bal impunătoare cu candelabre aurii și dansatori.</translation>
+    </message>
+    <message>
+        <source>A haunted mansion on a hill during a thunderstorm.</source>
+        <translation>Un conac bântuit pe un deal în timpul unei furtuni.</translation>
+    </message>
+    <message>
+        <source>A herd of wild horses running across an open prairie.</source>
+        <translation>O herghelie de cai sălbatici alergând pe o prerie deschisă.</translation>
+    </message>
+    <message>
+        <source>A hobbit-style home built into a grassy hillside.</source>
+        <translation>O casă în stil hobbit construită într-un deal înierbat.</translation>
+    </message>
+    <message>
+        <source>A hot air balloon festival over rolling green hills.</source>
+        <translation>Un festival de baloane cu aer cald deasupra unor dealuri verzi ondulate.</translation>
+    </message>
+    <message>
+        <source>A hummingbird sipping nectar from a bright flower.</source>
+        <translation>O pasăre colibri sorbind nectar dintr-o floare viu colorată.</translation>
+    </message>
+    <message>
+        <source>A knight facing a giant stone golem in a ruined city.</source>
+        <translation>Un cavaler înfruntând un golem uriaș de piatră într-un oraș în ruine.</translation>
+    </message>
+    <message>
+        <source>A lavender field in Provence at golden hour.</source>
+        <translation>Un câmp de lavandă în Provence la ora de aur.</translation>
+    </message>
+    <message>
+        <source>A lighthouse standing tall against a stormy ocean.</source>
+        <translation>Un far care se înalță în fața unui ocean furtunos.</translation>
+    </message>
+    <message>
+        <source>A lively carnival with a Ferris wheel at dusk.</source>
+        <translation>Un carnaval plin de viață cu o roată mare la amurg.</translation>
+    </message>
+    <message>
+        <source>A lonely road through a desert under a sky full of stars.</source>
+        <translation>Un drum singuratic prin deșert sub un cer plin de stele.</translation>
+    </message>
+    <message>
+        <source>A magical potion shop full of glowing bottles.</source>
+        <translation>Un magazin magic de poțiuni plin de sticle strălucitoare.</translation>
+    </message>
+    <message>
+        <source>A majestic lion resting on a rock at sunset.</source>
+        <translation>Un leu maiestuos odihnindu-se pe o stâncă la apus.</translation>
+    </message>
+    <message>
+        <source>A meadow of wildflowers with butterflies in spring.</source>
+        <translation>O pajiște cu flori sălbatice și fluturi primăvara.</translation>
+    </message>
+    <message>
+        <source>A medieval village celebrating a harvest festival.</source>
+        <translation>Un sat medieval care sărbătorește festivalul recoltei.</translation>
+    </message>
+    <message>
+        <source>A mermaid lagoon hidden behind sea cliffs.</source>
+        <translation>O lagună a sirenelor ascunsă în spatele unor faleze marine.</translation>
+    </message>
+    <message>
+        <source>A mountain lake reflecting snowy peaks at sunrise.</source>
+        <translation>Un lac de munte care oglindește vârfuri înzăpezite la răsărit.</translation>
+    </message>
+    <message>
+        <source>A mountain village with terraced rice fields.</source>
+        <translation>Un sat de munte cu orezării în terase.</translation>
+    </message>
+    <message>
+        <source>A mystical forest with glowing trees under a starry sky.</source>
+        <translation>O pădure mistică cu copaci strălucitori sub un cer înstelat.</translation>
+    </message>
+    <message>
+        <source>A neon-lit arcade from the nineteen eighties.</source>
+        <translation>O sală de jocuri cu neoane din anii optzeci.</translation>
+    </message>
+    <message>
+        <source>A panda eating bamboo in a misty mountain forest.</source>
+        <translation>Un panda mâncând bambus într-o pădure montană cețoasă.</translation>
+    </message>
+    <message>
+        <source>A peaceful zen monastery surrounded by bamboo.</source>
+        <translation>O mănăstire zen liniștită înconjurată de bambus.</translation>
+    </message>
+    <message>
+        <source>A phoenix rising from flames against a dark sky.</source>
+        <translation>Un phoenix care se ridică din flăcări pe un cer întunecat.</translation>
+    </message>
+    <message>
+        <source>A pirate ship battling giant waves under a full moon.</source>
+        <translation>O corabie de pirați luptându-se cu valuri uriașe sub luna plină.</translation>
+    </message>
+    <message>
+        <source>A polar bear and her cub walking across the arctic ice.</source>
+        <translation>O ursoaică polară și puiul ei mergând pe gheața arctică.</translation>
+    </message>
+    <message>
+        <source>A quiet harbor at dawn with fishing boats and seagulls.</source>
+        <translation>Un port liniștit în zori, cu bărci de pescuit și pescăruși.</translation>
+    </message>
+    <message>
+        <source>A rainy city street reflecting colorful shop signs.</source>
+        <translation>O stradă ploioasă în care se oglindesc firme colorate de magazine.</translation>
+    </message>
+    <message>
+        <source>A red fox curled up asleep in a snowy pine forest.</source>
+        <translation>O vulpe roșie ghemuită, dormind într-o pădure de pini înzăpezită.</translation>
+    </message>
+    <message>
+        <source>A river winding through a canyon of red rocks.</source>
+        <translation>Un râu care șerpuiește printr-un canion de roci roșii.</translation>
+    </message>
+    <message>
+        <source>A robot gardener tending flowers in a greenhouse.</source>
+        <translation>Un robot grădinar care îngrijește flori într-o seră.</translation>
+    </message>
+    <message>
+        <source>A rooftop garden overlooking a sparkling city at night.</source>
+        <translation>O grădină pe acoperiș cu vedere spre un oraș sclipitor noaptea.</translation>
+    </message>
+    <message>
+        <source>A sailboat drifting on a calm sea at twilight.</source>
+        <translation>O barcă cu pânze plutind pe o mare liniștită la amurg.</translation>
+    </message>
+    <message>
+        <source>A samurai standing in a field of tall grass at dusk.</source>
+        <translation>Un samurai stând într-un câmp cu iarbă înaltă la amurg.</translation>
+    </message>
+    <message>
+        <source>A secret underground laboratory where mad scientists conduct forbidden experiments.</source>
+        <translation>Un laborator subteran secret în care savanți nebuni fac experimente interzise.</translation>
+    </message>
+    <message>
+        <source>A serene beach with palm trees and crystal-clear water.</source>
+        <translation>O plajă liniștită cu palmieri și apă cristalină.</translation>
+    </message>
+    <message>
+        <source>A sleepy village under a blanket of fresh snow.</source>
+        <translation>Un sat adormit sub o pătură de zăpadă proaspătă.</translation>
+    </message>
+    <message>
+        <source>A small cafe on a cobblestone street in Paris.</source>
+        <translation>O mică cafenea pe o stradă pavată cu piatră din Paris.</translation>
+    </message>
+    <message>
+        <source>A snow leopard prowling along a rocky mountain ridge.</source>
+        <translation>Un leopard al zăpezilor furișându-se pe o creastă stâncoasă.</translation>
+    </message>
+    <message>
+        <source>A snowy mountain cabin glowing with warm light.</source>
+        <translation>O cabană de munte înzăpezită care strălucește într-o lumină caldă.</translation>
+    </message>
+    <message>
+        <source>A snowy owl perched on a branch under the northern lights.</source>
+        <translation>O bufniță albă cocoțată pe o creangă sub aurora boreală.</translation>
+    </message>
+    <message>
+        <source>A space station orbiting a ringed planet at sunrise.</source>
+        <translation>O stație spațială pe orbita unei planete cu inele la răsărit.</translation>
+    </message>
+    <message>
+        <source>A space whale swimming through a colorful nebula.</source>
+        <translation>O balenă spațială înotând printr-o nebuloasă colorată.</translation>
+    </message>
+    <message>
+        <source>A steampunk airship sailing above a city of brass towers.</source>
+        <translation>Un dirijabil steampunk plutind deasupra unui oraș cu turnuri de alamă.</translation>
+    </message>
+    <message>
+        <source>A storm of colorful autumn leaves in a city park.</source>
+        <translation>O furtună de frunze colorate de toamnă într-un parc din oraș.</translation>
+    </message>
+    <message>
+        <source>A street musician playing violin in the rain.</source>
+        <translation>Un muzicant stradal cântând la vioară în ploaie.</translation>
+    </message>
+    <message>
+        <source>A tiny hedgehog wearing a scarf in an autumn forest.</source>
+        <translation>Un arici micuț cu fular într-o pădure de toamnă.</translation>
+    </message>
+    <message>
+        <source>A train station in the clouds with flying trains.</source>
+        <translation>O gară în nori cu trenuri zburătoare.</translation>
+    </message>
+    <message>
+        <source>A treehouse village connected by rope bridges.</source>
+        <translation>Un sat de căsuțe în copaci legate prin poduri de frânghie.</translation>
+    </message>
+    <message>
+        <source>A tropical island seen from above with turquoise water.</source>
+        <translation>O insulă tropicală văzută de sus, cu apă turcoaz.</translation>
+    </message>
+    <message>
+        <source>A viking longship sailing through icy fjords.</source>
+        <translation>O corabie vikingă navigând prin fiorduri înghețate.</translation>
+    </message>
+    <message>
+        <source>A vintage car parked by a diner on Route 66.</source>
+        <translation>O mașină de epocă parcată lângă un diner pe Route 66.</translation>
+    </message>
+    <message>
+        <source>A vintage train crossing a stone bridge in autumn.</source>
+        <translation>Un tren de epocă traversând un pod de piatră toamna.</translation>
+    </message>
+    <message>
+        <source>A volcano erupting under a starry night sky.</source>
+        <translation>Un vulcan care erupe sub un cer nocturn înstelat.</translation>
+    </message>
+    <message>
+        <source>A waterfall cascading into a turquoise jungle pool.</source>
+        <translation>O cascadă care se revarsă într-un lac turcoaz din junglă.</translation>
+    </message>
+    <message>
+        <source>A whimsical candy land with lollipop trees and cocoa rivers.</source>
+        <translation>Un ținut fantezist al dulciurilor cu copaci de acadele și râuri de cacao.</translation>
+    </message>
+    <message>
+        <source>A wizard's tower with books and magical artifacts.</source>
+        <translation>Turnul unui vrăjitor cu cărți și artefacte magice.</translation>
+    </message>
+    <message>
         <source>AI Business Name</source>
         <translation>Nume de afacere AI</translation>
     </message>
@@ -44,8 +416,44 @@
         <translation>Adaugă caractere speciale</translation>
     </message>
     <message>
+        <source>An abandoned amusement park overgrown with vines.</source>
+        <translation>Un parc de distracții abandonat năpădit de plante agățătoare.</translation>
+    </message>
+    <message>
         <source>An active internet connection is required to proceed further.</source>
         <translation>Este necesară o conexiune activă la internet pentru a continua.</translation>
+    </message>
+    <message>
+        <source>An ancient temple hidden deep in a misty rainforest.</source>
+        <translation>Un templu antic ascuns adânc într-o pădure tropicală cețoasă.</translation>
+    </message>
+    <message>
+        <source>An astronaut planting a flag on an alien planet.</source>
+        <translation>Un astronaut înfigând un steag pe o planetă extraterestră.</translation>
+    </message>
+    <message>
+        <source>An elven city built among giant ancient trees.</source>
+        <translation>Un oraș al elfilor construit printre copaci străvechi uriași.</translation>
+    </message>
+    <message>
+        <source>An enchanted castle on a hilltop surrounded by mist.</source>
+        <translation>Un castel fermecat pe un deal înconjurat de ceață.</translation>
+    </message>
+    <message>
+        <source>An enchanted forest where the trees sing songs of old.</source>
+        <translation>O pădure fermecată în care copacii cântă cântece de demult.</translation>
+    </message>
+    <message>
+        <source>An old bookstore with towering shelves and a sleeping cat.</source>
+        <translation>O librărie veche cu rafturi înalte și o pisică adormită.</translation>
+    </message>
+    <message>
+        <source>An underwater kingdom with coral palaces and glowing fish.</source>
+        <translation>Un regat subacvatic cu palate de corali și pești strălucitori.</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>Anime</translation>
     </message>
     <message>
         <source>Announcement letter</source>
@@ -136,6 +544,18 @@ and printing</source>
     <message>
         <source>Choose your file format</source>
         <translation>Alege formatul fișierului</translation>
+    </message>
+    <message>
+        <source>Cinema</source>
+        <translation>Cinema</translation>
+    </message>
+    <message>
+        <source>Cinematic</source>
+        <translation>Cinematic</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Clasic</translation>
     </message>
     <message>
         <source>Close</source>
@@ -374,6 +794,10 @@ cu formatare</translation>
         <translation>Familii</translation>
     </message>
     <message>
+        <source>Fantasy Art</source>
+        <translation>Artă fantasy</translation>
+    </message>
+    <message>
         <source>File Saved Successfully.</source>
         <translation>Fișier salvat.</translation>
     </message>
@@ -608,6 +1032,10 @@ engaging.</source>
         <translation>Proces-verbal de ședință</translation>
     </message>
     <message>
+        <source>Minimalist</source>
+        <translation>Minimalist</translation>
+    </message>
+    <message>
         <source>Name Length Preference</source>
         <translation>Lungimea preferată a numelui</translation>
     </message>
@@ -640,6 +1068,10 @@ engaging.</source>
         <translation>Acord de confidențialitate</translation>
     </message>
     <message>
+        <source>None</source>
+        <translation>Niciunul</translation>
+    </message>
+    <message>
         <source>Not Now</source>
         <translation>Nu acum</translation>
     </message>
@@ -650,6 +1082,10 @@ engaging.</source>
     <message>
         <source>Offer letter</source>
         <translation>Ofertă de angajare</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>Pictură în ulei</translation>
     </message>
     <message>
         <source>Onboarding checklist</source>
@@ -680,8 +1116,20 @@ engaging.</source>
         <translation>Lipește textul</translation>
     </message>
     <message>
+        <source>Pencil Sketch</source>
+        <translation>Schiță în creion</translation>
+    </message>
+    <message>
         <source>Performance review</source>
         <translation>Evaluarea performanței</translation>
+    </message>
+    <message>
+        <source>Photographic</source>
+        <translation>Fotografic</translation>
+    </message>
+    <message>
+        <source>Pixel Art</source>
+        <translation>Pixel art</translation>
     </message>
     <message>
         <source>Plant Care</source>
@@ -698,6 +1146,10 @@ engaging.</source>
     <message>
         <source>Policy document</source>
         <translation>Document de politică internă</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portret</translation>
     </message>
     <message>
         <source>Power of attorney</source>
@@ -894,12 +1346,20 @@ pentru social media</translation>
         <translation>Citește cu voce tare</translation>
     </message>
     <message>
+        <source>Square</source>
+        <translation>Pătrat</translation>
+    </message>
+    <message>
         <source>Standard operating procedure</source>
         <translation>Procedură operațională standard</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Oprește</translation>
+    </message>
+    <message>
+        <source>Stories</source>
+        <translation>Povești</translation>
     </message>
     <message>
         <source>Study guide</source>
@@ -1014,6 +1474,10 @@ spectaculoase, instantaneu.</translation>
 features and changes.</source>
         <translation>Actualizează acum pentru cele mai noi
 funcții și schimbări.</translation>
+    </message>
+    <message>
+        <source>Watercolor</source>
+        <translation>Acuarelă</translation>
     </message>
     <message>
         <source>Web Search</source>

@@ -4,6 +4,378 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>3D Render</source>
+        <translation>3D-рендер</translation>
+    </message>
+    <message>
+        <source>A Japanese garden with a koi pond and a wooden bridge.</source>
+        <translation>Японский сад с прудом с карпами кои и деревянным мостиком.</translation>
+    </message>
+    <message>
+        <source>A Victorian greenhouse filled with exotic plants.</source>
+        <translation>Викторианская оранжерея, полная экзотических растений.</translation>
+    </message>
+    <message>
+        <source>A bamboo forest with rays of light shining through.</source>
+        <translation>Бамбуковый лес, пронизанный лучами света.</translation>
+    </message>
+    <message>
+        <source>A bustling night market lit by hundreds of paper lanterns.</source>
+        <translation>Оживлённый ночной рынок, освещённый сотнями бумажных фонариков.</translation>
+    </message>
+    <message>
+        <source>A busy spaceport with ships arriving from distant galaxies.</source>
+        <translation>Оживлённый космопорт с кораблями из далёких галактик.</translation>
+    </message>
+    <message>
+        <source>A canyon carved by a river under a pink sky.</source>
+        <translation>Каньон, прорезанный рекой, под розовым небом.</translation>
+    </message>
+    <message>
+        <source>A cat astronaut floating inside a spaceship.</source>
+        <translation>Кот-астронавт, парящий внутри космического корабля.</translation>
+    </message>
+    <message>
+        <source>A cherry blossom path leading to a mountain shrine.</source>
+        <translation>Тропа цветущей сакуры, ведущая к горному святилищу.</translation>
+    </message>
+    <message>
+        <source>A clockwork city where every building has gears.</source>
+        <translation>Заводной город, где у каждого здания есть шестерёнки.</translation>
+    </message>
+    <message>
+        <source>A colorful coral reef teeming with tropical fish.</source>
+        <translation>Яркий коралловый риф, кишащий тропическими рыбами.</translation>
+    </message>
+    <message>
+        <source>A cozy cabin by a snow-covered mountain.</source>
+        <translation>Уютная хижина у заснеженной горы.</translation>
+    </message>
+    <message>
+        <source>A cozy kitchen with fresh bread cooling on the table.</source>
+        <translation>Уютная кухня со свежим хлебом, остывающим на столе.</translation>
+    </message>
+    <message>
+        <source>A cozy library with armchairs and a crackling fireplace.</source>
+        <translation>Уютная библиотека с креслами и потрескивающим камином.</translation>
+    </message>
+    <message>
+        <source>A cozy reading nook by a rainy window.</source>
+        <translation>Уютный уголок для чтения у дождливого окна.</translation>
+    </message>
+    <message>
+        <source>A crystal cave sparkling with purple and blue gems.</source>
+        <translation>Хрустальная пещера, сверкающая фиолетовыми и синими самоцветами.</translation>
+    </message>
+    <message>
+        <source>A cyberpunk alley with holograms and steaming vents.</source>
+        <translation>Киберпанк-переулок с голограммами и дымящимися люками.</translation>
+    </message>
+    <message>
+        <source>A desert caravan of camels crossing golden dunes.</source>
+        <translation>Караван верблюдов пересекает золотые барханы.</translation>
+    </message>
+    <message>
+        <source>A desert oasis with tall palms under a blazing sunset.</source>
+        <translation>Оазис в пустыне с высокими пальмами под пылающим закатом.</translation>
+    </message>
+    <message>
+        <source>A dragon sleeping on a mountain of gold coins.</source>
+        <translation>Дракон, спящий на горе золотых монет.</translation>
+    </message>
+    <message>
+        <source>A fairy village built inside giant mushrooms.</source>
+        <translation>Деревня фей, построенная внутри гигантских грибов.</translation>
+    </message>
+    <message>
+        <source>A family of penguins huddled together in a snowstorm.</source>
+        <translation>Семья пингвинов, прижавшихся друг к другу в метель.</translation>
+    </message>
+    <message>
+        <source>A field of sunflowers stretching toward distant mountains.</source>
+        <translation>Поле подсолнухов, тянущееся к далёким горам.</translation>
+    </message>
+    <message>
+        <source>A field of tulips with a windmill in the background.</source>
+        <translation>Тюльпановое поле с ветряной мельницей на заднем плане.</translation>
+    </message>
+    <message>
+        <source>A fleet of paper boats sailing down a rainy street.</source>
+        <translation>Флотилия бумажных корабликов плывёт по дождливой улице.</translation>
+    </message>
+    <message>
+        <source>A floating island with waterfalls spilling into the clouds.</source>
+        <translation>Парящий остров с водопадами, низвергающимися в облака.</translation>
+    </message>
+    <message>
+        <source>A floating lantern festival over a calm river.</source>
+        <translation>Праздник плавучих фонариков над спокойной рекой.</translation>
+    </message>
+    <message>
+        <source>A foggy pier stretching into a quiet gray sea.</source>
+        <translation>Туманный пирс, уходящий в тихое серое море.</translation>
+    </message>
+    <message>
+        <source>A frozen waterfall glittering in the winter sun.</source>
+        <translation>Замёрзший водопад, сверкающий на зимнем солнце.</translation>
+    </message>
+    <message>
+        <source>A futuristic city on Mars with domed structures and terraformed landscapes.</source>
+        <translation>Футуристический город на Марсе с куполами и терраформированными пейзажами.</translation>
+    </message>
+    <message>
+        <source>A futuristic cityscape with flying cars and neon lights.</source>
+        <translation>Футуристический город с летающими машинами и неоновыми огнями.</translation>
+    </message>
+    <message>
+        <source>A futuristic train gliding through a glass tunnel.</source>
+        <translation>Футуристический поезд, скользящий по стеклянному тоннелю.</translation>
+    </message>
+    <message>
+        <source>A giant tortoise carrying a tiny village on its shell.</source>
+        <translation>Гигантская черепаха, несущая на панцире крошечную деревню.</translation>
+    </message>
+    <message>
+        <source>A giant tree holding a glowing city in its branches.</source>
+        <translation>Гигантское дерево, держащее в ветвях сияющий город.</translation>
+    </message>
+    <message>
+        <source>A glass dome city at the bottom of the ocean.</source>
+        <translation>Город под стеклянным куполом на дне океана.</translation>
+    </message>
+    <message>
+        <source>A glowing jellyfish swarm drifting through a dark ocean.</source>
+        <translation>Стая светящихся медуз, дрейфующих в тёмном океане.</translation>
+    </message>
+    <message>
+        <source>A gothic cathedral lit by candles at midnight.</source>
+        <translation>Готический собор, освещённый свечами в полночь.</translation>
+    </message>
+    <message>
+        <source>A grand ballroom with golden chandeliers and dancers.</source>
+        <translation>Роскошный бальный зал с золотыми люстрами и танцорами.</translation>
+    </message>
+    <message>
+        <source>A haunted mansion on a hill during a thunderstorm.</source>
+        <translation>Особняк с привидениями на холме во время грозы.</translation>
+    </message>
+    <message>
+        <source>A herd of wild horses running across an open prairie.</source>
+        <translation>Табун диких лошадей, скачущих по открытой прерии.</translation>
+    </message>
+    <message>
+        <source>A hobbit-style home built into a grassy hillside.</source>
+        <translation>Дом в стиле хоббитов, встроенный в травянистый склон холма.</translation>
+    </message>
+    <message>
+        <source>A hot air balloon festival over rolling green hills.</source>
+        <translation>Фестиваль воздушных шаров над холмистыми зелёными полями.</translation>
+    </message>
+    <message>
+        <source>A hummingbird sipping nectar from a bright flower.</source>
+        <translation>Колибри пьёт нектар из яркого цветка.</translation>
+    </message>
+    <message>
+        <source>A knight facing a giant stone golem in a ruined city.</source>
+        <translation>Рыцарь перед гигантским каменным големом в разрушенном городе.</translation>
+    </message>
+    <message>
+        <source>A lavender field in Provence at golden hour.</source>
+        <translation>Лавандовое поле в Провансе в золотой час.</translation>
+    </message>
+    <message>
+        <source>A lighthouse standing tall against a stormy ocean.</source>
+        <translation>Маяк, гордо стоящий посреди бушующего океана.</translation>
+    </message>
+    <message>
+        <source>A lively carnival with a Ferris wheel at dusk.</source>
+        <translation>Оживлённый карнавал с колесом обозрения в сумерках.</translation>
+    </message>
+    <message>
+        <source>A lonely road through a desert under a sky full of stars.</source>
+        <translation>Одинокая дорога через пустыню под небом, полным звёзд.</translation>
+    </message>
+    <message>
+        <source>A magical potion shop full of glowing bottles.</source>
+        <translation>Волшебная лавка зелий, полная светящихся бутылочек.</translation>
+    </message>
+    <message>
+        <source>A majestic lion resting on a rock at sunset.</source>
+        <translation>Величественный лев отдыхает на скале на закате.</translation>
+    </message>
+    <message>
+        <source>A meadow of wildflowers with butterflies in spring.</source>
+        <translation>Луг с полевыми цветами и бабочками весной.</translation>
+    </message>
+    <message>
+        <source>A medieval village celebrating a harvest festival.</source>
+        <translation>Средневековая деревня празднует праздник урожая.</translation>
+    </message>
+    <message>
+        <source>A mermaid lagoon hidden behind sea cliffs.</source>
+        <translation>Лагуна русалок, спрятанная за морскими утёсами.</translation>
+    </message>
+    <message>
+        <source>A mountain lake reflecting snowy peaks at sunrise.</source>
+        <translation>Горное озеро, отражающее снежные вершины на рассвете.</translation>
+    </message>
+    <message>
+        <source>A mountain village with terraced rice fields.</source>
+        <translation>Горная деревня с террасными рисовыми полями.</translation>
+    </message>
+    <message>
+        <source>A mystical forest with glowing trees under a starry sky.</source>
+        <translation>Мистический лес со светящимися деревьями под звёздным небом.</translation>
+    </message>
+    <message>
+        <source>A neon-lit arcade from the nineteen eighties.</source>
+        <translation>Неоновый зал игровых автоматов из восьмидесятых.</translation>
+    </message>
+    <message>
+        <source>A panda eating bamboo in a misty mountain forest.</source>
+        <translation>Панда ест бамбук в туманном горном лесу.</translation>
+    </message>
+    <message>
+        <source>A peaceful zen monastery surrounded by bamboo.</source>
+        <translation>Мирный дзен-монастырь в окружении бамбука.</translation>
+    </message>
+    <message>
+        <source>A phoenix rising from flames against a dark sky.</source>
+        <translation>Феникс, восстающий из пламени на фоне тёмного неба.</translation>
+    </message>
+    <message>
+        <source>A pirate ship battling giant waves under a full moon.</source>
+        <translation>Пиратский корабль, сражающийся с гигантскими волнами под полной луной.</translation>
+    </message>
+    <message>
+        <source>A polar bear and her cub walking across the arctic ice.</source>
+        <translation>Белая медведица с медвежонком идут по арктическому льду.</translation>
+    </message>
+    <message>
+        <source>A quiet harbor at dawn with fishing boats and seagulls.</source>
+        <translation>Тихая гавань на рассвете с рыбацкими лодками и чайками.</translation>
+    </message>
+    <message>
+        <source>A rainy city street reflecting colorful shop signs.</source>
+        <translation>Дождливая улица, в которой отражаются яркие вывески магазинов.</translation>
+    </message>
+    <message>
+        <source>A red fox curled up asleep in a snowy pine forest.</source>
+        <translation>Рыжая лиса, свернувшаяся клубком во сне в заснеженном сосновом лесу.</translation>
+    </message>
+    <message>
+        <source>A river winding through a canyon of red rocks.</source>
+        <translation>Река, петляющая по каньону из красных скал.</translation>
+    </message>
+    <message>
+        <source>A robot gardener tending flowers in a greenhouse.</source>
+        <translation>Робот-садовник, ухаживающий за цветами в оранжерее.</translation>
+    </message>
+    <message>
+        <source>A rooftop garden overlooking a sparkling city at night.</source>
+        <translation>Сад на крыше с видом на сверкающий ночной город.</translation>
+    </message>
+    <message>
+        <source>A sailboat drifting on a calm sea at twilight.</source>
+        <translation>Парусник дрейфует по спокойному морю в сумерках.</translation>
+    </message>
+    <message>
+        <source>A samurai standing in a field of tall grass at dusk.</source>
+        <translation>Самурай стоит в поле высокой травы в сумерках.</translation>
+    </message>
+    <message>
+        <source>A secret underground laboratory where mad scientists conduct forbidden experiments.</source>
+        <translation>Секретная подземная лаборатория, где безумные учёные ставят запретные опыты.</translation>
+    </message>
+    <message>
+        <source>A serene beach with palm trees and crystal-clear water.</source>
+        <translation>Безмятежный пляж с пальмами и кристально чистой водой.</translation>
+    </message>
+    <message>
+        <source>A sleepy village under a blanket of fresh snow.</source>
+        <translation>Сонная деревня под покрывалом свежего снега.</translation>
+    </message>
+    <message>
+        <source>A small cafe on a cobblestone street in Paris.</source>
+        <translation>Маленькое кафе на мощёной улочке Парижа.</translation>
+    </message>
+    <message>
+        <source>A snow leopard prowling along a rocky mountain ridge.</source>
+        <translation>Снежный барс крадётся по скалистому горному хребту.</translation>
+    </message>
+    <message>
+        <source>A snowy mountain cabin glowing with warm light.</source>
+        <translation>Заснеженная горная хижина, светящаяся тёплым светом.</translation>
+    </message>
+    <message>
+        <source>A snowy owl perched on a branch under the northern lights.</source>
+        <translation>Полярная сова на ветке под северным сиянием.</translation>
+    </message>
+    <message>
+        <source>A space station orbiting a ringed planet at sunrise.</source>
+        <translation>Космическая станция на орбите планеты с кольцами на рассвете.</translation>
+    </message>
+    <message>
+        <source>A space whale swimming through a colorful nebula.</source>
+        <translation>Космический кит, плывущий сквозь красочную туманность.</translation>
+    </message>
+    <message>
+        <source>A steampunk airship sailing above a city of brass towers.</source>
+        <translation>Стимпанк-дирижабль над городом латунных башен.</translation>
+    </message>
+    <message>
+        <source>A storm of colorful autumn leaves in a city park.</source>
+        <translation>Вихрь разноцветных осенних листьев в городском парке.</translation>
+    </message>
+    <message>
+        <source>A street musician playing violin in the rain.</source>
+        <translation>Уличный музыкант играет на скрипке под дождём.</translation>
+    </message>
+    <message>
+        <source>A tiny hedgehog wearing a scarf in an autumn forest.</source>
+        <translation>Крошечный ёжик в шарфе в осеннем лесу.</translation>
+    </message>
+    <message>
+        <source>A train station in the clouds with flying trains.</source>
+        <translation>Вокзал в облаках с летающими поездами.</translation>
+    </message>
+    <message>
+        <source>A treehouse village connected by rope bridges.</source>
+        <translation>Деревня домиков на деревьях, соединённых верёвочными мостами.</translation>
+    </message>
+    <message>
+        <source>A tropical island seen from above with turquoise water.</source>
+        <translation>Тропический остров с высоты птичьего полёта и бирюзовая вода.</translation>
+    </message>
+    <message>
+        <source>A viking longship sailing through icy fjords.</source>
+        <translation>Драккар викингов, плывущий по ледяным фьордам.</translation>
+    </message>
+    <message>
+        <source>A vintage car parked by a diner on Route 66.</source>
+        <translation>Винтажный автомобиль у закусочной на трассе 66.</translation>
+    </message>
+    <message>
+        <source>A vintage train crossing a stone bridge in autumn.</source>
+        <translation>Старинный поезд пересекает каменный мост осенью.</translation>
+    </message>
+    <message>
+        <source>A volcano erupting under a starry night sky.</source>
+        <translation>Извергающийся вулкан под звёздным ночным небом.</translation>
+    </message>
+    <message>
+        <source>A waterfall cascading into a turquoise jungle pool.</source>
+        <translation>Водопад, низвергающийся в бирюзовое озеро в джунглях.</translation>
+    </message>
+    <message>
+        <source>A whimsical candy land with lollipop trees and cocoa rivers.</source>
+        <translation>Причудливая страна сладостей с деревьями-леденцами и реками какао.</translation>
+    </message>
+    <message>
+        <source>A wizard's tower with books and magical artifacts.</source>
+        <translation>Башня волшебника с книгами и магическими артефактами.</translation>
+    </message>
+    <message>
         <source>AI Business Name</source>
         <translation>ИИ-название компании</translation>
     </message>
@@ -44,8 +416,44 @@
         <translation>Спецсимволы</translation>
     </message>
     <message>
+        <source>An abandoned amusement park overgrown with vines.</source>
+        <translation>Заброшенный парк аттракционов, заросший лианами.</translation>
+    </message>
+    <message>
         <source>An active internet connection is required to proceed further.</source>
         <translation>Чтобы продолжить, необходимо активное подключение к интернету.</translation>
+    </message>
+    <message>
+        <source>An ancient temple hidden deep in a misty rainforest.</source>
+        <translation>Древний храм, скрытый в глубине туманного тропического леса.</translation>
+    </message>
+    <message>
+        <source>An astronaut planting a flag on an alien planet.</source>
+        <translation>Астронавт, водружающий флаг на чужой планете.</translation>
+    </message>
+    <message>
+        <source>An elven city built among giant ancient trees.</source>
+        <translation>Эльфийский город среди гигантских древних деревьев.</translation>
+    </message>
+    <message>
+        <source>An enchanted castle on a hilltop surrounded by mist.</source>
+        <translation>Зачарованный замок на холме, окутанный туманом.</translation>
+    </message>
+    <message>
+        <source>An enchanted forest where the trees sing songs of old.</source>
+        <translation>Зачарованный лес, где деревья поют старинные песни.</translation>
+    </message>
+    <message>
+        <source>An old bookstore with towering shelves and a sleeping cat.</source>
+        <translation>Старый книжный магазин с высокими стеллажами и спящим котом.</translation>
+    </message>
+    <message>
+        <source>An underwater kingdom with coral palaces and glowing fish.</source>
+        <translation>Подводное королевство с коралловыми дворцами и светящимися рыбами.</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>Аниме</translation>
     </message>
     <message>
         <source>Announcement letter</source>
@@ -136,6 +544,18 @@ and printing</source>
     <message>
         <source>Choose your file format</source>
         <translation>Выберите формат файла</translation>
+    </message>
+    <message>
+        <source>Cinema</source>
+        <translation>Кино</translation>
+    </message>
+    <message>
+        <source>Cinematic</source>
+        <translation>Кинематографический</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Классический</translation>
     </message>
     <message>
         <source>Close</source>
@@ -374,6 +794,10 @@ with formatting</source>
         <translation>Семьи</translation>
     </message>
     <message>
+        <source>Fantasy Art</source>
+        <translation>Фэнтези-арт</translation>
+    </message>
+    <message>
         <source>File Saved Successfully.</source>
         <translation>Файл сохранён.</translation>
     </message>
@@ -608,6 +1032,10 @@ engaging.</source>
         <translation>Протокол совещания</translation>
     </message>
     <message>
+        <source>Minimalist</source>
+        <translation>Минимализм</translation>
+    </message>
+    <message>
         <source>Name Length Preference</source>
         <translation>Желаемая длина названия</translation>
     </message>
@@ -640,6 +1068,10 @@ engaging.</source>
         <translation>Соглашение о неразглашении</translation>
     </message>
     <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
         <source>Not Now</source>
         <translation>Не сейчас</translation>
     </message>
@@ -650,6 +1082,10 @@ engaging.</source>
     <message>
         <source>Offer letter</source>
         <translation>Предложение о работе</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>Масляная живопись</translation>
     </message>
     <message>
         <source>Onboarding checklist</source>
@@ -680,8 +1116,20 @@ engaging.</source>
         <translation>Вставить текст</translation>
     </message>
     <message>
+        <source>Pencil Sketch</source>
+        <translation>Карандашный набросок</translation>
+    </message>
+    <message>
         <source>Performance review</source>
         <translation>Оценка эффективности</translation>
+    </message>
+    <message>
+        <source>Photographic</source>
+        <translation>Фотографический</translation>
+    </message>
+    <message>
+        <source>Pixel Art</source>
+        <translation>Пиксель-арт</translation>
     </message>
     <message>
         <source>Plant Care</source>
@@ -698,6 +1146,10 @@ engaging.</source>
     <message>
         <source>Policy document</source>
         <translation>Положение о политике</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Портрет</translation>
     </message>
     <message>
         <source>Power of attorney</source>
@@ -894,12 +1346,20 @@ Caption Generator</source>
         <translation>Озвучить</translation>
     </message>
     <message>
+        <source>Square</source>
+        <translation>Квадрат</translation>
+    </message>
+    <message>
         <source>Standard operating procedure</source>
         <translation>Стандартная операционная процедура</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Stories</source>
+        <translation>Истории</translation>
     </message>
     <message>
         <source>Study guide</source>
@@ -1014,6 +1474,10 @@ instantly.</source>
 features and changes.</source>
         <translation>Обновите сейчас, чтобы получить новые
 функции и изменения.</translation>
+    </message>
+    <message>
+        <source>Watercolor</source>
+        <translation>Акварель</translation>
     </message>
     <message>
         <source>Web Search</source>

@@ -4,6 +4,378 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>3D Render</source>
+        <translation>3D render</translation>
+    </message>
+    <message>
+        <source>A Japanese garden with a koi pond and a wooden bridge.</source>
+        <translation>Japonská záhrada s jazierkom s kaprami koi a dreveným mostom.</translation>
+    </message>
+    <message>
+        <source>A Victorian greenhouse filled with exotic plants.</source>
+        <translation>Viktoriánsky skleník plný exotických rastlín.</translation>
+    </message>
+    <message>
+        <source>A bamboo forest with rays of light shining through.</source>
+        <translation>Bambusový les, ktorým presvitajú lúče svetla.</translation>
+    </message>
+    <message>
+        <source>A bustling night market lit by hundreds of paper lanterns.</source>
+        <translation>Rušný nočný trh osvetlený stovkami papierových lampiónov.</translation>
+    </message>
+    <message>
+        <source>A busy spaceport with ships arriving from distant galaxies.</source>
+        <translation>Rušný kozmodróm s loďami prilietajúcimi zo vzdialených galaxií.</translation>
+    </message>
+    <message>
+        <source>A canyon carved by a river under a pink sky.</source>
+        <translation>Kaňon vyhĺbený riekou pod ružovou oblohou.</translation>
+    </message>
+    <message>
+        <source>A cat astronaut floating inside a spaceship.</source>
+        <translation>Mačka astronautka vznášajúca sa v kozmickej lodi.</translation>
+    </message>
+    <message>
+        <source>A cherry blossom path leading to a mountain shrine.</source>
+        <translation>Chodník rozkvitnutých sakúr vedúci k horskej svätyni.</translation>
+    </message>
+    <message>
+        <source>A clockwork city where every building has gears.</source>
+        <translation>Hodinové mesto, kde má každá budova ozubené kolesá.</translation>
+    </message>
+    <message>
+        <source>A colorful coral reef teeming with tropical fish.</source>
+        <translation>Farebný koralový útes plný tropických rýb.</translation>
+    </message>
+    <message>
+        <source>A cozy cabin by a snow-covered mountain.</source>
+        <translation>Útulná chata pri zasneženej hore.</translation>
+    </message>
+    <message>
+        <source>A cozy kitchen with fresh bread cooling on the table.</source>
+        <translation>Útulná kuchyňa s čerstvým chlebom chladnúcim na stole.</translation>
+    </message>
+    <message>
+        <source>A cozy library with armchairs and a crackling fireplace.</source>
+        <translation>Útulná knižnica s kreslami a praskajúcim krbom.</translation>
+    </message>
+    <message>
+        <source>A cozy reading nook by a rainy window.</source>
+        <translation>Útulný čitateľský kútik pri daždivom okne.</translation>
+    </message>
+    <message>
+        <source>A crystal cave sparkling with purple and blue gems.</source>
+        <translation>Krištáľová jaskyňa trblietajúca sa fialovými a modrými drahokamami.</translation>
+    </message>
+    <message>
+        <source>A cyberpunk alley with holograms and steaming vents.</source>
+        <translation>Kyberpunková ulička s hologramami a dymiacimi prieduchmi.</translation>
+    </message>
+    <message>
+        <source>A desert caravan of camels crossing golden dunes.</source>
+        <translation>Púštna karavána tiav prechádzajúca zlatými dunami.</translation>
+    </message>
+    <message>
+        <source>A desert oasis with tall palms under a blazing sunset.</source>
+        <translation>Púštna oáza s vysokými palmami pod žiariacim západom slnka.</translation>
+    </message>
+    <message>
+        <source>A dragon sleeping on a mountain of gold coins.</source>
+        <translation>Drak spiaci na hore zlatých mincí.</translation>
+    </message>
+    <message>
+        <source>A fairy village built inside giant mushrooms.</source>
+        <translation>Dedinka víl postavená v obrovských hubách.</translation>
+    </message>
+    <message>
+        <source>A family of penguins huddled together in a snowstorm.</source>
+        <translation>Rodina tučniakov schúlená k sebe v snehovej búrke.</translation>
+    </message>
+    <message>
+        <source>A field of sunflowers stretching toward distant mountains.</source>
+        <translation>Pole slnečníc tiahnuce sa k vzdialeným horám.</translation>
+    </message>
+    <message>
+        <source>A field of tulips with a windmill in the background.</source>
+        <translation>Tulipánové pole s veterným mlynom v pozadí.</translation>
+    </message>
+    <message>
+        <source>A fleet of paper boats sailing down a rainy street.</source>
+        <translation>Flotila papierových lodičiek plávajúca daždivou ulicou.</translation>
+    </message>
+    <message>
+        <source>A floating island with waterfalls spilling into the clouds.</source>
+        <translation>Lietajúci ostrov s vodopádmi padajúcimi do oblakov.</translation>
+    </message>
+    <message>
+        <source>A floating lantern festival over a calm river.</source>
+        <translation>Festival plávajúcich lampiónov nad pokojnou riekou.</translation>
+    </message>
+    <message>
+        <source>A foggy pier stretching into a quiet gray sea.</source>
+        <translation>Hmlisté mólo tiahnuce sa do tichého sivého mora.</translation>
+    </message>
+    <message>
+        <source>A frozen waterfall glittering in the winter sun.</source>
+        <translation>Zamrznutý vodopád trblietajúci sa v zimnom slnku.</translation>
+    </message>
+    <message>
+        <source>A futuristic city on Mars with domed structures and terraformed landscapes.</source>
+        <translation>Futuristické mesto na Marse s kupolovitými stavbami a terraformovanou krajinou.</translation>
+    </message>
+    <message>
+        <source>A futuristic cityscape with flying cars and neon lights.</source>
+        <translation>Futuristické mesto s lietajúcimi autami a neónovými svetlami.</translation>
+    </message>
+    <message>
+        <source>A futuristic train gliding through a glass tunnel.</source>
+        <translation>Futuristický vlak kĺžuci sa skleneným tunelom.</translation>
+    </message>
+    <message>
+        <source>A giant tortoise carrying a tiny village on its shell.</source>
+        <translation>Obria korytnačka nesúca na pancieri malú dedinku.</translation>
+    </message>
+    <message>
+        <source>A giant tree holding a glowing city in its branches.</source>
+        <translation>Obrovský strom nesúci vo svojich konároch žiariace mesto.</translation>
+    </message>
+    <message>
+        <source>A glass dome city at the bottom of the ocean.</source>
+        <translation>Mesto pod sklenenou kupolou na dne oceánu.</translation>
+    </message>
+    <message>
+        <source>A glowing jellyfish swarm drifting through a dark ocean.</source>
+        <translation>Húf žiariacich medúz unášaných temným oceánom.</translation>
+    </message>
+    <message>
+        <source>A gothic cathedral lit by candles at midnight.</source>
+        <translation>Gotická katedrála osvetlená sviečkami o polnoci.</translation>
+    </message>
+    <message>
+        <source>A grand ballroom with golden chandeliers and dancers.</source>
+        <translation>Veľká tanečná sála so zlatými lustrami a tanečníkmi.</translation>
+    </message>
+    <message>
+        <source>A haunted mansion on a hill during a thunderstorm.</source>
+        <translation>Strašidelné sídlo na kopci počas búrky.</translation>
+    </message>
+    <message>
+        <source>A herd of wild horses running across an open prairie.</source>
+        <translation>Stádo divokých koní bežiacich cez otvorenú prériu.</translation>
+    </message>
+    <message>
+        <source>A hobbit-style home built into a grassy hillside.</source>
+        <translation>Dom v štýle hobitov zabudovaný do trávnatého svahu.</translation>
+    </message>
+    <message>
+        <source>A hot air balloon festival over rolling green hills.</source>
+        <translation>Festival teplovzdušných balónov nad zvlnenými zelenými kopcami.</translation>
+    </message>
+    <message>
+        <source>A hummingbird sipping nectar from a bright flower.</source>
+        <translation>Kolibrík sajúci nektár z jasného kvetu.</translation>
+    </message>
+    <message>
+        <source>A knight facing a giant stone golem in a ruined city.</source>
+        <translation>Rytier zoči-voči obrovskému kamennému golemovi v zničenom meste.</translation>
+    </message>
+    <message>
+        <source>A lavender field in Provence at golden hour.</source>
+        <translation>Levanduľové pole v Provensalsku v zlatej hodinke.</translation>
+    </message>
+    <message>
+        <source>A lighthouse standing tall against a stormy ocean.</source>
+        <translation>Maják týčiaci sa proti rozbúrenému oceánu.</translation>
+    </message>
+    <message>
+        <source>A lively carnival with a Ferris wheel at dusk.</source>
+        <translation>Živý lunapark s vyhliadkovým kolesom za súmraku.</translation>
+    </message>
+    <message>
+        <source>A lonely road through a desert under a sky full of stars.</source>
+        <translation>Osamelá cesta púšťou pod oblohou plnou hviezd.</translation>
+    </message>
+    <message>
+        <source>A magical potion shop full of glowing bottles.</source>
+        <translation>Čarovný obchod s elixírmi plný žiariacich fľaštičiek.</translation>
+    </message>
+    <message>
+        <source>A majestic lion resting on a rock at sunset.</source>
+        <translation>Majestátny lev odpočívajúci na skale pri západe slnka.</translation>
+    </message>
+    <message>
+        <source>A meadow of wildflowers with butterflies in spring.</source>
+        <translation>Lúka plná lúčnych kvetov s motýľmi na jar.</translation>
+    </message>
+    <message>
+        <source>A medieval village celebrating a harvest festival.</source>
+        <translation>Stredoveká dedina oslavujúca dožinky.</translation>
+    </message>
+    <message>
+        <source>A mermaid lagoon hidden behind sea cliffs.</source>
+        <translation>Lagúna morských panien ukrytá za útesmi.</translation>
+    </message>
+    <message>
+        <source>A mountain lake reflecting snowy peaks at sunrise.</source>
+        <translation>Horské jazero odrážajúce zasnežené štíty pri východe slnka.</translation>
+    </message>
+    <message>
+        <source>A mountain village with terraced rice fields.</source>
+        <translation>Horská dedina s terasovitými ryžovými poliami.</translation>
+    </message>
+    <message>
+        <source>A mystical forest with glowing trees under a starry sky.</source>
+        <translation>Mystický les so žiariacimi stromami pod hviezdnou oblohou.</translation>
+    </message>
+    <message>
+        <source>A neon-lit arcade from the nineteen eighties.</source>
+        <translation>Neónová herňa z osemdesiatych rokov.</translation>
+    </message>
+    <message>
+        <source>A panda eating bamboo in a misty mountain forest.</source>
+        <translation>Panda jediaca bambus v hmlistom horskom lese.</translation>
+    </message>
+    <message>
+        <source>A peaceful zen monastery surrounded by bamboo.</source>
+        <translation>Pokojný zenový kláštor obklopený bambusom.</translation>
+    </message>
+    <message>
+        <source>A phoenix rising from flames against a dark sky.</source>
+        <translation>Fénix povstávajúci z plameňov na pozadí temnej oblohy.</translation>
+    </message>
+    <message>
+        <source>A pirate ship battling giant waves under a full moon.</source>
+        <translation>Pirátska loď bojujúca s obrovskými vlnami za splnu.</translation>
+    </message>
+    <message>
+        <source>A polar bear and her cub walking across the arctic ice.</source>
+        <translation>Ľadová medvedica s mláďaťom kráčajúca po arktickom ľade.</translation>
+    </message>
+    <message>
+        <source>A quiet harbor at dawn with fishing boats and seagulls.</source>
+        <translation>Tichý prístav za úsvitu s rybárskymi loďkami a čajkami.</translation>
+    </message>
+    <message>
+        <source>A rainy city street reflecting colorful shop signs.</source>
+        <translation>Daždivá mestská ulica odrážajúca farebné vývesné štíty.</translation>
+    </message>
+    <message>
+        <source>A red fox curled up asleep in a snowy pine forest.</source>
+        <translation>Líška hrdzavá schúlená v spánku v zasneženom borovom lese.</translation>
+    </message>
+    <message>
+        <source>A river winding through a canyon of red rocks.</source>
+        <translation>Rieka vinúca sa kaňonom z červených skál.</translation>
+    </message>
+    <message>
+        <source>A robot gardener tending flowers in a greenhouse.</source>
+        <translation>Robotický záhradník starajúci sa o kvety v skleníku.</translation>
+    </message>
+    <message>
+        <source>A rooftop garden overlooking a sparkling city at night.</source>
+        <translation>Strešná záhrada s výhľadom na žiariace nočné mesto.</translation>
+    </message>
+    <message>
+        <source>A sailboat drifting on a calm sea at twilight.</source>
+        <translation>Plachetnica unášaná pokojným morom za súmraku.</translation>
+    </message>
+    <message>
+        <source>A samurai standing in a field of tall grass at dusk.</source>
+        <translation>Samuraj stojaci v poli vysokej trávy za súmraku.</translation>
+    </message>
+    <message>
+        <source>A secret underground laboratory where mad scientists conduct forbidden experiments.</source>
+        <translation>Tajné podzemné laboratórium, kde šialení vedci robia zakázané pokusy.</translation>
+    </message>
+    <message>
+        <source>A serene beach with palm trees and crystal-clear water.</source>
+        <translation>Pokojná pláž s palmami a krištáľovo čistou vodou.</translation>
+    </message>
+    <message>
+        <source>A sleepy village under a blanket of fresh snow.</source>
+        <translation>Ospalá dedina pod perinou čerstvého snehu.</translation>
+    </message>
+    <message>
+        <source>A small cafe on a cobblestone street in Paris.</source>
+        <translation>Malá kaviareň na dláždenej ulici v Paríži.</translation>
+    </message>
+    <message>
+        <source>A snow leopard prowling along a rocky mountain ridge.</source>
+        <translation>Snežný leopard zakrádajúci sa po skalnatom horskom hrebeni.</translation>
+    </message>
+    <message>
+        <source>A snowy mountain cabin glowing with warm light.</source>
+        <translation>Zasnežená horská chata žiariaca teplým svetlom.</translation>
+    </message>
+    <message>
+        <source>A snowy owl perched on a branch under the northern lights.</source>
+        <translation>Snežná sova sediaca na konári pod polárnou žiarou.</translation>
+    </message>
+    <message>
+        <source>A space station orbiting a ringed planet at sunrise.</source>
+        <translation>Vesmírna stanica obiehajúca planétu s prstencami pri východe slnka.</translation>
+    </message>
+    <message>
+        <source>A space whale swimming through a colorful nebula.</source>
+        <translation>Vesmírna veľryba plávajúca farebnou hmlovinou.</translation>
+    </message>
+    <message>
+        <source>A steampunk airship sailing above a city of brass towers.</source>
+        <translation>Steampunková vzducholoď plávajúca nad mestom mosadzných veží.</translation>
+    </message>
+    <message>
+        <source>A storm of colorful autumn leaves in a city park.</source>
+        <translation>Víchor farebného jesenného lístia v mestskom parku.</translation>
+    </message>
+    <message>
+        <source>A street musician playing violin in the rain.</source>
+        <translation>Pouličný muzikant hrajúci na husle v daždi.</translation>
+    </message>
+    <message>
+        <source>A tiny hedgehog wearing a scarf in an autumn forest.</source>
+        <translation>Malý ježko so šálom v jesennom lese.</translation>
+    </message>
+    <message>
+        <source>A train station in the clouds with flying trains.</source>
+        <translation>Železničná stanica v oblakoch s lietajúcimi vlakmi.</translation>
+    </message>
+    <message>
+        <source>A treehouse village connected by rope bridges.</source>
+        <translation>Dedina domčekov na stromoch spojených lanovými mostami.</translation>
+    </message>
+    <message>
+        <source>A tropical island seen from above with turquoise water.</source>
+        <translation>Tropický ostrov zhora s tyrkysovou vodou.</translation>
+    </message>
+    <message>
+        <source>A viking longship sailing through icy fjords.</source>
+        <translation>Vikingská loď plávajúca cez ľadové fjordy.</translation>
+    </message>
+    <message>
+        <source>A vintage car parked by a diner on Route 66.</source>
+        <translation>Veterán zaparkovaný pri bistre na Route 66.</translation>
+    </message>
+    <message>
+        <source>A vintage train crossing a stone bridge in autumn.</source>
+        <translation>Historický vlak prechádzajúci cez kamenný most na jeseň.</translation>
+    </message>
+    <message>
+        <source>A volcano erupting under a starry night sky.</source>
+        <translation>Sopka chrliaca lávu pod hviezdnou nočnou oblohou.</translation>
+    </message>
+    <message>
+        <source>A waterfall cascading into a turquoise jungle pool.</source>
+        <translation>Vodopád padajúci do tyrkysovej tône v džungli.</translation>
+    </message>
+    <message>
+        <source>A whimsical candy land with lollipop trees and cocoa rivers.</source>
+        <translation>Rozmarná krajina sladkostí so stromami z lízaniek a riekami kakaa.</translation>
+    </message>
+    <message>
+        <source>A wizard's tower with books and magical artifacts.</source>
+        <translation>Veža čarodejníka s knihami a magickými artefaktmi.</translation>
+    </message>
+    <message>
         <source>AI Business Name</source>
         <translation>AI názov firmy</translation>
     </message>
@@ -44,8 +416,44 @@
         <translation>Pridať špeciálne znaky</translation>
     </message>
     <message>
+        <source>An abandoned amusement park overgrown with vines.</source>
+        <translation>Opustený zábavný park zarastený popínavými rastlinami.</translation>
+    </message>
+    <message>
         <source>An active internet connection is required to proceed further.</source>
         <translation>Na pokračovanie je potrebné aktívne pripojenie na internet.</translation>
+    </message>
+    <message>
+        <source>An ancient temple hidden deep in a misty rainforest.</source>
+        <translation>Starobylý chrám ukrytý hlboko v hmlistom dažďovom pralese.</translation>
+    </message>
+    <message>
+        <source>An astronaut planting a flag on an alien planet.</source>
+        <translation>Astronaut zapichujúci vlajku na cudzej planéte.</translation>
+    </message>
+    <message>
+        <source>An elven city built among giant ancient trees.</source>
+        <translation>Elfské mesto postavené medzi obrovskými prastarými stromami.</translation>
+    </message>
+    <message>
+        <source>An enchanted castle on a hilltop surrounded by mist.</source>
+        <translation>Začarovaný hrad na kopci zahalený hmlou.</translation>
+    </message>
+    <message>
+        <source>An enchanted forest where the trees sing songs of old.</source>
+        <translation>Začarovaný les, kde stromy spievajú dávne piesne.</translation>
+    </message>
+    <message>
+        <source>An old bookstore with towering shelves and a sleeping cat.</source>
+        <translation>Staré kníhkupectvo s vysokými regálmi a spiacou mačkou.</translation>
+    </message>
+    <message>
+        <source>An underwater kingdom with coral palaces and glowing fish.</source>
+        <translation>Podmorské kráľovstvo s koralovými palácmi a žiariacimi rybami.</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>Anime</translation>
     </message>
     <message>
         <source>Announcement letter</source>
@@ -136,6 +544,18 @@ a tlač</translation>
     <message>
         <source>Choose your file format</source>
         <translation>Vyberte formát súboru</translation>
+    </message>
+    <message>
+        <source>Cinema</source>
+        <translation>Kino</translation>
+    </message>
+    <message>
+        <source>Cinematic</source>
+        <translation>Filmový</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klasický</translation>
     </message>
     <message>
         <source>Close</source>
@@ -374,6 +794,10 @@ s formátovaním</translation>
         <translation>Rodiny</translation>
     </message>
     <message>
+        <source>Fantasy Art</source>
+        <translation>Fantasy umenie</translation>
+    </message>
+    <message>
         <source>File Saved Successfully.</source>
         <translation>Súbor bol uložený.</translation>
     </message>
@@ -608,6 +1032,10 @@ a pútavý tón.</translation>
         <translation>Zápisnica zo stretnutia</translation>
     </message>
     <message>
+        <source>Minimalist</source>
+        <translation>Minimalistický</translation>
+    </message>
+    <message>
         <source>Name Length Preference</source>
         <translation>Preferovaná dĺžka názvu</translation>
     </message>
@@ -640,6 +1068,10 @@ a pútavý tón.</translation>
         <translation>Dohoda o mlčanlivosti</translation>
     </message>
     <message>
+        <source>None</source>
+        <translation>Žiadny</translation>
+    </message>
+    <message>
         <source>Not Now</source>
         <translation>Teraz nie</translation>
     </message>
@@ -650,6 +1082,10 @@ a pútavý tón.</translation>
     <message>
         <source>Offer letter</source>
         <translation>Ponuka zamestnania</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>Olejomaľba</translation>
     </message>
     <message>
         <source>Onboarding checklist</source>
@@ -680,8 +1116,20 @@ a pútavý tón.</translation>
         <translation>Vložiť text</translation>
     </message>
     <message>
+        <source>Pencil Sketch</source>
+        <translation>Kresba ceruzkou</translation>
+    </message>
+    <message>
         <source>Performance review</source>
         <translation>Hodnotenie pracovného výkonu</translation>
+    </message>
+    <message>
+        <source>Photographic</source>
+        <translation>Fotografický</translation>
+    </message>
+    <message>
+        <source>Pixel Art</source>
+        <translation>Pixel art</translation>
     </message>
     <message>
         <source>Plant Care</source>
@@ -698,6 +1146,10 @@ a pútavý tón.</translation>
     <message>
         <source>Policy document</source>
         <translation>Smernica</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Na výšku</translation>
     </message>
     <message>
         <source>Power of attorney</source>
@@ -894,12 +1346,20 @@ pre sociálne siete</translation>
         <translation>Prečítať nahlas</translation>
     </message>
     <message>
+        <source>Square</source>
+        <translation>Štvorec</translation>
+    </message>
+    <message>
         <source>Standard operating procedure</source>
         <translation>Štandardný operačný postup</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Zastaviť</translation>
+    </message>
+    <message>
+        <source>Stories</source>
+        <translation>Príbehy</translation>
     </message>
     <message>
         <source>Study guide</source>
@@ -1014,6 +1474,10 @@ obrázky v okamihu.</translation>
 features and changes.</source>
         <translation>Aktualizujte teraz a využite najnovšie
 funkcie a zmeny.</translation>
+    </message>
+    <message>
+        <source>Watercolor</source>
+        <translation>Akvarel</translation>
     </message>
     <message>
         <source>Web Search</source>

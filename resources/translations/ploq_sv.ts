@@ -4,6 +4,378 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>3D Render</source>
+        <translation>3D-rendering</translation>
+    </message>
+    <message>
+        <source>A Japanese garden with a koi pond and a wooden bridge.</source>
+        <translation>En japansk trädgård med en koidamm och en träbro.</translation>
+    </message>
+    <message>
+        <source>A Victorian greenhouse filled with exotic plants.</source>
+        <translation>Ett viktorianskt växthus fyllt av exotiska växter.</translation>
+    </message>
+    <message>
+        <source>A bamboo forest with rays of light shining through.</source>
+        <translation>En bambuskog där ljusstrålar lyser igenom.</translation>
+    </message>
+    <message>
+        <source>A bustling night market lit by hundreds of paper lanterns.</source>
+        <translation>En livlig nattmarknad upplyst av hundratals papperslyktor.</translation>
+    </message>
+    <message>
+        <source>A busy spaceport with ships arriving from distant galaxies.</source>
+        <translation>En livlig rymdhamn med skepp som anländer från avlägsna galaxer.</translation>
+    </message>
+    <message>
+        <source>A canyon carved by a river under a pink sky.</source>
+        <translation>En kanjon utskuren av en flod under en rosa himmel.</translation>
+    </message>
+    <message>
+        <source>A cat astronaut floating inside a spaceship.</source>
+        <translation>En astronautkatt som svävar inne i ett rymdskepp.</translation>
+    </message>
+    <message>
+        <source>A cherry blossom path leading to a mountain shrine.</source>
+        <translation>En stig med körsbärsblommor som leder till en bergshelgedom.</translation>
+    </message>
+    <message>
+        <source>A clockwork city where every building has gears.</source>
+        <translation>En urverksstad där varje byggnad har kugghjul.</translation>
+    </message>
+    <message>
+        <source>A colorful coral reef teeming with tropical fish.</source>
+        <translation>Ett färgglatt korallrev som myllrar av tropiska fiskar.</translation>
+    </message>
+    <message>
+        <source>A cozy cabin by a snow-covered mountain.</source>
+        <translation>En mysig stuga vid ett snötäckt berg.</translation>
+    </message>
+    <message>
+        <source>A cozy kitchen with fresh bread cooling on the table.</source>
+        <translation>Ett mysigt kök med nybakat bröd som svalnar på bordet.</translation>
+    </message>
+    <message>
+        <source>A cozy library with armchairs and a crackling fireplace.</source>
+        <translation>Ett mysigt bibliotek med fåtöljer och en sprakande brasa.</translation>
+    </message>
+    <message>
+        <source>A cozy reading nook by a rainy window.</source>
+        <translation>En mysig läshörna vid ett regnigt fönster.</translation>
+    </message>
+    <message>
+        <source>A crystal cave sparkling with purple and blue gems.</source>
+        <translation>En kristallgrotta som gnistrar av lila och blå ädelstenar.</translation>
+    </message>
+    <message>
+        <source>A cyberpunk alley with holograms and steaming vents.</source>
+        <translation>En cyberpunkgränd med hologram och ångande ventiler.</translation>
+    </message>
+    <message>
+        <source>A desert caravan of camels crossing golden dunes.</source>
+        <translation>En ökenkaravan av kameler som korsar gyllene sanddyner.</translation>
+    </message>
+    <message>
+        <source>A desert oasis with tall palms under a blazing sunset.</source>
+        <translation>En ökenoas med höga palmer under en glödande solnedgång.</translation>
+    </message>
+    <message>
+        <source>A dragon sleeping on a mountain of gold coins.</source>
+        <translation>En drake som sover på ett berg av guldmynt.</translation>
+    </message>
+    <message>
+        <source>A fairy village built inside giant mushrooms.</source>
+        <translation>En älvby byggd inuti jättelika svampar.</translation>
+    </message>
+    <message>
+        <source>A family of penguins huddled together in a snowstorm.</source>
+        <translation>En pingvinfamilj som trängs tillsammans i en snöstorm.</translation>
+    </message>
+    <message>
+        <source>A field of sunflowers stretching toward distant mountains.</source>
+        <translation>Ett fält med solrosor som sträcker sig mot avlägsna berg.</translation>
+    </message>
+    <message>
+        <source>A field of tulips with a windmill in the background.</source>
+        <translation>Ett tulpanfält med en väderkvarn i bakgrunden.</translation>
+    </message>
+    <message>
+        <source>A fleet of paper boats sailing down a rainy street.</source>
+        <translation>En flotta av pappersbåtar som seglar längs en regnig gata.</translation>
+    </message>
+    <message>
+        <source>A floating island with waterfalls spilling into the clouds.</source>
+        <translation>En svävande ö med vattenfall som forsar ner i molnen.</translation>
+    </message>
+    <message>
+        <source>A floating lantern festival over a calm river.</source>
+        <translation>En festival med flytande lyktor över en lugn flod.</translation>
+    </message>
+    <message>
+        <source>A foggy pier stretching into a quiet gray sea.</source>
+        <translation>En dimmig pir som sträcker sig ut i ett stilla grått hav.</translation>
+    </message>
+    <message>
+        <source>A frozen waterfall glittering in the winter sun.</source>
+        <translation>Ett fruset vattenfall som glittrar i vintersolen.</translation>
+    </message>
+    <message>
+        <source>A futuristic city on Mars with domed structures and terraformed landscapes.</source>
+        <translation>En futuristisk stad på Mars med kupolbyggnader och terraformade landskap.</translation>
+    </message>
+    <message>
+        <source>A futuristic cityscape with flying cars and neon lights.</source>
+        <translation>Ett futuristiskt stadslandskap med flygande bilar och neonljus.</translation>
+    </message>
+    <message>
+        <source>A futuristic train gliding through a glass tunnel.</source>
+        <translation>Ett futuristiskt tåg som glider genom en glastunnel.</translation>
+    </message>
+    <message>
+        <source>A giant tortoise carrying a tiny village on its shell.</source>
+        <translation>En jättesköldpadda som bär en liten by på sitt skal.</translation>
+    </message>
+    <message>
+        <source>A giant tree holding a glowing city in its branches.</source>
+        <translation>Ett jätteträd som bär en glödande stad i sina grenar.</translation>
+    </message>
+    <message>
+        <source>A glass dome city at the bottom of the ocean.</source>
+        <translation>En stad under en glaskupol på havets botten.</translation>
+    </message>
+    <message>
+        <source>A glowing jellyfish swarm drifting through a dark ocean.</source>
+        <translation>En svärm av glödande maneter som driver genom ett mörkt hav.</translation>
+    </message>
+    <message>
+        <source>A gothic cathedral lit by candles at midnight.</source>
+        <translation>En gotisk katedral upplyst av ljus vid midnatt.</translation>
+    </message>
+    <message>
+        <source>A grand ballroom with golden chandeliers and dancers.</source>
+        <translation>En storslagen balsal med gyllene ljuskronor och dansare.</translation>
+    </message>
+    <message>
+        <source>A haunted mansion on a hill during a thunderstorm.</source>
+        <translation>Ett hemsökt herrgård på en kulle under ett åskväder.</translation>
+    </message>
+    <message>
+        <source>A herd of wild horses running across an open prairie.</source>
+        <translation>En flock vildhästar som springer över en öppen prärie.</translation>
+    </message>
+    <message>
+        <source>A hobbit-style home built into a grassy hillside.</source>
+        <translation>Ett hobbitliknande hem byggt in i en gräsbevuxen sluttning.</translation>
+    </message>
+    <message>
+        <source>A hot air balloon festival over rolling green hills.</source>
+        <translation>En luftballongsfestival över böljande gröna kullar.</translation>
+    </message>
+    <message>
+        <source>A hummingbird sipping nectar from a bright flower.</source>
+        <translation>En kolibri som dricker nektar ur en klar blomma.</translation>
+    </message>
+    <message>
+        <source>A knight facing a giant stone golem in a ruined city.</source>
+        <translation>En riddare som möter en jättelik stengolem i en ruinstad.</translation>
+    </message>
+    <message>
+        <source>A lavender field in Provence at golden hour.</source>
+        <translation>Ett lavendelfält i Provence under den gyllene timmen.</translation>
+    </message>
+    <message>
+        <source>A lighthouse standing tall against a stormy ocean.</source>
+        <translation>En fyr som står hög mot ett stormigt hav.</translation>
+    </message>
+    <message>
+        <source>A lively carnival with a Ferris wheel at dusk.</source>
+        <translation>Ett livligt tivoli med ett pariserhjul i skymningen.</translation>
+    </message>
+    <message>
+        <source>A lonely road through a desert under a sky full of stars.</source>
+        <translation>En ensam väg genom öknen under en himmel full av stjärnor.</translation>
+    </message>
+    <message>
+        <source>A magical potion shop full of glowing bottles.</source>
+        <translation>En magisk trolldrycksbutik full av glödande flaskor.</translation>
+    </message>
+    <message>
+        <source>A majestic lion resting on a rock at sunset.</source>
+        <translation>Ett majestätiskt lejon som vilar på en klippa i solnedgången.</translation>
+    </message>
+    <message>
+        <source>A meadow of wildflowers with butterflies in spring.</source>
+        <translation>En äng med vildblommor och fjärilar om våren.</translation>
+    </message>
+    <message>
+        <source>A medieval village celebrating a harvest festival.</source>
+        <translation>En medeltida by som firar en skördefest.</translation>
+    </message>
+    <message>
+        <source>A mermaid lagoon hidden behind sea cliffs.</source>
+        <translation>En sjöjungfrulagun gömd bakom havsklippor.</translation>
+    </message>
+    <message>
+        <source>A mountain lake reflecting snowy peaks at sunrise.</source>
+        <translation>En bergssjö som speglar snöklädda toppar i soluppgången.</translation>
+    </message>
+    <message>
+        <source>A mountain village with terraced rice fields.</source>
+        <translation>En bergsby med terrasserade risfält.</translation>
+    </message>
+    <message>
+        <source>A mystical forest with glowing trees under a starry sky.</source>
+        <translation>En mystisk skog med glödande träd under en stjärnklar himmel.</translation>
+    </message>
+    <message>
+        <source>A neon-lit arcade from the nineteen eighties.</source>
+        <translation>En neonupplyst spelhall från åttiotalet.</translation>
+    </message>
+    <message>
+        <source>A panda eating bamboo in a misty mountain forest.</source>
+        <translation>En panda som äter bambu i en dimmig bergsskog.</translation>
+    </message>
+    <message>
+        <source>A peaceful zen monastery surrounded by bamboo.</source>
+        <translation>Ett fridfullt zenkloster omgivet av bambu.</translation>
+    </message>
+    <message>
+        <source>A phoenix rising from flames against a dark sky.</source>
+        <translation>En fenix som reser sig ur lågorna mot en mörk himmel.</translation>
+    </message>
+    <message>
+        <source>A pirate ship battling giant waves under a full moon.</source>
+        <translation>Ett piratskepp som kämpar mot jättevågor under fullmånen.</translation>
+    </message>
+    <message>
+        <source>A polar bear and her cub walking across the arctic ice.</source>
+        <translation>En isbjörnshona och hennes unge som går över den arktiska isen.</translation>
+    </message>
+    <message>
+        <source>A quiet harbor at dawn with fishing boats and seagulls.</source>
+        <translation>En stilla hamn i gryningen med fiskebåtar och måsar.</translation>
+    </message>
+    <message>
+        <source>A rainy city street reflecting colorful shop signs.</source>
+        <translation>En regnig gata som speglar färgglada butiksskyltar.</translation>
+    </message>
+    <message>
+        <source>A red fox curled up asleep in a snowy pine forest.</source>
+        <translation>En rödräv som ligger hopkrupen och sover i en snöig tallskog.</translation>
+    </message>
+    <message>
+        <source>A river winding through a canyon of red rocks.</source>
+        <translation>En flod som slingrar sig genom en kanjon av röda klippor.</translation>
+    </message>
+    <message>
+        <source>A robot gardener tending flowers in a greenhouse.</source>
+        <translation>En robotträdgårdsmästare som sköter blommor i ett växthus.</translation>
+    </message>
+    <message>
+        <source>A rooftop garden overlooking a sparkling city at night.</source>
+        <translation>En takträdgård med utsikt över en glittrande stad om natten.</translation>
+    </message>
+    <message>
+        <source>A sailboat drifting on a calm sea at twilight.</source>
+        <translation>En segelbåt som driver på ett lugnt hav i skymningen.</translation>
+    </message>
+    <message>
+        <source>A samurai standing in a field of tall grass at dusk.</source>
+        <translation>En samuraj som står i ett fält av högt gräs i skymningen.</translation>
+    </message>
+    <message>
+        <source>A secret underground laboratory where mad scientists conduct forbidden experiments.</source>
+        <translation>Ett hemligt underjordiskt laboratorium där galna forskare utför förbjudna experiment.</translation>
+    </message>
+    <message>
+        <source>A serene beach with palm trees and crystal-clear water.</source>
+        <translation>En lugn strand med palmer och kristallklart vatten.</translation>
+    </message>
+    <message>
+        <source>A sleepy village under a blanket of fresh snow.</source>
+        <translation>En sömnig by under ett täcke av nyfallen snö.</translation>
+    </message>
+    <message>
+        <source>A small cafe on a cobblestone street in Paris.</source>
+        <translation>Ett litet kafé på en kullerstensgata i Paris.</translation>
+    </message>
+    <message>
+        <source>A snow leopard prowling along a rocky mountain ridge.</source>
+        <translation>En snöleopard som smyger längs en klippig bergskam.</translation>
+    </message>
+    <message>
+        <source>A snowy mountain cabin glowing with warm light.</source>
+        <translation>En snötäckt fjällstuga som lyser av varmt ljus.</translation>
+    </message>
+    <message>
+        <source>A snowy owl perched on a branch under the northern lights.</source>
+        <translation>En fjälluggla på en gren under norrskenet.</translation>
+    </message>
+    <message>
+        <source>A space station orbiting a ringed planet at sunrise.</source>
+        <translation>En rymdstation i omloppsbana runt en planet med ringar i soluppgången.</translation>
+    </message>
+    <message>
+        <source>A space whale swimming through a colorful nebula.</source>
+        <translation>En rymdval som simmar genom en färgstark nebulosa.</translation>
+    </message>
+    <message>
+        <source>A steampunk airship sailing above a city of brass towers.</source>
+        <translation>Ett steampunk-luftskepp som seglar över en stad av mässingstorn.</translation>
+    </message>
+    <message>
+        <source>A storm of colorful autumn leaves in a city park.</source>
+        <translation>En storm av färgglada höstlöv i en stadspark.</translation>
+    </message>
+    <message>
+        <source>A street musician playing violin in the rain.</source>
+        <translation>En gatumusikant som spelar fiol i regnet.</translation>
+    </message>
+    <message>
+        <source>A tiny hedgehog wearing a scarf in an autumn forest.</source>
+        <translation>En liten igelkott med halsduk i en höstskog.</translation>
+    </message>
+    <message>
+        <source>A train station in the clouds with flying trains.</source>
+        <translation>En tågstation i molnen med flygande tåg.</translation>
+    </message>
+    <message>
+        <source>A treehouse village connected by rope bridges.</source>
+        <translation>En trädkojsby förbunden med repbroar.</translation>
+    </message>
+    <message>
+        <source>A tropical island seen from above with turquoise water.</source>
+        <translation>En tropisk ö sedd ovanifrån med turkost vatten.</translation>
+    </message>
+    <message>
+        <source>A viking longship sailing through icy fjords.</source>
+        <translation>Ett vikingaskepp som seglar genom isiga fjordar.</translation>
+    </message>
+    <message>
+        <source>A vintage car parked by a diner on Route 66.</source>
+        <translation>En veteranbil parkerad vid en diner längs Route 66.</translation>
+    </message>
+    <message>
+        <source>A vintage train crossing a stone bridge in autumn.</source>
+        <translation>Ett veterantåg som korsar en stenbro på hösten.</translation>
+    </message>
+    <message>
+        <source>A volcano erupting under a starry night sky.</source>
+        <translation>En vulkan som får utbrott under en stjärnklar natthimmel.</translation>
+    </message>
+    <message>
+        <source>A waterfall cascading into a turquoise jungle pool.</source>
+        <translation>Ett vattenfall som störtar ner i en turkos djungelgöl.</translation>
+    </message>
+    <message>
+        <source>A whimsical candy land with lollipop trees and cocoa rivers.</source>
+        <translation>Ett fantasifullt godisland med klubbträd och kakaofloder.</translation>
+    </message>
+    <message>
+        <source>A wizard's tower with books and magical artifacts.</source>
+        <translation>En trollkarls torn med böcker och magiska föremål.</translation>
+    </message>
+    <message>
         <source>AI Business Name</source>
         <translation>AI-företagsnamn</translation>
     </message>
@@ -44,8 +416,44 @@
         <translation>Lägg till specialtecken</translation>
     </message>
     <message>
+        <source>An abandoned amusement park overgrown with vines.</source>
+        <translation>En övergiven nöjespark övervuxen av klätterväxter.</translation>
+    </message>
+    <message>
         <source>An active internet connection is required to proceed further.</source>
         <translation>En aktiv internetanslutning krävs för att fortsätta.</translation>
+    </message>
+    <message>
+        <source>An ancient temple hidden deep in a misty rainforest.</source>
+        <translation>Ett uråldrigt tempel gömt djupt inne i en dimmig regnskog.</translation>
+    </message>
+    <message>
+        <source>An astronaut planting a flag on an alien planet.</source>
+        <translation>En astronaut som sätter ner en flagga på en främmande planet.</translation>
+    </message>
+    <message>
+        <source>An elven city built among giant ancient trees.</source>
+        <translation>En alvstad byggd bland jättelika urgamla träd.</translation>
+    </message>
+    <message>
+        <source>An enchanted castle on a hilltop surrounded by mist.</source>
+        <translation>Ett förtrollat slott på en kulle omgiven av dimma.</translation>
+    </message>
+    <message>
+        <source>An enchanted forest where the trees sing songs of old.</source>
+        <translation>En förtrollad skog där träden sjunger sånger från forna dar.</translation>
+    </message>
+    <message>
+        <source>An old bookstore with towering shelves and a sleeping cat.</source>
+        <translation>En gammal bokhandel med höga hyllor och en sovande katt.</translation>
+    </message>
+    <message>
+        <source>An underwater kingdom with coral palaces and glowing fish.</source>
+        <translation>Ett undervattensrike med korallpalats och glödande fiskar.</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>Anime</translation>
     </message>
     <message>
         <source>Announcement letter</source>
@@ -136,6 +544,18 @@ och skriva ut</translation>
     <message>
         <source>Choose your file format</source>
         <translation>Välj filformat</translation>
+    </message>
+    <message>
+        <source>Cinema</source>
+        <translation>Bio</translation>
+    </message>
+    <message>
+        <source>Cinematic</source>
+        <translation>Filmisk</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassisk</translation>
     </message>
     <message>
         <source>Close</source>
@@ -374,6 +794,10 @@ med formatering</translation>
         <translation>Familjer</translation>
     </message>
     <message>
+        <source>Fantasy Art</source>
+        <translation>Fantasykonst</translation>
+    </message>
+    <message>
         <source>File Saved Successfully.</source>
         <translation>Filen har sparats.</translation>
     </message>
@@ -608,6 +1032,10 @@ och engagerande.</translation>
         <translation>Mötesprotokoll</translation>
     </message>
     <message>
+        <source>Minimalist</source>
+        <translation>Minimalistisk</translation>
+    </message>
+    <message>
         <source>Name Length Preference</source>
         <translation>Önskad namnlängd</translation>
     </message>
@@ -640,6 +1068,10 @@ och engagerande.</translation>
         <translation>Sekretessavtal</translation>
     </message>
     <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
         <source>Not Now</source>
         <translation>Inte nu</translation>
     </message>
@@ -650,6 +1082,10 @@ och engagerande.</translation>
     <message>
         <source>Offer letter</source>
         <translation>Anställningserbjudande</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>Oljemålning</translation>
     </message>
     <message>
         <source>Onboarding checklist</source>
@@ -680,8 +1116,20 @@ och engagerande.</translation>
         <translation>Klistra in text</translation>
     </message>
     <message>
+        <source>Pencil Sketch</source>
+        <translation>Blyertsskiss</translation>
+    </message>
+    <message>
         <source>Performance review</source>
         <translation>Medarbetarbedömning</translation>
+    </message>
+    <message>
+        <source>Photographic</source>
+        <translation>Fotografisk</translation>
+    </message>
+    <message>
+        <source>Pixel Art</source>
+        <translation>Pixelkonst</translation>
     </message>
     <message>
         <source>Plant Care</source>
@@ -698,6 +1146,10 @@ och engagerande.</translation>
     <message>
         <source>Policy document</source>
         <translation>Policydokument</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Porträtt</translation>
     </message>
     <message>
         <source>Power of attorney</source>
@@ -894,12 +1346,20 @@ för sociala medier</translation>
         <translation>Läs upp</translation>
     </message>
     <message>
+        <source>Square</source>
+        <translation>Kvadrat</translation>
+    </message>
+    <message>
         <source>Standard operating procedure</source>
         <translation>Standardrutin</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Stoppa</translation>
+    </message>
+    <message>
+        <source>Stories</source>
+        <translation>Berättelser</translation>
     </message>
     <message>
         <source>Study guide</source>
@@ -1014,6 +1474,10 @@ bilder på direkten.</translation>
 features and changes.</source>
         <translation>Uppdatera nu för att få de senaste
 funktionerna och ändringarna.</translation>
+    </message>
+    <message>
+        <source>Watercolor</source>
+        <translation>Akvarell</translation>
     </message>
     <message>
         <source>Web Search</source>

@@ -4,6 +4,378 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>3D Render</source>
+        <translation>ภาพเรนเดอร์ 3 มิติ</translation>
+    </message>
+    <message>
+        <source>A Japanese garden with a koi pond and a wooden bridge.</source>
+        <translation>สวนญี่ปุ่นที่มีบ่อปลาคาร์ปและสะพานไม้</translation>
+    </message>
+    <message>
+        <source>A Victorian greenhouse filled with exotic plants.</source>
+        <translation>เรือนกระจกสไตล์วิกตอเรียที่เต็มไปด้วยพืชแปลกตา</translation>
+    </message>
+    <message>
+        <source>A bamboo forest with rays of light shining through.</source>
+        <translation>ป่าไผ่ที่มีลำแสงส่องลอดผ่าน</translation>
+    </message>
+    <message>
+        <source>A bustling night market lit by hundreds of paper lanterns.</source>
+        <translation>ตลาดกลางคืนคึกคักที่ส่องสว่างด้วยโคมกระดาษนับร้อย</translation>
+    </message>
+    <message>
+        <source>A busy spaceport with ships arriving from distant galaxies.</source>
+        <translation>ท่าอวกาศที่พลุกพล่านกับยานที่มาจากกาแล็กซีไกลโพ้น</translation>
+    </message>
+    <message>
+        <source>A canyon carved by a river under a pink sky.</source>
+        <translation>หุบผาที่ถูกแม่น้ำกัดเซาะใต้ท้องฟ้าสีชมพู</translation>
+    </message>
+    <message>
+        <source>A cat astronaut floating inside a spaceship.</source>
+        <translation>แมวนักบินอวกาศลอยอยู่ในยานอวกาศ</translation>
+    </message>
+    <message>
+        <source>A cherry blossom path leading to a mountain shrine.</source>
+        <translation>ทางเดินดอกซากุระที่นำไปสู่ศาลเจ้าบนภูเขา</translation>
+    </message>
+    <message>
+        <source>A clockwork city where every building has gears.</source>
+        <translation>เมืองจักรกลที่ทุกอาคารมีฟันเฟือง</translation>
+    </message>
+    <message>
+        <source>A colorful coral reef teeming with tropical fish.</source>
+        <translation>แนวปะการังหลากสีที่เต็มไปด้วยปลาเขตร้อน</translation>
+    </message>
+    <message>
+        <source>A cozy cabin by a snow-covered mountain.</source>
+        <translation>กระท่อมอบอุ่นข้างภูเขาที่ปกคลุมด้วยหิมะ</translation>
+    </message>
+    <message>
+        <source>A cozy kitchen with fresh bread cooling on the table.</source>
+        <translation>ห้องครัวอบอุ่นที่มีขนมปังอบใหม่วางพักไว้บนโต๊ะ</translation>
+    </message>
+    <message>
+        <source>A cozy library with armchairs and a crackling fireplace.</source>
+        <translation>ห้องสมุดอบอุ่นที่มีเก้าอี้นวมและเตาผิงไฟลุกโชน</translation>
+    </message>
+    <message>
+        <source>A cozy reading nook by a rainy window.</source>
+        <translation>มุมอ่านหนังสืออบอุ่นข้างหน้าต่างยามฝนตก</translation>
+    </message>
+    <message>
+        <source>A crystal cave sparkling with purple and blue gems.</source>
+        <translation>ถ้ำคริสตัลที่ระยิบระยับด้วยอัญมณีสีม่วงและสีน้ำเงิน</translation>
+    </message>
+    <message>
+        <source>A cyberpunk alley with holograms and steaming vents.</source>
+        <translation>ตรอกไซเบอร์พังก์ที่มีโฮโลแกรมและช่องระบายไอน้ำ</translation>
+    </message>
+    <message>
+        <source>A desert caravan of camels crossing golden dunes.</source>
+        <translation>กองคาราวานอูฐข้ามเนินทรายสีทอง</translation>
+    </message>
+    <message>
+        <source>A desert oasis with tall palms under a blazing sunset.</source>
+        <translation>โอเอซิสกลางทะเลทรายกับต้นปาล์มสูงใต้แสงอาทิตย์ตกที่ร้อนแรง</translation>
+    </message>
+    <message>
+        <source>A dragon sleeping on a mountain of gold coins.</source>
+        <translation>มังกรนอนหลับบนกองเหรียญทองมหึมา</translation>
+    </message>
+    <message>
+        <source>A fairy village built inside giant mushrooms.</source>
+        <translation>หมู่บ้านภูตที่สร้างอยู่ในเห็ดยักษ์</translation>
+    </message>
+    <message>
+        <source>A family of penguins huddled together in a snowstorm.</source>
+        <translation>ครอบครัวเพนกวินเบียดกันท่ามกลางพายุหิมะ</translation>
+    </message>
+    <message>
+        <source>A field of sunflowers stretching toward distant mountains.</source>
+        <translation>ทุ่งดอกทานตะวันที่ทอดยาวไปสู่ขุนเขาไกลโพ้น</translation>
+    </message>
+    <message>
+        <source>A field of tulips with a windmill in the background.</source>
+        <translation>ทุ่งทิวลิปกับกังหันลมเป็นฉากหลัง</translation>
+    </message>
+    <message>
+        <source>A fleet of paper boats sailing down a rainy street.</source>
+        <translation>กองเรือกระดาษที่ล่องไปตามถนนยามฝนตก</translation>
+    </message>
+    <message>
+        <source>A floating island with waterfalls spilling into the clouds.</source>
+        <translation>เกาะลอยฟ้าที่มีน้ำตกไหลลงสู่ปุยเมฆ</translation>
+    </message>
+    <message>
+        <source>A floating lantern festival over a calm river.</source>
+        <translation>เทศกาลลอยโคมเหนือสายน้ำอันเงียบสงบ</translation>
+    </message>
+    <message>
+        <source>A foggy pier stretching into a quiet gray sea.</source>
+        <translation>สะพานท่าเรือในหมอกที่ทอดยาวสู่ทะเลสีเทาอันเงียบสงบ</translation>
+    </message>
+    <message>
+        <source>A frozen waterfall glittering in the winter sun.</source>
+        <translation>น้ำตกเยือกแข็งที่ระยิบระยับใต้แสงแดดฤดูหนาว</translation>
+    </message>
+    <message>
+        <source>A futuristic city on Mars with domed structures and terraformed landscapes.</source>
+        <translation>เมืองแห่งอนาคตบนดาวอังคารที่มีอาคารทรงโดมและภูมิทัศน์ที่ถูกปรับสภาพ</translation>
+    </message>
+    <message>
+        <source>A futuristic cityscape with flying cars and neon lights.</source>
+        <translation>ทิวทัศน์เมืองแห่งอนาคตที่มีรถบินได้และแสงนีออน</translation>
+    </message>
+    <message>
+        <source>A futuristic train gliding through a glass tunnel.</source>
+        <translation>รถไฟแห่งอนาคตแล่นผ่านอุโมงค์แก้ว</translation>
+    </message>
+    <message>
+        <source>A giant tortoise carrying a tiny village on its shell.</source>
+        <translation>เต่ายักษ์ที่แบกหมู่บ้านเล็กๆ ไว้บนกระดอง</translation>
+    </message>
+    <message>
+        <source>A giant tree holding a glowing city in its branches.</source>
+        <translation>ต้นไม้ยักษ์ที่โอบอุ้มเมืองเรืองแสงไว้บนกิ่งก้าน</translation>
+    </message>
+    <message>
+        <source>A glass dome city at the bottom of the ocean.</source>
+        <translation>เมืองในโดมแก้วใต้ก้นมหาสมุทร</translation>
+    </message>
+    <message>
+        <source>A glowing jellyfish swarm drifting through a dark ocean.</source>
+        <translation>ฝูงแมงกะพรุนเรืองแสงล่องลอยในมหาสมุทรมืดมิด</translation>
+    </message>
+    <message>
+        <source>A gothic cathedral lit by candles at midnight.</source>
+        <translation>มหาวิหารแบบกอทิกที่ส่องสว่างด้วยเทียนยามเที่ยงคืน</translation>
+    </message>
+    <message>
+        <source>A grand ballroom with golden chandeliers and dancers.</source>
+        <translation>ห้องบอลรูมหรูหราที่มีโคมระย้าสีทองและนักเต้น</translation>
+    </message>
+    <message>
+        <source>A haunted mansion on a hill during a thunderstorm.</source>
+        <translation>คฤหาสน์ผีสิงบนเนินเขาท่ามกลางพายุฝนฟ้าคะนอง</translation>
+    </message>
+    <message>
+        <source>A herd of wild horses running across an open prairie.</source>
+        <translation>ฝูงม้าป่าวิ่งข้ามทุ่งหญ้ากว้างใหญ่</translation>
+    </message>
+    <message>
+        <source>A hobbit-style home built into a grassy hillside.</source>
+        <translation>บ้านสไตล์ฮอบบิทที่สร้างฝังอยู่ในเนินหญ้า</translation>
+    </message>
+    <message>
+        <source>A hot air balloon festival over rolling green hills.</source>
+        <translation>เทศกาลบอลลูนลมร้อนเหนือเนินเขาเขียวขจี</translation>
+    </message>
+    <message>
+        <source>A hummingbird sipping nectar from a bright flower.</source>
+        <translation>นกฮัมมิงเบิร์ดดูดน้ำหวานจากดอกไม้สีสด</translation>
+    </message>
+    <message>
+        <source>A knight facing a giant stone golem in a ruined city.</source>
+        <translation>อัศวินเผชิญหน้ากับโกเลมหินยักษ์ในเมืองที่พังทลาย</translation>
+    </message>
+    <message>
+        <source>A lavender field in Provence at golden hour.</source>
+        <translation>ทุ่งลาเวนเดอร์ในโพรวองซ์ยามแสงทอง</translation>
+    </message>
+    <message>
+        <source>A lighthouse standing tall against a stormy ocean.</source>
+        <translation>ประภาคารตั้งตระหง่านท่ามกลางมหาสมุทรที่ปั่นป่วน</translation>
+    </message>
+    <message>
+        <source>A lively carnival with a Ferris wheel at dusk.</source>
+        <translation>งานรื่นเริงคึกคักกับชิงช้าสวรรค์ยามพลบค่ำ</translation>
+    </message>
+    <message>
+        <source>A lonely road through a desert under a sky full of stars.</source>
+        <translation>ถนนเปลี่ยวกลางทะเลทรายใต้ท้องฟ้าที่เต็มไปด้วยดวงดาว</translation>
+    </message>
+    <message>
+        <source>A magical potion shop full of glowing bottles.</source>
+        <translation>ร้านยาวิเศษที่เต็มไปด้วยขวดเรืองแสง</translation>
+    </message>
+    <message>
+        <source>A majestic lion resting on a rock at sunset.</source>
+        <translation>สิงโตผู้สง่างามนอนพักบนโขดหินยามอาทิตย์ตก</translation>
+    </message>
+    <message>
+        <source>A meadow of wildflowers with butterflies in spring.</source>
+        <translation>ทุ่งดอกไม้ป่ากับผีเสื้อในฤดูใบไม้ผลิ</translation>
+    </message>
+    <message>
+        <source>A medieval village celebrating a harvest festival.</source>
+        <translation>หมู่บ้านยุคกลางที่กำลังเฉลิมฉลองเทศกาลเก็บเกี่ยว</translation>
+    </message>
+    <message>
+        <source>A mermaid lagoon hidden behind sea cliffs.</source>
+        <translation>ลากูนของนางเงือกที่ซ่อนอยู่หลังหน้าผาริมทะเล</translation>
+    </message>
+    <message>
+        <source>A mountain lake reflecting snowy peaks at sunrise.</source>
+        <translation>ทะเลสาบบนภูเขาสะท้อนยอดเขาหิมะยามอาทิตย์ขึ้น</translation>
+    </message>
+    <message>
+        <source>A mountain village with terraced rice fields.</source>
+        <translation>หมู่บ้านบนภูเขากับนาข้าวขั้นบันได</translation>
+    </message>
+    <message>
+        <source>A mystical forest with glowing trees under a starry sky.</source>
+        <translation>ป่าลึกลับที่มีต้นไม้เรืองแสงใต้ท้องฟ้าเต็มไปด้วยดวงดาว</translation>
+    </message>
+    <message>
+        <source>A neon-lit arcade from the nineteen eighties.</source>
+        <translation>ตู้เกมอาร์เคดแสงนีออนจากยุคแปดสิบ</translation>
+    </message>
+    <message>
+        <source>A panda eating bamboo in a misty mountain forest.</source>
+        <translation>แพนด้ากินไผ่ในป่าบนภูเขาที่ปกคลุมด้วยหมอก</translation>
+    </message>
+    <message>
+        <source>A peaceful zen monastery surrounded by bamboo.</source>
+        <translation>อารามเซนอันสงบท่ามกลางป่าไผ่</translation>
+    </message>
+    <message>
+        <source>A phoenix rising from flames against a dark sky.</source>
+        <translation>นกฟีนิกซ์ผงาดขึ้นจากเปลวเพลิงตัดกับท้องฟ้ามืดมิด</translation>
+    </message>
+    <message>
+        <source>A pirate ship battling giant waves under a full moon.</source>
+        <translation>เรือโจรสลัดต่อสู้กับคลื่นยักษ์ใต้แสงจันทร์เต็มดวง</translation>
+    </message>
+    <message>
+        <source>A polar bear and her cub walking across the arctic ice.</source>
+        <translation>แม่หมีขั้วโลกและลูกเดินบนน้ำแข็งอาร์กติก</translation>
+    </message>
+    <message>
+        <source>A quiet harbor at dawn with fishing boats and seagulls.</source>
+        <translation>ท่าเรือเงียบสงบยามรุ่งอรุณกับเรือประมงและนกนางนวล</translation>
+    </message>
+    <message>
+        <source>A rainy city street reflecting colorful shop signs.</source>
+        <translation>ถนนในเมืองยามฝนตกที่สะท้อนป้ายร้านค้าหลากสี</translation>
+    </message>
+    <message>
+        <source>A red fox curled up asleep in a snowy pine forest.</source>
+        <translation>สุนัขจิ้งจอกแดงขดตัวนอนหลับในป่าสนที่ปกคลุมด้วยหิมะ</translation>
+    </message>
+    <message>
+        <source>A river winding through a canyon of red rocks.</source>
+        <translation>แม่น้ำคดเคี้ยวผ่านหุบผาหินสีแดง</translation>
+    </message>
+    <message>
+        <source>A robot gardener tending flowers in a greenhouse.</source>
+        <translation>หุ่นยนต์คนสวนดูแลดอกไม้ในเรือนกระจก</translation>
+    </message>
+    <message>
+        <source>A rooftop garden overlooking a sparkling city at night.</source>
+        <translation>สวนบนดาดฟ้าที่มองเห็นเมืองระยิบระยับยามค่ำคืน</translation>
+    </message>
+    <message>
+        <source>A sailboat drifting on a calm sea at twilight.</source>
+        <translation>เรือใบลอยลำบนทะเลสงบยามพลบค่ำ</translation>
+    </message>
+    <message>
+        <source>A samurai standing in a field of tall grass at dusk.</source>
+        <translation>ซามูไรยืนอยู่กลางทุ่งหญ้าสูงยามพลบค่ำ</translation>
+    </message>
+    <message>
+        <source>A secret underground laboratory where mad scientists conduct forbidden experiments.</source>
+        <translation>ห้องทดลองใต้ดินลับที่นักวิทยาศาสตร์สติเฟื่องทำการทดลองต้องห้าม</translation>
+    </message>
+    <message>
+        <source>A serene beach with palm trees and crystal-clear water.</source>
+        <translation>ชายหาดสงบที่มีต้นปาล์มและน้ำใสราวคริสตัล</translation>
+    </message>
+    <message>
+        <source>A sleepy village under a blanket of fresh snow.</source>
+        <translation>หมู่บ้านเงียบสงบใต้ผืนหิมะที่เพิ่งตก</translation>
+    </message>
+    <message>
+        <source>A small cafe on a cobblestone street in Paris.</source>
+        <translation>คาเฟ่เล็กๆ บนถนนปูหินในปารีส</translation>
+    </message>
+    <message>
+        <source>A snow leopard prowling along a rocky mountain ridge.</source>
+        <translation>เสือดาวหิมะย่องไปตามสันเขาหิน</translation>
+    </message>
+    <message>
+        <source>A snowy mountain cabin glowing with warm light.</source>
+        <translation>กระท่อมบนภูเขาหิมะที่เปล่งแสงอบอุ่น</translation>
+    </message>
+    <message>
+        <source>A snowy owl perched on a branch under the northern lights.</source>
+        <translation>นกเค้าแมวหิมะเกาะกิ่งไม้ใต้แสงเหนือ</translation>
+    </message>
+    <message>
+        <source>A space station orbiting a ringed planet at sunrise.</source>
+        <translation>สถานีอวกาศโคจรรอบดาวเคราะห์ที่มีวงแหวนยามพระอาทิตย์ขึ้น</translation>
+    </message>
+    <message>
+        <source>A space whale swimming through a colorful nebula.</source>
+        <translation>วาฬอวกาศแหวกว่ายผ่านเนบิวลาหลากสี</translation>
+    </message>
+    <message>
+        <source>A steampunk airship sailing above a city of brass towers.</source>
+        <translation>เรือเหาะสตีมพังก์ล่องเหนือเมืองแห่งหอคอยทองเหลือง</translation>
+    </message>
+    <message>
+        <source>A storm of colorful autumn leaves in a city park.</source>
+        <translation>พายุใบไม้ร่วงหลากสีในสวนสาธารณะกลางเมือง</translation>
+    </message>
+    <message>
+        <source>A street musician playing violin in the rain.</source>
+        <translation>นักดนตรีเปิดหมวกสีไวโอลินกลางสายฝน</translation>
+    </message>
+    <message>
+        <source>A tiny hedgehog wearing a scarf in an autumn forest.</source>
+        <translation>เม่นตัวจิ๋วใส่ผ้าพันคอในป่าฤดูใบไม้ร่วง</translation>
+    </message>
+    <message>
+        <source>A train station in the clouds with flying trains.</source>
+        <translation>สถานีรถไฟบนเมฆพร้อมรถไฟที่บินได้</translation>
+    </message>
+    <message>
+        <source>A treehouse village connected by rope bridges.</source>
+        <translation>หมู่บ้านบ้านต้นไม้ที่เชื่อมกันด้วยสะพานเชือก</translation>
+    </message>
+    <message>
+        <source>A tropical island seen from above with turquoise water.</source>
+        <translation>เกาะเขตร้อนมุมสูงกับน้ำทะเลสีเทอร์ควอยซ์</translation>
+    </message>
+    <message>
+        <source>A viking longship sailing through icy fjords.</source>
+        <translation>เรือไวกิ้งแล่นผ่านฟยอร์ดน้ำแข็ง</translation>
+    </message>
+    <message>
+        <source>A vintage car parked by a diner on Route 66.</source>
+        <translation>รถยนต์วินเทจจอดข้างร้านอาหารบนถนนรูท 66</translation>
+    </message>
+    <message>
+        <source>A vintage train crossing a stone bridge in autumn.</source>
+        <translation>รถไฟโบราณแล่นข้ามสะพานหินในฤดูใบไม้ร่วง</translation>
+    </message>
+    <message>
+        <source>A volcano erupting under a starry night sky.</source>
+        <translation>ภูเขาไฟปะทุใต้ท้องฟ้ายามค่ำคืนที่เต็มไปด้วยดวงดาว</translation>
+    </message>
+    <message>
+        <source>A waterfall cascading into a turquoise jungle pool.</source>
+        <translation>น้ำตกที่ไหลลงสู่แอ่งน้ำสีเทอร์ควอยซ์กลางป่า</translation>
+    </message>
+    <message>
+        <source>A whimsical candy land with lollipop trees and cocoa rivers.</source>
+        <translation>ดินแดนขนมหวานแสนมหัศจรรย์ที่มีต้นอมยิ้มและแม่น้ำโกโก้</translation>
+    </message>
+    <message>
+        <source>A wizard's tower with books and magical artifacts.</source>
+        <translation>หอคอยของพ่อมดที่เต็มไปด้วยหนังสือและวัตถุวิเศษ</translation>
+    </message>
+    <message>
         <source>AI Business Name</source>
         <translation>ชื่อธุรกิจด้วย AI</translation>
     </message>
@@ -44,8 +416,44 @@
         <translation>เพิ่มอักขระพิเศษ</translation>
     </message>
     <message>
+        <source>An abandoned amusement park overgrown with vines.</source>
+        <translation>สวนสนุกร้างที่มีเถาวัลย์ปกคลุม</translation>
+    </message>
+    <message>
         <source>An active internet connection is required to proceed further.</source>
         <translation>ต้องเชื่อมต่ออินเทอร์เน็ตจึงจะดำเนินการต่อได้</translation>
+    </message>
+    <message>
+        <source>An ancient temple hidden deep in a misty rainforest.</source>
+        <translation>วิหารโบราณที่ซ่อนอยู่ลึกในป่าฝนที่ปกคลุมด้วยหมอก</translation>
+    </message>
+    <message>
+        <source>An astronaut planting a flag on an alien planet.</source>
+        <translation>นักบินอวกาศปักธงบนดาวเคราะห์ต่างดาว</translation>
+    </message>
+    <message>
+        <source>An elven city built among giant ancient trees.</source>
+        <translation>นครเอลฟ์ที่สร้างท่ามกลางต้นไม้โบราณยักษ์</translation>
+    </message>
+    <message>
+        <source>An enchanted castle on a hilltop surrounded by mist.</source>
+        <translation>ปราสาทต้องมนตร์บนยอดเขาที่ล้อมรอบด้วยหมอก</translation>
+    </message>
+    <message>
+        <source>An enchanted forest where the trees sing songs of old.</source>
+        <translation>ป่ามนตร์ขลังที่ต้นไม้ขับขานบทเพลงแห่งกาลก่อน</translation>
+    </message>
+    <message>
+        <source>An old bookstore with towering shelves and a sleeping cat.</source>
+        <translation>ร้านหนังสือเก่าที่มีชั้นวางสูงตระหง่านและแมวนอนหลับ</translation>
+    </message>
+    <message>
+        <source>An underwater kingdom with coral palaces and glowing fish.</source>
+        <translation>อาณาจักรใต้น้ำที่มีวังปะการังและปลาเรืองแสง</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>อนิเมะ</translation>
     </message>
     <message>
         <source>Announcement letter</source>
@@ -136,6 +544,18 @@ and printing</source>
     <message>
         <source>Choose your file format</source>
         <translation>เลือกรูปแบบไฟล์</translation>
+    </message>
+    <message>
+        <source>Cinema</source>
+        <translation>ภาพยนตร์</translation>
+    </message>
+    <message>
+        <source>Cinematic</source>
+        <translation>ภาพยนตร์</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>คลาสสิก</translation>
     </message>
     <message>
         <source>Close</source>
@@ -374,6 +794,10 @@ with formatting</source>
         <translation>ครอบครัว</translation>
     </message>
     <message>
+        <source>Fantasy Art</source>
+        <translation>ศิลปะแฟนตาซี</translation>
+    </message>
+    <message>
         <source>File Saved Successfully.</source>
         <translation>บันทึกไฟล์แล้ว</translation>
     </message>
@@ -608,6 +1032,10 @@ engaging.</source>
         <translation>รายงานการประชุม</translation>
     </message>
     <message>
+        <source>Minimalist</source>
+        <translation>มินิมอล</translation>
+    </message>
+    <message>
         <source>Name Length Preference</source>
         <translation>ความยาวชื่อที่ต้องการ</translation>
     </message>
@@ -640,6 +1068,10 @@ engaging.</source>
         <translation>สัญญารักษาความลับ</translation>
     </message>
     <message>
+        <source>None</source>
+        <translation>ไม่มี</translation>
+    </message>
+    <message>
         <source>Not Now</source>
         <translation>ไว้ทีหลัง</translation>
     </message>
@@ -650,6 +1082,10 @@ engaging.</source>
     <message>
         <source>Offer letter</source>
         <translation>จดหมายเสนองาน</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>ภาพสีน้ำมัน</translation>
     </message>
     <message>
         <source>Onboarding checklist</source>
@@ -680,8 +1116,20 @@ engaging.</source>
         <translation>วางข้อความ</translation>
     </message>
     <message>
+        <source>Pencil Sketch</source>
+        <translation>ภาพร่างดินสอ</translation>
+    </message>
+    <message>
         <source>Performance review</source>
         <translation>การประเมินผลการปฏิบัติงาน</translation>
+    </message>
+    <message>
+        <source>Photographic</source>
+        <translation>ภาพถ่าย</translation>
+    </message>
+    <message>
+        <source>Pixel Art</source>
+        <translation>พิกเซลอาร์ต</translation>
     </message>
     <message>
         <source>Plant Care</source>
@@ -698,6 +1146,10 @@ engaging.</source>
     <message>
         <source>Policy document</source>
         <translation>เอกสารนโยบาย</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>แนวตั้ง</translation>
     </message>
     <message>
         <source>Power of attorney</source>
@@ -894,12 +1346,20 @@ Caption Generator</source>
         <translation>อ่านออกเสียง</translation>
     </message>
     <message>
+        <source>Square</source>
+        <translation>สี่เหลี่ยมจัตุรัส</translation>
+    </message>
+    <message>
         <source>Standard operating procedure</source>
         <translation>ขั้นตอนการปฏิบัติงานมาตรฐาน</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>หยุด</translation>
+    </message>
+    <message>
+        <source>Stories</source>
+        <translation>สตอรี่</translation>
     </message>
     <message>
         <source>Study guide</source>
@@ -1014,6 +1474,10 @@ instantly.</source>
 features and changes.</source>
         <translation>อัปเดตตอนนี้เพื่อใช้ฟีเจอร์
 และการเปลี่ยนแปลงล่าสุด</translation>
+    </message>
+    <message>
+        <source>Watercolor</source>
+        <translation>สีน้ำ</translation>
     </message>
     <message>
         <source>Web Search</source>

@@ -4,6 +4,378 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>3D Render</source>
+        <translation>3B görüntü</translation>
+    </message>
+    <message>
+        <source>A Japanese garden with a koi pond and a wooden bridge.</source>
+        <translation>Koi havuzu ve ahşap köprüsüyle bir Japon bahçesi.</translation>
+    </message>
+    <message>
+        <source>A Victorian greenhouse filled with exotic plants.</source>
+        <translation>Egzotik bitkilerle dolu bir Viktorya dönemi serası.</translation>
+    </message>
+    <message>
+        <source>A bamboo forest with rays of light shining through.</source>
+        <translation>Işık huzmelerinin süzüldüğü bir bambu ormanı.</translation>
+    </message>
+    <message>
+        <source>A bustling night market lit by hundreds of paper lanterns.</source>
+        <translation>Yüzlerce kâğıt fenerle aydınlanan hareketli bir gece pazarı.</translation>
+    </message>
+    <message>
+        <source>A busy spaceport with ships arriving from distant galaxies.</source>
+        <translation>Uzak galaksilerden gelen gemilerle dolu hareketli bir uzay limanı.</translation>
+    </message>
+    <message>
+        <source>A canyon carved by a river under a pink sky.</source>
+        <translation>Pembe bir gökyüzü altında bir nehrin oyduğu kanyon.</translation>
+    </message>
+    <message>
+        <source>A cat astronaut floating inside a spaceship.</source>
+        <translation>Bir uzay gemisinin içinde süzülen astronot kedi.</translation>
+    </message>
+    <message>
+        <source>A cherry blossom path leading to a mountain shrine.</source>
+        <translation>Bir dağ tapınağına uzanan kiraz çiçekli bir patika.</translation>
+    </message>
+    <message>
+        <source>A clockwork city where every building has gears.</source>
+        <translation>Her binasında dişliler olan kurmalı bir şehir.</translation>
+    </message>
+    <message>
+        <source>A colorful coral reef teeming with tropical fish.</source>
+        <translation>Tropik balıklarla dolu rengârenk bir mercan resifi.</translation>
+    </message>
+    <message>
+        <source>A cozy cabin by a snow-covered mountain.</source>
+        <translation>Karla kaplı bir dağın yanında şirin bir kulübe.</translation>
+    </message>
+    <message>
+        <source>A cozy kitchen with fresh bread cooling on the table.</source>
+        <translation>Masada soğumaya bırakılmış taze ekmekle sıcacık bir mutfak.</translation>
+    </message>
+    <message>
+        <source>A cozy library with armchairs and a crackling fireplace.</source>
+        <translation>Koltukları ve çıtırdayan şöminesiyle sıcak bir kütüphane.</translation>
+    </message>
+    <message>
+        <source>A cozy reading nook by a rainy window.</source>
+        <translation>Yağmurlu bir pencerenin yanında sıcacık bir okuma köşesi.</translation>
+    </message>
+    <message>
+        <source>A crystal cave sparkling with purple and blue gems.</source>
+        <translation>Mor ve mavi değerli taşlarla ışıldayan bir kristal mağara.</translation>
+    </message>
+    <message>
+        <source>A cyberpunk alley with holograms and steaming vents.</source>
+        <translation>Hologramlar ve buhar tüten menfezlerle dolu siberpunk bir ara sokak.</translation>
+    </message>
+    <message>
+        <source>A desert caravan of camels crossing golden dunes.</source>
+        <translation>Altın kum tepelerini aşan bir deve kervanı.</translation>
+    </message>
+    <message>
+        <source>A desert oasis with tall palms under a blazing sunset.</source>
+        <translation>Alev alev bir gün batımının altında uzun palmiyeli bir çöl vahası.</translation>
+    </message>
+    <message>
+        <source>A dragon sleeping on a mountain of gold coins.</source>
+        <translation>Altın paralardan bir dağın üzerinde uyuyan bir ejderha.</translation>
+    </message>
+    <message>
+        <source>A fairy village built inside giant mushrooms.</source>
+        <translation>Dev mantarların içine kurulmuş bir peri köyü.</translation>
+    </message>
+    <message>
+        <source>A family of penguins huddled together in a snowstorm.</source>
+        <translation>Kar fırtınasında birbirine sokulmuş bir penguen ailesi.</translation>
+    </message>
+    <message>
+        <source>A field of sunflowers stretching toward distant mountains.</source>
+        <translation>Uzak dağlara doğru uzanan bir ayçiçeği tarlası.</translation>
+    </message>
+    <message>
+        <source>A field of tulips with a windmill in the background.</source>
+        <translation>Arka planda bir yel değirmeni olan lale tarlası.</translation>
+    </message>
+    <message>
+        <source>A fleet of paper boats sailing down a rainy street.</source>
+        <translation>Yağmurlu bir sokakta süzülen kâğıt tekne filosu.</translation>
+    </message>
+    <message>
+        <source>A floating island with waterfalls spilling into the clouds.</source>
+        <translation>Bulutlara dökülen şelaleleriyle yüzen bir ada.</translation>
+    </message>
+    <message>
+        <source>A floating lantern festival over a calm river.</source>
+        <translation>Sakin bir nehrin üzerinde yüzen fener festivali.</translation>
+    </message>
+    <message>
+        <source>A foggy pier stretching into a quiet gray sea.</source>
+        <translation>Sakin, gri bir denize uzanan sisli bir iskele.</translation>
+    </message>
+    <message>
+        <source>A frozen waterfall glittering in the winter sun.</source>
+        <translation>Kış güneşinde ışıldayan donmuş bir şelale.</translation>
+    </message>
+    <message>
+        <source>A futuristic city on Mars with domed structures and terraformed landscapes.</source>
+        <translation>Kubbeli yapılar ve dönüştürülmüş arazileriyle Mars'ta fütüristik bir şehir.</translation>
+    </message>
+    <message>
+        <source>A futuristic cityscape with flying cars and neon lights.</source>
+        <translation>Uçan arabalar ve neon ışıklarla fütüristik bir şehir manzarası.</translation>
+    </message>
+    <message>
+        <source>A futuristic train gliding through a glass tunnel.</source>
+        <translation>Cam bir tünelde süzülen fütüristik bir tren.</translation>
+    </message>
+    <message>
+        <source>A giant tortoise carrying a tiny village on its shell.</source>
+        <translation>Kabuğunda minik bir köy taşıyan dev bir kaplumbağa.</translation>
+    </message>
+    <message>
+        <source>A giant tree holding a glowing city in its branches.</source>
+        <translation>Dallarında ışıl ışıl bir şehir taşıyan dev bir ağaç.</translation>
+    </message>
+    <message>
+        <source>A glass dome city at the bottom of the ocean.</source>
+        <translation>Okyanusun dibinde cam bir kubbenin altındaki şehir.</translation>
+    </message>
+    <message>
+        <source>A glowing jellyfish swarm drifting through a dark ocean.</source>
+        <translation>Karanlık bir okyanusta sürüklenen parlayan denizanası sürüsü.</translation>
+    </message>
+    <message>
+        <source>A gothic cathedral lit by candles at midnight.</source>
+        <translation>Gece yarısı mumlarla aydınlanan gotik bir katedral.</translation>
+    </message>
+    <message>
+        <source>A grand ballroom with golden chandeliers and dancers.</source>
+        <translation>Altın avizeleri ve dansçılarıyla görkemli bir balo salonu.</translation>
+    </message>
+    <message>
+        <source>A haunted mansion on a hill during a thunderstorm.</source>
+        <translation>Fırtına sırasında bir tepedeki perili köşk.</translation>
+    </message>
+    <message>
+        <source>A herd of wild horses running across an open prairie.</source>
+        <translation>Açık bir çayırda koşan vahşi at sürüsü.</translation>
+    </message>
+    <message>
+        <source>A hobbit-style home built into a grassy hillside.</source>
+        <translation>Çimenli bir yamaca oyulmuş hobbit tarzı bir ev.</translation>
+    </message>
+    <message>
+        <source>A hot air balloon festival over rolling green hills.</source>
+        <translation>Yeşil, inişli çıkışlı tepelerin üzerinde bir sıcak hava balonu festivali.</translation>
+    </message>
+    <message>
+        <source>A hummingbird sipping nectar from a bright flower.</source>
+        <translation>Parlak bir çiçekten nektar emen bir sinekkuşu.</translation>
+    </message>
+    <message>
+        <source>A knight facing a giant stone golem in a ruined city.</source>
+        <translation>Yıkık bir şehirde dev bir taş golemle yüzleşen bir şövalye.</translation>
+    </message>
+    <message>
+        <source>A lavender field in Provence at golden hour.</source>
+        <translation>Altın saatte Provence'ta bir lavanta tarlası.</translation>
+    </message>
+    <message>
+        <source>A lighthouse standing tall against a stormy ocean.</source>
+        <translation>Fırtınalı bir okyanusa karşı dimdik duran bir deniz feneri.</translation>
+    </message>
+    <message>
+        <source>A lively carnival with a Ferris wheel at dusk.</source>
+        <translation>Alacakaranlıkta dönme dolaplı hareketli bir lunapark.</translation>
+    </message>
+    <message>
+        <source>A lonely road through a desert under a sky full of stars.</source>
+        <translation>Yıldızlarla dolu bir gökyüzü altında çölden geçen ıssız bir yol.</translation>
+    </message>
+    <message>
+        <source>A magical potion shop full of glowing bottles.</source>
+        <translation>Parlayan şişelerle dolu büyülü bir iksir dükkânı.</translation>
+    </message>
+    <message>
+        <source>A majestic lion resting on a rock at sunset.</source>
+        <translation>Gün batımında bir kayanın üzerinde dinlenen görkemli bir aslan.</translation>
+    </message>
+    <message>
+        <source>A meadow of wildflowers with butterflies in spring.</source>
+        <translation>İlkbaharda kelebeklerle dolu bir kır çiçeği çayırı.</translation>
+    </message>
+    <message>
+        <source>A medieval village celebrating a harvest festival.</source>
+        <translation>Hasat şenliğini kutlayan bir Orta Çağ köyü.</translation>
+    </message>
+    <message>
+        <source>A mermaid lagoon hidden behind sea cliffs.</source>
+        <translation>Deniz uçurumlarının ardına gizlenmiş bir denizkızı lagünü.</translation>
+    </message>
+    <message>
+        <source>A mountain lake reflecting snowy peaks at sunrise.</source>
+        <translation>Gün doğarken karlı zirveleri yansıtan bir dağ gölü.</translation>
+    </message>
+    <message>
+        <source>A mountain village with terraced rice fields.</source>
+        <translation>Teras pirinç tarlalarıyla bir dağ köyü.</translation>
+    </message>
+    <message>
+        <source>A mystical forest with glowing trees under a starry sky.</source>
+        <translation>Yıldızlı bir gökyüzü altında parlayan ağaçlarla dolu mistik bir orman.</translation>
+    </message>
+    <message>
+        <source>A neon-lit arcade from the nineteen eighties.</source>
+        <translation>Seksenlerden kalma neon ışıklı bir atari salonu.</translation>
+    </message>
+    <message>
+        <source>A panda eating bamboo in a misty mountain forest.</source>
+        <translation>Sisli bir dağ ormanında bambu yiyen bir panda.</translation>
+    </message>
+    <message>
+        <source>A peaceful zen monastery surrounded by bamboo.</source>
+        <translation>Bambularla çevrili huzurlu bir Zen manastırı.</translation>
+    </message>
+    <message>
+        <source>A phoenix rising from flames against a dark sky.</source>
+        <translation>Karanlık bir gökyüzüne karşı alevlerden yükselen bir anka kuşu.</translation>
+    </message>
+    <message>
+        <source>A pirate ship battling giant waves under a full moon.</source>
+        <translation>Dolunay altında dev dalgalarla boğuşan bir korsan gemisi.</translation>
+    </message>
+    <message>
+        <source>A polar bear and her cub walking across the arctic ice.</source>
+        <translation>Kutup buzunda yürüyen bir kutup ayısı ve yavrusu.</translation>
+    </message>
+    <message>
+        <source>A quiet harbor at dawn with fishing boats and seagulls.</source>
+        <translation>Şafak vakti balıkçı tekneleri ve martılarla sessiz bir liman.</translation>
+    </message>
+    <message>
+        <source>A rainy city street reflecting colorful shop signs.</source>
+        <translation>Renkli dükkân tabelalarını yansıtan yağmurlu bir şehir sokağı.</translation>
+    </message>
+    <message>
+        <source>A red fox curled up asleep in a snowy pine forest.</source>
+        <translation>Karlı bir çam ormanında kıvrılıp uyuyan bir kızıl tilki.</translation>
+    </message>
+    <message>
+        <source>A river winding through a canyon of red rocks.</source>
+        <translation>Kızıl kayalardan bir kanyonda kıvrılarak akan bir nehir.</translation>
+    </message>
+    <message>
+        <source>A robot gardener tending flowers in a greenhouse.</source>
+        <translation>Bir serada çiçeklerle ilgilenen robot bahçıvan.</translation>
+    </message>
+    <message>
+        <source>A rooftop garden overlooking a sparkling city at night.</source>
+        <translation>Gece ışıl ışıl parlayan bir şehre bakan bir çatı bahçesi.</translation>
+    </message>
+    <message>
+        <source>A sailboat drifting on a calm sea at twilight.</source>
+        <translation>Alacakaranlıkta sakin denizde süzülen bir yelkenli.</translation>
+    </message>
+    <message>
+        <source>A samurai standing in a field of tall grass at dusk.</source>
+        <translation>Alacakaranlıkta uzun otlarla dolu bir tarlada duran bir samuray.</translation>
+    </message>
+    <message>
+        <source>A secret underground laboratory where mad scientists conduct forbidden experiments.</source>
+        <translation>Çılgın bilim insanlarının yasak deneyler yaptığı gizli bir yeraltı laboratuvarı.</translation>
+    </message>
+    <message>
+        <source>A serene beach with palm trees and crystal-clear water.</source>
+        <translation>Palmiyeler ve kristal berraklığında suyla sakin bir plaj.</translation>
+    </message>
+    <message>
+        <source>A sleepy village under a blanket of fresh snow.</source>
+        <translation>Taze kar örtüsü altında uykulu bir köy.</translation>
+    </message>
+    <message>
+        <source>A small cafe on a cobblestone street in Paris.</source>
+        <translation>Paris'te Arnavut kaldırımlı bir sokakta küçük bir kafe.</translation>
+    </message>
+    <message>
+        <source>A snow leopard prowling along a rocky mountain ridge.</source>
+        <translation>Kayalık bir dağ sırtında dolaşan bir kar leoparı.</translation>
+    </message>
+    <message>
+        <source>A snowy mountain cabin glowing with warm light.</source>
+        <translation>Sıcak bir ışıkla parlayan karlı bir dağ kulübesi.</translation>
+    </message>
+    <message>
+        <source>A snowy owl perched on a branch under the northern lights.</source>
+        <translation>Kuzey ışıkları altında bir dalda tüneyen kar baykuşu.</translation>
+    </message>
+    <message>
+        <source>A space station orbiting a ringed planet at sunrise.</source>
+        <translation>Gün doğarken halkalı bir gezegenin yörüngesinde dönen bir uzay istasyonu.</translation>
+    </message>
+    <message>
+        <source>A space whale swimming through a colorful nebula.</source>
+        <translation>Renkli bir bulutsunun içinde yüzen bir uzay balinası.</translation>
+    </message>
+    <message>
+        <source>A steampunk airship sailing above a city of brass towers.</source>
+        <translation>Pirinç kulelerden oluşan bir şehrin üzerinde süzülen steampunk bir zeplin.</translation>
+    </message>
+    <message>
+        <source>A storm of colorful autumn leaves in a city park.</source>
+        <translation>Bir şehir parkında rengârenk sonbahar yaprakları fırtınası.</translation>
+    </message>
+    <message>
+        <source>A street musician playing violin in the rain.</source>
+        <translation>Yağmurda keman çalan bir sokak müzisyeni.</translation>
+    </message>
+    <message>
+        <source>A tiny hedgehog wearing a scarf in an autumn forest.</source>
+        <translation>Sonbahar ormanında atkı takmış minik bir kirpi.</translation>
+    </message>
+    <message>
+        <source>A train station in the clouds with flying trains.</source>
+        <translation>Uçan trenleriyle bulutların içinde bir tren istasyonu.</translation>
+    </message>
+    <message>
+        <source>A treehouse village connected by rope bridges.</source>
+        <translation>Halat köprülerle birbirine bağlanan bir ağaç ev köyü.</translation>
+    </message>
+    <message>
+        <source>A tropical island seen from above with turquoise water.</source>
+        <translation>Yukarıdan görülen turkuaz sulu tropik bir ada.</translation>
+    </message>
+    <message>
+        <source>A viking longship sailing through icy fjords.</source>
+        <translation>Buzlu fiyortlarda yol alan bir Viking gemisi.</translation>
+    </message>
+    <message>
+        <source>A vintage car parked by a diner on Route 66.</source>
+        <translation>Route 66 üzerindeki bir lokantanın önüne park etmiş klasik bir araba.</translation>
+    </message>
+    <message>
+        <source>A vintage train crossing a stone bridge in autumn.</source>
+        <translation>Sonbaharda taş bir köprüden geçen eski bir tren.</translation>
+    </message>
+    <message>
+        <source>A volcano erupting under a starry night sky.</source>
+        <translation>Yıldızlı bir gece göğü altında patlayan bir yanardağ.</translation>
+    </message>
+    <message>
+        <source>A waterfall cascading into a turquoise jungle pool.</source>
+        <translation>Bir ormanda turkuaz bir gölete dökülen şelale.</translation>
+    </message>
+    <message>
+        <source>A whimsical candy land with lollipop trees and cocoa rivers.</source>
+        <translation>Lolipop ağaçları ve kakao nehirleriyle hayal dolu bir şeker diyarı.</translation>
+    </message>
+    <message>
+        <source>A wizard's tower with books and magical artifacts.</source>
+        <translation>Kitaplar ve büyülü eserlerle dolu bir büyücü kulesi.</translation>
+    </message>
+    <message>
         <source>AI Business Name</source>
         <translation>Yapay Zekâ İşletme Adı</translation>
     </message>
@@ -44,8 +416,44 @@
         <translation>Özel Karakter Ekle</translation>
     </message>
     <message>
+        <source>An abandoned amusement park overgrown with vines.</source>
+        <translation>Sarmaşıklarla kaplanmış terk edilmiş bir lunapark.</translation>
+    </message>
+    <message>
         <source>An active internet connection is required to proceed further.</source>
         <translation>Devam etmek için etkin bir internet bağlantısı gerekiyor.</translation>
+    </message>
+    <message>
+        <source>An ancient temple hidden deep in a misty rainforest.</source>
+        <translation>Sisli bir yağmur ormanının derinliklerinde gizlenmiş kadim bir tapınak.</translation>
+    </message>
+    <message>
+        <source>An astronaut planting a flag on an alien planet.</source>
+        <translation>Yabancı bir gezegene bayrak diken bir astronot.</translation>
+    </message>
+    <message>
+        <source>An elven city built among giant ancient trees.</source>
+        <translation>Dev kadim ağaçların arasına kurulmuş bir elf şehri.</translation>
+    </message>
+    <message>
+        <source>An enchanted castle on a hilltop surrounded by mist.</source>
+        <translation>Sisle çevrili bir tepenin üzerinde büyülü bir şato.</translation>
+    </message>
+    <message>
+        <source>An enchanted forest where the trees sing songs of old.</source>
+        <translation>Ağaçların eski zamanların şarkılarını söylediği büyülü bir orman.</translation>
+    </message>
+    <message>
+        <source>An old bookstore with towering shelves and a sleeping cat.</source>
+        <translation>Yüksek rafları ve uyuyan bir kedisiyle eski bir kitapçı.</translation>
+    </message>
+    <message>
+        <source>An underwater kingdom with coral palaces and glowing fish.</source>
+        <translation>Mercan saraylar ve parlayan balıklarla dolu bir sualtı krallığı.</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>Anime</translation>
     </message>
     <message>
         <source>Announcement letter</source>
@@ -136,6 +544,18 @@ için ideal</translation>
     <message>
         <source>Choose your file format</source>
         <translation>Dosya biçimini seçin</translation>
+    </message>
+    <message>
+        <source>Cinema</source>
+        <translation>Sinema</translation>
+    </message>
+    <message>
+        <source>Cinematic</source>
+        <translation>Sinematik</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klasik</translation>
     </message>
     <message>
         <source>Close</source>
@@ -374,6 +794,10 @@ düzenlenebilir belge</translation>
         <translation>Aileler</translation>
     </message>
     <message>
+        <source>Fantasy Art</source>
+        <translation>Fantastik sanat</translation>
+    </message>
+    <message>
         <source>File Saved Successfully.</source>
         <translation>Dosya Kaydedildi.</translation>
     </message>
@@ -608,6 +1032,10 @@ ilgi çekici hâle getirin.</translation>
         <translation>Toplantı tutanağı</translation>
     </message>
     <message>
+        <source>Minimalist</source>
+        <translation>Minimalist</translation>
+    </message>
+    <message>
         <source>Name Length Preference</source>
         <translation>Ad Uzunluğu Tercihi</translation>
     </message>
@@ -640,6 +1068,10 @@ ilgi çekici hâle getirin.</translation>
         <translation>Gizlilik sözleşmesi</translation>
     </message>
     <message>
+        <source>None</source>
+        <translation>Yok</translation>
+    </message>
+    <message>
         <source>Not Now</source>
         <translation>Şimdi Değil</translation>
     </message>
@@ -650,6 +1082,10 @@ ilgi çekici hâle getirin.</translation>
     <message>
         <source>Offer letter</source>
         <translation>İş teklif mektubu</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>Yağlı boya</translation>
     </message>
     <message>
         <source>Onboarding checklist</source>
@@ -680,8 +1116,20 @@ ilgi çekici hâle getirin.</translation>
         <translation>Metni Yapıştır</translation>
     </message>
     <message>
+        <source>Pencil Sketch</source>
+        <translation>Karakalem eskiz</translation>
+    </message>
+    <message>
         <source>Performance review</source>
         <translation>Performans değerlendirmesi</translation>
+    </message>
+    <message>
+        <source>Photographic</source>
+        <translation>Fotoğrafik</translation>
+    </message>
+    <message>
+        <source>Pixel Art</source>
+        <translation>Piksel sanatı</translation>
     </message>
     <message>
         <source>Plant Care</source>
@@ -698,6 +1146,10 @@ ilgi çekici hâle getirin.</translation>
     <message>
         <source>Policy document</source>
         <translation>Politika belgesi</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Dikey</translation>
     </message>
     <message>
         <source>Power of attorney</source>
@@ -894,12 +1346,20 @@ ve Açıklama Üretici</translation>
         <translation>Sesli Oku</translation>
     </message>
     <message>
+        <source>Square</source>
+        <translation>Kare</translation>
+    </message>
+    <message>
         <source>Standard operating procedure</source>
         <translation>Standart işletim prosedürü</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Durdur</translation>
+    </message>
+    <message>
+        <source>Stories</source>
+        <translation>Hikayeler</translation>
     </message>
     <message>
         <source>Study guide</source>
@@ -1014,6 +1474,10 @@ görsellere dönüştürün.</translation>
 features and changes.</source>
         <translation>En yeni özelliklerin ve değişikliklerin
 keyfini çıkarmak için şimdi güncelleyin.</translation>
+    </message>
+    <message>
+        <source>Watercolor</source>
+        <translation>Suluboya</translation>
     </message>
     <message>
         <source>Web Search</source>

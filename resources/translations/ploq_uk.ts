@@ -4,6 +4,378 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>3D Render</source>
+        <translation>3D-рендер</translation>
+    </message>
+    <message>
+        <source>A Japanese garden with a koi pond and a wooden bridge.</source>
+        <translation>Японський сад зі ставком коропів кої та дерев'яним містком.</translation>
+    </message>
+    <message>
+        <source>A Victorian greenhouse filled with exotic plants.</source>
+        <translation>Вікторіанська оранжерея, повна екзотичних рослин.</translation>
+    </message>
+    <message>
+        <source>A bamboo forest with rays of light shining through.</source>
+        <translation>Бамбуковий ліс, пронизаний променями світла.</translation>
+    </message>
+    <message>
+        <source>A bustling night market lit by hundreds of paper lanterns.</source>
+        <translation>Жвавий нічний ринок, освітлений сотнями паперових ліхтариків.</translation>
+    </message>
+    <message>
+        <source>A busy spaceport with ships arriving from distant galaxies.</source>
+        <translation>Жвавий космопорт із кораблями з далеких галактик.</translation>
+    </message>
+    <message>
+        <source>A canyon carved by a river under a pink sky.</source>
+        <translation>Каньйон, прорізаний річкою, під рожевим небом.</translation>
+    </message>
+    <message>
+        <source>A cat astronaut floating inside a spaceship.</source>
+        <translation>Кіт-астронавт, що ширяє всередині космічного корабля.</translation>
+    </message>
+    <message>
+        <source>A cherry blossom path leading to a mountain shrine.</source>
+        <translation>Стежка квітучої сакури, що веде до гірського святилища.</translation>
+    </message>
+    <message>
+        <source>A clockwork city where every building has gears.</source>
+        <translation>Заводне місто, де кожна будівля має шестерні.</translation>
+    </message>
+    <message>
+        <source>A colorful coral reef teeming with tropical fish.</source>
+        <translation>Барвистий кораловий риф, що кишить тропічними рибами.</translation>
+    </message>
+    <message>
+        <source>A cozy cabin by a snow-covered mountain.</source>
+        <translation>Затишна хатина біля засніженої гори.</translation>
+    </message>
+    <message>
+        <source>A cozy kitchen with fresh bread cooling on the table.</source>
+        <translation>Затишна кухня зі свіжим хлібом, що холоне на столі.</translation>
+    </message>
+    <message>
+        <source>A cozy library with armchairs and a crackling fireplace.</source>
+        <translation>Затишна бібліотека з кріслами та потріскуючим каміном.</translation>
+    </message>
+    <message>
+        <source>A cozy reading nook by a rainy window.</source>
+        <translation>Затишний куточок для читання біля дощового вікна.</translation>
+    </message>
+    <message>
+        <source>A crystal cave sparkling with purple and blue gems.</source>
+        <translation>Кришталева печера, що виблискує фіолетовими та синіми самоцвітами.</translation>
+    </message>
+    <message>
+        <source>A cyberpunk alley with holograms and steaming vents.</source>
+        <translation>Кіберпанк-провулок із голограмами та парувальними люками.</translation>
+    </message>
+    <message>
+        <source>A desert caravan of camels crossing golden dunes.</source>
+        <translation>Караван верблюдів перетинає золоті бархани.</translation>
+    </message>
+    <message>
+        <source>A desert oasis with tall palms under a blazing sunset.</source>
+        <translation>Оаза в пустелі з високими пальмами під палаючим заходом сонця.</translation>
+    </message>
+    <message>
+        <source>A dragon sleeping on a mountain of gold coins.</source>
+        <translation>Дракон, що спить на горі золотих монет.</translation>
+    </message>
+    <message>
+        <source>A fairy village built inside giant mushrooms.</source>
+        <translation>Село фей, збудоване всередині велетенських грибів.</translation>
+    </message>
+    <message>
+        <source>A family of penguins huddled together in a snowstorm.</source>
+        <translation>Родина пінгвінів, що тулиться одне до одного в завірюху.</translation>
+    </message>
+    <message>
+        <source>A field of sunflowers stretching toward distant mountains.</source>
+        <translation>Поле соняшників, що тягнеться до далеких гір.</translation>
+    </message>
+    <message>
+        <source>A field of tulips with a windmill in the background.</source>
+        <translation>Тюльпанове поле з вітряком на задньому плані.</translation>
+    </message>
+    <message>
+        <source>A fleet of paper boats sailing down a rainy street.</source>
+        <translation>Флотилія паперових корабликів пливе дощовою вулицею.</translation>
+    </message>
+    <message>
+        <source>A floating island with waterfalls spilling into the clouds.</source>
+        <translation>Летючий острів із водоспадами, що спадають у хмари.</translation>
+    </message>
+    <message>
+        <source>A floating lantern festival over a calm river.</source>
+        <translation>Свято плавучих ліхтариків над спокійною річкою.</translation>
+    </message>
+    <message>
+        <source>A foggy pier stretching into a quiet gray sea.</source>
+        <translation>Туманний пірс, що тягнеться в тихе сіре море.</translation>
+    </message>
+    <message>
+        <source>A frozen waterfall glittering in the winter sun.</source>
+        <translation>Замерзлий водоспад, що виблискує на зимовому сонці.</translation>
+    </message>
+    <message>
+        <source>A futuristic city on Mars with domed structures and terraformed landscapes.</source>
+        <translation>Футуристичне місто на Марсі з куполами та тераформованими краєвидами.</translation>
+    </message>
+    <message>
+        <source>A futuristic cityscape with flying cars and neon lights.</source>
+        <translation>Футуристичне місто з літаючими автомобілями та неоновими вогнями.</translation>
+    </message>
+    <message>
+        <source>A futuristic train gliding through a glass tunnel.</source>
+        <translation>Футуристичний потяг, що ковзає скляним тунелем.</translation>
+    </message>
+    <message>
+        <source>A giant tortoise carrying a tiny village on its shell.</source>
+        <translation>Велетенська черепаха, що несе на панцирі крихітне село.</translation>
+    </message>
+    <message>
+        <source>A giant tree holding a glowing city in its branches.</source>
+        <translation>Велетенське дерево, що тримає в гілках сяйливе місто.</translation>
+    </message>
+    <message>
+        <source>A glass dome city at the bottom of the ocean.</source>
+        <translation>Місто під скляним куполом на дні океану.</translation>
+    </message>
+    <message>
+        <source>A glowing jellyfish swarm drifting through a dark ocean.</source>
+        <translation>Зграя сяйливих медуз, що дрейфує темним океаном.</translation>
+    </message>
+    <message>
+        <source>A gothic cathedral lit by candles at midnight.</source>
+        <translation>Готичний собор, освітлений свічками опівночі.</translation>
+    </message>
+    <message>
+        <source>A grand ballroom with golden chandeliers and dancers.</source>
+        <translation>Розкішна бальна зала із золотими люстрами й танцюристами.</translation>
+    </message>
+    <message>
+        <source>A haunted mansion on a hill during a thunderstorm.</source>
+        <translation>Будинок із привидами на пагорбі під час грози.</translation>
+    </message>
+    <message>
+        <source>A herd of wild horses running across an open prairie.</source>
+        <translation>Табун диких коней, що мчить відкритою прерією.</translation>
+    </message>
+    <message>
+        <source>A hobbit-style home built into a grassy hillside.</source>
+        <translation>Будинок у стилі гобітів, вбудований у трав'янистий схил.</translation>
+    </message>
+    <message>
+        <source>A hot air balloon festival over rolling green hills.</source>
+        <translation>Фестиваль повітряних куль над хвилястими зеленими пагорбами.</translation>
+    </message>
+    <message>
+        <source>A hummingbird sipping nectar from a bright flower.</source>
+        <translation>Колібрі п'є нектар із яскравої квітки.</translation>
+    </message>
+    <message>
+        <source>A knight facing a giant stone golem in a ruined city.</source>
+        <translation>Лицар перед велетенським кам'яним големом у зруйнованому місті.</translation>
+    </message>
+    <message>
+        <source>A lavender field in Provence at golden hour.</source>
+        <translation>Лавандове поле в Провансі в золоту годину.</translation>
+    </message>
+    <message>
+        <source>A lighthouse standing tall against a stormy ocean.</source>
+        <translation>Маяк, що височіє над бурхливим океаном.</translation>
+    </message>
+    <message>
+        <source>A lively carnival with a Ferris wheel at dusk.</source>
+        <translation>Жвавий ярмарок із колесом огляду в сутінках.</translation>
+    </message>
+    <message>
+        <source>A lonely road through a desert under a sky full of stars.</source>
+        <translation>Самотня дорога крізь пустелю під небом, повним зірок.</translation>
+    </message>
+    <message>
+        <source>A magical potion shop full of glowing bottles.</source>
+        <translation>Чарівна крамниця зілля, повна сяйливих пляшечок.</translation>
+    </message>
+    <message>
+        <source>A majestic lion resting on a rock at sunset.</source>
+        <translation>Величний лев відпочиває на скелі на заході сонця.</translation>
+    </message>
+    <message>
+        <source>A meadow of wildflowers with butterflies in spring.</source>
+        <translation>Луг із польовими квітами та метеликами навесні.</translation>
+    </message>
+    <message>
+        <source>A medieval village celebrating a harvest festival.</source>
+        <translation>Середньовічне село святкує свято врожаю.</translation>
+    </message>
+    <message>
+        <source>A mermaid lagoon hidden behind sea cliffs.</source>
+        <translation>Лагуна русалок, схована за морськими скелями.</translation>
+    </message>
+    <message>
+        <source>A mountain lake reflecting snowy peaks at sunrise.</source>
+        <translation>Гірське озеро, що відбиває засніжені вершини на світанку.</translation>
+    </message>
+    <message>
+        <source>A mountain village with terraced rice fields.</source>
+        <translation>Гірське село з терасованими рисовими полями.</translation>
+    </message>
+    <message>
+        <source>A mystical forest with glowing trees under a starry sky.</source>
+        <translation>Містичний ліс із сяйливими деревами під зоряним небом.</translation>
+    </message>
+    <message>
+        <source>A neon-lit arcade from the nineteen eighties.</source>
+        <translation>Неонова зала ігрових автоматів із вісімдесятих.</translation>
+    </message>
+    <message>
+        <source>A panda eating bamboo in a misty mountain forest.</source>
+        <translation>Панда їсть бамбук у туманному гірському лісі.</translation>
+    </message>
+    <message>
+        <source>A peaceful zen monastery surrounded by bamboo.</source>
+        <translation>Тихий дзен-монастир, оточений бамбуком.</translation>
+    </message>
+    <message>
+        <source>A phoenix rising from flames against a dark sky.</source>
+        <translation>Фенікс, що повстає з полум'я на тлі темного неба.</translation>
+    </message>
+    <message>
+        <source>A pirate ship battling giant waves under a full moon.</source>
+        <translation>Піратський корабель, що бореться з велетенськими хвилями під повним місяцем.</translation>
+    </message>
+    <message>
+        <source>A polar bear and her cub walking across the arctic ice.</source>
+        <translation>Біла ведмедиця з ведмежам ідуть арктичним льодом.</translation>
+    </message>
+    <message>
+        <source>A quiet harbor at dawn with fishing boats and seagulls.</source>
+        <translation>Тиха гавань на світанку з рибальськими човнами та чайками.</translation>
+    </message>
+    <message>
+        <source>A rainy city street reflecting colorful shop signs.</source>
+        <translation>Дощова вулиця, у якій відбиваються яскраві вивіски крамниць.</translation>
+    </message>
+    <message>
+        <source>A red fox curled up asleep in a snowy pine forest.</source>
+        <translation>Руда лисиця, що згорнулася клубочком уві сні в засніженому сосновому лісі.</translation>
+    </message>
+    <message>
+        <source>A river winding through a canyon of red rocks.</source>
+        <translation>Річка, що петляє каньйоном червоних скель.</translation>
+    </message>
+    <message>
+        <source>A robot gardener tending flowers in a greenhouse.</source>
+        <translation>Робот-садівник, що доглядає квіти в оранжереї.</translation>
+    </message>
+    <message>
+        <source>A rooftop garden overlooking a sparkling city at night.</source>
+        <translation>Сад на даху з видом на мерехтливе нічне місто.</translation>
+    </message>
+    <message>
+        <source>A sailboat drifting on a calm sea at twilight.</source>
+        <translation>Вітрильник дрейфує спокійним морем у сутінках.</translation>
+    </message>
+    <message>
+        <source>A samurai standing in a field of tall grass at dusk.</source>
+        <translation>Самурай стоїть у полі високої трави в сутінках.</translation>
+    </message>
+    <message>
+        <source>A secret underground laboratory where mad scientists conduct forbidden experiments.</source>
+        <translation>Таємна підземна лабораторія, де божевільні вчені ставлять заборонені досліди.</translation>
+    </message>
+    <message>
+        <source>A serene beach with palm trees and crystal-clear water.</source>
+        <translation>Спокійний пляж із пальмами та кришталево чистою водою.</translation>
+    </message>
+    <message>
+        <source>A sleepy village under a blanket of fresh snow.</source>
+        <translation>Сонне село під ковдрою свіжого снігу.</translation>
+    </message>
+    <message>
+        <source>A small cafe on a cobblestone street in Paris.</source>
+        <translation>Маленька кав'ярня на бруківці Парижа.</translation>
+    </message>
+    <message>
+        <source>A snow leopard prowling along a rocky mountain ridge.</source>
+        <translation>Сніговий барс скрадається скелястим гірським хребтом.</translation>
+    </message>
+    <message>
+        <source>A snowy mountain cabin glowing with warm light.</source>
+        <translation>Засніжена гірська хатина, що світиться теплим світлом.</translation>
+    </message>
+    <message>
+        <source>A snowy owl perched on a branch under the northern lights.</source>
+        <translation>Біла сова на гілці під північним сяйвом.</translation>
+    </message>
+    <message>
+        <source>A space station orbiting a ringed planet at sunrise.</source>
+        <translation>Космічна станція на орбіті планети з кільцями на світанку.</translation>
+    </message>
+    <message>
+        <source>A space whale swimming through a colorful nebula.</source>
+        <translation>Космічний кит, що пливе крізь барвисту туманність.</translation>
+    </message>
+    <message>
+        <source>A steampunk airship sailing above a city of brass towers.</source>
+        <translation>Стимпанк-дирижабль над містом латунних веж.</translation>
+    </message>
+    <message>
+        <source>A storm of colorful autumn leaves in a city park.</source>
+        <translation>Вихор барвистого осіннього листя в міському парку.</translation>
+    </message>
+    <message>
+        <source>A street musician playing violin in the rain.</source>
+        <translation>Вуличний музикант грає на скрипці під дощем.</translation>
+    </message>
+    <message>
+        <source>A tiny hedgehog wearing a scarf in an autumn forest.</source>
+        <translation>Крихітний їжачок у шарфі в осінньому лісі.</translation>
+    </message>
+    <message>
+        <source>A train station in the clouds with flying trains.</source>
+        <translation>Вокзал у хмарах із літаючими потягами.</translation>
+    </message>
+    <message>
+        <source>A treehouse village connected by rope bridges.</source>
+        <translation>Село будиночків на деревах, з'єднаних мотузяними мостами.</translation>
+    </message>
+    <message>
+        <source>A tropical island seen from above with turquoise water.</source>
+        <translation>Тропічний острів згори з бірюзовою водою.</translation>
+    </message>
+    <message>
+        <source>A viking longship sailing through icy fjords.</source>
+        <translation>Драккар вікінгів, що пливе крижаними фьордами.</translation>
+    </message>
+    <message>
+        <source>A vintage car parked by a diner on Route 66.</source>
+        <translation>Вінтажний автомобіль біля закусочної на трасі 66.</translation>
+    </message>
+    <message>
+        <source>A vintage train crossing a stone bridge in autumn.</source>
+        <translation>Старовинний потяг перетинає кам'яний міст восени.</translation>
+    </message>
+    <message>
+        <source>A volcano erupting under a starry night sky.</source>
+        <translation>Вулкан, що вивергається під зоряним нічним небом.</translation>
+    </message>
+    <message>
+        <source>A waterfall cascading into a turquoise jungle pool.</source>
+        <translation>Водоспад, що спадає в бірюзове озеро в джунглях.</translation>
+    </message>
+    <message>
+        <source>A whimsical candy land with lollipop trees and cocoa rivers.</source>
+        <translation>Химерна країна солодощів із деревами-льодяниками та річками какао.</translation>
+    </message>
+    <message>
+        <source>A wizard's tower with books and magical artifacts.</source>
+        <translation>Вежа чарівника з книгами та магічними артефактами.</translation>
+    </message>
+    <message>
         <source>AI Business Name</source>
         <translation>ШІ-назва компанії</translation>
     </message>
@@ -44,8 +416,44 @@
         <translation>Спецсимволи</translation>
     </message>
     <message>
+        <source>An abandoned amusement park overgrown with vines.</source>
+        <translation>Покинутий парк розваг, зарослий ліанами.</translation>
+    </message>
+    <message>
         <source>An active internet connection is required to proceed further.</source>
         <translation>Щоб продовжити, потрібне активне підключення до інтернету.</translation>
+    </message>
+    <message>
+        <source>An ancient temple hidden deep in a misty rainforest.</source>
+        <translation>Стародавній храм, схований у глибині туманного тропічного лісу.</translation>
+    </message>
+    <message>
+        <source>An astronaut planting a flag on an alien planet.</source>
+        <translation>Астронавт встановлює прапор на чужій планеті.</translation>
+    </message>
+    <message>
+        <source>An elven city built among giant ancient trees.</source>
+        <translation>Ельфійське місто серед велетенських прадавніх дерев.</translation>
+    </message>
+    <message>
+        <source>An enchanted castle on a hilltop surrounded by mist.</source>
+        <translation>Зачарований замок на пагорбі, оповитий туманом.</translation>
+    </message>
+    <message>
+        <source>An enchanted forest where the trees sing songs of old.</source>
+        <translation>Зачарований ліс, де дерева співають давні пісні.</translation>
+    </message>
+    <message>
+        <source>An old bookstore with towering shelves and a sleeping cat.</source>
+        <translation>Стара книгарня з високими полицями та сплячим котом.</translation>
+    </message>
+    <message>
+        <source>An underwater kingdom with coral palaces and glowing fish.</source>
+        <translation>Підводне королівство з кораловими палацами та сяйливими рибами.</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>Аніме</translation>
     </message>
     <message>
         <source>Announcement letter</source>
@@ -136,6 +544,18 @@ and printing</source>
     <message>
         <source>Choose your file format</source>
         <translation>Виберіть формат файлу</translation>
+    </message>
+    <message>
+        <source>Cinema</source>
+        <translation>Кіно</translation>
+    </message>
+    <message>
+        <source>Cinematic</source>
+        <translation>Кінематографічний</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Класичний</translation>
     </message>
     <message>
         <source>Close</source>
@@ -374,6 +794,10 @@ with formatting</source>
         <translation>Родини</translation>
     </message>
     <message>
+        <source>Fantasy Art</source>
+        <translation>Фентезі-арт</translation>
+    </message>
+    <message>
         <source>File Saved Successfully.</source>
         <translation>Файл збережено.</translation>
     </message>
@@ -608,6 +1032,10 @@ engaging.</source>
         <translation>Протокол наради</translation>
     </message>
     <message>
+        <source>Minimalist</source>
+        <translation>Мінімалізм</translation>
+    </message>
+    <message>
         <source>Name Length Preference</source>
         <translation>Бажана довжина назви</translation>
     </message>
@@ -640,6 +1068,10 @@ engaging.</source>
         <translation>Угода про нерозголошення</translation>
     </message>
     <message>
+        <source>None</source>
+        <translation>Немає</translation>
+    </message>
+    <message>
         <source>Not Now</source>
         <translation>Не зараз</translation>
     </message>
@@ -650,6 +1082,10 @@ engaging.</source>
     <message>
         <source>Offer letter</source>
         <translation>Пропозиція роботи</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>Олійний живопис</translation>
     </message>
     <message>
         <source>Onboarding checklist</source>
@@ -680,8 +1116,20 @@ engaging.</source>
         <translation>Вставити текст</translation>
     </message>
     <message>
+        <source>Pencil Sketch</source>
+        <translation>Олівцевий ескіз</translation>
+    </message>
+    <message>
         <source>Performance review</source>
         <translation>Оцінювання ефективності</translation>
+    </message>
+    <message>
+        <source>Photographic</source>
+        <translation>Фотографічний</translation>
+    </message>
+    <message>
+        <source>Pixel Art</source>
+        <translation>Піксель-арт</translation>
     </message>
     <message>
         <source>Plant Care</source>
@@ -698,6 +1146,10 @@ engaging.</source>
     <message>
         <source>Policy document</source>
         <translation>Положення про політику</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Портрет</translation>
     </message>
     <message>
         <source>Power of attorney</source>
@@ -894,12 +1346,20 @@ Caption Generator</source>
         <translation>Озвучити</translation>
     </message>
     <message>
+        <source>Square</source>
+        <translation>Квадрат</translation>
+    </message>
+    <message>
         <source>Standard operating procedure</source>
         <translation>Стандартна операційна процедура</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Stories</source>
+        <translation>Історії</translation>
     </message>
     <message>
         <source>Study guide</source>
@@ -1014,6 +1474,10 @@ instantly.</source>
 features and changes.</source>
         <translation>Оновіть зараз, щоб отримати найновіші
 функції та зміни.</translation>
+    </message>
+    <message>
+        <source>Watercolor</source>
+        <translation>Акварель</translation>
     </message>
     <message>
         <source>Web Search</source>

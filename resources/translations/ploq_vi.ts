@@ -4,6 +4,378 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>3D Render</source>
+        <translation>Kết xuất 3D</translation>
+    </message>
+    <message>
+        <source>A Japanese garden with a koi pond and a wooden bridge.</source>
+        <translation>Một khu vườn Nhật Bản với hồ cá koi và cây cầu gỗ.</translation>
+    </message>
+    <message>
+        <source>A Victorian greenhouse filled with exotic plants.</source>
+        <translation>Một nhà kính kiểu Victoria đầy những loài cây kỳ lạ.</translation>
+    </message>
+    <message>
+        <source>A bamboo forest with rays of light shining through.</source>
+        <translation>Rừng tre với những tia nắng xuyên qua.</translation>
+    </message>
+    <message>
+        <source>A bustling night market lit by hundreds of paper lanterns.</source>
+        <translation>Một khu chợ đêm nhộn nhịp rực sáng với hàng trăm chiếc đèn lồng giấy.</translation>
+    </message>
+    <message>
+        <source>A busy spaceport with ships arriving from distant galaxies.</source>
+        <translation>Một cảng vũ trụ tấp nập với tàu đến từ các thiên hà xa xôi.</translation>
+    </message>
+    <message>
+        <source>A canyon carved by a river under a pink sky.</source>
+        <translation>Một hẻm núi do dòng sông khoét sâu dưới bầu trời hồng.</translation>
+    </message>
+    <message>
+        <source>A cat astronaut floating inside a spaceship.</source>
+        <translation>Một chú mèo phi hành gia lơ lửng trong tàu vũ trụ.</translation>
+    </message>
+    <message>
+        <source>A cherry blossom path leading to a mountain shrine.</source>
+        <translation>Con đường hoa anh đào dẫn lên ngôi đền trên núi.</translation>
+    </message>
+    <message>
+        <source>A clockwork city where every building has gears.</source>
+        <translation>Một thành phố cơ khí nơi mọi tòa nhà đều có bánh răng.</translation>
+    </message>
+    <message>
+        <source>A colorful coral reef teeming with tropical fish.</source>
+        <translation>Một rạn san hô rực rỡ đầy cá nhiệt đới.</translation>
+    </message>
+    <message>
+        <source>A cozy cabin by a snow-covered mountain.</source>
+        <translation>Một căn nhà gỗ ấm cúng bên ngọn núi phủ tuyết.</translation>
+    </message>
+    <message>
+        <source>A cozy kitchen with fresh bread cooling on the table.</source>
+        <translation>Một gian bếp ấm cúng với ổ bánh mì mới nướng đang nguội trên bàn.</translation>
+    </message>
+    <message>
+        <source>A cozy library with armchairs and a crackling fireplace.</source>
+        <translation>Một thư viện ấm cúng với ghế bành và lò sưởi lách tách.</translation>
+    </message>
+    <message>
+        <source>A cozy reading nook by a rainy window.</source>
+        <translation>Một góc đọc sách ấm cúng bên khung cửa sổ mưa.</translation>
+    </message>
+    <message>
+        <source>A crystal cave sparkling with purple and blue gems.</source>
+        <translation>Một hang động pha lê lấp lánh đá quý tím và xanh.</translation>
+    </message>
+    <message>
+        <source>A cyberpunk alley with holograms and steaming vents.</source>
+        <translation>Một con hẻm cyberpunk với hình ảnh ba chiều và lỗ thông hơi bốc khói.</translation>
+    </message>
+    <message>
+        <source>A desert caravan of camels crossing golden dunes.</source>
+        <translation>Một đoàn lạc đà băng qua những đụn cát vàng.</translation>
+    </message>
+    <message>
+        <source>A desert oasis with tall palms under a blazing sunset.</source>
+        <translation>Một ốc đảo sa mạc với hàng cọ cao dưới ánh hoàng hôn rực lửa.</translation>
+    </message>
+    <message>
+        <source>A dragon sleeping on a mountain of gold coins.</source>
+        <translation>Một con rồng ngủ trên núi tiền vàng.</translation>
+    </message>
+    <message>
+        <source>A fairy village built inside giant mushrooms.</source>
+        <translation>Một ngôi làng tiên được xây bên trong những cây nấm khổng lồ.</translation>
+    </message>
+    <message>
+        <source>A family of penguins huddled together in a snowstorm.</source>
+        <translation>Một gia đình chim cánh cụt quây quần bên nhau trong bão tuyết.</translation>
+    </message>
+    <message>
+        <source>A field of sunflowers stretching toward distant mountains.</source>
+        <translation>Cánh đồng hoa hướng dương trải dài tới những dãy núi xa.</translation>
+    </message>
+    <message>
+        <source>A field of tulips with a windmill in the background.</source>
+        <translation>Cánh đồng tulip với cối xay gió ở phía sau.</translation>
+    </message>
+    <message>
+        <source>A fleet of paper boats sailing down a rainy street.</source>
+        <translation>Một đoàn thuyền giấy trôi dọc con phố mưa.</translation>
+    </message>
+    <message>
+        <source>A floating island with waterfalls spilling into the clouds.</source>
+        <translation>Hòn đảo lơ lửng với thác nước đổ xuống những tầng mây.</translation>
+    </message>
+    <message>
+        <source>A floating lantern festival over a calm river.</source>
+        <translation>Lễ hội thả đèn lồng trên dòng sông êm đềm.</translation>
+    </message>
+    <message>
+        <source>A foggy pier stretching into a quiet gray sea.</source>
+        <translation>Một cầu tàu mờ sương vươn ra biển xám lặng yên.</translation>
+    </message>
+    <message>
+        <source>A frozen waterfall glittering in the winter sun.</source>
+        <translation>Một thác nước đóng băng lấp lánh dưới nắng đông.</translation>
+    </message>
+    <message>
+        <source>A futuristic city on Mars with domed structures and terraformed landscapes.</source>
+        <translation>Một thành phố tương lai trên sao Hỏa với các công trình mái vòm và cảnh quan được cải tạo.</translation>
+    </message>
+    <message>
+        <source>A futuristic cityscape with flying cars and neon lights.</source>
+        <translation>Một thành phố tương lai với xe bay và đèn neon.</translation>
+    </message>
+    <message>
+        <source>A futuristic train gliding through a glass tunnel.</source>
+        <translation>Một đoàn tàu tương lai lướt qua đường hầm kính.</translation>
+    </message>
+    <message>
+        <source>A giant tortoise carrying a tiny village on its shell.</source>
+        <translation>Một con rùa khổng lồ cõng ngôi làng nhỏ trên mai.</translation>
+    </message>
+    <message>
+        <source>A giant tree holding a glowing city in its branches.</source>
+        <translation>Một cây khổng lồ nâng đỡ thành phố rực sáng trên những cành cây.</translation>
+    </message>
+    <message>
+        <source>A glass dome city at the bottom of the ocean.</source>
+        <translation>Một thành phố mái vòm kính dưới đáy đại dương.</translation>
+    </message>
+    <message>
+        <source>A glowing jellyfish swarm drifting through a dark ocean.</source>
+        <translation>Một đàn sứa phát sáng trôi dạt trong đại dương tối tăm.</translation>
+    </message>
+    <message>
+        <source>A gothic cathedral lit by candles at midnight.</source>
+        <translation>Một nhà thờ gô-tích được thắp sáng bằng nến lúc nửa đêm.</translation>
+    </message>
+    <message>
+        <source>A grand ballroom with golden chandeliers and dancers.</source>
+        <translation>Một phòng khiêu vũ lộng lẫy với đèn chùm vàng và những vũ công.</translation>
+    </message>
+    <message>
+        <source>A haunted mansion on a hill during a thunderstorm.</source>
+        <translation>Một dinh thự ma ám trên đồi giữa cơn giông bão.</translation>
+    </message>
+    <message>
+        <source>A herd of wild horses running across an open prairie.</source>
+        <translation>Một đàn ngựa hoang phi nước đại trên thảo nguyên rộng lớn.</translation>
+    </message>
+    <message>
+        <source>A hobbit-style home built into a grassy hillside.</source>
+        <translation>Ngôi nhà kiểu hobbit xây vào sườn đồi cỏ xanh.</translation>
+    </message>
+    <message>
+        <source>A hot air balloon festival over rolling green hills.</source>
+        <translation>Lễ hội khinh khí cầu trên những ngọn đồi xanh nhấp nhô.</translation>
+    </message>
+    <message>
+        <source>A hummingbird sipping nectar from a bright flower.</source>
+        <translation>Một chú chim ruồi hút mật từ bông hoa rực rỡ.</translation>
+    </message>
+    <message>
+        <source>A knight facing a giant stone golem in a ruined city.</source>
+        <translation>Một hiệp sĩ đối mặt với người khổng lồ đá trong thành phố đổ nát.</translation>
+    </message>
+    <message>
+        <source>A lavender field in Provence at golden hour.</source>
+        <translation>Cánh đồng oải hương ở Provence vào giờ vàng.</translation>
+    </message>
+    <message>
+        <source>A lighthouse standing tall against a stormy ocean.</source>
+        <translation>Ngọn hải đăng sừng sững trước đại dương bão tố.</translation>
+    </message>
+    <message>
+        <source>A lively carnival with a Ferris wheel at dusk.</source>
+        <translation>Một lễ hội rộn ràng với vòng đu quay lúc chạng vạng.</translation>
+    </message>
+    <message>
+        <source>A lonely road through a desert under a sky full of stars.</source>
+        <translation>Con đường vắng vẻ xuyên sa mạc dưới bầu trời đầy sao.</translation>
+    </message>
+    <message>
+        <source>A magical potion shop full of glowing bottles.</source>
+        <translation>Một cửa hàng thuốc phép đầy những chiếc bình phát sáng.</translation>
+    </message>
+    <message>
+        <source>A majestic lion resting on a rock at sunset.</source>
+        <translation>Một chú sư tử uy nghi nằm nghỉ trên tảng đá lúc hoàng hôn.</translation>
+    </message>
+    <message>
+        <source>A meadow of wildflowers with butterflies in spring.</source>
+        <translation>Một đồng cỏ hoa dại với bướm bay vào mùa xuân.</translation>
+    </message>
+    <message>
+        <source>A medieval village celebrating a harvest festival.</source>
+        <translation>Một ngôi làng thời trung cổ đang mừng lễ hội mùa màng.</translation>
+    </message>
+    <message>
+        <source>A mermaid lagoon hidden behind sea cliffs.</source>
+        <translation>Một đầm phá nàng tiên cá ẩn sau vách đá ven biển.</translation>
+    </message>
+    <message>
+        <source>A mountain lake reflecting snowy peaks at sunrise.</source>
+        <translation>Hồ nước trên núi phản chiếu những đỉnh tuyết lúc bình minh.</translation>
+    </message>
+    <message>
+        <source>A mountain village with terraced rice fields.</source>
+        <translation>Một ngôi làng miền núi với những thửa ruộng bậc thang.</translation>
+    </message>
+    <message>
+        <source>A mystical forest with glowing trees under a starry sky.</source>
+        <translation>Một khu rừng huyền bí với những cây phát sáng dưới bầu trời đầy sao.</translation>
+    </message>
+    <message>
+        <source>A neon-lit arcade from the nineteen eighties.</source>
+        <translation>Một khu trò chơi điện tử rực đèn neon từ thập niên tám mươi.</translation>
+    </message>
+    <message>
+        <source>A panda eating bamboo in a misty mountain forest.</source>
+        <translation>Một chú gấu trúc ăn tre trong khu rừng núi mờ sương.</translation>
+    </message>
+    <message>
+        <source>A peaceful zen monastery surrounded by bamboo.</source>
+        <translation>Một tu viện thiền yên bình giữa rừng tre.</translation>
+    </message>
+    <message>
+        <source>A phoenix rising from flames against a dark sky.</source>
+        <translation>Một con phượng hoàng bay lên từ ngọn lửa giữa bầu trời tối.</translation>
+    </message>
+    <message>
+        <source>A pirate ship battling giant waves under a full moon.</source>
+        <translation>Một con tàu cướp biển chống chọi sóng dữ dưới trăng tròn.</translation>
+    </message>
+    <message>
+        <source>A polar bear and her cub walking across the arctic ice.</source>
+        <translation>Một con gấu Bắc Cực và con non đi trên băng giá Bắc Cực.</translation>
+    </message>
+    <message>
+        <source>A quiet harbor at dawn with fishing boats and seagulls.</source>
+        <translation>Một bến cảng yên tĩnh lúc bình minh với thuyền đánh cá và hải âu.</translation>
+    </message>
+    <message>
+        <source>A rainy city street reflecting colorful shop signs.</source>
+        <translation>Con phố mưa phản chiếu những tấm biển cửa hàng đầy màu sắc.</translation>
+    </message>
+    <message>
+        <source>A red fox curled up asleep in a snowy pine forest.</source>
+        <translation>Một chú cáo đỏ cuộn tròn ngủ trong rừng thông phủ tuyết.</translation>
+    </message>
+    <message>
+        <source>A river winding through a canyon of red rocks.</source>
+        <translation>Dòng sông uốn lượn qua hẻm núi đá đỏ.</translation>
+    </message>
+    <message>
+        <source>A robot gardener tending flowers in a greenhouse.</source>
+        <translation>Một người máy làm vườn chăm sóc hoa trong nhà kính.</translation>
+    </message>
+    <message>
+        <source>A rooftop garden overlooking a sparkling city at night.</source>
+        <translation>Một khu vườn sân thượng nhìn ra thành phố lấp lánh về đêm.</translation>
+    </message>
+    <message>
+        <source>A sailboat drifting on a calm sea at twilight.</source>
+        <translation>Một chiếc thuyền buồm trôi trên biển lặng lúc hoàng hôn.</translation>
+    </message>
+    <message>
+        <source>A samurai standing in a field of tall grass at dusk.</source>
+        <translation>Một samurai đứng giữa cánh đồng cỏ cao lúc chạng vạng.</translation>
+    </message>
+    <message>
+        <source>A secret underground laboratory where mad scientists conduct forbidden experiments.</source>
+        <translation>Một phòng thí nghiệm ngầm bí mật nơi các nhà khoa học điên rồ làm thí nghiệm cấm.</translation>
+    </message>
+    <message>
+        <source>A serene beach with palm trees and crystal-clear water.</source>
+        <translation>Một bãi biển yên bình với hàng dừa và làn nước trong vắt.</translation>
+    </message>
+    <message>
+        <source>A sleepy village under a blanket of fresh snow.</source>
+        <translation>Một ngôi làng yên giấc dưới lớp tuyết mới rơi.</translation>
+    </message>
+    <message>
+        <source>A small cafe on a cobblestone street in Paris.</source>
+        <translation>Một quán cà phê nhỏ trên con phố lát đá ở Paris.</translation>
+    </message>
+    <message>
+        <source>A snow leopard prowling along a rocky mountain ridge.</source>
+        <translation>Một con báo tuyết rình rập dọc sườn núi đá.</translation>
+    </message>
+    <message>
+        <source>A snowy mountain cabin glowing with warm light.</source>
+        <translation>Một căn nhà gỗ trên núi tuyết tỏa ánh sáng ấm áp.</translation>
+    </message>
+    <message>
+        <source>A snowy owl perched on a branch under the northern lights.</source>
+        <translation>Một con cú tuyết đậu trên cành dưới ánh cực quang.</translation>
+    </message>
+    <message>
+        <source>A space station orbiting a ringed planet at sunrise.</source>
+        <translation>Một trạm vũ trụ quay quanh hành tinh có vành đai lúc bình minh.</translation>
+    </message>
+    <message>
+        <source>A space whale swimming through a colorful nebula.</source>
+        <translation>Một chú cá voi vũ trụ bơi qua tinh vân rực rỡ.</translation>
+    </message>
+    <message>
+        <source>A steampunk airship sailing above a city of brass towers.</source>
+        <translation>Một khí cầu steampunk bay trên thành phố tháp đồng thau.</translation>
+    </message>
+    <message>
+        <source>A storm of colorful autumn leaves in a city park.</source>
+        <translation>Một cơn bão lá thu đầy màu sắc trong công viên thành phố.</translation>
+    </message>
+    <message>
+        <source>A street musician playing violin in the rain.</source>
+        <translation>Một nghệ sĩ đường phố chơi vĩ cầm dưới mưa.</translation>
+    </message>
+    <message>
+        <source>A tiny hedgehog wearing a scarf in an autumn forest.</source>
+        <translation>Một chú nhím nhỏ quàng khăn trong khu rừng mùa thu.</translation>
+    </message>
+    <message>
+        <source>A train station in the clouds with flying trains.</source>
+        <translation>Một nhà ga trên mây với những đoàn tàu bay.</translation>
+    </message>
+    <message>
+        <source>A treehouse village connected by rope bridges.</source>
+        <translation>Một ngôi làng nhà trên cây nối với nhau bằng cầu dây.</translation>
+    </message>
+    <message>
+        <source>A tropical island seen from above with turquoise water.</source>
+        <translation>Một hòn đảo nhiệt đới nhìn từ trên cao với làn nước ngọc lam.</translation>
+    </message>
+    <message>
+        <source>A viking longship sailing through icy fjords.</source>
+        <translation>Một chiến thuyền Viking băng qua những vịnh hẹp băng giá.</translation>
+    </message>
+    <message>
+        <source>A vintage car parked by a diner on Route 66.</source>
+        <translation>Một chiếc xe cổ đỗ cạnh quán ăn trên Đường 66.</translation>
+    </message>
+    <message>
+        <source>A vintage train crossing a stone bridge in autumn.</source>
+        <translation>Một đoàn tàu cổ băng qua cây cầu đá vào mùa thu.</translation>
+    </message>
+    <message>
+        <source>A volcano erupting under a starry night sky.</source>
+        <translation>Một ngọn núi lửa phun trào dưới bầu trời đêm đầy sao.</translation>
+    </message>
+    <message>
+        <source>A waterfall cascading into a turquoise jungle pool.</source>
+        <translation>Thác nước đổ xuống hồ nước màu ngọc lam giữa rừng rậm.</translation>
+    </message>
+    <message>
+        <source>A whimsical candy land with lollipop trees and cocoa rivers.</source>
+        <translation>Một xứ sở kẹo ngọt kỳ diệu với cây kẹo mút và dòng sông ca cao.</translation>
+    </message>
+    <message>
+        <source>A wizard's tower with books and magical artifacts.</source>
+        <translation>Tòa tháp của phù thủy với sách và bảo vật ma thuật.</translation>
+    </message>
+    <message>
         <source>AI Business Name</source>
         <translation>Tên doanh nghiệp AI</translation>
     </message>
@@ -44,8 +416,44 @@
         <translation>Thêm ký tự đặc biệt</translation>
     </message>
     <message>
+        <source>An abandoned amusement park overgrown with vines.</source>
+        <translation>Một công viên giải trí bỏ hoang phủ đầy dây leo.</translation>
+    </message>
+    <message>
         <source>An active internet connection is required to proceed further.</source>
         <translation>Cần có kết nối Internet để tiếp tục.</translation>
+    </message>
+    <message>
+        <source>An ancient temple hidden deep in a misty rainforest.</source>
+        <translation>Một ngôi đền cổ ẩn sâu trong khu rừng nhiệt đới mù sương.</translation>
+    </message>
+    <message>
+        <source>An astronaut planting a flag on an alien planet.</source>
+        <translation>Một phi hành gia cắm cờ trên hành tinh xa lạ.</translation>
+    </message>
+    <message>
+        <source>An elven city built among giant ancient trees.</source>
+        <translation>Một thành phố của tộc tiên giữa những cây cổ thụ khổng lồ.</translation>
+    </message>
+    <message>
+        <source>An enchanted castle on a hilltop surrounded by mist.</source>
+        <translation>Một lâu đài bị phù phép trên đỉnh đồi bao quanh bởi sương mù.</translation>
+    </message>
+    <message>
+        <source>An enchanted forest where the trees sing songs of old.</source>
+        <translation>Một khu rừng phép thuật nơi cây cối hát những bài ca xưa.</translation>
+    </message>
+    <message>
+        <source>An old bookstore with towering shelves and a sleeping cat.</source>
+        <translation>Một hiệu sách cũ với những kệ sách cao ngất và chú mèo đang ngủ.</translation>
+    </message>
+    <message>
+        <source>An underwater kingdom with coral palaces and glowing fish.</source>
+        <translation>Một vương quốc dưới nước với cung điện san hô và những chú cá phát sáng.</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>Anime</translation>
     </message>
     <message>
         <source>Announcement letter</source>
@@ -136,6 +544,18 @@ và in</translation>
     <message>
         <source>Choose your file format</source>
         <translation>Chọn định dạng tệp</translation>
+    </message>
+    <message>
+        <source>Cinema</source>
+        <translation>Điện ảnh</translation>
+    </message>
+    <message>
+        <source>Cinematic</source>
+        <translation>Điện ảnh</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Cổ điển</translation>
     </message>
     <message>
         <source>Close</source>
@@ -374,6 +794,10 @@ có định dạng</translation>
         <translation>Gia đình</translation>
     </message>
     <message>
+        <source>Fantasy Art</source>
+        <translation>Nghệ thuật kỳ ảo</translation>
+    </message>
+    <message>
         <source>File Saved Successfully.</source>
         <translation>Đã lưu tệp.</translation>
     </message>
@@ -608,6 +1032,10 @@ và cuốn hút.</translation>
         <translation>Biên bản cuộc họp</translation>
     </message>
     <message>
+        <source>Minimalist</source>
+        <translation>Tối giản</translation>
+    </message>
+    <message>
         <source>Name Length Preference</source>
         <translation>Độ dài tên mong muốn</translation>
     </message>
@@ -640,6 +1068,10 @@ và cuốn hút.</translation>
         <translation>Thỏa thuận bảo mật</translation>
     </message>
     <message>
+        <source>None</source>
+        <translation>Không có</translation>
+    </message>
+    <message>
         <source>Not Now</source>
         <translation>Để sau</translation>
     </message>
@@ -650,6 +1082,10 @@ và cuốn hút.</translation>
     <message>
         <source>Offer letter</source>
         <translation>Thư mời nhận việc</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>Tranh sơn dầu</translation>
     </message>
     <message>
         <source>Onboarding checklist</source>
@@ -680,8 +1116,20 @@ và cuốn hút.</translation>
         <translation>Dán văn bản</translation>
     </message>
     <message>
+        <source>Pencil Sketch</source>
+        <translation>Phác thảo bút chì</translation>
+    </message>
+    <message>
         <source>Performance review</source>
         <translation>Đánh giá hiệu suất</translation>
+    </message>
+    <message>
+        <source>Photographic</source>
+        <translation>Nhiếp ảnh</translation>
+    </message>
+    <message>
+        <source>Pixel Art</source>
+        <translation>Pixel art</translation>
     </message>
     <message>
         <source>Plant Care</source>
@@ -698,6 +1146,10 @@ và cuốn hút.</translation>
     <message>
         <source>Policy document</source>
         <translation>Văn bản chính sách</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Chân dung</translation>
     </message>
     <message>
         <source>Power of attorney</source>
@@ -894,12 +1346,20 @@ mạng xã hội</translation>
         <translation>Đọc to</translation>
     </message>
     <message>
+        <source>Square</source>
+        <translation>Vuông</translation>
+    </message>
+    <message>
         <source>Standard operating procedure</source>
         <translation>Quy trình thao tác chuẩn</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Dừng</translation>
+    </message>
+    <message>
+        <source>Stories</source>
+        <translation>Tin</translation>
     </message>
     <message>
         <source>Study guide</source>
@@ -1014,6 +1474,10 @@ instantly.</source>
 features and changes.</source>
         <translation>Cập nhật ngay để trải nghiệm các tính năng
 và thay đổi mới nhất.</translation>
+    </message>
+    <message>
+        <source>Watercolor</source>
+        <translation>Màu nước</translation>
     </message>
     <message>
         <source>Web Search</source>

@@ -4,6 +4,378 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>3D Render</source>
+        <translation>3D 渲染</translation>
+    </message>
+    <message>
+        <source>A Japanese garden with a koi pond and a wooden bridge.</source>
+        <translation>有錦鯉池與木橋的日式庭園。</translation>
+    </message>
+    <message>
+        <source>A Victorian greenhouse filled with exotic plants.</source>
+        <translation>種滿奇花異草的維多利亞式溫室。</translation>
+    </message>
+    <message>
+        <source>A bamboo forest with rays of light shining through.</source>
+        <translation>光線穿透而下的竹林。</translation>
+    </message>
+    <message>
+        <source>A bustling night market lit by hundreds of paper lanterns.</source>
+        <translation>數百盞紙燈籠照亮的熱鬧夜市。</translation>
+    </message>
+    <message>
+        <source>A busy spaceport with ships arriving from distant galaxies.</source>
+        <translation>迎接遙遠星系飛船的繁忙太空港。</translation>
+    </message>
+    <message>
+        <source>A canyon carved by a river under a pink sky.</source>
+        <translation>粉色天空下被河流切割出的峽谷。</translation>
+    </message>
+    <message>
+        <source>A cat astronaut floating inside a spaceship.</source>
+        <translation>在太空船內飄浮的太空貓。</translation>
+    </message>
+    <message>
+        <source>A cherry blossom path leading to a mountain shrine.</source>
+        <translation>通往山中神社的櫻花小徑。</translation>
+    </message>
+    <message>
+        <source>A clockwork city where every building has gears.</source>
+        <translation>每棟建築都有齒輪的發條城市。</translation>
+    </message>
+    <message>
+        <source>A colorful coral reef teeming with tropical fish.</source>
+        <translation>滿是熱帶魚的繽紛珊瑚礁。</translation>
+    </message>
+    <message>
+        <source>A cozy cabin by a snow-covered mountain.</source>
+        <translation>白雪覆蓋的山旁一間溫馨小屋。</translation>
+    </message>
+    <message>
+        <source>A cozy kitchen with fresh bread cooling on the table.</source>
+        <translation>剛出爐的麵包在桌上放涼的溫馨廚房。</translation>
+    </message>
+    <message>
+        <source>A cozy library with armchairs and a crackling fireplace.</source>
+        <translation>擺著扶手椅、壁爐劈啪作響的溫馨書房。</translation>
+    </message>
+    <message>
+        <source>A cozy reading nook by a rainy window.</source>
+        <translation>雨天窗邊的溫馨閱讀角落。</translation>
+    </message>
+    <message>
+        <source>A crystal cave sparkling with purple and blue gems.</source>
+        <translation>閃耀著紫色與藍色寶石的水晶洞窟。</translation>
+    </message>
+    <message>
+        <source>A cyberpunk alley with holograms and steaming vents.</source>
+        <translation>充滿全息投影與冒著蒸氣通風口的賽博龐克小巷。</translation>
+    </message>
+    <message>
+        <source>A desert caravan of camels crossing golden dunes.</source>
+        <translation>穿越金色沙丘的駱駝商隊。</translation>
+    </message>
+    <message>
+        <source>A desert oasis with tall palms under a blazing sunset.</source>
+        <translation>熾熱夕陽下長著高大棕櫚樹的沙漠綠洲。</translation>
+    </message>
+    <message>
+        <source>A dragon sleeping on a mountain of gold coins.</source>
+        <translation>沉睡在金幣堆成的山上的巨龍。</translation>
+    </message>
+    <message>
+        <source>A fairy village built inside giant mushrooms.</source>
+        <translation>建在巨大蘑菇裡的精靈村莊。</translation>
+    </message>
+    <message>
+        <source>A family of penguins huddled together in a snowstorm.</source>
+        <translation>在暴風雪中擠在一起的企鵝家族。</translation>
+    </message>
+    <message>
+        <source>A field of sunflowers stretching toward distant mountains.</source>
+        <translation>一路延伸至遠山的向日葵花田。</translation>
+    </message>
+    <message>
+        <source>A field of tulips with a windmill in the background.</source>
+        <translation>背景有風車的鬱金香花田。</translation>
+    </message>
+    <message>
+        <source>A fleet of paper boats sailing down a rainy street.</source>
+        <translation>順著雨中街道漂流的紙船艦隊。</translation>
+    </message>
+    <message>
+        <source>A floating island with waterfalls spilling into the clouds.</source>
+        <translation>瀑布傾瀉入雲海的浮空島。</translation>
+    </message>
+    <message>
+        <source>A floating lantern festival over a calm river.</source>
+        <translation>平靜河面上的水燈節。</translation>
+    </message>
+    <message>
+        <source>A foggy pier stretching into a quiet gray sea.</source>
+        <translation>延伸入寧靜灰色海面的霧中碼頭。</translation>
+    </message>
+    <message>
+        <source>A frozen waterfall glittering in the winter sun.</source>
+        <translation>在冬陽下閃閃發光的冰封瀑布。</translation>
+    </message>
+    <message>
+        <source>A futuristic city on Mars with domed structures and terraformed landscapes.</source>
+        <translation>火星上擁有穹頂建築與地球化地貌的未來城市。</translation>
+    </message>
+    <message>
+        <source>A futuristic cityscape with flying cars and neon lights.</source>
+        <translation>有飛行汽車和霓虹燈的未來城市景觀。</translation>
+    </message>
+    <message>
+        <source>A futuristic train gliding through a glass tunnel.</source>
+        <translation>滑行穿過玻璃隧道的未來列車。</translation>
+    </message>
+    <message>
+        <source>A giant tortoise carrying a tiny village on its shell.</source>
+        <translation>背上馱著一座小村莊的巨龜。</translation>
+    </message>
+    <message>
+        <source>A giant tree holding a glowing city in its branches.</source>
+        <translation>枝椏間托著一座發光城市的巨樹。</translation>
+    </message>
+    <message>
+        <source>A glass dome city at the bottom of the ocean.</source>
+        <translation>位於海底的玻璃穹頂城市。</translation>
+    </message>
+    <message>
+        <source>A glowing jellyfish swarm drifting through a dark ocean.</source>
+        <translation>漂流於幽暗海洋中的發光水母群。</translation>
+    </message>
+    <message>
+        <source>A gothic cathedral lit by candles at midnight.</source>
+        <translation>午夜燭光映照的哥德式大教堂。</translation>
+    </message>
+    <message>
+        <source>A grand ballroom with golden chandeliers and dancers.</source>
+        <translation>有金色吊燈與舞者的華麗宴會廳。</translation>
+    </message>
+    <message>
+        <source>A haunted mansion on a hill during a thunderstorm.</source>
+        <translation>雷雨中山丘上的鬧鬼大宅。</translation>
+    </message>
+    <message>
+        <source>A herd of wild horses running across an open prairie.</source>
+        <translation>一群野馬奔馳過遼闊的草原。</translation>
+    </message>
+    <message>
+        <source>A hobbit-style home built into a grassy hillside.</source>
+        <translation>建在青草山坡裡的哈比人風格小屋。</translation>
+    </message>
+    <message>
+        <source>A hot air balloon festival over rolling green hills.</source>
+        <translation>起伏青翠山丘上空的熱氣球節。</translation>
+    </message>
+    <message>
+        <source>A hummingbird sipping nectar from a bright flower.</source>
+        <translation>從鮮豔花朵中啜飲花蜜的蜂鳥。</translation>
+    </message>
+    <message>
+        <source>A knight facing a giant stone golem in a ruined city.</source>
+        <translation>在廢墟之城中直面巨大石魔像的騎士。</translation>
+    </message>
+    <message>
+        <source>A lavender field in Provence at golden hour.</source>
+        <translation>黃金時刻的普羅旺斯薰衣草田。</translation>
+    </message>
+    <message>
+        <source>A lighthouse standing tall against a stormy ocean.</source>
+        <translation>屹立於狂風巨浪海洋前的燈塔。</translation>
+    </message>
+    <message>
+        <source>A lively carnival with a Ferris wheel at dusk.</source>
+        <translation>黃昏時有摩天輪的熱鬧嘉年華。</translation>
+    </message>
+    <message>
+        <source>A lonely road through a desert under a sky full of stars.</source>
+        <translation>星空下穿越沙漠的孤寂公路。</translation>
+    </message>
+    <message>
+        <source>A magical potion shop full of glowing bottles.</source>
+        <translation>擺滿發光瓶子的魔法藥水店。</translation>
+    </message>
+    <message>
+        <source>A majestic lion resting on a rock at sunset.</source>
+        <translation>夕陽下在岩石上休憩的威武雄獅。</translation>
+    </message>
+    <message>
+        <source>A meadow of wildflowers with butterflies in spring.</source>
+        <translation>春天蝴蝶飛舞的野花草地。</translation>
+    </message>
+    <message>
+        <source>A medieval village celebrating a harvest festival.</source>
+        <translation>歡慶豐收節的中世紀村莊。</translation>
+    </message>
+    <message>
+        <source>A mermaid lagoon hidden behind sea cliffs.</source>
+        <translation>隱藏在海崖後方的人魚潟湖。</translation>
+    </message>
+    <message>
+        <source>A mountain lake reflecting snowy peaks at sunrise.</source>
+        <translation>日出時倒映雪峰的高山湖泊。</translation>
+    </message>
+    <message>
+        <source>A mountain village with terraced rice fields.</source>
+        <translation>擁有梯田的山間村落。</translation>
+    </message>
+    <message>
+        <source>A mystical forest with glowing trees under a starry sky.</source>
+        <translation>星空下樹木發光的神秘森林。</translation>
+    </message>
+    <message>
+        <source>A neon-lit arcade from the nineteen eighties.</source>
+        <translation>八〇年代霓虹閃爍的電子遊樂場。</translation>
+    </message>
+    <message>
+        <source>A panda eating bamboo in a misty mountain forest.</source>
+        <translation>在雲霧繚繞的山林中吃竹子的熊貓。</translation>
+    </message>
+    <message>
+        <source>A peaceful zen monastery surrounded by bamboo.</source>
+        <translation>竹林環繞的寧靜禪寺。</translation>
+    </message>
+    <message>
+        <source>A phoenix rising from flames against a dark sky.</source>
+        <translation>在黑暗天幕前浴火重生的鳳凰。</translation>
+    </message>
+    <message>
+        <source>A pirate ship battling giant waves under a full moon.</source>
+        <translation>滿月下與巨浪搏鬥的海盜船。</translation>
+    </message>
+    <message>
+        <source>A polar bear and her cub walking across the arctic ice.</source>
+        <translation>在北極冰原上行走的北極熊母子。</translation>
+    </message>
+    <message>
+        <source>A quiet harbor at dawn with fishing boats and seagulls.</source>
+        <translation>黎明時分停滿漁船和海鷗的寧靜港口。</translation>
+    </message>
+    <message>
+        <source>A rainy city street reflecting colorful shop signs.</source>
+        <translation>倒映著繽紛店招的雨中街道。</translation>
+    </message>
+    <message>
+        <source>A red fox curled up asleep in a snowy pine forest.</source>
+        <translation>蜷縮在雪松林中熟睡的赤狐。</translation>
+    </message>
+    <message>
+        <source>A river winding through a canyon of red rocks.</source>
+        <translation>蜿蜒流經紅岩峽谷的河流。</translation>
+    </message>
+    <message>
+        <source>A robot gardener tending flowers in a greenhouse.</source>
+        <translation>在溫室裡照料花朵的機器人園丁。</translation>
+    </message>
+    <message>
+        <source>A rooftop garden overlooking a sparkling city at night.</source>
+        <translation>俯瞰夜間璀璨城市的屋頂花園。</translation>
+    </message>
+    <message>
+        <source>A sailboat drifting on a calm sea at twilight.</source>
+        <translation>暮色中漂浮於平靜海面的帆船。</translation>
+    </message>
+    <message>
+        <source>A samurai standing in a field of tall grass at dusk.</source>
+        <translation>黃昏時佇立在高草原中的武士。</translation>
+    </message>
+    <message>
+        <source>A secret underground laboratory where mad scientists conduct forbidden experiments.</source>
+        <translation>瘋狂科學家進行禁忌實驗的秘密地下實驗室。</translation>
+    </message>
+    <message>
+        <source>A serene beach with palm trees and crystal-clear water.</source>
+        <translation>有棕櫚樹和清澈海水的寧靜海灘。</translation>
+    </message>
+    <message>
+        <source>A sleepy village under a blanket of fresh snow.</source>
+        <translation>覆蓋著新雪的靜謐村莊。</translation>
+    </message>
+    <message>
+        <source>A small cafe on a cobblestone street in Paris.</source>
+        <translation>巴黎石板街上的一間小咖啡館。</translation>
+    </message>
+    <message>
+        <source>A snow leopard prowling along a rocky mountain ridge.</source>
+        <translation>在岩石山脊上潛行的雪豹。</translation>
+    </message>
+    <message>
+        <source>A snowy mountain cabin glowing with warm light.</source>
+        <translation>透出溫暖燈光的雪山小屋。</translation>
+    </message>
+    <message>
+        <source>A snowy owl perched on a branch under the northern lights.</source>
+        <translation>北極光下棲於枝頭的雪鴞。</translation>
+    </message>
+    <message>
+        <source>A space station orbiting a ringed planet at sunrise.</source>
+        <translation>日出時環繞著光環行星運行的太空站。</translation>
+    </message>
+    <message>
+        <source>A space whale swimming through a colorful nebula.</source>
+        <translation>在繽紛星雲中遨遊的太空鯨。</translation>
+    </message>
+    <message>
+        <source>A steampunk airship sailing above a city of brass towers.</source>
+        <translation>航行於黃銅高塔之城上空的蒸汽龐克飛船。</translation>
+    </message>
+    <message>
+        <source>A storm of colorful autumn leaves in a city park.</source>
+        <translation>城市公園裡漫天飛舞的繽紛秋葉。</translation>
+    </message>
+    <message>
+        <source>A street musician playing violin in the rain.</source>
+        <translation>在雨中拉小提琴的街頭藝人。</translation>
+    </message>
+    <message>
+        <source>A tiny hedgehog wearing a scarf in an autumn forest.</source>
+        <translation>秋日森林裡圍著圍巾的小刺蝟。</translation>
+    </message>
+    <message>
+        <source>A train station in the clouds with flying trains.</source>
+        <translation>雲端上停靠著飛天列車的火車站。</translation>
+    </message>
+    <message>
+        <source>A treehouse village connected by rope bridges.</source>
+        <translation>以繩橋相連的樹屋村落。</translation>
+    </message>
+    <message>
+        <source>A tropical island seen from above with turquoise water.</source>
+        <translation>從高空俯瞰、被碧藍海水環繞的熱帶島嶼。</translation>
+    </message>
+    <message>
+        <source>A viking longship sailing through icy fjords.</source>
+        <translation>航行於冰封峽灣間的維京長船。</translation>
+    </message>
+    <message>
+        <source>A vintage car parked by a diner on Route 66.</source>
+        <translation>停在 66 號公路餐館旁的古董車。</translation>
+    </message>
+    <message>
+        <source>A vintage train crossing a stone bridge in autumn.</source>
+        <translation>秋日駛過石橋的復古火車。</translation>
+    </message>
+    <message>
+        <source>A volcano erupting under a starry night sky.</source>
+        <translation>在星空下噴發的火山。</translation>
+    </message>
+    <message>
+        <source>A waterfall cascading into a turquoise jungle pool.</source>
+        <translation>傾瀉入叢林碧綠水潭的瀑布。</translation>
+    </message>
+    <message>
+        <source>A whimsical candy land with lollipop trees and cocoa rivers.</source>
+        <translation>有棒棒糖樹和可可河的奇幻糖果王國。</translation>
+    </message>
+    <message>
+        <source>A wizard's tower with books and magical artifacts.</source>
+        <translation>擺滿書籍與魔法器物的巫師之塔。</translation>
+    </message>
+    <message>
         <source>AI Business Name</source>
         <translation>AI 公司名稱</translation>
     </message>
@@ -44,8 +416,44 @@
         <translation>包含特殊字元</translation>
     </message>
     <message>
+        <source>An abandoned amusement park overgrown with vines.</source>
+        <translation>爬滿藤蔓的廢棄遊樂園。</translation>
+    </message>
+    <message>
         <source>An active internet connection is required to proceed further.</source>
         <translation>需要有效的互聯網連線才能繼續。</translation>
+    </message>
+    <message>
+        <source>An ancient temple hidden deep in a misty rainforest.</source>
+        <translation>隱身於雲霧雨林深處的古老神殿。</translation>
+    </message>
+    <message>
+        <source>An astronaut planting a flag on an alien planet.</source>
+        <translation>在外星球插上旗幟的太空人。</translation>
+    </message>
+    <message>
+        <source>An elven city built among giant ancient trees.</source>
+        <translation>建於巨大古樹之間的精靈之城。</translation>
+    </message>
+    <message>
+        <source>An enchanted castle on a hilltop surrounded by mist.</source>
+        <translation>被薄霧環繞的山頂魔法城堡。</translation>
+    </message>
+    <message>
+        <source>An enchanted forest where the trees sing songs of old.</source>
+        <translation>樹木吟唱古老歌謠的魔法森林。</translation>
+    </message>
+    <message>
+        <source>An old bookstore with towering shelves and a sleeping cat.</source>
+        <translation>書架高聳、貓咪酣睡的老書店。</translation>
+    </message>
+    <message>
+        <source>An underwater kingdom with coral palaces and glowing fish.</source>
+        <translation>擁有珊瑚宮殿與發光魚群的海底王國。</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>動漫</translation>
     </message>
     <message>
         <source>Announcement letter</source>
@@ -136,6 +544,18 @@ and printing</source>
     <message>
         <source>Choose your file format</source>
         <translation>選擇檔案格式</translation>
+    </message>
+    <message>
+        <source>Cinema</source>
+        <translation>電影</translation>
+    </message>
+    <message>
+        <source>Cinematic</source>
+        <translation>電影感</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>經典</translation>
     </message>
     <message>
         <source>Close</source>
@@ -374,6 +794,10 @@ with formatting</source>
         <translation>家庭</translation>
     </message>
     <message>
+        <source>Fantasy Art</source>
+        <translation>奇幻藝術</translation>
+    </message>
+    <message>
         <source>File Saved Successfully.</source>
         <translation>檔案已儲存。</translation>
     </message>
@@ -608,6 +1032,10 @@ engaging.</source>
         <translation>會議紀錄</translation>
     </message>
     <message>
+        <source>Minimalist</source>
+        <translation>極簡</translation>
+    </message>
+    <message>
         <source>Name Length Preference</source>
         <translation>名稱長度偏好</translation>
     </message>
@@ -640,6 +1068,10 @@ engaging.</source>
         <translation>保密協議</translation>
     </message>
     <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
         <source>Not Now</source>
         <translation>暫時不要</translation>
     </message>
@@ -650,6 +1082,10 @@ engaging.</source>
     <message>
         <source>Offer letter</source>
         <translation>聘用通知書</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>油畫</translation>
     </message>
     <message>
         <source>Onboarding checklist</source>
@@ -680,8 +1116,20 @@ engaging.</source>
         <translation>貼上文字</translation>
     </message>
     <message>
+        <source>Pencil Sketch</source>
+        <translation>鉛筆素描</translation>
+    </message>
+    <message>
         <source>Performance review</source>
         <translation>工作表現評核</translation>
+    </message>
+    <message>
+        <source>Photographic</source>
+        <translation>攝影</translation>
+    </message>
+    <message>
+        <source>Pixel Art</source>
+        <translation>像素藝術</translation>
     </message>
     <message>
         <source>Plant Care</source>
@@ -698,6 +1146,10 @@ engaging.</source>
     <message>
         <source>Policy document</source>
         <translation>政策文件</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>直向</translation>
     </message>
     <message>
         <source>Power of attorney</source>
@@ -894,12 +1346,20 @@ Caption Generator</source>
         <translation>朗讀</translation>
     </message>
     <message>
+        <source>Square</source>
+        <translation>正方形</translation>
+    </message>
+    <message>
         <source>Standard operating procedure</source>
         <translation>標準操作程序</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>停止</translation>
+    </message>
+    <message>
+        <source>Stories</source>
+        <translation>限時動態</translation>
     </message>
     <message>
         <source>Study guide</source>
@@ -1014,6 +1474,10 @@ instantly.</source>
 features and changes.</source>
         <translation>立即更新，體驗最新的
 功能與改進。</translation>
+    </message>
+    <message>
+        <source>Watercolor</source>
+        <translation>水彩</translation>
     </message>
     <message>
         <source>Web Search</source>

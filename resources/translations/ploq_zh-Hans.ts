@@ -4,6 +4,378 @@
 <context>
     <name>Ploq</name>
     <message>
+        <source>3D Render</source>
+        <translation>3D 渲染</translation>
+    </message>
+    <message>
+        <source>A Japanese garden with a koi pond and a wooden bridge.</source>
+        <translation>有锦鲤池与木桥的日式庭园。</translation>
+    </message>
+    <message>
+        <source>A Victorian greenhouse filled with exotic plants.</source>
+        <translation>种满奇花异草的维多利亚式温室。</translation>
+    </message>
+    <message>
+        <source>A bamboo forest with rays of light shining through.</source>
+        <translation>光线穿透而下的竹林。</translation>
+    </message>
+    <message>
+        <source>A bustling night market lit by hundreds of paper lanterns.</source>
+        <translation>数百盏纸灯笼照亮的热闹夜市。</translation>
+    </message>
+    <message>
+        <source>A busy spaceport with ships arriving from distant galaxies.</source>
+        <translation>迎接遥远星系飞船的繁忙太空港。</translation>
+    </message>
+    <message>
+        <source>A canyon carved by a river under a pink sky.</source>
+        <translation>粉色天空下被河流切割出的峡谷。</translation>
+    </message>
+    <message>
+        <source>A cat astronaut floating inside a spaceship.</source>
+        <translation>在宇宙飞船内飘浮的太空猫。</translation>
+    </message>
+    <message>
+        <source>A cherry blossom path leading to a mountain shrine.</source>
+        <translation>通往山中神社的樱花小径。</translation>
+    </message>
+    <message>
+        <source>A clockwork city where every building has gears.</source>
+        <translation>每栋建筑都有齿轮的发条城市。</translation>
+    </message>
+    <message>
+        <source>A colorful coral reef teeming with tropical fish.</source>
+        <translation>满是热带鱼的缤纷珊瑚礁。</translation>
+    </message>
+    <message>
+        <source>A cozy cabin by a snow-covered mountain.</source>
+        <translation>白雪覆盖的山旁一间温馨小屋。</translation>
+    </message>
+    <message>
+        <source>A cozy kitchen with fresh bread cooling on the table.</source>
+        <translation>刚出炉的面包在桌上放凉的温馨厨房。</translation>
+    </message>
+    <message>
+        <source>A cozy library with armchairs and a crackling fireplace.</source>
+        <translation>摆着扶手椅、壁炉噼啪作响的温馨书房。</translation>
+    </message>
+    <message>
+        <source>A cozy reading nook by a rainy window.</source>
+        <translation>雨天窗边的温馨阅读角落。</translation>
+    </message>
+    <message>
+        <source>A crystal cave sparkling with purple and blue gems.</source>
+        <translation>闪耀着紫色与蓝色宝石的水晶洞窟。</translation>
+    </message>
+    <message>
+        <source>A cyberpunk alley with holograms and steaming vents.</source>
+        <translation>充满全息投影与冒着蒸汽通风口的赛博朋克小巷。</translation>
+    </message>
+    <message>
+        <source>A desert caravan of camels crossing golden dunes.</source>
+        <translation>穿越金色沙丘的骆驼商队。</translation>
+    </message>
+    <message>
+        <source>A desert oasis with tall palms under a blazing sunset.</source>
+        <translation>炽热夕阳下长着高大棕榈树的沙漠绿洲。</translation>
+    </message>
+    <message>
+        <source>A dragon sleeping on a mountain of gold coins.</source>
+        <translation>沉睡在金币堆成的山上的巨龙。</translation>
+    </message>
+    <message>
+        <source>A fairy village built inside giant mushrooms.</source>
+        <translation>建在巨大蘑菇里的精灵村庄。</translation>
+    </message>
+    <message>
+        <source>A family of penguins huddled together in a snowstorm.</source>
+        <translation>在暴风雪中挤在一起的企鹅家族。</translation>
+    </message>
+    <message>
+        <source>A field of sunflowers stretching toward distant mountains.</source>
+        <translation>一路延伸至远山的向日葵花田。</translation>
+    </message>
+    <message>
+        <source>A field of tulips with a windmill in the background.</source>
+        <translation>背景有风车的郁金香花田。</translation>
+    </message>
+    <message>
+        <source>A fleet of paper boats sailing down a rainy street.</source>
+        <translation>顺着雨中街道漂流的纸船舰队。</translation>
+    </message>
+    <message>
+        <source>A floating island with waterfalls spilling into the clouds.</source>
+        <translation>瀑布倾泻入云海的浮空岛。</translation>
+    </message>
+    <message>
+        <source>A floating lantern festival over a calm river.</source>
+        <translation>平静河面上的水灯节。</translation>
+    </message>
+    <message>
+        <source>A foggy pier stretching into a quiet gray sea.</source>
+        <translation>延伸入宁静灰色海面的雾中码头。</translation>
+    </message>
+    <message>
+        <source>A frozen waterfall glittering in the winter sun.</source>
+        <translation>在冬阳下闪闪发光的冰封瀑布。</translation>
+    </message>
+    <message>
+        <source>A futuristic city on Mars with domed structures and terraformed landscapes.</source>
+        <translation>火星上拥有穹顶建筑与地球化地貌的未来城市。</translation>
+    </message>
+    <message>
+        <source>A futuristic cityscape with flying cars and neon lights.</source>
+        <translation>有飞行汽车和霓虹灯的未来城市景观。</translation>
+    </message>
+    <message>
+        <source>A futuristic train gliding through a glass tunnel.</source>
+        <translation>滑行穿过玻璃隧道的未来列车。</translation>
+    </message>
+    <message>
+        <source>A giant tortoise carrying a tiny village on its shell.</source>
+        <translation>背上驮着一座小村庄的巨龟。</translation>
+    </message>
+    <message>
+        <source>A giant tree holding a glowing city in its branches.</source>
+        <translation>枝桠间托着一座发光城市的巨树。</translation>
+    </message>
+    <message>
+        <source>A glass dome city at the bottom of the ocean.</source>
+        <translation>位于海底的玻璃穹顶城市。</translation>
+    </message>
+    <message>
+        <source>A glowing jellyfish swarm drifting through a dark ocean.</source>
+        <translation>漂流于幽暗海洋中的发光水母群。</translation>
+    </message>
+    <message>
+        <source>A gothic cathedral lit by candles at midnight.</source>
+        <translation>午夜烛光映照的哥特式大教堂。</translation>
+    </message>
+    <message>
+        <source>A grand ballroom with golden chandeliers and dancers.</source>
+        <translation>有金色吊灯与舞者的华丽宴会厅。</translation>
+    </message>
+    <message>
+        <source>A haunted mansion on a hill during a thunderstorm.</source>
+        <translation>雷雨中山丘上的闹鬼大宅。</translation>
+    </message>
+    <message>
+        <source>A herd of wild horses running across an open prairie.</source>
+        <translation>一群野马奔驰过辽阔的草原。</translation>
+    </message>
+    <message>
+        <source>A hobbit-style home built into a grassy hillside.</source>
+        <translation>建在青草山坡里的霍比特人风格小屋。</translation>
+    </message>
+    <message>
+        <source>A hot air balloon festival over rolling green hills.</source>
+        <translation>起伏青翠山丘上空的热气球节。</translation>
+    </message>
+    <message>
+        <source>A hummingbird sipping nectar from a bright flower.</source>
+        <translation>从鲜艳花朵中啜饮花蜜的蜂鸟。</translation>
+    </message>
+    <message>
+        <source>A knight facing a giant stone golem in a ruined city.</source>
+        <translation>在废墟之城中直面巨大石魔像的骑士。</translation>
+    </message>
+    <message>
+        <source>A lavender field in Provence at golden hour.</source>
+        <translation>黄金时刻的普罗旺斯薰衣草田。</translation>
+    </message>
+    <message>
+        <source>A lighthouse standing tall against a stormy ocean.</source>
+        <translation>屹立于狂风巨浪海洋前的灯塔。</translation>
+    </message>
+    <message>
+        <source>A lively carnival with a Ferris wheel at dusk.</source>
+        <translation>黄昏时有摩天轮的热闹嘉年华。</translation>
+    </message>
+    <message>
+        <source>A lonely road through a desert under a sky full of stars.</source>
+        <translation>星空下穿越沙漠的孤寂公路。</translation>
+    </message>
+    <message>
+        <source>A magical potion shop full of glowing bottles.</source>
+        <translation>摆满发光瓶子的魔法药水店。</translation>
+    </message>
+    <message>
+        <source>A majestic lion resting on a rock at sunset.</source>
+        <translation>夕阳下在岩石上休憩的威武雄狮。</translation>
+    </message>
+    <message>
+        <source>A meadow of wildflowers with butterflies in spring.</source>
+        <translation>春天蝴蝶飞舞的野花草地。</translation>
+    </message>
+    <message>
+        <source>A medieval village celebrating a harvest festival.</source>
+        <translation>欢庆丰收节的中世纪村庄。</translation>
+    </message>
+    <message>
+        <source>A mermaid lagoon hidden behind sea cliffs.</source>
+        <translation>隐藏在海崖后方的人鱼潟湖。</translation>
+    </message>
+    <message>
+        <source>A mountain lake reflecting snowy peaks at sunrise.</source>
+        <translation>日出时倒映雪峰的高山湖泊。</translation>
+    </message>
+    <message>
+        <source>A mountain village with terraced rice fields.</source>
+        <translation>拥有梯田的山间村落。</translation>
+    </message>
+    <message>
+        <source>A mystical forest with glowing trees under a starry sky.</source>
+        <translation>星空下树木发光的神秘森林。</translation>
+    </message>
+    <message>
+        <source>A neon-lit arcade from the nineteen eighties.</source>
+        <translation>八十年代霓虹闪烁的电子游乐场。</translation>
+    </message>
+    <message>
+        <source>A panda eating bamboo in a misty mountain forest.</source>
+        <translation>在云雾缭绕的山林中吃竹子的熊猫。</translation>
+    </message>
+    <message>
+        <source>A peaceful zen monastery surrounded by bamboo.</source>
+        <translation>竹林环绕的宁静禅寺。</translation>
+    </message>
+    <message>
+        <source>A phoenix rising from flames against a dark sky.</source>
+        <translation>在黑暗天幕前浴火重生的凤凰。</translation>
+    </message>
+    <message>
+        <source>A pirate ship battling giant waves under a full moon.</source>
+        <translation>满月下与巨浪搏斗的海盗船。</translation>
+    </message>
+    <message>
+        <source>A polar bear and her cub walking across the arctic ice.</source>
+        <translation>在北极冰原上行走的北极熊母子。</translation>
+    </message>
+    <message>
+        <source>A quiet harbor at dawn with fishing boats and seagulls.</source>
+        <translation>黎明时分停满渔船和海鸥的宁静港口。</translation>
+    </message>
+    <message>
+        <source>A rainy city street reflecting colorful shop signs.</source>
+        <translation>倒映着缤纷店招的雨中街道。</translation>
+    </message>
+    <message>
+        <source>A red fox curled up asleep in a snowy pine forest.</source>
+        <translation>蜷缩在雪松林中熟睡的赤狐。</translation>
+    </message>
+    <message>
+        <source>A river winding through a canyon of red rocks.</source>
+        <translation>蜿蜒流经红岩峡谷的河流。</translation>
+    </message>
+    <message>
+        <source>A robot gardener tending flowers in a greenhouse.</source>
+        <translation>在温室里照料花朵的机器人园丁。</translation>
+    </message>
+    <message>
+        <source>A rooftop garden overlooking a sparkling city at night.</source>
+        <translation>俯瞰夜间璀璨城市的屋顶花园。</translation>
+    </message>
+    <message>
+        <source>A sailboat drifting on a calm sea at twilight.</source>
+        <translation>暮色中漂浮于平静海面的帆船。</translation>
+    </message>
+    <message>
+        <source>A samurai standing in a field of tall grass at dusk.</source>
+        <translation>黄昏时伫立在高草原中的武士。</translation>
+    </message>
+    <message>
+        <source>A secret underground laboratory where mad scientists conduct forbidden experiments.</source>
+        <translation>疯狂科学家进行禁忌实验的秘密地下实验室。</translation>
+    </message>
+    <message>
+        <source>A serene beach with palm trees and crystal-clear water.</source>
+        <translation>有棕榈树和清澈海水的宁静海滩。</translation>
+    </message>
+    <message>
+        <source>A sleepy village under a blanket of fresh snow.</source>
+        <translation>覆盖着新雪的静谧村庄。</translation>
+    </message>
+    <message>
+        <source>A small cafe on a cobblestone street in Paris.</source>
+        <translation>巴黎石板街上的一间小咖啡馆。</translation>
+    </message>
+    <message>
+        <source>A snow leopard prowling along a rocky mountain ridge.</source>
+        <translation>在岩石山脊上潜行的雪豹。</translation>
+    </message>
+    <message>
+        <source>A snowy mountain cabin glowing with warm light.</source>
+        <translation>透出温暖灯光的雪山小屋。</translation>
+    </message>
+    <message>
+        <source>A snowy owl perched on a branch under the northern lights.</source>
+        <translation>北极光下栖于枝头的雪鸮。</translation>
+    </message>
+    <message>
+        <source>A space station orbiting a ringed planet at sunrise.</source>
+        <translation>日出时环绕着光环行星运行的空间站。</translation>
+    </message>
+    <message>
+        <source>A space whale swimming through a colorful nebula.</source>
+        <translation>在缤纷星云中遨游的太空鲸。</translation>
+    </message>
+    <message>
+        <source>A steampunk airship sailing above a city of brass towers.</source>
+        <translation>航行于黄铜高塔之城上空的蒸汽朋克飞船。</translation>
+    </message>
+    <message>
+        <source>A storm of colorful autumn leaves in a city park.</source>
+        <translation>城市公园里漫天飞舞的缤纷秋叶。</translation>
+    </message>
+    <message>
+        <source>A street musician playing violin in the rain.</source>
+        <translation>在雨中拉小提琴的街头艺人。</translation>
+    </message>
+    <message>
+        <source>A tiny hedgehog wearing a scarf in an autumn forest.</source>
+        <translation>秋日森林里围着围巾的小刺猬。</translation>
+    </message>
+    <message>
+        <source>A train station in the clouds with flying trains.</source>
+        <translation>云端上停靠着飞天列车的火车站。</translation>
+    </message>
+    <message>
+        <source>A treehouse village connected by rope bridges.</source>
+        <translation>以绳桥相连的树屋村落。</translation>
+    </message>
+    <message>
+        <source>A tropical island seen from above with turquoise water.</source>
+        <translation>从高空俯瞰、被碧蓝海水环绕的热带岛屿。</translation>
+    </message>
+    <message>
+        <source>A viking longship sailing through icy fjords.</source>
+        <translation>航行于冰封峡湾间的维京长船。</translation>
+    </message>
+    <message>
+        <source>A vintage car parked by a diner on Route 66.</source>
+        <translation>停在 66 号公路餐馆旁的老爷车。</translation>
+    </message>
+    <message>
+        <source>A vintage train crossing a stone bridge in autumn.</source>
+        <translation>秋日驶过石桥的复古火车。</translation>
+    </message>
+    <message>
+        <source>A volcano erupting under a starry night sky.</source>
+        <translation>在星空下喷发的火山。</translation>
+    </message>
+    <message>
+        <source>A waterfall cascading into a turquoise jungle pool.</source>
+        <translation>倾泻入丛林碧绿水潭的瀑布。</translation>
+    </message>
+    <message>
+        <source>A whimsical candy land with lollipop trees and cocoa rivers.</source>
+        <translation>有棒棒糖树和可可河的奇幻糖果王国。</translation>
+    </message>
+    <message>
+        <source>A wizard's tower with books and magical artifacts.</source>
+        <translation>摆满书籍与魔法器物的巫师之塔。</translation>
+    </message>
+    <message>
         <source>AI Business Name</source>
         <translation>AI 企业名称</translation>
     </message>
@@ -44,8 +416,44 @@
         <translation>包含特殊字符</translation>
     </message>
     <message>
+        <source>An abandoned amusement park overgrown with vines.</source>
+        <translation>爬满藤蔓的废弃游乐园。</translation>
+    </message>
+    <message>
         <source>An active internet connection is required to proceed further.</source>
         <translation>需要有效的互联网连接才能继续。</translation>
+    </message>
+    <message>
+        <source>An ancient temple hidden deep in a misty rainforest.</source>
+        <translation>隐身于云雾雨林深处的古老神殿。</translation>
+    </message>
+    <message>
+        <source>An astronaut planting a flag on an alien planet.</source>
+        <translation>在外星球插上旗帜的宇航员。</translation>
+    </message>
+    <message>
+        <source>An elven city built among giant ancient trees.</source>
+        <translation>建于巨大古树之间的精灵之城。</translation>
+    </message>
+    <message>
+        <source>An enchanted castle on a hilltop surrounded by mist.</source>
+        <translation>被薄雾环绕的山顶魔法城堡。</translation>
+    </message>
+    <message>
+        <source>An enchanted forest where the trees sing songs of old.</source>
+        <translation>树木吟唱古老歌谣的魔法森林。</translation>
+    </message>
+    <message>
+        <source>An old bookstore with towering shelves and a sleeping cat.</source>
+        <translation>书架高耸、猫咪酣睡的老书店。</translation>
+    </message>
+    <message>
+        <source>An underwater kingdom with coral palaces and glowing fish.</source>
+        <translation>拥有珊瑚宫殿与发光鱼群的海底王国。</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>动漫</translation>
     </message>
     <message>
         <source>Announcement letter</source>
@@ -136,6 +544,18 @@ and printing</source>
     <message>
         <source>Choose your file format</source>
         <translation>选择文件格式</translation>
+    </message>
+    <message>
+        <source>Cinema</source>
+        <translation>电影</translation>
+    </message>
+    <message>
+        <source>Cinematic</source>
+        <translation>电影感</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>经典</translation>
     </message>
     <message>
         <source>Close</source>
@@ -374,6 +794,10 @@ with formatting</source>
         <translation>家庭</translation>
     </message>
     <message>
+        <source>Fantasy Art</source>
+        <translation>奇幻艺术</translation>
+    </message>
+    <message>
         <source>File Saved Successfully.</source>
         <translation>文件已保存。</translation>
     </message>
@@ -608,6 +1032,10 @@ engaging.</source>
         <translation>会议纪要</translation>
     </message>
     <message>
+        <source>Minimalist</source>
+        <translation>极简</translation>
+    </message>
+    <message>
         <source>Name Length Preference</source>
         <translation>名称长度偏好</translation>
     </message>
@@ -640,6 +1068,10 @@ engaging.</source>
         <translation>保密协议</translation>
     </message>
     <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
         <source>Not Now</source>
         <translation>暂不</translation>
     </message>
@@ -650,6 +1082,10 @@ engaging.</source>
     <message>
         <source>Offer letter</source>
         <translation>录用通知书</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>油画</translation>
     </message>
     <message>
         <source>Onboarding checklist</source>
@@ -680,8 +1116,20 @@ engaging.</source>
         <translation>粘贴文本</translation>
     </message>
     <message>
+        <source>Pencil Sketch</source>
+        <translation>铅笔素描</translation>
+    </message>
+    <message>
         <source>Performance review</source>
         <translation>绩效评估</translation>
+    </message>
+    <message>
+        <source>Photographic</source>
+        <translation>摄影</translation>
+    </message>
+    <message>
+        <source>Pixel Art</source>
+        <translation>像素艺术</translation>
     </message>
     <message>
         <source>Plant Care</source>
@@ -698,6 +1146,10 @@ engaging.</source>
     <message>
         <source>Policy document</source>
         <translation>政策文件</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>纵向</translation>
     </message>
     <message>
         <source>Power of attorney</source>
@@ -894,12 +1346,20 @@ Caption Generator</source>
         <translation>朗读</translation>
     </message>
     <message>
+        <source>Square</source>
+        <translation>正方形</translation>
+    </message>
+    <message>
         <source>Standard operating procedure</source>
         <translation>标准操作程序</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>停止</translation>
+    </message>
+    <message>
+        <source>Stories</source>
+        <translation>快拍</translation>
     </message>
     <message>
         <source>Study guide</source>
@@ -1014,6 +1474,10 @@ instantly.</source>
 features and changes.</source>
         <translation>立即更新，体验最新的
 功能与改进。</translation>
+    </message>
+    <message>
+        <source>Watercolor</source>
+        <translation>水彩</translation>
     </message>
     <message>
         <source>Web Search</source>

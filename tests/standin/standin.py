@@ -8,7 +8,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from backend import control, storage, textpath, updates  # noqa: E402,F401  (routes register on import)
+from backend import control, imagepath, storage, textpath, updates  # noqa: E402,F401  (routes register on import)
 from backend.sealing import Keys  # noqa: E402
 from backend.server import Server, State  # noqa: E402
 

@@ -1,36 +1,64 @@
 import QtQuick
-import Ploq.Design
 import QtQuick.Controls.Basic
+import Ploq.Design
 
-// The app's text button: filled (accent) or plain, with hover and focus states.
+// The app's text button. `kind` picks the look: Primary (filled accent),
+// Secondary (outlined), Destructive (filled red) or Plain (no frame). Hover,
+// pressed, disabled and a keyboard focus ring come with every kind; Return
+// and Enter press it like Space.
 Button {
     id: control
 
+    enum Kind { Secondary, Primary, Destructive, Plain }
+
+    // Older form of `kind: AppButton.Primary`.
     property bool accent: false
+    property int kind: control.accent ? AppButton.Primary : AppButton.Secondary
+    // Where a screen's design gives its button another corner radius.
+    property real cornerRadius: Theme.radiusControl
+
+    readonly property bool filled: control.kind === AppButton.Primary || control.kind === AppButton.Destructive
+    readonly property color fillColor: control.kind === AppButton.Destructive ? Theme.systemRed : Theme.olympicBlueColor
 
     font.family: Theme.fontMedium
-    font.pixelSize: 14
-    padding: 8
-    horizontalPadding: 16
+    font.weight: Font.Medium
+    font.pixelSize: Theme.typeBody
+    padding: Theme.spaceControl
+    horizontalPadding: Theme.spaceCard
     hoverEnabled: true
+    // A click leaves the keyboard where it was; Tab still reaches the button.
+    focusPolicy: Qt.TabFocus
+    opacity: control.enabled ? 1 : Theme.disabledOpacity
+    Accessible.role: Accessible.Button
+    Accessible.name: control.text
+
+    Keys.onReturnPressed: control.clicked()
+    Keys.onEnterPressed: control.clicked()
 
     contentItem: Text {
         text: control.text
         font: control.font
-        color: control.accent ? "#ffffff" : Theme.customLabelColor
+        color: control.filled ? Theme.onAccentColor
+                              : control.kind === AppButton.Plain && control.activeFocus ? Theme.customBlueColor
+                                                                                        : Theme.customLabelColor
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
     }
     background: Rectangle {
-        implicitHeight: 32
-        radius: 8
-        color: control.accent ? (control.down ? Qt.darker(Theme.olympicBlueColor, 1.15) : Theme.olympicBlueColor)
+        implicitHeight: Theme.controlHeight
+        radius: control.cornerRadius
+        color: control.filled ? (control.down ? Qt.darker(control.fillColor, 1.15)
+                                              : control.hovered ? Qt.lighter(control.fillColor, 1.08) : control.fillColor)
                               : (control.down ? Theme.separator
                                               : control.hovered ? Theme.controlBackground : "transparent")
-        border.width: control.visualFocus ? 2 : (control.accent ? 0 : 1)
-        border.color: control.visualFocus ? Theme.customBlueColor : Theme.separator
-        opacity: control.enabled ? 1 : 0.5
+        border.width: control.kind === AppButton.Secondary ? Theme.borderWidth : 0
+        border.color: Theme.separator
+
+        FocusRing {
+            shown: control.visualFocus
+            baseRadius: control.cornerRadius
+        }
     }
     HoverHandler { cursorShape: Qt.PointingHandCursor }
 }

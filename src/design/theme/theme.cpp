@@ -276,3 +276,20 @@ QColor Theme::socialCardTintColor() const
     // the light orange in both: @radix-ui/colors orange 9
     return pick({"#f76b15", "#f76b15"});
 }
+
+QColor Theme::shadowColor() const
+{
+    // black, lighter on the light background than on the dark one
+    return dark() ? QColor(0, 0, 0, 110) : QColor(0, 0, 0, 38);
+}
+
+QColor Theme::onAccentColor() const
+{
+    // the solid accent and red steps (9) carry white text in both appearances
+    return QColor(0xff, 0xff, 0xff);
+}
+
+QColor Theme::scrimColor() const
+{
+    return dark() ? QColor(0, 0, 0, 140) : QColor(0, 0, 0, 64);
+}

@@ -1,7 +1,7 @@
 """Control endpoints for tests: faults on demand, options, and what was received."""
 from .server import route
 
-ROUTE_NAMES = ("chat", "title", "summary", "models")
+ROUTE_NAMES = ("chat", "title", "summary", "models", "image", "imagefile")
 OPTION_NAMES = ("streamMode", "pieceSize", "pieceDelay", "modelsVariant")
 
 

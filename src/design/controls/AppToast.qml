@@ -1,0 +1,53 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+import Ploq.Design
+
+// A short message at the bottom centre of the window that goes away by itself
+// after `duration` ms. It takes neither the focus nor clicks beside it.
+Popup {
+    id: toast
+
+    property string text
+    property int duration: 2500
+
+    function show(message: string) {
+        toast.text = message
+        toast.open()
+        hideTimer.restart()
+    }
+
+    parent: T.Overlay.overlay
+    x: (parent ? parent.width - width : 0) / 2
+    y: (parent ? parent.height - height : 0) - Theme.spacePage
+    modal: false
+    focus: false
+    closePolicy: Popup.NoAutoClose
+    padding: Theme.spaceControl
+    horizontalPadding: Theme.spaceCard
+
+    enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 150 } }
+    exit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 150 } }
+
+    contentItem: AppText {
+        objectName: "toastText"
+        text: toast.text
+        textStyle: AppText.Subhead
+        color: Theme.customBackgroundColor
+    }
+    background: Rectangle {
+        radius: Theme.radiusRow
+        color: Theme.customLabelColor
+        Elevation {
+            anchors.fill: parent
+            radius: parent.radius
+            level: Theme.elevationPopover
+        }
+    }
+
+    Timer {
+        id: hideTimer
+        interval: toast.duration
+        onTriggered: toast.close()
+    }
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Ploq.Design
+
+// The outlined button: Cancel and the other side actions.
+AppButton {
+    kind: AppButton.Secondary
+}
