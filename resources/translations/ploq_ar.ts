@@ -780,6 +780,10 @@ effortlessly.</source>
         <translation>تنزيل بصيغة TXT</translation>
     </message>
     <message>
+        <source>Downloading</source>
+        <translation>جارٍ التنزيل</translation>
+    </message>
+    <message>
         <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
         <translation>صُغ توكيلًا محدودًا يفوّض بموجبه [الموكِّل] [الوكيل] للقيام بـ [مهام محددة] من [تاريخ البدء] إلى [تاريخ الانتهاء]. اذكر الصلاحيات الممنوحة وحدودها وكيفية انتهائها.</translation>
     </message>
@@ -1106,6 +1110,10 @@ passwords.</source>
         <translation>ملهم</translation>
     </message>
     <message>
+        <source>Installing…</source>
+        <translation>جارٍ التثبيت…</translation>
+    </message>
+    <message>
         <source>Internet Unavailable</source>
         <translation>الإنترنت غير متاح</translation>
     </message>
@@ -1292,6 +1300,10 @@ engaging.</source>
         <translation>محادثة جديدة</translation>
     </message>
     <message>
+        <source>New Update Available</source>
+        <translation>تحديث جديد متاح</translation>
+    </message>
+    <message>
         <source>Newsletter</source>
         <translation>نشرة إخبارية</translation>
     </message>
@@ -1318,6 +1330,10 @@ engaging.</source>
     <message>
         <source>None</source>
         <translation>بدون</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>ليس الآن</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1454,6 +1470,10 @@ engaging.</source>
     <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>جهّز عرض سعر من [شركتك] إلى [العميل] مقابل [قائمة المنتجات أو الخدمات مع الكميات]. ضمّنه أوصاف البنود وأسعار الوحدات والإجماليات ومدة الصلاحية وشروط الدفع والتسليم.</translation>
+    </message>
+    <message>
+        <source>Preparing Update…</source>
+        <translation>جارٍ تحضير التحديث…</translation>
     </message>
     <message>
         <source>Present your experience at its best.</source>
@@ -1854,6 +1874,12 @@ Caption Generator</source>
         <translation>هذا الملف محمي بكلمة مرور ولا يمكن الوصول إليه. يُرجى تحميل ملف آخر.</translation>
     </message>
     <message>
+        <source>This version is no longer supported.
+Update to keep using the app.</source>
+        <translation>لم يعد هذا الإصدار مدعومًا.
+حدّث التطبيق لمواصلة استخدامه.</translation>
+    </message>
+    <message>
         <source>Thoughtful</source>
         <translation>متأنٍّ</translation>
     </message>
@@ -1910,6 +1936,24 @@ instantly.</source>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>افهم نظرية فيثاغورس بالأمثلة.</translation>
+    </message>
+    <message>
+        <source>Update App</source>
+        <translation>تحديث التطبيق</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>حدّث الآن</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation>التحديث مطلوب</translation>
+    </message>
+    <message>
+        <source>Update now to enjoy the latest
+features and changes.</source>
+        <translation>حدّث الآن للاستمتاع بأحدث
+الميزات والتغييرات.</translation>
     </message>
     <message>
         <source>Upload Now</source>

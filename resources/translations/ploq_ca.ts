@@ -780,6 +780,10 @@ sense esforç.</translation>
         <translation>Baixa en TXT</translation>
     </message>
     <message>
+        <source>Downloading</source>
+        <translation>S'està baixant</translation>
+    </message>
+    <message>
         <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
         <translation>Redacta uns poders limitats pels quals [poderdant] autoritza [apoderat] a [tasques concretes] des del [data d’inici] fins al [data de finalització]. Indica les facultats atorgades, els seus límits i com s’extingeixen.</translation>
     </message>
@@ -1106,6 +1110,10 @@ i segures.</translation>
         <translation>Inspirador</translation>
     </message>
     <message>
+        <source>Installing…</source>
+        <translation>S'està instal·lant…</translation>
+    </message>
+    <message>
         <source>Internet Unavailable</source>
         <translation>Sense connexió a Internet</translation>
     </message>
@@ -1292,6 +1300,10 @@ i atractiu.</translation>
         <translation>Xat nou</translation>
     </message>
     <message>
+        <source>New Update Available</source>
+        <translation>Hi ha una actualització nova</translation>
+    </message>
+    <message>
         <source>Newsletter</source>
         <translation>Butlletí</translation>
     </message>
@@ -1318,6 +1330,10 @@ i atractiu.</translation>
     <message>
         <source>None</source>
         <translation>Cap</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Ara no</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1454,6 +1470,10 @@ i atractiu.</translation>
     <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Prepara un pressupost de [la teva empresa] per a [client] per [llista de productes o serveis amb quantitats]. Inclou descripcions, preus unitaris, totals, termini de validesa, condicions de pagament i de lliurament.</translation>
+    </message>
+    <message>
+        <source>Preparing Update…</source>
+        <translation>S'està preparant l'actualització…</translation>
     </message>
     <message>
         <source>Present your experience at its best.</source>
@@ -1854,6 +1874,12 @@ per a xarxes socials</translation>
         <translation>Aquest fitxer està protegit amb contrasenya i no s’hi pot accedir. Carrega un altre fitxer.</translation>
     </message>
     <message>
+        <source>This version is no longer supported.
+Update to keep using the app.</source>
+        <translation>Aquesta versió ja no té suport.
+Actualitza per continuar usant l'app.</translation>
+    </message>
+    <message>
         <source>Thoughtful</source>
         <translation>Reflexiu</translation>
     </message>
@@ -1910,6 +1936,24 @@ espectaculars a l’instant.</translation>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Entén el teorema de Pitàgores amb exemples.</translation>
+    </message>
+    <message>
+        <source>Update App</source>
+        <translation>Actualitza l'app</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Actualitza ara</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation>Cal actualitzar</translation>
+    </message>
+    <message>
+        <source>Update now to enjoy the latest
+features and changes.</source>
+        <translation>Actualitza ara per gaudir de les últimes
+funcions i canvis.</translation>
     </message>
     <message>
         <source>Upload Now</source>

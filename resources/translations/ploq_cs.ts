@@ -780,6 +780,10 @@ dokumenty bez námahy.</translation>
         <translation>Stáhnout TXT</translation>
     </message>
     <message>
+        <source>Downloading</source>
+        <translation>Stahování</translation>
+    </message>
+    <message>
         <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
         <translation>Sepiš omezenou plnou moc, kterou [zmocnitel] zmocňuje [zmocněnec] k [konkrétní úkony] od [datum začátku] do [datum konce]. Uveď udělená oprávnění, jejich meze a jak zanikají.</translation>
     </message>
@@ -1106,6 +1110,10 @@ a bezpečná hesla.</translation>
         <translation>Inspirativní</translation>
     </message>
     <message>
+        <source>Installing…</source>
+        <translation>Instalace…</translation>
+    </message>
+    <message>
         <source>Internet Unavailable</source>
         <translation>Internet není k dispozici</translation>
     </message>
@@ -1292,6 +1300,10 @@ a poutavý tón.</translation>
         <translation>Nový chat</translation>
     </message>
     <message>
+        <source>New Update Available</source>
+        <translation>K dispozici je aktualizace</translation>
+    </message>
+    <message>
         <source>Newsletter</source>
         <translation>Zpravodaj</translation>
     </message>
@@ -1318,6 +1330,10 @@ a poutavý tón.</translation>
     <message>
         <source>None</source>
         <translation>Žádný</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Teď ne</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1454,6 +1470,10 @@ a poutavý tón.</translation>
     <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Připrav cenovou nabídku od [tvoje firma] pro [klient] na [seznam produktů nebo služeb s množstvím]. Uveď popisy položek, jednotkové ceny, součty, dobu platnosti, platební a dodací podmínky.</translation>
+    </message>
+    <message>
+        <source>Preparing Update…</source>
+        <translation>Příprava aktualizace…</translation>
     </message>
     <message>
         <source>Present your experience at its best.</source>
@@ -1854,6 +1874,12 @@ pro sociální sítě</translation>
         <translation>Tento soubor je chráněn heslem a nelze jej otevřít. Nahrajte prosím jiný soubor.</translation>
     </message>
     <message>
+        <source>This version is no longer supported.
+Update to keep using the app.</source>
+        <translation>Tato verze již není podporována.
+Aktualizujte, abyste mohli aplikaci dál používat.</translation>
+    </message>
+    <message>
         <source>Thoughtful</source>
         <translation>Uvážlivý</translation>
     </message>
@@ -1910,6 +1936,24 @@ obrázky během okamžiku.</translation>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Pochopte Pythagorovu větu na příkladech.</translation>
+    </message>
+    <message>
+        <source>Update App</source>
+        <translation>Aktualizovat aplikaci</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Aktualizovat nyní</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation>Je nutná aktualizace</translation>
+    </message>
+    <message>
+        <source>Update now to enjoy the latest
+features and changes.</source>
+        <translation>Aktualizujte nyní a užijte si nejnovější
+funkce a změny.</translation>
     </message>
     <message>
         <source>Upload Now</source>

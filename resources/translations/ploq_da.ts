@@ -780,6 +780,10 @@ uden besvær.</translation>
         <translation>Hent TXT</translation>
     </message>
     <message>
+        <source>Downloading</source>
+        <translation>Henter</translation>
+    </message>
+    <message>
         <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
         <translation>Udarbejd en begrænset fuldmagt, hvor [fuldmagtsgiver] bemyndiger [fuldmægtig] til at [specifikke opgaver] fra [startdato] til [slutdato]. Angiv de givne beføjelser, deres grænser og hvordan de ophører.</translation>
     </message>
@@ -1106,6 +1110,10 @@ adgangskoder.</translation>
         <translation>Inspirerende</translation>
     </message>
     <message>
+        <source>Installing…</source>
+        <translation>Installerer…</translation>
+    </message>
+    <message>
         <source>Internet Unavailable</source>
         <translation>Intet internet</translation>
     </message>
@@ -1292,6 +1300,10 @@ og engagerende.</translation>
         <translation>Ny chat</translation>
     </message>
     <message>
+        <source>New Update Available</source>
+        <translation>Ny opdatering tilgængelig</translation>
+    </message>
+    <message>
         <source>Newsletter</source>
         <translation>Nyhedsbrev</translation>
     </message>
@@ -1318,6 +1330,10 @@ og engagerende.</translation>
     <message>
         <source>None</source>
         <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Ikke nu</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1454,6 +1470,10 @@ og engagerende.</translation>
     <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Udarbejd et pristilbud fra [dit firma] til [kunde] på [liste over produkter eller tjenester med antal]. Medtag varebeskrivelser, enhedspriser, totaler, gyldighedsperiode, betalings- og leveringsbetingelser.</translation>
+    </message>
+    <message>
+        <source>Preparing Update…</source>
+        <translation>Forbereder opdatering…</translation>
     </message>
     <message>
         <source>Present your experience at its best.</source>
@@ -1854,6 +1874,12 @@ til sociale medier</translation>
         <translation>Filen er beskyttet med adgangskode og kan ikke åbnes. Upload en anden fil.</translation>
     </message>
     <message>
+        <source>This version is no longer supported.
+Update to keep using the app.</source>
+        <translation>Denne version understøttes ikke længere.
+Opdater for at fortsætte med at bruge appen.</translation>
+    </message>
+    <message>
         <source>Thoughtful</source>
         <translation>Eftertænksom</translation>
     </message>
@@ -1910,6 +1936,24 @@ billeder på et øjeblik.</translation>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Forstå Pythagoras' sætning med eksempler.</translation>
+    </message>
+    <message>
+        <source>Update App</source>
+        <translation>Opdater app</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Opdater nu</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation>Opdatering påkrævet</translation>
+    </message>
+    <message>
+        <source>Update now to enjoy the latest
+features and changes.</source>
+        <translation>Opdater nu for at få de nyeste
+funktioner og ændringer.</translation>
     </message>
     <message>
         <source>Upload Now</source>

@@ -780,6 +780,10 @@ und bearbeiten.</translation>
         <translation>TXT herunterladen</translation>
     </message>
     <message>
+        <source>Downloading</source>
+        <translation>Wird geladen</translation>
+    </message>
+    <message>
         <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
         <translation>Entwirf eine beschränkte Vollmacht, mit der [Vollmachtgeber] [Bevollmächtigter] ermächtigt, vom [Startdatum] bis [Enddatum] [bestimmte Aufgaben] zu erledigen. Nenne die erteilten Befugnisse, ihre Grenzen und wie sie enden.</translation>
     </message>
@@ -1106,6 +1110,10 @@ Passwörter erstellen.</translation>
         <translation>Inspirierend</translation>
     </message>
     <message>
+        <source>Installing…</source>
+        <translation>Wird installiert…</translation>
+    </message>
+    <message>
         <source>Internet Unavailable</source>
         <translation>Keine Internetverbindung</translation>
     </message>
@@ -1292,6 +1300,10 @@ ansprechend klingen lassen.</translation>
         <translation>Neuer Chat</translation>
     </message>
     <message>
+        <source>New Update Available</source>
+        <translation>Neues Update verfügbar</translation>
+    </message>
+    <message>
         <source>Newsletter</source>
         <translation>Newsletter</translation>
     </message>
@@ -1318,6 +1330,10 @@ ansprechend klingen lassen.</translation>
     <message>
         <source>None</source>
         <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Nicht jetzt</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1454,6 +1470,10 @@ ansprechend klingen lassen.</translation>
     <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Erstelle einen Kostenvoranschlag von [deine Firma] an [Kunde] für [Liste der Produkte oder Leistungen mit Mengen]. Füge Artikelbeschreibungen, Stückpreise, Summen, Gültigkeitsdauer, Zahlungs- und Lieferbedingungen hinzu.</translation>
+    </message>
+    <message>
+        <source>Preparing Update…</source>
+        <translation>Update wird vorbereitet…</translation>
     </message>
     <message>
         <source>Present your experience at its best.</source>
@@ -1854,6 +1874,12 @@ Bildunterschriften</translation>
         <translation>Diese Datei ist passwortgeschützt und kann nicht geöffnet werden. Bitte lade eine andere Datei hoch.</translation>
     </message>
     <message>
+        <source>This version is no longer supported.
+Update to keep using the app.</source>
+        <translation>Diese Version wird nicht mehr unterstützt.
+Aktualisiere, um die App weiter zu nutzen.</translation>
+    </message>
+    <message>
         <source>Thoughtful</source>
         <translation>Nachdenklich</translation>
     </message>
@@ -1910,6 +1936,24 @@ beeindruckende Bilder.</translation>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Den Satz des Pythagoras mit Beispielen verstehen.</translation>
+    </message>
+    <message>
+        <source>Update App</source>
+        <translation>App aktualisieren</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Jetzt aktualisieren</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation>Update erforderlich</translation>
+    </message>
+    <message>
+        <source>Update now to enjoy the latest
+features and changes.</source>
+        <translation>Jetzt aktualisieren und die neuesten
+Funktionen und Änderungen nutzen.</translation>
     </message>
     <message>
         <source>Upload Now</source>

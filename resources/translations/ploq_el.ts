@@ -780,6 +780,10 @@ effortlessly.</source>
         <translation>Λήψη ως TXT</translation>
     </message>
     <message>
+        <source>Downloading</source>
+        <translation>Λήψη</translation>
+    </message>
+    <message>
         <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
         <translation>Σύνταξε ένα περιορισμένο πληρεξούσιο με το οποίο ο [εντολέας] εξουσιοδοτεί τον [πληρεξούσιος] να [συγκεκριμένες εργασίες] από [ημερομηνία έναρξης] έως [ημερομηνία λήξης]. Ανέφερε τις εξουσίες, τα όριά τους και πώς λήγουν.</translation>
     </message>
@@ -1106,6 +1110,10 @@ passwords.</source>
         <translation>Εμπνευσμένο</translation>
     </message>
     <message>
+        <source>Installing…</source>
+        <translation>Εγκατάσταση…</translation>
+    </message>
+    <message>
         <source>Internet Unavailable</source>
         <translation>Δεν υπάρχει σύνδεση στο διαδίκτυο</translation>
     </message>
@@ -1292,6 +1300,10 @@ engaging.</source>
         <translation>Νέα συνομιλία</translation>
     </message>
     <message>
+        <source>New Update Available</source>
+        <translation>Νέα ενημέρωση διαθέσιμη</translation>
+    </message>
+    <message>
         <source>Newsletter</source>
         <translation>Ενημερωτικό δελτίο</translation>
     </message>
@@ -1318,6 +1330,10 @@ engaging.</source>
     <message>
         <source>None</source>
         <translation>Κανένα</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Όχι τώρα</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1454,6 +1470,10 @@ engaging.</source>
     <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Ετοίμασε μια προσφορά τιμών από την [η εταιρεία σου] προς τον [πελάτης] για [λίστα προϊόντων ή υπηρεσιών με ποσότητες]. Συμπερίλαβε περιγραφές ειδών, τιμές μονάδας, σύνολα, διάρκεια ισχύος, όρους πληρωμής και παράδοσης.</translation>
+    </message>
+    <message>
+        <source>Preparing Update…</source>
+        <translation>Προετοιμασία ενημέρωσης…</translation>
     </message>
     <message>
         <source>Present your experience at its best.</source>
@@ -1854,6 +1874,12 @@ Caption Generator</source>
         <translation>Αυτό το αρχείο προστατεύεται με κωδικό πρόσβασης και δεν είναι δυνατό να ανοίξει. Ανεβάστε ένα άλλο αρχείο.</translation>
     </message>
     <message>
+        <source>This version is no longer supported.
+Update to keep using the app.</source>
+        <translation>Αυτή η έκδοση δεν υποστηρίζεται πλέον.
+Ενημερώστε για να συνεχίσετε να τη χρησιμοποιείτε.</translation>
+    </message>
+    <message>
         <source>Thoughtful</source>
         <translation>Στοχαστικό</translation>
     </message>
@@ -1910,6 +1936,24 @@ instantly.</source>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Κατανοήστε το Πυθαγόρειο θεώρημα με παραδείγματα.</translation>
+    </message>
+    <message>
+        <source>Update App</source>
+        <translation>Ενημέρωση εφαρμογής</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Ενημέρωση τώρα</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation>Απαιτείται ενημέρωση</translation>
+    </message>
+    <message>
+        <source>Update now to enjoy the latest
+features and changes.</source>
+        <translation>Ενημερώστε τώρα για τις πιο πρόσφατες
+λειτουργίες και αλλαγές.</translation>
     </message>
     <message>
         <source>Upload Now</source>

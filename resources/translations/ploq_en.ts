@@ -780,6 +780,10 @@ effortlessly.</translation>
         <translation>Download As TXT</translation>
     </message>
     <message>
+        <source>Downloading</source>
+        <translation>Downloading</translation>
+    </message>
+    <message>
         <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
         <translation>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</translation>
     </message>
@@ -1106,6 +1110,10 @@ passwords.</translation>
         <translation>Inspirational</translation>
     </message>
     <message>
+        <source>Installing…</source>
+        <translation>Installing…</translation>
+    </message>
+    <message>
         <source>Internet Unavailable</source>
         <translation>Internet Unavailable</translation>
     </message>
@@ -1292,6 +1300,10 @@ engaging.</translation>
         <translation>New Chat</translation>
     </message>
     <message>
+        <source>New Update Available</source>
+        <translation>New Update Available</translation>
+    </message>
+    <message>
         <source>Newsletter</source>
         <translation>Newsletter</translation>
     </message>
@@ -1318,6 +1330,10 @@ engaging.</translation>
     <message>
         <source>None</source>
         <translation>None</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Not Now</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1454,6 +1470,10 @@ engaging.</translation>
     <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</translation>
+    </message>
+    <message>
+        <source>Preparing Update…</source>
+        <translation>Preparing Update…</translation>
     </message>
     <message>
         <source>Present your experience at its best.</source>
@@ -1854,6 +1874,12 @@ Caption Generator</translation>
         <translation>This file is password protected and cannot be accessed. Please upload an different File.</translation>
     </message>
     <message>
+        <source>This version is no longer supported.
+Update to keep using the app.</source>
+        <translation>This version is no longer supported.
+Update to keep using the app.</translation>
+    </message>
+    <message>
         <source>Thoughtful</source>
         <translation>Thoughtful</translation>
     </message>
@@ -1910,6 +1936,24 @@ instantly.</translation>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Understand the Pythagorean theorem with examples.</translation>
+    </message>
+    <message>
+        <source>Update App</source>
+        <translation>Update App</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Update Now</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation>Update Required</translation>
+    </message>
+    <message>
+        <source>Update now to enjoy the latest
+features and changes.</source>
+        <translation>Update now to enjoy the latest
+features and changes.</translation>
     </message>
     <message>
         <source>Upload Now</source>

@@ -780,6 +780,10 @@ sin esfuerzo.</translation>
         <translation>Descargar TXT</translation>
     </message>
     <message>
+        <source>Downloading</source>
+        <translation>Descargando</translation>
+    </message>
+    <message>
         <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
         <translation>Redacta un poder limitado por el que [poderdante] autoriza a [apoderado] a [tareas concretas] desde [fecha de inicio] hasta [fecha de fin]. Indica las facultades otorgadas, sus límites y cómo terminan.</translation>
     </message>
@@ -1106,6 +1110,10 @@ fuertes y seguras.</translation>
         <translation>Inspirador</translation>
     </message>
     <message>
+        <source>Installing…</source>
+        <translation>Instalando…</translation>
+    </message>
+    <message>
         <source>Internet Unavailable</source>
         <translation>Sin conexión a Internet</translation>
     </message>
@@ -1292,6 +1300,10 @@ naturales y atractivos.</translation>
         <translation>Nuevo chat</translation>
     </message>
     <message>
+        <source>New Update Available</source>
+        <translation>Nueva actualización disponible</translation>
+    </message>
+    <message>
         <source>Newsletter</source>
         <translation>Boletín informativo</translation>
     </message>
@@ -1318,6 +1330,10 @@ naturales y atractivos.</translation>
     <message>
         <source>None</source>
         <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Ahora no</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1454,6 +1470,10 @@ naturales y atractivos.</translation>
     <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Prepara un presupuesto de [tu empresa] para [cliente] por [lista de productos o servicios con cantidades]. Incluye descripciones, precios unitarios, totales, periodo de validez, condiciones de pago y de entrega.</translation>
+    </message>
+    <message>
+        <source>Preparing Update…</source>
+        <translation>Preparando actualización…</translation>
     </message>
     <message>
         <source>Present your experience at its best.</source>
@@ -1854,6 +1874,12 @@ para redes sociales</translation>
         <translation>Este archivo está protegido con contraseña y no se puede abrir. Sube otro archivo.</translation>
     </message>
     <message>
+        <source>This version is no longer supported.
+Update to keep using the app.</source>
+        <translation>Esta versión ya no es compatible.
+Actualiza para seguir usando la app.</translation>
+    </message>
+    <message>
         <source>Thoughtful</source>
         <translation>Reflexivo</translation>
     </message>
@@ -1910,6 +1936,24 @@ impresionantes al instante.</translation>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Entiende el teorema de Pitágoras con ejemplos.</translation>
+    </message>
+    <message>
+        <source>Update App</source>
+        <translation>Actualizar app</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Actualizar ahora</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation>Actualización necesaria</translation>
+    </message>
+    <message>
+        <source>Update now to enjoy the latest
+features and changes.</source>
+        <translation>Actualiza ahora para disfrutar de las últimas
+funciones y cambios.</translation>
     </message>
     <message>
         <source>Upload Now</source>

@@ -780,6 +780,10 @@ vaivatta.</translation>
         <translation>Lataa TXT</translation>
     </message>
     <message>
+        <source>Downloading</source>
+        <translation>Ladataan</translation>
+    </message>
+    <message>
         <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
         <translation>Laadi rajoitettu valtakirja, jolla [valtuuttaja] valtuuttaa henkilön [valtuutettu] hoitamaan [tietyt tehtävät] ajalla [alkupäivä]–[loppupäivä]. Kerro annetut valtuudet, niiden rajat ja miten ne päättyvät.</translation>
     </message>
@@ -1106,6 +1110,10 @@ salasanoja.</translation>
         <translation>Inspiroiva</translation>
     </message>
     <message>
+        <source>Installing…</source>
+        <translation>Asennetaan…</translation>
+    </message>
+    <message>
         <source>Internet Unavailable</source>
         <translation>Ei internetyhteyttä</translation>
     </message>
@@ -1292,6 +1300,10 @@ ja kiinnostavaa.</translation>
         <translation>Uusi chat</translation>
     </message>
     <message>
+        <source>New Update Available</source>
+        <translation>Uusi päivitys saatavilla</translation>
+    </message>
+    <message>
         <source>Newsletter</source>
         <translation>Uutiskirje</translation>
     </message>
@@ -1318,6 +1330,10 @@ ja kiinnostavaa.</translation>
     <message>
         <source>None</source>
         <translation>Ei mitään</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Ei nyt</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1454,6 +1470,10 @@ ja kiinnostavaa.</translation>
     <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Laadi hintatarjous yritykseltä [yrityksesi] asiakkaalle [asiakas] koskien [luettelo tuotteista tai palveluista määrineen]. Sisällytä tuotekuvaukset, yksikköhinnat, loppusummat, voimassaoloaika sekä maksu- ja toimitusehdot.</translation>
+    </message>
+    <message>
+        <source>Preparing Update…</source>
+        <translation>Valmistellaan päivitystä…</translation>
     </message>
     <message>
         <source>Present your experience at its best.</source>
@@ -1854,6 +1874,12 @@ ja kuvatekstit</translation>
         <translation>Tiedosto on suojattu salasanalla, eikä sitä voi avata. Lataa toinen tiedosto.</translation>
     </message>
     <message>
+        <source>This version is no longer supported.
+Update to keep using the app.</source>
+        <translation>Tätä versiota ei enää tueta.
+Päivitä, jotta voit jatkaa sovelluksen käyttöä.</translation>
+    </message>
+    <message>
         <source>Thoughtful</source>
         <translation>Harkittu</translation>
     </message>
@@ -1910,6 +1936,24 @@ hetkessä.</translation>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Ymmärrä Pythagoraan lause esimerkkien avulla.</translation>
+    </message>
+    <message>
+        <source>Update App</source>
+        <translation>Päivitä sovellus</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Päivitä nyt</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation>Päivitys vaaditaan</translation>
+    </message>
+    <message>
+        <source>Update now to enjoy the latest
+features and changes.</source>
+        <translation>Päivitä nyt ja ota käyttöön uusimmat
+ominaisuudet ja muutokset.</translation>
     </message>
     <message>
         <source>Upload Now</source>

@@ -780,6 +780,10 @@ sans effort.</translation>
         <translation>Télécharger en TXT</translation>
     </message>
     <message>
+        <source>Downloading</source>
+        <translation>Téléchargement</translation>
+    </message>
+    <message>
         <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
         <translation>Rédige une procuration limitée par laquelle [mandant] autorise [mandataire] à [tâches précises] du [date de début] au [date de fin]. Indique les pouvoirs conférés, leurs limites et la façon dont ils prennent fin.</translation>
     </message>
@@ -1106,6 +1110,10 @@ forts et sûrs.</translation>
         <translation>Inspirant</translation>
     </message>
     <message>
+        <source>Installing…</source>
+        <translation>Installation…</translation>
+    </message>
+    <message>
         <source>Internet Unavailable</source>
         <translation>Internet indisponible</translation>
     </message>
@@ -1292,6 +1300,10 @@ et engageants.</translation>
         <translation>Nouveau chat</translation>
     </message>
     <message>
+        <source>New Update Available</source>
+        <translation>Nouvelle mise à jour disponible</translation>
+    </message>
+    <message>
         <source>Newsletter</source>
         <translation>Newsletter</translation>
     </message>
@@ -1318,6 +1330,10 @@ et engageants.</translation>
     <message>
         <source>None</source>
         <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Plus tard</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1454,6 +1470,10 @@ et engageants.</translation>
     <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Prépare un devis de [votre entreprise] pour [client] concernant [liste des produits ou services avec quantités]. Inclus la description des articles, les prix unitaires, les totaux, la durée de validité, les conditions de paiement et de livraison.</translation>
+    </message>
+    <message>
+        <source>Preparing Update…</source>
+        <translation>Préparation de la mise à jour…</translation>
     </message>
     <message>
         <source>Present your experience at its best.</source>
@@ -1854,6 +1874,12 @@ et légendes</translation>
         <translation>Ce fichier est protégé par un mot de passe et n’est pas accessible. Veuillez importer un autre fichier.</translation>
     </message>
     <message>
+        <source>This version is no longer supported.
+Update to keep using the app.</source>
+        <translation>Cette version n'est plus prise en charge.
+Mettez à jour pour continuer à utiliser l'app.</translation>
+    </message>
+    <message>
         <source>Thoughtful</source>
         <translation>Réfléchi</translation>
     </message>
@@ -1910,6 +1936,24 @@ saisissants, instantanément.</translation>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Comprendre le théorème de Pythagore avec des exemples.</translation>
+    </message>
+    <message>
+        <source>Update App</source>
+        <translation>Mettre à jour l'app</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation>Mise à jour requise</translation>
+    </message>
+    <message>
+        <source>Update now to enjoy the latest
+features and changes.</source>
+        <translation>Mettez à jour pour profiter des dernières
+fonctionnalités et nouveautés.</translation>
     </message>
     <message>
         <source>Upload Now</source>

@@ -780,6 +780,10 @@ effortlessly.</source>
         <translation>הורדה כ-TXT</translation>
     </message>
     <message>
+        <source>Downloading</source>
+        <translation>מוריד</translation>
+    </message>
+    <message>
         <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
         <translation>נסח ייפוי כוח מוגבל שבו [מייפה הכוח] מסמיך את [מיופה הכוח] לבצע [משימות מסוימות] מ[תאריך התחלה] עד [תאריך סיום]. ציין את הסמכויות שניתנו, את גבולותיהן ואת אופן סיומן.</translation>
     </message>
@@ -1106,6 +1110,10 @@ passwords.</source>
         <translation>מעורר השראה</translation>
     </message>
     <message>
+        <source>Installing…</source>
+        <translation>מתקין…</translation>
+    </message>
+    <message>
         <source>Internet Unavailable</source>
         <translation>אין חיבור לאינטרנט</translation>
     </message>
@@ -1292,6 +1300,10 @@ engaging.</source>
         <translation>צ'אט חדש</translation>
     </message>
     <message>
+        <source>New Update Available</source>
+        <translation>עדכון חדש זמין</translation>
+    </message>
+    <message>
         <source>Newsletter</source>
         <translation>ניוזלטר</translation>
     </message>
@@ -1318,6 +1330,10 @@ engaging.</source>
     <message>
         <source>None</source>
         <translation>ללא</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>לא עכשיו</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1454,6 +1470,10 @@ engaging.</source>
     <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>הכן הצעת מחיר מ[החברה שלך] ל[לקוח] עבור [רשימת מוצרים או שירותים עם כמויות]. כלול תיאורי פריטים, מחירי יחידה, סכומים, תוקף, תנאי תשלום ותנאי אספקה.</translation>
+    </message>
+    <message>
+        <source>Preparing Update…</source>
+        <translation>מכין עדכון…</translation>
     </message>
     <message>
         <source>Present your experience at its best.</source>
@@ -1854,6 +1874,12 @@ Caption Generator</source>
         <translation>הקובץ מוגן בסיסמה ולא ניתן לפתוח אותו. יש להעלות קובץ אחר.</translation>
     </message>
     <message>
+        <source>This version is no longer supported.
+Update to keep using the app.</source>
+        <translation>גרסה זו אינה נתמכת עוד.
+עדכנו כדי להמשיך להשתמש באפליקציה.</translation>
+    </message>
+    <message>
         <source>Thoughtful</source>
         <translation>מעמיק</translation>
     </message>
@@ -1910,6 +1936,24 @@ instantly.</source>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>הבנת משפט פיתגורס בעזרת דוגמאות.</translation>
+    </message>
+    <message>
+        <source>Update App</source>
+        <translation>עדכון האפליקציה</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>עדכון עכשיו</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation>נדרש עדכון</translation>
+    </message>
+    <message>
+        <source>Update now to enjoy the latest
+features and changes.</source>
+        <translation>עדכנו עכשיו כדי ליהנות מהתכונות
+והשינויים האחרונים.</translation>
     </message>
     <message>
         <source>Upload Now</source>

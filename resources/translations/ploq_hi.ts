@@ -780,6 +780,10 @@ effortlessly.</source>
         <translation>TXT डाउनलोड करें</translation>
     </message>
     <message>
+        <source>Downloading</source>
+        <translation>डाउनलोड हो रहा है</translation>
+    </message>
+    <message>
         <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
         <translation>एक सीमित मुख़्तारनामे का मसौदा बनाओ, जिसमें [मूल व्यक्ति] [एजेंट] को [आरंभ तिथि] से [समाप्ति तिथि] तक [विशिष्ट कार्य] करने का अधिकार देता है। दिए गए अधिकार, उनकी सीमाएँ और उनके समाप्त होने का तरीका बताओ।</translation>
     </message>
@@ -1106,6 +1110,10 @@ passwords.</source>
         <translation>प्रेरणादायक</translation>
     </message>
     <message>
+        <source>Installing…</source>
+        <translation>इंस्टॉल हो रहा है…</translation>
+    </message>
+    <message>
         <source>Internet Unavailable</source>
         <translation>इंटरनेट उपलब्ध नहीं है</translation>
     </message>
@@ -1292,6 +1300,10 @@ engaging.</source>
         <translation>नई चैट</translation>
     </message>
     <message>
+        <source>New Update Available</source>
+        <translation>नया अपडेट उपलब्ध है</translation>
+    </message>
+    <message>
         <source>Newsletter</source>
         <translation>न्यूज़लेटर</translation>
     </message>
@@ -1318,6 +1330,10 @@ engaging.</source>
     <message>
         <source>None</source>
         <translation>कोई नहीं</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>अभी नहीं</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1454,6 +1470,10 @@ engaging.</source>
     <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>[आपकी कंपनी] की ओर से [क्लाइंट] के लिए [मात्रा सहित उत्पादों या सेवाओं की सूची] का मूल्य कोटेशन तैयार करो। मदों का विवरण, इकाई मूल्य, कुल योग, वैधता अवधि, भुगतान और डिलीवरी की शर्तें शामिल करो।</translation>
+    </message>
+    <message>
+        <source>Preparing Update…</source>
+        <translation>अपडेट तैयार हो रहा है…</translation>
     </message>
     <message>
         <source>Present your experience at its best.</source>
@@ -1854,6 +1874,12 @@ Caption Generator</source>
         <translation>यह फ़ाइल पासवर्ड से सुरक्षित है और इसे खोला नहीं जा सकता। कृपया कोई दूसरी फ़ाइल अपलोड करें।</translation>
     </message>
     <message>
+        <source>This version is no longer supported.
+Update to keep using the app.</source>
+        <translation>यह संस्करण अब समर्थित नहीं है।
+ऐप का उपयोग जारी रखने के लिए अपडेट करें।</translation>
+    </message>
+    <message>
         <source>Thoughtful</source>
         <translation>विचारशील</translation>
     </message>
@@ -1910,6 +1936,24 @@ instantly.</source>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>उदाहरणों के साथ पाइथागोरस प्रमेय समझें।</translation>
+    </message>
+    <message>
+        <source>Update App</source>
+        <translation>ऐप अपडेट करें</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>अभी अपडेट करें</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation>अपडेट आवश्यक है</translation>
+    </message>
+    <message>
+        <source>Update now to enjoy the latest
+features and changes.</source>
+        <translation>नवीनतम सुविधाओं और बदलावों का
+आनंद लेने के लिए अभी अपडेट करें।</translation>
     </message>
     <message>
         <source>Upload Now</source>

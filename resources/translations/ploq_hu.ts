@@ -780,6 +780,10 @@ effortlessly.</source>
         <translation>TXT letöltése</translation>
     </message>
     <message>
+        <source>Downloading</source>
+        <translation>Letöltés</translation>
+    </message>
+    <message>
         <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
         <translation>Készíts korlátozott meghatalmazást, amelyben [meghatalmazó] felhatalmazza [meghatalmazott] személyt [konkrét feladatok] elvégzésére [kezdő dátum] és [záró dátum] között. Add meg a biztosított jogköröket, azok korlátait és megszűnésük módját.</translation>
     </message>
@@ -1106,6 +1110,10 @@ jelszavak készítése.</translation>
         <translation>Inspiráló</translation>
     </message>
     <message>
+        <source>Installing…</source>
+        <translation>Telepítés…</translation>
+    </message>
+    <message>
         <source>Internet Unavailable</source>
         <translation>Nincs internet</translation>
     </message>
@@ -1292,6 +1300,10 @@ engaging.</source>
         <translation>Új csevegés</translation>
     </message>
     <message>
+        <source>New Update Available</source>
+        <translation>Új frissítés érhető el</translation>
+    </message>
+    <message>
         <source>Newsletter</source>
         <translation>Hírlevél</translation>
     </message>
@@ -1318,6 +1330,10 @@ engaging.</source>
     <message>
         <source>None</source>
         <translation>Nincs</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Most nem</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1454,6 +1470,10 @@ engaging.</source>
     <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Készíts árajánlatot [saját cég] részéről [ügyfél] számára a következőkre: [termékek vagy szolgáltatások listája mennyiségekkel]. Szerepeljenek a tételek leírásai, egységárak, végösszegek, érvényességi idő, fizetési és szállítási feltételek.</translation>
+    </message>
+    <message>
+        <source>Preparing Update…</source>
+        <translation>Frissítés előkészítése…</translation>
     </message>
     <message>
         <source>Present your experience at its best.</source>
@@ -1854,6 +1874,12 @@ Caption Generator</source>
         <translation>Ez a fájl jelszóval védett, és nem nyitható meg. Tölts fel egy másik fájlt.</translation>
     </message>
     <message>
+        <source>This version is no longer supported.
+Update to keep using the app.</source>
+        <translation>Ez a verzió már nem támogatott.
+Frissíts az alkalmazás további használatához.</translation>
+    </message>
+    <message>
         <source>Thoughtful</source>
         <translation>Megfontolt</translation>
     </message>
@@ -1910,6 +1936,24 @@ képekké egy pillanat alatt.</translation>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Értsd meg a Pitagorasz-tételt példákon át.</translation>
+    </message>
+    <message>
+        <source>Update App</source>
+        <translation>Alkalmazás frissítése</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Frissítés most</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation>Frissítés szükséges</translation>
+    </message>
+    <message>
+        <source>Update now to enjoy the latest
+features and changes.</source>
+        <translation>Frissíts most a legújabb
+funkciókért és változásokért.</translation>
     </message>
     <message>
         <source>Upload Now</source>

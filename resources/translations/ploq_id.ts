@@ -780,6 +780,10 @@ dengan mudah.</translation>
         <translation>Unduh sebagai TXT</translation>
     </message>
     <message>
+        <source>Downloading</source>
+        <translation>Mengunduh</translation>
+    </message>
+    <message>
         <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
         <translation>Susun surat kuasa terbatas di mana [pemberi kuasa] memberi wewenang kepada [penerima kuasa] untuk [tugas tertentu] dari [tanggal mulai] hingga [tanggal selesai]. Sebutkan wewenang yang diberikan, batasannya, dan cara berakhirnya.</translation>
     </message>
@@ -1106,6 +1110,10 @@ dan aman.</translation>
         <translation>Inspiratif</translation>
     </message>
     <message>
+        <source>Installing…</source>
+        <translation>Memasang…</translation>
+    </message>
+    <message>
         <source>Internet Unavailable</source>
         <translation>Internet Tidak Tersedia</translation>
     </message>
@@ -1292,6 +1300,10 @@ dan menarik.</translation>
         <translation>Chat Baru</translation>
     </message>
     <message>
+        <source>New Update Available</source>
+        <translation>Pembaruan Baru Tersedia</translation>
+    </message>
+    <message>
         <source>Newsletter</source>
         <translation>Buletin</translation>
     </message>
@@ -1318,6 +1330,10 @@ dan menarik.</translation>
     <message>
         <source>None</source>
         <translation>Tidak ada</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Nanti Saja</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1454,6 +1470,10 @@ dan menarik.</translation>
     <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Siapkan penawaran harga dari [perusahaan Anda] kepada [klien] untuk [daftar produk atau layanan beserta jumlahnya]. Sertakan deskripsi item, harga satuan, total, masa berlaku, syarat pembayaran, dan ketentuan pengiriman.</translation>
+    </message>
+    <message>
+        <source>Preparing Update…</source>
+        <translation>Menyiapkan Pembaruan…</translation>
     </message>
     <message>
         <source>Present your experience at its best.</source>
@@ -1854,6 +1874,12 @@ Media Sosial</translation>
         <translation>File ini dilindungi kata sandi dan tidak dapat diakses. Silakan unggah file lain.</translation>
     </message>
     <message>
+        <source>This version is no longer supported.
+Update to keep using the app.</source>
+        <translation>Versi ini tidak lagi didukung.
+Perbarui untuk terus menggunakan aplikasi.</translation>
+    </message>
+    <message>
         <source>Thoughtful</source>
         <translation>Bijaksana</translation>
     </message>
@@ -1910,6 +1936,24 @@ memukau seketika.</translation>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Pahami teorema Pythagoras dengan contoh.</translation>
+    </message>
+    <message>
+        <source>Update App</source>
+        <translation>Perbarui Aplikasi</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Perbarui Sekarang</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation>Pembaruan Diperlukan</translation>
+    </message>
+    <message>
+        <source>Update now to enjoy the latest
+features and changes.</source>
+        <translation>Perbarui sekarang untuk menikmati fitur
+dan perubahan terbaru.</translation>
     </message>
     <message>
         <source>Upload Now</source>

@@ -780,6 +780,10 @@ senza fatica.</translation>
         <translation>Scarica TXT</translation>
     </message>
     <message>
+        <source>Downloading</source>
+        <translation>Download</translation>
+    </message>
+    <message>
         <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
         <translation>Redigi una procura limitata con cui [mandante] autorizza [procuratore] a [compiti specifici] dal [data di inizio] al [data di fine]. Indica i poteri conferiti, i loro limiti e come cessano.</translation>
     </message>
@@ -1106,6 +1110,10 @@ e sicure.</translation>
         <translation>Stimolante</translation>
     </message>
     <message>
+        <source>Installing…</source>
+        <translation>Installazione…</translation>
+    </message>
+    <message>
         <source>Internet Unavailable</source>
         <translation>Internet non disponibile</translation>
     </message>
@@ -1292,6 +1300,10 @@ e coinvolgenti.</translation>
         <translation>Nuova chat</translation>
     </message>
     <message>
+        <source>New Update Available</source>
+        <translation>Nuovo aggiornamento disponibile</translation>
+    </message>
+    <message>
         <source>Newsletter</source>
         <translation>Newsletter</translation>
     </message>
@@ -1318,6 +1330,10 @@ e coinvolgenti.</translation>
     <message>
         <source>None</source>
         <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Non ora</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1454,6 +1470,10 @@ e coinvolgenti.</translation>
     <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Prepara un preventivo di [la tua azienda] per [cliente] relativo a [elenco di prodotti o servizi con quantità]. Includi descrizioni, prezzi unitari, totali, validità, condizioni di pagamento e di consegna.</translation>
+    </message>
+    <message>
+        <source>Preparing Update…</source>
+        <translation>Preparazione aggiornamento…</translation>
     </message>
     <message>
         <source>Present your experience at its best.</source>
@@ -1854,6 +1874,12 @@ per i social</translation>
         <translation>Questo file è protetto da password e non è accessibile. Carica un altro file.</translation>
     </message>
     <message>
+        <source>This version is no longer supported.
+Update to keep using the app.</source>
+        <translation>Questa versione non è più supportata.
+Aggiorna per continuare a usare l'app.</translation>
+    </message>
+    <message>
         <source>Thoughtful</source>
         <translation>Riflessivo</translation>
     </message>
@@ -1910,6 +1936,24 @@ straordinarie all’istante.</translation>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Comprendi il teorema di Pitagora con esempi.</translation>
+    </message>
+    <message>
+        <source>Update App</source>
+        <translation>Aggiorna app</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Aggiorna ora</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation>Aggiornamento necessario</translation>
+    </message>
+    <message>
+        <source>Update now to enjoy the latest
+features and changes.</source>
+        <translation>Aggiorna ora per le ultime
+funzioni e novità.</translation>
     </message>
     <message>
         <source>Upload Now</source>

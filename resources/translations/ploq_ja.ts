@@ -780,6 +780,10 @@ effortlessly.</source>
         <translation>TXTでダウンロード</translation>
     </message>
     <message>
+        <source>Downloading</source>
+        <translation>ダウンロード中</translation>
+    </message>
+    <message>
         <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
         <translation>[本人]が[代理人]に[開始日]から[終了日]まで[特定の業務]を委任する限定的な委任状を作成してください。付与する権限、その範囲、終了の条件を明記してください。</translation>
     </message>
@@ -1106,6 +1110,10 @@ passwords.</source>
         <translation>心に響く</translation>
     </message>
     <message>
+        <source>Installing…</source>
+        <translation>インストール中…</translation>
+    </message>
+    <message>
         <source>Internet Unavailable</source>
         <translation>インターネットに接続できません</translation>
     </message>
@@ -1292,6 +1300,10 @@ engaging.</source>
         <translation>新しいチャット</translation>
     </message>
     <message>
+        <source>New Update Available</source>
+        <translation>新しいアップデートがあります</translation>
+    </message>
+    <message>
         <source>Newsletter</source>
         <translation>ニュースレター</translation>
     </message>
@@ -1318,6 +1330,10 @@ engaging.</source>
     <message>
         <source>None</source>
         <translation>なし</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>後で</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1454,6 +1470,10 @@ engaging.</source>
     <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>[自社]から[顧客]への[数量付きの製品またはサービスの一覧]の見積書を作成してください。品目の説明、単価、合計、有効期限、支払条件、納品条件を含めてください。</translation>
+    </message>
+    <message>
+        <source>Preparing Update…</source>
+        <translation>アップデートを準備中…</translation>
     </message>
     <message>
         <source>Present your experience at its best.</source>
@@ -1854,6 +1874,12 @@ Caption Generator</source>
         <translation>このファイルはパスワードで保護されているため開けません。別のファイルをアップロードしてください。</translation>
     </message>
     <message>
+        <source>This version is no longer supported.
+Update to keep using the app.</source>
+        <translation>このバージョンはサポートが終了しました。
+アプリを使い続けるにはアップデートしてください。</translation>
+    </message>
+    <message>
         <source>Thoughtful</source>
         <translation>思慮深い</translation>
     </message>
@@ -1910,6 +1936,24 @@ instantly.</source>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>例を使って三平方の定理を理解する。</translation>
+    </message>
+    <message>
+        <source>Update App</source>
+        <translation>アプリをアップデート</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>今すぐアップデート</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation>アップデートが必要です</translation>
+    </message>
+    <message>
+        <source>Update now to enjoy the latest
+features and changes.</source>
+        <translation>今すぐアップデートして最新の
+機能と変更をお楽しみください。</translation>
     </message>
     <message>
         <source>Upload Now</source>

@@ -780,6 +780,10 @@ effortlessly.</source>
         <translation>TXT로 다운로드</translation>
     </message>
     <message>
+        <source>Downloading</source>
+        <translation>다운로드 중</translation>
+    </message>
+    <message>
         <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
         <translation>[위임인]이 [대리인]에게 [시작일]부터 [종료일]까지 [특정 업무]를 위임하는 제한적 위임장을 작성해 줘. 부여된 권한, 그 한계, 종료 방식을 명시해 줘.</translation>
     </message>
@@ -1106,6 +1110,10 @@ passwords.</source>
         <translation>영감을 주는</translation>
     </message>
     <message>
+        <source>Installing…</source>
+        <translation>설치 중…</translation>
+    </message>
+    <message>
         <source>Internet Unavailable</source>
         <translation>인터넷 연결 없음</translation>
     </message>
@@ -1292,6 +1300,10 @@ engaging.</source>
         <translation>새 채팅</translation>
     </message>
     <message>
+        <source>New Update Available</source>
+        <translation>새 업데이트 있음</translation>
+    </message>
+    <message>
         <source>Newsletter</source>
         <translation>뉴스레터</translation>
     </message>
@@ -1318,6 +1330,10 @@ engaging.</source>
     <message>
         <source>None</source>
         <translation>없음</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>나중에</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1454,6 +1470,10 @@ engaging.</source>
     <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>[우리 회사]가 [고객]에게 보내는 [수량이 포함된 제품 또는 서비스 목록] 견적서를 작성해 줘. 품목 설명, 단가, 합계, 유효 기간, 결제 조건, 납품 조건을 포함해 줘.</translation>
+    </message>
+    <message>
+        <source>Preparing Update…</source>
+        <translation>업데이트 준비 중…</translation>
     </message>
     <message>
         <source>Present your experience at its best.</source>
@@ -1854,6 +1874,12 @@ Caption Generator</source>
         <translation>이 파일은 암호로 보호되어 있어 열 수 없습니다. 다른 파일을 업로드하세요.</translation>
     </message>
     <message>
+        <source>This version is no longer supported.
+Update to keep using the app.</source>
+        <translation>이 버전은 더 이상 지원되지 않습니다.
+앱을 계속 사용하려면 업데이트하세요.</translation>
+    </message>
+    <message>
         <source>Thoughtful</source>
         <translation>사려 깊은</translation>
     </message>
@@ -1910,6 +1936,24 @@ instantly.</source>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>예시로 피타고라스 정리 이해하기.</translation>
+    </message>
+    <message>
+        <source>Update App</source>
+        <translation>앱 업데이트</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>지금 업데이트</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation>업데이트 필요</translation>
+    </message>
+    <message>
+        <source>Update now to enjoy the latest
+features and changes.</source>
+        <translation>지금 업데이트하고 최신
+기능과 변경 사항을 만나보세요.</translation>
     </message>
     <message>
         <source>Upload Now</source>

@@ -780,6 +780,10 @@ dengan mudah.</translation>
         <translation>Muat Turun TXT</translation>
     </message>
     <message>
+        <source>Downloading</source>
+        <translation>Memuat turun</translation>
+    </message>
+    <message>
         <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
         <translation>Draf surat kuasa wakil terhad di mana [prinsipal] memberi kuasa kepada [wakil] untuk [tugas tertentu] dari [tarikh mula] hingga [tarikh tamat]. Nyatakan kuasa yang diberikan, hadnya dan cara ia berakhir.</translation>
     </message>
@@ -1106,6 +1110,10 @@ dan selamat.</translation>
         <translation>Inspirasi</translation>
     </message>
     <message>
+        <source>Installing…</source>
+        <translation>Memasang…</translation>
+    </message>
+    <message>
         <source>Internet Unavailable</source>
         <translation>Internet Tidak Tersedia</translation>
     </message>
@@ -1292,6 +1300,10 @@ jadi dan menarik.</translation>
         <translation>Sembang Baharu</translation>
     </message>
     <message>
+        <source>New Update Available</source>
+        <translation>Kemas Kini Baharu Tersedia</translation>
+    </message>
+    <message>
         <source>Newsletter</source>
         <translation>Surat berita</translation>
     </message>
@@ -1318,6 +1330,10 @@ jadi dan menarik.</translation>
     <message>
         <source>None</source>
         <translation>Tiada</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Bukan Sekarang</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1454,6 +1470,10 @@ jadi dan menarik.</translation>
     <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Sediakan sebut harga daripada [syarikat anda] kepada [pelanggan] untuk [senarai produk atau perkhidmatan dengan kuantiti]. Sertakan keterangan item, harga seunit, jumlah, tempoh sah, syarat pembayaran dan penghantaran.</translation>
+    </message>
+    <message>
+        <source>Preparing Update…</source>
+        <translation>Menyediakan Kemas Kini…</translation>
     </message>
     <message>
         <source>Present your experience at its best.</source>
@@ -1854,6 +1874,12 @@ Media Sosial</translation>
         <translation>Fail ini dilindungi kata laluan dan tidak boleh diakses. Sila muat naik fail lain.</translation>
     </message>
     <message>
+        <source>This version is no longer supported.
+Update to keep using the app.</source>
+        <translation>Versi ini tidak lagi disokong.
+Kemas kini untuk terus menggunakan apl.</translation>
+    </message>
+    <message>
         <source>Thoughtful</source>
         <translation>Bertimbang rasa</translation>
     </message>
@@ -1910,6 +1936,24 @@ menakjubkan serta-merta.</translation>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Fahami teorem Pythagoras dengan contoh.</translation>
+    </message>
+    <message>
+        <source>Update App</source>
+        <translation>Kemas Kini Apl</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Kemas Kini Sekarang</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation>Kemas Kini Diperlukan</translation>
+    </message>
+    <message>
+        <source>Update now to enjoy the latest
+features and changes.</source>
+        <translation>Kemas kini sekarang untuk menikmati ciri
+dan perubahan terkini.</translation>
     </message>
     <message>
         <source>Upload Now</source>

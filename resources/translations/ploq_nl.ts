@@ -780,6 +780,10 @@ moeiteloos.</translation>
         <translation>TXT downloaden</translation>
     </message>
     <message>
+        <source>Downloading</source>
+        <translation>Downloaden</translation>
+    </message>
+    <message>
         <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
         <translation>Stel een beperkte volmacht op waarmee [volmachtgever] [gevolmachtigde] machtigt om van [begindatum] tot [einddatum] [specifieke taken] uit te voeren. Vermeld de verleende bevoegdheden, hun grenzen en hoe ze eindigen.</translation>
     </message>
@@ -1106,6 +1110,10 @@ wachtwoorden.</translation>
         <translation>Inspirerend</translation>
     </message>
     <message>
+        <source>Installing…</source>
+        <translation>Installeren…</translation>
+    </message>
+    <message>
         <source>Internet Unavailable</source>
         <translation>Geen internet</translation>
     </message>
@@ -1292,6 +1300,10 @@ boeiend klinken.</translation>
         <translation>Nieuwe chat</translation>
     </message>
     <message>
+        <source>New Update Available</source>
+        <translation>Nieuwe update beschikbaar</translation>
+    </message>
+    <message>
         <source>Newsletter</source>
         <translation>Nieuwsbrief</translation>
     </message>
@@ -1318,6 +1330,10 @@ boeiend klinken.</translation>
     <message>
         <source>None</source>
         <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Niet nu</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1454,6 +1470,10 @@ boeiend klinken.</translation>
     <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Stel een offerte op van [jouw bedrijf] aan [klant] voor [lijst van producten of diensten met aantallen]. Voeg omschrijvingen, stukprijzen, totalen, geldigheidsduur, betalings- en leveringsvoorwaarden toe.</translation>
+    </message>
+    <message>
+        <source>Preparing Update…</source>
+        <translation>Update voorbereiden…</translation>
     </message>
     <message>
         <source>Present your experience at its best.</source>
@@ -1854,6 +1874,12 @@ Caption Generator</source>
         <translation>Dit bestand is met een wachtwoord beveiligd en kan niet worden geopend. Upload een ander bestand.</translation>
     </message>
     <message>
+        <source>This version is no longer supported.
+Update to keep using the app.</source>
+        <translation>Deze versie wordt niet meer ondersteund.
+Werk bij om de app te blijven gebruiken.</translation>
+    </message>
+    <message>
         <source>Thoughtful</source>
         <translation>Bedachtzaam</translation>
     </message>
@@ -1910,6 +1936,24 @@ prachtige beelden.</translation>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>De stelling van Pythagoras begrijpen met voorbeelden.</translation>
+    </message>
+    <message>
+        <source>Update App</source>
+        <translation>App bijwerken</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Nu bijwerken</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation>Update vereist</translation>
+    </message>
+    <message>
+        <source>Update now to enjoy the latest
+features and changes.</source>
+        <translation>Werk nu bij voor de nieuwste
+functies en wijzigingen.</translation>
     </message>
     <message>
         <source>Upload Now</source>

@@ -780,6 +780,10 @@ bez wysiłku.</translation>
         <translation>Pobierz TXT</translation>
     </message>
     <message>
+        <source>Downloading</source>
+        <translation>Pobieranie</translation>
+    </message>
+    <message>
         <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
         <translation>Przygotuj ograniczone pełnomocnictwo, w którym [mocodawca] upoważnia [pełnomocnik] do [konkretne czynności] od [data rozpoczęcia] do [data zakończenia]. Określ udzielone uprawnienia, ich granice i sposób wygaśnięcia.</translation>
     </message>
@@ -1106,6 +1110,10 @@ i bezpieczne hasła.</translation>
         <translation>Inspirujący</translation>
     </message>
     <message>
+        <source>Installing…</source>
+        <translation>Instalowanie…</translation>
+    </message>
+    <message>
         <source>Internet Unavailable</source>
         <translation>Brak internetu</translation>
     </message>
@@ -1292,6 +1300,10 @@ i angażujące brzmienie.</translation>
         <translation>Nowy czat</translation>
     </message>
     <message>
+        <source>New Update Available</source>
+        <translation>Dostępna nowa aktualizacja</translation>
+    </message>
+    <message>
         <source>Newsletter</source>
         <translation>Newsletter</translation>
     </message>
@@ -1318,6 +1330,10 @@ i angażujące brzmienie.</translation>
     <message>
         <source>None</source>
         <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Nie teraz</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1454,6 +1470,10 @@ i angażujące brzmienie.</translation>
     <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Przygotuj ofertę cenową od [twoja firma] dla [klient] na [lista produktów lub usług z ilościami]. Uwzględnij opisy pozycji, ceny jednostkowe, sumy, okres ważności, warunki płatności i dostawy.</translation>
+    </message>
+    <message>
+        <source>Preparing Update…</source>
+        <translation>Przygotowywanie aktualizacji…</translation>
     </message>
     <message>
         <source>Present your experience at its best.</source>
@@ -1854,6 +1874,12 @@ do mediów społecznościowych</translation>
         <translation>Ten plik jest chroniony hasłem i nie można go otworzyć. Prześlij inny plik.</translation>
     </message>
     <message>
+        <source>This version is no longer supported.
+Update to keep using the app.</source>
+        <translation>Ta wersja nie jest już obsługiwana.
+Zaktualizuj, aby dalej korzystać z aplikacji.</translation>
+    </message>
+    <message>
         <source>Thoughtful</source>
         <translation>Przemyślany</translation>
     </message>
@@ -1910,6 +1936,24 @@ obrazy w mgnieniu oka.</translation>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Zrozum twierdzenie Pitagorasa na przykładach.</translation>
+    </message>
+    <message>
+        <source>Update App</source>
+        <translation>Zaktualizuj aplikację</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Aktualizuj teraz</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation>Wymagana aktualizacja</translation>
+    </message>
+    <message>
+        <source>Update now to enjoy the latest
+features and changes.</source>
+        <translation>Zaktualizuj teraz, aby korzystać z najnowszych
+funkcji i zmian.</translation>
     </message>
     <message>
         <source>Upload Now</source>

@@ -780,6 +780,10 @@ sem esforço.</translation>
         <translation>Transferir TXT</translation>
     </message>
     <message>
+        <source>Downloading</source>
+        <translation>A transferir</translation>
+    </message>
+    <message>
         <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
         <translation>Redija uma procuração limitada na qual [outorgante] autoriza [procurador] a [tarefas específicas] de [data de início] a [data de término]. Informe os poderes concedidos, os seus limites e como terminam.</translation>
     </message>
@@ -1106,6 +1110,10 @@ e seguras.</translation>
         <translation>Inspirador</translation>
     </message>
     <message>
+        <source>Installing…</source>
+        <translation>A instalar…</translation>
+    </message>
+    <message>
         <source>Internet Unavailable</source>
         <translation>Internet indisponível</translation>
     </message>
@@ -1292,6 +1300,10 @@ e cativantes.</translation>
         <translation>Nova conversa</translation>
     </message>
     <message>
+        <source>New Update Available</source>
+        <translation>Nova atualização disponível</translation>
+    </message>
+    <message>
         <source>Newsletter</source>
         <translation>Newsletter</translation>
     </message>
@@ -1318,6 +1330,10 @@ e cativantes.</translation>
     <message>
         <source>None</source>
         <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Agora não</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1454,6 +1470,10 @@ e cativantes.</translation>
     <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Prepare um orçamento da [sua empresa] para [cliente] referente a [lista de produtos ou serviços com quantidades]. Inclua descrições dos itens, preços unitários, totais, prazo de validade, condições de pagamento e de entrega.</translation>
+    </message>
+    <message>
+        <source>Preparing Update…</source>
+        <translation>A preparar atualização…</translation>
     </message>
     <message>
         <source>Present your experience at its best.</source>
@@ -1854,6 +1874,12 @@ para redes sociais</translation>
         <translation>Este ficheiro está protegido por palavra-passe e não pode ser aberto. Carregue outro ficheiro.</translation>
     </message>
     <message>
+        <source>This version is no longer supported.
+Update to keep using the app.</source>
+        <translation>Esta versão já não é suportada.
+Atualize para continuar a usar a app.</translation>
+    </message>
+    <message>
         <source>Thoughtful</source>
         <translation>Ponderado</translation>
     </message>
@@ -1910,6 +1936,24 @@ impressionantes num instante.</translation>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Compreenda o teorema de Pitágoras com exemplos.</translation>
+    </message>
+    <message>
+        <source>Update App</source>
+        <translation>Atualizar app</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Atualizar agora</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation>Atualização necessária</translation>
+    </message>
+    <message>
+        <source>Update now to enjoy the latest
+features and changes.</source>
+        <translation>Atualize agora para aproveitar as funcionalidades
+e as alterações mais recentes.</translation>
     </message>
     <message>
         <source>Upload Now</source>

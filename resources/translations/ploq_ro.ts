@@ -780,6 +780,10 @@ fără efort.</translation>
         <translation>Descarcă TXT</translation>
     </message>
     <message>
+        <source>Downloading</source>
+        <translation>Se descarcă</translation>
+    </message>
+    <message>
         <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
         <translation>Redactează o procură limitată prin care [mandantul] îl împuternicește pe [mandatar] să [sarcini specifice] de la [data de început] până la [data de sfârșit]. Precizează puterile acordate, limitele lor și cum încetează.</translation>
     </message>
@@ -1106,6 +1110,10 @@ passwords.</source>
         <translation>Inspirațional</translation>
     </message>
     <message>
+        <source>Installing…</source>
+        <translation>Se instalează…</translation>
+    </message>
+    <message>
         <source>Internet Unavailable</source>
         <translation>Internet indisponibil</translation>
     </message>
@@ -1292,6 +1300,10 @@ engaging.</source>
         <translation>Chat nou</translation>
     </message>
     <message>
+        <source>New Update Available</source>
+        <translation>Actualizare nouă disponibilă</translation>
+    </message>
+    <message>
         <source>Newsletter</source>
         <translation>Buletin informativ</translation>
     </message>
@@ -1318,6 +1330,10 @@ engaging.</source>
     <message>
         <source>None</source>
         <translation>Niciunul</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Nu acum</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1454,6 +1470,10 @@ engaging.</source>
     <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Pregătește o ofertă de preț din partea [compania ta] pentru [client] privind [lista de produse sau servicii cu cantități]. Include descrierile articolelor, prețurile unitare, totalurile, perioada de valabilitate, condițiile de plată și de livrare.</translation>
+    </message>
+    <message>
+        <source>Preparing Update…</source>
+        <translation>Se pregătește actualizarea…</translation>
     </message>
     <message>
         <source>Present your experience at its best.</source>
@@ -1854,6 +1874,12 @@ pentru social media</translation>
         <translation>Acest fișier este protejat cu parolă și nu poate fi deschis. Încarcă alt fișier.</translation>
     </message>
     <message>
+        <source>This version is no longer supported.
+Update to keep using the app.</source>
+        <translation>Această versiune nu mai este acceptată.
+Actualizează pentru a folosi în continuare aplicația.</translation>
+    </message>
+    <message>
         <source>Thoughtful</source>
         <translation>Chibzuit</translation>
     </message>
@@ -1910,6 +1936,24 @@ spectaculoase, instantaneu.</translation>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Înțelege teorema lui Pitagora cu exemple.</translation>
+    </message>
+    <message>
+        <source>Update App</source>
+        <translation>Actualizează aplicația</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Actualizează acum</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation>Actualizare necesară</translation>
+    </message>
+    <message>
+        <source>Update now to enjoy the latest
+features and changes.</source>
+        <translation>Actualizează acum pentru cele mai noi
+funcții și schimbări.</translation>
     </message>
     <message>
         <source>Upload Now</source>

@@ -780,6 +780,10 @@ effortlessly.</source>
         <translation>Скачать TXT</translation>
     </message>
     <message>
+        <source>Downloading</source>
+        <translation>Загрузка</translation>
+    </message>
+    <message>
         <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
         <translation>Составь ограниченную доверенность, по которой [доверитель] уполномочивает [представитель] выполнять [конкретные задачи] с [дата начала] по [дата окончания]. Укажи предоставленные полномочия, их пределы и порядок прекращения.</translation>
     </message>
@@ -1106,6 +1110,10 @@ passwords.</source>
         <translation>Вдохновляющий</translation>
     </message>
     <message>
+        <source>Installing…</source>
+        <translation>Установка…</translation>
+    </message>
+    <message>
         <source>Internet Unavailable</source>
         <translation>Нет подключения к интернету</translation>
     </message>
@@ -1292,6 +1300,10 @@ engaging.</source>
         <translation>Новый чат</translation>
     </message>
     <message>
+        <source>New Update Available</source>
+        <translation>Доступно обновление</translation>
+    </message>
+    <message>
         <source>Newsletter</source>
         <translation>Рассылка</translation>
     </message>
@@ -1318,6 +1330,10 @@ engaging.</source>
     <message>
         <source>None</source>
         <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Не сейчас</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1454,6 +1470,10 @@ engaging.</source>
     <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Подготовь ценовое предложение от [твоя компания] для [клиент] на [список товаров или услуг с количеством]. Укажи описания позиций, цены за единицу, итоги, срок действия, условия оплаты и поставки.</translation>
+    </message>
+    <message>
+        <source>Preparing Update…</source>
+        <translation>Подготовка обновления…</translation>
     </message>
     <message>
         <source>Present your experience at its best.</source>
@@ -1854,6 +1874,12 @@ Caption Generator</source>
         <translation>Этот файл защищён паролем и не может быть открыт. Загрузите другой файл.</translation>
     </message>
     <message>
+        <source>This version is no longer supported.
+Update to keep using the app.</source>
+        <translation>Эта версия больше не поддерживается.
+Обновите приложение, чтобы продолжить работу.</translation>
+    </message>
+    <message>
         <source>Thoughtful</source>
         <translation>Вдумчивый</translation>
     </message>
@@ -1910,6 +1936,24 @@ instantly.</source>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Разберитесь в теореме Пифагора на примерах.</translation>
+    </message>
+    <message>
+        <source>Update App</source>
+        <translation>Обновить приложение</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Обновить сейчас</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation>Требуется обновление</translation>
+    </message>
+    <message>
+        <source>Update now to enjoy the latest
+features and changes.</source>
+        <translation>Обновите сейчас, чтобы получить новые
+функции и изменения.</translation>
     </message>
     <message>
         <source>Upload Now</source>

@@ -780,6 +780,10 @@ dokumenty bez námahy.</translation>
         <translation>Stiahnuť TXT</translation>
     </message>
     <message>
+        <source>Downloading</source>
+        <translation>Sťahovanie</translation>
+    </message>
+    <message>
         <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
         <translation>Vypracuj obmedzené plnomocenstvo, ktorým [splnomocniteľ] splnomocňuje [splnomocnenec] na [konkrétne úkony] od [dátum začiatku] do [dátum konca]. Uveď udelené oprávnenia, ich hranice a ako zanikajú.</translation>
     </message>
@@ -1106,6 +1110,10 @@ a bezpečné heslá.</translation>
         <translation>Inšpiratívny</translation>
     </message>
     <message>
+        <source>Installing…</source>
+        <translation>Inštalácia…</translation>
+    </message>
+    <message>
         <source>Internet Unavailable</source>
         <translation>Internet nie je dostupný</translation>
     </message>
@@ -1292,6 +1300,10 @@ a pútavý tón.</translation>
         <translation>Nový chat</translation>
     </message>
     <message>
+        <source>New Update Available</source>
+        <translation>K dispozícii je aktualizácia</translation>
+    </message>
+    <message>
         <source>Newsletter</source>
         <translation>Spravodaj</translation>
     </message>
@@ -1318,6 +1330,10 @@ a pútavý tón.</translation>
     <message>
         <source>None</source>
         <translation>Žiadny</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Teraz nie</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1454,6 +1470,10 @@ a pútavý tón.</translation>
     <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Priprav cenovú ponuku od [tvoja firma] pre [klient] na [zoznam produktov alebo služieb s množstvom]. Uveď opisy položiek, jednotkové ceny, súčty, dobu platnosti, platobné a dodacie podmienky.</translation>
+    </message>
+    <message>
+        <source>Preparing Update…</source>
+        <translation>Príprava aktualizácie…</translation>
     </message>
     <message>
         <source>Present your experience at its best.</source>
@@ -1854,6 +1874,12 @@ pre sociálne siete</translation>
         <translation>Tento súbor je chránený heslom a nedá sa otvoriť. Nahrajte iný súbor.</translation>
     </message>
     <message>
+        <source>This version is no longer supported.
+Update to keep using the app.</source>
+        <translation>Táto verzia už nie je podporovaná.
+Aktualizujte, aby ste mohli aplikáciu ďalej používať.</translation>
+    </message>
+    <message>
         <source>Thoughtful</source>
         <translation>Premyslený</translation>
     </message>
@@ -1910,6 +1936,24 @@ obrázky v okamihu.</translation>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Pochopte Pytagorovu vetu na príkladoch.</translation>
+    </message>
+    <message>
+        <source>Update App</source>
+        <translation>Aktualizovať aplikáciu</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Aktualizovať teraz</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation>Vyžaduje sa aktualizácia</translation>
+    </message>
+    <message>
+        <source>Update now to enjoy the latest
+features and changes.</source>
+        <translation>Aktualizujte teraz a využite najnovšie
+funkcie a zmeny.</translation>
     </message>
     <message>
         <source>Upload Now</source>

@@ -780,6 +780,10 @@ utan ansträngning.</translation>
         <translation>Ladda ned TXT</translation>
     </message>
     <message>
+        <source>Downloading</source>
+        <translation>Hämtar</translation>
+    </message>
+    <message>
         <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
         <translation>Upprätta en begränsad fullmakt där [fullmaktsgivare] ger [ombud] rätt att [specifika uppgifter] från [startdatum] till [slutdatum]. Ange vilka befogenheter som ges, deras gränser och hur de upphör.</translation>
     </message>
@@ -1106,6 +1110,10 @@ lösenord.</translation>
         <translation>Inspirerande</translation>
     </message>
     <message>
+        <source>Installing…</source>
+        <translation>Installerar…</translation>
+    </message>
+    <message>
         <source>Internet Unavailable</source>
         <translation>Inget internet</translation>
     </message>
@@ -1292,6 +1300,10 @@ och engagerande.</translation>
         <translation>Ny chatt</translation>
     </message>
     <message>
+        <source>New Update Available</source>
+        <translation>Ny uppdatering tillgänglig</translation>
+    </message>
+    <message>
         <source>Newsletter</source>
         <translation>Nyhetsbrev</translation>
     </message>
@@ -1318,6 +1330,10 @@ och engagerande.</translation>
     <message>
         <source>None</source>
         <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Inte nu</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1454,6 +1470,10 @@ och engagerande.</translation>
     <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Ta fram en offert från [ditt företag] till [kund] för [lista över produkter eller tjänster med antal]. Ta med artikelbeskrivningar, styckpriser, summor, giltighetstid, betalnings- och leveransvillkor.</translation>
+    </message>
+    <message>
+        <source>Preparing Update…</source>
+        <translation>Förbereder uppdatering…</translation>
     </message>
     <message>
         <source>Present your experience at its best.</source>
@@ -1854,6 +1874,12 @@ för sociala medier</translation>
         <translation>Filen är lösenordsskyddad och kan inte öppnas. Ladda upp en annan fil.</translation>
     </message>
     <message>
+        <source>This version is no longer supported.
+Update to keep using the app.</source>
+        <translation>Den här versionen stöds inte längre.
+Uppdatera för att fortsätta använda appen.</translation>
+    </message>
+    <message>
         <source>Thoughtful</source>
         <translation>Eftertänksam</translation>
     </message>
@@ -1910,6 +1936,24 @@ bilder på direkten.</translation>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Förstå Pythagoras sats med exempel.</translation>
+    </message>
+    <message>
+        <source>Update App</source>
+        <translation>Uppdatera appen</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Uppdatera nu</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation>Uppdatering krävs</translation>
+    </message>
+    <message>
+        <source>Update now to enjoy the latest
+features and changes.</source>
+        <translation>Uppdatera nu för att få de senaste
+funktionerna och ändringarna.</translation>
     </message>
     <message>
         <source>Upload Now</source>

@@ -780,6 +780,10 @@ effortlessly.</source>
         <translation>ดาวน์โหลดเป็น TXT</translation>
     </message>
     <message>
+        <source>Downloading</source>
+        <translation>กำลังดาวน์โหลด</translation>
+    </message>
+    <message>
         <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
         <translation>ร่างหนังสือมอบอำนาจแบบจำกัดที่ [ผู้มอบอำนาจ] มอบอำนาจให้ [ผู้รับมอบอำนาจ] ดำเนินการ [งานที่ระบุ] ตั้งแต่ [วันที่เริ่ม] ถึง [วันที่สิ้นสุด] ระบุอำนาจที่ให้ ขอบเขต และการสิ้นสุดของอำนาจ</translation>
     </message>
@@ -1106,6 +1110,10 @@ passwords.</source>
         <translation>สร้างแรงบันดาลใจ</translation>
     </message>
     <message>
+        <source>Installing…</source>
+        <translation>กำลังติดตั้ง…</translation>
+    </message>
+    <message>
         <source>Internet Unavailable</source>
         <translation>ไม่มีอินเทอร์เน็ต</translation>
     </message>
@@ -1292,6 +1300,10 @@ engaging.</source>
         <translation>แชทใหม่</translation>
     </message>
     <message>
+        <source>New Update Available</source>
+        <translation>มีอัปเดตใหม่</translation>
+    </message>
+    <message>
         <source>Newsletter</source>
         <translation>จดหมายข่าว</translation>
     </message>
@@ -1318,6 +1330,10 @@ engaging.</source>
     <message>
         <source>None</source>
         <translation>ไม่มี</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>ไว้ทีหลัง</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1454,6 +1470,10 @@ engaging.</source>
     <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>จัดทำใบเสนอราคาจาก [บริษัทของคุณ] ถึง [ลูกค้า] สำหรับ [รายการผลิตภัณฑ์หรือบริการพร้อมจำนวน] โดยใส่รายละเอียดสินค้า ราคาต่อหน่วย ยอดรวม ระยะเวลายืนราคา เงื่อนไขการชำระเงินและการจัดส่ง</translation>
+    </message>
+    <message>
+        <source>Preparing Update…</source>
+        <translation>กำลังเตรียมอัปเดต…</translation>
     </message>
     <message>
         <source>Present your experience at its best.</source>
@@ -1854,6 +1874,12 @@ Caption Generator</source>
         <translation>ไฟล์นี้มีการป้องกันด้วยรหัสผ่านและไม่สามารถเปิดได้ โปรดอัปโหลดไฟล์อื่น</translation>
     </message>
     <message>
+        <source>This version is no longer supported.
+Update to keep using the app.</source>
+        <translation>เวอร์ชันนี้ไม่ได้รับการสนับสนุนแล้ว
+อัปเดตเพื่อใช้งานแอปต่อ</translation>
+    </message>
+    <message>
         <source>Thoughtful</source>
         <translation>รอบคอบ</translation>
     </message>
@@ -1910,6 +1936,24 @@ instantly.</source>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>เข้าใจทฤษฎีบทพีทาโกรัสผ่านตัวอย่าง</translation>
+    </message>
+    <message>
+        <source>Update App</source>
+        <translation>อัปเดตแอป</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>อัปเดตเลย</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation>ต้องอัปเดต</translation>
+    </message>
+    <message>
+        <source>Update now to enjoy the latest
+features and changes.</source>
+        <translation>อัปเดตตอนนี้เพื่อใช้ฟีเจอร์
+และการเปลี่ยนแปลงล่าสุด</translation>
     </message>
     <message>
         <source>Upload Now</source>

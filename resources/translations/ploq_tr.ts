@@ -780,6 +780,10 @@ oluşturun ve düzenleyin.</translation>
         <translation>TXT Olarak İndir</translation>
     </message>
     <message>
+        <source>Downloading</source>
+        <translation>İndiriliyor</translation>
+    </message>
+    <message>
         <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
         <translation>[vekâlet veren] kişinin [vekil] kişisini [başlangıç tarihi] ile [bitiş tarihi] arasında [belirli işler] için yetkilendirdiği sınırlı bir vekâletname hazırla. Verilen yetkileri, sınırlarını ve nasıl sona ereceklerini belirt.</translation>
     </message>
@@ -1106,6 +1110,10 @@ parolalar oluşturun.</translation>
         <translation>İlham verici</translation>
     </message>
     <message>
+        <source>Installing…</source>
+        <translation>Yükleniyor…</translation>
+    </message>
+    <message>
         <source>Internet Unavailable</source>
         <translation>İnternet Yok</translation>
     </message>
@@ -1292,6 +1300,10 @@ ilgi çekici hâle getirin.</translation>
         <translation>Yeni Sohbet</translation>
     </message>
     <message>
+        <source>New Update Available</source>
+        <translation>Yeni Güncelleme Var</translation>
+    </message>
+    <message>
         <source>Newsletter</source>
         <translation>Bülten</translation>
     </message>
@@ -1318,6 +1330,10 @@ ilgi çekici hâle getirin.</translation>
     <message>
         <source>None</source>
         <translation>Yok</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Şimdi Değil</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1454,6 +1470,10 @@ ilgi çekici hâle getirin.</translation>
     <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>[şirketin] adına [müşteri] için [miktarlarıyla ürün veya hizmet listesi] kapsamında bir fiyat teklifi hazırla. Kalem açıklamaları, birim fiyatlar, toplamlar, geçerlilik süresi, ödeme ve teslimat koşullarını ekle.</translation>
+    </message>
+    <message>
+        <source>Preparing Update…</source>
+        <translation>Güncelleme Hazırlanıyor…</translation>
     </message>
     <message>
         <source>Present your experience at its best.</source>
@@ -1854,6 +1874,12 @@ ve Açıklama Üretici</translation>
         <translation>Bu dosya parolayla korunuyor ve açılamıyor. Lütfen başka bir dosya yükleyin.</translation>
     </message>
     <message>
+        <source>This version is no longer supported.
+Update to keep using the app.</source>
+        <translation>Bu sürüm artık desteklenmiyor.
+Uygulamayı kullanmaya devam etmek için güncelleyin.</translation>
+    </message>
+    <message>
         <source>Thoughtful</source>
         <translation>Düşünceli</translation>
     </message>
@@ -1910,6 +1936,24 @@ görsellere dönüştürün.</translation>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Pisagor teoremini örneklerle anlayın.</translation>
+    </message>
+    <message>
+        <source>Update App</source>
+        <translation>Uygulamayı Güncelle</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Şimdi Güncelle</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation>Güncelleme Gerekli</translation>
+    </message>
+    <message>
+        <source>Update now to enjoy the latest
+features and changes.</source>
+        <translation>En yeni özelliklerin ve değişikliklerin
+keyfini çıkarmak için şimdi güncelleyin.</translation>
     </message>
     <message>
         <source>Upload Now</source>

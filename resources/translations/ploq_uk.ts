@@ -780,6 +780,10 @@ effortlessly.</source>
         <translation>Завантажити TXT</translation>
     </message>
     <message>
+        <source>Downloading</source>
+        <translation>Завантаження</translation>
+    </message>
+    <message>
         <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
         <translation>Склади обмежену довіреність, за якою [довіритель] уповноважує [представник] виконувати [конкретні завдання] з [дата початку] по [дата завершення]. Вкажи надані повноваження, їхні межі та порядок припинення.</translation>
     </message>
@@ -1106,6 +1110,10 @@ passwords.</source>
         <translation>Надихаючий</translation>
     </message>
     <message>
+        <source>Installing…</source>
+        <translation>Встановлення…</translation>
+    </message>
+    <message>
         <source>Internet Unavailable</source>
         <translation>Немає інтернету</translation>
     </message>
@@ -1292,6 +1300,10 @@ engaging.</source>
         <translation>Новий чат</translation>
     </message>
     <message>
+        <source>New Update Available</source>
+        <translation>Доступне оновлення</translation>
+    </message>
+    <message>
         <source>Newsletter</source>
         <translation>Розсилка</translation>
     </message>
@@ -1318,6 +1330,10 @@ engaging.</source>
     <message>
         <source>None</source>
         <translation>Немає</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Не зараз</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1454,6 +1470,10 @@ engaging.</source>
     <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Підготуй цінову пропозицію від [твоя компанія] для [клієнт] на [перелік товарів або послуг із кількістю]. Вкажи описи позицій, ціни за одиницю, підсумки, термін дії, умови оплати та доставки.</translation>
+    </message>
+    <message>
+        <source>Preparing Update…</source>
+        <translation>Підготовка оновлення…</translation>
     </message>
     <message>
         <source>Present your experience at its best.</source>
@@ -1854,6 +1874,12 @@ Caption Generator</source>
         <translation>Цей файл захищено паролем, і його не можна відкрити. Завантажте інший файл.</translation>
     </message>
     <message>
+        <source>This version is no longer supported.
+Update to keep using the app.</source>
+        <translation>Ця версія більше не підтримується.
+Оновіть, щоб і далі користуватися застосунком.</translation>
+    </message>
+    <message>
         <source>Thoughtful</source>
         <translation>Вдумливий</translation>
     </message>
@@ -1910,6 +1936,24 @@ instantly.</source>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Зрозумійте теорему Піфагора на прикладах.</translation>
+    </message>
+    <message>
+        <source>Update App</source>
+        <translation>Оновити застосунок</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Оновити зараз</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation>Потрібне оновлення</translation>
+    </message>
+    <message>
+        <source>Update now to enjoy the latest
+features and changes.</source>
+        <translation>Оновіть зараз, щоб отримати найновіші
+функції та зміни.</translation>
     </message>
     <message>
         <source>Upload Now</source>

@@ -780,6 +780,10 @@ dễ dàng.</translation>
         <translation>Tải xuống TXT</translation>
     </message>
     <message>
+        <source>Downloading</source>
+        <translation>Đang tải xuống</translation>
+    </message>
+    <message>
         <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
         <translation>Soạn giấy ủy quyền có giới hạn, theo đó [bên ủy quyền] ủy quyền cho [bên được ủy quyền] thực hiện [công việc cụ thể] từ [ngày bắt đầu] đến [ngày kết thúc]. Nêu các quyền được giao, giới hạn của chúng và cách chấm dứt.</translation>
     </message>
@@ -1106,6 +1110,10 @@ và an toàn.</translation>
         <translation>Truyền cảm hứng</translation>
     </message>
     <message>
+        <source>Installing…</source>
+        <translation>Đang cài đặt…</translation>
+    </message>
+    <message>
         <source>Internet Unavailable</source>
         <translation>Không có Internet</translation>
     </message>
@@ -1292,6 +1300,10 @@ và cuốn hút.</translation>
         <translation>Cuộc trò chuyện mới</translation>
     </message>
     <message>
+        <source>New Update Available</source>
+        <translation>Có bản cập nhật mới</translation>
+    </message>
+    <message>
         <source>Newsletter</source>
         <translation>Bản tin</translation>
     </message>
@@ -1318,6 +1330,10 @@ và cuốn hút.</translation>
     <message>
         <source>None</source>
         <translation>Không có</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Để sau</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1454,6 +1470,10 @@ và cuốn hút.</translation>
     <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>Chuẩn bị báo giá từ [công ty của bạn] gửi [khách hàng] cho [danh sách sản phẩm hoặc dịch vụ kèm số lượng]. Bao gồm mô tả mặt hàng, đơn giá, tổng cộng, thời hạn hiệu lực, điều kiện thanh toán và giao hàng.</translation>
+    </message>
+    <message>
+        <source>Preparing Update…</source>
+        <translation>Đang chuẩn bị cập nhật…</translation>
     </message>
     <message>
         <source>Present your experience at its best.</source>
@@ -1854,6 +1874,12 @@ mạng xã hội</translation>
         <translation>Tệp này được bảo vệ bằng mật khẩu và không thể truy cập. Vui lòng tải lên tệp khác.</translation>
     </message>
     <message>
+        <source>This version is no longer supported.
+Update to keep using the app.</source>
+        <translation>Phiên bản này không còn được hỗ trợ.
+Hãy cập nhật để tiếp tục sử dụng ứng dụng.</translation>
+    </message>
+    <message>
         <source>Thoughtful</source>
         <translation>Chu đáo</translation>
     </message>
@@ -1910,6 +1936,24 @@ instantly.</source>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>Hiểu định lý Pythagore qua ví dụ.</translation>
+    </message>
+    <message>
+        <source>Update App</source>
+        <translation>Cập nhật ứng dụng</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Cập nhật ngay</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation>Cần cập nhật</translation>
+    </message>
+    <message>
+        <source>Update now to enjoy the latest
+features and changes.</source>
+        <translation>Cập nhật ngay để trải nghiệm các tính năng
+và thay đổi mới nhất.</translation>
     </message>
     <message>
         <source>Upload Now</source>

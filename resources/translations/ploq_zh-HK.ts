@@ -780,6 +780,10 @@ effortlessly.</source>
         <translation>下載為 TXT</translation>
     </message>
     <message>
+        <source>Downloading</source>
+        <translation>正在下載</translation>
+    </message>
+    <message>
         <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
         <translation>草擬一份有限授權書，由[授權人]授權[受權人]於[開始日期]至[結束日期]期間處理[具體事項]。說明所授予的權力、其範圍及終止方式。</translation>
     </message>
@@ -1106,6 +1110,10 @@ passwords.</source>
         <translation>鼓舞人心</translation>
     </message>
     <message>
+        <source>Installing…</source>
+        <translation>正在安裝…</translation>
+    </message>
+    <message>
         <source>Internet Unavailable</source>
         <translation>無法連接互聯網</translation>
     </message>
@@ -1292,6 +1300,10 @@ engaging.</source>
         <translation>新對話</translation>
     </message>
     <message>
+        <source>New Update Available</source>
+        <translation>有新的更新</translation>
+    </message>
+    <message>
         <source>Newsletter</source>
         <translation>通訊</translation>
     </message>
@@ -1318,6 +1330,10 @@ engaging.</source>
     <message>
         <source>None</source>
         <translation>無</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>暫時不要</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1454,6 +1470,10 @@ engaging.</source>
     <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>準備一份由[貴公司]發給[客戶]的報價單，內容為[產品或服務清單及數量]。包括項目說明、單價、總額、有效期、付款條款及交付條款。</translation>
+    </message>
+    <message>
+        <source>Preparing Update…</source>
+        <translation>正在準備更新…</translation>
     </message>
     <message>
         <source>Present your experience at its best.</source>
@@ -1854,6 +1874,12 @@ Caption Generator</source>
         <translation>此檔案受密碼保護，無法存取。請上載其他檔案。</translation>
     </message>
     <message>
+        <source>This version is no longer supported.
+Update to keep using the app.</source>
+        <translation>此版本已不再受支援。
+請更新以繼續使用 App。</translation>
+    </message>
+    <message>
         <source>Thoughtful</source>
         <translation>體貼</translation>
     </message>
@@ -1910,6 +1936,24 @@ instantly.</source>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>透過例子理解畢氏定理。</translation>
+    </message>
+    <message>
+        <source>Update App</source>
+        <translation>更新 App</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>立即更新</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation>需要更新</translation>
+    </message>
+    <message>
+        <source>Update now to enjoy the latest
+features and changes.</source>
+        <translation>立即更新，體驗最新的
+功能與改進。</translation>
     </message>
     <message>
         <source>Upload Now</source>

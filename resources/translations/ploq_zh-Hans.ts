@@ -780,6 +780,10 @@ effortlessly.</source>
         <translation>下载为 TXT</translation>
     </message>
     <message>
+        <source>Downloading</source>
+        <translation>正在下载</translation>
+    </message>
+    <message>
         <source>Draft a limited power of attorney in which [principal] authorises [agent] to [specific tasks] from [start date] to [end date]. State the powers granted, their limits and how they end.</source>
         <translation>起草一份有限授权委托书，由[委托人]授权[受托人]在[开始日期]至[结束日期]期间办理[具体事项]。说明授予的权限、其范围以及终止方式。</translation>
     </message>
@@ -1106,6 +1110,10 @@ passwords.</source>
         <translation>鼓舞人心</translation>
     </message>
     <message>
+        <source>Installing…</source>
+        <translation>正在安装…</translation>
+    </message>
+    <message>
         <source>Internet Unavailable</source>
         <translation>无法连接互联网</translation>
     </message>
@@ -1292,6 +1300,10 @@ engaging.</source>
         <translation>新聊天</translation>
     </message>
     <message>
+        <source>New Update Available</source>
+        <translation>有新的更新</translation>
+    </message>
+    <message>
         <source>Newsletter</source>
         <translation>简报</translation>
     </message>
@@ -1318,6 +1330,10 @@ engaging.</source>
     <message>
         <source>None</source>
         <translation>无</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>暂不</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1454,6 +1470,10 @@ engaging.</source>
     <message>
         <source>Prepare a price quotation from [your company] to [client] for [list of products or services with quantities]. Include item descriptions, unit prices, totals, validity period, payment terms and delivery conditions.</source>
         <translation>准备一份由[贵公司]发给[客户]的报价单，内容为[产品或服务清单及数量]。包括项目说明、单价、合计、有效期、付款条件和交付条件。</translation>
+    </message>
+    <message>
+        <source>Preparing Update…</source>
+        <translation>正在准备更新…</translation>
     </message>
     <message>
         <source>Present your experience at its best.</source>
@@ -1854,6 +1874,12 @@ Caption Generator</source>
         <translation>此文件受密码保护，无法访问。请上传其他文件。</translation>
     </message>
     <message>
+        <source>This version is no longer supported.
+Update to keep using the app.</source>
+        <translation>此版本已不再受支持。
+请更新以继续使用应用。</translation>
+    </message>
+    <message>
         <source>Thoughtful</source>
         <translation>体贴</translation>
     </message>
@@ -1910,6 +1936,24 @@ instantly.</source>
     <message>
         <source>Understand the Pythagorean theorem with examples.</source>
         <translation>通过例子理解勾股定理。</translation>
+    </message>
+    <message>
+        <source>Update App</source>
+        <translation>更新应用</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>立即更新</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation>需要更新</translation>
+    </message>
+    <message>
+        <source>Update now to enjoy the latest
+features and changes.</source>
+        <translation>立即更新，体验最新的
+功能与改进。</translation>
     </message>
     <message>
         <source>Upload Now</source>

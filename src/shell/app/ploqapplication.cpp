@@ -32,6 +32,10 @@
 #include "shell/services/ratingprompt.h"
 #include "shell/services/sharedhelper.h"
 #include "shell/services/supportlinks.h"
+#include "updates/engine/relaunch.h"
+#include "updates/engine/signedupdaterengine.h"
+#include "updates/manager/appupdatemanager.h"
+#include "updates/manager/remotebinding.h"
 #include "writing/business/aibusinessnameviewmodel.h"
 #include "writing/documents/aidocgeneratorviewmodel.h"
 #include "writing/humanizer/aihumanizerviewmodel.h"
@@ -62,6 +66,7 @@ Q_IMPORT_QML_PLUGIN(Ploq_RemotePlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_ImagegenPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_CataloguePlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Ploq_UpdatesPlugin)
 
 Q_LOGGING_CATEGORY(lcApp, PLOQ_APP_ID ".Application")
 // The steps before the first frame, with their times (off unless asked for:
@@ -126,6 +131,10 @@ void PloqApplication::configureProcess()
 int PloqApplication::run()
 {
     configureProcess();
+    // A version started by an install waits for the old one to be gone, so
+    // that it, not the old window, holds the single instance.
+    if (const qint64 oldPid = ploq::updates::relaunchedAfterPid(QCoreApplication::arguments()); oldPid > 0)
+        ploq::updates::waitForExit(oldPid, 30000);
     {
         // The Linux form of reopening from the Dock: a second launch brings
         // the running window to the front and ends.
@@ -238,6 +247,19 @@ void PloqApplication::build()
     m_imageGeneration = std::make_unique<AIImagenerationViewModel>(
         AIImagenerationViewModel::Services {m_store->viewContext(), m_http.get(), m_settings.get(), m_catalog.get()});
 
+    // Updates: our signed-update engine, idle unless this copy is a user install.
+    SignedUpdaterEngine::Options updates;
+    updates.runningVersion = QCoreApplication::applicationVersion();
+    updates.executablePath = QCoreApplication::applicationFilePath();
+    updates.relaunchedAfterPid = ploq::updates::relaunchedAfterPid(QCoreApplication::arguments());
+    m_updaterEngine = std::make_unique<SignedUpdaterEngine>(updates);
+    m_updateManager = std::make_unique<AppUpdateManager>(m_updaterEngine.get(), QCoreApplication::applicationVersion(),
+                                                         QUrl(m_settings->updateFeedURL()));
+    AppUpdateManager::setShared(m_updateManager.get());
+    // The remote "ForceUpdate" section moves the feed and the forced-update
+    // rule; the home screen's update rule asks for the pop-up.
+    ploq::updates::bindRemoteConfiguration(m_updateManager.get(), m_remote->store(), m_remote->homeObserver());
+
     m_quit = std::make_unique<QuitController>([prompt = m_ratingPrompt.get()] { prompt->showRatingAlert(); });
 
     if (m_options.singleInstance) {
@@ -296,9 +318,10 @@ bool PloqApplication::start()
 {
     startupStep("root view made");
     // Launch: the remote configuration starts following its node, the login
-    // item's one-time default, then the window.
+    // item's one-time default, the update check, then the window.
     m_remote->start();
     m_launchAtLogin->configure();
+    m_updateManager->start();
 
     // The answer views need the script engines; the split view may come
     // before the first frame (a tool that skips the splash).

@@ -18,6 +18,8 @@ class ExportNotice;
 class FilePanels;
 class FileExporter;
 class AnswerExport;
+class AppUpdateManager;
+class SignedUpdaterEngine;
 class HttpClient;
 class LaunchAtLoginManager;
 class Localizer;
@@ -134,6 +136,8 @@ private:
     std::unique_ptr<WritingExports> m_writingExports;
     std::unique_ptr<QuitController> m_quit;
     std::unique_ptr<SingleInstance> m_instance;
+    std::unique_ptr<SignedUpdaterEngine> m_updaterEngine;
+    std::unique_ptr<AppUpdateManager> m_updateManager;
     std::unique_ptr<MainAppView> m_mainView;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     // The window's QML, loading on the engine's loader thread while the

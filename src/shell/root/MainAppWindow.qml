@@ -2,6 +2,7 @@ import QtQuick
 import Ploq.Design
 import Ploq.Chat
 import Ploq.Shell
+import Ploq.Updates
 
 // The main window: the launch splash for its 1.5 s, then the split view.
 // All decisions live in MainAppView; this file only binds. A plain Window:
@@ -88,4 +89,14 @@ Window {
 
     // Alerts asked for by C++ (the rating question, a failed export).
     AlertHost {}
+    // The update pop-up, above every other layer while it is asked for.
+    Loader {
+        objectName: "updatePopUpLoader"
+        anchors.fill: parent
+        z: 2
+        active: AppUpdateManager.showsPopup && appWindow.navigation.shouldDisplayHomeView
+        sourceComponent: Component {
+            UpdatePopUpOverlay {}
+        }
+    }
 }

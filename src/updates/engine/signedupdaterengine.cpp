@@ -22,6 +22,7 @@ using namespace ploq::updates;
 namespace {
 constexpr int FeedTimeoutMs = 30000;
 constexpr int DownloadIdleTimeoutMs = 60000;
+constexpr qint64 DownloadBufferBytes = 512 * 1024;
 }
 
 SignedUpdaterEngine::SignedUpdaterEngine(const Options &options, QObject *parent)
@@ -41,8 +42,13 @@ SignedUpdaterEngine::SignedUpdaterEngine(const Options &options, QObject *parent
 
 SignedUpdaterEngine::~SignedUpdaterEngine()
 {
-    if (m_reply)
-        m_reply->abort();
+    // Quietly: the reply's handlers ignore a reply that is no longer current.
+    if (QNetworkReply *reply = m_reply) {
+        m_reply = nullptr;
+        reply->abort();
+    }
+    // A check or extraction on a worker thread still uses the staging folder.
+    m_work.waitForFinished();
 }
 
 QByteArray SignedUpdaterEngine::builtInPublicKey()
@@ -56,18 +62,23 @@ void SignedUpdaterEngine::log(const QString &line)
     emit step(line);
 }
 
-bool SignedUpdaterEngine::start(QString *error)
+bool SignedUpdaterEngine::start(QString *)
 {
     m_started = true;
     QString why;
     if (!m_options.executablePath.isEmpty() && !m_layout.contains(m_options.executablePath, &why)) {
+        // Not an error: a build tree or a system package is updated otherwise.
         m_active = false;
         log(QStringLiteral("Updates stay off: %1").arg(why));
-        if (error)
-            *error = why;
-        return false;
+        return true;
     }
     m_active = true;
+    // Staging folders of a run that ended without quitting properly.
+    const QDir root(m_layout.libRoot());
+    for (const QString &name : root.entryList({QStringLiteral(".staging-*")}, QDir::Dirs | QDir::Hidden)) {
+        log(QStringLiteral("removing the left-over %1").arg(name));
+        QDir(root.filePath(name)).removeRecursively();
+    }
     if (m_options.relaunchedAfterPid > 0) {
         log(QStringLiteral("installed and relaunched: version %1 took over from process %2")
                 .arg(m_options.runningVersion)
@@ -242,6 +253,8 @@ void SignedUpdaterEngine::beginDownload(const AppcastItem &item)
     QNetworkRequest request(item.url);
     request.setTransferTimeout(DownloadIdleTimeoutMs);
     m_reply = m_network->get(request);
+    // Small slices keep each turn of the GUI thread short.
+    m_reply->setReadBufferSize(DownloadBufferBytes);
     QNetworkReply *reply = m_reply;
     connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
         if (reply == m_reply)
@@ -315,8 +328,9 @@ void SignedUpdaterEngine::verifyDownload()
         }
         extractDownload();
     });
-    watcher->setFuture(QtConcurrent::run(verifyArchive, m_archive->fileName(), m_item.length, m_item.signature,
-                                         m_options.publicKeyPem));
+    m_work = QtConcurrent::run(verifyArchive, m_archive->fileName(), m_item.length, m_item.signature,
+                               m_options.publicKeyPem);
+    watcher->setFuture(m_work);
 }
 
 void SignedUpdaterEngine::extractDownload()
@@ -354,7 +368,8 @@ void SignedUpdaterEngine::extractDownload()
                 emit updaterError(installError, [] {});
         });
     });
-    watcher->setFuture(QtConcurrent::run(extractArchive, m_archive->fileName(), destination, top, MaxUnpackedBytes));
+    m_work = QtConcurrent::run(extractArchive, m_archive->fileName(), destination, top, MaxUnpackedBytes);
+    watcher->setFuture(m_work);
 }
 
 bool SignedUpdaterEngine::installStaged(bool relaunch, QString *error)

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFuture>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QStringList>
@@ -21,7 +22,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcUpdaterEngine)
 // staging folder, checks its length and Ed25519 signature before anything is
 // unpacked, unpacks it with libarchive, installs it into the user-install
 // layout (at quit, or at once on request) and starts the new version.
-// Runs only when the program is itself a user install.
+// Runs only when the program is itself a user install; otherwise it starts
+// idle, says why in the log, and never checks.
 class SignedUpdaterEngine : public UpdaterEngine
 {
     Q_OBJECT
@@ -55,6 +57,7 @@ public:
     bool canCheckForUpdates() const override;
     bool sessionInProgress() const override;
 
+    // False outside a user install.
     bool isActive() const { return m_active; }
     const ploq::updates::UserInstall &layout() const { return m_layout; }
     // The staged tree's folder while an update waits; empty otherwise.
@@ -94,4 +97,5 @@ private:
     std::unique_ptr<QTemporaryDir> m_staging;
     std::unique_ptr<QFile> m_archive;
     qint64 m_received = 0;
+    QFuture<QString> m_work;
 };

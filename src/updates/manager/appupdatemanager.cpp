@@ -4,6 +4,7 @@
 #include "feedaddress.h"
 
 #include <QCoreApplication>
+#include <QQmlEngine>
 #include <QTimer>
 #include <QVector>
 
@@ -15,6 +16,12 @@ QPointer<AppUpdateManager> AppUpdateManager::s_shared;
 
 namespace {
 constexpr int QuitDelayMs = 1000;
+
+// Titles the views hand to actionTitle().
+[[maybe_unused]] const char *const ActionTitles[] = {
+    QT_TRANSLATE_NOOP("Ploq", "Update App"),
+    QT_TRANSLATE_NOOP("Ploq", "Update Now"),
+};
 
 // Pieces of a version: empty pieces dropped, a piece that is not a whole
 // decimal number (optional sign) counts as 0 where it stands.
@@ -120,6 +127,14 @@ void AppUpdateManager::setShared(AppUpdateManager *manager)
 
 AppUpdateManager *AppUpdateManager::shared()
 {
+    return s_shared;
+}
+
+AppUpdateManager *AppUpdateManager::create(QQmlEngine *, QJSEngine *)
+{
+    if (!s_shared)
+        s_shared = new AppUpdateManager(nullptr, QCoreApplication::applicationVersion(), QUrl(), qApp);
+    QQmlEngine::setObjectOwnership(s_shared, QQmlEngine::CppOwnership);
     return s_shared;
 }
 

@@ -9,6 +9,9 @@
 #include <QUrl>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
 #include <functional>
 #include <optional>
 
@@ -23,7 +26,7 @@ class AppUpdateManager : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Made by the application object")
+    QML_SINGLETON
     Q_PROPERTY(Kind stateKind READ stateKind NOTIFY stateChanged FINAL)
     // Version of available / readyToInstall; message of failed.
     Q_PROPERTY(QString stateVersion READ stateVersion NOTIFY stateChanged FINAL)
@@ -77,6 +80,10 @@ public:
 
     static void setShared(AppUpdateManager *manager);
     static AppUpdateManager *shared();
+    // The shared manager for QML; one without an engine when none was made.
+    static AppUpdateManager *create(QQmlEngine *, QJSEngine *);
+
+    UpdaterEngine *engine() const { return m_engine; }
 
     // True when `version` is strictly newer than `other`: pieces split at
     // ".", a piece that is not a whole decimal number counts as 0 in place.

@@ -195,8 +195,11 @@ void TestUpdaterEngine::signedArchiveInstallsAndRelaunches()
     QVERIFY(offer(
         standIn,
         {{QStringLiteral("mode"), QStringLiteral("newer")}, {QStringLiteral("version"), QStringLiteral("2.0.0")}}));
+    // A staging folder left by a run that was killed goes at the start.
+    QVERIFY(QDir().mkpath(install.layout.libRoot() + QStringLiteral("/.staging-left/unpacked")));
     Run run(install, standIn);
     QVERIFY(run.engine->start(nullptr));
+    QCOMPARE(install.stagingFolders(), QStringList());
     run.engine->checkForUpdates();
     QTRY_VERIFY_WITH_TIMEOUT(run.settled(), 60000);
     QCOMPARE(run.errors, QStringList());
@@ -339,9 +342,12 @@ void TestUpdaterEngine::idleOutsideUserInstall()
     SignedUpdaterEngine engine(options);
     const QUrl feed = standIn.url(QStringLiteral("/download/appcast.xml"));
     engine.setFeedAddressProvider([feed] { return feed; });
-    QString why;
-    QVERIFY(!engine.start(&why));
-    QVERIFY2(why.contains(QLatin1String("not a user install")), qPrintable(why));
+    QStringList lines;
+    connect(&engine, &SignedUpdaterEngine::step, this, [&](const QString &line) { lines << line; });
+    QVERIFY(engine.start(nullptr));
+    QVERIFY(!engine.isActive());
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().contains(QLatin1String("not a user install")), qPrintable(lines.first()));
     // Through the manager: no check, no button; a press ends in plain idle.
     AppUpdateManager manager(&engine, QStringLiteral("1.0.0"), feed);
     manager.start();

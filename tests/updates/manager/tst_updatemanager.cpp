@@ -1,9 +1,14 @@
 // The update manager over a scripted engine: version and feed rules, the
 // forced-update rule and the state machine's transitions.
+#include "remote/config/remoteconfigstore.h"
+#include "remote/launch/homeremoteobserver.h"
 #include "testmain.h"
 #include "updates/manager/appupdatemanager.h"
 #include "updates/manager/feedaddress.h"
+#include "updates/manager/remotebinding.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -132,6 +137,7 @@ private slots:
     void titlesFollowBusyStates();
     void checksAgainWhenFeedMoves();
     void requiredUpdateRaisesPopup();
+    void remoteSectionDrivesManager();
 };
 
 void TestUpdateManager::versionRule_data()
@@ -440,6 +446,40 @@ void TestUpdateManager::requiredUpdateRaisesPopup()
     QVERIFY(f.manager.showsPopup());
     // The section drops the requirement: the pop-up goes unless requested.
     f.manager.applyForceUpdate({false, QStringLiteral("2.0"), {}});
+    QVERIFY(!f.manager.showsPopup());
+}
+
+void TestUpdateManager::remoteSectionDrivesManager()
+{
+    Fixture f;
+    ploq::remote::RemoteConfigStore store {ploq::remote::RemoteConfigStore::Services {}};
+    store.setRunningVersion(QStringLiteral("1.5"));
+    ploq::remote::HomeRemoteObserver home {&store};
+    home.start();
+    bindRemoteConfiguration(&f.manager, &store, &home);
+    const auto node = [](const char *json) { return QJsonDocument::fromJson(json).object(); };
+
+    // Before anything arrives the store's defaults give the built-in feed.
+    QTRY_COMPARE(f.engine.askFeed(), BuiltIn);
+
+    store.applyNodeValue(node(R"({"ForceUpdate":{"ShouldForceUpdate":true,"ShouldShowUpdatePopup":true,
+        "AppVersion":"2.0","AppcastURL":"https://a.example/appcast.xml"}})"));
+    QTRY_COMPARE(f.engine.askFeed(), QUrl(QStringLiteral("https://a.example/appcast.xml")));
+    // The pop-up flag of the home screen's rule reaches the manager.
+    QTRY_VERIFY(f.manager.isPopupRequested());
+    QVERIFY(f.manager.showsPopup());
+    f.engine.run(QStringLiteral("found:2.1"));
+    QVERIFY(f.manager.isUpdateRequired());
+
+    // "Not Now" lowers the request in the manager only; the required update keeps the pop-up.
+    f.manager.setIsPopupRequested(false);
+    QVERIFY(home.updatePopupRequested());
+    QVERIFY(f.manager.showsPopup());
+
+    // The section stops requiring an update and names no usable feed.
+    store.applyNodeValue(node(R"({"ForceUpdate":{"ShouldForceUpdate":false,"AppVersion":"2.0","AppcastURL":7}})"));
+    QTRY_VERIFY(!f.manager.isUpdateRequired());
+    QCOMPARE(f.engine.askFeed(), BuiltIn);
     QVERIFY(!f.manager.showsPopup());
 }
 

@@ -1,0 +1,85 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Ploq.Design
+import Ploq.Updates
+
+// The toolbar's update button: the update manager's title, progress and
+// action, in an outline of the brand colours.
+Button {
+    id: control
+
+    objectName: "updateAppButton"
+    readonly property bool failed: AppUpdateManager.stateKind === AppUpdateManager.Failed
+
+    implicitHeight: 32
+    leftPadding: 14
+    rightPadding: 14
+    topPadding: 0
+    bottomPadding: 0
+    hoverEnabled: true
+    enabled: !AppUpdateManager.isBusy
+    // The title follows the state, the progress and the language.
+    text: {
+        AppUpdateManager.stateKind
+        AppUpdateManager.progress
+        AppUpdateManager.isBusy
+        return AppUpdateManager.actionTitle("Update App", Localizer.language)
+    }
+    onClicked: AppUpdateManager.performPrimaryAction()
+
+    contentItem: Row {
+        spacing: 6
+        Icon {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 15
+            height: 15
+            name: control.failed ? "triangle-alert" : "circle-arrow-down"
+            color: Theme.customLabelColor
+        }
+        Text {
+            objectName: "updateAppButtonTitle"
+            anchors.verticalCenter: parent.verticalCenter
+            text: control.text
+            font.family: Theme.fontMedium
+            font.pixelSize: 14
+            color: Theme.customLabelColor
+        }
+    }
+
+    background: Rectangle {
+        radius: 10
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0.0; color: Theme.systemCyan }
+            GradientStop { position: 0.25; color: Theme.brandGradient1 }
+            GradientStop { position: 0.5; color: Theme.brandGradient2 }
+            GradientStop { position: 0.75; color: Theme.brandGradient3 }
+            GradientStop { position: 1.0; color: Theme.brandGradient4 }
+        }
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 1
+            radius: 9
+            color: control.hovered && control.enabled ? Theme.controlBackground : Theme.customBackgroundColor
+        }
+    }
+
+    HoverHandler {
+        id: hover
+        cursorShape: AppUpdateManager.isBusy ? Qt.ArrowCursor : Qt.PointingHandCursor
+    }
+
+    ToolTipDwell {
+        id: dwell
+        hovered: hover.hovered && AppUpdateManager.helpText !== "" ? "update" : ""
+    }
+
+    ChatToolTip {
+        objectName: "updateAppButtonHelp"
+        anchors.top: parent.bottom
+        anchors.topMargin: 6
+        anchors.right: parent.right
+        text: AppUpdateManager.helpText
+        shown: dwell.visible === "update"
+    }
+}

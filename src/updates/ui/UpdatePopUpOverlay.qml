@@ -1,0 +1,49 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Ploq.Design
+import Ploq.Updates
+
+// The update pop-up over the whole window while an update is required or
+// requested: a 35 % black backdrop that swallows every click, and the card
+// above it with a soft shadow.
+Item {
+    id: overlay
+
+    objectName: "updatePopUpOverlay"
+    visible: AppUpdateManager.showsPopup
+    z: 1000
+    readonly property UpdatePopUpView card: cardView
+
+    Rectangle {
+        anchors.fill: parent
+        color: Qt.rgba(0, 0, 0, 0.35)
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            hoverEnabled: true
+            preventStealing: true
+            onWheel: wheel => wheel.accepted = true
+        }
+    }
+
+    // A 30-point shadow at 25 % black, in rings that fade outwards.
+    Repeater {
+        model: 10
+        Rectangle {
+            required property int index
+            readonly property real spread: (index + 1) * 3
+            anchors.centerIn: overlay.card
+            width: overlay.card.width + 2 * spread
+            height: overlay.card.height + 2 * spread
+            radius: 20 + spread
+            color: Qt.rgba(0, 0, 0, 0.25 * 0.18 * (1 - index / 10))
+        }
+    }
+
+    UpdatePopUpView {
+        id: cardView
+        anchors.centerIn: parent
+        radius: 20
+    }
+}
