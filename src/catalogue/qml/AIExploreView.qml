@@ -91,7 +91,7 @@ Rectangle {
                     wrapMode: Text.Wrap
                     font.family: Theme.fontBold
                     font.weight: Font.Bold
-                    font.pixelSize: 20
+                    font.pixelSize: Theme.typeTitle2
                     color: Theme.customLabelColor
                 }
                 Item { width: 1; height: 9 }
@@ -101,7 +101,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.family: Theme.fontRegular
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.typeBody
                     color: Theme.customLabelColor
                 }
             }

@@ -19,7 +19,7 @@ Item {
         anchors.leftMargin: root.showsBack ? 16 : 21
         anchors.verticalCenter: parent.verticalCenter
         height: 32
-        spacing: 12
+        spacing: Theme.spaceGroup
 
         IconButton {
             objectName: "catalogueBackButton"
@@ -37,7 +37,7 @@ Item {
             textFormat: Text.PlainText
             font.family: Theme.fontMedium
             font.weight: Font.Medium
-            font.pixelSize: 16
+            font.pixelSize: Theme.typeHeadline
             color: Theme.customLabelColor
         }
     }

@@ -70,7 +70,7 @@ FocusScope {
     }
     Rectangle {
         anchors.fill: parent
-        radius: 16
+        radius: Theme.radiusPanel
         color: Theme.chatToolHoverBackColor
         border.width: card.activeFocus ? 2 : 0
         border.color: Theme.customBlueColor

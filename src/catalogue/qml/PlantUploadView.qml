@@ -33,7 +33,7 @@ Popup {
         color: Qt.rgba(0, 0, 0, 0.3)
     }
     background: Rectangle {
-        radius: 12
+        radius: Theme.radiusCard
         color: Theme.customBackgroundColor
         border.width: 1
         border.color: Theme.separator
@@ -65,7 +65,7 @@ Popup {
                     text: Tr.t("Upload Plant Picture")
                     font.family: Theme.fontMedium
                     font.weight: Font.Medium
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.typeHeadline
                     color: Theme.customLabelColor
                 }
                 IconButton {
@@ -113,7 +113,7 @@ Popup {
                         horizontalAlignment: Text.AlignHCenter
                         maximumLineCount: 2
                         font.family: Theme.fontRegular
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.typeHeadline
                         color: Theme.customLabelColor
                     }
                     Item { width: 1; height: 10 }
@@ -126,7 +126,7 @@ Popup {
                         hoverEnabled: true
                         onClicked: sheet.plantUpload.upload()
                         background: Rectangle {
-                            radius: 10
+                            radius: Theme.radiusRow
                             color: Theme.accentColor
                             opacity: uploadButton.down ? 0.8 : 1
                             border.width: uploadButton.visualFocus ? 2 : 0
@@ -137,7 +137,7 @@ Popup {
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
                             font.family: Theme.fontRegular
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.typeBody
                             color: "white"
                         }
                         HoverHandler { cursorShape: Qt.PointingHandCursor }
@@ -153,7 +153,7 @@ Popup {
                         visible: sheet.plantUpload.showsInvalidType
                         text: Tr.t("Invalid image type…")
                         font.family: Theme.fontRegular
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.typeSubhead
                         color: Theme.systemRed
                     }
                 }

@@ -43,7 +43,7 @@ Item {
         y: chip.rise
         width: Math.min(chipLabel.implicitWidth + 32, chip.parent ? chip.parent.width : chipLabel.implicitWidth + 32)
         height: chipLabel.implicitHeight + 20
-        radius: 12
+        radius: Theme.radiusCard
         color: chip.hovered ? Theme.accentColor : Theme.chatToolHoverBackColor
         Text {
             id: chipLabel
@@ -54,7 +54,7 @@ Item {
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font.family: Theme.fontRegular
-            font.pixelSize: 14
+            font.pixelSize: Theme.typeBody
             color: chip.hovered ? "white" : Theme.customLabelColor
         }
     }

@@ -28,7 +28,7 @@ HoverTiltCard {
             elide: Text.ElideRight
             font.family: Theme.fontBold
             font.weight: Font.Bold
-            font.pixelSize: 16
+            font.pixelSize: Theme.typeHeadline
             color: Theme.customLabelColor
         }
         Item { width: 1; height: 8 }
@@ -43,7 +43,7 @@ HoverTiltCard {
             maximumLineCount: 2
             elide: Text.ElideRight
             font.family: Theme.fontRegular
-            font.pixelSize: 14
+            font.pixelSize: Theme.typeBody
             lineHeight: 1.1
             color: Theme.customLabelColor
             FontMetrics {

@@ -47,12 +47,12 @@ Rectangle {
                 y: 8
                 width: 70
                 height: 70
-                radius: 6
+                radius: Theme.radiusSmall
                 color: "white"
                 AttachmentImage {
                     anchors.fill: parent
                     fill: false
-                    radius: 6
+                    radius: Theme.radiusSmall
                     fileUrl: bar.homeScreenVM.droppedImageURL
                 }
                 RemoveButton {
@@ -77,12 +77,12 @@ Rectangle {
                 width: 70
                 height: 70
                 fill: true
-                radius: 6
+                radius: Theme.radiusSmall
                 fileUrl: bar.homeScreenVM.selectedFileURL
                 Rectangle {
                     anchors.fill: parent
                     visible: fileTile.valid
-                    radius: 6
+                    radius: Theme.radiusSmall
                     color: "transparent"
                     border.width: 1
                     border.color: Qt.alpha(Theme.secondaryLabel, 0.3)
@@ -139,7 +139,7 @@ Rectangle {
 
             Item { Layout.preferredWidth: 16 }
             RowLayout {
-                spacing: 6
+                spacing: Theme.spaceInline
                 Layout.bottomMargin: 10
 
                 // Hover is tracked around each control, so a disabled one
@@ -162,7 +162,7 @@ Rectangle {
                             opacity: attachButton.enabled ? 1 : 0.4
                         }
                         background: Rectangle {
-                            radius: 16
+                            radius: Theme.radiusPanel
                             color: bar.composer.isActiveUploadFile ? Qt.alpha(Theme.accentColor, 0.12)
                                  : bar.composer.onHoverFileUpload ? Theme.quaternaryLabel : "transparent"
                             border.width: attachButton.visualFocus ? 1 : 0
@@ -184,7 +184,7 @@ Rectangle {
                         rightPadding: 9
                         onClicked: bar.composer.toggleWebSearch()
                         contentItem: RowLayout {
-                            spacing: 6
+                            spacing: Theme.spaceInline
                             opacity: webButton.enabled ? 1 : 0.4
                             Icon {
                                 Layout.preferredWidth: 16
@@ -195,7 +195,7 @@ Rectangle {
                             Text {
                                 text: Tr.t("Web Search")
                                 font.family: Theme.fontRegular
-                                font.pixelSize: 13
+                                font.pixelSize: Theme.typeSubhead
                                 color: webButton.on ? Theme.customLabelColor : Theme.secondaryLabel
                             }
                         }
@@ -231,7 +231,7 @@ Rectangle {
                         }
                     }
                     background: Rectangle {
-                        radius: 16
+                        radius: Theme.radiusPanel
                         color: Theme.customLabelColor
                         opacity: sendButton.enabled ? (sendButton.down ? 0.75 : 1) : 0.25
                         border.width: sendButton.visualFocus ? 2 : 0

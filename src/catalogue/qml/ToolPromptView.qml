@@ -54,7 +54,7 @@ Rectangle {
             id: header
             x: 5 + 12
             width: parent.width - x
-            spacing: 12
+            spacing: Theme.spaceGroup
 
             Icon {
                 anchors.verticalCenter: parent.verticalCenter
@@ -77,7 +77,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.family: Theme.fontRegular
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.typeBody
                     color: Theme.customLabelColor
                 }
             }

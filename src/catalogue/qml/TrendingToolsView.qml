@@ -49,7 +49,7 @@ Rectangle {
             wrapMode: Text.Wrap
             font.family: Theme.fontBold
             font.weight: Font.Bold
-            font.pixelSize: 20
+            font.pixelSize: Theme.typeTitle2
             color: Theme.customLabelColor
         }
         Text {
@@ -57,7 +57,7 @@ Rectangle {
             text: Tr.t("Everything you need to create, manage, and secure.")
             wrapMode: Text.Wrap
             font.family: Theme.fontRegular
-            font.pixelSize: 14
+            font.pixelSize: Theme.typeBody
             color: Theme.customLabelColor
         }
     }
@@ -131,7 +131,7 @@ Rectangle {
                             maximumLineCount: 2
                             elide: Text.ElideRight
                             font.family: Theme.fontRegular
-                            font.pixelSize: 15
+                            font.pixelSize: Theme.typeCallout
                             color: Theme.customLabelColor
                             FontMetrics {
                                 id: subtitleMetrics

@@ -28,7 +28,7 @@ Button {
     onClicked: AppUpdateManager.performPrimaryAction()
 
     contentItem: Row {
-        spacing: 6
+        spacing: Theme.spaceInline
         Icon {
             anchors.verticalCenter: parent.verticalCenter
             width: 15
@@ -41,13 +41,13 @@ Button {
             anchors.verticalCenter: parent.verticalCenter
             text: control.text
             font.family: Theme.fontMedium
-            font.pixelSize: 14
+            font.pixelSize: Theme.typeBody
             color: Theme.customLabelColor
         }
     }
 
     background: Rectangle {
-        radius: 10
+        radius: Theme.radiusRow
         gradient: Gradient {
             orientation: Gradient.Horizontal
             GradientStop { position: 0.0; color: Theme.systemCyan }

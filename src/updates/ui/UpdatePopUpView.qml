@@ -65,7 +65,7 @@ Rectangle {
             text: card.required ? Tr.t("This version is no longer supported.\nUpdate to keep using the app.")
                                 : Tr.t("Update now to enjoy the latest\nfeatures and changes.")
             font.family: Theme.fontMedium
-            font.pixelSize: 16
+            font.pixelSize: Theme.typeHeadline
             lineHeight: 1.15
             color: Theme.customLabelColor
         }
@@ -90,11 +90,11 @@ Rectangle {
                 text: updateNow.text
                 horizontalAlignment: Text.AlignHCenter
                 font.family: Theme.fontBold
-                font.pixelSize: 16
+                font.pixelSize: Theme.typeHeadline
                 color: "white"
             }
             background: Rectangle {
-                radius: 16
+                radius: Theme.radiusPanel
                 color: updateNow.down ? Qt.darker(Theme.accentColor, 1.1) : Theme.accentColor
             }
             HoverHandler { cursorShape: AppUpdateManager.isBusy ? Qt.ArrowCursor : Qt.PointingHandCursor }
@@ -112,7 +112,7 @@ Rectangle {
             contentItem: Text {
                 text: notNow.text
                 font.family: Theme.fontBold
-                font.pixelSize: 16
+                font.pixelSize: Theme.typeHeadline
                 color: notNow.hovered ? Theme.secondaryLabel : Theme.placeholderText
             }
             background: Item {}
