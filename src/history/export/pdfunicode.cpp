@@ -9,7 +9,7 @@ namespace {
 struct Object
 {
     qsizetype start = -1; // of "N 0 obj"
-    qsizetype end = -1;   // after "endobj"
+    qsizetype end = -1; // after "endobj"
     QByteArray body;
 };
 
@@ -34,7 +34,8 @@ Object findObject(const QByteArray &pdf, int number)
 QMap<uint, uint> mappedCids(const QByteArray &cmap)
 {
     QMap<uint, uint> mapped;
-    static const QRegularExpression range(QStringLiteral(R"(<([0-9A-Fa-f]+)>\s*<([0-9A-Fa-f]+)>\s*(\[[^\]]*\]|<[0-9A-Fa-f]+>))"));
+    static const QRegularExpression range(
+        QStringLiteral(R"(<([0-9A-Fa-f]+)>\s*<([0-9A-Fa-f]+)>\s*(\[[^\]]*\]|<[0-9A-Fa-f]+>))"));
     static const QRegularExpression hex(QStringLiteral("<([0-9A-Fa-f]+)>"));
     const QString text = QString::fromLatin1(cmap);
     qsizetype from = 0;
@@ -105,8 +106,7 @@ QByteArray extendedCmap(const QByteArray &cmap, const FaceUse &use)
         const auto wide = use.wideCharacters.constFind(glyph);
         if (wide == use.wideCharacters.cend() || mapped.value(cid, 0) != 0)
             continue;
-        entries += '<' + QByteArray::number(cid, 16).toUpper().rightJustified(4, '0') + "> <" + utf16Hex(*wide)
-            + ">\n";
+        entries += '<' + QByteArray::number(cid, 16).toUpper().rightJustified(4, '0') + "> <" + utf16Hex(*wide) + ">\n";
         ++count;
     }
     if (count == 0)
@@ -188,13 +188,13 @@ bool addWideCharacters(QByteArray &pdf, const QByteArray &baseFontPrefix, const 
     const qint64 xrefAt = base + update.size();
     QByteArray xref = "xref\n";
     for (const auto &[number, offset] : std::as_const(offsets))
-        xref += QByteArray::number(number) + " 1\n" + QByteArray::number(offset).rightJustified(10, '0')
-            + " 00000 n \n";
+        xref
+            += QByteArray::number(number) + " 1\n" + QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
     xref += "trailer\n<< /Size " + size.captured(1).toLatin1() + " /Root " + root.captured(1).toLatin1();
     if (info.hasMatch())
         xref += " /Info " + info.captured(1).toLatin1();
-    xref += " /Prev " + QByteArray::number(previousXref) + " >>\nstartxref\n" + QByteArray::number(xrefAt)
-        + "\n%%EOF\n";
+    xref
+        += " /Prev " + QByteArray::number(previousXref) + " >>\nstartxref\n" + QByteArray::number(xrefAt) + "\n%%EOF\n";
     if (!pdf.endsWith('\n'))
         pdf += '\n';
     pdf += update + xref;

@@ -2,8 +2,6 @@
 
 #include "testmain.h"
 
-
-
 // A hand-made file with one Type0 font and its character map, shaped as the
 // PDF writer makes them.
 namespace {
