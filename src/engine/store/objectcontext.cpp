@@ -40,7 +40,7 @@ ObjectContext::ObjectContext(const QString &connectionName, QObject *parent)
 ObjectContext::~ObjectContext()
 {
     // A deletion being written finishes; its outcome no longer needs reporting.
-    for (auto &[batch, pending] : m_deleting) {
+    for (auto &[batch, pending] : m_background) {
         if (pending.thread && pending.thread->joinable())
             pending.thread->join();
     }
@@ -460,6 +460,8 @@ void ObjectContext::track(StoredObject *object)
 
 void ObjectContext::objectChanged(StoredObject *object)
 {
+    if (m_staged.contains(object))
+        return;
     track(object);
     if (auto *session = qobject_cast<ChatSession *>(object))
         emit sessionsUpdated({session});
@@ -491,7 +493,7 @@ QVariant ObjectContext::loadLazyValue(const StoredObject *object, int attribute)
 
 bool ObjectContext::hasChanges() const
 {
-    return !m_inserted.isEmpty() || !m_updated.isEmpty() || !m_deleted.isEmpty() || !m_deleting.empty();
+    return !m_inserted.isEmpty() || !m_updated.isEmpty() || !m_deleted.isEmpty() || !m_background.empty();
 }
 
 QList<StoredObject *> ObjectContext::updatedObjects() const
@@ -628,10 +630,8 @@ void ObjectContext::applySaved(const QHash<StoredObject *, qint64> &newRows)
         emit o->lifecycleChanged();
 }
 
-bool ObjectContext::saveDeletionsInBackground(QString *errorDescription)
+bool ObjectContext::runInBackground(BackgroundWork work, BackgroundFinish finish, QString *errorDescription)
 {
-    if (m_deleted.isEmpty())
-        return true;
     auto fail = [&](const QString &error) {
         if (errorDescription)
             *errorDescription = error;
@@ -645,17 +645,13 @@ bool ObjectContext::saveDeletionsInBackground(QString *errorDescription)
     if (!main.isOpen())
         return fail(kUnavailable);
     const QString path = main.databaseName();
-
-    QList<qint64> recordRows;
-    QList<qint64> sessionRows;
-    for (StoredObject *o : std::as_const(m_deleted))
-        (qobject_cast<ChatRecord *>(o) ? recordRows : sessionRows).append(o->rowId());
     const quint64 batch = ++m_nextBatch;
-    DeletionBatch &pending = m_deleting[batch];
-    pending.objects = std::exchange(m_deleted, {});
-    pending.thread = std::make_unique<std::thread>([this, batch, path, recordRows, sessionRows] {
-        const QString name = QStringLiteral("ploq-store-deletion-%1-%2").arg(quintptr(this)).arg(batch);
+    BackgroundWrite &pending = m_background[batch];
+    pending.finish = std::move(finish);
+    pending.thread = std::make_unique<std::thread>([this, batch, path, work = std::move(work)] {
+        const QString name = QStringLiteral("ploq-store-writer-%1-%2").arg(quintptr(this)).arg(batch);
         QString error;
+        qint64 row = 0;
         bool ok = false;
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
@@ -666,18 +662,18 @@ bool ObjectContext::saveDeletionsInBackground(QString *errorDescription)
                 error = databaseError(db);
             } else {
                 QSqlQuery pragma(db);
-                if (!pragma.exec(QStringLiteral("PRAGMA foreign_keys = ON")))
+                if (!pragma.exec(QStringLiteral("PRAGMA foreign_keys = ON"))) {
                     error = StoreRows::describe(pragma);
-                else if (!db.transaction())
+                } else if (!db.transaction()) {
                     error = databaseError(db);
-                else if (!StoreRows::deleteRows(db, ChatRecord::entitySpec(), recordRows, &error)
-                         || !StoreRows::deleteRows(db, ChatSession::entitySpec(), sessionRows, &error))
+                } else if (!work(db, &row, &error)) {
                     db.rollback();
-                else if (!db.commit()) {
+                } else if (!db.commit()) {
                     error = databaseError(db);
                     db.rollback();
-                } else
+                } else {
                     ok = true;
+                }
                 pragma.finish();
                 db.close();
             }
@@ -685,36 +681,102 @@ bool ObjectContext::saveDeletionsInBackground(QString *errorDescription)
         QSqlDatabase::removeDatabase(name);
         // Dropped when the context is gone by then (it waits for this thread).
         QMetaObject::invokeMethod(
-            this, [this, batch, ok, error] { finishBackgroundDeletion(batch, ok, error); }, Qt::QueuedConnection);
+            this, [this, batch, ok, row, error] { finishInBackground(batch, ok, row, error); }, Qt::QueuedConnection);
     });
     return true;
 }
 
-void ObjectContext::finishBackgroundDeletion(quint64 batch, bool ok, const QString &error)
+void ObjectContext::finishInBackground(quint64 batch, bool ok, qint64 row, const QString &error)
 {
-    auto it = m_deleting.find(batch);
-    if (it == m_deleting.end())
+    auto it = m_background.find(batch);
+    if (it == m_background.end())
         return;
     if (it->second.thread && it->second.thread->joinable())
         it->second.thread->join();
-    const QList<StoredObject *> objects = std::move(it->second.objects);
-    m_deleting.erase(it);
-    if (ok) {
-        for (StoredObject *o : objects) {
-            if (qobject_cast<ChatSession *>(o))
-                m_sessions.remove(o->m_rowId);
-            else
-                m_records.remove(o->m_rowId);
-            detach(o);
-        }
-        emit didSave();
-    } else {
-        // Pending again, ahead of anything deleted since.
-        m_deleted = objects + m_deleted;
-        qCWarning(lcPersistence).noquote() << QStringLiteral("Save failed at deleting sessions: %1").arg(error);
-    }
+    const BackgroundFinish finish = std::move(it->second.finish);
+    m_background.erase(it);
+    finish(ok, row, error);
     setHasChanges();
-    emit deletionsSaved(ok, error);
+}
+
+bool ObjectContext::saveDeletionsInBackground(QString *errorDescription)
+{
+    if (m_deleted.isEmpty())
+        return true;
+    QList<qint64> recordRows;
+    QList<qint64> sessionRows;
+    for (StoredObject *o : std::as_const(m_deleted))
+        (qobject_cast<ChatRecord *>(o) ? recordRows : sessionRows).append(o->rowId());
+    auto objects = std::make_shared<QList<StoredObject *>>(m_deleted);
+    auto work = [recordRows, sessionRows](QSqlDatabase &db, qint64 *, QString *error) {
+        return StoreRows::deleteRows(db, ChatRecord::entitySpec(), recordRows, error)
+            && StoreRows::deleteRows(db, ChatSession::entitySpec(), sessionRows, error);
+    };
+    auto finish = [this, objects](bool ok, qint64, const QString &error) {
+        if (ok) {
+            for (StoredObject *o : std::as_const(*objects)) {
+                if (qobject_cast<ChatSession *>(o))
+                    m_sessions.remove(o->m_rowId);
+                else
+                    m_records.remove(o->m_rowId);
+                detach(o);
+            }
+            emit didSave();
+        } else {
+            // Pending again, ahead of anything deleted since.
+            m_deleted = *objects + m_deleted;
+            qCWarning(lcPersistence).noquote() << QStringLiteral("Save failed at deleting sessions: %1").arg(error);
+        }
+        emit deletionsSaved(ok, error);
+    };
+    if (!runInBackground(std::move(work), std::move(finish), errorDescription))
+        return false;
+    m_deleted.clear();
+    return true;
+}
+
+ChatSession *ObjectContext::stageSession()
+{
+    auto *session = new ChatSession(this);
+    session->m_messagesLoaded = true;
+    m_staged.insert(session);
+    return session;
+}
+
+void ObjectContext::saveStagedInBackground(ChatSession *session, std::function<void(bool, const QString &)> done)
+{
+    if (!session || !m_staged.contains(session)) {
+        done(false, QStringLiteral("The session is not waiting to be stored."));
+        return;
+    }
+    // The worker reads the values; nothing changes them meanwhile (the session
+    // is reachable only through the caller, which hands it over here).
+    auto work = [session](QSqlDatabase &db, qint64 *row, QString *error) {
+        *row = StoreRows::insertRow(db, session, nullptr, {}, error);
+        return *row > 0;
+    };
+    auto finish = [this, session, done](bool ok, qint64 row, const QString &error) {
+        m_staged.remove(session);
+        if (!ok) {
+            detach(session);
+            done(false, error);
+            return;
+        }
+        session->m_rowId = row;
+        session->m_state = StoredObject::State::Persisted;
+        session->m_changed = 0;
+        m_sessions.insert(row, session);
+        emit session->lifecycleChanged();
+        emit sessionsInserted({session});
+        emit didSave();
+        done(true, QString());
+    };
+    QString error;
+    if (!runInBackground(std::move(work), std::move(finish), &error)) {
+        m_staged.remove(session);
+        detach(session);
+        done(false, error);
+    }
 }
 
 bool ObjectContext::saveOrLog(const QString &label)

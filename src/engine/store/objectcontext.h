@@ -3,8 +3,10 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QUuid>
+#include <functional>
 #include <map>
 #include <memory>
 #include <thread>
@@ -87,8 +89,17 @@ public:
     // the store is unchanged and the deletions are pending again, for a later
     // save. Returns false (with `errorDescription`) when nothing could start.
     bool saveDeletionsInBackground(QString *errorDescription = nullptr);
-    // True while a background deletion is being written.
-    bool isSavingInBackground() const { return !m_deleting.empty(); }
+    // True while a background write runs.
+    bool isSavingInBackground() const { return !m_background.empty(); }
+
+    // A new session kept outside the pending changes: filling it signals
+    // nothing, and no save() writes it. saveStagedInBackground() then writes it
+    // (large values such as a picture included) in one transaction on a worker
+    // thread; only once stored does it join the context (sessionsInserted),
+    // and `done` gets true. On failure it is dropped (detached) and `done` gets
+    // false with the reason; nothing was written.
+    ChatSession *stageSession();
+    void saveStagedInBackground(ChatSession *session, std::function<void(bool ok, const QString &error)> done);
 
 signals:
     void sessionsInserted(const QList<ChatSession *> &sessions);
@@ -124,7 +135,13 @@ private:
     void track(StoredObject *object);
     void setHasChanges();
 
-    void finishBackgroundDeletion(quint64 batch, bool ok, const QString &error);
+    // Runs `work` in one transaction on a worker thread with a connection of
+    // its own, then `finish` on this thread with the outcome (and the row id
+    // `work` gave). Fails at once without a writable store.
+    using BackgroundWork = std::function<bool(class QSqlDatabase &db, qint64 *row, QString *error)>;
+    using BackgroundFinish = std::function<void(bool ok, qint64 row, const QString &error)>;
+    bool runInBackground(BackgroundWork work, BackgroundFinish finish, QString *errorDescription);
+    void finishInBackground(quint64 batch, bool ok, qint64 row, const QString &error);
     bool writePending(class QSqlDatabase &db, QHash<StoredObject *, qint64> &newRows, QString *error);
     void applySaved(const QHash<StoredObject *, qint64> &newRows);
 
@@ -138,13 +155,14 @@ private:
     bool m_lastHasChanges = false;
     bool m_readOnly = false;
     AnswerSaver *m_answerSaver = nullptr;
-    // Deletions being written on worker threads, by batch; joined at the latest
-    // when the context goes.
-    struct DeletionBatch
+    // Writes running on worker threads, by batch; joined at the latest when the
+    // context goes, so nothing handed to them is lost at quit.
+    struct BackgroundWrite
     {
-        QList<StoredObject *> objects;
+        BackgroundFinish finish;
         std::unique_ptr<std::thread> thread;
     };
-    std::map<quint64, DeletionBatch> m_deleting;
+    std::map<quint64, BackgroundWrite> m_background;
     quint64 m_nextBatch = 0;
+    QSet<const StoredObject *> m_staged;
 };
