@@ -6,11 +6,11 @@
 //   delete_one_ms             confirm the deletion of the selected session, save,
 //                             select its neighbour and draw the frame (median)
 // The fixture store is built once per run in a temporary folder.
+#include "chat/home/homescreenviewmodel.h"
 #include "chat/navigation/navigationstate.h"
 #include "common/appevents.h"
 #include "common/httpclient.h"
 #include "common/settings.h"
-#include "engine/chat/homescreenviewmodel.h"
 #include "engine/chat/remotemodelcatalog.h"
 #include "engine/session/filepanels.h"
 #include "engine/session/speechengine.h"
