@@ -9,11 +9,11 @@
 //                             all" of the 10,000 sessions to the empty list drawn
 //                             (median of three copies of the store; goal: 100 or less)
 // The fixture store is built once per run in a temporary folder.
+#include "chat/home/homescreenviewmodel.h"
 #include "chat/navigation/navigationstate.h"
 #include "common/appevents.h"
 #include "common/httpclient.h"
 #include "common/settings.h"
-#include "engine/chat/homescreenviewmodel.h"
 #include "engine/chat/remotemodelcatalog.h"
 #include "engine/session/filepanels.h"
 #include "engine/session/speechengine.h"

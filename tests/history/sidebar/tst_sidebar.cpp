@@ -1,4 +1,5 @@
 #include "../support/sidebarwindow.h"
+#include "installedservices.h"
 #include "sidebarfixture.h"
 #include "testmain.h"
 
@@ -14,6 +15,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -680,6 +682,8 @@ private slots:
             QStringList shown;
         } notice;
         FileExporter exporter(&panels, &notice);
+        const auto restore
+            = qScopeGuard([previous = FileExporter::instance()] { FileExporter::setInstance(previous); });
         FileExporter::setInstance(&exporter);
         QTemporaryDir dir;
 
@@ -693,7 +697,6 @@ private slots:
         QVERIFY(QFileInfo(panels.path).size() > 0);
         QCOMPARE(panels.types, (QList<FilePanels::SaveType> {FilePanels::SaveType::Pdf, FilePanels::SaveType::Pdf}));
         QVERIFY(notice.shown.isEmpty());
-        FileExporter::setInstance(nullptr);
     }
 
     // --- Rename ---
@@ -887,5 +890,5 @@ private slots:
     }
 };
 
-PLOQ_TEST_MAIN(TestSidebar)
+PLOQ_TEST_MAIN_WITH_SERVICES(TestSidebar)
 #include "tst_sidebar.moc"
