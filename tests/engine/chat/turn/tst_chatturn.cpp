@@ -305,8 +305,11 @@ private slots:
     {
         QTest::addColumn<int>("failedFetches");
         QTest::addColumn<QString>("model");
+        // The harness's own fetch takes the first fault. Without a list, the
+        // title may ask again after the answer or share the send's fetch,
+        // whichever the machine's pace gives: both must fail.
         QTest::newRow("list comes back") << 1 << "gemini-2.5-flash";
-        QTest::newRow("still no list") << 2 << "";
+        QTest::newRow("still no list") << 3 << "";
     }
 
     void missingModelListIsFetchedBeforeASend()
@@ -329,6 +332,7 @@ private slots:
         QCOMPARE(h->chatRequests().first().value("model").toString(), model);
         QTRY_COMPARE(h->requestsOf(QStringLiteral("title")).size(), 1);
         QCOMPARE(h->requestsOf(QStringLiteral("title")).first().value("model").toString(), model);
+        QVERIFY(m_standIn->reset()); // a fault left unused must not reach the next case
     }
 
     // A request that cannot be sealed is never posted; its turn goes like a
