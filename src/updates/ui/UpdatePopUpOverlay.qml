@@ -28,10 +28,11 @@ Item {
         if (overlay.visible)
             overlay.forceActiveFocus(Qt.PopupFocusReason)
     }
-    Component.onCompleted: {
+    // Made by a loader: the focus is taken once the overlay is in the window.
+    Component.onCompleted: Qt.callLater(() => {
         if (overlay.visible)
             overlay.forceActiveFocus(Qt.PopupFocusReason)
-    }
+    })
 
     Rectangle {
         anchors.fill: parent
