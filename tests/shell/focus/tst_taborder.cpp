@@ -133,8 +133,7 @@ private:
         QVERIFY(region);
         const QRectF windowRect(QPointF(0, 0), window()->size());
         QQuickItem *sidebar = find(window()->contentItem(), QStringLiteral("sideBarPanelView"));
-        const qreal sidebarRight
-            = sidebar ? sidebar->mapRectToScene(sidebar->boundingRect()).right() : -1;
+        const qreal sidebarRight = sidebar ? sidebar->mapRectToScene(sidebar->boundingRect()).right() : -1;
 
         const QList<QQuickItem *> stops = walk();
         QVERIFY2(stops.size() > 1, "Tab moves nowhere");
