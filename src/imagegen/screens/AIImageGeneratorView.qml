@@ -297,20 +297,16 @@ Rectangle {
     }
 
     // The running generation's result.
-    Loader {
+    GeneratedImageView {
+        objectName: "pendingResultView"
         anchors.fill: parent
-        active: root.imageGeneratorVM.hasPendingResult
-        sourceComponent: Component {
-            GeneratedImageView {
-                objectName: "pendingResultView"
-                presenter: pending
-                title: Tr.t("Result")
-                hasBackAction: true
-                onBackRequested: {
-                    root.imageGeneratorVM.cancelGeneration();
-                    editor.forceActiveFocus();
-                }
-            }
+        visible: root.imageGeneratorVM.hasPendingResult
+        presenter: pending
+        title: Tr.t("Result")
+        hasBackAction: true
+        onBackRequested: {
+            root.imageGeneratorVM.cancelGeneration();
+            editor.forceActiveFocus();
         }
     }
     GeneratedImagePresenter {
