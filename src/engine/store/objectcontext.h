@@ -5,6 +5,9 @@
 #include <QObject>
 #include <QString>
 #include <QUuid>
+#include <map>
+#include <memory>
+#include <thread>
 
 class AnswerSaver;
 class ChatRecord;
@@ -52,6 +55,10 @@ public:
     // Marks an object deleted (a session with its records). Deleting a deleted
     // or detached object does nothing.
     void deleteObject(StoredObject *object);
+    // Marks many sessions deleted at once, with their records, without reading
+    // the records that are not in memory (the store removes them with their
+    // session). One sessionsDeleted signal for all of them.
+    void deleteSessions(const QList<ChatSession *> &sessions);
 
     // Every session, newest createdAt first (ties: the later row first).
     QList<ChatSession *> fetchSessionsNewestFirst();
@@ -73,6 +80,15 @@ public:
     // Saves when there are changes; logs "Save failed at <label>: <error>" in
     // the Persistence category on failure and returns false.
     bool saveOrLog(const QString &label);
+    // Writes the pending deletions in one transaction on a worker thread with
+    // a connection of its own, so that deleting thousands of rows never holds
+    // the GUI thread. The objects stay deleted (unusable) meanwhile;
+    // deletionsSaved reports the outcome on this thread. When the write fails
+    // the store is unchanged and the deletions are pending again, for a later
+    // save. Returns false (with `errorDescription`) when nothing could start.
+    bool saveDeletionsInBackground(QString *errorDescription = nullptr);
+    // True while a background deletion is being written.
+    bool isSavingInBackground() const { return !m_deleting.empty(); }
 
 signals:
     void sessionsInserted(const QList<ChatSession *> &sessions);
@@ -84,6 +100,8 @@ signals:
     void recordsDeleted(const QList<ChatRecord *> &records);
     // A save wrote changes.
     void didSave();
+    // A background deletion ended; on failure `error` says why.
+    void deletionsSaved(bool ok, const QString &error);
     void hasChangesChanged();
 
 private:
@@ -106,6 +124,7 @@ private:
     void track(StoredObject *object);
     void setHasChanges();
 
+    void finishBackgroundDeletion(quint64 batch, bool ok, const QString &error);
     bool writePending(class QSqlDatabase &db, QHash<StoredObject *, qint64> &newRows, QString *error);
     void applySaved(const QHash<StoredObject *, qint64> &newRows);
 
@@ -119,4 +138,13 @@ private:
     bool m_lastHasChanges = false;
     bool m_readOnly = false;
     AnswerSaver *m_answerSaver = nullptr;
+    // Deletions being written on worker threads, by batch; joined at the latest
+    // when the context goes.
+    struct DeletionBatch
+    {
+        QList<StoredObject *> objects;
+        std::unique_ptr<std::thread> thread;
+    };
+    std::map<quint64, DeletionBatch> m_deleting;
+    quint64 m_nextBatch = 0;
 };

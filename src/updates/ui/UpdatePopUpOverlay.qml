@@ -24,15 +24,13 @@ Item {
         if (event.key !== Qt.Key_Tab && event.key !== Qt.Key_Backtab)
             event.accepted = true
     }
-    onVisibleChanged: {
-        if (overlay.visible)
-            overlay.forceActiveFocus(Qt.PopupFocusReason)
+    // Taken on the next turn: made by a loader, the overlay is in the window
+    // only once it is complete.
+    Timer {
+        interval: 0
+        running: overlay.visible
+        onTriggered: overlay.forceActiveFocus(Qt.PopupFocusReason)
     }
-    // Made by a loader: the focus is taken once the overlay is in the window.
-    Component.onCompleted: Qt.callLater(() => {
-        if (overlay.visible)
-            overlay.forceActiveFocus(Qt.PopupFocusReason)
-    })
 
     Rectangle {
         anchors.fill: parent

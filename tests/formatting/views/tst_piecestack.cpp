@@ -4,6 +4,7 @@
 // left with the data it had when its making began. A code block gets its
 // code's text views once it is made.
 
+#include "installedservices.h"
 #include "testmain.h"
 
 #include "answerhost.h"
@@ -156,5 +157,5 @@ void TestPieceStack::heavyPiecesArriveOverSeveralLayouts()
     QCOMPARE(stack->height(), y);
 }
 
-PLOQ_TEST_MAIN(TestPieceStack)
+PLOQ_TEST_MAIN_WITH_FORMATTING(TestPieceStack)
 #include "tst_piecestack.moc"
