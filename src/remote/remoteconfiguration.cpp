@@ -45,6 +45,10 @@ RemoteConfiguration::~RemoteConfiguration()
 void RemoteConfiguration::start()
 {
     m_store->configure();
+}
+
+void RemoteConfiguration::startHomeFollowUps()
+{
     m_home->start();
 }
 

@@ -33,8 +33,11 @@ public:
     RemoteConfiguration(HttpClient *http, Settings *settings, QObject *parent = nullptr);
     ~RemoteConfiguration() override;
 
-    // Starts observing the node and registers the home screen's checks.
+    // Starts observing the node.
     void start();
+    // Registers the home screen's checks (update rule, promotional alert);
+    // the shell calls it once the data-use notice is out of the way.
+    void startHomeFollowUps();
 
     RemoteConfigStore *store() const { return m_store.get(); }
     HomeRemoteObserver *homeObserver() const { return m_home.get(); }

@@ -84,25 +84,20 @@ Rectangle {
                 x: 16 + 8
                 width: section.width - 32 - 8
                 spacing: 0
-                Text {
+                AppText {
+                    textStyle: AppText.Title2
                     width: parent.width
                     text: Tr.t(section.title)
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    font.family: Theme.fontBold
-                    font.weight: Font.Bold
-                    font.pixelSize: Theme.typeTitle2
-                    color: Theme.customLabelColor
                 }
                 Item { width: 1; height: 9 }
-                Text {
+                AppText {
+                    textStyle: AppText.Body
                     width: parent.width
                     text: Tr.t(section.description)
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    font.family: Theme.fontRegular
-                    font.pixelSize: Theme.typeBody
-                    color: Theme.customLabelColor
                 }
             }
             Item { width: 1; height: 20 }
@@ -112,7 +107,7 @@ Rectangle {
                 width: section.width - 32 - 4
                 columns: section.screen ? section.screen.columns : 4
                 columnSpacing: 10 + 4
-                rowSpacing: 14
+                rowSpacing: Theme.spaceGroup
 
                 Repeater {
                     model: section.tools

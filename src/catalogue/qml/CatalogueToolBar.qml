@@ -30,15 +30,12 @@ Item {
             iconSize: 20
             onClicked: root.backRequested()
         }
-        Text {
+        AppText {
+            textStyle: AppText.Headline
             height: 32
             verticalAlignment: Text.AlignVCenter
             text: root.title
             textFormat: Text.PlainText
-            font.family: Theme.fontMedium
-            font.weight: Font.Medium
-            font.pixelSize: Theme.typeHeadline
-            color: Theme.customLabelColor
         }
     }
     Loader {

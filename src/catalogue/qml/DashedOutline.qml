@@ -6,7 +6,7 @@ import Ploq.Design
 Shape {
     id: outline
 
-    property real radius: 18
+    property real radius: Theme.radiusPanel
     property color strokeColor: Theme.separator
 
     ShapePath {

@@ -60,13 +60,10 @@ Popup {
                 x: 22
                 width: parent.width - 44
                 height: 20
-                Text {
+                AppText {
+                    textStyle: AppText.Headline
                     anchors.verticalCenter: parent.verticalCenter
                     text: Tr.t("Upload Plant Picture")
-                    font.family: Theme.fontMedium
-                    font.weight: Font.Medium
-                    font.pixelSize: Theme.typeHeadline
-                    color: Theme.customLabelColor
                 }
                 IconButton {
                     objectName: "plantSheetClose"
@@ -107,53 +104,34 @@ Popup {
                     anchors.centerIn: parent
                     spacing: 0
 
-                    Text {
+                    AppText {
+                        textStyle: AppText.Headline
+                        weight: Font.Normal
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: Tr.t("Upload or drag & drop your\nimage here (Limit: 10MB)")
                         horizontalAlignment: Text.AlignHCenter
                         maximumLineCount: 2
-                        font.family: Theme.fontRegular
-                        font.pixelSize: Theme.typeHeadline
-                        color: Theme.customLabelColor
                     }
                     Item { width: 1; height: 10 }
-                    AbstractButton {
+                    PrimaryButton {
                         id: uploadButton
                         objectName: "plantUploadButton"
                         anchors.horizontalCenter: parent.horizontalCenter
-                        implicitWidth: uploadButton.implicitContentWidth + 32
-                        implicitHeight: uploadButton.implicitContentHeight + 14
-                        hoverEnabled: true
+                        cornerRadius: Theme.radiusRow
+                        text: Tr.t("Upload Now")
                         onClicked: sheet.plantUpload.upload()
-                        background: Rectangle {
-                            radius: Theme.radiusRow
-                            color: Theme.accentColor
-                            opacity: uploadButton.down ? 0.8 : 1
-                            border.width: uploadButton.visualFocus ? 2 : 0
-                            border.color: Theme.customLabelColor
-                        }
-                        contentItem: Text {
-                            text: Tr.t("Upload Now")
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            font.family: Theme.fontRegular
-                            font.pixelSize: Theme.typeBody
-                            color: "white"
-                        }
-                        HoverHandler { cursorShape: Qt.PointingHandCursor }
                     }
                     Item {
                         width: 1
                         height: 10
                         visible: sheet.plantUpload.showsInvalidType
                     }
-                    Text {
+                    AppText {
                         objectName: "plantInvalidType"
+                        textStyle: AppText.Subhead
                         anchors.horizontalCenter: parent.horizontalCenter
                         visible: sheet.plantUpload.showsInvalidType
                         text: Tr.t("Invalid image type…")
-                        font.family: Theme.fontRegular
-                        font.pixelSize: Theme.typeSubhead
                         color: Theme.systemRed
                     }
                 }

@@ -45,16 +45,15 @@ Item {
         height: chipLabel.implicitHeight + 20
         radius: Theme.radiusCard
         color: chip.hovered ? Theme.accentColor : Theme.chatToolHoverBackColor
-        Text {
+        AppText {
             id: chipLabel
+            textStyle: AppText.Body
             x: 16
             y: 10
             width: parent.width - 32
             text: Tr.t(chip.shortText)
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            font.family: Theme.fontRegular
-            font.pixelSize: Theme.typeBody
             color: chip.hovered ? "white" : Theme.customLabelColor
         }
     }

@@ -21,19 +21,18 @@ HoverTiltCard {
             color: Theme.customLabelColor
         }
         Item { width: 1; height: 12 }
-        Text {
+        AppText {
+            textStyle: AppText.Headline
+            weight: Font.Bold
             width: parent.width
             text: Tr.t(card.name)
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            font.family: Theme.fontBold
-            font.weight: Font.Bold
-            font.pixelSize: Theme.typeHeadline
-            color: Theme.customLabelColor
         }
         Item { width: 1; height: 8 }
-        Text {
+        AppText {
             id: descriptionText
+            textStyle: AppText.Body
             width: parent.width
             // Two lines' room whatever the text, so the cards of a row line up.
             height: Math.ceil(2 * descriptionMetrics.lineSpacing * descriptionText.lineHeight) + 1
@@ -42,10 +41,7 @@ HoverTiltCard {
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
-            font.family: Theme.fontRegular
-            font.pixelSize: Theme.typeBody
             lineHeight: 1.1
-            color: Theme.customLabelColor
             FontMetrics {
                 id: descriptionMetrics
                 font: descriptionText.font

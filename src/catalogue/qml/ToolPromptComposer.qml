@@ -16,7 +16,7 @@ Rectangle {
     readonly property CustomTextEditor editor: editor
 
     implicitHeight: column.implicitHeight
-    radius: 18
+    radius: Theme.radiusPanel
     color: "transparent"
     border.width: 1
     border.color: editor.textArea.activeFocus ? Theme.customBlueColor : Theme.separator
@@ -177,6 +177,9 @@ Rectangle {
                     AbstractButton {
                         id: webButton
                         objectName: "toolPageWebSearch"
+                        Accessible.role: Accessible.CheckBox
+                        Accessible.name: Tr.t("Web Search")
+                        Accessible.checked: webButton.on
                         readonly property bool on: bar.homeScreenVM.isWebSearchEnabled
                         enabled: !bar.composer.webSearchDisabled
                         implicitHeight: 32
@@ -192,10 +195,9 @@ Rectangle {
                                 name: "globe"
                                 color: webButton.on ? Theme.customLabelColor : Theme.secondaryLabel
                             }
-                            Text {
+                            AppText {
+                                textStyle: AppText.Subhead
                                 text: Tr.t("Web Search")
-                                font.family: Theme.fontRegular
-                                font.pixelSize: Theme.typeSubhead
                                 color: webButton.on ? Theme.customLabelColor : Theme.secondaryLabel
                             }
                         }
@@ -203,8 +205,10 @@ Rectangle {
                             radius: height / 2
                             color: webButton.on ? Qt.alpha(Theme.accentColor, 0.12)
                                  : bar.composer.onHoverWebSearch ? Theme.quaternaryLabel : "transparent"
-                            border.width: webButton.visualFocus ? 1 : 0
-                            border.color: Theme.customBlueColor
+                            FocusRing {
+                                shown: webButton.visualFocus
+                                baseRadius: height / 2
+                            }
                         }
                     }
                 }
@@ -234,8 +238,10 @@ Rectangle {
                         radius: Theme.radiusPanel
                         color: Theme.customLabelColor
                         opacity: sendButton.enabled ? (sendButton.down ? 0.75 : 1) : 0.25
-                        border.width: sendButton.visualFocus ? 2 : 0
-                        border.color: Theme.customBlueColor
+                        FocusRing {
+                            shown: sendButton.visualFocus
+                            baseRadius: Theme.radiusPanel
+                        }
                     }
                 }
                 ChatToolTip {

@@ -66,19 +66,17 @@ Rectangle {
             Rectangle {
                 width: header.width - 28 - 12 - 135
                 height: descriptionText.implicitHeight + 2 * 12
-                radius: 18
+                radius: Theme.radiusPanel
                 color: Theme.chatToolHoverBackColor
-                Text {
+                AppText {
                     id: descriptionText
+                    textStyle: AppText.Body
                     x: 16
                     y: 12
                     width: parent.width - 32
                     text: Tr.t(root.page.description)
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    font.family: Theme.fontRegular
-                    font.pixelSize: Theme.typeBody
-                    color: Theme.customLabelColor
                 }
             }
         }
@@ -101,7 +99,7 @@ Rectangle {
                 id: chips
                 x: 60
                 width: prompts.width - 60 - 20
-                spacing: 10
+                spacing: Theme.spaceControl
                 // Every time the list shows, the chips come in again.
                 onVisibleChanged: if (visible) root.page.startReveal()
                 Component.onCompleted: root.page.startReveal()

@@ -40,25 +40,20 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: 24
         visible: !root.isShownPopOver
-        spacing: 7
+        spacing: Theme.spaceInline
 
-        Text {
+        AppText {
+            textStyle: AppText.Title2
             x: -1
             width: parent.width
             text: Tr.t("One Place, All Tools ✨")
             wrapMode: Text.Wrap
-            font.family: Theme.fontBold
-            font.weight: Font.Bold
-            font.pixelSize: Theme.typeTitle2
-            color: Theme.customLabelColor
         }
-        Text {
+        AppText {
+            textStyle: AppText.Body
             width: parent.width
             text: Tr.t("Everything you need to create, manage, and secure.")
             wrapMode: Text.Wrap
-            font.family: Theme.fontRegular
-            font.pixelSize: Theme.typeBody
-            color: Theme.customLabelColor
         }
     }
 
@@ -81,8 +76,8 @@ Rectangle {
             width: region.width - 22 - 14
             columns: root.catalogue.gridColumns(region.width)
             // The 14 between cards: 7 on either side of each.
-            columnSpacing: 14
-            rowSpacing: 14
+            columnSpacing: Theme.spaceGroup
+            rowSpacing: Theme.spaceGroup
 
             Repeater {
                 model: root.catalogue.trending
@@ -112,27 +107,24 @@ Rectangle {
                             color: Theme.customLabelColor
                         }
                         Item { width: 1; height: 12 }
-                        Text {
+                        AppText {
                             width: parent.width
                             text: Tr.t(cell.title)
                             elide: Text.ElideRight
-                            font.family: Theme.fontBold
-                            font.weight: Font.Bold
-                            font.pixelSize: 17
-                            color: Theme.customLabelColor
+                            textStyle: AppText.Title3
+                            minimumScale: 0.8
                         }
                         Item { width: 1; height: 6 }
-                        Text {
+                        AppText {
                             id: subtitleText
+                            textStyle: AppText.Callout
+                            weight: Font.Normal
                             width: parent.width
                             height: Math.ceil(2 * subtitleMetrics.lineSpacing) + 1
                             text: Tr.t(cell.subtitle)
                             wrapMode: Text.Wrap
                             maximumLineCount: 2
                             elide: Text.ElideRight
-                            font.family: Theme.fontRegular
-                            font.pixelSize: Theme.typeCallout
-                            color: Theme.customLabelColor
                             FontMetrics {
                                 id: subtitleMetrics
                                 font: subtitleText.font

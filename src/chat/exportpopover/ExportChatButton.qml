@@ -39,11 +39,11 @@ Item {
         bottomPadding: 0
         implicitHeight: 32
         font.family: Theme.fontMedium
-        font.pixelSize: 14
+        font.pixelSize: Theme.typeBody
         onClicked: popover.opened ? popover.close() : popover.open()
 
         contentItem: Row {
-            spacing: 8
+            spacing: Theme.spaceControl
             Icon {
                 objectName: "exportChatIcon"
                 anchors.verticalCenter: parent.verticalCenter
@@ -61,7 +61,7 @@ Item {
         }
         background: Rectangle {
             objectName: "exportChatOutline"
-            radius: 10
+            radius: Theme.radiusRow
             gradient: Gradient {
                 objectName: "exportChatGradient"
                 orientation: Gradient.Horizontal
@@ -73,8 +73,8 @@ Item {
             }
             Rectangle {
                 anchors.fill: parent
-                anchors.margins: 1
-                radius: 9
+                anchors.margins: Theme.borderWidth
+                radius: Theme.radiusRow - Theme.borderWidth
                 color: exportButton.hovered ? Theme.controlBackground : Theme.customBackgroundColor
             }
         }

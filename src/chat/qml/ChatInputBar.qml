@@ -19,6 +19,8 @@ Rectangle {
     property bool editorLocked: !bar.composer || bar.composer.editorLocked
     property bool showsDroppedImage: true
     property bool removeClearsUploadState: true
+    // The file name under an attached picture is the bar's own small size.
+    readonly property real attachmentNameSize: 10
 
     property bool onHoverFileUpload: false
     property bool onHoverWebSearch: false
@@ -29,7 +31,7 @@ Rectangle {
     readonly property CustomTextEditor editor: editor
 
     implicitHeight: column.implicitHeight
-    radius: 12
+    radius: Theme.radiusCard
     color: Theme.customBackgroundColor
     border.width: 1
     border.color: bar.editor.textArea.activeFocus ? Theme.customBlueColor : Theme.separator
@@ -65,7 +67,7 @@ Rectangle {
                 width: 70
                 height: 70
                 fill: false
-                radius: 6
+                radius: Theme.radiusSmall
                 fileUrl: bar.homeScreenVM ? bar.homeScreenVM.droppedImageURL : ""
                 RemoveButton {
                     objectName: "removeDroppedImageButton"
@@ -92,11 +94,11 @@ Rectangle {
                 width: 70
                 height: 70
                 fill: true
-                radius: 6
+                radius: Theme.radiusSmall
                 fileUrl: bar.homeScreenVM ? bar.homeScreenVM.selectedFileURL : ""
                 Rectangle {
                     anchors.fill: parent
-                    radius: 6
+                    radius: Theme.radiusSmall
                     color: "transparent"
                     border.width: 1
                     border.color: Qt.alpha(Theme.secondaryLabel, 0.3)
@@ -109,7 +111,7 @@ Rectangle {
                 y: 8
                 width: 70
                 height: 70
-                radius: 6
+                radius: Theme.radiusSmall
                 color: Qt.alpha(Theme.customBlueColor, 0.12)
                 Icon {
                     anchors.centerIn: parent
@@ -129,7 +131,7 @@ Rectangle {
                     text: bar.homeScreenVM ? decodeURIComponent(String(bar.homeScreenVM.selectedFileURL).split("/").pop()) : ""
                     textFormat: Text.PlainText
                     font.family: Theme.fontRegular
-                    font.pixelSize: 10
+                    font.pixelSize: bar.attachmentNameSize
                     color: Theme.secondaryLabel
                 }
             }
@@ -170,6 +172,7 @@ Rectangle {
             }
 
             AbstractButton {
+                id: clearButton
                 objectName: "clearInputButton"
                 visible: !!bar.homeScreenVM && bar.homeScreenVM.inputFieldText.length > 0
                 anchors.right: parent.right
@@ -178,6 +181,14 @@ Rectangle {
                 implicitWidth: 16
                 implicitHeight: 16
                 contentItem: Icon { name: "x"; color: Theme.customLabelColor }
+                background: Item {
+                    FocusRing {
+                        shown: clearButton.visualFocus
+                        baseRadius: Theme.radiusSmall
+                    }
+                }
+                Accessible.role: Accessible.Button
+                Accessible.name: Tr.t("Clear")
                 onClicked: bar.composer.clearInput()
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
             }
@@ -191,7 +202,7 @@ Rectangle {
             Item { Layout.preferredWidth: 16 }
 
             RowLayout {
-                spacing: 6
+                spacing: Theme.spaceInline
                 Layout.bottomMargin: 4
 
                 AbstractButton {
@@ -219,11 +230,13 @@ Rectangle {
                     }
                     padding: 8
                     background: Rectangle {
-                        radius: 16
+                        radius: Theme.radiusPanel
                         color: attachButton.active ? Qt.alpha(Theme.customBlueColor, 0.12)
                                                    : attachButton.hovered ? Theme.quaternaryLabel : "transparent"
-                        border.width: attachButton.visualFocus ? 1 : 0
-                        border.color: Theme.customBlueColor
+                        FocusRing {
+                            shown: attachButton.visualFocus
+                            baseRadius: Theme.radiusPanel
+                        }
                     }
                     HoverHandler { cursorShape: attachButton.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor }
                 }
@@ -244,7 +257,7 @@ Rectangle {
                     }
                     onClicked: bar.composer.toggleWebSearch()
                     contentItem: RowLayout {
-                        spacing: 6
+                        spacing: Theme.spaceInline
                         opacity: webButton.enabled ? 1 : 0.4
                         Icon {
                             Layout.preferredWidth: 16
@@ -252,10 +265,9 @@ Rectangle {
                             name: "globe"
                             color: webButton.on ? Theme.customLabelColor : Theme.secondaryLabel
                         }
-                        Text {
+                        AppText {
+                            textStyle: AppText.Subhead
                             text: Tr.t("Web Search")
-                            font.family: Theme.fontRegular
-                            font.pixelSize: 13
                             color: webButton.on ? Theme.customLabelColor : Theme.secondaryLabel
                         }
                     }
@@ -263,8 +275,10 @@ Rectangle {
                         radius: height / 2
                         color: webButton.on ? Qt.alpha(Theme.customBlueColor, 0.12)
                                             : webButton.hovered ? Theme.quaternaryLabel : "transparent"
-                        border.width: webButton.visualFocus ? 1 : 0
-                        border.color: Theme.customBlueColor
+                        FocusRing {
+                            shown: webButton.visualFocus
+                            baseRadius: height / 2
+                        }
                     }
                     HoverHandler { cursorShape: webButton.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor }
                 }
@@ -296,7 +310,7 @@ Rectangle {
                     }
                 }
                 background: Rectangle {
-                    radius: 16
+                    radius: Theme.radiusPanel
                     color: Theme.customLabelColor
                     opacity: sendButton.enabled ? (sendButton.down ? 0.75 : 1) : 0.25
                     border.width: sendButton.visualFocus ? 2 : 0

@@ -92,22 +92,20 @@ Rectangle {
             Layout.preferredHeight: 52
             Layout.leftMargin: 16
             Layout.rightMargin: 8
-            spacing: 12
+            spacing: Theme.spaceGroup
 
             RowLayout {
                 visible: !!home.navigation && home.navigation.isShownMathTutor
-                spacing: 12
+                spacing: Theme.spaceGroup
                 IconButton {
                     objectName: "mathTutorBackButton"
                     toolTipText: Tr.t("Back")
                     iconName: "arrow-left"
                     onClicked: home.navigation.isShownMathTutor = false
                 }
-                Text {
+                AppText {
+                    textStyle: AppText.Headline
                     text: Tr.t("Math Tutor")
-                    font.family: Theme.fontMedium
-                    font.pixelSize: 16
-                    color: Theme.customLabelColor
                 }
             }
             ModelPickerButton {

@@ -45,7 +45,7 @@ AbstractButton {
     background: Rectangle {
         anchors.fill: parent
         anchors.margins: -4
-        radius: 6
+        radius: Theme.radiusSmall
         color: control.hovered ? Theme.chatToolHoverBackColor : "transparent"
         border.width: control.visualFocus ? 1 : 0
         border.color: Theme.customBlueColor

@@ -17,7 +17,7 @@ RowLayout {
     property string plantImageBase64
     property string plantImageName
 
-    spacing: 6
+    spacing: Theme.spaceInline
 
     component Thumbnail: AttachmentImage {
         id: thumb
@@ -25,7 +25,7 @@ RowLayout {
         visible: valid
         Layout.preferredWidth: valid ? Math.min(80, imageSize.width * Math.min(1, 80 / Math.max(imageSize.width, imageSize.height))) : 0
         Layout.preferredHeight: valid ? Math.min(80, imageSize.height * Math.min(1, 80 / Math.max(imageSize.width, imageSize.height))) : 0
-        radius: 8
+        radius: Theme.radiusControl
         TapHandler { onTapped: AttachmentOpener.openImage(thumb.base64, thumb.fileName) }
         HoverHandler { cursorShape: Qt.PointingHandCursor }
     }
@@ -43,14 +43,14 @@ RowLayout {
         visible: strip.pdfBase64.length > 0
         implicitWidth: chipRow.implicitWidth + 10
         implicitHeight: chipRow.implicitHeight + 6
-        radius: 10
+        radius: Theme.radiusRow
         color: Qt.alpha(Theme.customBlueColor, 0.12)
         HoverHandler { cursorShape: Qt.PointingHandCursor }
 
         RowLayout {
             id: chipRow
             anchors.centerIn: parent
-            spacing: 6
+            spacing: Theme.spaceInline
             Icon {
                 objectName: "pdfIcon"
                 Layout.preferredWidth: 28
@@ -59,13 +59,12 @@ RowLayout {
                 color: Theme.customBlueColor
                 TapHandler { onTapped: AttachmentOpener.openPdf(strip.pdfBase64, strip.pdfFileName) }
             }
-            Text {
+            AppText {
                 objectName: "pdfName"
+                textStyle: AppText.Caption
                 visible: strip.pdfFileName.length > 0
                 text: strip.pdfFileName
                 textFormat: Text.PlainText
-                font.family: Theme.fontRegular
-                font.pixelSize: 11
                 color: Theme.secondaryLabel
             }
         }

@@ -16,6 +16,10 @@ Item {
     property bool hasResponse
     // The stored answer did not reach its end.
     property bool isCutOff: false
+    // The answering glow's ring and the gap between the answer's actions
+    // are this row's own.
+    readonly property real glowRadius: 3.5
+    readonly property real actionSpacing: 15
     // The row's index in the engine's list: the answer view reads its text
     // from there as it grows.
     property int rowIndex: -1
@@ -81,11 +85,11 @@ Item {
     ColumnLayout {
         id: column
         width: row.width
-        spacing: 8
+        spacing: Theme.spaceControl
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: 6
+            spacing: Theme.spaceInline
 
             Item { Layout.preferredWidth: 2 }
 
@@ -100,14 +104,14 @@ Item {
                     anchors.fill: parent
                     visible: row.isCurrentlyGenerating
                     circle: true
-                    radius: 3.5
+                    radius: row.glowRadius
                     lineWidth: 3
                 }
 
                 Rectangle {
                     objectName: "assistantIcon"
                     anchors.fill: parent
-                    radius: 22
+                    radius: width / 2
                     color: Theme.customBackgroundColor
                     border.width: 1
                     border.color: Theme.separator
@@ -151,15 +155,14 @@ Item {
             }
         }
 
-        Text {
+        AppText {
             objectName: "answerCutOffNote"
+            textStyle: AppText.Subhead
             visible: row.isCutOff && !row.isCurrentlyGenerating
             Layout.leftMargin: 72
             Layout.maximumWidth: Math.max(0, column.width - 84)
             text: Tr.t("This answer was cut off before it ended.")
             color: Theme.secondaryLabel
-            font.family: Theme.fontRegular
-            font.pixelSize: 13
             wrapMode: Text.Wrap
         }
 
@@ -168,7 +171,7 @@ Item {
             visible: row.showsActions
             Layout.leftMargin: 72
             Layout.bottomMargin: 10
-            spacing: 15
+            spacing: row.actionSpacing
 
             HoverButton {
                 objectName: "copyAnswerButton"

@@ -7,10 +7,12 @@ Rectangle {
     id: block
 
     property bool active: true
+    // The placeholder's corners are its own.
+    readonly property real cornerRadius: 14
 
     implicitWidth: 125
     implicitHeight: 55
-    radius: 14
+    radius: block.cornerRadius
     color: Theme.underPageBackground
     clip: true
 

@@ -13,6 +13,8 @@ Item {
     property string question
 
     property bool isCopying: false
+    // The question bubble's corners are its own.
+    readonly property real bubbleRadius: 14
 
     signal sendEdited(string prompt)
 
@@ -29,7 +31,7 @@ Item {
     ColumnLayout {
         id: column
         width: row.width
-        spacing: 8
+        spacing: Theme.spaceControl
 
         Rectangle {
             objectName: "questionBubble"
@@ -39,7 +41,7 @@ Item {
             Layout.maximumWidth: row.width - 67
             implicitWidth: Math.min(bubbleText.implicitWidth, row.width - 67 - 46) + 46
             implicitHeight: bubbleText.implicitHeight + 28
-            radius: 14
+            radius: row.bubbleRadius
             color: Theme.chatToolHoverBackColor
 
             TextEdit {
@@ -54,7 +56,7 @@ Item {
                 selectByMouse: true
                 wrapMode: TextEdit.Wrap
                 font.family: Theme.fontRegular
-                font.pixelSize: 16
+                font.pixelSize: Theme.typeHeadline
                 color: Theme.customLabelColor
                 selectionColor: Qt.alpha(Theme.customBlueColor, 0.35)
                 selectedTextColor: Theme.customLabelColor
@@ -64,7 +66,7 @@ Item {
         RowLayout {
             Layout.alignment: Qt.AlignRight
             Layout.rightMargin: 10
-            spacing: 16
+            spacing: Theme.spaceCard
 
             HoverButton {
                 objectName: "copyQuestionButton"

@@ -16,6 +16,9 @@ Button {
     property int kind: control.accent ? AppButton.Primary : AppButton.Secondary
     // Where a screen's design gives its button another corner radius.
     property real cornerRadius: Theme.radiusControl
+    // An icon of :/ploq/icons before the text (none when empty).
+    property string iconName
+    property real iconSize: Theme.iconSize
 
     readonly property bool filled: control.kind === AppButton.Primary || control.kind === AppButton.Destructive
     readonly property color fillColor: control.kind === AppButton.Destructive ? Theme.systemRed : Theme.olympicBlueColor
@@ -35,15 +38,14 @@ Button {
     Keys.onReturnPressed: control.clicked()
     Keys.onEnterPressed: control.clicked()
 
-    contentItem: Text {
+    contentItem: ButtonContent {
+        iconName: control.iconName
+        iconSize: control.iconSize
         text: control.text
         font: control.font
         color: control.filled ? Theme.onAccentColor
                               : control.kind === AppButton.Plain && control.activeFocus ? Theme.customBlueColor
                                                                                         : Theme.customLabelColor
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
     }
     background: Rectangle {
         implicitHeight: Theme.controlHeight

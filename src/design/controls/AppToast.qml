@@ -10,6 +10,8 @@ Popup {
 
     property string text
     property int duration: 2500
+    // An icon of :/ploq/icons before the text (none when empty).
+    property string iconName
 
     function show(message: string) {
         toast.text = message
@@ -29,11 +31,24 @@ Popup {
     enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 150 } }
     exit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 150 } }
 
-    contentItem: AppText {
-        objectName: "toastText"
-        text: toast.text
-        textStyle: AppText.Subhead
-        color: Theme.customBackgroundColor
+    contentItem: Row {
+        spacing: Theme.spaceControl
+
+        Icon {
+            anchors.verticalCenter: parent.verticalCenter
+            width: Theme.iconSize
+            height: Theme.iconSize
+            visible: toast.iconName.length > 0
+            name: toast.iconName
+            color: Theme.customBackgroundColor
+        }
+        AppText {
+            objectName: "toastText"
+            anchors.verticalCenter: parent.verticalCenter
+            text: toast.text
+            textStyle: AppText.Subhead
+            color: Theme.customBackgroundColor
+        }
     }
     background: Rectangle {
         radius: Theme.radiusRow
@@ -42,6 +57,11 @@ Popup {
             anchors.fill: parent
             radius: parent.radius
             level: Theme.elevationPopover
+        }
+        // A tap on the toast itself puts it away early.
+        TapHandler {
+            gesturePolicy: TapHandler.ReleaseWithinBounds
+            onTapped: toast.close()
         }
     }
 

@@ -24,6 +24,10 @@ void PromptKeyHandler::setTarget(QQuickItem *target)
 
 PromptKeyHandler::Decision PromptKeyHandler::decide(int key, Qt::KeyboardModifiers modifiers, bool composing)
 {
+    if (key == Qt::Key_Backtab || (key == Qt::Key_Tab && (modifiers & Qt::ShiftModifier)))
+        return composing ? Decision::Ignore : Decision::FocusPrevious;
+    if (key == Qt::Key_Tab && !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return composing ? Decision::Ignore : Decision::FocusNext;
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
         return Decision::Ignore;
     if (composing)
@@ -39,7 +43,8 @@ bool PromptKeyHandler::eventFilter(QObject *watched, QEvent *event)
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
     const bool composing = !m_target->property("preeditText").toString().isEmpty();
-    switch (decide(key->key(), key->modifiers(), composing)) {
+    const Decision decision = decide(key->key(), key->modifiers(), composing);
+    switch (decision) {
     case Decision::Submit:
         emit submitted();
         return true;
@@ -53,6 +58,14 @@ bool PromptKeyHandler::eventFilter(QObject *watched, QEvent *event)
         QMetaObject::invokeMethod(m_target, "insert", Q_ARG(int, m_target->property("cursorPosition").toInt()),
                                   Q_ARG(QString, QStringLiteral("\n")));
         return true;
+    case Decision::FocusNext:
+    case Decision::FocusPrevious: {
+        const bool forward = decision == Decision::FocusNext;
+        QQuickItem *next = m_target->nextItemInFocusChain(forward);
+        if (next && next != m_target)
+            next->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
     case Decision::Ignore:
         break;
     }

@@ -8,6 +8,8 @@
 // The key rule of every prompt editor, on the editor's text item: Return or
 // Enter submits and inserts nothing, Shift+Return inserts a line break, and a
 // Return that ends an input-method composition only commits the composition.
+// Tab and Shift+Tab move the keyboard on to the next or previous control
+// instead of typing a tab.
 class PromptKeyHandler : public QObject
 {
     Q_OBJECT
@@ -15,7 +17,7 @@ class PromptKeyHandler : public QObject
     Q_PROPERTY(QQuickItem *target READ target WRITE setTarget NOTIFY targetChanged)
 
 public:
-    enum class Decision { Submit, InsertNewline, CommitComposition, Ignore };
+    enum class Decision { Submit, InsertNewline, CommitComposition, FocusNext, FocusPrevious, Ignore };
     Q_ENUM(Decision)
 
     explicit PromptKeyHandler(QObject *parent = nullptr);

@@ -26,8 +26,10 @@ Button {
     background: Rectangle {
         radius: Theme.radiusCard
         color: control.down ? Qt.darker(Theme.olympicBlueColor, 1.15) : Theme.olympicBlueColor
-        border.width: control.visualFocus ? 2 : 0
-        border.color: Theme.customBlueColor
+        FocusRing {
+            shown: control.visualFocus
+            baseRadius: Theme.radiusCard
+        }
     }
 
     HoverHandler {

@@ -3,24 +3,12 @@ import QtQuick
 import QtQuick.Controls
 import Ploq.Design
 import Ploq.Imagegen
-import Ploq.Chat
 
 // The image generator: a prompt (or a built-in example), an art style and a
 // size preset, then Generate. While a run is under way the pending result
 // takes the screen; the shell shows the stored result when the run ends.
 Rectangle {
     id: root
-
-    readonly property real cornerRadius16: 16
-    readonly property real cornerRadius20: 20
-    readonly property real cornerRadius8: 8
-    readonly property real gap10: 10
-    readonly property real gap12: 12
-    readonly property real gap7: 7
-    readonly property real gap8: 8
-    readonly property real textSize13: 13
-    readonly property real textSize16: 16
-    readonly property real textSize20: 20
 
     required property AIImagenerationViewModel imageGeneratorVM
     property bool isConnected: true
@@ -29,8 +17,13 @@ Rectangle {
     property Component settingsPanel
     property string language: "en"
 
-    readonly property real contentInset: 20
+    readonly property real contentInset: Theme.spaceSection
     readonly property real promptCardHeight: 154
+    // The prompt card's corners and the Generate button's size are this
+    // screen's own.
+    readonly property real promptCardRadius: 20
+    readonly property real generateButtonWidth: 310
+    readonly property real generateButtonHeight: 52
     readonly property bool promptIsBlank: root.imageGeneratorVM.prompt.trim().length === 0
     readonly property bool busy: root.imageGeneratorVM.isGenerating
 
@@ -76,20 +69,23 @@ Rectangle {
             anchors.right: parent.right
             height: 52
 
-            Text {
+            AppText {
                 anchors.left: parent.left
-                anchors.leftMargin: 21
+                anchors.leftMargin: root.contentInset
+                anchors.right: gearLoader.left
+                anchors.rightMargin: Theme.spaceControl
                 anchors.verticalCenter: parent.verticalCenter
                 visible: !root.isShownPopOver
                 text: Tr.t("AI Image Generator")
-                font.family: Theme.fontMedium
-                font.weight: Font.Medium
-                font.pixelSize: root.textSize16
-                color: Theme.customLabelColor
+                textStyle: AppText.Headline
+                horizontalAlignment: Text.AlignLeft
+                elide: Text.ElideRight
+                Accessible.role: Accessible.Heading
             }
             Loader {
+                id: gearLoader
                 anchors.right: parent.right
-                anchors.rightMargin: 16
+                anchors.rightMargin: Theme.spaceCard
                 anchors.verticalCenter: parent.verticalCenter
                 sourceComponent: root.settingsGear
             }
@@ -108,7 +104,7 @@ Rectangle {
             anchors.bottom: parent.bottom
             visible: !root.isShownPopOver
             contentWidth: width
-            contentHeight: column.height + 24
+            contentHeight: column.height + Theme.spacePage
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             interactive: contentHeight > height
@@ -117,23 +113,23 @@ Rectangle {
                 id: column
                 width: page.width
 
-                Item { width: 1; height: 19 }
+                Item { width: 1; height: Theme.spaceSection }
                 // The prompt card: the editor, the clear button and "AI Prompt".
                 Rectangle {
                     id: promptCard
                     x: root.contentInset
                     width: column.width - 2 * root.contentInset
                     height: root.promptCardHeight
-                    radius: root.cornerRadius20
+                    radius: root.promptCardRadius
                     color: "transparent"
-                    border.width: 1
+                    border.width: Theme.borderWidth
                     border.color: Theme.separator
 
                     ScrollView {
                         id: editorScroll
                         anchors.fill: parent
-                        anchors.rightMargin: 40
-                        anchors.bottomMargin: 60
+                        anchors.rightMargin: Theme.controlHeight + Theme.spaceControl
+                        anchors.bottomMargin: Theme.controlHeightLarge + 2 * Theme.spaceGroup
                         clip: true
                         ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
 
@@ -148,11 +144,11 @@ Rectangle {
                             readOnly: root.busy
                             wrapMode: TextEdit.Wrap
                             textFormat: TextEdit.PlainText
-                            leftPadding: 16
-                            topPadding: 18.5
-                            rightPadding: 8
+                            leftPadding: Theme.spaceCard
+                            topPadding: Theme.spaceCard
+                            rightPadding: Theme.spaceControl
                             font.family: Theme.fontRegular
-                            font.pixelSize: root.textSize16
+                            font.pixelSize: Theme.typeHeadline
                             color: Theme.customLabelColor
                             selectionColor: Theme.textSelectionColor
                             placeholderText: Tr.t("Describe your image...")
@@ -160,6 +156,7 @@ Rectangle {
                             background: null
                             selectByMouse: true
                             focus: true
+                            Accessible.name: Tr.t("Describe your image...")
                             Component.onCompleted: editor.forceActiveFocus()
 
                             Keys.onReturnPressed: event => {
@@ -181,74 +178,47 @@ Rectangle {
                     IconButton {
                         objectName: "clearPromptButton"
                         anchors.top: parent.top
-                        anchors.topMargin: 10
+                        anchors.topMargin: Theme.spaceControl
                         anchors.right: parent.right
-                        anchors.rightMargin: 12
-                        width: 28
-                        height: 28
+                        anchors.rightMargin: Theme.spaceControl
                         iconName: "x"
-                        iconSize: 16
+                        toolTipText: Tr.t("Clear")
                         visible: root.imageGeneratorVM.prompt.length > 0
                         enabled: !root.busy
                         onClicked: root.imageGeneratorVM.prompt = ""
                     }
-                    Rectangle {
+                    AppButton {
                         objectName: "aiPromptButton"
                         anchors.right: parent.right
                         anchors.bottom: parent.bottom
-                        anchors.margins: 12
-                        width: aiPromptRow.implicitWidth + 24
-                        height: 36
-                        radius: root.cornerRadius8
-                        color: aiPromptMouse.containsMouse ? Theme.controlBackground : Theme.underPageBackground
-                        opacity: root.busy ? 0.6 : 1
-
-                        Row {
-                            id: aiPromptRow
-                            anchors.centerIn: parent
-                            spacing: root.gap10
-                            Icon {
-                                anchors.verticalCenter: parent.verticalCenter
-                                width: 16
-                                height: 16
-                                name: "sparkles"
-                                color: Theme.customLabelColor
-                            }
-                            Text {
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: Tr.t("AI Prompt")
-                                font.family: Theme.fontMedium
-                                font.pixelSize: root.textSize13
-                                color: Theme.customLabelColor
-                            }
-                        }
-                        MouseArea {
-                            id: aiPromptMouse
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            enabled: !root.busy
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: root.imageGeneratorVM.fillSurprisePrompt()
-                        }
+                        anchors.margins: Theme.spaceGroup
+                        kind: AppButton.Secondary
+                        iconName: "sparkles"
+                        text: Tr.t("AI Prompt")
+                        font.pixelSize: Theme.typeSubhead
+                        enabled: !root.busy
+                        onClicked: root.imageGeneratorVM.fillSurprisePrompt()
                     }
                 }
-                Item { width: 1; height: 16 }
-                Text {
+                Item { width: 1; height: Theme.spaceCard }
+                AppText {
                     x: root.contentInset
+                    width: column.width - 2 * root.contentInset
                     text: Tr.t("Art Style")
-                    font.family: Theme.fontMedium
-                    font.weight: Font.Medium
-                    font.pixelSize: root.textSize20
-                    color: Theme.customLabelColor
+                    textStyle: AppText.Title2
+                    horizontalAlignment: Text.AlignLeft
+                    weight: Font.Medium
+                    elide: Text.ElideRight
+                    Accessible.role: Accessible.Heading
                 }
-                Item { width: 1; height: 12 }
+                Item { width: 1; height: Theme.spaceGroup }
                 ListView {
                     id: styleRow
                     objectName: "styleRow"
                     width: column.width
                     height: 108
                     orientation: ListView.Horizontal
-                    spacing: root.gap12
+                    spacing: Theme.spaceGroup
                     leftMargin: root.contentInset
                     rightMargin: root.contentInset
                     clip: true
@@ -271,20 +241,22 @@ Rectangle {
                         }
                     }
                 }
-                Item { width: 1; height: 15 }
-                Text {
+                Item { width: 1; height: Theme.spaceCard }
+                AppText {
                     x: root.contentInset
+                    width: column.width - 2 * root.contentInset
                     text: Tr.t("Aspect Ratio")
-                    font.family: Theme.fontMedium
-                    font.weight: Font.Medium
-                    font.pixelSize: root.textSize20
-                    color: Theme.customLabelColor
+                    textStyle: AppText.Title2
+                    horizontalAlignment: Text.AlignLeft
+                    weight: Font.Medium
+                    elide: Text.ElideRight
+                    Accessible.role: Accessible.Heading
                 }
-                Item { width: 1; height: 12 }
+                Item { width: 1; height: Theme.spaceGroup }
                 Flow {
                     x: root.contentInset
                     width: column.width - 2 * root.contentInset
-                    spacing: root.gap8
+                    spacing: Theme.spaceControl
                     Repeater {
                         model: root.imageGeneratorVM.aspectRatios
                         delegate: AspectRatioItemView {
@@ -303,63 +275,38 @@ Rectangle {
                         }
                     }
                 }
-                Item { width: 1; height: 80 }
-                Rectangle {
+                Item { width: 1; height: 3 * Theme.spacePage }
+                PrimaryButton {
                     id: generateButton
                     objectName: "generateButton"
-                    readonly property bool active: !root.promptIsBlank && !root.busy
 
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: 310
-                    height: 52
-                    radius: root.cornerRadius16
-                    color: root.imageGeneratorVM.prompt.length === 0 ? Theme.quaternaryLabel : Theme.accentColor
-                    opacity: generateMouse.pressed ? 0.85 : 1
-
-                    Row {
-                        anchors.centerIn: parent
-                        spacing: root.gap7
-                        Icon {
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 19.67
-                            height: 19.33
-                            name: "wand-sparkles"
-                            color: root.imageGeneratorVM.prompt.length === 0 ? Theme.customLabelColor : "white"
-                        }
-                        Text {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: Tr.t("Generate")
-                            font.family: Theme.fontBold
-                            font.weight: Font.Bold
-                            font.pixelSize: root.textSize16
-                            color: root.imageGeneratorVM.prompt.length === 0 ? Theme.customLabelColor : "white"
-                        }
-                    }
-                    MouseArea {
-                        id: generateMouse
-                        anchors.fill: parent
-                        enabled: generateButton.active
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: root.onGenerateButtonAction()
-                    }
+                    width: Math.min(root.generateButtonWidth, column.width - 2 * root.contentInset)
+                    height: root.generateButtonHeight
+                    cornerRadius: Theme.radiusPanel
+                    iconName: "wand-sparkles"
+                    iconSize: Theme.iconSizeLarge
+                    text: Tr.t("Generate")
+                    font.weight: Font.Bold
+                    font.pixelSize: Theme.typeHeadline
+                    enabled: !root.promptIsBlank && !root.busy
+                    onClicked: root.onGenerateButtonAction()
                 }
             }
         }
     }
 
     // The running generation's result.
-    Loader {
+    GeneratedImageView {
+        objectName: "pendingResultView"
         anchors.fill: parent
-        active: root.imageGeneratorVM.hasPendingResult
-        sourceComponent: GeneratedImageView {
-            objectName: "pendingResultView"
-            presenter: pending
-            title: Tr.t("Result")
-            hasBackAction: true
-            onBackRequested: {
-                root.imageGeneratorVM.cancelGeneration();
-                editor.forceActiveFocus();
-            }
+        visible: root.imageGeneratorVM.hasPendingResult
+        presenter: pending
+        title: Tr.t("Result")
+        hasBackAction: true
+        onBackRequested: {
+            root.imageGeneratorVM.cancelGeneration();
+            editor.forceActiveFocus();
         }
     }
     GeneratedImagePresenter {
@@ -368,17 +315,21 @@ Rectangle {
         language: root.language
     }
 
-    ChatAlert {
+    AppAlert {
         id: offlineAlert
         objectName: "offlineAlert"
+        textsAreKeys: true
         title: "Internet Unavailable"
         message: "An active internet connection is required to proceed further."
+        confirmText: "OK"
     }
-    ChatAlert {
+    AppAlert {
         id: errorAlert
         objectName: "imageErrorAlert"
+        textsAreKeys: true
         title: "Error"
         message: "Image generation failed. Please try again in a moment."
+        confirmText: "OK"
         visible: root.imageGeneratorVM.hasGenerationError
         onClosed: root.imageGeneratorVM.clearGenerationError()
     }

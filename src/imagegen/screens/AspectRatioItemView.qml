@@ -5,10 +5,6 @@ import Ploq.Design
 Rectangle {
     id: root
 
-    readonly property real cornerRadius8: 8
-    readonly property real gap8: 8
-    readonly property real textSize12: 12
-
     property string presetName
     property string ratioLabel
     property url iconSource
@@ -16,31 +12,35 @@ Rectangle {
 
     signal tapped()
 
-    implicitWidth: row.implicitWidth + 20
-    implicitHeight: 36
-    radius: root.cornerRadius8
+    implicitWidth: row.implicitWidth + 2 * Theme.spaceGroup
+    implicitHeight: Theme.controlHeight
+    radius: Theme.radiusControl
     color: root.isSelected ? Theme.accentColor : Theme.underPageBackground
-    opacity: root.enabled ? 1 : 0.6
+    opacity: root.enabled ? 1 : Theme.disabledOpacity
+    Accessible.role: Accessible.RadioButton
+    Accessible.name: label.text
+    Accessible.checkable: true
+    Accessible.checked: root.isSelected
 
     Row {
         id: row
         anchors.centerIn: parent
-        spacing: root.gap8
+        spacing: Theme.spaceControl
 
         Icon {
             anchors.verticalCenter: parent.verticalCenter
-            width: 16
-            height: 16
+            width: Theme.iconSize
+            height: Theme.iconSize
             source: root.iconSource
-            color: root.isSelected ? "white" : Theme.customLabelColor
+            color: root.isSelected ? Theme.onAccentColor : Theme.customLabelColor
         }
-        Text {
+        AppText {
+            id: label
             anchors.verticalCenter: parent.verticalCenter
             text: Tr.t(root.presetName) + " " + root.ratioLabel
             textFormat: Text.PlainText
-            font.family: Theme.fontRegular
-            font.pixelSize: root.textSize12
-            color: root.isSelected ? "white" : Theme.customLabelColor
+            textStyle: AppText.Footnote
+            color: root.isSelected ? Theme.onAccentColor : Theme.customLabelColor
         }
     }
     MouseArea {

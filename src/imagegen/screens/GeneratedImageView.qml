@@ -1,7 +1,6 @@
 import QtQuick
 import Ploq.Design
 import Ploq.Imagegen
-import Ploq.Chat
 
 // One generated image with its details: the preview (the loader while the
 // picture is pending; a click opens it in the image viewer), the prompt with
@@ -9,25 +8,15 @@ import Ploq.Chat
 Rectangle {
     id: root
 
-    readonly property real cornerRadius12: 12
-    readonly property real cornerRadius16: 16
-    readonly property real cornerRadius8: 8
-    readonly property real gap11: 11
-    readonly property real gap12: 12
-    readonly property real gap3: 3
-    readonly property real gap8: 8
-    readonly property real textSize13: 13
-    readonly property real textSize14: 14
-    readonly property real textSize15: 15
-    readonly property real textSize16: 16
-
     required property GeneratedImagePresenter presenter
     property string title
     property bool hasBackAction: false
     property real panelWidth: 332
-    property real panelInset: 12
-    property real imageInset: 32
+    property real panelInset: Theme.spaceGroup
+    property real imageInset: Theme.spaceWide
     property real styleColumnWidth: 180
+    readonly property real styleThumbnailSide: 40
+    readonly property real buttonHeight: 44
 
     signal backRequested()
     signal recreateRequested()
@@ -39,32 +28,29 @@ Rectangle {
     Row {
         id: toolBar
         anchors.top: parent.top
-        anchors.topMargin: 10
+        anchors.topMargin: Theme.spaceControl
         anchors.left: parent.left
-        anchors.leftMargin: root.hasBackAction ? 16 : 21
-        height: 32
-        spacing: root.gap12
+        anchors.leftMargin: root.hasBackAction ? Theme.spaceCard : Theme.spaceSection
+        height: Theme.controlHeight
+        spacing: Theme.spaceGroup
 
         IconButton {
             objectName: "imageBackButton"
             visible: root.hasBackAction
-            width: 32
-            height: 32
             iconName: "arrow-left"
-            iconSize: 20
+            iconSize: Theme.iconSizeLarge
+            toolTipText: Tr.t("Back")
             onClicked: root.backRequested()
         }
-        Text {
-            height: 32
+        AppText {
+            height: Theme.controlHeight
             verticalAlignment: Text.AlignVCenter
             text: root.title
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            width: Math.min(implicitWidth, root.width - 120)
-            font.family: Theme.fontMedium
-            font.weight: Font.Medium
-            font.pixelSize: root.textSize16
-            color: Theme.customLabelColor
+            width: Math.min(implicitWidth, root.width - root.panelWidth)
+            textStyle: AppText.Headline
+            Accessible.role: Accessible.Heading
         }
     }
 
@@ -80,7 +66,7 @@ Rectangle {
             anchors.fill: parent
             anchors.margins: root.imageInset
             visible: root.presenter.hasRecord && !root.presenter.hasImage && !root.presenter.imageFailed
-            radius: root.cornerRadius16
+            radius: Theme.radiusPanel
             color: Theme.underPageBackground
 
             GenerationLoaderView {
@@ -89,14 +75,12 @@ Rectangle {
                 visible: parent.visible
             }
         }
-        Text {
+        AppText {
             objectName: "imageFailedText"
             anchors.centerIn: parent
             visible: root.presenter.imageFailed
             text: Tr.t("Failed to load image")
-            font.family: Theme.fontMedium
-            font.pixelSize: root.textSize15
-            color: Theme.customLabelColor
+            textStyle: AppText.Callout
         }
         GeneratedImageItem {
             id: preview
@@ -107,6 +91,8 @@ Rectangle {
             presenter: root.presenter
 
             MouseArea {
+                Accessible.role: Accessible.Button
+                Accessible.name: root.presenter.prompt
                 x: preview.paintedRect.x
                 y: preview.paintedRect.y
                 width: preview.paintedRect.width
@@ -121,14 +107,14 @@ Rectangle {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.right: panel.left
-        width: 1
+        width: Theme.borderWidth
         color: Theme.underPageBackground
     }
 
     Item {
         id: panel
         anchors.top: parent.top
-        anchors.topMargin: 26
+        anchors.topMargin: Theme.spacePage
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         width: root.panelWidth
@@ -141,7 +127,7 @@ Rectangle {
             anchors.bottom: buttons.top
             anchors.leftMargin: root.panelInset
             anchors.rightMargin: root.panelInset
-            anchors.bottomMargin: 20
+            anchors.bottomMargin: Theme.spaceSection
             contentHeight: column.height
             clip: true
             boundsBehavior: Flickable.StopAtBounds
@@ -153,26 +139,23 @@ Rectangle {
 
                 Item {
                     width: column.width
-                    height: 24
-                    Text {
+                    height: Theme.controlHeightSmall
+                    AppText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: Tr.t("Prompt")
-                        font.family: Theme.fontMedium
-                        font.weight: Font.Medium
-                        font.pixelSize: root.textSize16
-                        color: Theme.customLabelColor
+                        textStyle: AppText.Headline
                     }
                     IconButton {
                         objectName: "copyPromptButton"
                         anchors.right: parent.right
-                        width: 24
-                        height: 24
+                        width: Theme.controlHeightSmall
+                        height: Theme.controlHeightSmall
                         iconName: "copy"
-                        iconSize: 18
+                        toolTipText: Tr.t("Copy")
                         onClicked: root.presenter.copyPrompt()
                     }
                 }
-                Item { width: 1; height: 8 }
+                Item { width: 1; height: Theme.spaceControl }
                 TextEdit {
                     objectName: "promptText"
                     width: column.width
@@ -182,56 +165,53 @@ Rectangle {
                     text: root.presenter.prompt
                     textFormat: TextEdit.PlainText
                     font.family: Theme.fontLight
-                    font.pixelSize: root.textSize13
+                    font.pixelSize: Theme.typeSubhead
                     color: Theme.placeholderText
                     selectionColor: Theme.textSelectionColor
                 }
-                Item { width: 1; height: 28 }
+                Item { width: 1; height: Theme.spacePage }
                 Row {
                     width: column.width
                     Column {
                         width: root.styleColumnWidth
-                        Text {
+                        AppText {
                             text: Tr.t("Style")
-                            font.family: Theme.fontMedium
-                            font.weight: Font.Medium
-                            font.pixelSize: root.textSize16
-                            color: Theme.customLabelColor
+                            textStyle: AppText.Headline
                         }
-                        Item { width: 1; height: 8 }
+                        Item { width: 1; height: Theme.spaceControl }
                         Row {
-                            spacing: root.gap11
+                            spacing: Theme.spaceGroup
                             Rectangle {
-                                width: 40
-                                height: 40
-                                radius: root.cornerRadius8
+                                width: root.styleThumbnailSide
+                                height: root.styleThumbnailSide
+                                radius: Theme.radiusControl
                                 color: "transparent"
-                                border.width: 1
+                                border.width: Theme.borderWidth
                                 border.color: Theme.separator
                                 GeneratedImageItem {
                                     anchors.fill: parent
                                     source: root.presenter.styleThumbnail
                                     crop: true
-                                    radius: root.cornerRadius8
+                                    radius: Theme.radiusControl
                                 }
                             }
                             Column {
                                 anchors.verticalCenter: parent.verticalCenter
-                                spacing: root.gap3
-                                Text {
+                                spacing: Theme.spaceHairline
+                                AppText {
                                     objectName: "styleNameText"
-                                    width: root.styleColumnWidth - 51
+                                    width: root.styleColumnWidth - root.styleThumbnailSide - 2 * Theme.spaceGroup
                                     text: Tr.t(root.presenter.styleName)
                                     textFormat: Text.PlainText
+                                    textStyle: AppText.Callout
+                                    weight: Font.Normal
+                                    minimumScale: 0.75
                                     elide: Text.ElideRight
-                                    font.family: Theme.fontRegular
-                                    font.pixelSize: root.textSize15
                                     color: Theme.placeholderText
                                 }
-                                Text {
+                                AppText {
                                     text: Tr.t("Ploq")
-                                    font.family: Theme.fontRegular
-                                    font.pixelSize: root.textSize13
+                                    textStyle: AppText.Subhead
                                     color: Theme.secondaryLabel
                                 }
                             }
@@ -239,42 +219,37 @@ Rectangle {
                     }
                     Column {
                         width: column.width - root.styleColumnWidth
-                        Text {
+                        AppText {
                             text: Tr.t("Resolution")
-                            font.family: Theme.fontMedium
-                            font.weight: Font.Medium
-                            font.pixelSize: root.textSize16
-                            color: Theme.customLabelColor
+                            textStyle: AppText.Headline
                         }
-                        Item { width: 1; height: 8 }
-                        Text {
+                        Item { width: 1; height: Theme.spaceControl }
+                        AppText {
                             objectName: "resolutionText"
                             width: parent.width
                             text: root.presenter.resolutionText
                             textFormat: Text.PlainText
-                            fontSizeMode: Text.HorizontalFit
-                            minimumPixelSize: 11
-                            font.family: Theme.fontRegular
-                            font.pixelSize: root.textSize14
+                            textStyle: AppText.Body
+                            minimumScale: 0.78
+                            elide: Text.ElideRight
                             color: Theme.placeholderText
                         }
                     }
                 }
-                Item { width: 1; height: 28 }
-                Text {
+                Item { width: 1; height: Theme.spacePage }
+                AppText {
                     text: Tr.t("Date Created")
-                    font.family: Theme.fontMedium
-                    font.weight: Font.Medium
-                    font.pixelSize: root.textSize16
-                    color: Theme.customLabelColor
+                    textStyle: AppText.Headline
                 }
-                Item { width: 1; height: 8 }
-                Text {
+                Item { width: 1; height: Theme.spaceControl }
+                AppText {
                     objectName: "dateText"
+                    width: column.width
                     text: root.presenter.dateText
                     textFormat: Text.PlainText
-                    font.family: Theme.fontLight
-                    font.pixelSize: root.textSize15
+                    textStyle: AppText.Callout
+                    weight: Font.Light
+                    wrapMode: Text.Wrap
                     color: Theme.placeholderText
                 }
             }
@@ -285,26 +260,24 @@ Rectangle {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: root.panelInset
-            spacing: root.gap8
+            spacing: Theme.spaceControl
 
             AppButton {
                 objectName: "recreateButton"
                 width: (buttons.width - buttons.spacing) / 2
-                height: 44
+                height: root.buttonHeight
                 text: Tr.t("Recreate")
-                font.family: Theme.fontRegular
-                font.pixelSize: root.textSize16
+                font.pixelSize: Theme.typeHeadline
                 enabled: root.presenter.hasImage
                 onClicked: root.recreateRequested()
             }
             AppButton {
                 objectName: "downloadButton"
                 width: (buttons.width - buttons.spacing) / 2
-                height: 44
-                accent: true
+                height: root.buttonHeight
+                kind: AppButton.Primary
                 text: Tr.t("Download")
-                font.family: Theme.fontRegular
-                font.pixelSize: root.textSize16
+                font.pixelSize: Theme.typeHeadline
                 enabled: root.presenter.hasImage
                 onClicked: root.presenter.download()
             }
@@ -312,61 +285,27 @@ Rectangle {
     }
 
     // The copy toast, 2 s, closed early by a tap.
-    Rectangle {
+    AppToast {
         id: toast
         objectName: "copyToast"
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 32
-        width: toastRow.implicitWidth + 32
-        height: 44
-        radius: root.cornerRadius12
-        color: Theme.controlBackground
-        border.width: 1
-        border.color: Theme.separator
-        visible: toastTimer.running
-
-        Row {
-            id: toastRow
-            anchors.centerIn: parent
-            spacing: root.gap8
-            Icon {
-                anchors.verticalCenter: parent.verticalCenter
-                width: 18
-                height: 18
-                name: "circle-check"
-                color: Theme.secondaryLabel
-            }
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                text: Tr.t("Copied to clipboard")
-                font.family: Theme.fontMedium
-                font.pixelSize: root.textSize15
-                color: Theme.customLabelColor
-            }
-        }
-        MouseArea {
-            anchors.fill: parent
-            onClicked: toastTimer.stop()
-        }
-    }
-    Timer {
-        id: toastTimer
-        interval: 2000
+        duration: 2000
+        iconName: "circle-check"
     }
     Connections {
         target: root.presenter
         function onPromptCopied() {
-            toastTimer.restart();
+            toast.show(Tr.t("Copied to clipboard"));
         }
         function onImageSaved() {
             savedAlert.open();
         }
     }
-    ChatAlert {
+    AppAlert {
         id: savedAlert
         objectName: "imageSavedAlert"
+        textsAreKeys: true
         title: "Image saved successfully"
         message: "Your image has been saved. Feel free to revisit it whenever you need"
+        confirmText: "OK"
     }
 }

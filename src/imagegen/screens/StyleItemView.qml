@@ -6,19 +6,23 @@ import Ploq.Imagegen
 Item {
     id: root
 
-    readonly property real cornerRadius12: 12
-    readonly property real textSize12: 12
-
     property string styleName
     property url picture
     property bool isSelected: false
     property real cellSide: 80
+    // The chosen style's ring is this screen's own width.
+    readonly property real selectedRingWidth: 3.5
+    readonly property real captionGap: 6.5
 
     signal tapped()
 
     implicitWidth: root.cellSide
-    implicitHeight: frame.height + 6.5 + caption.height
-    opacity: root.enabled ? 1 : 0.6
+    implicitHeight: frame.height + root.captionGap + caption.height
+    opacity: root.enabled ? 1 : Theme.disabledOpacity
+    Accessible.role: Accessible.RadioButton
+    Accessible.name: caption.text
+    Accessible.checkable: true
+    Accessible.checked: root.isSelected
 
     Item {
         id: frame
@@ -29,28 +33,29 @@ Item {
             anchors.fill: parent
             source: root.picture
             crop: true
-            radius: root.cornerRadius12
+            radius: Theme.radiusCard
         }
         Rectangle {
             anchors.fill: parent
-            radius: root.cornerRadius12
+            radius: Theme.radiusCard
             color: "transparent"
-            border.width: root.isSelected ? 3.5 : 1
+            border.width: root.isSelected ? root.selectedRingWidth : Theme.borderWidth
             border.color: root.isSelected ? Theme.accentColor : Theme.separator
         }
     }
-    Text {
+    // Long names (Japanese, German) shrink to fit before they elide; the
+    // caption may use half the gap to the next cell on either side.
+    AppText {
         id: caption
         anchors.top: frame.bottom
-        anchors.topMargin: 6.5
-        width: root.cellSide
+        anchors.topMargin: root.captionGap
+        x: -Theme.spaceInline
+        width: root.cellSide + 2 * Theme.spaceInline
         horizontalAlignment: Text.AlignHCenter
         text: Tr.t(root.styleName)
         textFormat: Text.PlainText
-        font.family: Theme.fontRegular
-        font.pixelSize: root.textSize12
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 9
+        textStyle: AppText.Footnote
+        minimumScale: 0.75
         elide: Text.ElideRight
         maximumLineCount: 1
         color: root.isSelected ? Theme.accentColor : Theme.customLabelColor

@@ -30,6 +30,7 @@ public:
 
     // Registers the one-time observer; later calls do nothing.
     void start();
+    bool isStarted() const { return m_started; }
 
     bool updatePopupRequested() const { return m_updatePopupRequested; }
     void setUpdatePopupRequested(bool requested);

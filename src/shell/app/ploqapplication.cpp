@@ -355,6 +355,12 @@ bool PloqApplication::start()
     // Launch: the remote configuration starts following its node, the login
     // item's one-time default, the update check, then the window.
     m_remote->start();
+    // The home screen's remote checks wait until the data-use notice is
+    // acknowledged, so the promotional alert never comes up beside it.
+    connect(m_mainView->disclaimer(), &DisclaimerState::followUpsDue, m_remote.get(),
+            &ploq::remote::RemoteConfiguration::startHomeFollowUps);
+    if (m_mainView->disclaimer()->followUpsRegistered())
+        m_remote->startHomeFollowUps();
     m_launchAtLogin->configure();
     m_updateManager->start();
 

@@ -27,6 +27,14 @@ void DisclaimerState::acknowledge()
     m_settings->sync();
 }
 
+void DisclaimerState::registerFollowUps()
+{
+    if (m_followUpsRegistered)
+        return;
+    m_followUpsRegistered = true;
+    emit followUpsDue();
+}
+
 QStringList DisclaimerState::splitHeading(const QString &heading)
 {
     static const QString word = QStringLiteral("Ploq");

@@ -30,9 +30,18 @@ public:
     // so the split heading's parts line up in reading order.
     Q_INVOKABLE static bool isRightToLeft(const QString &text) { return text.isRightToLeft(); }
 
+    // The home screen calls this once the notice is out of the way (already
+    // acknowledged, or acknowledged and closed): only then may the remote
+    // configuration's follow-ups (update request, promotional alert) put
+    // their own alerts up. Only the first call counts.
+    Q_INVOKABLE void registerFollowUps();
+    bool followUpsRegistered() const { return m_followUpsRegistered; }
+
 signals:
     void hasShownDisclaimerChanged();
+    void followUpsDue();
 
 private:
     QPointer<Settings> m_settings;
+    bool m_followUpsRegistered = false;
 };

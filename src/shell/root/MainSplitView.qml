@@ -89,10 +89,20 @@ Item {
             storePath: root.mainAppView.storePath
         }
 
+        // A layer over the home: the home's controls are out of the Tab
+        // order and the keyboard's reach until it is uncovered again.
+        readonly property bool homeCovered: toolLayer.shown || trendingLayer.shown || exploreLayer.shown
+                                            || toolPageLayer.shown || imageResultLayer.shown
+        onHomeCoveredChanged: {
+            if (!detail.homeCovered)
+                homeView.chatView.focusEditor()
+        }
+
         // 1: the chat home screen.
         Item {
             objectName: "homeSlot"
             anchors.fill: parent
+            enabled: !detail.homeCovered
 
             NetworkMonitor { id: homeNetwork }
 
@@ -119,6 +129,7 @@ Item {
         }
         // 2: the selected tool screen (Plant Care is a sheet, never a layer).
         DetailLayer {
+            id: toolLayer
             objectName: "toolSlot"
             shown: root.navigation.selectedTab !== NavigationState.None
                    && root.navigation.selectedTab !== NavigationState.PlantCare
@@ -173,6 +184,7 @@ Item {
         }
         // 6: an image session's result.
         DetailLayer {
+            id: imageResultLayer
             objectName: "imageResultSlot"
             z: 30
             shown: root.mainAppView.showsImageResult
@@ -235,7 +247,9 @@ Item {
         interval: 1500
         running: true
         onTriggered: {
-            if (!root.mainAppView.disclaimer.hasShownDisclaimer)
+            if (root.mainAppView.disclaimer.hasShownDisclaimer)
+                root.mainAppView.disclaimer.registerFollowUps()
+            else
                 notice.open()
         }
     }
@@ -251,8 +265,13 @@ Item {
             radius: Theme.radiusCard
             elevation: Theme.elevationSheet
         }
-        // Typing goes to the prompt once the notice is gone.
-        onClosed: homeView.chatView.focusEditor()
+        // Typing goes to the prompt once the notice is gone; the remote
+        // follow-ups (the promotional alert among them) wait for it.
+        onClosed: {
+            homeView.chatView.focusEditor()
+            if (root.mainAppView.disclaimer.hasShownDisclaimer)
+                root.mainAppView.disclaimer.registerFollowUps()
+        }
         // A child rather than the contentItem: the sheet reaches its button
         // by id, which a deferred contentItem would not allow.
         DisclaimerView {

@@ -11,12 +11,18 @@ Button {
     objectName: "updateAppButton"
     readonly property bool failed: AppUpdateManager.stateKind === AppUpdateManager.Failed
 
-    implicitHeight: 32
-    leftPadding: 14
-    rightPadding: 14
+    implicitHeight: Theme.controlHeight
+    leftPadding: Theme.spaceGroup
+    rightPadding: Theme.spaceGroup
     topPadding: 0
     bottomPadding: 0
     hoverEnabled: true
+    focusPolicy: Qt.TabFocus
+    Accessible.role: Accessible.Button
+    Accessible.name: control.text
+    Accessible.description: AppUpdateManager.helpText
+    Keys.onReturnPressed: control.clicked()
+    Keys.onEnterPressed: control.clicked()
     enabled: !AppUpdateManager.isBusy
     // The title follows the state, the progress and the language.
     text: {
@@ -31,18 +37,17 @@ Button {
         spacing: Theme.spaceInline
         Icon {
             anchors.verticalCenter: parent.verticalCenter
-            width: 15
-            height: 15
+            width: Theme.iconSize
+            height: Theme.iconSize
             name: control.failed ? "triangle-alert" : "circle-arrow-down"
             color: Theme.customLabelColor
         }
-        Text {
+        AppText {
             objectName: "updateAppButtonTitle"
             anchors.verticalCenter: parent.verticalCenter
             text: control.text
-            font.family: Theme.fontMedium
-            font.pixelSize: Theme.typeBody
-            color: Theme.customLabelColor
+            textStyle: AppText.Body
+            weight: Font.Medium
         }
     }
 
@@ -58,9 +63,13 @@ Button {
         }
         Rectangle {
             anchors.fill: parent
-            anchors.margins: 1
-            radius: 9
+            anchors.margins: Theme.borderWidth
+            radius: Theme.radiusRow - Theme.borderWidth
             color: control.hovered && control.enabled ? Theme.controlBackground : Theme.customBackgroundColor
+        }
+        FocusRing {
+            shown: control.visualFocus
+            baseRadius: Theme.radiusRow
         }
     }
 
@@ -77,7 +86,7 @@ Button {
     ChatToolTip {
         objectName: "updateAppButtonHelp"
         anchors.top: parent.bottom
-        anchors.topMargin: 6
+        anchors.topMargin: Theme.spaceInline
         anchors.right: parent.right
         text: AppUpdateManager.helpText
         shown: dwell.visible === "update"

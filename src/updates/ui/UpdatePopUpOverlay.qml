@@ -14,6 +14,23 @@ Item {
     visible: AppUpdateManager.showsPopup
     z: 1000
     readonly property UpdatePopUpView card: cardView
+    // The card's corners and its shadow are the pop-up's own.
+    readonly property real cardRadius: 20
+
+    // Keys never reach the screen behind while the pop-up is up; Tab moves
+    // between its buttons.
+    focus: true
+    Keys.onPressed: event => {
+        if (event.key !== Qt.Key_Tab && event.key !== Qt.Key_Backtab)
+            event.accepted = true
+    }
+    // Taken on the next turn: made by a loader, the overlay is in the window
+    // only once it is complete.
+    Timer {
+        interval: 0
+        running: overlay.visible
+        onTriggered: overlay.forceActiveFocus(Qt.PopupFocusReason)
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -36,7 +53,7 @@ Item {
             anchors.centerIn: overlay.card
             width: overlay.card.width + 2 * spread
             height: overlay.card.height + 2 * spread
-            radius: 20 + spread
+            radius: overlay.cardRadius + spread
             color: Qt.rgba(0, 0, 0, 0.25 * 0.18 * (1 - index / 10))
         }
     }
@@ -44,6 +61,6 @@ Item {
     UpdatePopUpView {
         id: cardView
         anchors.centerIn: parent
-        radius: 20
+        radius: overlay.cardRadius
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Ploq.Design
 import Ploq.Updates
 
@@ -12,6 +11,13 @@ Rectangle {
     objectName: "updatePopUpView"
     readonly property bool required: AppUpdateManager.isUpdateRequired
 
+    // The card's size, its bell disc and its title size are the pop-up's own.
+    readonly property real bellDiscSide: 96
+    readonly property real bellIconSide: 52
+    readonly property real titleSize: 28
+    readonly property real actionWidth: 350
+    readonly property real actionHeight: 56
+
     width: 466
     height: 405
     gradient: Gradient {
@@ -21,64 +27,63 @@ Rectangle {
 
     Column {
         anchors.fill: parent
-        anchors.topMargin: 21
-        spacing: 0
+        anchors.topMargin: Theme.spaceSection
 
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 96
-            height: 96
-            radius: 48
+            width: card.bellDiscSide
+            height: card.bellDiscSide
+            radius: height / 2
             color: Theme.controlBackground
             Icon {
                 anchors.centerIn: parent
-                width: 52
-                height: 52
+                width: card.bellIconSide
+                height: card.bellIconSide
                 name: "bell-ring"
                 color: Theme.customBlueColor
             }
         }
-        Item { width: 1; height: 28 }
-        Text {
+        Item { width: 1; height: Theme.spacePage }
+        AppText {
             objectName: "updatePopUpTitle"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: card.required ? Tr.t("Update Required") : Tr.t("New Update Available")
-            font.family: Theme.fontBold
-            font.pixelSize: 28
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 20
-            leftPadding: 12
-            rightPadding: 12
+            textStyle: AppText.Title1
+            font.pixelSize: card.titleSize
+            minimumScale: 0.7
+            elide: Text.ElideRight
+            leftPadding: Theme.spaceGroup
+            rightPadding: Theme.spaceGroup
             color: Theme.customBlueColor
+            Accessible.role: Accessible.Heading
         }
-        Item { width: 1; height: 5 }
-        Text {
+        Item { width: 1; height: Theme.spaceTight }
+        AppText {
             objectName: "updatePopUpMessage"
             width: parent.width
-            leftPadding: 12
-            rightPadding: 12
+            leftPadding: Theme.spaceGroup
+            rightPadding: Theme.spaceGroup
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             maximumLineCount: 2
             elide: Text.ElideRight
             text: card.required ? Tr.t("This version is no longer supported.\nUpdate to keep using the app.")
                                 : Tr.t("Update now to enjoy the latest\nfeatures and changes.")
-            font.family: Theme.fontMedium
-            font.pixelSize: Theme.typeHeadline
+            textStyle: AppText.Headline
             lineHeight: 1.15
-            color: Theme.customLabelColor
         }
-        Item { width: 1; height: 20 }
-        Button {
+        Item { width: 1; height: Theme.spaceSection }
+        PrimaryButton {
             id: updateNow
             objectName: "updateNowButton"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 350
-            topPadding: 19
-            bottomPadding: 19
+            width: card.actionWidth
+            height: card.actionHeight
+            cornerRadius: Theme.radiusPanel
+            font.weight: Font.Bold
+            font.pixelSize: Theme.typeHeadline
             enabled: !AppUpdateManager.isBusy
-            opacity: AppUpdateManager.isBusy ? 0.7 : 1.0
             text: {
                 AppUpdateManager.stateKind
                 AppUpdateManager.progress
@@ -86,37 +91,18 @@ Rectangle {
                 return AppUpdateManager.actionTitle("Update Now", Localizer.language)
             }
             onClicked: AppUpdateManager.performPrimaryAction()
-            contentItem: Text {
-                text: updateNow.text
-                horizontalAlignment: Text.AlignHCenter
-                font.family: Theme.fontBold
-                font.pixelSize: Theme.typeHeadline
-                color: "white"
-            }
-            background: Rectangle {
-                radius: Theme.radiusPanel
-                color: updateNow.down ? Qt.darker(Theme.accentColor, 1.1) : Theme.accentColor
-            }
-            HoverHandler { cursorShape: AppUpdateManager.isBusy ? Qt.ArrowCursor : Qt.PointingHandCursor }
         }
-        Item { width: 1; height: 16 }
-        Button {
+        Item { width: 1; height: Theme.spaceCard }
+        AppButton {
             id: notNow
             objectName: "notNowButton"
             anchors.horizontalCenter: parent.horizontalCenter
             visible: !card.required
-            flat: true
-            padding: 4
+            kind: AppButton.Plain
+            font.weight: Font.Bold
+            font.pixelSize: Theme.typeHeadline
             text: Tr.t("Not Now")
             onClicked: AppUpdateManager.isPopupRequested = false
-            contentItem: Text {
-                text: notNow.text
-                font.family: Theme.fontBold
-                font.pixelSize: Theme.typeHeadline
-                color: notNow.hovered ? Theme.secondaryLabel : Theme.placeholderText
-            }
-            background: Item {}
-            HoverHandler { cursorShape: Qt.PointingHandCursor }
         }
     }
 }

@@ -2,13 +2,20 @@
 #include "chat/home/homescreenviewmodel.h"
 #include "chat/navigation/navigationstate.h"
 #include "common/settings.h"
+#include "remote/config/remoteconfigstore.h"
+#include "remote/launch/homeremoteobserver.h"
+#include "remote/promo/promotionalalertpresenter.h"
+#include "remote/remoteconfiguration.h"
 #include "shell/app/ploqapplication.h"
 #include "shell/root/mainappview.h"
 #include "shell/services/launchatloginmanager.h"
+#include "standin.h"
 #include "testmain.h"
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStyleHints>
@@ -144,6 +151,74 @@ private slots:
         typeText(window, QStringLiteral("hi"));
         QTRY_COMPARE(vm->inputFieldText(), QStringLiteral("hi"));
         QCOMPARE(vm->queryAnswer()->rowCount(), 0);
+    }
+
+    // On a first launch the promotional alert waits until the notice is
+    // acknowledged and closed, even when the configuration arrived long before.
+    void promotionWaitsForTheNotice()
+    {
+        StandIn standIn;
+        QVERIFY2(standIn.isRunning(), qPrintable(standIn.errorString()));
+        const QJsonObject promotion {{"AppId", "6450000001"},    {"Title", "Try Ploq Notes"}, {"Subtitle", "Notes"},
+                                     {"ButtonTitle", "Try Now"}, {"Icon", "PromotionalIcon"}, {"PopupVersion", 7},
+                                     {"ShouldShowPopup", true}};
+        const QJsonObject event {{"event", "put"}, {"path", "/PromotionalPopup"}, {"data", promotion}};
+        QCOMPARE(standIn.call("POST", QStringLiteral("/control/remoteconfig/event"),
+                              QJsonDocument(event).toJson(QJsonDocument::Compact)),
+                 200);
+        {
+            Settings settings;
+            settings.setValue(ploq::remote::RemoteConfiguration::DatabaseURLKey, standIn.baseUrl().toString());
+            settings.setValue(Settings::StorageHost, standIn.baseUrl().toString());
+            settings.remove(Settings::HasShownDisclaimer);
+            settings.remove(QStringLiteral("PromotionalPopupVersion"));
+            settings.sync();
+        }
+
+        auto app = start(QStringLiteral("promotion"));
+        QVERIFY(app);
+        QQuickWindow *window = app->window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto *presenter = ploq::remote::PromotionalAlertPresenter::instance();
+        QVERIFY(presenter);
+        // What the screen showed at the moment the alert came up.
+        bool noticeAcknowledged = false;
+        bool noticeOpen = true;
+        int shows = 0;
+        connect(presenter, &ploq::remote::PromotionalAlertPresenter::shownChanged, this, [&] {
+            if (!presenter->isShown())
+                return;
+            ++shows;
+            noticeAcknowledged = Settings().value(Settings::HasShownDisclaimer).toBool();
+            QObject *popup = notice(window);
+            noticeOpen = popup && popup->property("visible").toBool();
+        });
+
+        QTRY_VERIFY(notice(window));
+        QObject *popup = notice(window);
+        QTRY_VERIFY_WITH_TIMEOUT(popup->property("opened").toBool(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(app->remoteConfiguration()->store()->isLoaded(), 20000);
+        // The configuration is in, the notice is up: the home screen's remote
+        // checks are not even registered yet.
+        QVERIFY(!app->remoteConfiguration()->homeObserver()->isStarted());
+        QVERIFY(!presenter->isShown());
+        auto *content = qvariant_cast<QQuickItem *>(popup->property("contentItem"));
+        QQuickItem *button = find(content, QStringLiteral("acknowledgeButton"));
+        QVERIFY(button);
+        const QPointF centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+        QTRY_VERIFY(!popup->property("visible").toBool());
+
+        QTRY_VERIFY_WITH_TIMEOUT(shows > 0, 30000);
+        QCOMPARE(shows, 1);
+        QVERIFY(noticeAcknowledged);
+        QVERIFY(!noticeOpen);
+        app.reset();
+
+        Settings settings;
+        settings.remove(ploq::remote::RemoteConfiguration::DatabaseURLKey);
+        settings.setValue(Settings::StorageHost, QStringLiteral("http://127.0.0.1:9"));
+        settings.sync();
     }
 
     void settingsPanelReplacesTheHome()

@@ -1,6 +1,7 @@
 // States of the history sidebar.
 #include "shoot.h"
 
+#include "common/settings.h"
 #include "engine/store/chatrecord.h"
 #include "engine/store/chatsession.h"
 #include "engine/store/objectcontext.h"
@@ -31,6 +32,8 @@ const char *const Titles[] = {"Trip to **Lisbon** in May",
 // A store of `count` conversations, one question and answer each, newest first in Titles' order.
 void writeStore(const ShootSetup &setup, int count)
 {
+    // Past the first-launch notice, like a returning user.
+    setup.settings->setValue(Settings::HasShownDisclaimer, true);
     PersistenceController store(setup.storeFolder);
     ObjectContext *context = store.viewContext();
     const QDateTime now = QDateTime::currentDateTimeUtc();

@@ -38,7 +38,7 @@ Item {
         width: root.width
         height: Math.max(body.implicitHeight + root.headerHeight + 3 + root.padding,
                          root.headerHeight + 8 + copyButton.height + root.padding)
-        radius: 10
+        radius: Theme.radiusRow
         color: "transparent"
         border.color: Theme.answerLineColor
         border.width: 1
@@ -99,7 +99,7 @@ Item {
         Rectangle {
             width: parent.width
             height: parent.height + 8
-            radius: 8
+            radius: Theme.radiusControl
             color: Theme.codeHeaderColor
         }
 
@@ -123,7 +123,7 @@ Item {
             anchors.right: parent.right
             anchors.rightMargin: root.padding
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 8
+            spacing: Theme.spaceControl
             visible: root.language.length > 0
 
             Text {

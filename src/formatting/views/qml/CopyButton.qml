@@ -16,7 +16,7 @@ Rectangle {
 
     width: 32
     height: 32
-    radius: 8
+    radius: Theme.radiusControl
     color: Theme.copyButtonColor
 
     Behavior on progress {

@@ -40,6 +40,6 @@ Item {
         wrapMode: Text.Wrap
         color: root.textColor
         font.family: FormattingAssets.codeFamily
-        font.pixelSize: 14
+        font.pixelSize: Theme.typeBody
     }
 }

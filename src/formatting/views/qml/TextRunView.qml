@@ -28,7 +28,7 @@ TextEdit {
     selectionColor: Theme.textSelectionColor
     selectedTextColor: textColor
     font.family: "Manrope"
-    font.pixelSize: 13
+    font.pixelSize: Theme.typeSubhead
     text: html
     onLinkActivated: link => { if (root.renderer) root.renderer.openLink(link) }
 

@@ -186,7 +186,7 @@ Rectangle {
                     iconName: "x"
                     onClicked: root.aiDocGeneratorVM.inputGenerateDocPrompt = ""
                 }
-                Button {
+                PrimaryButton {
                     id: generateButton
                     objectName: "generateDocButton"
                     anchors.right: parent.right
@@ -199,20 +199,8 @@ Rectangle {
                     leftPadding: 23
                     rightPadding: 23
                     text: Tr.t("Generate")
+                    font.pixelSize: Theme.typeCallout
                     onClicked: root.generate()
-                    contentItem: Text {
-                        text: generateButton.text
-                        font.family: Theme.fontMedium
-                        font.weight: Font.Medium
-                        font.pixelSize: Theme.typeCallout
-                        color: "white"
-                    }
-                    background: Rectangle {
-                        radius: Theme.radiusControl
-                        color: Theme.olympicBlueColor
-                        opacity: generateButton.enabled ? 1 : 0.5
-                    }
-                    HoverHandler { cursorShape: Qt.PointingHandCursor }
                 }
             }
         }

@@ -191,7 +191,7 @@ Rectangle {
             }
         }
         Item { width: 1; height: 25 }
-        Button {
+        PrimaryButton {
             id: copyButton
             objectName: "copyPasswordButton"
             anchors.horizontalCenter: parent.horizontalCenter
@@ -199,20 +199,9 @@ Rectangle {
             implicitHeight: 60
             text: root.generator.isPresentingCopyToast ? Tr.t("Copied") : Tr.t("Copy Password")
             onClicked: root.generator.copyPassword()
-            contentItem: Text {
-                text: copyButton.text
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                font.family: Theme.fontBold
-                font.weight: Font.Bold
-                font.pixelSize: Theme.typeTitle3
-                color: "white"
-            }
-            background: Rectangle {
-                radius: root.optionRadius
-                color: Theme.olympicBlueColor
-            }
-            HoverHandler { cursorShape: Qt.PointingHandCursor }
+            cornerRadius: root.optionRadius
+            font.weight: Font.Bold
+            font.pixelSize: Theme.typeTitle3
         }
     }
 }

@@ -14,9 +14,15 @@ Rectangle {
     radius: height / 2
     color: root.checked ? Theme.customBlueColor : Qt.rgba(0.5, 0.5, 0.5, 0.35)
     activeFocusOnTab: true
-    border.width: root.activeFocus ? 2 : 0
-    border.color: Theme.customBlueColor
+    Accessible.role: Accessible.CheckBox
+    Accessible.checkable: true
+    Accessible.checked: root.checked
     Keys.onSpacePressed: root.toggled(!root.checked)
+
+    FocusRing {
+        shown: root.activeFocus
+        baseRadius: root.radius
+    }
 
     Rectangle {
         width: 22
