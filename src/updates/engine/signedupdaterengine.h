@@ -10,6 +10,7 @@
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QStringList>
+#include <QThreadPool>
 #include <memory>
 
 class QNetworkAccessManager;
@@ -96,6 +97,10 @@ private:
     bool m_userInitiated = false;
     std::unique_ptr<QTemporaryDir> m_staging;
     std::unique_ptr<QFile> m_archive;
+    // The archive is written on one worker, in order, so that a slow disk
+    // never holds the GUI thread; the first write error is kept.
+    QThreadPool m_writer;
+    std::shared_ptr<QString> m_writeError;
     qint64 m_received = 0;
     QFuture<QString> m_work;
 };
