@@ -248,7 +248,7 @@ void SignedUpdaterEngine::beginDownload(const AppcastItem &item)
     }
     m_phase = Phase::Downloading;
     m_received = 0;
-    m_writeError = std::make_shared<QString>();
+    m_writeError = std::make_shared<WriteError>();
     log(QStringLiteral("downloading %1").arg(item.url.toDisplayString()));
     emit downloadStarted();
     emit expectedDownloadLength(quint64(item.length));
@@ -282,18 +282,19 @@ void SignedUpdaterEngine::onDownloadReadyRead()
         fail(QStringLiteral("refused: the archive is longer than the %1 bytes the feed gives").arg(m_item.length));
         return;
     }
-    if (!m_writeError->isEmpty()) {
+    if (const QString failure = m_writeError->get(); !failure.isEmpty()) {
         QNetworkReply *reply = m_reply;
         m_reply = nullptr;
         reply->abort();
-        fail(QStringLiteral("the download cannot be written: %1").arg(*m_writeError));
+        fail(QStringLiteral("the download cannot be written: %1").arg(failure));
         return;
     }
     QFile *file = m_archive.get();
-    std::shared_ptr<QString> error = m_writeError;
+    std::shared_ptr<WriteError> error = m_writeError;
     m_writer.start([file, data, error] {
-        if (error->isEmpty() && file->write(data) != data.size())
-            *error = file->errorString();
+        // After a failed write the rest is dropped; the next slice reports it.
+        if (error->get().isEmpty() && file->write(data) != data.size())
+            error->setOnce(file->errorString());
     });
     emit downloadDataReceived(quint64(data.size()));
 }
@@ -316,7 +317,7 @@ void SignedUpdaterEngine::onDownloadFinished()
     m_phase = Phase::Verifying;
     const quint64 session = m_session;
     QFile *file = m_archive.get();
-    std::shared_ptr<QString> error = m_writeError;
+    std::shared_ptr<WriteError> error = m_writeError;
     auto *watcher = new QFutureWatcher<QString>(this);
     connect(watcher, &QFutureWatcher<QString>::finished, this, [this, watcher, session] {
         watcher->deleteLater();
@@ -329,10 +330,10 @@ void SignedUpdaterEngine::onDownloadFinished()
         verifyDownload();
     });
     watcher->setFuture(QtConcurrent::run(&m_writer, [file, error]() -> QString {
-        if (error->isEmpty() && !file->flush())
-            *error = file->errorString();
+        if (error->get().isEmpty() && !file->flush())
+            error->setOnce(file->errorString());
         file->close();
-        return *error;
+        return error->get();
     }));
 }
 

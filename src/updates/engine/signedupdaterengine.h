@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFuture>
 #include <QLoggingCategory>
+#include <QMutex>
 #include <QPointer>
 #include <QStringList>
 #include <QThreadPool>
@@ -100,7 +101,23 @@ private:
     // The archive is written on one worker, in order, so that a slow disk
     // never holds the GUI thread; the first write error is kept.
     QThreadPool m_writer;
-    std::shared_ptr<QString> m_writeError;
+    struct WriteError
+    {
+        QString get()
+        {
+            QMutexLocker lock(&mutex);
+            return text;
+        }
+        void setOnce(const QString &error)
+        {
+            QMutexLocker lock(&mutex);
+            if (text.isEmpty())
+                text = error;
+        }
+        QMutex mutex;
+        QString text;
+    };
+    std::shared_ptr<WriteError> m_writeError;
     qint64 m_received = 0;
     QFuture<QString> m_work;
 };
