@@ -24,6 +24,7 @@
 #include "history/list/historylistmodel.h"
 #include "history/list/historysearchmodel.h"
 #include "history/panel/sidebarpanel.h"
+#include "installedservices.h"
 
 #include <QApplication>
 #include <QDir>
@@ -195,6 +196,8 @@ int main(int argc, char *argv[])
     qputenv("XDG_CACHE_HOME", home.filePath("cache").toUtf8());
     qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
     TimingApp app(argc, argv);
+    // The theme, language and exporter the window looks up.
+    ploqtest::InstalledServices installed;
 
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("store"));

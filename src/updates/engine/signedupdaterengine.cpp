@@ -31,6 +31,7 @@ SignedUpdaterEngine::SignedUpdaterEngine(const Options &options, QObject *parent
     , m_layout(options.prefix.isEmpty() ? UserInstall::defaultPrefix() : options.prefix)
     , m_network(new QNetworkAccessManager(this))
 {
+    m_writer.setMaxThreadCount(1);
     if (m_options.publicKeyPem.isEmpty())
         m_options.publicKeyPem = builtInPublicKey();
     // Https may not be left for plain http on a redirect.
@@ -247,6 +248,7 @@ void SignedUpdaterEngine::beginDownload(const AppcastItem &item)
     }
     m_phase = Phase::Downloading;
     m_received = 0;
+    m_writeError = std::make_shared<WriteError>();
     log(QStringLiteral("downloading %1").arg(item.url.toDisplayString()));
     emit downloadStarted();
     emit expectedDownloadLength(quint64(item.length));
@@ -280,13 +282,20 @@ void SignedUpdaterEngine::onDownloadReadyRead()
         fail(QStringLiteral("refused: the archive is longer than the %1 bytes the feed gives").arg(m_item.length));
         return;
     }
-    if (m_archive->write(data) != data.size()) {
+    if (const QString failure = m_writeError->get(); !failure.isEmpty()) {
         QNetworkReply *reply = m_reply;
         m_reply = nullptr;
         reply->abort();
-        fail(QStringLiteral("the download cannot be written: %1").arg(m_archive->errorString()));
+        fail(QStringLiteral("the download cannot be written: %1").arg(failure));
         return;
     }
+    QFile *file = m_archive.get();
+    std::shared_ptr<WriteError> error = m_writeError;
+    m_writer.start([file, data, error] {
+        // After a failed write the rest is dropped; the next slice reports it.
+        if (error->get().isEmpty() && file->write(data) != data.size())
+            error->setOnce(file->errorString());
+    });
     emit downloadDataReceived(quint64(data.size()));
 }
 
@@ -304,12 +313,28 @@ void SignedUpdaterEngine::onDownloadFinished()
                  .arg(status ? QStringLiteral("HTTP %1").arg(status) : reply->errorString()));
         return;
     }
-    if (!m_archive->flush()) {
-        fail(QStringLiteral("the download cannot be written: %1").arg(m_archive->errorString()));
-        return;
-    }
-    m_archive->close();
-    verifyDownload();
+    // The last writes and the flush finish on the writer; then the check starts.
+    m_phase = Phase::Verifying;
+    const quint64 session = m_session;
+    QFile *file = m_archive.get();
+    std::shared_ptr<WriteError> error = m_writeError;
+    auto *watcher = new QFutureWatcher<QString>(this);
+    connect(watcher, &QFutureWatcher<QString>::finished, this, [this, watcher, session] {
+        watcher->deleteLater();
+        if (session != m_session || m_phase != Phase::Verifying)
+            return;
+        if (const QString failure = watcher->result(); !failure.isEmpty()) {
+            fail(QStringLiteral("the download cannot be written: %1").arg(failure));
+            return;
+        }
+        verifyDownload();
+    });
+    watcher->setFuture(QtConcurrent::run(&m_writer, [file, error]() -> QString {
+        if (error->get().isEmpty() && !file->flush())
+            error->setOnce(file->errorString());
+        file->close();
+        return error->get();
+    }));
 }
 
 void SignedUpdaterEngine::verifyDownload()
@@ -411,6 +436,8 @@ void SignedUpdaterEngine::fail(const QString &reason)
 
 void SignedUpdaterEngine::clearStaging()
 {
+    // Writes still queued for the old archive end before it goes.
+    m_writer.waitForDone();
     m_archive.reset();
     m_staging.reset(); // removes the folder with everything in it
 }

@@ -8,8 +8,10 @@
 #include <QFile>
 #include <QFuture>
 #include <QLoggingCategory>
+#include <QMutex>
 #include <QPointer>
 #include <QStringList>
+#include <QThreadPool>
 #include <memory>
 
 class QNetworkAccessManager;
@@ -96,6 +98,26 @@ private:
     bool m_userInitiated = false;
     std::unique_ptr<QTemporaryDir> m_staging;
     std::unique_ptr<QFile> m_archive;
+    // The archive is written on one worker, in order, so that a slow disk
+    // never holds the GUI thread; the first write error is kept.
+    QThreadPool m_writer;
+    struct WriteError
+    {
+        QString get()
+        {
+            QMutexLocker lock(&mutex);
+            return text;
+        }
+        void setOnce(const QString &error)
+        {
+            QMutexLocker lock(&mutex);
+            if (text.isEmpty())
+                text = error;
+        }
+        QMutex mutex;
+        QString text;
+    };
+    std::shared_ptr<WriteError> m_writeError;
     qint64 m_received = 0;
     QFuture<QString> m_work;
 };
