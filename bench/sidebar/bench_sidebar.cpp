@@ -21,6 +21,7 @@
 #include "history/list/historylistmodel.h"
 #include "history/list/historysearchmodel.h"
 #include "history/panel/sidebarpanel.h"
+#include "installedservices.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -156,6 +157,7 @@ int main(int argc, char *argv[])
     qputenv("XDG_CACHE_HOME", home.filePath("cache").toUtf8());
     qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
     QApplication app(argc, argv);
+    ploqtest::InstalledServices installed;
 
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("store"));
