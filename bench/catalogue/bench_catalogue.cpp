@@ -5,6 +5,7 @@
 //                                steps; each step is one frame (p99)
 #include "catalogue/toolcatalogueviewmodel.h"
 #include "chat/navigation/navigationstate.h"
+#include "installedservices.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -69,6 +70,7 @@ int main(int argc, char *argv[])
     qputenv("XDG_CACHE_HOME", home.filePath("cache").toUtf8());
     qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
     QApplication app(argc, argv);
+    ploqtest::InstalledServices installed;
 
     NavigationState navigation;
     ToolCatalogueViewModel::Services services;

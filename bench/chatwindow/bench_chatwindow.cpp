@@ -30,6 +30,7 @@
 //
 // bench_chatwindow [--kb 58] [--no-scroll]
 #include "chatwindow.h"
+#include "installedservices.h"
 
 #include "chat/fixtures/sampleconversation.h"
 #include "chat/scroll/chatscrollpin.h"
@@ -273,6 +274,7 @@ int main(int argc, char *argv[])
 {
     ploqtest::isolateEnvironment();
     BenchApplication app(argc, argv);
+    ploqtest::InstalledServices services(ploqtest::InstalledServices::Formatting::Real);
     int kb = 58;
     bool scroll = true;
     for (int i = 1; i < argc; ++i) {

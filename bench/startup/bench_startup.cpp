@@ -97,8 +97,11 @@ int windowChild(int argc, char *argv[], const QString &store, bool measureMemory
     QElapsedTimer since;
     since.start();
     QObject::connect(&poll, &QTimer::timeout, &app, [&] {
-        auto *math = ploq::formatting::FormattingServices::math();
-        const bool mathDone = !math || math->state() != ploq::formatting::MathTypesetter::State::Starting;
+        // The formatting services are installed after the first frame.
+        using ploq::formatting::FormattingServices;
+        auto *math = FormattingServices::isInstalled() ? FormattingServices::math() : nullptr;
+        const bool mathDone = FormattingServices::isInstalled()
+            && (!math || math->state() != ploq::formatting::MathTypesetter::State::Starting);
         if (mathDone && since.elapsed() > 4000) {
             say("RSS " + QByteArray::number(residentKb()));
             app.quit();

@@ -11,8 +11,7 @@ namespace ploq {
 // The one installed instance of a process-wide service. The composition root
 // installs it; a lookup with nothing installed stops with a message naming
 // the service rather than making a second instance with settings of its own.
-template <typename T>
-class ServiceSlot
+template<typename T> class ServiceSlot
 {
 public:
     explicit ServiceSlot(const char *name)

@@ -15,6 +15,7 @@ class FormattingServices
 {
 public:
     static void install(MathTypesetter *math, CodeHighlighter *code);
+    static bool isInstalled() { return s_installed; }
 
     static MathTypesetter *math();
     static CodeHighlighter *code();

@@ -29,18 +29,30 @@ private slots:
     {
         QTest::addColumn<QString>("lookup");
         QTest::addColumn<QString>("named");
-        QTest::newRow("theme") << "AppThemeManager" << "AppThemeManager";
-        QTest::newRow("theme from QML") << "AppThemeManager.create" << "AppThemeManager";
-        QTest::newRow("language") << "Localizer" << "Localizer";
-        QTest::newRow("language from QML") << "Localizer.create" << "Localizer";
-        QTest::newRow("exporter") << "FileExporter" << "FileExporter";
-        QTest::newRow("exporter from QML") << "FileExporter.create" << "FileExporter";
-        QTest::newRow("answer export") << "AnswerExport" << "AnswerExport";
-        QTest::newRow("answer export from QML") << "AnswerExport.create" << "AnswerExport";
-        QTest::newRow("typesetter") << "FormattingServices.math" << "FormattingServices";
-        QTest::newRow("highlighter") << "FormattingServices.code" << "FormattingServices";
-        QTest::newRow("promotion from QML") << "PromotionalAlertPresenter.create" << "PromotionalAlertPresenter";
-        QTest::newRow("disclaimer from QML") << "DisclaimerPresenter.create" << "DisclaimerPresenter";
+        QTest::newRow("theme") << "AppThemeManager"
+                               << "AppThemeManager";
+        QTest::newRow("theme from QML") << "AppThemeManager.create"
+                                        << "AppThemeManager";
+        QTest::newRow("language") << "Localizer"
+                                  << "Localizer";
+        QTest::newRow("language from QML") << "Localizer.create"
+                                           << "Localizer";
+        QTest::newRow("exporter") << "FileExporter"
+                                  << "FileExporter";
+        QTest::newRow("exporter from QML") << "FileExporter.create"
+                                           << "FileExporter";
+        QTest::newRow("answer export") << "AnswerExport"
+                                       << "AnswerExport";
+        QTest::newRow("answer export from QML") << "AnswerExport.create"
+                                                << "AnswerExport";
+        QTest::newRow("typesetter") << "FormattingServices.math"
+                                    << "FormattingServices";
+        QTest::newRow("highlighter") << "FormattingServices.code"
+                                     << "FormattingServices";
+        QTest::newRow("promotion from QML") << "PromotionalAlertPresenter.create"
+                                            << "PromotionalAlertPresenter";
+        QTest::newRow("disclaimer from QML") << "DisclaimerPresenter.create"
+                                             << "DisclaimerPresenter";
     }
 
     void missingServiceStopsLoudly()

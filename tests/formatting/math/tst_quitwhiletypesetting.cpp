@@ -20,12 +20,13 @@ namespace {
 
 const char kChildFlag[] = "--quit-while-typesetting";
 
-// The child: the services are made on first use and parented to the
-// application, as in the views; main returns after `delayMs`.
+// The child: the services are installed, parented to the application, and
+// the views' first requests go out; main returns after `delayMs`.
 int quitWhileTypesetting(int argc, char *argv[])
 {
     const int delayMs = QByteArray(argv[argc - 1]).toInt();
     QGuiApplication app(argc, argv);
+    FormattingServices::install(new MathTypesetter(&app), new CodeHighlighter(&app));
     if (MathTypesetter *math = FormattingServices::math())
         math->request({QStringLiteral("\\frac{a}{b} + x^2"), false, 2.0, 16.0});
     if (CodeHighlighter *code = FormattingServices::code())
