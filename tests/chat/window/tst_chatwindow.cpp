@@ -243,6 +243,14 @@ private:
         }
     }
 
+    // Frames the window draws over one second.
+    int framesOverASecond() const
+    {
+        QSignalSpy frames(w->window(), &QQuickWindow::frameSwapped);
+        QTest::qWait(1000);
+        return int(frames.count());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -355,6 +363,30 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(blankAnswers().isEmpty(), qPrintable(blankAnswers()), 10000);
         // The view is as tall as its pieces.
         QVERIFY(view->height() >= stack->rowY(pieces->rowCount() - 1) + stack->rowHeight(pieces->rowCount() - 1) - 1);
+    }
+
+    // Once a long answer has streamed and its late work (highlighting,
+    // formulas) is done, nothing changes on screen: the window draws no
+    // frame at all until something does.
+    void nothingIsDrawnAtRestAfterALongStream()
+    {
+        QVERIFY(m_standIn->setOptions({{"pieceDelay", 0.004}, {"pieceSize", 24}}));
+        askAndWait(QStringLiteral("everything please #standin:long=30000"));
+        QQuickItem *view = w->find(QStringLiteral("answerView"));
+        QVERIFY(view);
+        auto *stack = stackIn(view);
+        QVERIFY(stack);
+        QTRY_VERIFY_WITH_TIMEOUT(!stack->isCatchingUp() && std::abs(trueEndError()) < 3, 20000);
+        QTRY_VERIFY(!w->find(QStringLiteral("assistantGlow"))->isVisible());
+        // The prompt's blinking cursor is the one thing that rightly moves:
+        // the focus goes to the conversation, as after a click in it.
+        list()->forceActiveFocus();
+        int frames = -1;
+        QVERIFY2(QTest::qWaitFor([&] { return (frames = framesOverASecond()) == 0; }, 30000),
+                 qPrintable(QStringLiteral("%1 frames a second at rest").arg(frames)));
+        // Still at rest a moment later, and still drawn.
+        QCOMPARE(framesOverASecond(), 0);
+        QVERIFY2(blankAnswers().isEmpty(), qPrintable(blankAnswers()));
     }
 
     // A stored chat of long answers, opened after another one, then walked
