@@ -1,18 +1,23 @@
 #include "pdfdocument.h"
 
+#include "pdfunicode.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFontDatabase>
+#include <QGlyphRun>
 #include <QIODevice>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRawFont>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextObjectInterface>
 #include <QUrl>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -73,6 +78,40 @@ public:
         }
     }
 };
+
+// Records the emoji face's glyphs in the order the writer meets them, with
+// the characters they draw, so the file's character map can be completed.
+void noteEmojiGlyphs(const QTextBlock &block, const QTextLine &line, PdfUnicode::FaceUse *use)
+{
+    const QStringList families = ExportPdfDocument::fontFamilies();
+    if (!use || families.size() < 2)
+        return;
+    // A block's layout holds no text of its own: the block has it.
+    const QString text = block.text().mid(line.textStart(), line.textLength());
+    // Runs come grouped by font (a bold emoji after the plain ones); the line
+    // draws them from left to right.
+    QList<QPair<qreal, quint32>> placed;
+    for (const QGlyphRun &run : block.layout()->glyphRuns(line.textStart(), line.textLength())) {
+        const QRawFont font = run.rawFont();
+        if (font.familyName() != families.last())
+            continue;
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
+            placed.append({positions[i].x(), glyphs[i]});
+        for (const char32_t c : text.toUcs4()) {
+            const QList<quint32> drawn = font.glyphIndexesForString(QString::fromUcs4(&c, 1));
+            if (drawn.isEmpty() || drawn.first() == 0 || !glyphs.contains(drawn.first()))
+                continue;
+            (c > 0xFFFF ? use->wideCharacters : use->narrowCharacters).insert(drawn.first(), c);
+        }
+    }
+    std::stable_sort(placed.begin(), placed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &[x, glyph] : std::as_const(placed)) {
+        if (!use->glyphOrder.contains(glyph))
+            use->glyphOrder.append(glyph);
+    }
+}
 
 class Composer
 {
@@ -250,9 +289,13 @@ bool ExportPdfDocument::generate(QIODevice *device, QString *error) const
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
-    if (!draw(&buffer, error))
+    PdfUnicode::FaceUse emojiUse;
+    if (!draw(&buffer, error, &emojiUse))
         return false;
     setExactA4(pdf);
+    const QStringList families = fontFamilies();
+    if (families.size() > 1)
+        PdfUnicode::addWideCharacters(pdf, QString(families.last()).remove(u' ').toLatin1(), emojiUse);
     if (device->write(pdf) != pdf.size()) {
         *error = device->errorString();
         return false;
@@ -260,7 +303,7 @@ bool ExportPdfDocument::generate(QIODevice *device, QString *error) const
     return true;
 }
 
-bool ExportPdfDocument::draw(QIODevice *device, QString *error) const
+bool ExportPdfDocument::draw(QIODevice *device, QString *error, PdfUnicode::FaceUse *emojiUse) const
 {
     QPdfWriter writer(device);
     writer.setResolution(kResolution);
@@ -316,6 +359,7 @@ bool ExportPdfDocument::draw(QIODevice *device, QString *error) const
     // and its hidden lines would still be read as text there.
     struct PlacedLine
     {
+        QTextBlock block;
         QTextLayout *layout;
         int line;
     };
@@ -328,7 +372,7 @@ bool ExportPdfDocument::draw(QIODevice *device, QString *error) const
             const int p = qMax(0, int(std::floor((top + 1) / page.height())));
             while (pages.size() <= p)
                 pages.append(QList<PlacedLine>());
-            pages[p].append({layout, i});
+            pages[p].append({block, layout, i});
         }
     }
     for (qsizetype p = 0; p < pages.size(); ++p) {
@@ -337,9 +381,11 @@ bool ExportPdfDocument::draw(QIODevice *device, QString *error) const
             return false;
         }
         painter.setPen(Qt::black);
-        for (const PlacedLine &placed : pages[p])
-            placed.layout->lineAt(placed.line)
-                .draw(&painter, placed.layout->position() - QPointF(0, p * page.height()));
+        for (const PlacedLine &placed : pages[p]) {
+            const QTextLine line = placed.layout->lineAt(placed.line);
+            noteEmojiGlyphs(placed.block, line, emojiUse);
+            line.draw(&painter, placed.layout->position() - QPointF(0, p * page.height()));
+        }
     }
     if (!painter.end()) {
         *error = QStringLiteral("The PDF could not be finished.");

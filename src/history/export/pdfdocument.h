@@ -8,6 +8,9 @@
 #include <variant>
 
 class QIODevice;
+namespace PdfUnicode {
+struct FaceUse;
+}
 
 // An A4 PDF assembled from styled text, vertical space, centred images and
 // plain text, laid out by QTextDocument and drawn through QPdfWriter. Sizes
@@ -40,7 +43,7 @@ public:
     static QStringList fontFamilies();
 
 private:
-    bool draw(QIODevice *device, QString *error) const;
+    bool draw(QIODevice *device, QString *error, PdfUnicode::FaceUse *emojiUse) const;
 
     struct Text
     {

@@ -512,7 +512,9 @@ private slots:
         QVERIFY2(fonts.out.contains("Symbola"), fonts.out);
         QVERIFY2(!fonts.out.contains("Color"), fonts.out);
         const QString text = pdfText(path);
-        for (const QString &part : {QStringLiteral("All done \u2705 and ready \u2615, \u2600 \u2764.")})
+        // Emoji above U+FFFF too: the writer's own map stops at U+FFFF.
+        for (const QString &part : {QStringLiteral("All done \u2705 and ready \u2615, \u2600 \u2764."),
+                                    QStringLiteral("Party \U0001F389"), QStringLiteral("Hi \U0001F44B")})
             QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral(" not in:\n") + text));
     }
 

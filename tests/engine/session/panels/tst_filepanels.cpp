@@ -32,10 +32,14 @@ public:
             auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
             if (!dialog || !dialog->isVisible())
                 return;
-            m_timer.stop();
-            seen.folder = dialog->directory().absolutePath();
-            const QStringList chosen = dialog->selectedFiles();
-            seen.name = chosen.isEmpty() ? QString() : QFileInfo(chosen.first()).fileName();
+            if (!m_seen) {
+                m_seen = true;
+                seen.folder = dialog->directory().absolutePath();
+                const QStringList chosen = dialog->selectedFiles();
+                seen.name = chosen.isEmpty() ? QString() : QFileInfo(chosen.first()).fileName();
+            }
+            // The dialog reads its folder in the background and can refuse an
+            // accept until it knows the file: ask again until it closes.
             if (m_pick.isEmpty()) {
                 QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
                 return;
@@ -50,6 +54,7 @@ public:
 private:
     QString m_pick;
     QTimer m_timer;
+    bool m_seen = false;
 };
 
 } // namespace
@@ -79,9 +84,6 @@ private slots:
             QVERIFY(!panels.openFile(FilePanels::Kind::PngOrPdf).confirmed);
             QCOMPARE(answer.seen.folder, home);
         }
-        // The offscreen file dialog does not always take the accept below and
-        // then waits for good; until that is understood, the rest is not run.
-        QSKIP("an accepted offscreen file dialog can stay open");
         // A file chosen elsewhere: the next panel, a save, starts there with its name.
         {
             DialogAnswer answer(attachment);
