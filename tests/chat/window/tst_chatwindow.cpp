@@ -389,6 +389,39 @@ private slots:
         QVERIFY2(blankAnswers().isEmpty(), qPrintable(blankAnswers()));
     }
 
+    // Right after a send at the end of a long conversation, the very next
+    // frame shows the question's row and its answer's waiting state in view.
+    void aSendShowsTheQuestionAndItsWaitingStateInTheNextFrame()
+    {
+        open(storeLongChat());
+        QTRY_VERIFY(list());
+        QTRY_COMPARE(list()->property("count").toInt(), 4);
+        QTRY_VERIFY_WITH_TIMEOUT(std::abs(trueEndError()) < 3, 15000);
+        focusEditor();
+        w->type(QStringLiteral("one more thing #standin:slowhead=3"));
+        const auto shown = [&] {
+            QQuickItem *turn = turnAt(4);
+            if (!turn)
+                return false;
+            auto *question = turn->findChild<QQuickItem *>(QStringLiteral("userQueryRow"));
+            auto *waiting = turn->findChild<QQuickItem *>(QStringLiteral("answerPlaceholder"));
+            return question && waiting && waiting->isVisible()
+                && question->property("question").toString().startsWith(QLatin1String("one more thing"))
+                && viewport().contains(sceneRect(waiting)) && viewport().intersects(sceneRect(question));
+        };
+        int frames = 0;
+        int shownAt = 0;
+        connect(w->window(), &QQuickWindow::frameSwapped, list(), [&] {
+            ++frames;
+            if (shownAt == 0 && shown())
+                shownAt = frames;
+        });
+        QTest::keyClick(w->window(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(frames > 0, 10000);
+        QCOMPARE(shownAt, 1);
+        QVERIFY(h->waitIdle(30000));
+    }
+
     // A stored chat of long answers, opened after another one, then walked
     // from the top to the bottom and back: every answer shows its text at
     // every stop, and End, Home and the page keys land where they should.
