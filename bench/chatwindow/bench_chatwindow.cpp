@@ -399,8 +399,15 @@ int main(int argc, char *argv[])
             vm.setCurrentChatSession(shortChat);
             vm.loadSessionMessages(shortChat);
             QTest::qWait(1000);
-            // The list is made anew when the chat changes: always the current one.
-            const auto currentList = [&] { return window.find(QStringLiteral("conversationList")); };
+            // The list is made anew when the chat changes (the old one may
+            // linger until deleted): always the shown one.
+            const auto currentList = [&]() -> QQuickItem * {
+                for (QQuickItem *list : window.findAll(QStringLiteral("conversationList"))) {
+                    if (list->isVisible())
+                        return list;
+                }
+                return nullptr;
+            };
             if (!currentList())
                 return 1;
             const auto lastTurn = [&]() -> QQuickItem * {
