@@ -4,10 +4,10 @@
 //                           time (a bare client reading the same stream)
 //   gui_per_piece_median_us GUI-thread time the engine spends per piece
 //   gui_per_piece_p99_us    (network delivery + its row and record update)
+#include "chat/home/homescreenviewmodel.h"
 #include "common/appevents.h"
 #include "common/httpclient.h"
 #include "common/settings.h"
-#include "engine/chat/homescreenviewmodel.h"
 #include "engine/chat/queryanswerlistmodel.h"
 #include "engine/chat/remotemodelcatalog.h"
 #include "engine/crypto/payloadcrypto.h"

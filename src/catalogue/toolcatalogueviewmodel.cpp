@@ -1,10 +1,10 @@
 #include "toolcatalogueviewmodel.h"
 
 #include "catalogue/model/dataloader.h"
+#include "chat/home/homescreenviewmodel.h"
 #include "chat/navigation/navigationstate.h"
 #include "common/localization.h"
 #include "common/settings.h"
-#include "engine/chat/homescreenviewmodel.h"
 
 #include <QLoggingCategory>
 #include <cmath>

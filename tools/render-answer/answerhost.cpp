@@ -1,5 +1,6 @@
 #include "answerhost.h"
 
+#include "design/l10n/localizer.h"
 #include "design/theme/appthememanager.h"
 #include "formatting/code/codehighlighter.h"
 #include "formatting/math/mathtypesetter.h"
@@ -69,6 +70,8 @@ AnswerHost::~AnswerHost()
     m_view.reset();
     if (m_theme)
         AppThemeManager::setInstance(nullptr);
+    if (m_localizer)
+        Localizer::setInstance(nullptr);
     FormattingServices::install(nullptr, nullptr);
 }
 
@@ -78,11 +81,17 @@ bool AnswerHost::load(QString *error)
         m_math = std::make_unique<MathTypesetter>();
         m_code = std::make_unique<CodeHighlighter>();
         FormattingServices::install(m_math.get(), m_code.get());
+    } else {
+        FormattingServices::install(nullptr, nullptr);
     }
     // The appearance, as the application's theme manager gives it to the window.
-    if (!AppThemeManager::instance()) {
+    if (!AppThemeManager::isInstalled()) {
         m_theme = std::make_unique<AppThemeManager>(nullptr);
         AppThemeManager::setInstance(m_theme.get());
+    }
+    if (!Localizer::isInstalled()) {
+        m_localizer = std::make_unique<Localizer>(nullptr);
+        Localizer::setInstance(m_localizer.get());
     }
     AppThemeManager::instance()->setSystemDark(m_options.dark);
     m_view = std::make_unique<QQuickView>();

@@ -9,6 +9,7 @@
 #include <memory>
 
 class AppThemeManager;
+class Localizer;
 class QQuickItem;
 class QQuickView;
 
@@ -59,6 +60,7 @@ public:
 private:
     Options m_options;
     std::unique_ptr<AppThemeManager> m_theme;
+    std::unique_ptr<Localizer> m_localizer;
     std::unique_ptr<MathTypesetter> m_math;
     std::unique_ptr<CodeHighlighter> m_code;
     std::unique_ptr<QQuickView> m_view;

@@ -8,7 +8,7 @@
 class HomeScreenViewModel;
 class NavigationState;
 
-Q_MOC_INCLUDE("engine/chat/homescreenviewmodel.h")
+Q_MOC_INCLUDE("chat/home/homescreenviewmodel.h")
 
 // The plant photo sheet. It checks nothing itself: the chat engine checks and
 // stores a dropped or chosen photo and raises the flags the sheet follows.

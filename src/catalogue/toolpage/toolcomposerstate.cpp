@@ -1,7 +1,7 @@
 #include "toolcomposerstate.h"
 
+#include "chat/home/homescreenviewmodel.h"
 #include "chat/navigation/navigationstate.h"
-#include "engine/chat/homescreenviewmodel.h"
 #include "engine/chat/remotemodelcatalog.h"
 #include "engine/session/attachments.h"
 

@@ -10,7 +10,7 @@ class HomeScreenViewModel;
 class NavigationState;
 class RemoteModelCatalog;
 
-Q_MOC_INCLUDE("engine/chat/homescreenviewmodel.h")
+Q_MOC_INCLUDE("chat/home/homescreenviewmodel.h")
 
 // The rules of the tool page's composer. Text, attachments and the web-search
 // switch are the chat engine's, so the chat input bar shows the same; web

@@ -1,6 +1,6 @@
 #include "chatcomposerstate.h"
 
-#include "engine/chat/homescreenviewmodel.h"
+#include "chat/home/homescreenviewmodel.h"
 #include "navigation/navigationstate.h"
 
 #include <QTimer>

@@ -9,7 +9,7 @@
 class HomeScreenViewModel;
 class NavigationState;
 
-Q_MOC_INCLUDE("engine/chat/homescreenviewmodel.h")
+Q_MOC_INCLUDE("chat/home/homescreenviewmodel.h")
 Q_MOC_INCLUDE("chat/navigation/navigationstate.h")
 
 // The rules of the chat input bar: when the editor is locked, when attach,

@@ -1,6 +1,6 @@
 #include "conversationactions.h"
 
-#include "engine/chat/homescreenviewmodel.h"
+#include "chat/home/homescreenviewmodel.h"
 #include "engine/session/attachments.h"
 #include "engine/store/chatsession.h"
 

@@ -7,7 +7,7 @@
 
 class HomeScreenViewModel;
 
-Q_MOC_INCLUDE("engine/chat/homescreenviewmodel.h")
+Q_MOC_INCLUDE("chat/home/homescreenviewmodel.h")
 
 // What the conversation list and its rows do beyond drawing: copy, regenerate,
 // edit-and-resend, delete a turn, read aloud, and the generating state of a

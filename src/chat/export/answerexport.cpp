@@ -1,12 +1,16 @@
 #include "answerexport.h"
 
+#include "common/serviceslot.h"
+
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QQmlEngine>
 
 Q_LOGGING_CATEGORY(lcAnswerExport, PLOQ_APP_ID ".AnswerExport")
 
-QPointer<AnswerExport> AnswerExport::s_instance;
+namespace {
+ploq::ServiceSlot<AnswerExport> s_installed("AnswerExport");
+}
 
 AnswerExport::AnswerExport(QObject *parent)
     : QObject(parent)
@@ -15,22 +19,19 @@ AnswerExport::AnswerExport(QObject *parent)
 
 void AnswerExport::setInstance(AnswerExport *instance)
 {
-    s_instance = instance;
+    s_installed.install(instance);
 }
 
 AnswerExport *AnswerExport::instance()
 {
-    return s_instance;
+    return s_installed.get();
 }
 
 AnswerExport *AnswerExport::create(QQmlEngine *, QJSEngine *)
 {
-    // Without an installed one, an instance with no exporter: the row then
-    // hands the export to the window.
-    if (!s_instance)
-        s_instance = new AnswerExport(qApp);
-    QQmlEngine::setObjectOwnership(s_instance, QQmlEngine::CppOwnership);
-    return s_instance;
+    AnswerExport *answerExport = instance();
+    QQmlEngine::setObjectOwnership(answerExport, QQmlEngine::CppOwnership);
+    return answerExport;
 }
 
 void AnswerExport::setExporter(Exporter exporter)

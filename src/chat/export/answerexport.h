@@ -44,6 +44,4 @@ signals:
 
 private:
     Exporter m_exporter;
-
-    static QPointer<AnswerExport> s_instance;
 };

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
-#include "engine/chat/homescreenviewmodel.h"
+#include "chat/home/homescreenviewmodel.h"
 #include "engine/chat/remotemodelcatalog.h"
 
 // Keeps the chosen chat model valid: a catalogue that arrives while no model

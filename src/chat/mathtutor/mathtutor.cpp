@@ -1,7 +1,7 @@
 #include "mathtutor.h"
 
+#include "chat/home/homescreenviewmodel.h"
 #include "common/localization.h"
-#include "engine/chat/homescreenviewmodel.h"
 #include "mathtutorprompts.h"
 
 #include <QTimer>

@@ -10,7 +10,7 @@
 class HomeScreenViewModel;
 class MathTutorPromptModel;
 
-Q_MOC_INCLUDE("engine/chat/homescreenviewmodel.h")
+Q_MOC_INCLUDE("chat/home/homescreenviewmodel.h")
 Q_MOC_INCLUDE("chat/mathtutor/mathtutorprompts.h")
 
 // The math-tutor surface's own rules: a chosen prompt fills the editor in

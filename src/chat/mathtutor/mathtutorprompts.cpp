@@ -1,6 +1,6 @@
 #include "mathtutorprompts.h"
 
-#include "engine/chat/homescreenviewmodel.h"
+#include "chat/home/homescreenviewmodel.h"
 #include "mathtutor.h"
 
 #include <QtCore/qcoreapplication.h>

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-#include "engine/chat/homescreenviewmodel.h"
+#include "chat/home/homescreenviewmodel.h"
 #include "engine/chat/remotemodelcatalog.h"
 #include "modelpickerrows.h"
 

@@ -19,10 +19,6 @@ Rectangle {
     // Places for the surfaces and toolbar pieces built elsewhere.
     property Component settingsPanel
     property Component settingsItem: defaultSettingsItem
-    // The first-launch data-use notice: its content (which emits
-    // `acknowledged()`) and whether it was acknowledged before.
-    property Component disclaimer
-    property bool hasShownDisclaimer: true
     // The document generator's model choice; the model button's pick sets
     // it through `documentPlanPicked`.
     property string documentPlan
@@ -53,9 +49,6 @@ Rectangle {
     signal exportRequested(string format)
     signal documentPlanPicked(string displayName)
     signal exportAnswerRequested(string question, string answer, string fileName)
-    // The notice has been acknowledged (now or in an earlier run): the
-    // remote-configuration follow-ups may run.
-    signal remoteFollowUpsRequested()
 
     objectName: "homeScreenView"
     color: Theme.customBackgroundColor
@@ -78,44 +71,6 @@ Rectangle {
     ModelChoiceRules {
         homeScreenVM: home.homeScreenVM
         catalog: home.catalog
-    }
-
-    // 1.5 s after the pane is first shown: the notice, or the follow-ups.
-    Timer {
-        id: firstLoad
-        interval: 1500
-        running: true
-        onTriggered: {
-            if (home.hasShownDisclaimer || !home.disclaimer)
-                home.remoteFollowUpsRequested()
-            else
-                disclaimerSheet.open()
-        }
-    }
-
-    ModalSheet {
-        id: disclaimerSheet
-        objectName: "disclaimerSheet"
-        padding: 0
-        // Only the notice's own button closes it.
-        closePolicy: Popup.NoAutoClose
-        onClosed: {
-            // Typing goes to the prompt once the notice is gone.
-            chat.focusEditor()
-            home.remoteFollowUpsRequested()
-        }
-        Loader {
-            id: disclaimerLoader
-            active: disclaimerSheet.opened || disclaimerSheet.visible
-            sourceComponent: home.disclaimer
-        }
-        Connections {
-            target: disclaimerLoader.item
-            ignoreUnknownSignals: true
-            function onAcknowledged(): void {
-                disclaimerSheet.close()
-            }
-        }
     }
 
     DropArea {

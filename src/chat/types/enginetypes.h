@@ -2,22 +2,14 @@
 
 // The chat engine's objects as QML types, so that the chat screen's
 // properties are typed. The engine has no QML module of its own.
-#include "engine/chat/homescreenviewmodel.h"
 #include "engine/chat/modelcapabilities.h"
 #include "engine/chat/queryanswerlistmodel.h"
 #include "engine/chat/remotemodelcatalog.h"
+#include "engine/chat/remotemodelitem.h"
 #include "engine/store/chatrecord.h"
 #include "engine/store/chatsession.h"
 
 #include <QtQml/qqmlregistration.h>
-
-struct HomeScreenViewModelForeign
-{
-    Q_GADGET
-    QML_FOREIGN(HomeScreenViewModel)
-    QML_NAMED_ELEMENT(HomeScreenViewModel)
-    QML_UNCREATABLE("Created by the application shell")
-};
 
 struct QueryAnswerListModelForeign
 {
@@ -56,4 +48,11 @@ struct ModelCapabilitiesForeign
     Q_GADGET
     QML_FOREIGN(ModelCapabilities)
     QML_VALUE_TYPE(modelCapabilities)
+};
+
+struct RemoteModelItemForeign
+{
+    Q_GADGET
+    QML_FOREIGN(RemoteModelItem)
+    QML_VALUE_TYPE(remoteModelItem)
 };

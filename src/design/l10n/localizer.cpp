@@ -1,6 +1,7 @@
 #include "localizer.h"
 
 #include "common/localization.h"
+#include "common/serviceslot.h"
 #include "common/settings.h"
 #include "languages.h"
 #include "translationcatalog.h"
@@ -8,7 +9,9 @@
 #include <QCoreApplication>
 #include <QQmlEngine>
 
-QPointer<Localizer> Localizer::s_instance;
+namespace {
+ploq::ServiceSlot<Localizer> s_installed("Localizer");
+}
 
 Localizer::Localizer(Settings *settings, QObject *parent)
     : QObject(parent)
@@ -25,22 +28,24 @@ Localizer::Localizer(Settings *settings, QObject *parent)
 
 void Localizer::setInstance(Localizer *instance)
 {
-    s_instance = instance;
+    s_installed.install(instance);
+}
+
+bool Localizer::isInstalled()
+{
+    return s_installed.isInstalled();
 }
 
 Localizer *Localizer::instance()
 {
-    return s_instance;
+    return s_installed.get();
 }
 
 Localizer *Localizer::create(QQmlEngine *, QJSEngine *)
 {
-    if (!s_instance) {
-        auto *settings = new Settings(qApp);
-        s_instance = new Localizer(settings, qApp);
-    }
-    QQmlEngine::setObjectOwnership(s_instance, QQmlEngine::CppOwnership);
-    return s_instance;
+    Localizer *localizer = instance();
+    QQmlEngine::setObjectOwnership(localizer, QQmlEngine::CppOwnership);
+    return localizer;
 }
 
 QString Localizer::language() const

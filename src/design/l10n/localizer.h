@@ -25,6 +25,7 @@ public:
 
     static void setInstance(Localizer *instance);
     static Localizer *instance();
+    static bool isInstalled();
     static Localizer *create(QQmlEngine *, QJSEngine *);
 
     QString language() const;
@@ -41,5 +42,4 @@ signals:
 
 private:
     QPointer<Settings> m_settings;
-    static QPointer<Localizer> s_instance;
 };

@@ -1,5 +1,6 @@
 #include "appthememanager.h"
 
+#include "common/serviceslot.h"
 #include "common/settings.h"
 
 #include <QGuiApplication>
@@ -7,7 +8,9 @@
 #include <QQmlEngine>
 #include <QTimer>
 
-QPointer<AppThemeManager> AppThemeManager::s_instance;
+namespace {
+ploq::ServiceSlot<AppThemeManager> s_installed("AppThemeManager");
+}
 
 AppThemeManager::AppThemeManager(Settings *settings, QObject *parent)
     : QObject(parent)
@@ -20,24 +23,24 @@ AppThemeManager::AppThemeManager(Settings *settings, QObject *parent)
 
 void AppThemeManager::setInstance(AppThemeManager *instance)
 {
-    s_instance = instance;
+    s_installed.install(instance);
+}
+
+bool AppThemeManager::isInstalled()
+{
+    return s_installed.isInstalled();
 }
 
 AppThemeManager *AppThemeManager::instance()
 {
-    return s_instance;
+    return s_installed.get();
 }
 
 AppThemeManager *AppThemeManager::create(QQmlEngine *, QJSEngine *)
 {
-    if (!s_instance) {
-        // Views loaded without the application object (tests, tools) get one
-        // over the user's settings, owned by the application.
-        auto *settings = new Settings(qApp);
-        s_instance = new AppThemeManager(settings, qApp);
-    }
-    QQmlEngine::setObjectOwnership(s_instance, QQmlEngine::CppOwnership);
-    return s_instance;
+    AppThemeManager *manager = instance();
+    QQmlEngine::setObjectOwnership(manager, QQmlEngine::CppOwnership);
+    return manager;
 }
 
 QString AppThemeManager::currentTheme() const

@@ -29,6 +29,7 @@ public:
     // The instance QML sees; the application object installs it before loading QML.
     static void setInstance(AppThemeManager *instance);
     static AppThemeManager *instance();
+    static bool isInstalled();
     static AppThemeManager *create(QQmlEngine *, QJSEngine *);
 
     // A stored value that is none of the three reads as "System".
@@ -53,5 +54,4 @@ private:
     QPointer<Settings> m_settings;
     bool m_systemDark = false;
     bool m_dark = false;
-    static QPointer<AppThemeManager> s_instance;
 };

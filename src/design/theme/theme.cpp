@@ -19,29 +19,24 @@ struct Pair
 
 QColor pick(const Pair &p)
 {
-    const AppThemeManager *m = AppThemeManager::instance();
-    return QColor(QLatin1StringView(m && m->dark() ? p.dark : p.light));
+    return QColor(QLatin1StringView(AppThemeManager::instance()->dark() ? p.dark : p.light));
 }
 }
 
 Theme::Theme(QObject *parent)
     : QObject(parent)
 {
-    if (AppThemeManager *m = AppThemeManager::instance())
-        connect(m, &AppThemeManager::darkChanged, this, &Theme::changed);
+    connect(AppThemeManager::instance(), &AppThemeManager::darkChanged, this, &Theme::changed);
 }
 
 Theme *Theme::create(QQmlEngine *, QJSEngine *)
 {
-    // Make sure the appearance exists before the first colour is read.
-    AppThemeManager::create(nullptr, nullptr);
     return new Theme;
 }
 
 bool Theme::dark() const
 {
-    const AppThemeManager *m = AppThemeManager::instance();
-    return m && m->dark();
+    return AppThemeManager::instance()->dark();
 }
 
 QColor Theme::customBackgroundColor() const

@@ -2,14 +2,12 @@
 
 #include <QMetaType>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 // What a chat model may be asked for. Models missing from the table (the empty
 // id included) may do everything.
 struct ModelCapabilities
 {
     Q_GADGET
-    QML_VALUE_TYPE(modelCapabilities)
     Q_PROPERTY(bool webSearch MEMBER webSearch CONSTANT)
     Q_PROPERTY(bool image MEMBER image CONSTANT)
     Q_PROPERTY(bool pdf MEMBER pdf CONSTANT)

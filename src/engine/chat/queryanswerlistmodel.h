@@ -6,14 +6,11 @@
 #include <QList>
 #include <QSet>
 #include <QUuid>
-#include <QtQml/qqmlregistration.h>
 
 // The rows of the shown chat, oldest first: one question with its answer each.
 class QueryAnswerListModel : public QAbstractListModel
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Owned by the chat engine")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     enum Role {

@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QUrl>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <optional>
 
@@ -22,8 +21,6 @@ class Settings;
 class RemoteModelCatalog : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Provided by the application")
     // The list for the model picker, in file order.
     Q_PROPERTY(QVariantList models READ modelsForQml NOTIFY modelsChanged)
 

@@ -4,14 +4,12 @@
 #include <QList>
 #include <QMetaType>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 // One entry of the remote model list; identified by `modelId`.
 struct RemoteModelItem
 {
     Q_GADGET
-    QML_VALUE_TYPE(remoteModelItem)
     Q_PROPERTY(QString displayName MEMBER displayName CONSTANT)
     Q_PROPERTY(QString subTitle MEMBER subTitle CONSTANT)
     Q_PROPERTY(QString modelId MEMBER modelId CONSTANT)

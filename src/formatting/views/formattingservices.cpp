@@ -3,30 +3,32 @@
 #include "formatting/code/codehighlighter.h"
 #include "formatting/math/mathtypesetter.h"
 
-#include <QCoreApplication>
+#include "common/serviceslot.h"
 
 namespace ploq::formatting {
 
 QPointer<MathTypesetter> FormattingServices::s_math;
 QPointer<CodeHighlighter> FormattingServices::s_code;
+bool FormattingServices::s_installed = false;
 
 void FormattingServices::install(MathTypesetter *math, CodeHighlighter *code)
 {
     s_math = math;
     s_code = code;
+    s_installed = true;
 }
 
 MathTypesetter *FormattingServices::math()
 {
-    if (!s_math && QCoreApplication::instance())
-        s_math = new MathTypesetter(QCoreApplication::instance());
+    if (!s_installed)
+        ploq::missingService("FormattingServices");
     return s_math;
 }
 
 CodeHighlighter *FormattingServices::code()
 {
-    if (!s_code && QCoreApplication::instance())
-        s_code = new CodeHighlighter(QCoreApplication::instance());
+    if (!s_installed)
+        ploq::missingService("FormattingServices");
     return s_code;
 }
 

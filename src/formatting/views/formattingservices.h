@@ -1,8 +1,8 @@
 #pragma once
 
 // The math typesetter and the code highlighter that answer views use. The app
-// makes both at start and installs them here before loading QML; when none
-// was installed, the first view makes its own, owned by the application.
+// installs both once; null pointers install "none" (views then show formulas
+// and code as plain text). A lookup before any installation stops the process.
 
 #include <QPointer>
 
@@ -22,6 +22,7 @@ public:
 private:
     static QPointer<MathTypesetter> s_math;
     static QPointer<CodeHighlighter> s_code;
+    static bool s_installed;
 };
 
 } // namespace ploq::formatting

@@ -8,8 +8,8 @@
 namespace {
 QString tr(const QString &key)
 {
-    Localizer *localizer = Localizer::instance();
-    return localizer ? localizer->lookup(key, localizer->language()) : key;
+    const Localizer *localizer = Localizer::instance();
+    return localizer->lookup(key, localizer->language());
 }
 }
 

@@ -8,12 +8,18 @@
 #include "rtfwriter.h"
 
 #include "common/logging.h"
+#include "common/serviceslot.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QQmlEngine>
 #include <QSaveFile>
 
-QPointer<FileExporter> FileExporter::s_instance;
+Q_LOGGING_CATEGORY(lcExport, PLOQ_APP_ID ".FileExporter")
+
+namespace {
+ploq::ServiceSlot<FileExporter> s_installed("FileExporter");
+}
 
 namespace {
 bool returned(const std::function<void(FileExporter::Completion)> &run)
@@ -62,24 +68,58 @@ FileExporter::~FileExporter() = default;
 
 void FileExporter::setInstance(FileExporter *exporter)
 {
-    s_instance = exporter;
+    s_installed.install(exporter);
 }
 
 FileExporter *FileExporter::instance()
 {
-    return s_instance;
+    return s_installed.get();
 }
 
 FileExporter *FileExporter::create(QQmlEngine *, QJSEngine *)
 {
-    if (!s_instance) {
-        // Without an installed exporter, one with the real panels and notice.
-        static DialogFilePanels panels;
-        static MessageBoxExportNotice notice;
-        s_instance = new FileExporter(&panels, &notice, qApp);
+    FileExporter *exporter = instance();
+    QQmlEngine::setObjectOwnership(exporter, QQmlEngine::CppOwnership);
+    return exporter;
+}
+
+std::optional<FileExporter::Format> FileExporter::formatNamed(QStringView name)
+{
+    if (name == u"pdf")
+        return Format::Pdf;
+    if (name == u"txt")
+        return Format::Txt;
+    if (name == u"doc")
+        return Format::Doc;
+    return std::nullopt;
+}
+
+void FileExporter::exportSession(ChatSession *session, Format format, Scope scope, const Completion &completion)
+{
+    switch (format) {
+    case Format::Pdf:
+        return scope == Scope::Conversation ? exportAsPDFFullSession(session, completion)
+                                            : exportAsPDF(session, completion);
+    case Format::Txt:
+        return scope == Scope::Conversation ? exportAsTxtFullSession(session, completion)
+                                            : exportAsTXT(session, completion);
+    case Format::Doc:
+        return scope == Scope::Conversation ? exportAsDocFullSession(session, completion)
+                                            : exportAsDOC(session, completion);
     }
-    QQmlEngine::setObjectOwnership(s_instance, QQmlEngine::CppOwnership);
-    return s_instance;
+}
+
+void FileExporter::exportSession(ChatSession *session, QStringView formatName, Scope scope,
+                                 const Completion &completion)
+{
+    const std::optional<Format> format = formatNamed(formatName);
+    if (!format) {
+        qCWarning(lcExport) << "no export format named" << formatName;
+        if (completion)
+            completion(false);
+        return;
+    }
+    exportSession(session, *format, scope, completion);
 }
 
 StyledText FileExporter::parseMarkdownPDF(const QString &text)

@@ -10,6 +10,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class ExportNotice;
 class ExportPdfDocument;
@@ -34,6 +35,11 @@ class FileExporter : public QObject
 public:
     using Completion = std::function<void(bool)>;
 
+    enum class Format { Pdf, Txt, Doc };
+    // What of a session is written: the whole conversation (the chat's and
+    // the history row's export), or a writing tool's stored run.
+    enum class Scope { Conversation, ToolRun };
+
     FileExporter(FilePanels *panels, ExportNotice *notice, QObject *parent = nullptr);
     ~FileExporter() override;
 
@@ -41,6 +47,14 @@ public:
     static void setInstance(FileExporter *exporter);
     static FileExporter *instance();
     static FileExporter *create(QQmlEngine *, QJSEngine *);
+
+    // The format the screens name "pdf", "txt" or "doc"; none for anything else.
+    static std::optional<Format> formatNamed(QStringView name);
+
+    // Every export of a stored session goes through here. An unknown format
+    // name writes nothing and reports false.
+    void exportSession(ChatSession *session, Format format, Scope scope, const Completion &completion);
+    void exportSession(ChatSession *session, QStringView formatName, Scope scope, const Completion &completion);
 
     // The exports' Markdown-like text as styled runs.
     static StyledText parseMarkdownPDF(const QString &text);
@@ -83,6 +97,4 @@ private:
 
     FilePanels *m_panels;
     ExportNotice *m_notice;
-
-    static QPointer<FileExporter> s_instance;
 };

@@ -3,8 +3,8 @@
 #include "sidebarnavigator.h"
 #include "sidebartoolhooks.h"
 
+#include "chat/home/homescreenviewmodel.h"
 #include "chat/navigation/navigationstate.h"
-#include "engine/chat/homescreenviewmodel.h"
 #include "engine/store/chatsession.h"
 
 #include <QSet>

@@ -2,8 +2,8 @@
 
 #include "sidebartoolhooks.h"
 
+#include "chat/home/homescreenviewmodel.h"
 #include "chat/navigation/navigationstate.h"
-#include "engine/chat/homescreenviewmodel.h"
 #include "engine/store/chatsession.h"
 
 #include <optional>

@@ -2,9 +2,9 @@
 
 #include "sidebartoolhooks.h"
 
+#include "chat/home/homescreenviewmodel.h"
 #include "chat/navigation/navigationstate.h"
 #include "common/logging.h"
-#include "engine/chat/homescreenviewmodel.h"
 #include "engine/store/chatsession.h"
 #include "engine/store/objectcontext.h"
 #include "history/export/fileexporter.h"
@@ -262,14 +262,13 @@ void SideBarPanel::requestExport(ChatSession *session)
 {
     if (!session || !session->isUsable())
         return;
-    FileExporter *exporter
-        = FileExporter::instance() ? FileExporter::instance() : FileExporter::create(nullptr, nullptr);
     // The save panel is modal; the answer comes only when a file was written.
     QPointer<SideBarPanel> self(this);
-    exporter->exportAsPDFFullSession(session, [self](bool written) {
-        if (self)
-            self->exportFinished(written);
-    });
+    FileExporter::instance()->exportSession(session, FileExporter::Format::Pdf, FileExporter::Scope::Conversation,
+                                            [self](bool written) {
+                                                if (self)
+                                                    self->exportFinished(written);
+                                            });
 }
 
 void SideBarPanel::exportFinished(bool written)

@@ -1,5 +1,6 @@
 #include "disclaimerpresenter.h"
 
+#include "common/serviceslot.h"
 #include "common/settings.h"
 
 #include <QDesktopServices>
@@ -34,6 +35,8 @@ DisclaimerPresenter::~DisclaimerPresenter()
 
 DisclaimerPresenter *DisclaimerPresenter::instance()
 {
+    if (!g_instance)
+        ploq::missingService("DisclaimerPresenter");
     return g_instance;
 }
 
@@ -44,9 +47,9 @@ void DisclaimerPresenter::setInstance(DisclaimerPresenter *presenter)
 
 DisclaimerPresenter *DisclaimerPresenter::create(QQmlEngine *, QJSEngine *)
 {
-    DisclaimerPresenter *p = g_instance ? g_instance.data() : new DisclaimerPresenter(nullptr);
-    if (p == g_instance)
-        QJSEngine::setObjectOwnership(p, QJSEngine::CppOwnership);
+    // The remote configuration owns it.
+    DisclaimerPresenter *p = instance();
+    QJSEngine::setObjectOwnership(p, QJSEngine::CppOwnership);
     return p;
 }
 

@@ -1,5 +1,7 @@
 #include "promotionalalertpresenter.h"
 
+#include "common/serviceslot.h"
+
 #include <QDesktopServices>
 #include <QLoggingCategory>
 #include <QPointer>
@@ -47,6 +49,8 @@ PromotionalAlertPresenter::~PromotionalAlertPresenter()
 
 PromotionalAlertPresenter *PromotionalAlertPresenter::instance()
 {
+    if (!g_instance)
+        ploq::missingService("PromotionalAlertPresenter");
     return g_instance;
 }
 
@@ -57,11 +61,9 @@ void PromotionalAlertPresenter::setInstance(PromotionalAlertPresenter *presenter
 
 PromotionalAlertPresenter *PromotionalAlertPresenter::create(QQmlEngine *, QJSEngine *)
 {
-    // The application object owns it; a window without one (a tool, a test)
-    // gets one of its own that never shows anything.
-    PromotionalAlertPresenter *p = g_instance ? g_instance.data() : new PromotionalAlertPresenter(nullptr);
-    if (p == g_instance)
-        QJSEngine::setObjectOwnership(p, QJSEngine::CppOwnership);
+    // The remote configuration owns it.
+    PromotionalAlertPresenter *p = instance();
+    QJSEngine::setObjectOwnership(p, QJSEngine::CppOwnership);
     return p;
 }
 

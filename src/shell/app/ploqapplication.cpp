@@ -5,7 +5,10 @@
 #include "singleinstance.h"
 #include "startupwarmup.h"
 
+#include "catalogue/toolcatalogueviewmodel.h"
 #include "chat/export/answerexport.h"
+#include "chat/home/homescreenviewmodel.h"
+#include "chat/navigation/navigationstate.h"
 #include "common/appevents.h"
 #include "common/httpclient.h"
 #include "common/quitsignals.h"
@@ -26,9 +29,13 @@
 #include "history/export/fileexporter.h"
 #include "imagegen/viewmodel/aiimagenerationviewmodel.h"
 #include "remote/remoteconfiguration.h"
+#include "shell/notice/disclaimerstate.h"
 #include "shell/root/mainappview.h"
 #include "shell/routing/screenrouter.h"
+#include "shell/send/sendpath.h"
+#include "shell/services/dialogfilepanels.h"
 #include "shell/services/launchatloginmanager.h"
+#include "shell/services/networkmonitor.h"
 #include "shell/services/ratingprompt.h"
 #include "shell/services/sharedhelper.h"
 #include "shell/services/supportlinks.h"
@@ -153,6 +160,7 @@ int PloqApplication::run()
     // A logout or kill ends the app through its normal quit: streamed text
     // is written out as the store closes.
     QuitSignals quitSignals;
+    QObject::connect(&quitSignals, &QuitSignals::received, app.quitController(), &QuitController::skipRatingCheck);
     return QCoreApplication::exec();
 }
 
@@ -269,14 +277,56 @@ void PloqApplication::build()
     }
 
     startupStep("writing tools");
+    // The window's screens, each after what it uses. The chat engine starts
+    // loading the model list; the network monitor waits for the first frame.
+    m_navigation = std::make_unique<NavigationState>();
+    m_networkMonitor = std::make_unique<NetworkMonitor>(nullptr, NetworkMonitor::Start::Later);
+    HomeScreenViewModel::Services engine;
+    engine.context = m_store->viewContext();
+    engine.http = m_http.get();
+    engine.settings = m_settings.get();
+    engine.events = m_events.get();
+    engine.catalog = m_catalog.get();
+    engine.filePanels = panels;
+    engine.speech = new QtSpeechEngine(); // owned by the engine, made on the next line
+    m_home = std::make_unique<HomeScreenViewModel>(engine);
+    m_router = std::make_unique<ScreenRouter>(m_navigation.get(), m_home.get());
+    // The chat's "Export Chat": the whole session in the chosen format.
+    m_router->setExporter(
+        [exporter = m_exporter.get()](ChatSession *session, const QString &format, std::function<void(bool)> done) {
+            exporter->exportSession(session, format, FileExporter::Scope::Conversation, done);
+        });
+    // Back from a writing tool: its screen has cleared its session; the
+    // router closes the tool, then the tool (and the chat) start afresh.
+    using Tab = NavigationState::SideBarType;
+    m_router->setBackReset(Tab::AIBusinessName, [vm = m_businessName.get()] { vm->resetBusinessData(); });
+    m_router->setBackReset(Tab::AIDocGenerator, [vm = m_docGenerator.get(), home = m_home.get()] {
+        vm->resetDocGeneratedData();
+        home->resetForNewChat();
+    });
+    m_router->setBackReset(Tab::AIHumanizer, [vm = m_humanizer.get(), home = m_home.get()] {
+        vm->resetHumanizeData();
+        home->resetForNewChat();
+    });
+    m_sendPath = std::make_unique<SendPath>(m_home.get(), m_navigation.get(),
+                                            [monitor = m_networkMonitor.get()] { return monitor->isConnected(); });
+    ToolCatalogueViewModel::Services catalogue;
+    catalogue.navigation = m_navigation.get();
+    catalogue.engine = m_home.get();
+    catalogue.models = m_catalog.get();
+    catalogue.settings = m_settings.get();
+    m_toolCatalogue = std::make_unique<ToolCatalogueViewModel>(catalogue);
+    m_disclaimer = std::make_unique<DisclaimerState>(m_settings.get());
+
     MainAppView::Services view;
-    view.engine.context = m_store->viewContext();
-    view.engine.http = m_http.get();
-    view.engine.settings = m_settings.get();
-    view.engine.events = m_events.get();
-    view.engine.catalog = m_catalog.get();
-    view.engine.filePanels = panels;
-    view.engine.speech = new QtSpeechEngine(); // owned by the engine
+    view.navigation = m_navigation.get();
+    view.home = m_home.get();
+    view.catalog = m_catalog.get();
+    view.router = m_router.get();
+    view.sendPath = m_sendPath.get();
+    view.networkMonitor = m_networkMonitor.get();
+    view.toolCatalogue = m_toolCatalogue.get();
+    view.disclaimer = m_disclaimer.get();
     view.store = m_store.get();
     view.quit = m_quit.get();
     view.supportLinks = m_supportLinks.get();
@@ -286,27 +336,12 @@ void PloqApplication::build()
     view.humanizer = m_humanizer.get();
     view.writingExports = m_writingExports.get();
     view.imageGeneration = m_imageGeneration.get();
-    // The chat's "Export Chat": the whole session in the chosen format.
-    view.chatExporter
-        = [exporter = m_exporter.get()](ChatSession *session, const QString &format, std::function<void(bool)> done) {
-              if (format == u"pdf")
-                  exporter->exportAsPDFFullSession(session, done);
-              else if (format == u"txt")
-                  exporter->exportAsTxtFullSession(session, done);
-              else if (format == u"doc")
-                  exporter->exportAsDocFullSession(session, done);
-          };
     m_mainView = std::make_unique<MainAppView>(view);
     m_mainView->setDocumentationAction([links = m_supportLinks.get()] { links->openMailComposer(); });
     // The writing tools' downloads: the stored run, and the humanizer's texts.
     m_writingExports->setSessionExporter(
         [exporter = m_exporter.get()](ChatSession *session, const QString &format, WritingExports::Done done) {
-            if (format == u"pdf")
-                exporter->exportAsPDF(session, done);
-            else if (format == u"txt")
-                exporter->exportAsTXT(session, done);
-            else if (format == u"doc")
-                exporter->exportAsDOC(session, done);
+            exporter->exportSession(session, format, FileExporter::Scope::ToolRun, done);
         });
     m_writingExports->setHumanizerExporter(
         [exporter = m_exporter.get()](const QString &input, const QString &result, WritingExports::Done done) {

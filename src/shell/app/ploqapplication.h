@@ -13,6 +13,13 @@ class AIImagenerationViewModel;
 class AppEvents;
 class AppThemeManager;
 class DesktopAppearance;
+class DisclaimerState;
+class HomeScreenViewModel;
+class NavigationState;
+class NetworkMonitor;
+class ScreenRouter;
+class SendPath;
+class ToolCatalogueViewModel;
 class DialogFilePanels;
 class ExportNotice;
 class FilePanels;
@@ -138,6 +145,15 @@ private:
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<SignedUpdaterEngine> m_updaterEngine;
     std::unique_ptr<AppUpdateManager> m_updateManager;
+    // The window's screens: its navigation, the one chat engine and what
+    // routes and sends through them.
+    std::unique_ptr<NavigationState> m_navigation;
+    std::unique_ptr<NetworkMonitor> m_networkMonitor;
+    std::unique_ptr<HomeScreenViewModel> m_home;
+    std::unique_ptr<ScreenRouter> m_router;
+    std::unique_ptr<SendPath> m_sendPath;
+    std::unique_ptr<ToolCatalogueViewModel> m_toolCatalogue;
+    std::unique_ptr<DisclaimerState> m_disclaimer;
     std::unique_ptr<MainAppView> m_mainView;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     // The window's QML, loading on the engine's loader thread while the

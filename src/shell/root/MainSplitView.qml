@@ -199,28 +199,19 @@ Item {
         }
     }
 
-    // A chat exported from the home screen's "Export Chat" was saved: one
-    // alert per format, each with the same fixed message.
+    // A chat exported from the home screen's "Export Chat" was saved, in
+    // whichever format: one alert with the same fixed message.
     ChatAlert {
-        objectName: "pdfSavedAlert"
+        objectName: "chatSavedAlert"
         title: "Chat Saved Successfully"
         message: "Your chat has been saved. Feel free to revisit it whenever you need."
-        visible: root.navigation.showPDFFileAlert
-        onClosed: root.navigation.showPDFFileAlert = false
-    }
-    ChatAlert {
-        objectName: "txtSavedAlert"
-        title: "Chat Saved Successfully"
-        message: "Your chat has been saved. Feel free to revisit it whenever you need."
-        visible: root.navigation.showTXTFileAlert
-        onClosed: root.navigation.showTXTFileAlert = false
-    }
-    ChatAlert {
-        objectName: "docSavedAlert"
-        title: "Chat Saved Successfully"
-        message: "Your chat has been saved. Feel free to revisit it whenever you need."
-        visible: root.navigation.showDocFileAlert
-        onClosed: root.navigation.showDocFileAlert = false
+        visible: root.navigation.showPDFFileAlert || root.navigation.showTXTFileAlert
+                 || root.navigation.showDocFileAlert
+        onClosed: {
+            root.navigation.showPDFFileAlert = false;
+            root.navigation.showTXTFileAlert = false;
+            root.navigation.showDocFileAlert = false;
+        }
     }
 
     // The remote promotion, once per version, and the package's one-time

@@ -9,10 +9,9 @@ Q_LOGGING_CATEGORY(lcMainView, PLOQ_APP_ID ".MainAppView")
 
 MainAppView::MainAppView(const Services &services, QObject *parent)
     : QObject(parent)
-    , m_navigation(new NavigationState(this))
-    , m_engineServices(services.engine)
-    , m_chatExporter(services.chatExporter)
-    , m_catalog(services.engine.catalog)
+    , m_navigation(services.navigation)
+    , m_home(services.home)
+    , m_catalog(services.catalog)
     , m_store(services.store)
     , m_quit(services.quit)
     , m_businessName(services.businessName)
@@ -22,8 +21,14 @@ MainAppView::MainAppView(const Services &services, QObject *parent)
     , m_imageGeneration(services.imageGeneration)
     , m_supportLinks(services.supportLinks)
     , m_launchAtLogin(services.launchAtLogin)
-    , m_disclaimer(new DisclaimerState(services.engine.settings, this))
+    , m_networkMonitor(services.networkMonitor)
+    , m_sendPath(services.sendPath)
+    , m_toolCatalogue(services.toolCatalogue)
+    , m_router(services.router)
+    , m_disclaimer(services.disclaimer)
 {
+    Q_ASSERT(m_navigation && m_home && m_catalog && m_router && m_sendPath && m_networkMonitor && m_toolCatalogue
+             && m_disclaimer);
     m_splashTimer.setSingleShot(true);
     m_splashTimer.setInterval(SplashDurationMs);
     connect(&m_splashTimer, &QTimer::timeout, this, &MainAppView::skipSplash);
@@ -35,81 +40,13 @@ MainAppView::MainAppView(const Services &services, QObject *parent)
     if (m_imageGeneration)
         connect(m_imageGeneration, &AIImagenerationViewModel::shouldNavigateToOutputChanged, this,
                 &MainAppView::onImageNavigation);
-}
-
-MainAppView::~MainAppView() = default;
-
-void MainAppView::makeScreenModels()
-{
-    if (m_home)
-        return;
-    // Loading the reachability backend takes a while; the splash needs none.
-    m_networkMonitor = new NetworkMonitor(this);
-    // The one chat engine of the window; it starts loading the model list.
-    m_home = new HomeScreenViewModel(m_engineServices, this);
-    m_router = new ScreenRouter(m_navigation, m_home, this);
-    if (m_chatExporter)
-        m_router->setExporter(m_chatExporter);
-    m_sendPath = new SendPath(
-        m_home, m_navigation, [monitor = m_networkMonitor] { return monitor->isConnected(); }, this);
     connect(m_home, &HomeScreenViewModel::fileErrorAlertChanged, this, &MainAppView::onFileErrorAlertChanged);
-
-    ToolCatalogueViewModel::Services catalogue;
-    catalogue.navigation = m_navigation;
-    catalogue.engine = m_home;
-    catalogue.models = m_catalog;
-    catalogue.settings = m_engineServices.settings;
-    m_toolCatalogue = new ToolCatalogueViewModel(catalogue, this);
     // The tool page sends through the chat's own send entry.
     connect(m_toolCatalogue, &ToolCatalogueViewModel::sendRequested, this, &MainAppView::onSubmitEnterButton);
     connect(m_toolCatalogue, &ToolCatalogueViewModel::trendingToolChosen, m_router, &ScreenRouter::handleToolSelection);
-
-    // Back from a writing tool: its screen has cleared its session; the
-    // router closes the tool, then the tool (and the chat) start afresh.
-    using Tab = NavigationState::SideBarType;
-    if (m_businessName)
-        m_router->setBackReset(Tab::AIBusinessName, [this] { m_businessName->resetBusinessData(); });
-    if (m_docGenerator)
-        m_router->setBackReset(Tab::AIDocGenerator, [this] {
-            m_docGenerator->resetDocGeneratedData();
-            m_home->resetForNewChat();
-        });
-    if (m_humanizer)
-        m_router->setBackReset(Tab::AIHumanizer, [this] {
-            m_humanizer->resetHumanizeData();
-            m_home->resetForNewChat();
-        });
 }
 
-HomeScreenViewModel *MainAppView::homeScreenVM() const
-{
-    const_cast<MainAppView *>(this)->makeScreenModels();
-    return m_home;
-}
-
-ScreenRouter *MainAppView::router() const
-{
-    const_cast<MainAppView *>(this)->makeScreenModels();
-    return m_router;
-}
-
-NetworkMonitor *MainAppView::networkMonitor() const
-{
-    const_cast<MainAppView *>(this)->makeScreenModels();
-    return m_networkMonitor;
-}
-
-ToolCatalogueViewModel *MainAppView::toolCatalogue() const
-{
-    const_cast<MainAppView *>(this)->makeScreenModels();
-    return m_toolCatalogue;
-}
-
-SendPath *MainAppView::sendPath() const
-{
-    const_cast<MainAppView *>(this)->makeScreenModels();
-    return m_sendPath;
-}
+MainAppView::~MainAppView() = default;
 
 bool MainAppView::storeAvailable() const
 {
@@ -147,7 +84,8 @@ void MainAppView::onFirstFrame()
 {
     if (m_firstFrameShown)
         return;
-    makeScreenModels();
+    // Loading the reachability backend takes a while; the splash needs none.
+    m_networkMonitor->start();
     m_firstFrameShown = true;
     emit firstFrameShownChanged();
 }
@@ -161,12 +99,12 @@ void MainAppView::skipSplash()
 
 void MainAppView::onSubmitEnterButton()
 {
-    sendPath()->onSubmitEnterButton();
+    m_sendPath->onSubmitEnterButton();
 }
 
 void MainAppView::handleExport(const QString &format)
 {
-    router()->handleExport(format);
+    m_router->handleExport(format);
 }
 
 void MainAppView::openMailComposer()

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "catalogue/toolcatalogueviewmodel.h"
+#include "chat/home/homescreenviewmodel.h"
 #include "chat/navigation/navigationstate.h"
-#include "engine/chat/homescreenviewmodel.h"
 #include "engine/chat/remotemodelcatalog.h"
 #include "imagegen/viewmodel/aiimagenerationviewmodel.h"
 #include "shell/notice/disclaimerstate.h"
@@ -26,10 +26,10 @@ class QuitController;
 class SendPath;
 class Settings;
 
-// The root view of the window: owns the screens' view models and the one
-// NavigationState for the life of the window, and alone decides from them
-// what the window shows (launch splash, then the sidebar and the detail stack
-// with the chat home at the bottom). The QML root binds to it.
+// The root view of the window: is handed the screens' view models and the one
+// NavigationState by the application object, and alone decides from them what
+// the window shows (launch splash, then the sidebar and the detail stack with
+// the chat home at the bottom). The QML root binds to it.
 class MainAppView : public QObject
 {
     Q_OBJECT
@@ -41,7 +41,7 @@ class MainAppView : public QObject
     Q_PROPERTY(RemoteModelCatalog *catalog READ catalog CONSTANT)
     Q_PROPERTY(QuitController *quitController READ quitController CONSTANT)
     Q_PROPERTY(ScreenRouter *router READ router CONSTANT)
-    // The writing tools, built by the application object.
+    // The writing tools.
     Q_PROPERTY(AIBusinessNameViewModel *aiBusinessNameVM READ aiBusinessNameVM CONSTANT)
     Q_PROPERTY(AIDocGeneratorViewModel *aiDocGeneratorVM READ aiDocGeneratorVM CONSTANT)
     Q_PROPERTY(AIHumanizerViewModel *aiHumanizerVM READ aiHumanizerVM CONSTANT)
@@ -62,7 +62,7 @@ class MainAppView : public QObject
     Q_PROPERTY(bool firstFrameShown READ firstFrameShown NOTIFY firstFrameShownChanged)
     // The image-result layer is shown (an image session is selected).
     Q_PROPERTY(bool showsImageResult READ showsImageResult NOTIFY showsImageResultChanged)
-    // The image generator, built by the application object.
+    // The image generator.
     Q_PROPERTY(AIImagenerationViewModel *aiImageGenerationVM READ aiImageGenerationVM CONSTANT)
     // The image result shown is the one just generated (it has a back action).
     Q_PROPERTY(bool showsJustGeneratedImage READ showsJustGeneratedImage NOTIFY showsJustGeneratedImageChanged)
@@ -70,9 +70,17 @@ class MainAppView : public QObject
 public:
     static constexpr int SplashDurationMs = 1500;
 
+    // What the window shows; every pointer outlives the view.
     struct Services
     {
-        HomeScreenViewModel::Services engine;
+        NavigationState *navigation = nullptr;
+        HomeScreenViewModel *home = nullptr;
+        RemoteModelCatalog *catalog = nullptr;
+        ScreenRouter *router = nullptr;
+        SendPath *sendPath = nullptr;
+        NetworkMonitor *networkMonitor = nullptr;
+        ToolCatalogueViewModel *toolCatalogue = nullptr;
+        DisclaimerState *disclaimer = nullptr;
         PersistenceController *store = nullptr;
         QuitController *quit = nullptr;
         // Process-wide services the screens are handed.
@@ -83,20 +91,16 @@ public:
         AIHumanizerViewModel *humanizer = nullptr;
         WritingExports *writingExports = nullptr;
         AIImagenerationViewModel *imageGeneration = nullptr;
-        // "Export Chat": the whole session in the chosen format.
-        ScreenRouter::ExportSession chatExporter;
     };
 
     explicit MainAppView(const Services &services, QObject *parent = nullptr);
     ~MainAppView() override;
 
-    // The screens' view models are made after the first frame (the splash
-    // needs none of them), or at once when something asks for them.
-    HomeScreenViewModel *homeScreenVM() const;
+    HomeScreenViewModel *homeScreenVM() const { return m_home; }
     NavigationState *navigation() const { return m_navigation; }
     RemoteModelCatalog *catalog() const { return m_catalog; }
     QuitController *quitController() const { return m_quit; }
-    ScreenRouter *router() const;
+    ScreenRouter *router() const { return m_router; }
     AIBusinessNameViewModel *aiBusinessNameVM() const { return m_businessName; }
     AIDocGeneratorViewModel *aiDocGeneratorVM() const { return m_docGenerator; }
     AIHumanizerViewModel *aiHumanizerVM() const { return m_humanizer; }
@@ -110,21 +114,19 @@ public:
     Q_INVOKABLE void recreateImage(ChatSession *session);
     // The back action of the result just generated: the generator again.
     Q_INVOKABLE void backFromImageResult();
-    ToolCatalogueViewModel *toolCatalogue() const;
-    NetworkMonitor *networkMonitor() const;
+    ToolCatalogueViewModel *toolCatalogue() const { return m_toolCatalogue; }
+    NetworkMonitor *networkMonitor() const { return m_networkMonitor; }
     DisclaimerState *disclaimer() const { return m_disclaimer; }
     SupportLinks *supportLinks() const { return m_supportLinks; }
     LaunchAtLoginManager *launchAtLogin() const { return m_launchAtLogin; }
-    SendPath *sendPath() const;
-    // Makes the view models now, if they are not made yet.
-    void makeScreenModels();
+    SendPath *sendPath() const { return m_sendPath; }
     bool storeAvailable() const;
     QString storeUnavailableReason() const;
     QString storePath() const;
     bool showsImageResult() const;
     bool firstFrameShown() const { return m_firstFrameShown; }
-    // The window's first frame is on screen: makes the view models and lets
-    // the rest of the window load. Later calls do nothing.
+    // The window's first frame is on screen: the network monitor starts and
+    // the rest of the window loads. Later calls do nothing.
     void onFirstFrame();
 
     // First appearance of the root view: the splash gives way to the split
@@ -157,8 +159,6 @@ private:
     void onImageNavigation();
 
     NavigationState *m_navigation = nullptr;
-    HomeScreenViewModel::Services m_engineServices;
-    ScreenRouter::ExportSession m_chatExporter;
     HomeScreenViewModel *m_home = nullptr;
     RemoteModelCatalog *m_catalog = nullptr;
     PersistenceController *m_store = nullptr;

@@ -1,6 +1,6 @@
 #include "screenrouter.h"
 
-#include "engine/chat/homescreenviewmodel.h"
+#include "chat/home/homescreenviewmodel.h"
 #include "engine/store/chatsession.h"
 
 using SideBarType = NavigationState::SideBarType;

@@ -20,9 +20,18 @@ QNetworkInformation *reachabilitySource()
 }
 }
 
-NetworkMonitor::NetworkMonitor(QObject *parent)
+NetworkMonitor::NetworkMonitor(QObject *parent, Start start)
     : QObject(parent)
 {
+    if (start == Start::Now)
+        this->start();
+}
+
+void NetworkMonitor::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
     QNetworkInformation *source = reachabilitySource();
     if (!source)
         return;

@@ -15,7 +15,14 @@ class NetworkMonitor : public QObject
     Q_PROPERTY(bool isConnected READ isConnected NOTIFY isConnectedChanged)
 
 public:
-    explicit NetworkMonitor(QObject *parent = nullptr);
+    // Loading the reachability backend takes a while: a monitor made before
+    // the first frame starts after it.
+    enum class Start { Now, Later };
+
+    explicit NetworkMonitor(QObject *parent = nullptr, Start start = Start::Now);
+
+    // Follows the reachability from now on; later calls do nothing.
+    void start();
 
     bool isConnected() const { return m_isConnected; }
 
@@ -34,4 +41,5 @@ private:
     void apply(bool connected);
 
     bool m_isConnected = true;
+    bool m_started = false;
 };

@@ -3,13 +3,13 @@
 // search and attachment rules, its tips, its send; the chip reveal; the
 // explore screen's scroll request; the plant sheet's closing.
 #include "catalogue/toolcatalogueviewmodel.h"
+#include "chat/home/homescreenviewmodel.h"
 #include "chat/navigation/navigationstate.h"
 #include "common/appevents.h"
 #include "common/httpclient.h"
 #include "common/localization.h"
 #include "common/settings.h"
 #include "design/l10n/translationcatalog.h"
-#include "engine/chat/homescreenviewmodel.h"
 #include "engine/chat/remotemodelcatalog.h"
 #include "engine/session/attachments.h"
 #include "engine/session/filepanels.h"

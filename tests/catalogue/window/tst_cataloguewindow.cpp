@@ -4,10 +4,10 @@
 // sheet; files dropped on the sheet are taken, refused silently or refused
 // with the red line, which stays 2.0 s after the last bad drop.
 #include "catalogue/toolcatalogueviewmodel.h"
+#include "chat/home/homescreenviewmodel.h"
 #include "common/localization.h"
 #include "common/settings.h"
 #include "consolecapture.h"
-#include "engine/chat/homescreenviewmodel.h"
 #include "engine/session/attachments.h"
 #include "shell/app/ploqapplication.h"
 #include "shell/root/mainappview.h"

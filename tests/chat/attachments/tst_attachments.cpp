@@ -2,6 +2,7 @@
 #include "chat/attachments/attachmentopener.h"
 #include "chat/attachments/attachmentthumbnail.h"
 #include "common/paths.h"
+#include "installedservices.h"
 #include "testmain.h"
 
 #include <QBuffer>
@@ -226,5 +227,5 @@ Window {
     }
 };
 
-PLOQ_TEST_MAIN(TestAttachments)
+PLOQ_TEST_MAIN_WITH_FORMATTING(TestAttachments)
 #include "tst_attachments.moc"

@@ -1,9 +1,9 @@
 // The model picker in the real window: a pick sets the chat's and the
 // document generator's choice, and the next request of each names the
 // picked model (read from the stand-in's log).
+#include "chat/home/homescreenviewmodel.h"
 #include "chat/modelpicker/modelpicker.h"
 #include "common/settings.h"
-#include "engine/chat/homescreenviewmodel.h"
 #include "engine/chat/remotemodelcatalog.h"
 #include "shell/app/ploqapplication.h"
 #include "shell/root/mainappview.h"

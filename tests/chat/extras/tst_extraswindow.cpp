@@ -4,6 +4,7 @@
 #include "chat/navigation/navigationstate.h"
 #include "chatwindow.h"
 #include "design/l10n/localizer.h"
+#include "installedservices.h"
 #include "testmain.h"
 
 #include <QQmlListReference>
@@ -275,5 +276,5 @@ private slots:
     }
 };
 
-PLOQ_TEST_MAIN(TestExtrasWindow)
+PLOQ_TEST_MAIN_WITH_FORMATTING(TestExtrasWindow)
 #include "tst_extraswindow.moc"

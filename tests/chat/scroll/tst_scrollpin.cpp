@@ -2,6 +2,7 @@
 // own scrolling of a real Flickable.
 #include "chat/scroll/chatscrollpin.h"
 #include "chat/scroll/scrollactivityreader.h"
+#include "installedservices.h"
 #include "testmain.h"
 
 #include <QQmlComponent>
@@ -177,5 +178,5 @@ private slots:
     }
 };
 
-PLOQ_TEST_MAIN(TestScrollPin)
+PLOQ_TEST_MAIN_WITH_FORMATTING(TestScrollPin)
 #include "tst_scrollpin.moc"

@@ -1,6 +1,7 @@
 // The chat pane end to end in a real window against the stand-in: type,
 // send, stream, scroll, stop, regenerate, edit and resend, copy, delete.
 #include "chatwindow.h"
+#include "installedservices.h"
 #include "testmain.h"
 
 #include "chat/composer/chatcomposerstate.h"
@@ -900,5 +901,5 @@ private slots:
     }
 };
 
-PLOQ_TEST_MAIN(TestChatWindow)
+PLOQ_TEST_MAIN_WITH_FORMATTING(TestChatWindow)
 #include "tst_chatwindow.moc"

@@ -2,6 +2,7 @@
 // surfaces keep input from what lies beneath, where focus goes when they
 // close, the alert's roles and text that shrinks before it elides.
 #include "design/controls/surfaceplacement.h"
+#include "installedservices.h"
 #include "testmain.h"
 
 #include <QQmlComponent>
@@ -381,5 +382,5 @@ void TestControls::textShrinksBeforeEliding()
     QCOMPARE(fits->property("font").value<QFont>().pixelSize(), 20);
 }
 
-PLOQ_TEST_MAIN(TestControls)
+PLOQ_TEST_MAIN_WITH_SERVICES(TestControls)
 #include "tst_controls.moc"

@@ -2,6 +2,7 @@
 // driven with key and input-method events.
 #include "design/editors/characterlimit.h"
 #include "design/tooltips/tooltipdwell.h"
+#include "installedservices.h"
 #include "testmain.h"
 
 #include <QClipboard>
@@ -363,5 +364,5 @@ private slots:
     }
 };
 
-PLOQ_TEST_MAIN(TestEditors)
+PLOQ_TEST_MAIN_WITH_SERVICES(TestEditors)
 #include "tst_editors.moc"

@@ -4,6 +4,7 @@
 #include "design/effects/compatiblescrollbouncebehavior.h"
 #include "design/effects/conicgradientimage.h"
 #include "design/effects/glowring.h"
+#include "installedservices.h"
 #include "testmain.h"
 
 #include <QElapsedTimer>
@@ -316,5 +317,5 @@ Window {
     QCOMPARE(list->property("boundsBehavior").toInt(), 1);
 }
 
-PLOQ_TEST_MAIN(TestEffects)
+PLOQ_TEST_MAIN_WITH_SERVICES(TestEffects)
 #include "tst_effects.moc"

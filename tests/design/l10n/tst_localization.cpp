@@ -1,5 +1,6 @@
 // Language seeding, lookups in the compiled tables, and a live window that
 // re-texts itself when the language setting changes.
+#include "installedservices.h"
 #include "testmain.h"
 
 #include "common/localization.h"
@@ -14,6 +15,7 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
@@ -131,6 +133,7 @@ private slots:
         auto settings = freshSettings();
         settings->setValue(Settings::SelectedLanguage, QStringLiteral("en"));
         Localizer localizer(settings.get());
+        const auto restore = qScopeGuard([previous = Localizer::instance()] { Localizer::setInstance(previous); });
         Localizer::setInstance(&localizer);
 
         QQmlApplicationEngine engine;
@@ -164,9 +167,8 @@ private slots:
         QCOMPARE(button->property("text").toString(), QStringLiteral("了解しました"));
         QCOMPARE(other->property("text").toString(), QStringLiteral("A text no table has"));
         QCOMPARE(settings->value(Settings::SelectedLanguage).toString(), QStringLiteral("ja"));
-        Localizer::setInstance(nullptr);
     }
 };
 
-PLOQ_TEST_MAIN(TestLocalization)
+PLOQ_TEST_MAIN_WITH_SERVICES(TestLocalization)
 #include "tst_localization.moc"

@@ -2,6 +2,7 @@
 // in their columns, links that open, text that the mouse selects and Ctrl+C
 // copies, and a table that grows row by row while the answer streams.
 
+#include "installedservices.h"
 #include "testmain.h"
 
 #include "answerhost.h"
@@ -376,7 +377,7 @@ void TestAnswerTable::onlyRowsNearTheViewHavePictures()
     QTRY_VERIFY(rows->hasPicture(middle));
 }
 
-PLOQ_TEST_MAIN(TestAnswerTable)
+PLOQ_TEST_MAIN_WITH_FORMATTING(TestAnswerTable)
 #include "tst_answertable.moc"
 
 // A 120-character link in one cell wraps inside itself; the other column

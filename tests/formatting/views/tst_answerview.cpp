@@ -2,6 +2,7 @@
 // streamed answer that ends where a one-shot render does, delegates that stay,
 // code highlighted once it stops changing, copy feedback and inert links.
 
+#include "installedservices.h"
 #include "testmain.h"
 
 #include "answerhost.h"
@@ -741,5 +742,5 @@ void TestAnswerView::formulasFollowTheAppearance()
     }
 }
 
-PLOQ_TEST_MAIN(TestAnswerView)
+PLOQ_TEST_MAIN_WITH_FORMATTING(TestAnswerView)
 #include "tst_answerview.moc"

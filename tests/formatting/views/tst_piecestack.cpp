@@ -4,6 +4,7 @@
 // left with the data it had when its making began. A code block gets its
 // code's text views once it is made.
 
+#include "installedservices.h"
 #include "testmain.h"
 
 #include "answerhost.h"
@@ -204,5 +205,5 @@ void TestPieceStack::aPieceLeftWithoutItemGetsOneOnceItCan()
     QVERIFY2(all.contains(QLatin1String("First words")) && all.contains(QLatin1String("Last words")), qPrintable(all));
 }
 
-PLOQ_TEST_MAIN(TestPieceStack)
+PLOQ_TEST_MAIN_WITH_FORMATTING(TestPieceStack)
 #include "tst_piecestack.moc"

@@ -6,12 +6,14 @@
 #include "history/export/fileexporter.h"
 #include "history/panel/sidebarpanel.h"
 
+#include "installedservices.h"
 #include "testmain.h"
 
 #include <QFile>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QtQml/qqmlextensionplugin.h>
 #include <memory>
 
@@ -38,6 +40,8 @@ private slots:
         FakeSavePanels panels;
         FakeNotice notice;
         FileExporter exporter(&panels, &notice);
+        const auto restore
+            = qScopeGuard([previous = FileExporter::instance()] { FileExporter::setInstance(previous); });
         FileExporter::setInstance(&exporter);
 
         QQmlEngine engine;
@@ -60,9 +64,8 @@ private slots:
         QVERIFY(QFile(path).size() > 0);
         QVERIFY(panel->showPDFFileSaveAlert());
         QVERIFY(notice.shown.isEmpty());
-        FileExporter::setInstance(nullptr);
     }
 };
 
-PLOQ_TEST_MAIN(TestExportWiring)
+PLOQ_TEST_MAIN_WITH_SERVICES(TestExportWiring)
 #include "tst_exportwiring.moc"

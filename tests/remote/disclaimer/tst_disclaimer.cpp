@@ -1,6 +1,7 @@
 // The package's one-time disclaimer: the decision and the setting it shares
 // with the app's own notice, the agreement line, and the sheet in a real window.
 #include "common/settings.h"
+#include "installedservices.h"
 #include "remote/disclaimer/disclaimerpresenter.h"
 #include "testmain.h"
 
@@ -233,5 +234,5 @@ void TestDisclaimer::sheetInAWindow()
     DisclaimerPresenter::setInstance(nullptr);
 }
 
-PLOQ_TEST_MAIN(TestDisclaimer)
+PLOQ_TEST_MAIN_WITH_SERVICES(TestDisclaimer)
 #include "tst_disclaimer.moc"

@@ -3,6 +3,7 @@
 // itself in a real window.
 #include "common/httpclient.h"
 #include "common/settings.h"
+#include "installedservices.h"
 #include "remote/config/remoteconfigstore.h"
 #include "remote/promo/imageloader.h"
 #include "remote/promo/promotionalalertpresenter.h"
@@ -536,5 +537,5 @@ void TestPromotion::alertInAWindowShowsPlainText()
     PromotionalAlertPresenter::setInstance(nullptr);
 }
 
-PLOQ_TEST_MAIN(TestPromotion)
+PLOQ_TEST_MAIN_WITH_SERVICES(TestPromotion)
 #include "tst_promotion.moc"

@@ -1,5 +1,6 @@
 // The splash's pictures: where a picture lands in its item, that it draws in
 // its own colours at any resolution, and that a missing file draws nothing.
+#include "installedservices.h"
 #include "shell/launch/splashpicture.h"
 #include "testmain.h"
 
@@ -130,5 +131,5 @@ void TestSplashPicture::missingFileDrawsNothing()
     QCOMPARE(shot.pixelColor(5, 5), kWindow);
 }
 
-PLOQ_TEST_MAIN(TestSplashPicture)
+PLOQ_TEST_MAIN_WITH_SERVICES(TestSplashPicture)
 #include "tst_splashpicture.moc"

@@ -1,7 +1,7 @@
 // The data-use notice and the home screen's settings panel in the real window.
+#include "chat/home/homescreenviewmodel.h"
 #include "chat/navigation/navigationstate.h"
 #include "common/settings.h"
-#include "engine/chat/homescreenviewmodel.h"
 #include "shell/app/ploqapplication.h"
 #include "shell/root/mainappview.h"
 #include "shell/services/launchatloginmanager.h"

@@ -1,10 +1,10 @@
 // Moving between screens: back actions, trending cards, panel returns and the
 // chat export, against a real engine over a store in a temporary folder.
+#include "chat/home/homescreenviewmodel.h"
 #include "chat/navigation/navigationstate.h"
 #include "common/appevents.h"
 #include "common/httpclient.h"
 #include "common/settings.h"
-#include "engine/chat/homescreenviewmodel.h"
 #include "engine/chat/remotemodelcatalog.h"
 #include "engine/session/filepanels.h"
 #include "engine/session/speechengine.h"

@@ -1,10 +1,10 @@
 // The send path against the real engine, store and stand-in backend: what is
 // sent, with which system prompt, and what is refused.
+#include "chat/home/homescreenviewmodel.h"
 #include "chat/navigation/navigationstate.h"
 #include "common/appevents.h"
 #include "common/httpclient.h"
 #include "common/settings.h"
-#include "engine/chat/homescreenviewmodel.h"
 #include "engine/chat/remotemodelcatalog.h"
 #include "engine/session/filepanels.h"
 #include "engine/session/speechengine.h"

@@ -2,6 +2,7 @@
 #include "common/settings.h"
 #include "design/l10n/localizer.h"
 #include "design/theme/appthememanager.h"
+#include "installedservices.h"
 #include "shell/notice/disclaimerstate.h"
 #include "shell/settings/settingspanelstate.h"
 #include "testmain.h"
@@ -407,5 +408,5 @@ private slots:
     }
 };
 
-PLOQ_TEST_MAIN(TestSettingsPanel)
+PLOQ_TEST_MAIN_WITH_SERVICES(TestSettingsPanel)
 #include "tst_settingspanel.moc"

@@ -2,8 +2,8 @@
 // column and the detail stack; the notice of an unusable chat store; the
 // root view's reactions to navigation; the saved alerts of "Export Chat";
 // Ctrl+Q.
+#include "chat/home/homescreenviewmodel.h"
 #include "common/settings.h"
-#include "engine/chat/homescreenviewmodel.h"
 #include "engine/session/filepanels.h"
 #include "engine/store/chatrecord.h"
 #include "engine/store/chatsession.h"
@@ -290,15 +290,9 @@ void TestShellWindow::exportShowsTheSavedAlertOnlyOnSuccess()
     QQuickItem *detail = nullptr;
     QTRY_VERIFY((detail = findItem(window, QStringLiteral("detailStack"))));
     QObject *splitView = detail->parent();
-    auto alert = [&](const char *name) { return splitView->findChild<QObject *>(QLatin1String(name)); };
-    auto anyAlertShown = [&] {
-        for (const char *name : {"pdfSavedAlert", "txtSavedAlert", "docSavedAlert"}) {
-            if (alert(name)->property("visible").toBool())
-                return true;
-        }
-        return false;
-    };
-    QTRY_VERIFY(alert("pdfSavedAlert"));
+    QObject *savedAlert = nullptr;
+    QTRY_VERIFY((savedAlert = splitView->findChild<QObject *>(QStringLiteral("chatSavedAlert"))));
+    auto anyAlertShown = [&] { return savedAlert->property("visible").toBool(); };
     QVERIFY(!anyAlertShown());
 
     // A cancelled save panel: no file, no alert.
@@ -326,7 +320,7 @@ void TestShellWindow::exportShowsTheSavedAlertOnlyOnSuccess()
     exportAsPdf();
     QCOMPARE(panels.asked, 2);
     QVERIFY(QFileInfo(pdf).size() > 0);
-    QObject *pdfAlert = alert("pdfSavedAlert");
+    QObject *pdfAlert = savedAlert;
     QTRY_VERIFY(pdfAlert->property("opened").toBool());
     QCOMPARE(pdfAlert->property("title").toString(), QStringLiteral("Chat Saved Successfully"));
     QCOMPARE(pdfAlert->property("message").toString(),
@@ -338,24 +332,21 @@ void TestShellWindow::exportShowsTheSavedAlertOnlyOnSuccess()
     QTRY_VERIFY(!pdfAlert->property("visible").toBool());
     QVERIFY(!nav->showPDFFileAlert());
 
-    // Each format has its own alert; a second export raises it again.
+    // Every format raises the one alert; a second export raises it again.
     const struct
     {
         const char *format;
-        const char *alert;
         const char *file;
-    } rows[] = {{"txt", "txtSavedAlert", "talk.txt"},
-                {"doc", "docSavedAlert", "talk.doc"},
-                {"pdf", "pdfSavedAlert", "again.pdf"}};
+    } rows[] = {{"txt", "talk.txt"}, {"doc", "talk.doc"}, {"pdf", "again.pdf"}};
     for (const auto &row : rows) {
         const QString file = m_dir.filePath(QLatin1String(row.file));
         panels.answers.append(FilePanels::Choice {true, QUrl::fromLocalFile(file)});
         view->handleExport(QLatin1String(row.format));
         QVERIFY2(QFileInfo(file).size() > 0, row.file);
-        QObject *shownAlert = alert(row.alert);
-        QTRY_VERIFY2(shownAlert->property("opened").toBool(), row.alert);
-        QMetaObject::invokeMethod(shownAlert, "close");
+        QTRY_VERIFY2(savedAlert->property("opened").toBool(), row.format);
+        QMetaObject::invokeMethod(savedAlert, "close");
         QTRY_VERIFY(!anyAlertShown());
+        QVERIFY(!nav->showPDFFileAlert() && !nav->showTXTFileAlert() && !nav->showDocFileAlert());
     }
 
     // A cancel after a success still shows nothing.

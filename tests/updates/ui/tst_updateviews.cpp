@@ -1,6 +1,7 @@
 // The update button and the update pop-up in a real window over the update
 // manager: titles, the required and optional forms, and the backdrop that
 // keeps clicks from the screen behind it.
+#include "installedservices.h"
 #include "testmain.h"
 #include "updates/manager/appupdatemanager.h"
 
@@ -160,5 +161,5 @@ void TestUpdateViews::requiredPopupCannotBeDismissed()
     QVERIFY(s.shown("updatePopUpOverlay"));
 }
 
-PLOQ_TEST_MAIN(TestUpdateViews)
+PLOQ_TEST_MAIN_WITH_SERVICES(TestUpdateViews)
 #include "tst_updateviews.moc"

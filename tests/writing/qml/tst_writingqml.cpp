@@ -1,3 +1,4 @@
+#include "installedservices.h"
 #include "testmain.h"
 #include "writing/documents/aidocgeneratorviewmodel.h"
 #include "writing/humanizer/aihumanizerviewmodel.h"
@@ -41,5 +42,5 @@ private slots:
     }
 };
 
-PLOQ_TEST_MAIN(TestWritingQml)
+PLOQ_TEST_MAIN_WITH_SERVICES(TestWritingQml)
 #include "tst_writingqml.moc"

@@ -4,8 +4,8 @@
 #include "shoot.h"
 
 #include "catalogue/toolcatalogueviewmodel.h"
+#include "chat/home/homescreenviewmodel.h"
 #include "common/settings.h"
-#include "engine/chat/homescreenviewmodel.h"
 #include "shell/app/ploqapplication.h"
 #include "shell/root/mainappview.h"
 

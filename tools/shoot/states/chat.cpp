@@ -3,9 +3,9 @@
 #include "shoot.h"
 
 #include "chat/fixtures/sampleconversation.h"
+#include "chat/home/homescreenviewmodel.h"
 #include "chat/scroll/chatscrollpin.h"
 #include "common/settings.h"
-#include "engine/chat/homescreenviewmodel.h"
 #include "engine/session/attachments.h"
 #include "engine/store/chatrecord.h"
 #include "engine/store/chatsession.h"

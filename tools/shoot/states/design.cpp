@@ -2,10 +2,10 @@
 // the keyboard, a row menu on the last row, the window's alerts and menu.
 #include "shoot.h"
 
+#include "chat/home/homescreenviewmodel.h"
 #include "common/settings.h"
 #include "design/controls/windowalerts.h"
 #include "design/l10n/localizer.h"
-#include "engine/chat/homescreenviewmodel.h"
 #include "engine/store/chatrecord.h"
 #include "engine/store/chatsession.h"
 #include "engine/store/objectcontext.h"

@@ -2,10 +2,10 @@
 // popover and the export-format popover.
 #include "shoot.h"
 
+#include "chat/home/homescreenviewmodel.h"
 #include "chat/modelpicker/modelpicker.h"
 #include "chat/navigation/navigationstate.h"
 #include "common/settings.h"
-#include "engine/chat/homescreenviewmodel.h"
 #include "engine/chat/remotemodelcatalog.h"
 #include "shell/root/mainappview.h"
 

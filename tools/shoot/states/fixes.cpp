@@ -2,8 +2,8 @@
 // sheet held at its limit, and formulas in a table and a heading.
 #include "shoot.h"
 
+#include "chat/home/homescreenviewmodel.h"
 #include "common/settings.h"
-#include "engine/chat/homescreenviewmodel.h"
 #include "engine/store/chatrecord.h"
 #include "engine/store/chatsession.h"
 #include "engine/store/objectcontext.h"

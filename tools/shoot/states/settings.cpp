@@ -2,9 +2,9 @@
 // and the offline alert of the send path.
 #include "shoot.h"
 
+#include "chat/home/homescreenviewmodel.h"
 #include "chat/navigation/navigationstate.h"
 #include "common/settings.h"
-#include "engine/chat/homescreenviewmodel.h"
 #include "shell/root/mainappview.h"
 
 #include <QQuickItem>

@@ -43,8 +43,8 @@ Rectangle {
             root.homeScreenVM.selectedSession = null;
         root.aiBusinessNameVM.currentChatSession = null;
         root.aiBusinessNameVM.title = "";
-        root.aiBusinessNameVM.resetBusinessData();
         root.aiBusinessNameVM.generatedName = "";
+        // The router resets the form once the tool is closed.
         root.backRequested();
     }
 

@@ -2,11 +2,11 @@
 
 // A chat engine wired to the stand-in backend and a real store in a temporary
 // folder, with a file panel and a speech engine that do nothing.
+#include "chat/home/homescreenviewmodel.h"
 #include "common/appevents.h"
 #include "common/httpclient.h"
 #include "common/settings.h"
 #include "consolecapture.h"
-#include "engine/chat/homescreenviewmodel.h"
 #include "engine/chat/remotemodelcatalog.h"
 #include "engine/session/filepanels.h"
 #include "engine/session/speechengine.h"

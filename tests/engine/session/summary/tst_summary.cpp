@@ -16,33 +16,14 @@ class TestSummary : public QObject
     std::unique_ptr<StandIn> m_standIn;
     QTemporaryDir m_dir;
 
-    struct Rig
-    {
-        Store store;
-        Settings settings;
-        HttpClient http;
-        RollingSummarizer summarizer;
-        explicit Rig(const QString &settingsPath, const StandIn &standIn)
-            : settings(settingsPath)
-            , summarizer(&http, &settings, store.context())
-        {
-            standIn.applyTo(settings);
-            summarizer.setModelIdProvider([] { return QStringLiteral("gemini-test-model"); });
-        }
-    };
-    std::unique_ptr<Rig> rig()
-    {
-        static int n = 0;
-        return std::make_unique<Rig>(m_dir.filePath(QStringLiteral("settings-%1.ini").arg(++n)), *m_standIn);
-    }
+    using Rig = sessiontest::RequestRig<RollingSummarizer>;
+    std::unique_ptr<Rig> rig() const { return sessiontest::makeRig<RollingSummarizer>(m_dir, *m_standIn); }
 
     QList<QJsonObject> summaryRequests() const
     {
         QList<QJsonObject> result;
-        for (const QJsonObject &r : m_standIn->requests()) {
-            if (r.value(QStringLiteral("route")).toString() == QLatin1String("summary"))
-                result.append(r.value(QStringLiteral("request")).toObject());
-        }
+        for (const QJsonObject &r : sessiontest::requestsOn(*m_standIn, QLatin1String("summary")))
+            result.append(r.value(QStringLiteral("request")).toObject());
         return result;
     }
 
@@ -119,18 +100,18 @@ private slots:
                                      QStringLiteral("summary")));
 
         r->store.addTurn(s, 0, QStringLiteral("Paris?"), QStringLiteral("A city."));
-        r->summarizer.summarizeIfNeeded(s);
+        r->requester.summarizeIfNeeded(s);
         r->store.addTurn(s, 1000, QStringLiteral("Lyon?"), QStringLiteral("Another city."));
-        r->summarizer.summarizeIfNeeded(s);
-        QVERIFY(!r->summarizer.isPending(id));
+        r->requester.summarizeIfNeeded(s);
+        QVERIFY(!r->requester.isPending(id));
         QVERIFY(r->store.context()->save());
 
         ChatRecord *third = r->store.addTurn(s, 2000, QStringLiteral("Nice?"), QStringLiteral("By the sea."));
-        r->summarizer.summarizeIfNeeded(s);
-        QVERIFY(r->summarizer.isPending(id));
+        r->requester.summarizeIfNeeded(s);
+        QVERIFY(r->requester.isPending(id));
         // At most one per conversation.
-        r->summarizer.summarizeIfNeeded(s);
-        settle(r->summarizer, id);
+        r->requester.summarizeIfNeeded(s);
+        settle(r->requester, id);
 
         const QList<QJsonObject> sent = summaryRequests();
         QCOMPARE(sent.size(), 1);
@@ -203,12 +184,12 @@ private slots:
         r->store.addTurn(s, 0, QStringLiteral("One"), QStringLiteral("1"));
         r->store.addTurn(s, 1000, QStringLiteral("Two"), QString());
         r->store.addRecord(s, QStringLiteral("user"), 2000, QStringLiteral("Three"));
-        r->summarizer.summarizeIfNeeded(s);
-        QVERIFY(!r->summarizer.isPending(*s->safeID()));
+        r->requester.summarizeIfNeeded(s);
+        QVERIFY(!r->requester.isPending(*s->safeID()));
         r->store.addRecord(s, QStringLiteral("assistant"), 2100, QStringLiteral("3"));
-        r->summarizer.summarizeIfNeeded(s);
-        QVERIFY(r->summarizer.isPending(*s->safeID()));
-        settle(r->summarizer, *s->safeID());
+        r->requester.summarizeIfNeeded(s);
+        QVERIFY(r->requester.isPending(*s->safeID()));
+        settle(r->requester, *s->safeID());
     }
 
     // Replies that must leave summary and marker as they were.
@@ -241,8 +222,8 @@ private slots:
         QVERIFY(r->store.context()->save());
         QVERIFY(m_standIn->pushFault(fault, QStringLiteral("summary")));
 
-        r->summarizer.summarizeIfNeeded(s);
-        settle(r->summarizer, *s->safeID());
+        r->requester.summarizeIfNeeded(s);
+        settle(r->requester, *s->safeID());
         QCOMPARE(summaryRequests().size(), 1);
         QCOMPARE(s->safeSummaryText(), QStringLiteral("Earlier context."));
         QCOMPARE(s->safeLastSummarizedMessageID(), marker->safeID());
@@ -250,8 +231,8 @@ private slots:
         QCOMPARE(capture.lines(), console.isEmpty() ? QStringList() : QStringList {console});
 
         // The next completed answer tries again.
-        r->summarizer.summarizeIfNeeded(s);
-        settle(r->summarizer, *s->safeID());
+        r->requester.summarizeIfNeeded(s);
+        settle(r->requester, *s->safeID());
         QCOMPARE(summaryRequests().size(), 2);
         QCOMPARE(s->safeLastSummarizedMessageID(), recordops::sortedRecords(s).last()->safeID());
     }
@@ -265,14 +246,14 @@ private slots:
             r->store.addTurn(s, i * 1000, QStringLiteral("Q%1").arg(i), QStringLiteral("A%1").arg(i));
 
         r->settings.setValue(Settings::BackendBaseURL, QStringLiteral("http://127.0.0.1:1"));
-        r->summarizer.summarizeIfNeeded(s);
-        settle(r->summarizer, *s->safeID());
+        r->requester.summarizeIfNeeded(s);
+        settle(r->requester, *s->safeID());
         QCOMPARE(capture.lines().size(), 1);
         QVERIFY(capture.lines().first().startsWith(QStringLiteral("Summary Generation Error: ")));
 
         r->settings.setValue(Settings::BackendPublicKey, QStringLiteral("AAAA"));
-        r->summarizer.summarizeIfNeeded(s);
-        settle(r->summarizer, *s->safeID());
+        r->requester.summarizeIfNeeded(s);
+        settle(r->requester, *s->safeID());
         QCOMPARE(capture.lines().size(), 2);
         QVERIFY(capture.lines().last().startsWith(QStringLiteral("Summary Request Setup Error: ")));
         QVERIFY(s->safeSummaryText().isEmpty());
@@ -288,11 +269,11 @@ private slots:
             r->store.addTurn(s, i * 1000, QStringLiteral("Q%1").arg(i), QStringLiteral("A%1").arg(i));
         QVERIFY(r->store.context()->save());
         QVERIFY(m_standIn->pushFault({{QStringLiteral("headDelay"), 0.3}}, QStringLiteral("summary")));
-        r->summarizer.summarizeIfNeeded(s);
+        r->requester.summarizeIfNeeded(s);
         QTRY_COMPARE(summaryRequests().size(), 1);
         r->store.context()->deleteObject(s);
         QVERIFY(r->store.context()->save());
-        settle(r->summarizer, id);
+        settle(r->requester, id);
         QVERIFY(!r->store.context()->hasChanges());
         QVERIFY(!r->store.find(id));
     }

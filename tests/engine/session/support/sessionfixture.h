@@ -9,8 +9,11 @@
 #include "engine/store/chatsession.h"
 #include "engine/store/objectcontext.h"
 #include "engine/store/persistencecontroller.h"
+#include "standin.h"
 
 #include <QDateTime>
+#include <QJsonObject>
+#include <QList>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -61,5 +64,44 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<PersistenceController> m_controller;
 };
+
+// One background requester (the title generator, the rolling summarizer)
+// over a fresh store, with settings of its own pointed at the stand-in and a
+// fixed model id.
+template<typename Requester> class RequestRig
+{
+public:
+    RequestRig(const QString &settingsPath, const StandIn &standIn)
+        : settings(settingsPath)
+        , requester(&http, &settings, store.context())
+    {
+        standIn.applyTo(settings);
+        requester.setModelIdProvider([] { return QStringLiteral("gemini-test-model"); });
+    }
+
+    Store store;
+    Settings settings;
+    HttpClient http;
+    Requester requester;
+};
+
+// Makes rigs whose settings files do not collide within one test folder.
+template<typename Requester>
+std::unique_ptr<RequestRig<Requester>> makeRig(const QTemporaryDir &dir, const StandIn &standIn)
+{
+    static int n = 0;
+    return std::make_unique<RequestRig<Requester>>(dir.filePath(QStringLiteral("settings-%1.ini").arg(++n)), standIn);
+}
+
+// What the stand-in logged on `route`, oldest first.
+inline QList<QJsonObject> requestsOn(const StandIn &standIn, QLatin1String route)
+{
+    QList<QJsonObject> result;
+    for (const QJsonObject &r : standIn.requests()) {
+        if (r.value(QStringLiteral("route")).toString() == route)
+            result.append(r);
+    }
+    return result;
+}
 
 }

@@ -16,35 +16,10 @@ class TestTitles : public QObject
     std::unique_ptr<StandIn> m_standIn;
     QTemporaryDir m_dir;
 
-    struct Rig
-    {
-        Store store;
-        Settings settings;
-        HttpClient http;
-        TitleGenerator titles;
-        explicit Rig(const QString &settingsPath, const StandIn &standIn)
-            : settings(settingsPath)
-            , titles(&http, &settings, store.context())
-        {
-            standIn.applyTo(settings);
-            titles.setModelIdProvider([] { return QStringLiteral("gemini-test-model"); });
-        }
-    };
-    std::unique_ptr<Rig> rig()
-    {
-        static int n = 0;
-        return std::make_unique<Rig>(m_dir.filePath(QStringLiteral("settings-%1.ini").arg(++n)), *m_standIn);
-    }
+    using Rig = sessiontest::RequestRig<TitleGenerator>;
+    std::unique_ptr<Rig> rig() const { return sessiontest::makeRig<TitleGenerator>(m_dir, *m_standIn); }
 
-    QList<QJsonObject> titleRequests() const
-    {
-        QList<QJsonObject> result;
-        for (const QJsonObject &r : m_standIn->requests()) {
-            if (r.value(QStringLiteral("route")).toString() == QLatin1String("title"))
-                result.append(r);
-        }
-        return result;
-    }
+    QList<QJsonObject> titleRequests() const { return sessiontest::requestsOn(*m_standIn, QLatin1String("title")); }
 
 private slots:
     void initTestCase()
@@ -116,16 +91,16 @@ private slots:
         const QUuid id = *s->safeID();
         QVERIFY(m_standIn->pushFault({{QStringLiteral("answer"), QStringLiteral("Paris Travel Tips\n")}},
                                      QStringLiteral("title")));
-        QSignalSpy stored(&r->titles, &TitleGenerator::titleStored);
+        QSignalSpy stored(&r->requester, &TitleGenerator::titleStored);
 
         const QString question = QStringLiteral("What should I see in Paris?");
-        r->titles.generateTitleIfNeeded(question, s);
+        r->requester.generateTitleIfNeeded(question, s);
         // Nothing leaves before the caller has returned.
         QVERIFY(titleRequests().isEmpty());
         QTRY_COMPARE(stored.size(), 1);
         QCOMPARE(stored.first().at(1).toString(), QStringLiteral("Paris Travel Tips"));
         QCOMPARE(s->firstTitle(), std::optional<QString>(QStringLiteral("Paris Travel Tips")));
-        QVERIFY(!r->titles.hasPendingRequest());
+        QVERIFY(!r->requester.hasPendingRequest());
 
         const QList<QJsonObject> sent = titleRequests();
         QCOMPARE(sent.size(), 1);
@@ -144,7 +119,7 @@ private slots:
         QCOMPARE(again->firstTitle(), std::optional<QString>(QStringLiteral("Paris Travel Tips")));
 
         // Titled: the next question asks nothing.
-        r->titles.generateTitleIfNeeded(QStringLiteral("And in Lyon?"), again);
+        r->requester.generateTitleIfNeeded(QStringLiteral("And in Lyon?"), again);
         QTest::qWait(100);
         QCOMPARE(titleRequests().size(), 1);
     }
@@ -180,8 +155,8 @@ private slots:
         auto r = rig();
         ChatSession *s = r->store.addSession();
         QVERIFY(m_standIn->pushFault(fault, QStringLiteral("title")));
-        QSignalSpy stored(&r->titles, &TitleGenerator::titleStored);
-        r->titles.generateTitleIfNeeded(QStringLiteral("Question"), s);
+        QSignalSpy stored(&r->requester, &TitleGenerator::titleStored);
+        r->requester.generateTitleIfNeeded(QStringLiteral("Question"), s);
         QTRY_COMPARE(stored.size(), 1);
         QCOMPARE(s->firstTitle(), std::optional<QString>(title));
         QCOMPARE(capture.lines(), console.isEmpty() ? QStringList() : QStringList {console});
@@ -196,7 +171,7 @@ private slots:
         r->settings.setValue(Settings::BackendBaseURL, QStringLiteral("http://127.0.0.1:1"));
         ChatSession *s = r->store.addSession();
         QString got;
-        r->titles.generateTitle(QStringLiteral("Question"), [&](const QString &t) { got = t; });
+        r->requester.generateTitle(QStringLiteral("Question"), [&](const QString &t) { got = t; });
         QTRY_COMPARE(got, QStringLiteral("New Chat"));
         QCOMPARE(capture.lines().size(), 1);
         QVERIFY(capture.lines().first().startsWith(QStringLiteral("Title Generation Error: ")));
@@ -209,8 +184,8 @@ private slots:
         auto r = rig();
         r->settings.setValue(Settings::BackendPublicKey, QStringLiteral("not a key"));
         ChatSession *s = r->store.addSession();
-        QSignalSpy stored(&r->titles, &TitleGenerator::titleStored);
-        r->titles.generateTitleIfNeeded(QStringLiteral("Question"), s);
+        QSignalSpy stored(&r->requester, &TitleGenerator::titleStored);
+        r->requester.generateTitleIfNeeded(QStringLiteral("Question"), s);
         QTRY_COMPARE(stored.size(), 1);
         QCOMPARE(s->firstTitle(), std::optional<QString>(QStringLiteral("New Chat")));
         QCOMPARE(capture.lines().size(), 1);
@@ -227,18 +202,18 @@ private slots:
         QVERIFY(r->store.context()->save());
         QVERIFY(m_standIn->pushFault({{QStringLiteral("headDelay"), 0.4}}, QStringLiteral("title"), 2));
 
-        r->titles.generateTitleIfNeeded(QStringLiteral("First"), renamed);
+        r->requester.generateTitleIfNeeded(QStringLiteral("First"), renamed);
         QTRY_VERIFY(!titleRequests().isEmpty());
         renamed->setFirstTitle(QStringLiteral("My own name"));
-        QTRY_VERIFY(!r->titles.hasPendingRequest());
+        QTRY_VERIFY(!r->requester.hasPendingRequest());
         QTest::qWait(50);
         QCOMPARE(renamed->firstTitle(), std::optional<QString>(QStringLiteral("My own name")));
 
-        r->titles.generateTitleIfNeeded(QStringLiteral("Second"), deleted);
+        r->requester.generateTitleIfNeeded(QStringLiteral("Second"), deleted);
         QTRY_COMPARE(titleRequests().size(), 2);
         r->store.context()->deleteObject(deleted);
         QVERIFY(r->store.context()->save());
-        QTRY_VERIFY(!r->titles.hasPendingRequest());
+        QTRY_VERIFY(!r->requester.hasPendingRequest());
         QTest::qWait(50);
         QVERIFY(!r->store.context()->hasChanges());
     }
@@ -250,11 +225,11 @@ private slots:
         auto r = rig();
         ChatSession *s = r->store.addSession();
         QVERIFY(m_standIn->pushFault({{QStringLiteral("headDelay"), 0.5}}, QStringLiteral("title")));
-        r->titles.generateTitleIfNeeded(QStringLiteral("Question"), s);
+        r->requester.generateTitleIfNeeded(QStringLiteral("Question"), s);
         QTRY_COMPARE(titleRequests().size(), 1);
-        QVERIFY(r->titles.hasPendingRequest());
-        r->titles.cancel();
-        QVERIFY(!r->titles.hasPendingRequest());
+        QVERIFY(r->requester.hasPendingRequest());
+        r->requester.cancel();
+        QVERIFY(!r->requester.hasPendingRequest());
         QTest::qWait(800);
         QCOMPARE(s->firstTitle(), std::optional<QString>(QStringLiteral("New Chat")));
         QVERIFY(capture.lines().isEmpty());
@@ -265,8 +240,8 @@ private slots:
     {
         auto r = rig();
         ChatSession *s = r->store.addSession();
-        r->titles.generateTitleIfNeeded(QStringLiteral("Question"), s);
-        r->titles.cancel();
+        r->requester.generateTitleIfNeeded(QStringLiteral("Question"), s);
+        r->requester.cancel();
         QTest::qWait(300);
         QVERIFY(titleRequests().isEmpty());
         QCOMPARE(s->firstTitle(), std::optional<QString>(QStringLiteral("New Chat")));
@@ -285,18 +260,18 @@ private slots:
         QVERIFY(m_standIn->pushFault(
             {{QStringLiteral("headDelay"), 0.6}, {QStringLiteral("answer"), QStringLiteral("Second Title")}},
             QStringLiteral("title")));
-        QSignalSpy stored(&r->titles, &TitleGenerator::titleStored);
+        QSignalSpy stored(&r->requester, &TitleGenerator::titleStored);
 
-        r->titles.generateTitleIfNeeded(QStringLiteral("First question"), first);
+        r->requester.generateTitleIfNeeded(QStringLiteral("First question"), first);
         QTRY_COMPARE(titleRequests().size(), 1);
-        r->titles.generateTitleIfNeeded(QStringLiteral("Second question"), second);
+        r->requester.generateTitleIfNeeded(QStringLiteral("Second question"), second);
         QTRY_COMPARE(titleRequests().size(), 2);
-        QVERIFY(r->titles.hasPendingRequest());
+        QVERIFY(r->requester.hasPendingRequest());
 
         QTRY_COMPARE(stored.size(), 1);
         QCOMPARE(second->firstTitle(), std::optional<QString>(QStringLiteral("Second Title")));
         QCOMPARE(first->firstTitle(), std::optional<QString>(QStringLiteral("New Chat")));
-        QVERIFY(!r->titles.hasPendingRequest());
+        QVERIFY(!r->requester.hasPendingRequest());
     }
 };
 

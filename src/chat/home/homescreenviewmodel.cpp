@@ -1,12 +1,13 @@
 #include "homescreenviewmodel.h"
 
-#include "chatturn.h"
-#include "historybuilder.h"
-#include "remotemodelcatalog.h"
-#include "requestsizeguard.h"
+#include "engine/chat/chatturn.h"
+#include "engine/chat/historybuilder.h"
+#include "engine/chat/remotemodelcatalog.h"
+#include "engine/chat/requestsizeguard.h"
 
 #include "common/appevents.h"
 #include "common/httpclient.h"
+#include "common/serviceslot.h"
 #include "common/settings.h"
 #include "engine/session/attachments.h"
 #include "engine/session/filepanels.h"
@@ -37,10 +38,8 @@ HomeScreenViewModel::HomeScreenViewModel(const Services &services, QObject *pare
     , m_editor(services.context, this)
 {
     Q_ASSERT(services.context && services.http && services.settings && services.catalog);
-    if (!m_services.filePanels) {
-        static DialogFilePanels dialogs;
-        m_services.filePanels = &dialogs;
-    }
+    if (!m_services.filePanels)
+        ploq::missingService("FilePanels");
     m_attachments = new Attachments(m_services.filePanels, m_services.settings, this);
     m_readAloud = new ReadAloud(m_services.speech ? m_services.speech : new QtSpeechEngine(), this);
     connectAttachments();

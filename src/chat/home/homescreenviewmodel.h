@@ -1,11 +1,11 @@
 #pragma once
 
-#include "generationstate.h"
-#include "modelcapabilities.h"
-#include "queryanswerlistmodel.h"
-#include "turnbuilder.h"
-#include "turnending.h"
-#include "turnhost.h"
+#include "engine/chat/generationstate.h"
+#include "engine/chat/modelcapabilities.h"
+#include "engine/chat/queryanswerlistmodel.h"
+#include "engine/chat/turnbuilder.h"
+#include "engine/chat/turnending.h"
+#include "engine/chat/turnhost.h"
 
 #include "engine/session/sessioneditor.h"
 #include "engine/store/chatsession.h"

@@ -1,6 +1,6 @@
 // The real open and save dialogs: where they start, whatever the process's
 // working folder is, and that they come back to the folder last used.
-#include "engine/session/filepanels.h"
+#include "shell/services/dialogfilepanels.h"
 #include "testmain.h"
 
 #include <QApplication>
