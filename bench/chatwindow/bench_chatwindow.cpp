@@ -19,8 +19,11 @@
 //                                       conversation scrolls 40 points a frame
 //   reopen_long_chat_ms                 wall time from switching to a stored
 //                                       chat of four 30,000-character answers
-//                                       (from another chat) until its last row
-//                                       is drawn at the bottom
+//                                       (from another chat, having shown it
+//                                       once before) until its last row is
+//                                       drawn at the bottom; beside it
+//                                       first_open_long_chat_ms, its first
+//                                       opening
 //   end_key_error_px                    distance between where End lands in
 //                                       that chat, from its top, and the true
 //                                       bottom (the last row's end and the
@@ -398,10 +401,21 @@ int main(int argc, char *argv[])
             vm.setCurrentChatSession(shortChat);
             vm.loadSessionMessages(shortChat);
             QTest::qWait(1000);
-            QQuickItem *list = window.find(QStringLiteral("conversationList"));
-            if (!list)
+            // The list is made anew when the chat changes (the old one may
+            // linger until deleted): always the shown one.
+            const auto currentList = [&]() -> QQuickItem * {
+                for (QQuickItem *list : window.findAll(QStringLiteral("conversationList"))) {
+                    if (list->isVisible())
+                        return list;
+                }
+                return nullptr;
+            };
+            if (!currentList())
                 return 1;
             const auto lastTurn = [&]() -> QQuickItem * {
+                QQuickItem *list = currentList();
+                if (!list)
+                    return nullptr;
                 QQuickItem *item = nullptr;
                 QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item),
                                           Q_ARG(int, list->property("count").toInt() - 1));
@@ -409,8 +423,9 @@ int main(int argc, char *argv[])
             };
             // Where the true bottom is against the list's bottom edge.
             const auto endError = [&]() -> qreal {
+                QQuickItem *list = currentList();
                 QQuickItem *last = lastTurn();
-                if (!last)
+                if (!list || !last)
                     return 1e6;
                 const qreal bottom
                     = last->mapToItem(list, QPointF(0, last->height())).y() + list->property("bottomMargin").toReal();
@@ -418,8 +433,9 @@ int main(int argc, char *argv[])
             };
             // The last row's answer shows its pieces in the list's view.
             const auto lastDrawn = [&] {
+                QQuickItem *list = currentList();
                 QQuickItem *last = lastTurn();
-                if (!last || std::abs(endError()) > 1)
+                if (!list || !last || std::abs(endError()) > 1)
                     return false;
                 QList<QQuickItem *> stacks;
                 collect(last, QStringLiteral("pieceStack"), stacks);
@@ -434,23 +450,37 @@ int main(int argc, char *argv[])
                 }
                 return false;
             };
-            QElapsedTimer reopen;
-            bool drawn = false;
-            QMetaObject::Connection frames = QObject::connect(window.window(), &QQuickWindow::frameSwapped, list,
-                                                              [&] { drawn = drawn || lastDrawn(); });
-            reopen.start();
-            vm.setCurrentChatSession(longChat);
-            vm.loadSessionMessages(longChat);
-            (void)QTest::qWaitFor([&] { return drawn; }, 30000);
-            const qint64 reopenMs = reopen.elapsed();
-            QObject::disconnect(frames);
+            // From the switch until the last row is drawn at the bottom.
+            const auto openTimed = [&](ChatSession *session) -> qint64 {
+                QElapsedTimer clock;
+                bool drawn = false;
+                QMetaObject::Connection frames
+                    = QObject::connect(window.window(), &QQuickWindow::frameSwapped, window.window(),
+                                       [&] { drawn = drawn || lastDrawn(); });
+                clock.start();
+                vm.setCurrentChatSession(session);
+                vm.loadSessionMessages(session);
+                (void)QTest::qWaitFor([&] { return drawn; }, 30000);
+                const qint64 ms = clock.elapsed();
+                QObject::disconnect(frames);
+                return drawn ? ms : -1;
+            };
+            // Opened once, left for the short chat, then opened again.
+            const qint64 firstOpenMs = openTimed(longChat);
             QTest::qWait(1500);
-            list->forceActiveFocus();
+            vm.setCurrentChatSession(shortChat);
+            vm.loadSessionMessages(shortChat);
+            QTest::qWait(1000);
+            const qint64 reopenMs = openTimed(longChat);
+            QTest::qWait(1500);
+            if (QQuickItem *list = currentList())
+                list->forceActiveFocus();
             QTest::keyClick(window.window(), Qt::Key_Home);
             QTest::qWait(1000);
             QTest::keyClick(window.window(), Qt::Key_End);
             QTest::qWait(1500);
-            std::printf("reopen_long_chat_ms %lld\n", qlonglong(drawn ? reopenMs : -1));
+            std::printf("first_open_long_chat_ms %lld\n", qlonglong(firstOpenMs));
+            std::printf("reopen_long_chat_ms %lld\n", qlonglong(reopenMs));
             std::printf("end_key_error_px %.1f\n", std::abs(endError()));
             std::fflush(stdout);
         }

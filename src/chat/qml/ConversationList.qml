@@ -39,6 +39,11 @@ ListView {
     focus: true
     boundsBehavior: Flickable.StopAtBounds
     cacheBuffer: 1200
+    // No current row: the view would keep it made wherever it is, and its
+    // (invisible) highlight would follow it, resizing at a few hundred points
+    // a second to the height of a long answer, a frame drawn each time.
+    currentIndex: -1
+    highlightFollowsCurrentItem: false
     // The 24-point bottom anchor under the last turn, then the inset that
     // keeps it clear of the input bar. (A footer item cannot be made from a
     // bound component, so the anchor is margin too.)

@@ -4,6 +4,7 @@
 #include "scrollactivityreader.h"
 
 #include <QGuiApplication>
+#include <QScopedValueRollback>
 #include <QStyleHints>
 #include <QWheelEvent>
 #include <algorithm>
@@ -110,8 +111,9 @@ qreal ConversationScroller::estimatedEnd() const
 
 void ConversationScroller::toEnd()
 {
-    if (!m_view)
+    if (!m_view || m_toEnd)
         return;
+    const QScopedValueRollback busy(m_toEnd, true);
     const int n = count();
     if (n == 0) {
         setContentY(estimatedStart());

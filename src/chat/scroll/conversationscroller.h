@@ -69,4 +69,7 @@ private:
 
     QPointer<QQuickItem> m_view;
     QPointer<ScrollActivityReader> m_reader;
+    // Inside toEnd(): making rows there changes the content height, which
+    // asks the pin for the end again; the running call already settles it.
+    bool m_toEnd = false;
 };

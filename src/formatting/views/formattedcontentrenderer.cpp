@@ -10,7 +10,9 @@
 
 #include <QQmlEngine>
 #include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
+#include <QtConcurrent/qtconcurrenttask.h>
+
+#include <limits>
 
 namespace ploq::formatting {
 
@@ -24,6 +26,14 @@ QThreadPool *formattingPool()
     QThreadPool *pool = s_pool();
     pool->setMaxThreadCount(1);
     return pool;
+}
+
+// The latest job started is formatted first: it belongs to the view made
+// last, which is the one the user has just scrolled or switched to.
+int nextJobPriority()
+{
+    static int next = 0;
+    return next < std::numeric_limits<int>::max() ? ++next : next;
 }
 
 } // namespace
@@ -269,15 +279,17 @@ void FormattedContentRenderer::apply(bool allowWorker)
         m_jobOptions = m_options;
         m_jobFontScale = m_fontScale;
         AnswerFormatter *formatter = &m_formatter;
-        m_job.setFuture(QtConcurrent::run(formattingPool(),
-                                          [formatter, text = m_jobText, extract = m_jobExtractPreviews,
-                                           options = m_jobOptions, scale = m_jobFontScale] {
-                                              const CpuClock clock;
-                                              Job job;
-                                              job.content = formatter->format(text, extract, options, scale);
-                                              job.ns = clock.nsecsElapsed();
-                                              return job;
-                                          }));
+        m_job.setFuture(QtConcurrent::task([formatter, text = m_jobText, extract = m_jobExtractPreviews,
+                                            options = m_jobOptions, scale = m_jobFontScale] {
+                            const CpuClock clock;
+                            Job job;
+                            job.content = formatter->format(text, extract, options, scale);
+                            job.ns = clock.nsecsElapsed();
+                            return job;
+                        })
+                            .onThreadPool(*formattingPool())
+                            .withPriority(nextJobPriority())
+                            .spawn());
         return;
     }
     const CpuClock clock;

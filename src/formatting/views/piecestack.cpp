@@ -108,10 +108,18 @@ void PieceStack::setDelegate(int kind, QQmlComponent *component)
 {
     if (m_delegates[kind] == component)
         return;
+    if (m_delegates[kind])
+        disconnect(m_delegates[kind], nullptr, this, nullptr);
     m_delegates[kind] = component;
+    // A delegate still loading makes items once it is ready.
+    if (component)
+        connect(component, &QQmlComponent::statusChanged, this, &PieceStack::requestLayout);
     // Items of the old delegate go; the rows get new ones.
     for (size_t i = 0; i < m_rows.size(); ++i) {
-        if ((m_rows[i].item || m_rows[i].incubator) && m_model && m_model->kindIndex(int(i)) == kind)
+        if (!m_model || m_model->kindIndex(int(i)) != kind)
+            continue;
+        m_rows[i].failures = 0;
+        if (m_rows[i].item || m_rows[i].incubator)
             dropItem(i);
     }
     emit delegatesChanged();
@@ -194,6 +202,7 @@ void PieceStack::onDataChanged(int first, int last, const QList<int> &roles)
     const QHash<int, QByteArray> names = m_model->roleNames();
     for (int i = std::max(0, first); i <= last && size_t(i) < m_rows.size(); ++i) {
         Row &row = m_rows[size_t(i)];
+        row.failures = 0;
         if (!row.item) {
             row.height = estimate(size_t(i));
             row.measured = false;
@@ -432,8 +441,8 @@ void PieceStack::layout()
             QQuickItem *item = makeItem(next.front());
             m_spentNs += making.nsecsElapsed();
             if (!item) {
-                // No delegate for it: the row stays at its guessed height.
-                m_rows[next.front()].failed = true;
+                // The row stays at its guessed height for now.
+                ++m_rows[next.front()].failures;
                 continue;
             }
             readHeights();
@@ -469,7 +478,7 @@ std::vector<size_t> PieceStack::lackingRows(const QRectF &visible, size_t limit)
     const size_t shownFirst = rowAtY(visible.top()), shownLast = rowAtY(visible.bottom());
     const auto take = [&](size_t i) {
         const Row &row = m_rows[i];
-        if (!row.item && !row.incubator && !row.failed)
+        if (!row.item && !row.incubator && row.failures < kMaxFailures && readyDelegate(i))
             out.push_back(i);
         return out.size() < limit;
     };
@@ -496,7 +505,11 @@ void PieceStack::dropItems(const QRectF &visible)
         return;
     const qreal top = visible.top() - 2 * m_cacheMargin, bottom = visible.bottom() + 2 * m_cacheMargin;
     for (size_t i = 0; i < m_rows.size(); ++i) {
-        if ((m_rows[i].item || m_rows[i].incubator) && (m_y[i] + m_rows[i].height < top || m_y[i] > bottom))
+        if (m_y[i] + m_rows[i].height >= top && m_y[i] <= bottom)
+            continue;
+        // Back in view later, it is tried afresh.
+        m_rows[i].failures = 0;
+        if (m_rows[i].item || m_rows[i].incubator)
             dropItem(i);
     }
 }
@@ -584,10 +597,8 @@ bool PieceStack::canIncubate() const
 void PieceStack::startItem(size_t row)
 {
     QQmlComponent *component = readyDelegate(row);
-    if (!component) {
-        m_rows[row].failed = true;
+    if (!component)
         return;
-    }
     auto *incubator = new Incubator(this);
     m_rows[row].incubator.reset(incubator);
     m_rows[row].stale = false;
@@ -649,9 +660,11 @@ void PieceStack::adoptItems()
         --m_incubating;
         auto *item = qobject_cast<QQuickItem *>(incubator->object());
         if (!incubator->isReady() || !item) {
+            // A failed or cancelled making is no result: the row is made
+            // again at the next layout (a few times at most).
             qCWarning(lcPieceStack) << "no item for row" << i << incubator->errors();
             delete incubator->object();
-            row.failed = true;
+            ++row.failures;
             continue;
         }
         if (row.stale) {

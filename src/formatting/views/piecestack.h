@@ -57,6 +57,9 @@ public:
     static constexpr int kFrameMs = 16;
     // Items being made asynchronously at once, at most.
     static constexpr int kMaxIncubating = 32;
+    // Failed makings of a row's item before the stack stops trying (until
+    // its data or delegate changes, or it leaves the kept area).
+    static constexpr int kMaxFailures = 3;
     // Height taken as visible when the stack is in no window.
     static constexpr qreal kNoWindowHeight = 1080;
 
@@ -121,7 +124,9 @@ private:
 
         qreal height = 0;
         bool measured = false;
-        bool failed = false; // no item can be made for it
+        // Attempts at its item that ended without one in a row; a failed or
+        // cancelled making is tried again, up to kMaxFailures times.
+        int failures = 0;
         bool stale = false; // the model changed while its item was being made
         QQuickItem *item = nullptr;
         std::unique_ptr<Incubator> incubator; // making its item

@@ -244,6 +244,14 @@ private:
         }
     }
 
+    // Frames the window draws over one second.
+    int framesOverASecond() const
+    {
+        QSignalSpy frames(w->window(), &QQuickWindow::frameSwapped);
+        QTest::qWait(1000);
+        return int(frames.count());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -356,6 +364,63 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(blankAnswers().isEmpty(), qPrintable(blankAnswers()), 10000);
         // The view is as tall as its pieces.
         QVERIFY(view->height() >= stack->rowY(pieces->rowCount() - 1) + stack->rowHeight(pieces->rowCount() - 1) - 1);
+    }
+
+    // Once a long answer has streamed and its late work (highlighting,
+    // formulas) is done, nothing changes on screen: the window draws no
+    // frame at all until something does.
+    void nothingIsDrawnAtRestAfterALongStream()
+    {
+        QVERIFY(m_standIn->setOptions({{"pieceDelay", 0.004}, {"pieceSize", 24}}));
+        askAndWait(QStringLiteral("everything please #standin:long=30000"));
+        QQuickItem *view = w->find(QStringLiteral("answerView"));
+        QVERIFY(view);
+        auto *stack = stackIn(view);
+        QVERIFY(stack);
+        QTRY_VERIFY_WITH_TIMEOUT(!stack->isCatchingUp() && std::abs(trueEndError()) < 3, 20000);
+        QTRY_VERIFY(!w->find(QStringLiteral("assistantGlow"))->isVisible());
+        // The prompt's blinking cursor is the one thing that rightly moves:
+        // the focus goes to the conversation, as after a click in it.
+        list()->forceActiveFocus();
+        int frames = -1;
+        QVERIFY2(QTest::qWaitFor([&] { return (frames = framesOverASecond()) == 0; }, 30000),
+                 qPrintable(QStringLiteral("%1 frames a second at rest").arg(frames)));
+        // Still at rest a moment later, and still drawn.
+        QCOMPARE(framesOverASecond(), 0);
+        QVERIFY2(blankAnswers().isEmpty(), qPrintable(blankAnswers()));
+    }
+
+    // Right after a send at the end of a long conversation, the very next
+    // frame shows the question's row and its answer's waiting state in view.
+    void aSendShowsTheQuestionAndItsWaitingStateInTheNextFrame()
+    {
+        open(storeLongChat());
+        QTRY_VERIFY(list());
+        QTRY_COMPARE(list()->property("count").toInt(), 4);
+        QTRY_VERIFY_WITH_TIMEOUT(std::abs(trueEndError()) < 3, 15000);
+        focusEditor();
+        w->type(QStringLiteral("one more thing #standin:slowhead=3"));
+        const auto shown = [&] {
+            QQuickItem *turn = turnAt(4);
+            if (!turn)
+                return false;
+            auto *question = turn->findChild<QQuickItem *>(QStringLiteral("userQueryRow"));
+            auto *waiting = turn->findChild<QQuickItem *>(QStringLiteral("answerPlaceholder"));
+            return question && waiting && waiting->isVisible()
+                && question->property("question").toString().startsWith(QLatin1String("one more thing"))
+                && viewport().contains(sceneRect(waiting)) && viewport().intersects(sceneRect(question));
+        };
+        int frames = 0;
+        int shownAt = 0;
+        connect(w->window(), &QQuickWindow::frameSwapped, list(), [&] {
+            ++frames;
+            if (shownAt == 0 && shown())
+                shownAt = frames;
+        });
+        QTest::keyClick(w->window(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(frames > 0, 10000);
+        QCOMPARE(shownAt, 1);
+        QVERIFY(h->waitIdle(30000));
     }
 
     // A stored chat of long answers, opened after another one, then walked

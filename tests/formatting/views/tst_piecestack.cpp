@@ -16,6 +16,8 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPointer>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
@@ -73,6 +75,8 @@ private slots:
     void initTestCase();
     void heavyPiecesArriveOverSeveralLayouts_data();
     void heavyPiecesArriveOverSeveralLayouts();
+    void aPieceLeftWithoutItemGetsOneOnceItCan_data();
+    void aPieceLeftWithoutItemGetsOneOnceItCan();
 };
 
 void TestPieceStack::initTestCase()
@@ -155,6 +159,50 @@ void TestPieceStack::heavyPiecesArriveOverSeveralLayouts()
         QCOMPARE(codes[n], QStringLiteral("code %1\nline two").arg(n));
     }
     QCOMPARE(stack->height(), y);
+}
+
+void TestPieceStack::aPieceLeftWithoutItemGetsOneOnceItCan_data()
+{
+    QTest::addColumn<bool>("asynchronous");
+    QTest::newRow("made in the engine's slices") << true;
+    QTest::newRow("made within the frame budget") << false;
+}
+
+// A row whose item could not be made when it was wanted (no delegate ready
+// for it) is not left blank for good: once the delegate is there, the row
+// gets its item and shows its text.
+void TestPieceStack::aPieceLeftWithoutItemGetsOneOnceItCan()
+{
+    QFETCH(bool, asynchronous);
+    AnswerHost host({700, false, 16, false, 8000});
+    QString error;
+    QVERIFY2(host.load(&error), qPrintable(error));
+    auto *stack = host.answerView()->findChild<PieceStack *>();
+    QVERIFY(stack);
+    stack->setAsynchronous(asynchronous);
+    QPointer<QQmlComponent> textDelegate = stack->textDelegate();
+    QVERIFY(textDelegate);
+    stack->setTextDelegate(nullptr);
+
+    host.setText(QStringLiteral("First words.\n\n```\ncode one\n```\n\nLast words.\n"));
+    host.renderer()->flush();
+    host.settle(200, 20000);
+    host.finishItems();
+    const int rows = host.renderer()->pieces()->rowCount();
+    QVERIFY(rows >= 3);
+    // Only the code block could be made.
+    QVERIFY(stack->liveCount() < rows);
+
+    stack->setTextDelegate(textDelegate);
+    QTRY_COMPARE_WITH_TIMEOUT(stack->liveCount(), rows, 20000);
+    QStringList shown;
+    for (int row = 0; row < rows; ++row) {
+        QQuickItem *item = stack->itemAt(row);
+        QVERIFY2(item && item->isVisible(), qPrintable(QString::number(row)));
+        shown << item->property("html").toString();
+    }
+    const QString all = shown.join(QString());
+    QVERIFY2(all.contains(QLatin1String("First words")) && all.contains(QLatin1String("Last words")), qPrintable(all));
 }
 
 PLOQ_TEST_MAIN_WITH_FORMATTING(TestPieceStack)
