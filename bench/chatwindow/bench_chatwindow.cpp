@@ -40,6 +40,7 @@
 #include "engine/store/chatsession.h"
 #include "engine/store/objectcontext.h"
 #include "formatting/views/formattedcontentrenderer.h"
+#include "installedservices.h"
 #include "testmain.h"
 
 #include <QAbstractEventDispatcher>
@@ -277,7 +278,7 @@ int main(int argc, char *argv[])
 {
     ploqtest::isolateEnvironment();
     BenchApplication app(argc, argv);
-    ploqtest::InstalledServices services(ploqtest::InstalledServices::Formatting::Real);
+    const ploqtest::InstalledServices services(ploqtest::InstalledServices::Formatting::Real);
     int kb = 58;
     bool scroll = true;
     for (int i = 1; i < argc; ++i) {
@@ -473,11 +474,16 @@ int main(int argc, char *argv[])
             QTest::qWait(1000);
             const qint64 reopenMs = openTimed(longChat);
             QTest::qWait(1500);
-            if (QQuickItem *list = currentList())
-                list->forceActiveFocus();
-            QTest::keyClick(window.window(), Qt::Key_Home);
+            // The keys go to the list, as after a click in it (the prompt may
+            // take the focus back meanwhile).
+            const auto press = [&](Qt::Key key) {
+                if (QQuickItem *list = currentList())
+                    list->forceActiveFocus();
+                QTest::keyClick(window.window(), key);
+            };
+            press(Qt::Key_Home);
             QTest::qWait(1000);
-            QTest::keyClick(window.window(), Qt::Key_End);
+            press(Qt::Key_End);
             QTest::qWait(1500);
             std::printf("first_open_long_chat_ms %lld\n", qlonglong(firstOpenMs));
             std::printf("reopen_long_chat_ms %lld\n", qlonglong(reopenMs));
