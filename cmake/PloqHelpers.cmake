@@ -9,6 +9,11 @@ function(ploq_add_test name)
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 300)
     endif()
+    # The timeout only catches a hang: instrumented code on a busy machine
+    # runs several times slower than a plain build.
+    if(PLOQ_SANITIZE)
+        math(EXPR T_TIMEOUT "${T_TIMEOUT} * 4")
+    endif()
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${T_TIMEOUT}
         LABELS "${T_LABELS}"

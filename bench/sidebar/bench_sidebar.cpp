@@ -5,6 +5,9 @@
 //                             the search plus the frame that shows it (p99)
 //   delete_one_ms             confirm the deletion of the selected session, save,
 //                             select its neighbour and draw the frame (median)
+//   delete_all_10k_gui_max_ms the longest GUI-thread turn from confirming "delete
+//                             all" of the 10,000 sessions to the empty list drawn
+//                             (median of three copies of the store; goal: 100 or less)
 // The fixture store is built once per run in a temporary folder.
 #include "chat/home/homescreenviewmodel.h"
 #include "chat/navigation/navigationstate.h"
@@ -24,7 +27,9 @@
 #include "installedservices.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -57,6 +62,40 @@ public:
     void stop() override { }
     bool isBusy() const override { return false; }
 };
+
+// Times every top-level event on the GUI thread while recording.
+class TimingApp : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (!recording || depth > 0)
+            return QApplication::notify(receiver, event);
+        ++depth;
+        QElapsedTimer t;
+        t.start();
+        const bool result = QApplication::notify(receiver, event);
+        longestNs = std::max(longestNs, t.nsecsElapsed());
+        --depth;
+        return result;
+    }
+
+    bool recording = false;
+    int depth = 0;
+    qint64 longestNs = 0;
+};
+
+bool copyFolder(const QString &from, const QString &to)
+{
+    QDir().mkpath(to);
+    for (const QString &name : QDir(from).entryList(QDir::Files)) {
+        if (!QFile::copy(from + QLatin1Char('/') + name, to + QLatin1Char('/') + name))
+            return false;
+    }
+    return true;
+}
 
 double median(std::vector<double> v)
 {
@@ -156,12 +195,19 @@ int main(int argc, char *argv[])
     qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
     qputenv("XDG_CACHE_HOME", home.filePath("cache").toUtf8());
     qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
-    QApplication app(argc, argv);
+    TimingApp app(argc, argv);
     ploqtest::InstalledServices installed;
 
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("store"));
     buildFixture(folder);
+    // Delete-all empties a store; each of its runs gets a copy made now.
+    for (int run = 0; run < 3; ++run) {
+        if (!copyFolder(folder, dir.filePath(QStringLiteral("copy%1").arg(run)))) {
+            std::fprintf(stderr, "could not copy the fixture\n");
+            return 1;
+        }
+    }
 
     // Nothing here talks to a server: the hosts point at a closed local port.
     Settings settings(dir.filePath(QStringLiteral("settings.ini")));
@@ -226,8 +272,41 @@ int main(int argc, char *argv[])
         }
     }
 
+    shown.reset();
+
+    std::vector<double> deleteAll;
+    for (int run = 0; run < 3; ++run) {
+        auto copy = show(engine, dir.filePath(QStringLiteral("copy%1").arg(run)), services);
+        if (copy->panel->history()->count() != kSessions) {
+            std::fprintf(stderr, "copy listed %d sessions\n", copy->panel->history()->count());
+            return 1;
+        }
+        copy->panel->openSession(copy->panel->history()->sessionAt(10));
+        frame(copy->quickWindow);
+        app.longestNs = 0;
+        app.recording = true;
+        copy->panel->requestDeleteAll();
+        copy->panel->confirmDeleteAll();
+        QElapsedTimer t;
+        t.start();
+        while (copy->panel->history()->count() > 0 || copy->store->viewContext()->hasChanges()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            if (t.elapsed() > 120000) {
+                std::fprintf(stderr, "delete all did not finish\n");
+                return 1;
+            }
+        }
+        // The frame that shows the empty list.
+        copy->quickWindow->requestUpdate();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        app.recording = false;
+        frame(copy->quickWindow);
+        deleteAll.push_back(double(app.longestNs) / 1e6);
+    }
+
     std::printf("sidebar_ready_ms %.1f\n", median(ready));
     std::printf("search_keystroke_ms_p99 %.2f\n", percentile(keystrokes, 0.99));
     std::printf("delete_one_ms %.2f\n", median(deletes));
+    std::printf("delete_all_10k_gui_max_ms %.1f\n", median(deleteAll));
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "engine/store/recordops.h"
 
 #include <QLoggingCategory>
+#include <memory>
 
 Q_LOGGING_CATEGORY(lcSessionEditing, PLOQ_APP_ID ".SessionEditing")
 
@@ -100,11 +101,25 @@ void SessionEditor::deleteUserSession(ChatSession *session)
 
 void SessionEditor::deleteSessions(const QList<ChatSession *> &sessions)
 {
-    for (ChatSession *session : sessions) {
-        if (session)
-            m_context->deleteObject(session);
+    m_context->deleteSessions(sessions);
+    // The deletions are written on a worker: thousands of rows would hold the
+    // window for a noticeable time. Other pending changes are saved as usual.
+    const QString prefix = QStringLiteral("Failed to delete UserMessage: ");
+    QString error;
+    if (!m_context->saveDeletionsInBackground(&error)) {
+        ploq::consoleLine(prefix + error);
+        return;
     }
-    saveWithConsoleLine(QStringLiteral("Failed to delete UserMessage: "));
+    if (m_context->isSavingInBackground()) {
+        auto once = std::make_shared<QMetaObject::Connection>();
+        *once = QObject::connect(m_context, &ObjectContext::deletionsSaved, m_context,
+                                 [once, prefix](bool ok, const QString &failure) {
+                                     QObject::disconnect(*once);
+                                     if (!ok)
+                                         ploq::consoleLine(prefix + failure);
+                                 });
+    }
+    saveWithConsoleLine(prefix);
 }
 
 void SessionEditor::deleteQueryAnswer(const QUuid &messageID)

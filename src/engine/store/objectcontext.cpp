@@ -5,6 +5,7 @@
 #include "persistencelog.h"
 #include "storerows.h"
 
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -36,7 +37,14 @@ ObjectContext::ObjectContext(const QString &connectionName, QObject *parent)
 {
 }
 
-ObjectContext::~ObjectContext() = default;
+ObjectContext::~ObjectContext()
+{
+    // A deletion being written finishes; its outcome no longer needs reporting.
+    for (auto &[batch, pending] : m_background) {
+        if (pending.thread && pending.thread->joinable())
+            pending.thread->join();
+    }
+}
 
 // --- inserting and deleting -------------------------------------------------
 
@@ -87,6 +95,86 @@ void ObjectContext::deleteObject(StoredObject *object)
             emit sessionsUpdated({session});
         }
     }
+    setHasChanges();
+}
+
+void ObjectContext::deleteSessions(const QList<ChatSession *> &sessions)
+{
+    QList<ChatSession *> gone;
+    QSet<const ChatSession *> goneSet;
+    gone.reserve(sessions.size());
+    for (ChatSession *session : sessions) {
+        if (session && session->isUsable() && session->m_context == this && !goneSet.contains(session)) {
+            goneSet.insert(session);
+            gone.append(session);
+        }
+    }
+    if (gone.isEmpty())
+        return;
+    // The records in memory: those of loaded sessions and those fetched alone.
+    QList<ChatRecord *> records;
+    QSet<const ChatRecord *> recordSet;
+    for (ChatSession *session : std::as_const(gone)) {
+        for (ChatRecord *record : std::as_const(session->m_messages)) {
+            if (record->isUsable() && !recordSet.contains(record)) {
+                recordSet.insert(record);
+                records.append(record);
+            }
+        }
+    }
+    auto collect = [&](ChatRecord *record) {
+        if (record && record->isUsable() && goneSet.contains(record->m_session) && !recordSet.contains(record)) {
+            recordSet.insert(record);
+            records.append(record);
+        }
+    };
+    for (ChatRecord *record : std::as_const(m_records))
+        collect(record);
+    for (StoredObject *o : std::as_const(m_inserted))
+        collect(qobject_cast<ChatRecord *>(o));
+
+    // Inserted objects leave the pending list in one pass rather than one search each.
+    QSet<const StoredObject *> droppedInserts;
+    for (ChatRecord *record : std::as_const(records)) {
+        if (record->m_state == StoredObject::State::Inserted)
+            droppedInserts.insert(record);
+    }
+    for (ChatSession *session : std::as_const(gone)) {
+        if (session->m_state == StoredObject::State::Inserted)
+            droppedInserts.insert(session);
+    }
+    if (!droppedInserts.isEmpty())
+        m_inserted.removeIf([&](StoredObject *o) { return droppedInserts.contains(o); });
+    QSet<const StoredObject *> droppedUpdates;
+    auto retire = [&](StoredObject *object) {
+        if (object->m_state == StoredObject::State::Inserted) {
+            detach(object);
+            return;
+        }
+        if (object->m_tracked) {
+            droppedUpdates.insert(object);
+            object->m_tracked = false;
+        }
+        object->m_state = StoredObject::State::Deleted;
+        m_deleted.append(object);
+        emit object->lifecycleChanged();
+    };
+    for (ChatRecord *record : std::as_const(records))
+        retire(record);
+    for (ChatSession *session : std::as_const(gone)) {
+        const bool hadMessages = !session->m_messages.isEmpty();
+        session->m_messages.clear();
+        // Nothing is read into a deleted session any more.
+        session->m_messagesLoaded = true;
+        retire(session);
+        if (hadMessages)
+            emit session->messagesChanged();
+    }
+    if (!droppedUpdates.isEmpty())
+        m_updated.removeIf([&](StoredObject *o) { return droppedUpdates.contains(o); });
+    if (!records.isEmpty())
+        emit recordsDeleted(records);
+    emit sessionsDeleted(gone);
     setHasChanges();
 }
 
@@ -203,6 +291,11 @@ ChatRecord *ObjectContext::materializeRecord(const QSqlQuery &query, ChatSession
     if (!session && sessionRow > 0)
         session = sessionForRow(sessionRow);
     record->m_session = session;
+    // A row read after its session was deleted (and before that was saved) is gone too.
+    if (session && session->m_state == StoredObject::State::Deleted) {
+        record->m_state = StoredObject::State::Deleted;
+        m_deleted.append(record);
+    }
     return record;
 }
 
@@ -367,6 +460,8 @@ void ObjectContext::track(StoredObject *object)
 
 void ObjectContext::objectChanged(StoredObject *object)
 {
+    if (m_staged.contains(object))
+        return;
     track(object);
     if (auto *session = qobject_cast<ChatSession *>(object))
         emit sessionsUpdated({session});
@@ -398,7 +493,7 @@ QVariant ObjectContext::loadLazyValue(const StoredObject *object, int attribute)
 
 bool ObjectContext::hasChanges() const
 {
-    return !m_inserted.isEmpty() || !m_updated.isEmpty() || !m_deleted.isEmpty();
+    return !m_inserted.isEmpty() || !m_updated.isEmpty() || !m_deleted.isEmpty() || !m_background.empty();
 }
 
 QList<StoredObject *> ObjectContext::updatedObjects() const
@@ -424,7 +519,8 @@ void ObjectContext::setHasChanges()
 
 bool ObjectContext::save(QString *errorDescription)
 {
-    if (!hasChanges())
+    // Deletions written in the background are not this save's business.
+    if (m_inserted.isEmpty() && m_updated.isEmpty() && m_deleted.isEmpty())
         return true;
     auto fail = [&](const QString &error) {
         if (errorDescription)
@@ -492,15 +588,14 @@ bool ObjectContext::writePending(QSqlDatabase &db, QHash<StoredObject *, qint64>
             return false;
     }
     // Records first; deleting a session removes any remaining ones by cascade.
-    for (int pass = 0; pass < 2; ++pass) {
-        for (StoredObject *o : std::as_const(m_deleted)) {
-            const bool isRecord = qobject_cast<ChatRecord *>(o) != nullptr;
-            if (isRecord != (pass == 0))
-                continue;
-            if (!StoreRows::deleteRow(db, o->entity(), o->rowId(), error))
-                return false;
-        }
-    }
+    QList<qint64> recordRows;
+    QList<qint64> sessionRows;
+    for (StoredObject *o : std::as_const(m_deleted))
+        (qobject_cast<ChatRecord *>(o) ? recordRows : sessionRows).append(o->rowId());
+    if (!StoreRows::deleteRows(db, ChatRecord::entitySpec(), recordRows, error))
+        return false;
+    if (!StoreRows::deleteRows(db, ChatSession::entitySpec(), sessionRows, error))
+        return false;
     return true;
 }
 
@@ -533,6 +628,155 @@ void ObjectContext::applySaved(const QHash<StoredObject *, qint64> &newRows)
     }
     for (StoredObject *o : inserted)
         emit o->lifecycleChanged();
+}
+
+bool ObjectContext::runInBackground(BackgroundWork work, BackgroundFinish finish, QString *errorDescription)
+{
+    auto fail = [&](const QString &error) {
+        if (errorDescription)
+            *errorDescription = error;
+        return false;
+    };
+    if (!hasStore())
+        return fail(kUnavailable);
+    if (m_readOnly)
+        return fail(QStringLiteral("The chat store is open read-only."));
+    const QSqlDatabase main = QSqlDatabase::database(m_connection, false);
+    if (!main.isOpen())
+        return fail(kUnavailable);
+    const QString path = main.databaseName();
+    const quint64 batch = ++m_nextBatch;
+    BackgroundWrite &pending = m_background[batch];
+    pending.finish = std::move(finish);
+    pending.thread = std::make_unique<std::thread>([this, batch, path, work = std::move(work)] {
+        const QString name = QStringLiteral("ploq-store-writer-%1-%2").arg(quintptr(this)).arg(batch);
+        QString error;
+        qint64 row = 0;
+        bool ok = false;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(path);
+            // A GUI-thread save in progress is short; waiting for it costs nothing visible here.
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+            if (!db.open()) {
+                error = databaseError(db);
+            } else {
+                QSqlQuery pragma(db);
+                if (!pragma.exec(QStringLiteral("PRAGMA foreign_keys = ON"))) {
+                    error = StoreRows::describe(pragma);
+                } else if (!db.transaction()) {
+                    error = databaseError(db);
+                } else if (!work(db, &row, &error)) {
+                    db.rollback();
+                } else if (!db.commit()) {
+                    error = databaseError(db);
+                    db.rollback();
+                } else {
+                    ok = true;
+                }
+                pragma.finish();
+                db.close();
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
+        // Dropped when the context is gone by then (it waits for this thread).
+        QMetaObject::invokeMethod(
+            this, [this, batch, ok, row, error] { finishInBackground(batch, ok, row, error); }, Qt::QueuedConnection);
+    });
+    return true;
+}
+
+void ObjectContext::finishInBackground(quint64 batch, bool ok, qint64 row, const QString &error)
+{
+    auto it = m_background.find(batch);
+    if (it == m_background.end())
+        return;
+    if (it->second.thread && it->second.thread->joinable())
+        it->second.thread->join();
+    const BackgroundFinish finish = std::move(it->second.finish);
+    m_background.erase(it);
+    finish(ok, row, error);
+    setHasChanges();
+}
+
+bool ObjectContext::saveDeletionsInBackground(QString *errorDescription)
+{
+    if (m_deleted.isEmpty())
+        return true;
+    QList<qint64> recordRows;
+    QList<qint64> sessionRows;
+    for (StoredObject *o : std::as_const(m_deleted))
+        (qobject_cast<ChatRecord *>(o) ? recordRows : sessionRows).append(o->rowId());
+    auto objects = std::make_shared<QList<StoredObject *>>(m_deleted);
+    auto work = [recordRows, sessionRows](QSqlDatabase &db, qint64 *, QString *error) {
+        return StoreRows::deleteRows(db, ChatRecord::entitySpec(), recordRows, error)
+            && StoreRows::deleteRows(db, ChatSession::entitySpec(), sessionRows, error);
+    };
+    auto finish = [this, objects](bool ok, qint64, const QString &error) {
+        if (ok) {
+            for (StoredObject *o : std::as_const(*objects)) {
+                if (qobject_cast<ChatSession *>(o))
+                    m_sessions.remove(o->m_rowId);
+                else
+                    m_records.remove(o->m_rowId);
+                detach(o);
+            }
+            emit didSave();
+        } else {
+            // Pending again, ahead of anything deleted since.
+            m_deleted = *objects + m_deleted;
+            qCWarning(lcPersistence).noquote() << QStringLiteral("Save failed at deleting sessions: %1").arg(error);
+        }
+        emit deletionsSaved(ok, error);
+    };
+    if (!runInBackground(std::move(work), std::move(finish), errorDescription))
+        return false;
+    m_deleted.clear();
+    return true;
+}
+
+ChatSession *ObjectContext::stageSession()
+{
+    auto *session = new ChatSession(this);
+    session->m_messagesLoaded = true;
+    m_staged.insert(session);
+    return session;
+}
+
+void ObjectContext::saveStagedInBackground(ChatSession *session, std::function<void(bool, const QString &)> done)
+{
+    if (!session || !m_staged.contains(session)) {
+        done(false, QStringLiteral("The session is not waiting to be stored."));
+        return;
+    }
+    // The worker reads the values; nothing changes them meanwhile (the session
+    // is reachable only through the caller, which hands it over here).
+    auto work = [session](QSqlDatabase &db, qint64 *row, QString *error) {
+        *row = StoreRows::insertRow(db, session, nullptr, {}, error);
+        return *row > 0;
+    };
+    auto finish = [this, session, done](bool ok, qint64 row, const QString &error) {
+        m_staged.remove(session);
+        if (!ok) {
+            detach(session);
+            done(false, error);
+            return;
+        }
+        session->m_rowId = row;
+        session->m_state = StoredObject::State::Persisted;
+        session->m_changed = 0;
+        m_sessions.insert(row, session);
+        emit session->lifecycleChanged();
+        emit sessionsInserted({session});
+        emit didSave();
+        done(true, QString());
+    };
+    QString error;
+    if (!runInBackground(std::move(work), std::move(finish), &error)) {
+        m_staged.remove(session);
+        detach(session);
+        done(false, error);
+    }
 }
 
 bool ObjectContext::saveOrLog(const QString &label)

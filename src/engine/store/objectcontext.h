@@ -3,8 +3,13 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QUuid>
+#include <functional>
+#include <map>
+#include <memory>
+#include <thread>
 
 class AnswerSaver;
 class ChatRecord;
@@ -52,6 +57,10 @@ public:
     // Marks an object deleted (a session with its records). Deleting a deleted
     // or detached object does nothing.
     void deleteObject(StoredObject *object);
+    // Marks many sessions deleted at once, with their records, without reading
+    // the records that are not in memory (the store removes them with their
+    // session). One sessionsDeleted signal for all of them.
+    void deleteSessions(const QList<ChatSession *> &sessions);
 
     // Every session, newest createdAt first (ties: the later row first).
     QList<ChatSession *> fetchSessionsNewestFirst();
@@ -73,6 +82,24 @@ public:
     // Saves when there are changes; logs "Save failed at <label>: <error>" in
     // the Persistence category on failure and returns false.
     bool saveOrLog(const QString &label);
+    // Writes the pending deletions in one transaction on a worker thread with
+    // a connection of its own, so that deleting thousands of rows never holds
+    // the GUI thread. The objects stay deleted (unusable) meanwhile;
+    // deletionsSaved reports the outcome on this thread. When the write fails
+    // the store is unchanged and the deletions are pending again, for a later
+    // save. Returns false (with `errorDescription`) when nothing could start.
+    bool saveDeletionsInBackground(QString *errorDescription = nullptr);
+    // True while a background write runs.
+    bool isSavingInBackground() const { return !m_background.empty(); }
+
+    // A new session kept outside the pending changes: filling it signals
+    // nothing, and no save() writes it. saveStagedInBackground() then writes it
+    // (large values such as a picture included) in one transaction on a worker
+    // thread; only once stored does it join the context (sessionsInserted),
+    // and `done` gets true. On failure it is dropped (detached) and `done` gets
+    // false with the reason; nothing was written.
+    ChatSession *stageSession();
+    void saveStagedInBackground(ChatSession *session, std::function<void(bool ok, const QString &error)> done);
 
 signals:
     void sessionsInserted(const QList<ChatSession *> &sessions);
@@ -84,6 +111,8 @@ signals:
     void recordsDeleted(const QList<ChatRecord *> &records);
     // A save wrote changes.
     void didSave();
+    // A background deletion ended; on failure `error` says why.
+    void deletionsSaved(bool ok, const QString &error);
     void hasChangesChanged();
 
 private:
@@ -106,6 +135,13 @@ private:
     void track(StoredObject *object);
     void setHasChanges();
 
+    // Runs `work` in one transaction on a worker thread with a connection of
+    // its own, then `finish` on this thread with the outcome (and the row id
+    // `work` gave). Fails at once without a writable store.
+    using BackgroundWork = std::function<bool(class QSqlDatabase &db, qint64 *row, QString *error)>;
+    using BackgroundFinish = std::function<void(bool ok, qint64 row, const QString &error)>;
+    bool runInBackground(BackgroundWork work, BackgroundFinish finish, QString *errorDescription);
+    void finishInBackground(quint64 batch, bool ok, qint64 row, const QString &error);
     bool writePending(class QSqlDatabase &db, QHash<StoredObject *, qint64> &newRows, QString *error);
     void applySaved(const QHash<StoredObject *, qint64> &newRows);
 
@@ -119,4 +155,14 @@ private:
     bool m_lastHasChanges = false;
     bool m_readOnly = false;
     AnswerSaver *m_answerSaver = nullptr;
+    // Writes running on worker threads, by batch; joined at the latest when the
+    // context goes, so nothing handed to them is lost at quit.
+    struct BackgroundWrite
+    {
+        BackgroundFinish finish;
+        std::unique_ptr<std::thread> thread;
+    };
+    std::map<quint64, BackgroundWrite> m_background;
+    quint64 m_nextBatch = 0;
+    QSet<const StoredObject *> m_staged;
 };

@@ -5,6 +5,7 @@
 #include <QSqlRecord>
 #include <QStringList>
 #include <QUuid>
+#include <algorithm>
 
 namespace {
 QMetaType sqlType(AttributeKind kind)
@@ -179,14 +180,29 @@ bool StoreRows::updateRow(const QSqlDatabase &db, const StoredObject *object, qi
     return true;
 }
 
-bool StoreRows::deleteRow(const QSqlDatabase &db, const EntitySpec &entity, qint64 rowId, QString *error)
+bool StoreRows::deleteRows(const QSqlDatabase &db, const EntitySpec &entity, const QList<qint64> &rowIds,
+                           QString *error)
 {
+    // Well under SQLite's limit on bound values.
+    constexpr qsizetype kChunk = 500;
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("DELETE FROM %1 WHERE pk=?").arg(column(entity.table)));
-    query.addBindValue(rowId);
-    if (!query.exec()) {
-        *error = describe(query);
-        return false;
+    qsizetype prepared = -1;
+    for (qsizetype at = 0; at < rowIds.size(); at += kChunk) {
+        const qsizetype n = std::min(kChunk, rowIds.size() - at);
+        if (n != prepared) {
+            QString marks = QStringLiteral("?");
+            marks.reserve(2 * n);
+            for (qsizetype i = 1; i < n; ++i)
+                marks += QStringLiteral(",?");
+            query.prepare(QStringLiteral("DELETE FROM %1 WHERE pk IN (%2)").arg(column(entity.table), marks));
+            prepared = n;
+        }
+        for (qsizetype i = 0; i < n; ++i)
+            query.bindValue(int(i), rowIds.at(at + i));
+        if (!query.exec()) {
+            *error = describe(query);
+            return false;
+        }
     }
     return true;
 }

@@ -26,7 +26,9 @@ public:
     // Writes the changed attributes (and the relationship column when asked).
     static bool updateRow(const QSqlDatabase &db, const StoredObject *object, qint64 rowId, const char *extraColumn,
                           const QVariant &extraValue, QString *error);
-    static bool deleteRow(const QSqlDatabase &db, const EntitySpec &entity, qint64 rowId, QString *error);
+    // Deletes the rows in a few statements (bounded lists of row ids).
+    static bool deleteRows(const QSqlDatabase &db, const EntitySpec &entity, const QList<qint64> &rowIds,
+                           QString *error);
     // Reads one lazy attribute of a stored row.
     static QVariant readLazyValue(const QSqlDatabase &db, const EntitySpec &entity, int attribute, qint64 rowId,
                                   QString *error);

@@ -5,6 +5,8 @@
 #include "engine/store/chatsession.h"
 #include "engine/store/objectcontext.h"
 
+#include <QSet>
+
 namespace {
 // Newest first; among equal times the later row first, as the store fetch orders them.
 bool before(const ChatSession *a, const ChatSession *b)
@@ -223,16 +225,35 @@ void HistoryListModel::onUpdated(const QList<ChatSession *> &sessions)
 
 void HistoryListModel::onDeleted(const QList<ChatSession *> &sessions)
 {
-    bool changed = false;
-    for (ChatSession *session : sessions) {
-        const int row = indexOf(session);
-        if (row >= 0) {
-            removeAt(row);
+    if (sessions.size() == 1) {
+        const int row = indexOf(sessions.first());
+        if (row < 0)
+            return;
+        removeAt(row);
+    } else {
+        // Many at once (delete all): one pass, each run of adjacent rows removed together.
+        QSet<const ChatSession *> gone;
+        gone.reserve(sessions.size());
+        for (const ChatSession *session : sessions)
+            gone.insert(session);
+        bool changed = false;
+        for (int end = int(m_rows.size()) - 1; end >= 0;) {
+            if (!gone.contains(m_rows.at(end).session)) {
+                --end;
+                continue;
+            }
+            int start = end;
+            while (start > 0 && gone.contains(m_rows.at(start - 1).session))
+                --start;
+            beginRemoveRows({}, start, end);
+            m_rows.remove(start, end - start + 1);
+            endRemoveRows();
             changed = true;
+            end = start - 1;
         }
+        if (!changed)
+            return;
     }
-    if (changed) {
-        emit countChanged();
-        emit sessionsChanged();
-    }
+    emit countChanged();
+    emit sessionsChanged();
 }

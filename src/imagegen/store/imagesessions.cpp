@@ -9,6 +9,30 @@
 
 namespace imagesessions {
 
+namespace {
+void fill(ChatSession *session, const NewSession &fields)
+{
+    session->setId(QUuid::createUuid());
+    session->setFirstTitle(fields.firstTitle);
+    session->setTitle(fields.styleName);
+    session->setPrompt(fields.prompt);
+    session->setQueryType(QueryType);
+    session->setCreatedAt(fields.createdAt);
+    session->setImageData(fields.imageData);
+}
+}
+
+void storeInBackground(ObjectContext &context, const NewSession &fields, std::function<void(ChatSession *)> done)
+{
+    ChatSession *session = context.stageSession();
+    fill(session, fields);
+    context.saveStagedInBackground(session, [session, done](bool ok, const QString &error) {
+        if (!ok)
+            ploq::consoleLine(QStringLiteral("Failed to save Core Data: ") + error);
+        done(ok ? session : nullptr);
+    });
+}
+
 ChatSession *store(ObjectContext &context, const NewSession &fields)
 {
     ChatSession *session = context.insertSession();

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <functional>
 
 class ChatSession;
 class ObjectContext;
@@ -30,6 +31,11 @@ struct NewSession
 // again (so later saves of other sessions are not held up by it) and returns
 // nullptr.
 ChatSession *store(ObjectContext &context, const NewSession &session);
+// The same, with the write (a picture of several MB) on a worker thread: the
+// session joins the context only once stored, and `done` gets it, or nullptr
+// after the same console line when the save failed.
+void storeInBackground(ObjectContext &context, const NewSession &session,
+                       std::function<void(ChatSession *stored)> done);
 
 bool isImageSession(const ChatSession *session);
 

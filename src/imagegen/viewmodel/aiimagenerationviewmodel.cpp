@@ -241,7 +241,25 @@ void AIImagenerationViewModel::storeResult(ImageRun *run, const QString &prompt,
     fields.imageData = stored;
     // Written after the title arrived, never before the images' own time.
     fields.createdAt = std::max(QDateTime::currentDateTimeUtc(), imagesCreatedAt.toUTC());
-    ChatSession *session = m_services.context ? imagesessions::store(*m_services.context, fields) : nullptr;
+    if (!m_services.context) {
+        finishStored(run, nullptr);
+        return;
+    }
+    // The picture is written on a worker; the run ends once it is stored.
+    QPointer<AIImagenerationViewModel> self(this);
+    QPointer<ImageRun> guard(run);
+    imagesessions::storeInBackground(*m_services.context, fields, [self, guard](ChatSession *session) {
+        if (self && guard)
+            self->finishStored(guard, session);
+    });
+}
+
+void AIImagenerationViewModel::finishStored(ImageRun *run, ChatSession *session)
+{
+    // A run cancelled while its picture was written leaves the stored session
+    // in the history and changes nothing here.
+    if (run != m_run || run->isCancelled())
+        return;
     if (session)
         setLastGeneratedSession(session);
 

@@ -141,6 +141,7 @@ private:
     void onRunFailed(ImageRun *run, const imagerequest::Failure &failure);
     void storeResult(ImageRun *run, const QString &prompt, const QByteArray &stored, const QString &styleName,
                      const QDateTime &imagesCreatedAt, const QString &title);
+    void finishStored(ImageRun *run, ChatSession *session);
 
     Services m_services;
     StyleListModel *m_styleModel;

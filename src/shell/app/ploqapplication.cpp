@@ -160,6 +160,7 @@ int PloqApplication::run()
     // A logout or kill ends the app through its normal quit: streamed text
     // is written out as the store closes.
     QuitSignals quitSignals;
+    QObject::connect(&quitSignals, &QuitSignals::received, app.quitController(), &QuitController::skipRatingCheck);
     return QCoreApplication::exec();
 }
 

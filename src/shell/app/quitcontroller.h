@@ -27,6 +27,11 @@ public:
     // the application then ends because no window is left.
     Q_INVOKABLE void quit();
 
+    // A quit asked for by the system (a signal at logout or from a process
+    // manager): nobody is there to answer a prompt, so the rating check is
+    // left for a later run and the quit goes through.
+    void skipRatingCheck() { markRatingShown(); }
+
     // The rating check has run (or is running) in this process.
     bool isRatingShown() const { return m_isRatingShown; }
 

@@ -317,6 +317,135 @@ private slots:
         QCOMPARE(scalar(path(), QStringLiteral("PRAGMA foreign_keys")), 0); // raw connection: off by default
     }
 
+    // Deleting many sessions at once: one signal, records in memory go with
+    // their sessions (loaded, fetched alone or unsaved), records never read are
+    // removed by the store, and the rows are written off this thread, saved
+    // synchronously or in the background.
+    void deletingManySessions_data()
+    {
+        QTest::addColumn<bool>("inBackground");
+        QTest::newRow("saved at once") << false;
+        QTest::newRow("written by a worker") << true;
+    }
+    void deletingManySessions()
+    {
+        QFETCH(bool, inBackground);
+        constexpr int Count = 300;
+        QList<QUuid> answerIds;
+        for (int i = 0; i < Count; ++i) {
+            ChatSession *s = addSession(context(), i * 10);
+            addRecord(s, QStringLiteral("user"), i * 10 + 1, QStringLiteral("q"));
+            answerIds.append(addRecord(s, QStringLiteral("assistant"), i * 10 + 2, QStringLiteral("a"))->id());
+        }
+        ChatSession *kept = addSession(context(), 99'999);
+        addRecord(kept, QStringLiteral("user"), 100'000, QStringLiteral("kept"));
+        QVERIFY(context()->save());
+        const QUuid keptId = kept->id();
+        reopen();
+
+        QList<ChatSession *> all = context()->fetchSessionsNewestFirst();
+        QCOMPARE(all.size(), Count + 1);
+        ChatSession *keep = context()->fetchSession(keptId);
+        all.removeOne(keep);
+        // What memory may hold when the user deletes: one session read, one
+        // answer read alone, one pending edit and an unsaved session.
+        ChatSession *loaded = all.at(5);
+        QCOMPARE(loaded->messages().size(), 2);
+        ChatRecord *alone = context()->fetchRecords(answerIds.at(7)).value(0);
+        QVERIFY(alone && alone->isUsable());
+        ChatRecord *edited = context()->fetchRecords(answerIds.at(9)).value(0);
+        edited->setResponse(QStringLiteral("edited"));
+        ChatSession *unsaved = addSession(context(), 200'000);
+        ChatRecord *unsavedRecord = addRecord(unsaved, QStringLiteral("user"), 200'001);
+        all.append(unsaved);
+        all.append(loaded); // twice: deleted once
+
+        QSignalSpy sessionsDeleted(context(), &ObjectContext::sessionsDeleted);
+        QSignalSpy recordsDeleted(context(), &ObjectContext::recordsDeleted);
+        context()->deleteSessions(all);
+        QCOMPARE(sessionsDeleted.count(), 1);
+        QCOMPARE(sessionsDeleted.first().first().value<QList<ChatSession *>>().size(), Count + 1);
+        QCOMPARE(recordsDeleted.count(), 1);
+        QVERIFY(!loaded->isUsable() && !alone->isUsable() && !edited->isUsable());
+        QVERIFY(unsaved->isDetached() && unsavedRecord->isDetached());
+        QCOMPARE(context()->fetchSessionsNewestFirst(), QList<ChatSession *> {keep});
+        // A record of a deleted session read now is gone as well.
+        QVERIFY(context()->fetchRecords(answerIds.at(11)).isEmpty());
+        QVERIFY(context()->hasChanges());
+
+        if (inBackground) {
+            QSignalSpy finished(context(), &ObjectContext::deletionsSaved);
+            QVERIFY(context()->saveDeletionsInBackground());
+            QVERIFY(context()->isSavingInBackground());
+            QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+            QCOMPARE(finished.first().at(0).toBool(), true);
+        } else {
+            QVERIFY(context()->save());
+        }
+        QVERIFY(!context()->hasChanges());
+        QVERIFY(loaded->isDetached() && alone->isDetached() && edited->isDetached());
+        QCOMPARE(scalar(path(), QStringLiteral("SELECT COUNT(*) FROM sessions")), 1);
+        QCOMPARE(scalar(path(), QStringLiteral("SELECT COUNT(*) FROM records")), 1);
+        QCOMPARE(scalar(path(), QStringLiteral("SELECT COUNT(*) FROM records WHERE response='edited'")), 0);
+        reopen();
+        QCOMPARE(context()->fetchSessionsNewestFirst().size(), 1);
+        QCOMPARE(context()->fetchSessionsNewestFirst().first()->id(), keptId);
+    }
+
+    // A background deletion that cannot be written (the store is locked by
+    // another writer) changes nothing in the file and stays pending for the
+    // next save; a read-only store refuses it before anything starts.
+    void failedBackgroundDeletionLosesNothing()
+    {
+        for (int i = 0; i < 20; ++i)
+            addRecord(addSession(context(), i * 10), QStringLiteral("user"), i * 10 + 1, QStringLiteral("q"));
+        QVERIFY(context()->save());
+        const QList<ChatSession *> all = context()->fetchSessionsNewestFirst();
+
+        context()->setReadOnly(true);
+        context()->deleteSessions(all);
+        QString error;
+        QVERIFY(!context()->saveDeletionsInBackground(&error));
+        QCOMPARE(error, QStringLiteral("The chat store is open read-only."));
+        QVERIFY(!context()->isSavingInBackground());
+        QVERIFY(context()->hasChanges());
+        context()->setReadOnly(false);
+
+        const QString blocker = QStringLiteral("storetest-deletion-blocker");
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), blocker);
+            other.setDatabaseName(path());
+            QVERIFY(other.open());
+            QSqlQuery lock(other);
+            QVERIFY(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
+            QSignalSpy finished(context(), &ObjectContext::deletionsSaved);
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("^Save failed at deleting sessions: .+")));
+            QVERIFY(context()->saveDeletionsInBackground());
+            QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+            QCOMPARE(finished.first().at(0).toBool(), false);
+            QVERIFY(!finished.first().at(1).toString().isEmpty());
+            QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+            lock.finish();
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(blocker);
+        QCOMPARE(scalar(path(), QStringLiteral("SELECT COUNT(*) FROM sessions")), 20);
+        QCOMPARE(scalar(path(), QStringLiteral("SELECT COUNT(*) FROM records")), 20);
+        QVERIFY(context()->hasChanges());
+        QVERIFY(context()->fetchSessionsNewestFirst().isEmpty());
+        for (ChatSession *s : all)
+            QVERIFY(s->isDeleted());
+
+        QVERIFY(context()->save());
+        QVERIFY(!context()->hasChanges());
+        QCOMPARE(scalar(path(), QStringLiteral("SELECT COUNT(*) FROM sessions")), 0);
+        QCOMPARE(scalar(path(), QStringLiteral("SELECT COUNT(*) FROM records")), 0);
+        QCOMPARE(
+            scalar(path(), QStringLiteral("SELECT COUNT(*) FROM pragma_integrity_check WHERE integrity_check != 'ok'")),
+            0);
+    }
+
     void safeAccessors_data()
     {
         QTest::addColumn<QString>("situation");

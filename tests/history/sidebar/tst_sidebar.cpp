@@ -488,6 +488,32 @@ private slots:
         QVERIFY(h->reloadStore().isEmpty());
     }
 
+    // Delete-all of many chats: the list empties in one change, the rows leave
+    // the file, and a reopened store is empty.
+    void deleteAllOfManyChats()
+    {
+        SidebarWorld w(*h);
+        constexpr int Count = 500;
+        for (int i = 0; i < Count; ++i)
+            w.addChat(QStringLiteral("Chat %1").arg(i), i);
+        QVERIFY(w.context()->save());
+        w.settle();
+        QCOMPARE(w.panel.history()->count(), Count);
+        w.panel.openSession(w.panel.history()->sessionAt(40));
+        QSignalSpy counted(w.panel.history(), &HistoryListModel::countChanged);
+        QSignalSpy removed(w.panel.history(), &QAbstractItemModel::rowsRemoved);
+
+        w.panel.requestDeleteAll();
+        w.panel.confirmDeleteAll();
+        QTRY_COMPARE(w.panel.history()->count(), 0);
+        QCOMPARE(counted.count(), 1);
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(h->vm().selectedSession(), nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.context()->hasChanges(), 60000);
+        PersistenceController fresh(h->storeFolder());
+        QVERIFY(fresh.viewContext()->fetchSessionsNewestFirst().isEmpty());
+    }
+
     // Two conversations streaming at once: delete-all stops both.
     void deleteAllWhileStreaming()
     {

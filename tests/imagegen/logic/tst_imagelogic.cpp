@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -363,6 +364,78 @@ private slots:
         QVERIFY(chat->rowId() > 0);
         QCOMPARE(storetest::scalar(store.storePath(), QStringLiteral("SELECT COUNT(*) FROM sessions")), 3);
     }
+    // The picture written on a worker: the session appears (one insert
+    // signal) only once the row is in the file, with every field; a write
+    // that fails (another writer holds the store) leaves nothing behind, in
+    // memory or in the file, and says so on the console.
+    void sessionStoredInBackground_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("stored") << false;
+        QTest::newRow("store locked by another writer") << true;
+    }
+    void sessionStoredInBackground()
+    {
+        QFETCH(bool, locked);
+        QTemporaryDir dir;
+        auto store = std::make_unique<PersistenceController>(dir.filePath(QStringLiteral("store")));
+        ObjectContext *context = store->viewContext();
+        const QString path = store->storePath();
+        const QByteArray tiff = imagecodec::encodeForStore(gradient(300, 200));
+        imagesessions::NewSession fields {QStringLiteral("Misty Harbour Dawn"), QStringLiteral("Watercolor"),
+                                          QStringLiteral("a harbour"), tiff};
+
+        const QString blocker = QStringLiteral("imagetest-blocker");
+        std::unique_ptr<QSqlQuery> lock;
+        if (locked) {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), blocker);
+            other.setDatabaseName(path);
+            QVERIFY(other.open());
+            lock = std::make_unique<QSqlQuery>(other);
+            QVERIFY(lock->exec(QStringLiteral("BEGIN IMMEDIATE")));
+        }
+        QSignalSpy inserted(context, &ObjectContext::sessionsInserted);
+        bool called = false;
+        QPointer<ChatSession> result;
+        imagesessions::storeInBackground(*context, fields, [&](ChatSession *session) {
+            called = true;
+            result = session;
+        });
+        QVERIFY(!called);
+        QCOMPARE(inserted.count(), 0);
+        QVERIFY(context->fetchSessionsNewestFirst().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(called, 60000);
+        if (lock) {
+            QVERIFY(lock->exec(QStringLiteral("ROLLBACK")));
+            lock.reset();
+            QSqlDatabase::database(blocker).close();
+        }
+        QSqlDatabase::removeDatabase(blocker);
+        QVERIFY(!context->hasChanges());
+
+        if (locked) {
+            QVERIFY(!result);
+            QVERIFY(ConsoleCapture::hasLineStartingWith(QStringLiteral("Failed to save Core Data: ")));
+            QCOMPARE(inserted.count(), 0);
+            QVERIFY(context->fetchSessionsNewestFirst().isEmpty());
+            QCOMPARE(storetest::scalar(path, QStringLiteral("SELECT COUNT(*) FROM sessions")), 0);
+            return;
+        }
+        QVERIFY(result && result->isUsable() && result->rowId() > 0);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(context->fetchSessionsNewestFirst(), QList<ChatSession *> {result.data()});
+        QCOMPARE(storetest::scalar(path, QStringLiteral("SELECT COUNT(*) FROM sessions WHERE queryType='image'")), 1);
+        const QUuid id = result->id();
+        store.reset();
+        store = std::make_unique<PersistenceController>(dir.filePath(QStringLiteral("store")));
+        ChatSession *again = store->viewContext()->fetchSession(id);
+        QVERIFY(imagesessions::isImageSession(again));
+        QCOMPARE(again->firstTitle(), std::optional<QString>(QStringLiteral("Misty Harbour Dawn")));
+        QCOMPARE(again->safeImageStyleName(), QStringLiteral("Watercolor"));
+        QCOMPARE(again->prompt(), QStringLiteral("a harbour"));
+        QCOMPARE(*again->imageData(), tiff);
+    }
+
     // What the result screen shows of a record: the resolution line, the
     // style shown for a blank name, the date in the chosen language.
     void presenterDetails_data()

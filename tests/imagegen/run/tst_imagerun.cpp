@@ -459,22 +459,29 @@ private slots:
     }
 
     // A failed save is not a failed run; the next run's signal still shows.
+    // The save fails because another writer holds the store the whole time.
     void failedStoreStillFinishes()
     {
-        const QStringList names = QSqlDatabase::connectionNames().filter(QStringLiteral("ploq-store-"));
-        QCOMPARE(names.size(), 1);
-        QSqlQuery pragma(QSqlDatabase::database(names.first()));
-        QVERIFY(pragma.exec(QStringLiteral("PRAGMA page_count")) && pragma.next());
-        QVERIFY(pragma.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pragma.value(0).toInt())));
-        runToEnd();
-        QVERIFY(!m_vm->hasGenerationError());
-        QVERIFY(!m_vm->lastGeneratedSession());
-        QVERIFY(m_vm->shouldNavigateToOutput());
-        QVERIFY(ConsoleCapture::hasLineStartingWith(QStringLiteral("Failed to save Core Data: ")));
-        QVERIFY(!m_store->viewContext()->hasChanges());
+        const QString blocker = QStringLiteral("imagerun-blocker");
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), blocker);
+            other.setDatabaseName(m_store->storePath());
+            QVERIFY(other.open());
+            QSqlQuery lock(other);
+            QVERIFY(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
+            runToEnd();
+            QVERIFY(!m_vm->hasGenerationError());
+            QVERIFY(!m_vm->lastGeneratedSession());
+            QVERIFY(m_vm->shouldNavigateToOutput());
+            QVERIFY(ConsoleCapture::hasLineStartingWith(QStringLiteral("Failed to save Core Data: ")));
+            QVERIFY(!m_store->viewContext()->hasChanges());
+            QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+            lock.finish();
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(blocker);
+        QCOMPARE(storedImageSessions(), 0);
 
-        QVERIFY(pragma.exec(QStringLiteral("PRAGMA max_page_count = 1000000")));
-        pragma.finish();
         QSignalSpy navigate(m_vm.get(), &AIImagenerationViewModel::shouldNavigateToOutputChanged);
         m_vm->setPrompt(Prompt);
         m_vm->handleGeneration();

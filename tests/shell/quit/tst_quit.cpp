@@ -1,6 +1,7 @@
 // The quit path: the Quit command closes every window before the one-time
 // rating check, the check runs once per process whichever way the process
 // ends, and a prompt that is up when the last window closes is not cut off.
+#include "common/quitsignals.h"
 #include "common/settings.h"
 #include "shell/app/quitcontroller.h"
 #include "testmain.h"
@@ -11,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QWindow>
+#include <csignal>
 #include <memory>
 
 namespace {
@@ -54,6 +56,8 @@ private slots:
     void terminationRequestChecksOnceWithoutQuitCommand();
     void promptIsNotCutOffByTheLastWindowClosing();
     void ratingShownOnceAcrossTwoRuns();
+    void quitBySignalAsksNothing_data();
+    void quitBySignalAsksNothing();
 };
 
 void TestQuit::quitCommandClosesWindowsThenChecksOnce()
@@ -87,6 +91,30 @@ void TestQuit::quitCommandClosesWindowsThenChecksOnce()
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     QVERIFY(runUntilQuit());
     QCOMPARE(checks, 1);
+}
+
+// A signal at logout (or from a process manager) ends the app without the
+// rating prompt: nobody could answer it, and a prompt would hold the quit.
+void TestQuit::quitBySignalAsksNothing_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGHUP") << SIGHUP;
+}
+
+void TestQuit::quitBySignalAsksNothing()
+{
+    QFETCH(int, signalNumber);
+    int checks = 0;
+    QuitController quit([&] { ++checks; });
+    QuitSignals quitSignals;
+    connect(&quitSignals, &QuitSignals::received, &quit, &QuitController::skipRatingCheck);
+    auto w = shownWindow();
+    QTimer::singleShot(0, [signalNumber] { ::raise(signalNumber); });
+    QVERIFY(runUntilQuit());
+    QCOMPARE(checks, 0);
+    QVERIFY(quit.isRatingShown());
 }
 
 void TestQuit::terminationRequestChecksOnceWithoutQuitCommand()

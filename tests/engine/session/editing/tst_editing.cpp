@@ -335,7 +335,8 @@ private slots:
         rig.editor.deleteSessions({s});
         QCOMPARE(rig.host.rows.size(), 1);
         QCOMPARE(rig.host.resets, 0);
-        QVERIFY(s->isDetached());
+        QVERIFY(!s->isUsable());
+        QTRY_VERIFY(s->isDetached()); // once the rows are gone from the file
     }
 
     void deleteOneQuestionOfSeveral()
