@@ -12,15 +12,15 @@ class AttachmentImage : public QQuickPaintedItem
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString rowId READ rowId WRITE setRowId NOTIFY sourceChanged)
-    Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY sourceChanged)
-    Q_PROPERTY(QString base64 READ base64 WRITE setBase64 NOTIFY sourceChanged)
-    Q_PROPERTY(QUrl fileUrl READ fileUrl WRITE setFileUrl NOTIFY sourceChanged)
-    Q_PROPERTY(QImage image READ image WRITE setImage NOTIFY sourceChanged)
-    Q_PROPERTY(bool fill READ fill WRITE setFill NOTIFY fillChanged)
-    Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged)
-    Q_PROPERTY(bool valid READ isValid NOTIFY validChanged)
-    Q_PROPERTY(QSize imageSize READ imageSize NOTIFY validChanged)
+    Q_PROPERTY(QString rowId READ rowId WRITE setRowId NOTIFY sourceChanged FINAL)
+    Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY sourceChanged FINAL)
+    Q_PROPERTY(QString base64 READ base64 WRITE setBase64 NOTIFY sourceChanged FINAL)
+    Q_PROPERTY(QUrl fileUrl READ fileUrl WRITE setFileUrl NOTIFY sourceChanged FINAL)
+    Q_PROPERTY(QImage image READ image WRITE setImage NOTIFY sourceChanged FINAL)
+    Q_PROPERTY(bool fill READ fill WRITE setFill NOTIFY fillChanged FINAL)
+    Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged FINAL)
+    Q_PROPERTY(bool valid READ isValid NOTIFY validChanged FINAL)
+    Q_PROPERTY(QSize imageSize READ imageSize NOTIFY validChanged FINAL)
 
 public:
     explicit AttachmentImage(QQuickItem *parent = nullptr);

@@ -20,22 +20,23 @@ class ChatComposerState : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(HomeScreenViewModel *homeScreenVM READ homeScreenVM WRITE setHomeScreenVM NOTIFY homeScreenVMChanged)
-    Q_PROPERTY(NavigationState *navigation READ navigation WRITE setNavigation NOTIFY navigationChanged)
+    Q_PROPERTY(
+        HomeScreenViewModel *homeScreenVM READ homeScreenVM WRITE setHomeScreenVM NOTIFY homeScreenVMChanged FINAL)
+    Q_PROPERTY(NavigationState *navigation READ navigation WRITE setNavigation NOTIFY navigationChanged FINAL)
     // An image result covers the chat pane (not a navigation field).
-    Q_PROPERTY(bool isShowingImageResult READ isShowingImageResult WRITE setIsShowingImageResult NOTIFY changed)
-    Q_PROPERTY(bool generating READ generating NOTIFY changed)
-    Q_PROPERTY(bool editorLocked READ editorLocked NOTIFY changed)
-    Q_PROPERTY(bool hasPendingAttachment READ hasPendingAttachment NOTIFY changed)
-    Q_PROPERTY(bool attachDisabled READ attachDisabled NOTIFY changed)
-    Q_PROPERTY(bool webSearchDisabled READ webSearchDisabled NOTIFY changed)
-    Q_PROPERTY(bool sendDisabled READ sendDisabled NOTIFY changed)
-    Q_PROPERTY(bool isChatSurfaceFrontmost READ isChatSurfaceFrontmost NOTIFY changed)
-    Q_PROPERTY(QString attachmentToolTipText READ attachmentToolTipText NOTIFY changed)
-    Q_PROPERTY(QString webSearchToolTipText READ webSearchToolTipText NOTIFY changed)
-    Q_PROPERTY(QString sendToolTipText READ sendToolTipText NOTIFY changed)
+    Q_PROPERTY(bool isShowingImageResult READ isShowingImageResult WRITE setIsShowingImageResult NOTIFY changed FINAL)
+    Q_PROPERTY(bool generating READ generating NOTIFY changed FINAL)
+    Q_PROPERTY(bool editorLocked READ editorLocked NOTIFY changed FINAL)
+    Q_PROPERTY(bool hasPendingAttachment READ hasPendingAttachment NOTIFY changed FINAL)
+    Q_PROPERTY(bool attachDisabled READ attachDisabled NOTIFY changed FINAL)
+    Q_PROPERTY(bool webSearchDisabled READ webSearchDisabled NOTIFY changed FINAL)
+    Q_PROPERTY(bool sendDisabled READ sendDisabled NOTIFY changed FINAL)
+    Q_PROPERTY(bool isChatSurfaceFrontmost READ isChatSurfaceFrontmost NOTIFY changed FINAL)
+    Q_PROPERTY(QString attachmentToolTipText READ attachmentToolTipText NOTIFY changed FINAL)
+    Q_PROPERTY(QString webSearchToolTipText READ webSearchToolTipText NOTIFY changed FINAL)
+    Q_PROPERTY(QString sendToolTipText READ sendToolTipText NOTIFY changed FINAL)
     // The attach button's active look: from the tap until the panel closes.
-    Q_PROPERTY(bool isActiveUploadFile READ isActiveUploadFile WRITE setIsActiveUploadFile NOTIFY changed)
+    Q_PROPERTY(bool isActiveUploadFile READ isActiveUploadFile WRITE setIsActiveUploadFile NOTIFY changed FINAL)
 
 public:
     static constexpr int PanelDelayMs = 500;

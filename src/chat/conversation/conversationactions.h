@@ -17,14 +17,16 @@ class ConversationActions : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(HomeScreenViewModel *homeScreenVM READ homeScreenVM WRITE setHomeScreenVM NOTIFY homeScreenVMChanged)
-    Q_PROPERTY(bool networkConnected READ networkConnected WRITE setNetworkConnected NOTIFY networkConnectedChanged)
-    Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
+    Q_PROPERTY(
+        HomeScreenViewModel *homeScreenVM READ homeScreenVM WRITE setHomeScreenVM NOTIFY homeScreenVMChanged FINAL)
+    Q_PROPERTY(
+        bool networkConnected READ networkConnected WRITE setNetworkConnected NOTIFY networkConnectedChanged FINAL)
+    Q_PROPERTY(int revision READ revision NOTIFY revisionChanged FINAL)
     // A conversation fills the pane (rows shown, generating, or stored messages).
-    Q_PROPERTY(bool hasActiveConversation READ hasActiveConversation NOTIFY revisionChanged)
+    Q_PROPERTY(bool hasActiveConversation READ hasActiveConversation NOTIFY revisionChanged FINAL)
     // Id of the last shown row, "" when none. Notifies only when the id
     // itself changes: reloading the same rows must not re-pin the list.
-    Q_PROPERTY(QString lastMessageID READ lastMessageID NOTIFY lastMessageIDChanged)
+    Q_PROPERTY(QString lastMessageID READ lastMessageID NOTIFY lastMessageIDChanged FINAL)
 
 public:
     explicit ConversationActions(QObject *parent = nullptr);

@@ -12,10 +12,10 @@ class ResponseProbe : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QAbstractItemModel *sourceModel READ sourceModel WRITE setSourceModel NOTIFY sourceChanged)
-    Q_PROPERTY(int sourceRow READ sourceRow WRITE setSourceRow NOTIFY sourceChanged)
-    Q_PROPERTY(int length READ length NOTIFY lengthChanged)
-    Q_PROPERTY(bool hasText READ hasText NOTIFY hasTextChanged)
+    Q_PROPERTY(QAbstractItemModel *sourceModel READ sourceModel WRITE setSourceModel NOTIFY sourceChanged FINAL)
+    Q_PROPERTY(int sourceRow READ sourceRow WRITE setSourceRow NOTIFY sourceChanged FINAL)
+    Q_PROPERTY(int length READ length NOTIFY lengthChanged FINAL)
+    Q_PROPERTY(bool hasText READ hasText NOTIFY hasTextChanged FINAL)
 
 public:
     explicit ResponseProbe(QObject *parent = nullptr);

@@ -11,12 +11,12 @@ class EmptyStateCardBackdrop : public QQuickPaintedItem
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY changed)
-    Q_PROPERTY(QColor baseColor READ baseColor WRITE setBaseColor NOTIFY changed)
-    Q_PROPERTY(QColor tintColor READ tintColor WRITE setTintColor NOTIFY changed)
-    Q_PROPERTY(QColor gradientCenterColor READ gradientCenterColor WRITE setGradientCenterColor NOTIFY changed)
-    Q_PROPERTY(QColor gradientEdgeColor READ gradientEdgeColor WRITE setGradientEdgeColor NOTIFY changed)
-    Q_PROPERTY(qreal gradientRadius READ gradientRadius WRITE setGradientRadius NOTIFY changed)
+    Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY changed FINAL)
+    Q_PROPERTY(QColor baseColor READ baseColor WRITE setBaseColor NOTIFY changed FINAL)
+    Q_PROPERTY(QColor tintColor READ tintColor WRITE setTintColor NOTIFY changed FINAL)
+    Q_PROPERTY(QColor gradientCenterColor READ gradientCenterColor WRITE setGradientCenterColor NOTIFY changed FINAL)
+    Q_PROPERTY(QColor gradientEdgeColor READ gradientEdgeColor WRITE setGradientEdgeColor NOTIFY changed FINAL)
+    Q_PROPERTY(qreal gradientRadius READ gradientRadius WRITE setGradientRadius NOTIFY changed FINAL)
 
 public:
     explicit EmptyStateCardBackdrop(QQuickItem *parent = nullptr);

@@ -11,9 +11,9 @@ class EmptyStateScale : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(qreal availableWidth READ availableWidth WRITE setAvailableWidth NOTIFY availableSizeChanged)
-    Q_PROPERTY(qreal availableHeight READ availableHeight WRITE setAvailableHeight NOTIFY availableSizeChanged)
-    Q_PROPERTY(qreal scale READ scale NOTIFY scaleChanged)
+    Q_PROPERTY(qreal availableWidth READ availableWidth WRITE setAvailableWidth NOTIFY availableSizeChanged FINAL)
+    Q_PROPERTY(qreal availableHeight READ availableHeight WRITE setAvailableHeight NOTIFY availableSizeChanged FINAL)
+    Q_PROPERTY(qreal scale READ scale NOTIFY scaleChanged FINAL)
 
 public:
     static constexpr QSizeF BaseSize {1010, 430};

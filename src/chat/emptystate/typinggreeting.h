@@ -13,11 +13,11 @@ class TypingGreeting : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString fullText READ fullText WRITE setFullText NOTIFY fullTextChanged)
-    Q_PROPERTY(int typingSpeedMs READ typingSpeedMs WRITE setTypingSpeedMs NOTIFY typingSpeedMsChanged)
-    Q_PROPERTY(QString displayedText READ displayedText NOTIFY displayedTextChanged)
-    Q_PROPERTY(bool hasStartAnimation READ hasStartAnimation NOTIFY hasStartAnimationChanged)
-    Q_PROPERTY(bool typing READ typing NOTIFY typingChanged)
+    Q_PROPERTY(QString fullText READ fullText WRITE setFullText NOTIFY fullTextChanged FINAL)
+    Q_PROPERTY(int typingSpeedMs READ typingSpeedMs WRITE setTypingSpeedMs NOTIFY typingSpeedMsChanged FINAL)
+    Q_PROPERTY(QString displayedText READ displayedText NOTIFY displayedTextChanged FINAL)
+    Q_PROPERTY(bool hasStartAnimation READ hasStartAnimation NOTIFY hasStartAnimationChanged FINAL)
+    Q_PROPERTY(bool typing READ typing NOTIFY typingChanged FINAL)
 
 public:
     static constexpr int DefaultTypingSpeedMs = 50;

@@ -18,7 +18,7 @@ class AnswerExport : public QObject
     QML_ELEMENT
     QML_SINGLETON
     // An exporter is installed.
-    Q_PROPERTY(bool available READ isAvailable NOTIFY availableChanged)
+    Q_PROPERTY(bool available READ isAvailable NOTIFY availableChanged FINAL)
 
 public:
     // Asks for a file and writes it; true when a file was written, false on

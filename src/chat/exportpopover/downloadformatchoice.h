@@ -11,10 +11,10 @@ class DownloadFormatChoice : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(FileFormat selectedFormat READ selectedFormat WRITE setSelectedFormat NOTIFY selectedFormatChanged)
+    Q_PROPERTY(FileFormat selectedFormat READ selectedFormat WRITE setSelectedFormat NOTIFY selectedFormatChanged FINAL)
     // Shown after "Save as ." on the confirm button, never translated.
-    Q_PROPERTY(QString extension READ extension NOTIFY selectedFormatChanged)
-    Q_PROPERTY(QString formatKey READ formatKey NOTIFY selectedFormatChanged)
+    Q_PROPERTY(QString extension READ extension NOTIFY selectedFormatChanged FINAL)
+    Q_PROPERTY(QString formatKey READ formatKey NOTIFY selectedFormatChanged FINAL)
 
 public:
     enum class FileFormat { Pdf, Txt, Doc };

@@ -40,48 +40,54 @@ class HomeScreenViewModel : public QObject, private TurnHost, private SessionEdi
     QML_ELEMENT
     QML_UNCREATABLE("Created by the application shell")
 
-    Q_PROPERTY(QString inputFieldText READ inputFieldText WRITE setInputFieldText NOTIFY inputFieldTextChanged)
-    Q_PROPERTY(bool isGeneratingResponse READ isGeneratingResponse NOTIFY isGeneratingResponseChanged)
-    Q_PROPERTY(QString exceedLimitErrorMessage READ exceedLimitErrorMessage CONSTANT)
+    Q_PROPERTY(QString inputFieldText READ inputFieldText WRITE setInputFieldText NOTIFY inputFieldTextChanged FINAL)
+    Q_PROPERTY(bool isGeneratingResponse READ isGeneratingResponse NOTIFY isGeneratingResponseChanged FINAL)
+    Q_PROPERTY(QString exceedLimitErrorMessage READ exceedLimitErrorMessage CONSTANT FINAL)
     Q_PROPERTY(bool exceedsFileLimitErrorAlert READ exceedsFileLimitErrorAlert WRITE setExceedsFileLimitErrorAlert
-                   NOTIFY exceedsFileLimitErrorAlertChanged)
-    Q_PROPERTY(QUrl selectedFileURL READ selectedFileURL NOTIFY selectedFileURLChanged)
-    Q_PROPERTY(QString selectedImageBase64 READ selectedImageBase64 NOTIFY selectedImageBase64Changed)
-    Q_PROPERTY(QString selectedFileBase64 READ selectedFileBase64 NOTIFY selectedFileBase64Changed)
+                   NOTIFY exceedsFileLimitErrorAlertChanged FINAL)
+    Q_PROPERTY(QUrl selectedFileURL READ selectedFileURL NOTIFY selectedFileURLChanged FINAL)
+    Q_PROPERTY(QString selectedImageBase64 READ selectedImageBase64 NOTIFY selectedImageBase64Changed FINAL)
+    Q_PROPERTY(QString selectedFileBase64 READ selectedFileBase64 NOTIFY selectedFileBase64Changed FINAL)
+    Q_PROPERTY(bool isActiveUploadFile READ isActiveUploadFile WRITE setIsActiveUploadFile NOTIFY
+                   isActiveUploadFileChanged FINAL)
+    Q_PROPERTY(QUrl selectedPlantFileURL READ selectedPlantFileURL NOTIFY selectedPlantFileURLChanged FINAL)
     Q_PROPERTY(
-        bool isActiveUploadFile READ isActiveUploadFile WRITE setIsActiveUploadFile NOTIFY isActiveUploadFileChanged)
-    Q_PROPERTY(QUrl selectedPlantFileURL READ selectedPlantFileURL NOTIFY selectedPlantFileURLChanged)
-    Q_PROPERTY(QString selectedPlantImageBase64 READ selectedPlantImageBase64 NOTIFY selectedPlantImageBase64Changed)
-    Q_PROPERTY(bool didSelectImage READ didSelectImage WRITE setDidSelectImage NOTIFY didSelectImageChanged)
-    Q_PROPERTY(QImage droppedImage READ droppedImage NOTIFY droppedImageChanged)
-    Q_PROPERTY(QUrl droppedImageURL READ droppedImageURL NOTIFY droppedImageChanged)
-    Q_PROPERTY(bool invalidPlantImageTypeError READ invalidPlantImageTypeError NOTIFY invalidPlantImageTypeErrorChanged)
-    Q_PROPERTY(QueryAnswerListModel *queryAnswer READ queryAnswer CONSTANT)
+        QString selectedPlantImageBase64 READ selectedPlantImageBase64 NOTIFY selectedPlantImageBase64Changed FINAL)
+    Q_PROPERTY(bool didSelectImage READ didSelectImage WRITE setDidSelectImage NOTIFY didSelectImageChanged FINAL)
+    Q_PROPERTY(QImage droppedImage READ droppedImage NOTIFY droppedImageChanged FINAL)
+    Q_PROPERTY(QUrl droppedImageURL READ droppedImageURL NOTIFY droppedImageChanged FINAL)
+    Q_PROPERTY(
+        bool invalidPlantImageTypeError READ invalidPlantImageTypeError NOTIFY invalidPlantImageTypeErrorChanged FINAL)
+    Q_PROPERTY(QueryAnswerListModel *queryAnswer READ queryAnswer CONSTANT FINAL)
     Q_PROPERTY(ChatSession *currentChatSession READ currentChatSession WRITE setCurrentChatSession NOTIFY
-                   currentChatSessionChanged)
-    Q_PROPERTY(ChatSession *selectedSession READ selectedSession WRITE setSelectedSession NOTIFY selectedSessionChanged)
-    Q_PROPERTY(ChatSession *editingSession READ editingSession WRITE setEditingSession NOTIFY editingSessionChanged)
+                   currentChatSessionChanged FINAL)
     Q_PROPERTY(
-        bool isWebSearchEnabled READ isWebSearchEnabled WRITE setWebSearchEnabled NOTIFY isWebSearchEnabledChanged)
-    Q_PROPERTY(bool fileErrorAlert READ fileErrorAlert WRITE setFileErrorAlert NOTIFY fileErrorAlertChanged)
-    Q_PROPERTY(bool protectedPDFAlert READ protectedPDFAlert WRITE setProtectedPDFAlert NOTIFY protectedPDFAlertChanged)
+        ChatSession *selectedSession READ selectedSession WRITE setSelectedSession NOTIFY selectedSessionChanged FINAL)
+    Q_PROPERTY(
+        ChatSession *editingSession READ editingSession WRITE setEditingSession NOTIFY editingSessionChanged FINAL)
+    Q_PROPERTY(bool isWebSearchEnabled READ isWebSearchEnabled WRITE setWebSearchEnabled NOTIFY
+                   isWebSearchEnabledChanged FINAL)
+    Q_PROPERTY(bool fileErrorAlert READ fileErrorAlert WRITE setFileErrorAlert NOTIFY fileErrorAlertChanged FINAL)
+    Q_PROPERTY(
+        bool protectedPDFAlert READ protectedPDFAlert WRITE setProtectedPDFAlert NOTIFY protectedPDFAlertChanged FINAL)
     // A question could not be sent (no answer arrived); its text is back in the input field.
     Q_PROPERTY(bool sendFailedAlert READ sendFailedAlert WRITE setSendFailedAlert NOTIFY sendFailedAlertChanged FINAL)
     // Reading aloud found no speech engine (told once per run).
     Q_PROPERTY(bool speechEngineMissingAlert READ speechEngineMissingAlert WRITE setSpeechEngineMissingAlert NOTIFY
                    speechEngineMissingAlertChanged FINAL)
     // Display name of the chosen model; "" while none is chosen.
-    Q_PROPERTY(QString selectedPlan READ selectedPlanText WRITE setSelectedPlanText NOTIFY selectedPlanChanged)
-    Q_PROPERTY(QString speechActiveRowID READ speechActiveRowIDText NOTIFY speechActiveRowIDChanged)
-    Q_PROPERTY(bool isSpeakingResponse READ isSpeakingResponse NOTIFY isSpeakingResponseChanged)
-    Q_PROPERTY(
-        QString activeGeneratingSessionID READ activeGeneratingSessionIDText NOTIFY activeGeneratingSessionIDChanged)
+    Q_PROPERTY(QString selectedPlan READ selectedPlanText WRITE setSelectedPlanText NOTIFY selectedPlanChanged FINAL)
+    Q_PROPERTY(QString speechActiveRowID READ speechActiveRowIDText NOTIFY speechActiveRowIDChanged FINAL)
+    Q_PROPERTY(bool isSpeakingResponse READ isSpeakingResponse NOTIFY isSpeakingResponseChanged FINAL)
+    Q_PROPERTY(QString activeGeneratingSessionID READ activeGeneratingSessionIDText NOTIFY
+                   activeGeneratingSessionIDChanged FINAL)
     // Ids of the conversations whose answer is streaming.
-    Q_PROPERTY(QVariantList ongoingTasks READ ongoingTaskSessionIds NOTIFY ongoingTasksChanged)
-    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
-    Q_PROPERTY(QString language READ language NOTIFY languageChanged)
-    Q_PROPERTY(bool isAnyResponseGenerating READ isAnyResponseGenerating NOTIFY isAnyResponseGeneratingChanged)
-    Q_PROPERTY(ModelCapabilities selectedCapabilities READ selectedCapabilities NOTIFY selectedCapabilitiesChanged)
+    Q_PROPERTY(QVariantList ongoingTasks READ ongoingTaskSessionIds NOTIFY ongoingTasksChanged FINAL)
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged FINAL)
+    Q_PROPERTY(QString language READ language NOTIFY languageChanged FINAL)
+    Q_PROPERTY(bool isAnyResponseGenerating READ isAnyResponseGenerating NOTIFY isAnyResponseGeneratingChanged FINAL)
+    Q_PROPERTY(
+        ModelCapabilities selectedCapabilities READ selectedCapabilities NOTIFY selectedCapabilitiesChanged FINAL)
 
 public:
     // Everything the engine works with; all must outlive it.

@@ -15,8 +15,9 @@ class ModelChoiceRules : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(HomeScreenViewModel *homeScreenVM READ homeScreenVM WRITE setHomeScreenVM NOTIFY homeScreenVMChanged)
-    Q_PROPERTY(RemoteModelCatalog *catalog READ catalog WRITE setCatalog NOTIFY catalogChanged)
+    Q_PROPERTY(
+        HomeScreenViewModel *homeScreenVM READ homeScreenVM WRITE setHomeScreenVM NOTIFY homeScreenVMChanged FINAL)
+    Q_PROPERTY(RemoteModelCatalog *catalog READ catalog WRITE setCatalog NOTIFY catalogChanged FINAL)
 
 public:
     explicit ModelChoiceRules(QObject *parent = nullptr);

@@ -21,16 +21,17 @@ class MathTutor : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(HomeScreenViewModel *homeScreenVM READ homeScreenVM WRITE setHomeScreenVM NOTIFY homeScreenVMChanged)
+    Q_PROPERTY(
+        HomeScreenViewModel *homeScreenVM READ homeScreenVM WRITE setHomeScreenVM NOTIFY homeScreenVMChanged FINAL)
     // The "selectedLanguage" the prompts are looked up in.
-    Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged)
-    Q_PROPERTY(bool webSearchDisabled READ webSearchDisabled NOTIFY webSearchDisabledChanged)
+    Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged FINAL)
+    Q_PROPERTY(bool webSearchDisabled READ webSearchDisabled NOTIFY webSearchDisabledChanged FINAL)
     // The twelve prompts, each row knowing this tutor.
-    Q_PROPERTY(MathTutorPromptModel *prompts READ prompts CONSTANT)
+    Q_PROPERTY(MathTutorPromptModel *prompts READ prompts CONSTANT FINAL)
     // The short text of the row under the pointer, "" when none.
-    Q_PROPERTY(QString hoveredTutor READ hoveredTutor WRITE setHoveredTutor NOTIFY hoveredTutorChanged)
+    Q_PROPERTY(QString hoveredTutor READ hoveredTutor WRITE setHoveredTutor NOTIFY hoveredTutorChanged FINAL)
     // Bumped whenever a row is revealed or the reveal starts over.
-    Q_PROPERTY(int revealRevision READ revealRevision NOTIFY revealRevisionChanged)
+    Q_PROPERTY(int revealRevision READ revealRevision NOTIFY revealRevisionChanged FINAL)
 
 public:
     static constexpr int RevealStepMs = 100;

@@ -17,15 +17,16 @@ class ModelPicker : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(HomeScreenViewModel *homeScreenVM READ homeScreenVM WRITE setHomeScreenVM NOTIFY homeScreenVMChanged)
-    Q_PROPERTY(RemoteModelCatalog *catalog READ catalog WRITE setCatalog NOTIFY catalogChanged)
+    Q_PROPERTY(
+        HomeScreenViewModel *homeScreenVM READ homeScreenVM WRITE setHomeScreenVM NOTIFY homeScreenVMChanged FINAL)
+    Q_PROPERTY(RemoteModelCatalog *catalog READ catalog WRITE setCatalog NOTIFY catalogChanged FINAL)
     // The document generator's choice ("" while none is stored).
-    Q_PROPERTY(QString documentPlan READ documentPlan WRITE setDocumentPlan NOTIFY documentPlanChanged)
-    Q_PROPERTY(bool popoverOpen READ popoverOpen WRITE setPopoverOpen NOTIFY popoverOpenChanged)
+    Q_PROPERTY(QString documentPlan READ documentPlan WRITE setDocumentPlan NOTIFY documentPlanChanged FINAL)
+    Q_PROPERTY(bool popoverOpen READ popoverOpen WRITE setPopoverOpen NOTIFY popoverOpenChanged FINAL)
     // The engine's choice, else the first catalogue entry's name, else "".
-    Q_PROPERTY(QString shownName READ shownName NOTIFY choiceChanged)
+    Q_PROPERTY(QString shownName READ shownName NOTIFY choiceChanged FINAL)
     // The popover's rows, one per catalogue entry.
-    Q_PROPERTY(ModelPickerRows *rows READ rows CONSTANT)
+    Q_PROPERTY(ModelPickerRows *rows READ rows CONSTANT FINAL)
 
 public:
     explicit ModelPicker(QObject *parent = nullptr);

@@ -16,52 +16,57 @@ class NavigationState : public QObject
     Q_OBJECT
     QML_ELEMENT
     // presents the "Internet Unavailable" alert
-    Q_PROPERTY(bool internetLostAlert READ internetLostAlert WRITE setInternetLostAlert NOTIFY internetLostAlertChanged)
+    Q_PROPERTY(
+        bool internetLostAlert READ internetLostAlert WRITE setInternetLostAlert NOTIFY internetLostAlertChanged FINAL)
     // tool screen shown over the chat home; None means the chat
-    Q_PROPERTY(SideBarType selectedTab READ selectedTab WRITE setSelectedTab NOTIFY selectedTabChanged)
+    Q_PROPERTY(SideBarType selectedTab READ selectedTab WRITE setSelectedTab NOTIFY selectedTabChanged FINAL)
     // image session shown as a result layer
     Q_PROPERTY(ChatSession *selectedImageSession READ selectedImageSession WRITE setSelectedImageSession NOTIFY
-                   selectedImageSessionChanged)
+                   selectedImageSessionChanged FINAL)
     // the session the image generator has just produced
     Q_PROPERTY(ChatSession *generatedResultSession READ generatedResultSession WRITE setGeneratedResultSession NOTIFY
-                   generatedResultSessionChanged)
+                   generatedResultSessionChanged FINAL)
     // false while the launch splash is shown
     Q_PROPERTY(bool shouldDisplayHomeView READ shouldDisplayHomeView WRITE setShouldDisplayHomeView NOTIFY
-                   shouldDisplayHomeViewChanged)
+                   shouldDisplayHomeViewChanged FINAL)
     // presents the plant-photo sheet
     Q_PROPERTY(bool isPresentPlantCareView READ isPresentPlantCareView WRITE setIsPresentPlantCareView NOTIFY
-                   isPresentPlantCareViewChanged)
+                   isPresentPlantCareViewChanged FINAL)
     // the chat view shows its math-tutor surface
-    Q_PROPERTY(bool isShownMathTutor READ isShownMathTutor WRITE setIsShownMathTutor NOTIFY isShownMathTutorChanged)
+    Q_PROPERTY(
+        bool isShownMathTutor READ isShownMathTutor WRITE setIsShownMathTutor NOTIFY isShownMathTutorChanged FINAL)
     // the explore layer is shown
-    Q_PROPERTY(bool onExplorePloqs READ onExplorePloqs WRITE setOnExplorePloqs NOTIFY onExplorePloqsChanged)
+    Q_PROPERTY(bool onExplorePloqs READ onExplorePloqs WRITE setOnExplorePloqs NOTIFY onExplorePloqsChanged FINAL)
     // the explore screen scrolls to its end when it opens
     Q_PROPERTY(bool shouldScrollToBottomExplore READ shouldScrollToBottomExplore WRITE setShouldScrollToBottomExplore
-                   NOTIFY shouldScrollToBottomExploreChanged)
+                   NOTIFY shouldScrollToBottomExploreChanged FINAL)
     // handed to the tool page only
     Q_PROPERTY(bool isDeepResearchActive READ isDeepResearchActive WRITE setIsDeepResearchActive NOTIFY
-                   isDeepResearchActiveChanged)
+                   isDeepResearchActiveChanged FINAL)
     // handed to the tool page only
-    Q_PROPERTY(
-        bool isActiveUploadFile READ isActiveUploadFile WRITE setIsActiveUploadFile NOTIFY isActiveUploadFileChanged)
+    Q_PROPERTY(bool isActiveUploadFile READ isActiveUploadFile WRITE setIsActiveUploadFile NOTIFY
+                   isActiveUploadFileChanged FINAL)
     // the tool-page layer is shown
     Q_PROPERTY(bool isShowingToolPromptView READ isShowingToolPromptView WRITE setIsShowingToolPromptView NOTIFY
-                   isShowingToolPromptViewChanged)
+                   isShowingToolPromptViewChanged FINAL)
     // the trending layer is shown
-    Q_PROPERTY(bool trendingTools READ trendingTools WRITE setTrendingTools NOTIFY trendingToolsChanged)
+    Q_PROPERTY(bool trendingTools READ trendingTools WRITE setTrendingTools NOTIFY trendingToolsChanged FINAL)
     // tool screen opened from the trending list
-    Q_PROPERTY(
-        SideBarType trendingReturnTab READ trendingReturnTab WRITE setTrendingReturnTab NOTIFY trendingReturnTabChanged)
+    Q_PROPERTY(SideBarType trendingReturnTab READ trendingReturnTab WRITE setTrendingReturnTab NOTIFY
+                   trendingReturnTabChanged FINAL)
     // panel to reopen when a trending or explore layer is closed
-    Q_PROPERTY(SidePanel previousPanel READ previousPanel WRITE setPreviousPanel NOTIFY previousPanelChanged)
+    Q_PROPERTY(SidePanel previousPanel READ previousPanel WRITE setPreviousPanel NOTIFY previousPanelChanged FINAL)
     // saved alert after a PDF export
-    Q_PROPERTY(bool showPDFFileAlert READ showPDFFileAlert WRITE setShowPDFFileAlert NOTIFY showPDFFileAlertChanged)
+    Q_PROPERTY(
+        bool showPDFFileAlert READ showPDFFileAlert WRITE setShowPDFFileAlert NOTIFY showPDFFileAlertChanged FINAL)
     // saved alert after a TXT export
-    Q_PROPERTY(bool showTXTFileAlert READ showTXTFileAlert WRITE setShowTXTFileAlert NOTIFY showTXTFileAlertChanged)
+    Q_PROPERTY(
+        bool showTXTFileAlert READ showTXTFileAlert WRITE setShowTXTFileAlert NOTIFY showTXTFileAlertChanged FINAL)
     // saved alert after a DOC export
-    Q_PROPERTY(bool showDocFileAlert READ showDocFileAlert WRITE setShowDocFileAlert NOTIFY showDocFileAlertChanged)
+    Q_PROPERTY(
+        bool showDocFileAlert READ showDocFileAlert WRITE setShowDocFileAlert NOTIFY showDocFileAlertChanged FINAL)
     // the settings panel replaces the content of the screen that shows it
-    Q_PROPERTY(bool isShownPopOver READ isShownPopOver WRITE setIsShownPopOver NOTIFY isShownPopOverChanged)
+    Q_PROPERTY(bool isShownPopOver READ isShownPopOver WRITE setIsShownPopOver NOTIFY isShownPopOverChanged FINAL)
 
 public:
     // The tool screens the window can show over the chat home, in this order.

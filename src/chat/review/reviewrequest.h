@@ -10,7 +10,7 @@ class ReviewRequest : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(int requestCount READ requestCount NOTIFY requested)
+    Q_PROPERTY(int requestCount READ requestCount NOTIFY requested FINAL)
 
 public:
     static constexpr int DelayMs = 500;

@@ -13,9 +13,9 @@ class ChatScrollPin : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool isPinnedToBottom READ isPinnedToBottom WRITE setPinnedToBottom NOTIFY pinnedChanged)
+    Q_PROPERTY(bool isPinnedToBottom READ isPinnedToBottom WRITE setPinnedToBottom NOTIFY pinnedChanged FINAL)
     // Delays of the repeated scrolls after a pin, in seconds.
-    Q_PROPERTY(QList<qreal> settleDelays READ settleDelays WRITE setSettleDelays NOTIFY settleDelaysChanged)
+    Q_PROPERTY(QList<qreal> settleDelays READ settleDelays WRITE setSettleDelays NOTIFY settleDelaysChanged FINAL)
 
 public:
     // A report this close to the bottom always pins.

@@ -20,9 +20,9 @@ class ScrollActivityReader : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQuickItem *flickable READ flickable WRITE setFlickable NOTIFY flickableChanged)
-    Q_PROPERTY(ChatScrollPin *pin READ pin WRITE setPin NOTIFY pinChanged)
-    Q_PROPERTY(bool isUserScrolling READ isUserScrolling NOTIFY userScrollingChanged)
+    Q_PROPERTY(QQuickItem *flickable READ flickable WRITE setFlickable NOTIFY flickableChanged FINAL)
+    Q_PROPERTY(ChatScrollPin *pin READ pin WRITE setPin NOTIFY pinChanged FINAL)
+    Q_PROPERTY(bool isUserScrolling READ isUserScrolling NOTIFY userScrollingChanged FINAL)
 
 public:
     static constexpr int SettleMs = 200;

@@ -12,11 +12,11 @@ class GradientText : public QQuickPaintedItem
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
-    Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY fontChanged)
-    Q_PROPERTY(QList<QColor> colors READ colors WRITE setColors NOTIFY colorsChanged)
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged FINAL)
+    Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY fontChanged FINAL)
+    Q_PROPERTY(QList<QColor> colors READ colors WRITE setColors NOTIFY colorsChanged FINAL)
     // Stop positions from 0 to 1, one per colour; evenly spread when empty.
-    Q_PROPERTY(QList<qreal> stops READ stops WRITE setStops NOTIFY stopsChanged)
+    Q_PROPERTY(QList<qreal> stops READ stops WRITE setStops NOTIFY stopsChanged FINAL)
 
 public:
     explicit GradientText(QQuickItem *parent = nullptr);

@@ -14,7 +14,7 @@ class PromptKeyHandler : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQuickItem *target READ target WRITE setTarget NOTIFY targetChanged)
+    Q_PROPERTY(QQuickItem *target READ target WRITE setTarget NOTIFY targetChanged FINAL)
 
 public:
     enum class Decision { Submit, InsertNewline, CommitComposition, FocusNext, FocusPrevious, Ignore };

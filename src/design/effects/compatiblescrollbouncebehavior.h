@@ -23,12 +23,12 @@ class CompatibleScrollBounceBehavior : public QObject, public QQmlParserStatus
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(QQuickItem *target READ target WRITE setTarget NOTIFY targetChanged)
+    Q_PROPERTY(QQuickItem *target READ target WRITE setTarget NOTIFY targetChanged FINAL)
     Q_PROPERTY(ScrollBounceBehaviourType bounceBehaviorType READ bounceBehaviorType WRITE setBounceBehaviorType NOTIFY
-                   bounceBehaviorTypeChanged)
-    Q_PROPERTY(Qt::Orientations axes READ axes WRITE setAxes NOTIFY axesChanged)
+                   bounceBehaviorTypeChanged FINAL)
+    Q_PROPERTY(Qt::Orientations axes READ axes WRITE setAxes NOTIFY axesChanged FINAL)
     // Whether the target bounces now.
-    Q_PROPERTY(bool bounces READ bounces NOTIFY bouncesChanged)
+    Q_PROPERTY(bool bounces READ bounces NOTIFY bouncesChanged FINAL)
 
 public:
     // The raw values are stored and passed around; any other raw value makes

@@ -13,9 +13,9 @@ class ToolTipDwell : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString hovered READ hovered WRITE setHovered NOTIFY hoveredChanged)
-    Q_PROPERTY(QString visible READ visible NOTIFY visibleChanged)
-    Q_PROPERTY(int dwellMs READ dwellMs WRITE setDwellMs NOTIFY dwellMsChanged)
+    Q_PROPERTY(QString hovered READ hovered WRITE setHovered NOTIFY hoveredChanged FINAL)
+    Q_PROPERTY(QString visible READ visible NOTIFY visibleChanged FINAL)
+    Q_PROPERTY(int dwellMs READ dwellMs WRITE setDwellMs NOTIFY dwellMsChanged FINAL)
 
 public:
     static constexpr int DefaultDwellMs = 300;

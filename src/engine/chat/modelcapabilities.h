@@ -8,9 +8,9 @@
 struct ModelCapabilities
 {
     Q_GADGET
-    Q_PROPERTY(bool webSearch MEMBER webSearch CONSTANT)
-    Q_PROPERTY(bool image MEMBER image CONSTANT)
-    Q_PROPERTY(bool pdf MEMBER pdf CONSTANT)
+    Q_PROPERTY(bool webSearch MEMBER webSearch CONSTANT FINAL)
+    Q_PROPERTY(bool image MEMBER image CONSTANT FINAL)
+    Q_PROPERTY(bool pdf MEMBER pdf CONSTANT FINAL)
 public:
     bool webSearch = true;
     bool image = true;

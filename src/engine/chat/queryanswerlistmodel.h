@@ -11,7 +11,7 @@
 class QueryAnswerListModel : public QAbstractListModel
 {
     Q_OBJECT
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged FINAL)
 public:
     enum Role {
         IdRole = Qt::UserRole + 1, // QString: the row's id (also the stored question's id), without braces

@@ -22,7 +22,7 @@ class RemoteModelCatalog : public QObject
 {
     Q_OBJECT
     // The list for the model picker, in file order.
-    Q_PROPERTY(QVariantList models READ modelsForQml NOTIFY modelsChanged)
+    Q_PROPERTY(QVariantList models READ modelsForQml NOTIFY modelsChanged FINAL)
 
 public:
     static constexpr int FetchTimeoutMs = 20000;

@@ -10,10 +10,10 @@
 struct RemoteModelItem
 {
     Q_GADGET
-    Q_PROPERTY(QString displayName MEMBER displayName CONSTANT)
-    Q_PROPERTY(QString subTitle MEMBER subTitle CONSTANT)
-    Q_PROPERTY(QString modelId MEMBER modelId CONSTANT)
-    Q_PROPERTY(bool isNew MEMBER isNew CONSTANT)
+    Q_PROPERTY(QString displayName MEMBER displayName CONSTANT FINAL)
+    Q_PROPERTY(QString subTitle MEMBER subTitle CONSTANT FINAL)
+    Q_PROPERTY(QString modelId MEMBER modelId CONSTANT FINAL)
+    Q_PROPERTY(bool isNew MEMBER isNew CONSTANT FINAL)
 public:
     QString displayName;
     QString subTitle;

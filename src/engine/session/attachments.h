@@ -23,18 +23,21 @@ class Settings;
 class Attachments : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QUrl selectedFileURL READ selectedFileURL NOTIFY selectedFileURLChanged)
-    Q_PROPERTY(QString selectedImageBase64 READ selectedImageBase64 NOTIFY selectedImageBase64Changed)
-    Q_PROPERTY(QString selectedFileBase64 READ selectedFileBase64 NOTIFY selectedFileBase64Changed)
-    Q_PROPERTY(QUrl selectedPlantFileURL READ selectedPlantFileURL NOTIFY selectedPlantFileURLChanged)
-    Q_PROPERTY(QString selectedPlantImageBase64 READ selectedPlantImageBase64 NOTIFY selectedPlantImageBase64Changed)
-    Q_PROPERTY(bool didSelectImage READ didSelectImage WRITE setDidSelectImage NOTIFY didSelectImageChanged)
-    Q_PROPERTY(QImage droppedImage READ droppedImage NOTIFY droppedImageChanged)
+    Q_PROPERTY(QUrl selectedFileURL READ selectedFileURL NOTIFY selectedFileURLChanged FINAL)
+    Q_PROPERTY(QString selectedImageBase64 READ selectedImageBase64 NOTIFY selectedImageBase64Changed FINAL)
+    Q_PROPERTY(QString selectedFileBase64 READ selectedFileBase64 NOTIFY selectedFileBase64Changed FINAL)
+    Q_PROPERTY(QUrl selectedPlantFileURL READ selectedPlantFileURL NOTIFY selectedPlantFileURLChanged FINAL)
+    Q_PROPERTY(
+        QString selectedPlantImageBase64 READ selectedPlantImageBase64 NOTIFY selectedPlantImageBase64Changed FINAL)
+    Q_PROPERTY(bool didSelectImage READ didSelectImage WRITE setDidSelectImage NOTIFY didSelectImageChanged FINAL)
+    Q_PROPERTY(QImage droppedImage READ droppedImage NOTIFY droppedImageChanged FINAL)
     // A private copy of the plant photo for image views; a new name per photo.
-    Q_PROPERTY(QUrl droppedImageURL READ droppedImageURL NOTIFY droppedImageChanged)
-    Q_PROPERTY(bool invalidPlantImageTypeError READ invalidPlantImageTypeError NOTIFY invalidPlantImageTypeErrorChanged)
-    Q_PROPERTY(bool fileErrorAlert READ fileErrorAlert WRITE setFileErrorAlert NOTIFY fileErrorAlertChanged)
-    Q_PROPERTY(bool protectedPDFAlert READ protectedPDFAlert WRITE setProtectedPDFAlert NOTIFY protectedPDFAlertChanged)
+    Q_PROPERTY(QUrl droppedImageURL READ droppedImageURL NOTIFY droppedImageChanged FINAL)
+    Q_PROPERTY(
+        bool invalidPlantImageTypeError READ invalidPlantImageTypeError NOTIFY invalidPlantImageTypeErrorChanged FINAL)
+    Q_PROPERTY(bool fileErrorAlert READ fileErrorAlert WRITE setFileErrorAlert NOTIFY fileErrorAlertChanged FINAL)
+    Q_PROPERTY(
+        bool protectedPDFAlert READ protectedPDFAlert WRITE setProtectedPDFAlert NOTIFY protectedPDFAlertChanged FINAL)
 public:
     // A file is too large when size / 1,048,576 > 10: exactly 10 MiB passes.
     static constexpr double SizeLimitMiB = 10.0;

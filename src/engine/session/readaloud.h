@@ -11,8 +11,8 @@
 class ReadAloud : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QUuid speechActiveRowID READ speechActiveRowID NOTIFY speechActiveRowIDChanged)
-    Q_PROPERTY(bool isSpeakingResponse READ isSpeakingResponse NOTIFY isSpeakingResponseChanged)
+    Q_PROPERTY(QUuid speechActiveRowID READ speechActiveRowID NOTIFY speechActiveRowIDChanged FINAL)
+    Q_PROPERTY(bool isSpeakingResponse READ isSpeakingResponse NOTIFY isSpeakingResponseChanged FINAL)
     // Raised the first time reading aloud finds no speech engine, once per run.
     Q_PROPERTY(bool speechEngineMissingAlert READ speechEngineMissingAlert WRITE setSpeechEngineMissingAlert NOTIFY
                    speechEngineMissingAlertChanged FINAL)

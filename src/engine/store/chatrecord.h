@@ -11,20 +11,20 @@
 class ChatRecord : public StoredObject
 {
     Q_OBJECT
-    Q_PROPERTY(QUuid id READ id WRITE setId NOTIFY attributesChanged)
-    Q_PROPERTY(QDateTime deletedAt READ deletedAt WRITE setDeletedAt NOTIFY attributesChanged)
-    Q_PROPERTY(QString question READ question WRITE setQuestion NOTIFY attributesChanged)
-    Q_PROPERTY(QString response READ safeResponse WRITE setResponse NOTIFY attributesChanged)
-    Q_PROPERTY(QDateTime createdAt READ createdAt WRITE setCreatedAt NOTIFY attributesChanged)
-    Q_PROPERTY(QString imageName READ imageNameText NOTIFY attributesChanged)
-    Q_PROPERTY(QString imageBase64 READ imageBase64Text NOTIFY attributesChanged)
-    Q_PROPERTY(QString pdfBase64 READ pdfBase64Text NOTIFY attributesChanged)
-    Q_PROPERTY(QString pdfFileNamePDF READ pdfFileNamePDFText NOTIFY attributesChanged)
-    Q_PROPERTY(QString plantImageBase64 READ plantImageBase64Text NOTIFY attributesChanged)
-    Q_PROPERTY(QString plantImageName READ plantImageNameText NOTIFY attributesChanged)
-    Q_PROPERTY(QString senderType READ senderTypeText NOTIFY attributesChanged)
-    Q_PROPERTY(bool isCutOff READ isCutOff NOTIFY attributesChanged)
-    Q_PROPERTY(ChatSession *session READ session NOTIFY sessionChanged)
+    Q_PROPERTY(QUuid id READ id WRITE setId NOTIFY attributesChanged FINAL)
+    Q_PROPERTY(QDateTime deletedAt READ deletedAt WRITE setDeletedAt NOTIFY attributesChanged FINAL)
+    Q_PROPERTY(QString question READ question WRITE setQuestion NOTIFY attributesChanged FINAL)
+    Q_PROPERTY(QString response READ safeResponse WRITE setResponse NOTIFY attributesChanged FINAL)
+    Q_PROPERTY(QDateTime createdAt READ createdAt WRITE setCreatedAt NOTIFY attributesChanged FINAL)
+    Q_PROPERTY(QString imageName READ imageNameText NOTIFY attributesChanged FINAL)
+    Q_PROPERTY(QString imageBase64 READ imageBase64Text NOTIFY attributesChanged FINAL)
+    Q_PROPERTY(QString pdfBase64 READ pdfBase64Text NOTIFY attributesChanged FINAL)
+    Q_PROPERTY(QString pdfFileNamePDF READ pdfFileNamePDFText NOTIFY attributesChanged FINAL)
+    Q_PROPERTY(QString plantImageBase64 READ plantImageBase64Text NOTIFY attributesChanged FINAL)
+    Q_PROPERTY(QString plantImageName READ plantImageNameText NOTIFY attributesChanged FINAL)
+    Q_PROPERTY(QString senderType READ senderTypeText NOTIFY attributesChanged FINAL)
+    Q_PROPERTY(bool isCutOff READ isCutOff NOTIFY attributesChanged FINAL)
+    Q_PROPERTY(ChatSession *session READ session NOTIFY sessionChanged FINAL)
 public:
     enum Attribute {
         Id,

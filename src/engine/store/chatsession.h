@@ -14,30 +14,30 @@ class ChatRecord;
 class ChatSession : public StoredObject
 {
     Q_OBJECT
-    Q_PROPERTY(QUuid id READ id WRITE setId NOTIFY attributesChanged)
-    Q_PROPERTY(QDateTime deletedAt READ deletedAt WRITE setDeletedAt NOTIFY attributesChanged)
-    Q_PROPERTY(QString response READ response WRITE setResponse NOTIFY attributesChanged)
-    Q_PROPERTY(QString question READ question WRITE setQuestion NOTIFY attributesChanged)
-    Q_PROPERTY(QString prompt READ prompt WRITE setPrompt NOTIFY attributesChanged)
-    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY attributesChanged)
-    Q_PROPERTY(QDateTime createdAt READ createdAt WRITE setCreatedAt NOTIFY attributesChanged)
+    Q_PROPERTY(QUuid id READ id WRITE setId NOTIFY attributesChanged FINAL)
+    Q_PROPERTY(QDateTime deletedAt READ deletedAt WRITE setDeletedAt NOTIFY attributesChanged FINAL)
+    Q_PROPERTY(QString response READ response WRITE setResponse NOTIFY attributesChanged FINAL)
+    Q_PROPERTY(QString question READ question WRITE setQuestion NOTIFY attributesChanged FINAL)
+    Q_PROPERTY(QString prompt READ prompt WRITE setPrompt NOTIFY attributesChanged FINAL)
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY attributesChanged FINAL)
+    Q_PROPERTY(QDateTime createdAt READ createdAt WRITE setCreatedAt NOTIFY attributesChanged FINAL)
     // Optional texts show as "" in QML; C++ callers read the optional.
-    Q_PROPERTY(QString firstTitle READ firstTitleText NOTIFY attributesChanged)
-    Q_PROPERTY(bool hasImageData READ hasImageData NOTIFY attributesChanged)
-    Q_PROPERTY(QByteArray imageData READ imageDataBytes NOTIFY attributesChanged)
-    Q_PROPERTY(bool addLetters READ addLetters WRITE setAddLetters NOTIFY attributesChanged)
-    Q_PROPERTY(bool addNumbers READ addNumbers WRITE setAddNumbers NOTIFY attributesChanged)
-    Q_PROPERTY(
-        bool addSpecialCharacters READ addSpecialCharacters WRITE setAddSpecialCharacters NOTIFY attributesChanged)
-    Q_PROPERTY(QString passwordLength READ passwordLengthText NOTIFY attributesChanged)
-    Q_PROPERTY(QString businessTone READ businessToneText NOTIFY attributesChanged)
-    Q_PROPERTY(QString nameLength READ nameLengthText NOTIFY attributesChanged)
-    Q_PROPERTY(QString targetAudience READ targetAudienceText NOTIFY attributesChanged)
-    Q_PROPERTY(QString keywordsText READ keywordsTextText NOTIFY attributesChanged)
-    Q_PROPERTY(QString businessType READ businessTypeText NOTIFY attributesChanged)
-    Q_PROPERTY(QString queryType READ queryTypeText NOTIFY attributesChanged)
-    Q_PROPERTY(QString summaryText READ safeSummaryText NOTIFY attributesChanged)
-    Q_PROPERTY(int messageCount READ messageCount NOTIFY messagesChanged)
+    Q_PROPERTY(QString firstTitle READ firstTitleText NOTIFY attributesChanged FINAL)
+    Q_PROPERTY(bool hasImageData READ hasImageData NOTIFY attributesChanged FINAL)
+    Q_PROPERTY(QByteArray imageData READ imageDataBytes NOTIFY attributesChanged FINAL)
+    Q_PROPERTY(bool addLetters READ addLetters WRITE setAddLetters NOTIFY attributesChanged FINAL)
+    Q_PROPERTY(bool addNumbers READ addNumbers WRITE setAddNumbers NOTIFY attributesChanged FINAL)
+    Q_PROPERTY(bool addSpecialCharacters READ addSpecialCharacters WRITE setAddSpecialCharacters NOTIFY
+                   attributesChanged FINAL)
+    Q_PROPERTY(QString passwordLength READ passwordLengthText NOTIFY attributesChanged FINAL)
+    Q_PROPERTY(QString businessTone READ businessToneText NOTIFY attributesChanged FINAL)
+    Q_PROPERTY(QString nameLength READ nameLengthText NOTIFY attributesChanged FINAL)
+    Q_PROPERTY(QString targetAudience READ targetAudienceText NOTIFY attributesChanged FINAL)
+    Q_PROPERTY(QString keywordsText READ keywordsTextText NOTIFY attributesChanged FINAL)
+    Q_PROPERTY(QString businessType READ businessTypeText NOTIFY attributesChanged FINAL)
+    Q_PROPERTY(QString queryType READ queryTypeText NOTIFY attributesChanged FINAL)
+    Q_PROPERTY(QString summaryText READ safeSummaryText NOTIFY attributesChanged FINAL)
+    Q_PROPERTY(int messageCount READ messageCount NOTIFY messagesChanged FINAL)
 public:
     enum Attribute {
         Id,

@@ -36,7 +36,7 @@ class StoredObject;
 class ObjectContext : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool hasChanges READ hasChanges NOTIFY hasChangesChanged)
+    Q_PROPERTY(bool hasChanges READ hasChanges NOTIFY hasChangesChanged FINAL)
 public:
     // `connectionName` names an open QSqlDatabase with the current schema; an
     // empty name gives a context without a store, in which every save fails.

@@ -20,11 +20,11 @@ class ObjectContext;
 class PersistenceController : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool isAvailable READ isAvailable CONSTANT)
-    Q_PROPERTY(QString unavailableReason READ unavailableReason CONSTANT)
-    Q_PROPERTY(QString storePath READ storePath CONSTANT)
-    Q_PROPERTY(bool isReadOnly READ isReadOnly CONSTANT)
-    Q_PROPERTY(QString readOnlyReason READ readOnlyReason CONSTANT)
+    Q_PROPERTY(bool isAvailable READ isAvailable CONSTANT FINAL)
+    Q_PROPERTY(QString unavailableReason READ unavailableReason CONSTANT FINAL)
+    Q_PROPERTY(QString storePath READ storePath CONSTANT FINAL)
+    Q_PROPERTY(bool isReadOnly READ isReadOnly CONSTANT FINAL)
+    Q_PROPERTY(QString readOnlyReason READ readOnlyReason CONSTANT FINAL)
 public:
     // The store in the user's data location.
     explicit PersistenceController(QObject *parent = nullptr);

@@ -40,10 +40,10 @@ struct EntitySpec
 class StoredObject : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool isInserted READ isInserted NOTIFY lifecycleChanged)
-    Q_PROPERTY(bool isDeleted READ isDeleted NOTIFY lifecycleChanged)
-    Q_PROPERTY(bool isDetached READ isDetached NOTIFY lifecycleChanged)
-    Q_PROPERTY(bool isUsable READ isUsable NOTIFY lifecycleChanged)
+    Q_PROPERTY(bool isInserted READ isInserted NOTIFY lifecycleChanged FINAL)
+    Q_PROPERTY(bool isDeleted READ isDeleted NOTIFY lifecycleChanged FINAL)
+    Q_PROPERTY(bool isDetached READ isDetached NOTIFY lifecycleChanged FINAL)
+    Q_PROPERTY(bool isUsable READ isUsable NOTIFY lifecycleChanged FINAL)
 public:
     enum class State { Inserted, Persisted, Deleted, Detached };
 

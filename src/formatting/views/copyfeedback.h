@@ -13,8 +13,8 @@ class CopyFeedback : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool copied READ copied NOTIFY copiedChanged)
-    Q_PROPERTY(int resetDelay READ resetDelay WRITE setResetDelay NOTIFY resetDelayChanged)
+    Q_PROPERTY(bool copied READ copied NOTIFY copiedChanged FINAL)
+    Q_PROPERTY(int resetDelay READ resetDelay WRITE setResetDelay NOTIFY resetDelayChanged FINAL)
 public:
     static constexpr int kResetMs = 3000;
 

@@ -17,7 +17,7 @@ class CullingColumn : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(qreal cullMargin READ cullMargin WRITE setCullMargin NOTIFY cullMarginChanged)
+    Q_PROPERTY(qreal cullMargin READ cullMargin WRITE setCullMargin NOTIFY cullMarginChanged FINAL)
 public:
     explicit CullingColumn(QQuickItem *parent = nullptr);
 

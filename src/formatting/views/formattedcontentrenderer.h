@@ -35,20 +35,20 @@ class FormattedContentRenderer : public QObject, public QQmlParserStatus
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
-    Q_PROPERTY(bool extractPreviews READ extractPreviews WRITE setExtractPreviews NOTIFY extractPreviewsChanged)
-    Q_PROPERTY(int options READ options WRITE setOptions NOTIFY optionsChanged)
-    Q_PROPERTY(qreal fontScale READ fontScale WRITE setFontScale NOTIFY fontScaleChanged)
-    Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor NOTIFY textColorChanged)
-    Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY darkChanged)
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged FINAL)
+    Q_PROPERTY(bool extractPreviews READ extractPreviews WRITE setExtractPreviews NOTIFY extractPreviewsChanged FINAL)
+    Q_PROPERTY(int options READ options WRITE setOptions NOTIFY optionsChanged FINAL)
+    Q_PROPERTY(qreal fontScale READ fontScale WRITE setFontScale NOTIFY fontScaleChanged FINAL)
+    Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor NOTIFY textColorChanged FINAL)
+    Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY darkChanged FINAL)
     // Colour of a formula's TeX error (invalid: MathJax's own red).
-    Q_PROPERTY(QColor errorColor READ errorColor WRITE setErrorColor NOTIFY errorColorChanged)
-    Q_PROPERTY(ploq::formatting::PiecesModel *pieces READ pieces CONSTANT)
+    Q_PROPERTY(QColor errorColor READ errorColor WRITE setErrorColor NOTIFY errorColorChanged FINAL)
+    Q_PROPERTY(ploq::formatting::PiecesModel *pieces READ pieces CONSTANT FINAL)
     // Optional: take the text from a role of a list model row (the chat's rows)
     // in C++, so that a streamed answer is never copied into JavaScript.
-    Q_PROPERTY(QAbstractItemModel *sourceModel READ sourceModel WRITE setSourceModel NOTIFY sourceChanged)
-    Q_PROPERTY(int sourceRow READ sourceRow WRITE setSourceRow NOTIFY sourceChanged)
-    Q_PROPERTY(QString sourceRole READ sourceRole WRITE setSourceRole NOTIFY sourceChanged)
+    Q_PROPERTY(QAbstractItemModel *sourceModel READ sourceModel WRITE setSourceModel NOTIFY sourceChanged FINAL)
+    Q_PROPERTY(int sourceRow READ sourceRow WRITE setSourceRow NOTIFY sourceChanged FINAL)
+    Q_PROPERTY(QString sourceRole READ sourceRole WRITE setSourceRole NOTIFY sourceChanged FINAL)
 public:
     static constexpr int kFrameMs = 16;
     // The least time between two updates of a growing answer.

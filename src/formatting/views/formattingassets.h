@@ -14,10 +14,10 @@ class FormattingAssets : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QUrl copyIcon READ copyIcon CONSTANT)
-    Q_PROPERTY(QString textFamily READ textFamily CONSTANT)
-    Q_PROPERTY(QString codeFamily READ codeFamily CONSTANT)
-    Q_PROPERTY(QString linkColor READ linkColor CONSTANT)
+    Q_PROPERTY(QUrl copyIcon READ copyIcon CONSTANT FINAL)
+    Q_PROPERTY(QString textFamily READ textFamily CONSTANT FINAL)
+    Q_PROPERTY(QString codeFamily READ codeFamily CONSTANT FINAL)
+    Q_PROPERTY(QString linkColor READ linkColor CONSTANT FINAL)
 public:
     explicit FormattingAssets(QObject *parent = nullptr);
 

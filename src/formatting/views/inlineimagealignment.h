@@ -22,7 +22,7 @@ class InlineImageAlignment : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQuickTextDocument *document READ document WRITE setDocument NOTIFY documentChanged)
+    Q_PROPERTY(QQuickTextDocument *document READ document WRITE setDocument NOTIFY documentChanged FINAL)
 public:
     static constexpr const char *kBottomMarker = "?bottom";
     // An invisible image that only deepens its line (middle alignment counts

@@ -39,17 +39,17 @@ class PieceStack : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(ploq::formatting::PiecesModel *model READ model WRITE setModel NOTIFY modelChanged)
-    Q_PROPERTY(QQmlComponent *textDelegate READ textDelegate WRITE setTextDelegate NOTIFY delegatesChanged)
-    Q_PROPERTY(QQmlComponent *codeDelegate READ codeDelegate WRITE setCodeDelegate NOTIFY delegatesChanged)
-    Q_PROPERTY(QQmlComponent *tableDelegate READ tableDelegate WRITE setTableDelegate NOTIFY delegatesChanged)
-    Q_PROPERTY(QQmlComponent *mathDelegate READ mathDelegate WRITE setMathDelegate NOTIFY delegatesChanged)
+    Q_PROPERTY(ploq::formatting::PiecesModel *model READ model WRITE setModel NOTIFY modelChanged FINAL)
+    Q_PROPERTY(QQmlComponent *textDelegate READ textDelegate WRITE setTextDelegate NOTIFY delegatesChanged FINAL)
+    Q_PROPERTY(QQmlComponent *codeDelegate READ codeDelegate WRITE setCodeDelegate NOTIFY delegatesChanged FINAL)
+    Q_PROPERTY(QQmlComponent *tableDelegate READ tableDelegate WRITE setTableDelegate NOTIFY delegatesChanged FINAL)
+    Q_PROPERTY(QQmlComponent *mathDelegate READ mathDelegate WRITE setMathDelegate NOTIFY delegatesChanged FINAL)
     // Distance beyond the visible part within which rows keep live items.
-    Q_PROPERTY(qreal cacheMargin READ cacheMargin WRITE setCacheMargin NOTIFY cacheMarginChanged)
-    Q_PROPERTY(int liveCount READ liveCount NOTIFY liveCountChanged)
+    Q_PROPERTY(qreal cacheMargin READ cacheMargin WRITE setCacheMargin NOTIFY cacheMarginChanged FINAL)
+    Q_PROPERTY(int liveCount READ liveCount NOTIFY liveCountChanged FINAL)
     // Whether items are made in the engine's incubation slices (when it has
     // a controller); otherwise at once, within the frame budget.
-    Q_PROPERTY(bool asynchronous READ asynchronous WRITE setAsynchronous NOTIFY asynchronousChanged)
+    Q_PROPERTY(bool asynchronous READ asynchronous WRITE setAsynchronous NOTIFY asynchronousChanged FINAL)
 public:
     // Time the stack may spend making items per frame (however many times it
     // is laid out in it); the rest follow in later frames.

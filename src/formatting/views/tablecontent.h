@@ -66,13 +66,13 @@ class TableContent : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the pieces model")
-    Q_PROPERTY(QAbstractListModel *rows READ rows CONSTANT)
-    Q_PROPERTY(QString copyText READ copyText NOTIFY copyTextChanged)
-    Q_PROPERTY(int columnCount READ columnCount NOTIFY columnCountChanged)
+    Q_PROPERTY(QAbstractListModel *rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(QString copyText READ copyText NOTIFY copyTextChanged FINAL)
+    Q_PROPERTY(int columnCount READ columnCount NOTIFY columnCountChanged FINAL)
     // The width the cells share (the row without its copy-button gutter), and
     // the width of each column in it, padding included.
-    Q_PROPERTY(qreal availableWidth READ availableWidth WRITE setAvailableWidth NOTIFY columnWidthsChanged)
-    Q_PROPERTY(QList<qreal> columnWidths READ columnWidths NOTIFY columnWidthsChanged)
+    Q_PROPERTY(qreal availableWidth READ availableWidth WRITE setAvailableWidth NOTIFY columnWidthsChanged FINAL)
+    Q_PROPERTY(QList<qreal> columnWidths READ columnWidths NOTIFY columnWidthsChanged FINAL)
 public:
     static constexpr qreal kCellPadding = 16;
 

@@ -44,15 +44,15 @@ class TableRowsView : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(ploq::formatting::TableContent *table READ table WRITE setTable NOTIFY tableChanged)
-    Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor NOTIFY colorsChanged)
-    Q_PROPERTY(QColor selectionColor READ selectionColor WRITE setSelectionColor NOTIFY colorsChanged)
-    Q_PROPERTY(QColor dividerColor READ dividerColor WRITE setDividerColor NOTIFY colorsChanged)
+    Q_PROPERTY(ploq::formatting::TableContent *table READ table WRITE setTable NOTIFY tableChanged FINAL)
+    Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor selectionColor READ selectionColor WRITE setSelectionColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor dividerColor READ dividerColor WRITE setDividerColor NOTIFY colorsChanged FINAL)
     // Height of the last body row's cells (it carries the copy button); 0
     // when the table has no body rows.
-    Q_PROPERTY(qreal lastRowHeight READ lastRowHeight NOTIFY lastRowHeightChanged)
-    Q_PROPERTY(QString selectedText READ selectedText NOTIFY selectionChanged)
-    Q_PROPERTY(QString hoveredLink READ hoveredLink NOTIFY hoveredLinkChanged)
+    Q_PROPERTY(qreal lastRowHeight READ lastRowHeight NOTIFY lastRowHeightChanged FINAL)
+    Q_PROPERTY(QString selectedText READ selectedText NOTIFY selectionChanged FINAL)
+    Q_PROPERTY(QString hoveredLink READ hoveredLink NOTIFY hoveredLinkChanged FINAL)
 public:
     // Padding around a cell's text, and the row's trailing space (the copy
     // button's place), in points.

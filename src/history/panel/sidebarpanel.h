@@ -22,26 +22,27 @@ class SideBarPanel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(HomeScreenViewModel *homeScreenVM READ homeScreenVM WRITE setHomeScreenVM NOTIFY homeScreenVMChanged)
-    Q_PROPERTY(NavigationState *navigation READ navigation WRITE setNavigation NOTIFY navigationChanged)
-    Q_PROPERTY(SidebarToolHooks *toolHooks READ toolHooks WRITE setToolHooks NOTIFY toolHooksChanged)
+    Q_PROPERTY(
+        HomeScreenViewModel *homeScreenVM READ homeScreenVM WRITE setHomeScreenVM NOTIFY homeScreenVMChanged FINAL)
+    Q_PROPERTY(NavigationState *navigation READ navigation WRITE setNavigation NOTIFY navigationChanged FINAL)
+    Q_PROPERTY(SidebarToolHooks *toolHooks READ toolHooks WRITE setToolHooks NOTIFY toolHooksChanged FINAL)
     // Every listed session, newest first.
-    Q_PROPERTY(HistoryListModel *history READ history CONSTANT)
+    Q_PROPERTY(HistoryListModel *history READ history CONSTANT FINAL)
     // The listed sessions the search text keeps; what the list shows.
-    Q_PROPERTY(HistorySearchModel *searchResults READ searchResults CONSTANT)
-    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
-    Q_PROPERTY(ChatSession *sessionToDelete READ sessionToDelete NOTIFY sessionToDeleteChanged)
+    Q_PROPERTY(HistorySearchModel *searchResults READ searchResults CONSTANT FINAL)
+    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged FINAL)
+    Q_PROPERTY(ChatSession *sessionToDelete READ sessionToDelete NOTIFY sessionToDeleteChanged FINAL)
     Q_PROPERTY(bool isPresentDeleteAlert READ isPresentDeleteAlert WRITE setIsPresentDeleteAlert NOTIFY
-                   isPresentDeleteAlertChanged)
+                   isPresentDeleteAlertChanged FINAL)
     Q_PROPERTY(bool isShowingClearConversationAlert READ isShowingClearConversationAlert WRITE
-                   setIsShowingClearConversationAlert NOTIFY isShowingClearConversationAlertChanged)
+                   setIsShowingClearConversationAlert NOTIFY isShowingClearConversationAlertChanged FINAL)
     Q_PROPERTY(bool showPDFFileSaveAlert READ showPDFFileSaveAlert WRITE setShowPDFFileSaveAlert NOTIFY
-                   showPDFFileSaveAlertChanged)
+                   showPDFFileSaveAlertChanged FINAL)
     // "Trending Tools" is highlighted: the list is open, or a tool opened from
     // it shows (unless that tool is the image generator).
-    Q_PROPERTY(bool isTrendingRowSelected READ isTrendingRowSelected NOTIFY navigationStateChanged)
-    Q_PROPERTY(bool isImageGeneratorSelected READ isImageGeneratorSelected NOTIFY navigationStateChanged)
-    Q_PROPERTY(int titleCharacterLimit READ titleCharacterLimit CONSTANT)
+    Q_PROPERTY(bool isTrendingRowSelected READ isTrendingRowSelected NOTIFY navigationStateChanged FINAL)
+    Q_PROPERTY(bool isImageGeneratorSelected READ isImageGeneratorSelected NOTIFY navigationStateChanged FINAL)
+    Q_PROPERTY(int titleCharacterLimit READ titleCharacterLimit CONSTANT FINAL)
 
 public:
     explicit SideBarPanel(QObject *parent = nullptr);

@@ -10,7 +10,7 @@ class HistoryKeyMonitor : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged FINAL)
 
 public:
     explicit HistoryKeyMonitor(QObject *parent = nullptr);

@@ -14,7 +14,7 @@ class QuitController : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the application object")
-    Q_PROPERTY(bool isRatingShown READ isRatingShown NOTIFY isRatingShownChanged)
+    Q_PROPERTY(bool isRatingShown READ isRatingShown NOTIFY isRatingShownChanged FINAL)
 
 public:
     using RatingCheck = std::function<void()>;

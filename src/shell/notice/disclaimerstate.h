@@ -14,7 +14,7 @@ class DisclaimerState : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the application")
-    Q_PROPERTY(bool hasShownDisclaimer READ hasShownDisclaimer NOTIFY hasShownDisclaimerChanged)
+    Q_PROPERTY(bool hasShownDisclaimer READ hasShownDisclaimer NOTIFY hasShownDisclaimerChanged FINAL)
 
 public:
     explicit DisclaimerState(Settings *settings, QObject *parent = nullptr);

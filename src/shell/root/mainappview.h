@@ -35,37 +35,37 @@ class MainAppView : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the application object")
-    Q_PROPERTY(HomeScreenViewModel *homeScreenVM READ homeScreenVM CONSTANT)
-    Q_PROPERTY(NavigationState *navigation READ navigation CONSTANT)
+    Q_PROPERTY(HomeScreenViewModel *homeScreenVM READ homeScreenVM CONSTANT FINAL)
+    Q_PROPERTY(NavigationState *navigation READ navigation CONSTANT FINAL)
     // The chat models the toolbar's picker lists.
-    Q_PROPERTY(RemoteModelCatalog *catalog READ catalog CONSTANT)
-    Q_PROPERTY(QuitController *quitController READ quitController CONSTANT)
-    Q_PROPERTY(ScreenRouter *router READ router CONSTANT)
+    Q_PROPERTY(RemoteModelCatalog *catalog READ catalog CONSTANT FINAL)
+    Q_PROPERTY(QuitController *quitController READ quitController CONSTANT FINAL)
+    Q_PROPERTY(ScreenRouter *router READ router CONSTANT FINAL)
     // The writing tools.
-    Q_PROPERTY(AIBusinessNameViewModel *aiBusinessNameVM READ aiBusinessNameVM CONSTANT)
-    Q_PROPERTY(AIDocGeneratorViewModel *aiDocGeneratorVM READ aiDocGeneratorVM CONSTANT)
-    Q_PROPERTY(AIHumanizerViewModel *aiHumanizerVM READ aiHumanizerVM CONSTANT)
-    Q_PROPERTY(WritingExports *writingExports READ writingExports CONSTANT)
+    Q_PROPERTY(AIBusinessNameViewModel *aiBusinessNameVM READ aiBusinessNameVM CONSTANT FINAL)
+    Q_PROPERTY(AIDocGeneratorViewModel *aiDocGeneratorVM READ aiDocGeneratorVM CONSTANT FINAL)
+    Q_PROPERTY(AIHumanizerViewModel *aiHumanizerVM READ aiHumanizerVM CONSTANT FINAL)
+    Q_PROPERTY(WritingExports *writingExports READ writingExports CONSTANT FINAL)
     // The tool catalogue: explore, tool page, trending cards, plant sheet.
-    Q_PROPERTY(ToolCatalogueViewModel *toolCatalogue READ toolCatalogue CONSTANT)
-    Q_PROPERTY(NetworkMonitor *networkMonitor READ networkMonitor CONSTANT)
-    Q_PROPERTY(DisclaimerState *disclaimer READ disclaimer CONSTANT)
-    Q_PROPERTY(SupportLinks *supportLinks READ supportLinks CONSTANT)
-    Q_PROPERTY(LaunchAtLoginManager *launchAtLogin READ launchAtLogin CONSTANT)
+    Q_PROPERTY(ToolCatalogueViewModel *toolCatalogue READ toolCatalogue CONSTANT FINAL)
+    Q_PROPERTY(NetworkMonitor *networkMonitor READ networkMonitor CONSTANT FINAL)
+    Q_PROPERTY(DisclaimerState *disclaimer READ disclaimer CONSTANT FINAL)
+    Q_PROPERTY(SupportLinks *supportLinks READ supportLinks CONSTANT FINAL)
+    Q_PROPERTY(LaunchAtLoginManager *launchAtLogin READ launchAtLogin CONSTANT FINAL)
     // The chat store could not be opened: the window says so, with the reason
     // and where the file is; the app keeps its chats in memory meanwhile.
-    Q_PROPERTY(bool storeAvailable READ storeAvailable CONSTANT)
-    Q_PROPERTY(QString storeUnavailableReason READ storeUnavailableReason CONSTANT)
-    Q_PROPERTY(QString storePath READ storePath CONSTANT)
+    Q_PROPERTY(bool storeAvailable READ storeAvailable CONSTANT FINAL)
+    Q_PROPERTY(QString storeUnavailableReason READ storeUnavailableReason CONSTANT FINAL)
+    Q_PROPERTY(QString storePath READ storePath CONSTANT FINAL)
     // The window has drawn its first frame; what the splash does not need
     // loads after it.
-    Q_PROPERTY(bool firstFrameShown READ firstFrameShown NOTIFY firstFrameShownChanged)
+    Q_PROPERTY(bool firstFrameShown READ firstFrameShown NOTIFY firstFrameShownChanged FINAL)
     // The image-result layer is shown (an image session is selected).
-    Q_PROPERTY(bool showsImageResult READ showsImageResult NOTIFY showsImageResultChanged)
+    Q_PROPERTY(bool showsImageResult READ showsImageResult NOTIFY showsImageResultChanged FINAL)
     // The image generator.
-    Q_PROPERTY(AIImagenerationViewModel *aiImageGenerationVM READ aiImageGenerationVM CONSTANT)
+    Q_PROPERTY(AIImagenerationViewModel *aiImageGenerationVM READ aiImageGenerationVM CONSTANT FINAL)
     // The image result shown is the one just generated (it has a back action).
-    Q_PROPERTY(bool showsJustGeneratedImage READ showsJustGeneratedImage NOTIFY showsJustGeneratedImageChanged)
+    Q_PROPERTY(bool showsJustGeneratedImage READ showsJustGeneratedImage NOTIFY showsJustGeneratedImageChanged FINAL)
 
 public:
     static constexpr int SplashDurationMs = 1500;

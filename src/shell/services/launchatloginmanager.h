@@ -17,8 +17,8 @@ class LaunchAtLoginManager : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The application provides the launch-at-login manager")
-    Q_PROPERTY(bool isEnabled READ isEnabled NOTIFY stateChanged)
-    Q_PROPERTY(bool requiresApproval READ requiresApproval NOTIFY stateChanged)
+    Q_PROPERTY(bool isEnabled READ isEnabled NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool requiresApproval READ requiresApproval NOTIFY stateChanged FINAL)
 
 public:
     // Uses the standard entry path and the running binary.

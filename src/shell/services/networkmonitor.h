@@ -12,7 +12,7 @@ class NetworkMonitor : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool isConnected READ isConnected NOTIFY isConnectedChanged)
+    Q_PROPERTY(bool isConnected READ isConnected NOTIFY isConnectedChanged FINAL)
 
 public:
     // Loading the reachability backend takes a while: a monitor made before

@@ -13,9 +13,9 @@ class SharedHelper : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The application provides the shared helper")
-    Q_PROPERTY(QString versionNumber READ versionNumber CONSTANT)
-    Q_PROPERTY(QString countryCode READ countryCode CONSTANT)
-    Q_PROPERTY(QString appName READ appName CONSTANT)
+    Q_PROPERTY(QString versionNumber READ versionNumber CONSTANT FINAL)
+    Q_PROPERTY(QString countryCode READ countryCode CONSTANT FINAL)
+    Q_PROPERTY(QString appName READ appName CONSTANT FINAL)
 
 public:
     // From the application's name and version, the running system and the

@@ -16,10 +16,10 @@ class SupportLinks : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The application provides the support links")
-    Q_PROPERTY(QString privacyPolicyURL READ privacyPolicyURL CONSTANT)
-    Q_PROPERTY(QString termsOfServiceURL READ termsOfServiceURL CONSTANT)
-    Q_PROPERTY(QString productPageURL READ productPageURL CONSTANT)
-    Q_PROPERTY(QString contactPageURL READ contactPageURL CONSTANT)
+    Q_PROPERTY(QString privacyPolicyURL READ privacyPolicyURL CONSTANT FINAL)
+    Q_PROPERTY(QString termsOfServiceURL READ termsOfServiceURL CONSTANT FINAL)
+    Q_PROPERTY(QString productPageURL READ productPageURL CONSTANT FINAL)
+    Q_PROPERTY(QString contactPageURL READ contactPageURL CONSTANT FINAL)
     Q_PROPERTY(QString supportEmailAddress READ supportEmailAddress CONSTANT FINAL)
     // No program took the support mail; its address is on the clipboard.
     Q_PROPERTY(bool noMailProgramAlert READ noMailProgramAlert WRITE setNoMailProgramAlert NOTIFY

@@ -13,7 +13,7 @@ class PopoverToggle : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool open READ isOpen WRITE setOpen NOTIFY openChanged)
+    Q_PROPERTY(bool open READ isOpen WRITE setOpen NOTIFY openChanged FINAL)
 
 public:
     using Clock = std::function<qint64()>; // milliseconds, monotonic
@@ -43,7 +43,7 @@ class SettingsPanelState : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QStringList languagesByName READ languagesByName CONSTANT)
+    Q_PROPERTY(QStringList languagesByName READ languagesByName CONSTANT FINAL)
 
 public:
     explicit SettingsPanelState(QObject *parent = nullptr);

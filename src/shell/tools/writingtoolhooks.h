@@ -18,10 +18,11 @@ class WritingToolHooks : public SidebarToolHooks
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(AIHumanizerViewModel *humanizer READ humanizer WRITE setHumanizer NOTIFY toolsChanged)
-    Q_PROPERTY(AIBusinessNameViewModel *businessName READ businessName WRITE setBusinessName NOTIFY toolsChanged)
-    Q_PROPERTY(AIDocGeneratorViewModel *docGenerator READ docGenerator WRITE setDocGenerator NOTIFY toolsChanged)
-    Q_PROPERTY(AIImagenerationViewModel *imageGenerator READ imageGenerator WRITE setImageGenerator NOTIFY toolsChanged)
+    Q_PROPERTY(AIHumanizerViewModel *humanizer READ humanizer WRITE setHumanizer NOTIFY toolsChanged FINAL)
+    Q_PROPERTY(AIBusinessNameViewModel *businessName READ businessName WRITE setBusinessName NOTIFY toolsChanged FINAL)
+    Q_PROPERTY(AIDocGeneratorViewModel *docGenerator READ docGenerator WRITE setDocGenerator NOTIFY toolsChanged FINAL)
+    Q_PROPERTY(
+        AIImagenerationViewModel *imageGenerator READ imageGenerator WRITE setImageGenerator NOTIFY toolsChanged FINAL)
 
 public:
     explicit WritingToolHooks(QObject *parent = nullptr);

@@ -19,20 +19,20 @@ class AIBusinessNameViewModel : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("Created by the application shell")
 
-    Q_PROPERTY(QString generatedName READ generatedName WRITE setGeneratedName NOTIFY generatedNameChanged)
-    Q_PROPERTY(bool isGenerating READ isGenerating NOTIFY isGeneratingChanged)
-    Q_PROPERTY(QString businessType READ businessType WRITE setBusinessType NOTIFY businessTypeChanged)
-    Q_PROPERTY(QString keywordsText READ keywordsText WRITE setKeywordsText NOTIFY keywordsTextChanged)
-    Q_PROPERTY(
-        QString selectedTextLength READ selectedTextLength WRITE setSelectedTextLength NOTIFY selectedTextLengthChanged)
-    Q_PROPERTY(QString selectedTone READ selectedTone WRITE setSelectedTone NOTIFY selectedToneChanged)
-    Q_PROPERTY(QString selectedTarget READ selectedTarget WRITE setSelectedTarget NOTIFY selectedTargetChanged)
+    Q_PROPERTY(QString generatedName READ generatedName WRITE setGeneratedName NOTIFY generatedNameChanged FINAL)
+    Q_PROPERTY(bool isGenerating READ isGenerating NOTIFY isGeneratingChanged FINAL)
+    Q_PROPERTY(QString businessType READ businessType WRITE setBusinessType NOTIFY businessTypeChanged FINAL)
+    Q_PROPERTY(QString keywordsText READ keywordsText WRITE setKeywordsText NOTIFY keywordsTextChanged FINAL)
+    Q_PROPERTY(QString selectedTextLength READ selectedTextLength WRITE setSelectedTextLength NOTIFY
+                   selectedTextLengthChanged FINAL)
+    Q_PROPERTY(QString selectedTone READ selectedTone WRITE setSelectedTone NOTIFY selectedToneChanged FINAL)
+    Q_PROPERTY(QString selectedTarget READ selectedTarget WRITE setSelectedTarget NOTIFY selectedTargetChanged FINAL)
     // Display name of the chosen model; "" while none is chosen.
-    Q_PROPERTY(QString selectedPlan READ selectedPlanText WRITE setSelectedPlanText NOTIFY selectedPlanChanged)
+    Q_PROPERTY(QString selectedPlan READ selectedPlanText WRITE setSelectedPlanText NOTIFY selectedPlanChanged FINAL)
     Q_PROPERTY(ChatSession *currentChatSession READ currentChatSession WRITE setCurrentChatSession NOTIFY
-                   currentChatSessionChanged)
+                   currentChatSessionChanged FINAL)
     // Title of the shown session; the screen's back action clears it.
-    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged FINAL)
 
 public:
     static inline const QString DefaultLength = QStringLiteral("Short");

@@ -21,23 +21,23 @@ class AIDocGeneratorViewModel : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("Created by the application shell")
 
-    Q_PROPERTY(DocPromptCatalogModel *categories READ categoryModel CONSTANT)
+    Q_PROPERTY(DocPromptCatalogModel *categories READ categoryModel CONSTANT FINAL)
     Q_PROPERTY(QString inputGenerateDocPrompt READ inputGenerateDocPrompt WRITE setInputGenerateDocPrompt NOTIFY
-                   inputGenerateDocPromptChanged)
-    Q_PROPERTY(QString generatedDoc READ generatedDoc WRITE setGeneratedDoc NOTIFY generatedDocChanged)
+                   inputGenerateDocPromptChanged FINAL)
+    Q_PROPERTY(QString generatedDoc READ generatedDoc WRITE setGeneratedDoc NOTIFY generatedDocChanged FINAL)
     // Display name of the chosen model; "" while none is chosen. The chat's model picker writes it too.
-    Q_PROPERTY(QString selectedPlan READ selectedPlanText WRITE setSelectedPlanText NOTIFY selectedPlanChanged)
-    Q_PROPERTY(bool isGenerating READ isGenerating NOTIFY isGeneratingChanged)
+    Q_PROPERTY(QString selectedPlan READ selectedPlanText WRITE setSelectedPlanText NOTIFY selectedPlanChanged FINAL)
+    Q_PROPERTY(bool isGenerating READ isGenerating NOTIFY isGeneratingChanged FINAL)
     // A run waits for its first text.
-    Q_PROPERTY(bool isGeneratingLoader READ isGeneratingLoader NOTIFY isGeneratingLoaderChanged)
+    Q_PROPERTY(bool isGeneratingLoader READ isGeneratingLoader NOTIFY isGeneratingLoaderChanged FINAL)
     Q_PROPERTY(ChatSession *currentChatSession READ currentChatSession WRITE setCurrentChatSession NOTIFY
-                   currentChatSessionChanged)
+                   currentChatSessionChanged FINAL)
     // Title of the shown session; the screen's back action clears it.
-    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged FINAL)
     // The session the download buttons save: the shown session while the shown
     // document is its stored run; null while a run streams, after a failed run
     // and while nothing stored is shown.
-    Q_PROPERTY(ChatSession *downloadableSession READ downloadableSession NOTIFY downloadableSessionChanged)
+    Q_PROPERTY(ChatSession *downloadableSession READ downloadableSession NOTIFY downloadableSessionChanged FINAL)
 
 public:
     static const QString Instructions;

@@ -11,9 +11,9 @@ struct DocPromptItem
     Q_GADGET
     QML_VALUE_TYPE(docPromptItem)
     // the card text ("short" in the catalogue file)
-    Q_PROPERTY(QString shortText MEMBER shortText CONSTANT)
+    Q_PROPERTY(QString shortText MEMBER shortText CONSTANT FINAL)
     // the full request put into the editor ("long" in the catalogue file)
-    Q_PROPERTY(QString longText MEMBER longText CONSTANT)
+    Q_PROPERTY(QString longText MEMBER longText CONSTANT FINAL)
 public:
     QString shortText;
     QString longText;

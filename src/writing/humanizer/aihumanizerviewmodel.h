@@ -19,19 +19,19 @@ class AIHumanizerViewModel : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("Created by the application shell")
 
-    Q_PROPERTY(
-        QString inputTextHumanizer READ inputTextHumanizer WRITE setInputTextHumanizer NOTIFY inputTextHumanizerChanged)
-    Q_PROPERTY(QString humanizedText READ humanizedText WRITE setHumanizedText NOTIFY humanizedTextChanged)
-    Q_PROPERTY(bool isGeneratingResponse READ isGeneratingResponse NOTIFY isGeneratingResponseChanged)
+    Q_PROPERTY(QString inputTextHumanizer READ inputTextHumanizer WRITE setInputTextHumanizer NOTIFY
+                   inputTextHumanizerChanged FINAL)
+    Q_PROPERTY(QString humanizedText READ humanizedText WRITE setHumanizedText NOTIFY humanizedTextChanged FINAL)
+    Q_PROPERTY(bool isGeneratingResponse READ isGeneratingResponse NOTIFY isGeneratingResponseChanged FINAL)
     // A run waits for its first text.
-    Q_PROPERTY(bool isGeneratingLoader READ isGeneratingLoader NOTIFY isGeneratingLoaderChanged)
+    Q_PROPERTY(bool isGeneratingLoader READ isGeneratingLoader NOTIFY isGeneratingLoaderChanged FINAL)
     // Display name of the chosen model; "" while none is chosen.
-    Q_PROPERTY(QString selectedPlan READ selectedPlanText WRITE setSelectedPlanText NOTIFY selectedPlanChanged)
+    Q_PROPERTY(QString selectedPlan READ selectedPlanText WRITE setSelectedPlanText NOTIFY selectedPlanChanged FINAL)
     Q_PROPERTY(ChatSession *currentChatSession READ currentChatSession WRITE setCurrentChatSession NOTIFY
-                   currentChatSessionChanged)
+                   currentChatSessionChanged FINAL)
     // Title of the shown session; the screen's back action clears it.
-    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
-    Q_PROPERTY(QStringList humanizerExamplePrompts READ humanizerExamplePrompts CONSTANT)
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged FINAL)
+    Q_PROPERTY(QStringList humanizerExamplePrompts READ humanizerExamplePrompts CONSTANT FINAL)
 
 public:
     static const QString Instructions;

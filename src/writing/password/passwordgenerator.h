@@ -13,17 +13,17 @@ class PasswordGenerator : public QObject
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(QString password READ password NOTIFY passwordChanged)
-    Q_PROPERTY(bool addLetters READ addLetters WRITE setAddLetters NOTIFY addLettersChanged)
-    Q_PROPERTY(bool addNumbers READ addNumbers WRITE setAddNumbers NOTIFY addNumbersChanged)
+    Q_PROPERTY(QString password READ password NOTIFY passwordChanged FINAL)
+    Q_PROPERTY(bool addLetters READ addLetters WRITE setAddLetters NOTIFY addLettersChanged FINAL)
+    Q_PROPERTY(bool addNumbers READ addNumbers WRITE setAddNumbers NOTIFY addNumbersChanged FINAL)
     Q_PROPERTY(bool addSpecialCharacters READ addSpecialCharacters WRITE setAddSpecialCharacters NOTIFY
-                   addSpecialCharactersChanged)
+                   addSpecialCharactersChanged FINAL)
     // Even, 8 to 16; other values are brought into that range.
-    Q_PROPERTY(int selectedLength READ selectedLength WRITE setSelectedLength NOTIFY selectedLengthChanged)
-    Q_PROPERTY(int minimumLength READ minimumLength CONSTANT)
-    Q_PROPERTY(int maximumLength READ maximumLength CONSTANT)
+    Q_PROPERTY(int selectedLength READ selectedLength WRITE setSelectedLength NOTIFY selectedLengthChanged FINAL)
+    Q_PROPERTY(int minimumLength READ minimumLength CONSTANT FINAL)
+    Q_PROPERTY(int maximumLength READ maximumLength CONSTANT FINAL)
     // True for 1.5 s after a copy.
-    Q_PROPERTY(bool isPresentingCopyToast READ isPresentingCopyToast NOTIFY isPresentingCopyToastChanged)
+    Q_PROPERTY(bool isPresentingCopyToast READ isPresentingCopyToast NOTIFY isPresentingCopyToastChanged FINAL)
 
 public:
     static inline const QString Letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");

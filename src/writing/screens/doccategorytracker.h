@@ -16,10 +16,10 @@ class DocCategoryTracker : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(DocPromptCatalogModel *catalog READ catalog WRITE setCatalog NOTIFY catalogChanged)
+    Q_PROPERTY(DocPromptCatalogModel *catalog READ catalog WRITE setCatalog NOTIFY catalogChanged FINAL)
     // Row of the selected category; -1 while none is selected.
-    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedIndexChanged)
-    Q_PROPERTY(bool isScrollingToCategory READ isScrollingToCategory NOTIFY isScrollingToCategoryChanged)
+    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedIndexChanged FINAL)
+    Q_PROPERTY(bool isScrollingToCategory READ isScrollingToCategory NOTIFY isScrollingToCategoryChanged FINAL)
 
 public:
     // A section counts as reached once its top is this close to the list's top.
