@@ -76,6 +76,8 @@ Rectangle {
             }
         }
         AppText {
+            // The app keeps its leading edge on the left in every language.
+            horizontalAlignment: Text.AlignLeft
             objectName: "imageFailedText"
             anchors.centerIn: parent
             visible: root.presenter.imageFailed
@@ -141,6 +143,7 @@ Rectangle {
                     width: column.width
                     height: Theme.controlHeightSmall
                     AppText {
+                        horizontalAlignment: Text.AlignLeft
                         anchors.verticalCenter: parent.verticalCenter
                         text: Tr.t("Prompt")
                         textStyle: AppText.Headline
@@ -175,6 +178,7 @@ Rectangle {
                     Column {
                         width: root.styleColumnWidth
                         AppText {
+                            horizontalAlignment: Text.AlignLeft
                             text: Tr.t("Style")
                             textStyle: AppText.Headline
                         }
@@ -199,6 +203,7 @@ Rectangle {
                                 anchors.verticalCenter: parent.verticalCenter
                                 spacing: Theme.spaceHairline
                                 AppText {
+                                    horizontalAlignment: Text.AlignLeft
                                     objectName: "styleNameText"
                                     width: root.styleColumnWidth - root.styleThumbnailSide - 2 * Theme.spaceGroup
                                     text: Tr.t(root.presenter.styleName)
@@ -210,6 +215,7 @@ Rectangle {
                                     color: Theme.placeholderText
                                 }
                                 AppText {
+                                    horizontalAlignment: Text.AlignLeft
                                     text: Tr.t("Ploq")
                                     textStyle: AppText.Subhead
                                     color: Theme.secondaryLabel
@@ -220,11 +226,13 @@ Rectangle {
                     Column {
                         width: column.width - root.styleColumnWidth
                         AppText {
+                            horizontalAlignment: Text.AlignLeft
                             text: Tr.t("Resolution")
                             textStyle: AppText.Headline
                         }
                         Item { width: 1; height: Theme.spaceControl }
                         AppText {
+                            horizontalAlignment: Text.AlignLeft
                             objectName: "resolutionText"
                             width: parent.width
                             text: root.presenter.resolutionText
@@ -238,11 +246,13 @@ Rectangle {
                 }
                 Item { width: 1; height: Theme.spacePage }
                 AppText {
+                    horizontalAlignment: Text.AlignLeft
                     text: Tr.t("Date Created")
                     textStyle: AppText.Headline
                 }
                 Item { width: 1; height: Theme.spaceControl }
                 AppText {
+                    horizontalAlignment: Text.AlignLeft
                     objectName: "dateText"
                     width: column.width
                     text: root.presenter.dateText

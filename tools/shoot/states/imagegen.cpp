@@ -12,6 +12,8 @@
 
 #include <QJsonObject>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <algorithm>
 
 namespace {
 using Tab = NavigationState::SideBarType;
@@ -35,10 +37,16 @@ AIImagenerationViewModel *openGenerator(Shoot &shoot)
     return vm;
 }
 
+// The generator's pending result and the result screen each hold an item of
+// the same name: any one of them on screen will do.
 bool visible(Shoot &shoot, const QString &name)
 {
-    QQuickItem *item = shoot.find(name);
-    return item && item->isVisible();
+    QQuickWindow *window = shoot.window();
+    if (!window)
+        return false;
+    QList<QQuickItem *> items = window->findChildren<QQuickItem *>(name);
+    items += window->contentItem()->findChildren<QQuickItem *>(name);
+    return std::any_of(items.cbegin(), items.cend(), [](QQuickItem *item) { return item->isVisible(); });
 }
 }
 
