@@ -856,9 +856,16 @@ private slots:
         QVERIFY(composer->webSearchDisabled());
         QCOMPARE(composer->webSearchToolTipText(), QStringLiteral("Remove attachment to enable web search"));
         QTRY_VERIFY(w->find(QStringLiteral("fileChip"))->isVisible());
-        QTest::qWait(100); // the bar lays itself out again
-        w->click(w->find(QStringLiteral("removeFileButton")));
-        QTRY_VERIFY(h->vm().selectedFileURL().isEmpty());
+        // The bar lays itself out again as the chip appears: click where the
+        // button is now until the click lands.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                QQuickItem *remove = w->find(QStringLiteral("removeFileButton"));
+                if (remove && remove->isVisible() && remove->width() > 0 && !h->vm().selectedFileURL().isEmpty())
+                    w->click(remove);
+                return h->vm().selectedFileURL().isEmpty();
+            }(),
+            15000);
         QCOMPARE(composer->webSearchToolTipText(), QStringLiteral("Search the web"));
     }
 
