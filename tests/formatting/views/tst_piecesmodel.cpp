@@ -112,6 +112,8 @@ void TestPiecesModel::positionIdentity()
     PiecesModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     model.setPieces({textPiece("a"), codePiece("x")});
+    // A slow first turn leaves the second row to the next one.
+    QTRY_COMPARE(model.rowCount(), 2);
     ChangeLog log(&model);
 
     // The same content in new objects: nothing is signalled.
