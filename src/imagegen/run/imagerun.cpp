@@ -141,7 +141,16 @@ void ImageRun::onAttemptFinished()
         onAttemptFailed(transferFailure(reply, m_timedOut));
         return;
     }
-    const imagerequest::Reply result = imagerequest::readReply(status, reply->readAll());
+    const QByteArray body = reply->readAll();
+    // A connection closed before the announced length can end with no error
+    // at all: it is a cut, not an answer.
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && body.size() < length.toLongLong()) {
+        onAttemptFailed(Failure::transport(QNetworkReply::RemoteHostClosedError,
+                                           QStringLiteral("The connection closed before the whole reply arrived.")));
+        return;
+    }
+    const imagerequest::Reply result = imagerequest::readReply(status, body);
     if (result.failure) {
         onAttemptFailed(*result.failure);
         return;
