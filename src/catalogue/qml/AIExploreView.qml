@@ -83,7 +83,7 @@ Rectangle {
             Column {
                 x: 16 + 8
                 width: section.width - 32 - 8
-                spacing: 0
+                spacing: Theme.spaceNone
                 AppText {
                     textStyle: AppText.Title2
                     width: parent.width

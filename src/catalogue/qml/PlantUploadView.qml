@@ -21,7 +21,7 @@ Popup {
     height: 315
     modal: true
     focus: true
-    padding: 0
+    padding: Theme.spaceNone
     closePolicy: Popup.CloseOnEscape
     onOpened: {
         sheet.plantUpload.appear();
@@ -53,7 +53,7 @@ Popup {
 
         Column {
             anchors.fill: parent
-            spacing: 0
+            spacing: Theme.spaceNone
 
             Item { width: 1; height: 16 }
             Item {
@@ -102,7 +102,7 @@ Popup {
                 Column {
                     id: zoneStack
                     anchors.centerIn: parent
-                    spacing: 0
+                    spacing: Theme.spaceNone
 
                     AppText {
                         textStyle: AppText.Headline

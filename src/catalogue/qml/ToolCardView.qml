@@ -12,7 +12,7 @@ HoverTiltCard {
 
     Column {
         width: parent.width
-        spacing: 0
+        spacing: Theme.spaceNone
 
         Icon {
             width: 28

@@ -24,7 +24,7 @@ Rectangle {
     component RemoveButton: AbstractButton {
         implicitWidth: 22
         implicitHeight: 22
-        padding: 4
+        padding: Theme.spaceTight
         contentItem: Icon { name: "x"; color: Theme.customLabelColor }
         background: Rectangle { radius: 8; color: Theme.underPageBackground }
         HoverHandler { cursorShape: Qt.PointingHandCursor }
@@ -34,7 +34,7 @@ Rectangle {
         id: column
         anchors.left: parent.left
         anchors.right: parent.right
-        spacing: 0
+        spacing: Theme.spaceNone
 
         // The plant photo.
         Item {
@@ -135,7 +135,7 @@ Rectangle {
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: 0
+            spacing: Theme.spaceNone
 
             Item { Layout.preferredWidth: 16 }
             RowLayout {
@@ -154,7 +154,7 @@ Rectangle {
                         enabled: !bar.composer.attachDisabled
                         implicitWidth: 32
                         implicitHeight: 32
-                        padding: 8
+                        padding: Theme.spaceControl
                         onClicked: bar.composer.attach()
                         contentItem: Icon {
                             name: "plus"

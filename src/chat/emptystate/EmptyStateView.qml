@@ -30,7 +30,7 @@ Item {
         id: block
         objectName: "emptyStateBlock"
         anchors.centerIn: parent
-        spacing: 0
+        spacing: Theme.spaceNone
 
         Column {
             spacing: 0

@@ -81,6 +81,7 @@ class Theme : public QObject
     Q_PROPERTY(int typeTitle1 READ typeTitle1 CONSTANT FINAL) // screen titles
     Q_PROPERTY(int typeDisplay READ typeDisplay CONSTANT FINAL) // the splash and empty-state hero
     // Spacing scale: gaps between and inside items.
+    Q_PROPERTY(int spaceNone READ spaceNone CONSTANT FINAL) // pieces that sit flush against each other
     Q_PROPERTY(int spaceHairline READ spaceHairline CONSTANT FINAL) // inside a compact label
     Q_PROPERTY(int spaceTight READ spaceTight CONSTANT FINAL) // between an icon and a badge, list rows
     Q_PROPERTY(int spaceInline READ spaceInline CONSTANT FINAL) // between an icon and its label
@@ -178,6 +179,7 @@ public:
     int typeTitle1() const { return 24; }
     int typeDisplay() const { return 40; }
     // Spacing scale: gaps between and inside items.
+    int spaceNone() const { return 0; }
     int spaceHairline() const { return 2; }
     int spaceTight() const { return 4; }
     int spaceInline() const { return 6; }
