@@ -60,8 +60,7 @@ qint64 processCpuNs()
     return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
-template<typename T>
-void collect(QQuickItem *item, QList<T *> &out)
+template<typename T> void collect(QQuickItem *item, QList<T *> &out)
 {
     if (auto *t = qobject_cast<T *>(item))
         out.append(t);
@@ -272,7 +271,8 @@ int main(int argc, char *argv[])
     if (!window.isReady())
         return 1;
     // Warm the formatting workers with a first short turn.
-    standIn.pushFault({{"answer", QStringLiteral("Warm $x^2$ up:\n\n```cpp\nint x;\n```\n\n| a | b |\n|---|---|\n| 1 | 2 |\n")}});
+    standIn.pushFault(
+        {{"answer", QStringLiteral("Warm $x^2$ up:\n\n```cpp\nint x;\n```\n\n| a | b |\n|---|---|\n| 1 | 2 |\n")}});
     vm.setInputFieldText(QStringLiteral("warm up"));
     vm.sendPromptAPIGemini(QStringLiteral("warm up"), QStringLiteral("You are a helpful AI assistant.\n"));
     harness.waitIdle(30000);
