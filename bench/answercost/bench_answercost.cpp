@@ -5,7 +5,8 @@
 //                                    after a 30 KB answer finished streaming,
 //                                    with no input, as a share of one core
 //                                    (idle_frames_after_long_stream: the
-//                                    frames drawn meanwhile)
+//                                    frames drawn meanwhile, and those from
+//                                    its third second on)
 //   rss_after_leave_mb               RSS growth left after a chat of three
 //                                    30,000-character answers was opened,
 //                                    scrolled top to bottom and left for the
@@ -163,17 +164,21 @@ public:
             std::printf("idle_cpu_pct_after_long_stream -1\n");
             return;
         }
-        int frames = 0;
-        const QMetaObject::Connection c
-            = QObject::connect(m_window.window(), &QQuickWindow::frameSwapped, [&] { ++frames; });
-        const qint64 cpu = processCpuNs();
+        int frames = 0, lateFrames = 0;
         QElapsedTimer wall;
+        const QMetaObject::Connection c = QObject::connect(m_window.window(), &QQuickWindow::frameSwapped, [&] {
+            ++frames;
+            lateFrames += wall.elapsed() >= 2000 ? 1 : 0;
+        });
+        const qint64 cpu = processCpuNs();
         wall.start();
         QTest::qWait(10000);
         const double pct = 100.0 * double(processCpuNs() - cpu) / double(wall.nsecsElapsed());
         QObject::disconnect(c);
         std::printf("idle_cpu_pct_after_long_stream %.2f\n", pct);
         std::printf("idle_frames_after_long_stream %d\n", frames);
+        // The turn's end (glow, rows reloaded) is in the first seconds.
+        std::printf("idle_frames_after_long_stream_from_2s %d\n", lateFrames);
         std::fflush(stdout);
     }
 
