@@ -11,6 +11,7 @@ Rectangle {
 
     // The request field's corners.
     readonly property int requestRadius: 18
+    readonly property int generateSidePadding: 23
 
     required property AIDocGeneratorViewModel aiDocGeneratorVM
     required property HomeScreenViewModel homeScreenVM
@@ -194,10 +195,10 @@ Rectangle {
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 8
                     enabled: root.canGenerate
-                    topPadding: 12
-                    bottomPadding: 12
-                    leftPadding: 23
-                    rightPadding: 23
+                    topPadding: Theme.spaceGroup
+                    bottomPadding: Theme.spaceGroup
+                    leftPadding: root.generateSidePadding
+                    rightPadding: root.generateSidePadding
                     text: Tr.t("Generate")
                     font.pixelSize: Theme.typeCallout
                     onClicked: root.generate()
