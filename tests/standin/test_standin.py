@@ -12,7 +12,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from backend import answers, control, storage, textpath  # noqa: E402,F401
+from backend import answers, control, storage, textpath, updates  # noqa: E402,F401
 from backend.sealing import Keys, seal  # noqa: E402
 from backend.server import Server, State  # noqa: E402
 
@@ -175,6 +175,31 @@ class StandInTest(unittest.TestCase):
         self.call("POST", "/control/options", json.dumps({"modelsVariant": "valid"}).encode())
         status, body = self.call("GET", storage.MODELS_PATH + "?variant=missing-optional")
         self.assertTrue(all(set(m) == {"displayName", "modelId"} for m in json.loads(body)["models"]))
+
+    def test_release_archive_is_served_signed(self):
+        import base64
+        import re
+        from cryptography.hazmat.primitives import serialization
+        archive = os.path.join(self.tmp.name, "ploq-3.2.1.tar.xz")
+        with open(archive, "wb") as f:
+            f.write(os.urandom(3000))
+        status, body = self.call("POST", "/control/updates",
+                                 json.dumps({"mode": "release", "archive": archive}).encode())
+        self.assertEqual(status, 200, body)
+        self.assertEqual(json.loads(body)["version"], "3.2.1")
+        feed = self.call("GET", updates.FEED_PATH)[1].decode()
+        self.assertIn("<ploq:version>3.2.1</ploq:version>", feed)
+        url = re.search(r'url="http://[^/]+([^"]+)"', feed).group(1).replace("&amp;", "&")
+        signature = base64.b64decode(re.search(r'ploq:edSignature="([^"]+)"', feed).group(1))
+        self.assertIn('length="3000"', feed)
+        status, served = self.call("GET", url)
+        self.assertEqual(served, open(archive, "rb").read())
+        with open(os.path.join(updates.KEY_DIR, "update-test-public.pem"), "rb") as f:
+            serialization.load_pem_public_key(f.read()).verify(signature, served)  # raises when wrong
+        for bad in ({"mode": "release", "archive": os.path.join(self.tmp.name, "missing.tar.xz")},
+                    {"mode": "release", "archive": os.path.join(self.tmp.name, "log.jsonl")},
+                    {"mode": "release"}):
+            self.assertEqual(self.call("POST", "/control/updates", json.dumps(bad).encode())[0], 400, bad)
 
 
 if __name__ == "__main__":

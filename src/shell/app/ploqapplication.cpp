@@ -41,6 +41,7 @@
 #include "shell/services/supportlinks.h"
 #include "updates/engine/relaunch.h"
 #include "updates/engine/signedupdaterengine.h"
+#include "updates/engine/userinstall.h"
 #include "updates/manager/appupdatemanager.h"
 #include "updates/manager/remotebinding.h"
 #include "writing/business/aibusinessnameviewmodel.h"
@@ -130,18 +131,27 @@ void PloqApplication::configureProcess()
     QApplication::setOrganizationName(QStringLiteral("Ploq"));
     QApplication::setApplicationName(QStringLiteral("Ploq"));
     QApplication::setApplicationDisplayName(QStringLiteral("Ploq"));
-    QApplication::setApplicationVersion(QStringLiteral(PLOQ_VERSION));
+    QApplication::setApplicationVersion(ploq::updates::UserInstall::stampedVersion(
+        QCoreApplication::applicationFilePath(), QStringLiteral(PLOQ_VERSION)));
     QApplication::setDesktopFileName(QStringLiteral(PLOQ_APP_ID));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
 }
 
 int PloqApplication::run()
 {
+    return run(Options {});
+}
+
+int PloqApplication::run(Options options)
+{
     configureProcess();
     // A version started by an install waits for the old one to be gone, so
     // that it, not the old window, holds the single instance.
-    if (const qint64 oldPid = ploq::updates::relaunchedAfterPid(QCoreApplication::arguments()); oldPid > 0)
-        ploq::updates::waitForExit(oldPid, 30000);
+    if (const qint64 oldPid = ploq::updates::relaunchedAfterPid(QCoreApplication::arguments()); oldPid > 0) {
+        qCInfo(lcApp) << "waiting for the previous version, process" << oldPid << ", to end";
+        if (!ploq::updates::waitForExit(oldPid, 30000))
+            qCWarning(lcApp) << "the previous version, process" << oldPid << ", is still running";
+    }
     {
         // The Linux form of reopening from the Dock: a second launch brings
         // the running window to the front and ends.
@@ -151,7 +161,6 @@ int PloqApplication::run()
             return 0;
         }
     }
-    Options options;
     if (qEnvironmentVariableIsSet("PLOQ_ROOT_QML"))
         options.rootQml = QUrl::fromLocalFile(qEnvironmentVariable("PLOQ_ROOT_QML"));
     PloqApplication app(options);
@@ -260,15 +269,22 @@ void PloqApplication::build()
     updates.runningVersion = QCoreApplication::applicationVersion();
     updates.executablePath = QCoreApplication::applicationFilePath();
     updates.relaunchedAfterPid = ploq::updates::relaunchedAfterPid(QCoreApplication::arguments());
+    updates.publicKeyPem = m_options.updatePublicKey;
     m_updaterEngine = std::make_unique<SignedUpdaterEngine>(updates);
     m_updateManager = std::make_unique<AppUpdateManager>(m_updaterEngine.get(), QCoreApplication::applicationVersion(),
                                                          QUrl(m_settings->updateFeedURL()));
-    AppUpdateManager::setShared(m_updateManager.get());
+    AppUpdateManager::setInstance(m_updateManager.get());
     // The remote "ForceUpdate" section moves the feed and the forced-update
     // rule; the home screen's update rule asks for the pop-up.
     ploq::updates::bindRemoteConfiguration(m_updateManager.get(), m_remote->store(), m_remote->homeObserver());
 
     m_quit = std::make_unique<QuitController>([prompt = m_ratingPrompt.get()] { prompt->showRatingAlert(); });
+    // The quit after "Update Now" hands over to the new version, which waits
+    // for this process to end: no prompt may hold it up.
+    m_updateManager->setTerminate([quit = m_quit.get()] {
+        quit->skipRatingCheck();
+        QCoreApplication::quit();
+    });
 
     if (m_options.singleInstance) {
         m_instance = std::make_unique<SingleInstance>();

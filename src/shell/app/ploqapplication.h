@@ -72,6 +72,10 @@ public:
         // Open and save panels to use instead of the file dialogs (not owned;
         // must outlive the application object).
         FilePanels *filePanels = nullptr;
+        // The key update archives must be signed with; empty means the
+        // release key built into the program. Set only by programs built
+        // for tests against the stand-in backend.
+        QByteArray updatePublicKey;
     };
 
     // Names, identity and style of the process; call once after the
@@ -81,6 +85,7 @@ public:
     // The whole program: a second launch raises the running window and ends,
     // else the services are built and the window shown. Returns the exit code.
     static int run();
+    static int run(Options options);
 
     explicit PloqApplication(const Options &options, QObject *parent = nullptr);
     explicit PloqApplication(QObject *parent = nullptr);

@@ -67,6 +67,15 @@ bool UserInstall::isSafeVersion(const QString &version)
     return safe.match(version).hasMatch() && !version.contains(QLatin1String(".."));
 }
 
+QString UserInstall::stampedVersion(const QString &executable, const QString &fallback)
+{
+    QFile file(QFileInfo(executable).absolutePath() + QStringLiteral("/../VERSION"));
+    if (!file.open(QIODevice::ReadOnly))
+        return fallback;
+    const QString version = QString::fromUtf8(file.read(128)).trimmed();
+    return isSafeVersion(version) ? version : fallback;
+}
+
 bool UserInstall::contains(const QString &executable, QString *why) const
 {
     const QString root = QFileInfo(libRoot()).canonicalFilePath();

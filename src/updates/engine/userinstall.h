@@ -33,6 +33,11 @@ public:
     // A version text that is safe as a folder name.
     static bool isSafeVersion(const QString &version);
 
+    // The version stamped into the install tree `executable` belongs to
+    // (<version>/VERSION beside bin/), so one build can be packed as several
+    // releases; `fallback` when there is none or it is unusable.
+    static QString stampedVersion(const QString &executable, const QString &fallback);
+
     // Moves the unpacked tree (holding bin/ploq) to lib/ploq/<version>, makes
     // `previous` the old current, flips `current` to it, writes the launcher
     // and removes versions older than previous. Returns an empty text on

@@ -1,6 +1,7 @@
 #include "appupdatemanager.h"
 
 #include "common/localization.h"
+#include "common/serviceslot.h"
 #include "feedaddress.h"
 
 #include <QCoreApplication>
@@ -12,9 +13,9 @@ Q_LOGGING_CATEGORY(lcAppUpdate, "app.ploq.Ploq.AppUpdate")
 
 using namespace ploq::updates;
 
-QPointer<AppUpdateManager> AppUpdateManager::s_shared;
-
 namespace {
+ploq::ServiceSlot<AppUpdateManager> s_installed("AppUpdateManager");
+
 constexpr int QuitDelayMs = 1000;
 
 // Titles the views hand to actionTitle().
@@ -54,6 +55,12 @@ AppUpdateManager::AppUpdateManager(UpdaterEngine *engine, const QString &running
     , m_builtInFeed(builtInFeed)
     , m_terminate([] { QCoreApplication::quit(); })
 {
+    connect(this, &AppUpdateManager::showsPopupChanged, this, [this] {
+        if (showsPopup())
+            qCInfo(lcAppUpdate, "update pop-up shown (%s)", m_isUpdateRequired ? "required" : "offered");
+        else
+            qCInfo(lcAppUpdate, "update pop-up hidden");
+    });
     if (!engine)
         return;
     engine->setFeedAddressProvider([this] {
@@ -120,22 +127,26 @@ AppUpdateManager::AppUpdateManager(UpdaterEngine *engine, const QString &running
 
 AppUpdateManager::~AppUpdateManager() = default;
 
-void AppUpdateManager::setShared(AppUpdateManager *manager)
+void AppUpdateManager::setInstance(AppUpdateManager *manager)
 {
-    s_shared = manager;
+    s_installed.install(manager);
 }
 
-AppUpdateManager *AppUpdateManager::shared()
+bool AppUpdateManager::isInstalled()
 {
-    return s_shared;
+    return s_installed.isInstalled();
+}
+
+AppUpdateManager *AppUpdateManager::instance()
+{
+    return s_installed.get();
 }
 
 AppUpdateManager *AppUpdateManager::create(QQmlEngine *, QJSEngine *)
 {
-    if (!s_shared)
-        s_shared = new AppUpdateManager(nullptr, QCoreApplication::applicationVersion(), QUrl(), qApp);
-    QQmlEngine::setObjectOwnership(s_shared, QQmlEngine::CppOwnership);
-    return s_shared;
+    AppUpdateManager *manager = instance();
+    QQmlEngine::setObjectOwnership(manager, QQmlEngine::CppOwnership);
+    return manager;
 }
 
 bool AppUpdateManager::isVersion(const QString &version, const QString &other)

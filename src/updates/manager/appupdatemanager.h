@@ -78,9 +78,11 @@ public:
                      QObject *parent = nullptr);
     ~AppUpdateManager() override;
 
-    static void setShared(AppUpdateManager *manager);
-    static AppUpdateManager *shared();
-    // The shared manager for QML; one without an engine when none was made.
+    // The instance QML sees; the application object installs it before
+    // loading QML.
+    static void setInstance(AppUpdateManager *manager);
+    static AppUpdateManager *instance();
+    static bool isInstalled();
     static AppUpdateManager *create(QQmlEngine *, QJSEngine *);
 
     UpdaterEngine *engine() const { return m_engine; }
@@ -157,5 +159,4 @@ private:
     quint64 m_expectedLength = 0;
     quint64 m_receivedLength = 0;
     std::function<void()> m_terminate;
-    static QPointer<AppUpdateManager> s_shared;
 };

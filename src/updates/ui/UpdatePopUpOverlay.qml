@@ -7,7 +7,7 @@ import Ploq.Updates
 // The update pop-up over the whole window while an update is required or
 // requested: a 35 % black backdrop that swallows every click, and the card
 // above it with a soft shadow.
-Item {
+FocusScope {
     id: overlay
 
     objectName: "updatePopUpOverlay"
@@ -17,19 +17,25 @@ Item {
     // The card's corners and its shadow are the pop-up's own.
     readonly property real cardRadius: 20
 
-    // Keys never reach the screen behind while the pop-up is up; Tab moves
-    // between its buttons.
+    // Keys never reach the screen behind while the pop-up is up, and Tab
+    // moves between its own buttons only: focus left to the window's chain
+    // would land on controls under the backdrop.
     focus: true
     Keys.onPressed: event => {
-        if (event.key !== Qt.Key_Tab && event.key !== Qt.Key_Backtab)
-            event.accepted = true
+        if (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab)
+            cardView.focusNextAction(event.key === Qt.Key_Backtab)
+        event.accepted = true
     }
     // Taken on the next turn: made by a loader, the overlay is in the window
-    // only once it is complete.
+    // only once it is complete. A button of the card that has the focus by
+    // then keeps it.
     Timer {
         interval: 0
         running: overlay.visible
-        onTriggered: overlay.forceActiveFocus(Qt.PopupFocusReason)
+        onTriggered: {
+            if (!overlay.activeFocus)
+                overlay.forceActiveFocus(Qt.PopupFocusReason)
+        }
     }
 
     Rectangle {

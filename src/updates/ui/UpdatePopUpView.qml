@@ -20,6 +20,15 @@ Rectangle {
 
     width: 466
     height: 405
+
+    // Moves the keyboard focus to the next (or previous) shown button.
+    function focusNextAction(backwards: bool) {
+        const reason = backwards ? Qt.BacktabFocusReason : Qt.TabFocusReason
+        if (notNow.visible && (updateNow.activeFocus || (backwards && !notNow.activeFocus)))
+            notNow.forceActiveFocus(reason)
+        else
+            updateNow.forceActiveFocus(reason)
+    }
     gradient: Gradient {
         GradientStop { position: 0.0; color: Theme.exploreToolBackColor }
         GradientStop { position: 0.55; color: Theme.customBackgroundColor }
@@ -91,6 +100,8 @@ Rectangle {
                 return AppUpdateManager.actionTitle("Update Now", Localizer.language)
             }
             onClicked: AppUpdateManager.performPrimaryAction()
+            KeyNavigation.tab: notNow.visible ? notNow : updateNow
+            KeyNavigation.backtab: notNow.visible ? notNow : updateNow
         }
         Item { width: 1; height: Theme.spaceCard }
         AppButton {
@@ -103,6 +114,8 @@ Rectangle {
             font.pixelSize: Theme.typeHeadline
             text: Tr.t("Not Now")
             onClicked: AppUpdateManager.isPopupRequested = false
+            KeyNavigation.tab: updateNow
+            KeyNavigation.backtab: updateNow
         }
     }
 }

@@ -17,6 +17,9 @@ what the feed offers next (default: mode "none", an empty feed):
   huge             an entry declaring more than 1 GiB
   downgrade        a signed archive of version 0.9
   none             an item-less feed
+  release          a real release archive: "archive" names a ploq-V.tar.xz
+                   made by scripts/package; it is signed with the test key
+                   and offered as version V (or "version")
 
 "filler" adds that many bytes of incompressible data (benchmarks). The reply
 names the archive's length. GET /download/appcast.xml serves the feed, GET
@@ -39,7 +42,7 @@ KEY_DIR = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 FEED_PATH = "/download/appcast.xml"
 ARCHIVE_PATH = "/download/update.tar.xz"
 MODES = ("newer", "informationOnly", "tampered", "unsigned", "otherKey", "wrongLength", "httpEnclosure",
-         "dotdot", "absolute", "escapingLink", "device", "huge", "downgrade", "none")
+         "dotdot", "absolute", "escapingLink", "device", "huge", "downgrade", "none", "release")
 
 TEST_PROGRAM = b"""#!/bin/sh
 # Stands in for the app in update archives: records how it was started.
@@ -112,11 +115,21 @@ def set_feed(ex):
         ex.send_whole(400, f"mode must be one of {', '.join(MODES)}")
         return
     mode = spec.get("mode", "none")
+    release = None
+    if mode == "release":
+        path = str(spec.get("archive", ""))
+        name = os.path.basename(path)
+        if not (name.startswith("ploq-") and name.endswith(".tar.xz")) or not os.path.isfile(path):
+            ex.send_whole(400, "archive must name an existing ploq-<version>.tar.xz")
+            return
+        with open(path, "rb") as f:
+            release = f.read()
+        spec.setdefault("version", name[len("ploq-"):-len(".tar.xz")])
     version = "0.9" if mode == "downgrade" else str(spec.get("version", "9.0.0"))
     entry = {"mode": mode, "version": version, "displayVersion": spec.get("displayVersion", version)}
     length = 0
     if mode != "none":
-        data = build_archive(version, mode, int(spec.get("filler", 0)))
+        data = release if release is not None else build_archive(version, mode, int(spec.get("filler", 0)))
         length = len(data)
         if mode != "unsigned":
             entry["signature"] = sign(data, "update-other-private.pem" if mode == "otherKey"

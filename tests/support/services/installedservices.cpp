@@ -10,6 +10,7 @@
 #include "formatting/views/formattingservices.h"
 #include "history/export/exportnotice.h"
 #include "history/export/fileexporter.h"
+#include "updates/manager/appupdatemanager.h"
 
 namespace ploqtest {
 
@@ -36,6 +37,8 @@ struct InstalledServices::Parts
     QuietNotice notice;
     FileExporter exporter {&panels, &notice};
     AnswerExport answerExport {nullptr};
+    // No engine: the update button and pop-up stay hidden.
+    AppUpdateManager updates {nullptr, QStringLiteral("1.0"), QUrl()};
     std::unique_ptr<ploq::formatting::MathTypesetter> math;
     std::unique_ptr<ploq::formatting::CodeHighlighter> code;
 };
@@ -50,6 +53,7 @@ InstalledServices::InstalledServices(Formatting formatting)
         return e->exportAsPDF(q, a, n);
     });
     AnswerExport::setInstance(&m_parts->answerExport);
+    AppUpdateManager::setInstance(&m_parts->updates);
     if (formatting == Formatting::Real) {
         m_parts->math = std::make_unique<ploq::formatting::MathTypesetter>();
         m_parts->code = std::make_unique<ploq::formatting::CodeHighlighter>(
@@ -83,6 +87,11 @@ FileExporter &InstalledServices::exporter() const
 AnswerExport &InstalledServices::answerExport() const
 {
     return m_parts->answerExport;
+}
+
+AppUpdateManager &InstalledServices::updates() const
+{
+    return m_parts->updates;
 }
 
 } // namespace ploqtest

@@ -10,6 +10,7 @@
 
 class AnswerExport;
 class AppThemeManager;
+class AppUpdateManager;
 class FileExporter;
 class Localizer;
 class Settings;
@@ -33,6 +34,7 @@ public:
     // Its save panels cancel; tests that save install an exporter of their own.
     FileExporter &exporter() const;
     AnswerExport &answerExport() const;
+    AppUpdateManager &updates() const;
 
 private:
     struct Parts;

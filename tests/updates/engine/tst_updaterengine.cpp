@@ -4,6 +4,7 @@
 #include "testmain.h"
 #include "updates/engine/appcast.h"
 #include "updates/engine/archivecheck.h"
+#include "updates/engine/relaunch.h"
 #include "updates/engine/signedupdaterengine.h"
 #include "updates/engine/userinstall.h"
 #include "updates/manager/appupdatemanager.h"
@@ -15,6 +16,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace ploq::updates;
 
@@ -137,6 +140,9 @@ private slots:
     void idleOutsideUserInstall();
     void managerDownloadsSilentlyAndInstallsOnRequest();
     void rollbackReturnsToPrevious();
+    void stampedVersion_data();
+    void stampedVersion();
+    void waitForExitSeesAnUnreapedProcessAsGone();
 };
 
 void TestUpdaterEngine::appcastPicksNewest_data()
@@ -423,6 +429,46 @@ void TestUpdaterEngine::rollbackReturnsToPrevious()
     QVERIFY(!UserInstall::isSafeVersion(QStringLiteral("../2")));
     QVERIFY(!UserInstall::isSafeVersion(QStringLiteral("2/3")));
     QVERIFY(!UserInstall::isSafeVersion(QString()));
+}
+
+void TestUpdaterEngine::stampedVersion_data()
+{
+    QTest::addColumn<QByteArray>("stamp"); // empty: no VERSION file
+    QTest::addColumn<QString>("reported");
+    QTest::newRow("stamped") << QByteArray("70.1.0\n") << QStringLiteral("70.1.0");
+    QTest::newRow("no file") << QByteArray() << QStringLiteral("1.0.0");
+    QTest::newRow("empty file") << QByteArray("\n") << QStringLiteral("1.0.0");
+    QTest::newRow("leaves the folder") << QByteArray("../../x") << QStringLiteral("1.0.0");
+    QTest::newRow("two lines") << QByteArray("2.0\n3.0\n") << QStringLiteral("1.0.0");
+    QTest::newRow("too long") << QByteArray(100, '7') << QStringLiteral("1.0.0");
+}
+
+void TestUpdaterEngine::stampedVersion()
+{
+    QFETCH(QByteArray, stamp);
+    QFETCH(QString, reported);
+    QTemporaryDir tree;
+    QVERIFY(QDir().mkpath(tree.filePath(QStringLiteral("bin"))));
+    if (!stamp.isEmpty()) {
+        QFile file(tree.filePath(QStringLiteral("VERSION")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(stamp);
+    }
+    QCOMPARE(UserInstall::stampedVersion(tree.filePath(QStringLiteral("bin/ploq")), QStringLiteral("1.0.0")), reported);
+}
+
+void TestUpdaterEngine::waitForExitSeesAnUnreapedProcessAsGone()
+{
+    // The launcher of the old version may not have collected it yet when the
+    // new one starts; the new one must not wait for that.
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0)
+        _exit(0);
+    const bool gone = waitForExit(child, 60000);
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(gone);
 }
 
 PLOQ_TEST_MAIN(TestUpdaterEngine)

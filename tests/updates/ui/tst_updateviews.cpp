@@ -43,11 +43,11 @@ struct Scene
     QQmlEngine qml;
     std::unique_ptr<QQuickWindow> window;
 
-    Scene() { AppUpdateManager::setShared(&manager); }
+    Scene() { AppUpdateManager::setInstance(&manager); }
     ~Scene()
     {
         window.reset();
-        AppUpdateManager::setShared(nullptr);
+        AppUpdateManager::setInstance(nullptr);
     }
     bool load()
     {
@@ -62,7 +62,11 @@ ApplicationWindow {
     property int behindClicks: 0
     MouseArea { anchors.fill: parent; onClicked: parent.Window.window.behindClicks++ }
     UpdateAppButton { x: 20; y: 20; visible: AppUpdateManager.showsButton }
+    Button { objectName: "behindBefore"; x: 300; y: 20; text: "Before"; focusPolicy: Qt.StrongFocus
+             onClicked: parent.Window.window.behindClicks++ }
     UpdatePopUpOverlay { anchors.fill: parent }
+    Button { objectName: "behindAfter"; x: 400; y: 20; z: -1; text: "After"; focusPolicy: Qt.StrongFocus
+             onClicked: parent.Window.window.behindClicks++ }
 })",
                   QUrl());
         if (c.isError())
@@ -92,6 +96,8 @@ private slots:
     void buttonFollowsTheManager();
     void optionalPopupHidesOnNotNow();
     void requiredPopupCannotBeDismissed();
+    void keyboardStaysInThePopup_data();
+    void keyboardStaysInThePopup();
 };
 
 void TestUpdateViews::buttonFollowsTheManager()
@@ -159,6 +165,49 @@ void TestUpdateViews::requiredPopupCannotBeDismissed()
     // Dropping "Not Now" earlier does not hide a required update either.
     s.manager.setIsPopupRequested(false);
     QVERIFY(s.shown("updatePopUpOverlay"));
+}
+
+void TestUpdateViews::keyboardStaysInThePopup_data()
+{
+    QTest::addColumn<bool>("required");
+    QTest::addColumn<QStringList>("tabStops"); // focused after each Tab
+    QTest::newRow("optional") << false
+                              << QStringList {"updateNowButton", "notNowButton", "updateNowButton", "notNowButton"};
+    QTest::newRow("required") << true << QStringList {"updateNowButton", "updateNowButton", "updateNowButton"};
+}
+
+void TestUpdateViews::keyboardStaysInThePopup()
+{
+    QFETCH(bool, required);
+    QFETCH(QStringList, tabStops);
+    Scene s;
+    QVERIFY(s.load());
+    if (required) {
+        s.manager.applyForceUpdate({true, QStringLiteral("2.0"), {}});
+        s.engine.found(QStringLiteral("2.1"));
+    } else {
+        s.manager.setIsPopupRequested(true);
+    }
+    QTRY_VERIFY(s.find("updatePopUpOverlay") && s.find("updatePopUpOverlay")->hasActiveFocus());
+    const auto focused = [&] {
+        QQuickItem *item = s.window->activeFocusItem();
+        return item ? item->objectName() : QString();
+    };
+    for (const QString &stop : tabStops) {
+        QTest::keyClick(s.window.get(), Qt::Key_Tab);
+        QCOMPARE(focused(), stop);
+    }
+    QTest::keyClick(s.window.get(), Qt::Key_Backtab);
+    QCOMPARE(focused(), QStringLiteral("updateNowButton"));
+    QVERIFY(!s.find("behindBefore")->hasActiveFocus());
+    QVERIFY(!s.find("behindAfter")->hasActiveFocus());
+    // Space on the focused "Update Now" is the same as a click.
+    QTest::keyClick(s.window.get(), Qt::Key_Space);
+    if (required)
+        QTRY_VERIFY(s.manager.isBusy());
+    else
+        QTRY_COMPARE(s.engine.userChecks, 1);
+    QCOMPARE(s.window->property("behindClicks").toInt(), 0);
 }
 
 PLOQ_TEST_MAIN_WITH_SERVICES(TestUpdateViews)

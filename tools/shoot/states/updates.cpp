@@ -17,7 +17,7 @@ void acknowledged(ShootSetup &setup)
 
 UpdaterEngine *engine()
 {
-    return AppUpdateManager::shared() ? AppUpdateManager::shared()->engine() : nullptr;
+    return AppUpdateManager::isInstalled() ? AppUpdateManager::instance()->engine() : nullptr;
 }
 
 // A found update being fetched silently.
@@ -50,20 +50,20 @@ PLOQ_SHOOT_STATE(updateButtonDownloading, "update-button-downloading",
                  "The update button while a requested download runs", acknowledged, [](Shoot &shoot) {
                      if (!found(QStringLiteral("1.4.0")))
                          return false;
-                     AppUpdateManager::shared()->performPrimaryAction();
+                     AppUpdateManager::instance()->performPrimaryAction();
                      emit engine()->downloadDataReceived(427);
                      return settle(shoot, QStringLiteral("updateAppButton"));
                  });
 
 PLOQ_SHOOT_STATE(updatePopupOptional, "update-popup-optional", "The update pop-up offering a new version", acknowledged,
                  [](Shoot &shoot) {
-                     AppUpdateManager::shared()->setIsPopupRequested(true);
+                     AppUpdateManager::instance()->setIsPopupRequested(true);
                      return settle(shoot, QStringLiteral("notNowButton"));
                  });
 
 PLOQ_SHOOT_STATE(updatePopupRequired, "update-popup-required", "The update pop-up when the version is required",
                  acknowledged, [](Shoot &shoot) {
-                     AppUpdateManager::shared()->applyForceUpdate({true, QStringLiteral("9.0"), {}});
+                     AppUpdateManager::instance()->applyForceUpdate({true, QStringLiteral("9.0"), {}});
                      if (!found(QStringLiteral("9.0")))
                          return false;
                      return settle(shoot, QStringLiteral("updateNowButton"));
