@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
 import Ploq.Design
@@ -22,7 +24,7 @@ Rectangle {
     Connections {
         target: root.catalogue
         function onScrollToEndRequested() {
-            scrollToEnd.to = Math.max(list.originY, list.originY + list.contentHeight - list.height);
+            scrollToEnd.to = Math.max(list.originY, list.originY + list.contentHeight + list.bottomMargin - list.height);
             scrollToEnd.restart();
         }
     }
@@ -54,6 +56,8 @@ Rectangle {
         visible: !root.isShownPopOver
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        // The list ends with a 1-point spacer, the anchor of "scroll to the end".
+        bottomMargin: 1
         model: root.catalogue.categories
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
@@ -72,13 +76,10 @@ Rectangle {
             required property string title
             required property string description
             required property ToolListModel tools
-            // The screen, reached through the list: a delegate sees no outer ids.
-            readonly property AIExploreView screen: section.ListView.view
-                                                    ? section.ListView.view.parent as AIExploreView : null
 
             width: section.ListView.view ? section.ListView.view.width : 0
-            topPadding: 20
-            bottomPadding: 20
+            topPadding: Theme.spaceSection
+            bottomPadding: Theme.spaceSection
 
             Column {
                 x: 16 + 8
@@ -90,6 +91,8 @@ Rectangle {
                     text: Tr.t(section.title)
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
+                    // On the cards' side in every language: the layout does not mirror.
+                    horizontalAlignment: Text.AlignLeft
                 }
                 Item { width: 1; height: 9 }
                 AppText {
@@ -98,14 +101,16 @@ Rectangle {
                     text: Tr.t(section.description)
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignLeft
                 }
             }
             Item { width: 1; height: 20 }
             // Columns 10 apart; each card keeps 2 free on either side.
             Grid {
+                id: sectionGrid
                 x: 16 + 2
                 width: section.width - 32 - 4
-                columns: section.screen ? section.screen.columns : 4
+                columns: root.columns
                 columnSpacing: 10 + 4
                 rowSpacing: Theme.spaceGroup
 
@@ -113,25 +118,19 @@ Rectangle {
                     model: section.tools
                     onItemAdded: (index, item) => {
                         (item as ToolCardView).clicked.connect(() => {
-                            if (section.screen)
-                                section.screen.catalogue.chooseTool(section.index, index);
+                            root.catalogue.chooseTool(section.index, index);
                         });
                     }
                     delegate: ToolCardView {
                         id: cell
-                        readonly property Grid grid: cell.parent as Grid
                         objectName: "toolCard_" + cell.name
-                        width: cell.grid ? (cell.grid.width - cell.grid.columnSpacing * (cell.grid.columns - 1))
-                                           / cell.grid.columns : 0
+                        scroller: list
+                        width: (sectionGrid.width - sectionGrid.columnSpacing * (sectionGrid.columns - 1))
+                               / sectionGrid.columns
                         height: cell.implicitHeight
                     }
                 }
             }
-        }
-        footer: Item {
-            objectName: "exploreBottom"
-            width: 1
-            height: 1
         }
     }
 }

@@ -12,8 +12,26 @@ FocusScope {
     property real shadowRadius: 3
     default property alias content: holder.data
     readonly property bool hovered: hover.hovered
+    // The list the card scrolls in: a card the keyboard reaches is scrolled
+    // into view.
+    property Flickable scroller
 
     signal clicked()
+
+    function scrollIntoView(list: Flickable): void {
+        if (!list)
+            return;
+        const box = card.mapToItem(list.contentItem, 0, 0, card.width, card.height);
+        const margin = Theme.spaceCard;
+        let y = list.contentY;
+        if (box.y - margin < y)
+            y = box.y - margin;
+        else if (box.y + box.height + margin > y + list.height)
+            y = box.y + box.height + margin - list.height;
+        const top = list.originY - list.topMargin;
+        const bottom = list.originY + list.contentHeight + list.bottomMargin - list.height;
+        list.contentY = Math.max(top, Math.min(y, Math.max(top, bottom)));
+    }
 
     implicitHeight: holder.childrenRect.height + 28
     activeFocusOnTab: true
@@ -26,6 +44,10 @@ FocusScope {
         Behavior on angle {
             NumberAnimation { duration: 250; easing.type: Easing.OutQuad }
         }
+    }
+    onActiveFocusChanged: {
+        if (card.activeFocus)
+            card.scrollIntoView(card.scroller);
     }
     Keys.onReturnPressed: card.clicked()
     Keys.onEnterPressed: card.clicked()
@@ -72,8 +94,10 @@ FocusScope {
         anchors.fill: parent
         radius: Theme.radiusPanel
         color: Theme.chatToolHoverBackColor
-        border.width: card.activeFocus ? 2 : 0
-        border.color: Theme.customBlueColor
+        FocusRing {
+            shown: card.activeFocus
+            baseRadius: Theme.radiusPanel
+        }
     }
     Item {
         id: holder

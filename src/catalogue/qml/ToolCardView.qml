@@ -34,8 +34,11 @@ HoverTiltCard {
             id: descriptionText
             textStyle: AppText.Body
             width: parent.width
-            // Two lines' room whatever the text, so the cards of a row line up.
-            height: Math.ceil(2 * descriptionMetrics.lineSpacing * descriptionText.lineHeight) + 1
+            // Two lines' room whatever the text, so the cards of a row line up;
+            // more when a fallback face (CJK) sets taller lines, so the second
+            // line is not elided away.
+            height: Math.max(Math.ceil(2 * descriptionMetrics.lineSpacing * descriptionText.lineHeight) + 1,
+                             descriptionText.implicitHeight)
             text: Tr.t(card.description)
             textFormat: Text.PlainText
             wrapMode: Text.Wrap

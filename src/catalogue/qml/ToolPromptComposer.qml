@@ -14,6 +14,8 @@ Rectangle {
     required property ToolComposerState composer
     readonly property HomeScreenViewModel homeScreenVM: bar.composer.homeScreenVM
     readonly property CustomTextEditor editor: editor
+    // The web-search label's sides.
+    readonly property real webLabelPadding: 9
 
     implicitHeight: column.implicitHeight
     radius: Theme.radiusPanel
@@ -26,7 +28,7 @@ Rectangle {
         implicitHeight: 22
         padding: Theme.spaceTight
         contentItem: Icon { name: "x"; color: Theme.customLabelColor }
-        background: Rectangle { radius: 8; color: Theme.underPageBackground }
+        background: Rectangle { radius: Theme.radiusControl; color: Theme.underPageBackground }
         HoverHandler { cursorShape: Qt.PointingHandCursor }
     }
 
@@ -183,8 +185,8 @@ Rectangle {
                         readonly property bool on: bar.homeScreenVM.isWebSearchEnabled
                         enabled: !bar.composer.webSearchDisabled
                         implicitHeight: 32
-                        leftPadding: 9
-                        rightPadding: 9
+                        leftPadding: bar.webLabelPadding
+                        rightPadding: bar.webLabelPadding
                         onClicked: bar.composer.toggleWebSearch()
                         contentItem: RowLayout {
                             spacing: Theme.spaceInline

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
 import Ploq.Design
@@ -89,10 +91,9 @@ Rectangle {
                     required property string icon
                     required property string title
                     required property string subtitle
-                    readonly property Grid grid: cell.parent as Grid
                     objectName: "trendingCard_" + cell.title
-                    width: cell.grid ? (cell.grid.width - cell.grid.columnSpacing * (cell.grid.columns - 1))
-                                       / cell.grid.columns : 0
+                    scroller: region
+                    width: (grid.width - grid.columnSpacing * (grid.columns - 1)) / grid.columns
                     height: cell.implicitHeight
                     shadowOpacity: 0.1
                     shadowOffset: 1.5
@@ -120,7 +121,9 @@ Rectangle {
                             textStyle: AppText.Callout
                             weight: Font.Normal
                             width: parent.width
-                            height: Math.ceil(2 * subtitleMetrics.lineSpacing) + 1
+                            // Two lines' room; more when a fallback face (CJK) sets
+                            // taller lines, so the second line is not elided away.
+                            height: Math.max(Math.ceil(2 * subtitleMetrics.lineSpacing) + 1, subtitleText.implicitHeight)
                             text: Tr.t(cell.subtitle)
                             wrapMode: Text.Wrap
                             maximumLineCount: 2

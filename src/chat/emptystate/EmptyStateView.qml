@@ -33,7 +33,7 @@ Item {
         spacing: Theme.spaceNone
 
         Column {
-            spacing: 0
+            spacing: Theme.spaceNone
 
             Item {
                 objectName: "greetingHeading"
@@ -107,7 +107,7 @@ Item {
                 }
 
                 Row {
-                    spacing: 0
+                    spacing: Theme.spaceNone
                     EmptyStateLabel {
                         anchors.verticalCenter: parent.verticalCenter
                         factor: root.factor
@@ -156,7 +156,7 @@ Item {
                 }
 
                 Column {
-                    spacing: 0
+                    spacing: Theme.spaceNone
                     EmptyStateLabel {
                         factor: root.factor
                         text: Tr.t("Generate Ai\nImages")
@@ -195,7 +195,7 @@ Item {
                 }
 
                 Column {
-                    spacing: 0
+                    spacing: Theme.spaceNone
                     Image {
                         width: 214 * root.factor
                         height: 107 * root.factor

@@ -28,7 +28,7 @@ Item {
 
     Column {
         anchors.fill: parent
-        spacing: 0
+        spacing: Theme.spaceNone
 
         AppText {
             width: parent.width
@@ -96,7 +96,7 @@ Item {
             objectName: "saveAsButton"
             readonly property bool txt: formatChoice.selectedFormat === DownloadFormatChoice.Txt
             width: parent.width
-            padding: 8
+            padding: Theme.spaceControl
             hoverEnabled: true
             text: Tr.t("Save as .") + formatChoice.extension
             onClicked: formatChoice.confirm()

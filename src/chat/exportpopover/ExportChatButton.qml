@@ -12,6 +12,7 @@ Item {
     // The shown chat is answering: no export, and an open popover closes.
     property bool busy: false
     readonly property bool popoverOpen: popover.opened
+    readonly property int labelSidePadding: 14
 
     signal download(string format)
 
@@ -33,10 +34,10 @@ Item {
         enabled: !root.busy
         opacity: root.busy ? 0.5 : 1.0
         Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.InOutQuad } }
-        leftPadding: 14
-        rightPadding: 14
-        topPadding: 0
-        bottomPadding: 0
+        leftPadding: root.labelSidePadding
+        rightPadding: root.labelSidePadding
+        topPadding: Theme.spaceNone
+        bottomPadding: Theme.spaceNone
         implicitHeight: 32
         font.family: Theme.fontMedium
         font.pixelSize: Theme.typeBody

@@ -37,7 +37,7 @@ Item {
         id: top
         anchors.left: parent.left
         anchors.right: parent.right
-        spacing: 0
+        spacing: Theme.spaceNone
 
         Item {
             width: 1
@@ -48,7 +48,7 @@ Item {
         Row {
             id: header
             objectName: "mathTutorHeader"
-            spacing: 0
+            spacing: Theme.spaceNone
             Item {
                 width: 22
                 height: 1

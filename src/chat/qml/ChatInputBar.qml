@@ -21,6 +21,8 @@ Rectangle {
     property bool removeClearsUploadState: true
     // The file name under an attached picture is the bar's own small size.
     readonly property real attachmentNameSize: 10
+    // The web-search label's sides.
+    readonly property real webLabelPadding: 9
 
     property bool onHoverFileUpload: false
     property bool onHoverWebSearch: false
@@ -34,7 +36,7 @@ Rectangle {
     radius: Theme.radiusCard
     color: Theme.customBackgroundColor
     border.width: 1
-    border.color: bar.editor.textArea.activeFocus ? Theme.customBlueColor : Theme.separator
+    border.color: editor.textArea.activeFocus ? Theme.customBlueColor : Theme.separator
 
     onHoveredToolTipChanged: {
         if (bar.dwell)
@@ -44,16 +46,16 @@ Rectangle {
     component RemoveButton: AbstractButton {
         implicitWidth: 22
         implicitHeight: 22
-        padding: 4
+        padding: Theme.spaceTight
         contentItem: Icon { name: "x"; color: Theme.customLabelColor }
-        background: Rectangle { radius: 8; color: Theme.underPageBackground }
+        background: Rectangle { radius: Theme.radiusControl; color: Theme.underPageBackground }
         HoverHandler { cursorShape: Qt.PointingHandCursor }
     }
 
     ColumnLayout {
         id: column
         width: bar.width
-        spacing: 0
+        spacing: Theme.spaceNone
 
         // The plant photo.
         Item {
@@ -197,7 +199,7 @@ Rectangle {
         RowLayout {
             Layout.fillWidth: true
             Layout.bottomMargin: 6
-            spacing: 0
+            spacing: Theme.spaceNone
 
             Item { Layout.preferredWidth: 16 }
 
@@ -228,7 +230,7 @@ Rectangle {
                         color: attachButton.active ? Theme.customLabelColor : Theme.secondaryLabel
                         opacity: attachButton.enabled ? 1 : 0.4
                     }
-                    padding: 8
+                    padding: Theme.spaceControl
                     background: Rectangle {
                         radius: Theme.radiusPanel
                         color: attachButton.active ? Qt.alpha(Theme.customBlueColor, 0.12)
@@ -247,8 +249,8 @@ Rectangle {
                     readonly property bool on: !!bar.homeScreenVM && bar.homeScreenVM.isWebSearchEnabled
                     enabled: !bar.webSearchDisabled
                     implicitHeight: 32
-                    leftPadding: 9
-                    rightPadding: 9
+                    leftPadding: bar.webLabelPadding
+                    rightPadding: bar.webLabelPadding
                     hoverEnabled: true
                     onHoveredChanged: {
                         bar.onHoverWebSearch = hovered

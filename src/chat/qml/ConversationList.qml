@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Ploq.Chat
+import Ploq.Design
 
 // The scrolling column of turns. Follows the bottom while pinned; the user's
 // own scrolling (wheel, drag, keys, scroll bar) decides the pin.
@@ -154,7 +155,7 @@ ListView {
                                               || turn.plantImageBase64.length > 0
 
         width: ListView.view.width - 15
-        spacing: 0
+        spacing: Theme.spaceNone
 
         Item { width: 1; height: 30 }
 

@@ -69,7 +69,7 @@ Rectangle {
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: 0
+        spacing: Theme.spaceNone
 
         RowLayout {
             objectName: "chatToolbar"

@@ -18,7 +18,7 @@ AbstractButton {
     implicitWidth: 20
     implicitHeight: 20
     hoverEnabled: true
-    padding: 0
+    padding: Theme.spaceNone
     // A click leaves the keyboard where it was (the prompt); Tab still reaches it.
     focusPolicy: Qt.TabFocus
     Accessible.role: Accessible.Button

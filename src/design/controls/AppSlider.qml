@@ -27,7 +27,7 @@ Slider {
         Rectangle {
             width: control.visualPosition * parent.width
             height: parent.height
-            radius: parent.radius
+            radius: height / 2
             color: Theme.accentColor
         }
     }

@@ -55,7 +55,7 @@ Popup {
         color: Theme.customLabelColor
         Elevation {
             anchors.fill: parent
-            radius: parent.radius
+            radius: Theme.radiusRow
             level: Theme.elevationPopover
         }
         // A tap on the toast itself puts it away early.

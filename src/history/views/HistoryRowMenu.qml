@@ -26,7 +26,7 @@ PopoverSurface {
     focus: false
     alignEnd: true
     gap: Theme.spaceTight
-    padding: 0
+    padding: Theme.spaceNone
     topPadding: menu.edgePadding
     bottomPadding: menu.edgePadding
     leftPadding: Theme.borderWidth
@@ -37,7 +37,7 @@ PopoverSurface {
         radius: Theme.radiusRow
     }
     contentItem: ColumnLayout {
-        spacing: 0
+        spacing: Theme.spaceNone
 
         HistoryRowMenuItem {
             objectName: "historyRowRename"

@@ -35,7 +35,7 @@ Item {
         anchors.fill: parent
         anchors.leftMargin: 10
         anchors.rightMargin: 10
-        spacing: 0
+        spacing: Theme.spaceNone
 
         SidebarNewChatButton {
             objectName: "sidebarNewChat"
@@ -86,7 +86,7 @@ Item {
             Layout.leftMargin: 8.5
             Layout.rightMargin: 6
             Layout.preferredHeight: 18
-            spacing: 0
+            spacing: Theme.spaceNone
 
             AppText {
                 Layout.fillWidth: true

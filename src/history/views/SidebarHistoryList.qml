@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Ploq.Design
 import Ploq.Navigation
@@ -23,12 +25,9 @@ ListView {
     delegate: SaveHistoryRowView {
         id: historyRow
 
-        // Rows are made by the list, outside this file's scope: they reach
-        // it through the attached view.
-        readonly property SidebarHistoryList owner: historyRow.ListView.view as SidebarHistoryList
-        onClicked: historyRow.owner.panel.openSession(historyRow.session)
-        onRenameRequested: historyRow.owner.renameRequested(historyRow.session)
-        onExportRequested: historyRow.owner.panel.requestExport(historyRow.session)
-        onDeleteRequested: historyRow.owner.panel.requestDelete(historyRow.session)
+        onClicked: list.panel.openSession(historyRow.session)
+        onRenameRequested: list.renameRequested(historyRow.session)
+        onExportRequested: list.panel.requestExport(historyRow.session)
+        onDeleteRequested: list.panel.requestDelete(historyRow.session)
     }
 }

@@ -10,12 +10,14 @@ Button {
     property bool isSelected: false
     readonly property real iconSize: 15
     readonly property real iconSpacing: 10.6
+    readonly property real leadingPadding: 11.5
+    readonly property real trailingPadding: 10
 
     implicitHeight: 36
-    leftPadding: 11.5
-    rightPadding: 10
-    topPadding: 0
-    bottomPadding: 0
+    leftPadding: control.leadingPadding
+    rightPadding: control.trailingPadding
+    topPadding: Theme.spaceNone
+    bottomPadding: Theme.spaceNone
     hoverEnabled: true
     focusPolicy: Qt.TabFocus
 

@@ -9,7 +9,7 @@ Button {
     signal triggered()
 
     implicitHeight: 36
-    padding: 0
+    padding: Theme.spaceNone
     hoverEnabled: true
     focusPolicy: Qt.TabFocus
     onClicked: control.triggered()

@@ -10,8 +10,10 @@ Row {
 
     // The shortcut badge's corners.
     readonly property real badgeRadius: 5.75
+    // The title's distance from the plus.
+    readonly property real titleIndent: 13.65
 
-    spacing: 0
+    spacing: Theme.spaceNone
 
     Item {
         id: plusBox
@@ -29,7 +31,7 @@ Row {
         }
     }
     AppText {
-        leftPadding: 13.65
+        leftPadding: content.titleIndent
         width: content.width - plusBox.width - spacer.width - badge.width - 10.25
         anchors.verticalCenter: content.verticalCenter
         // The layout never mirrors: the title stays beside the plus in

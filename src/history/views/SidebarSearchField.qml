@@ -11,14 +11,20 @@ Rectangle {
     readonly property real iconSpacing: 10.6
 
     component SearchText: TextField {
+        id: searchText
+
+        // The typed text, handed on by the field itself.
+        signal typed(string text)
+
+        onTextEdited: searchText.typed(searchText.text)
         placeholderTextColor: Theme.placeholderText
         color: Theme.customLabelColor
         selectionColor: Theme.customBlueColor
         font.family: Theme.fontRegular
         font.pixelSize: Theme.typeSubhead
-        leftPadding: 0
-        topPadding: 0
-        bottomPadding: 0
+        leftPadding: Theme.spaceNone
+        topPadding: Theme.spaceNone
+        bottomPadding: Theme.spaceNone
         verticalAlignment: TextInput.AlignVCenter
         background: null
     }
@@ -74,13 +80,6 @@ Rectangle {
         value: root.text.length > 0 ? 18 : 0
         when: root.field !== null
     }
-    Connections {
-        function onTextEdited() {
-            root.edited(root.field.text)
-        }
-
-        target: root.field
-    }
 
     Row {
         id: content
@@ -105,6 +104,7 @@ Rectangle {
             height: content.height
             sourceComponent: SearchText {
                 objectName: "sidebarSearchText"
+                onTyped: text => root.edited(text)
             }
         }
         Item {

@@ -159,19 +159,10 @@ Rectangle {
                             Accessible.name: Tr.t("Describe your image...")
                             Component.onCompleted: editor.forceActiveFocus()
 
-                            Keys.onReturnPressed: event => {
-                                if (event.modifiers & Qt.ShiftModifier) {
-                                    event.accepted = false;
-                                    return;
-                                }
-                                root.onGenerateButtonAction();
-                            }
-                            Keys.onEnterPressed: event => {
-                                if (event.modifiers & Qt.ShiftModifier) {
-                                    event.accepted = false;
-                                    return;
-                                }
-                                root.onGenerateButtonAction();
+                            // Return generates, Shift+Return breaks the line, Tab moves on.
+                            PromptKeyHandler {
+                                target: editor
+                                onSubmitted: root.onGenerateButtonAction()
                             }
                         }
                     }

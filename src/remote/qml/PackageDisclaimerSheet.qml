@@ -16,7 +16,7 @@ ModalSheet {
     objectName: "packageDisclaimerSheet"
     width: sheet.sheetWidth
     height: Math.min(sheet.implicitHeight, sheet.parent ? sheet.parent.height - 2 * Theme.spaceWide : sheet.implicitHeight)
-    padding: 0
+    padding: Theme.spaceNone
     // Only the accept button closes it.
     closePolicy: Popup.NoAutoClose
     visible: DisclaimerPresenter.shown
@@ -26,7 +26,7 @@ ModalSheet {
     // which a deferred contentItem would not allow.
     ColumnLayout {
         anchors.fill: parent
-        spacing: 0
+        spacing: Theme.spaceNone
 
         // Heading.
         ColumnLayout {
@@ -64,7 +64,7 @@ ModalSheet {
                 id: paragraphs
                 x: Theme.spaceSection
                 width: body.width - 2 * Theme.spaceSection
-                spacing: 0
+                spacing: Theme.spaceNone
 
                 Item { implicitHeight: Theme.spaceSection }
                 AppText {

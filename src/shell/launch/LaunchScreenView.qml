@@ -25,7 +25,7 @@ Item {
     Column {
         id: column
         anchors.fill: parent
-        spacing: 0
+        spacing: Theme.spaceNone
 
         Item { width: 1; height: 26 }
 

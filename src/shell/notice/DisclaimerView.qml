@@ -38,7 +38,7 @@ Rectangle {
         y: 12
         width: root.width - 24
         height: root.height - 26
-        spacing: 0
+        spacing: Theme.spaceNone
 
         Rectangle {
             id: hero
@@ -75,7 +75,7 @@ Rectangle {
                 id: texts
                 x: 4
                 width: scroller.width - 8
-                spacing: 0
+                spacing: Theme.spaceNone
 
                 Item { width: 1; height: 16 }
                 // Heading, with the product word in the brand gradient. On one

@@ -256,7 +256,7 @@ Item {
         id: notice
         objectName: "dataUseNotice"
         closePolicy: Popup.NoAutoClose
-        padding: 0
+        padding: Theme.spaceNone
         // The sheet itself holds the keyboard: keys typed before the user has
         // read it go nowhere (on the button, a Space would acknowledge it).
         background: SurfaceBackground {

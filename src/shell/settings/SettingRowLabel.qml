@@ -47,7 +47,7 @@ Item {
         x: root.sidePadding
         anchors.verticalCenter: parent.verticalCenter
         width: root.width - 2 * root.sidePadding
-        spacing: 0
+        spacing: Theme.spaceNone
 
         Icon {
             anchors.verticalCenter: parent.verticalCenter

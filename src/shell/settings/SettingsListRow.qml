@@ -18,7 +18,7 @@ AbstractButton {
     readonly property int iconGap: 12
     readonly property int textGap: 8
 
-    padding: 0
+    padding: Theme.spaceNone
     hoverEnabled: true
     Accessible.role: Accessible.RadioButton
     Accessible.name: root.text

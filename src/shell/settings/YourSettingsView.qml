@@ -35,6 +35,10 @@ Rectangle {
     readonly property int languageListInset: 6
     readonly property int languageRowInset: 4
     readonly property int languageLabelPadding: 6
+    // The appearance cards' top and bottom padding.
+    readonly property int themeCardPadding: 20
+    readonly property int languageCardPadding: 18
+    readonly property int loginCardPadding: 14
 
     color: Theme.customBackgroundColor
 
@@ -90,7 +94,7 @@ Rectangle {
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: 0
+        spacing: Theme.spaceNone
 
         // Toolbar: back and title.
         Row {
@@ -130,11 +134,11 @@ Rectangle {
                 objectName: "themeCard"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 100
-                verticalPadding: 20
+                verticalPadding: root.themeCardPadding
                 onClicked: themeToggle.click()
                 RowLayout {
                     width: parent.width
-                    spacing: 0
+                    spacing: Theme.spaceNone
                     Rectangle {
                         Layout.preferredWidth: 40
                         Layout.preferredHeight: 34
@@ -175,11 +179,11 @@ Rectangle {
                 objectName: "languageCard"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 100
-                verticalPadding: 18
+                verticalPadding: root.languageCardPadding
                 onClicked: languageToggle.click()
                 RowLayout {
                     width: parent.width
-                    spacing: 0
+                    spacing: Theme.spaceNone
                     Item {
                         Layout.preferredWidth: 40
                         Layout.preferredHeight: 38
@@ -229,11 +233,11 @@ Rectangle {
                 objectName: "launchAtLoginCard"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 100
-                verticalPadding: 14
+                verticalPadding: root.loginCardPadding
                 tilts: false
                 RowLayout {
                     width: parent.width
-                    spacing: 0
+                    spacing: Theme.spaceNone
                     Icon {
                         Layout.preferredWidth: 22
                         Layout.preferredHeight: 22
@@ -333,7 +337,7 @@ Rectangle {
         side: PopoverSurface.Beside
         gap: Theme.spaceControl
         width: root.themeListWidth
-        padding: 0
+        padding: Theme.spaceNone
         topPadding: root.listVerticalPadding
         bottomPadding: root.listVerticalPadding
         leftPadding: root.themeListSidePadding
@@ -376,7 +380,7 @@ Rectangle {
         // A fixed height (the list is longer than it): the popover does not
         // move while the list lays out its rows.
         height: Math.min(root.languageListMaxHeight, root.height - 2 * Theme.spaceControl)
-        padding: 0
+        padding: Theme.spaceNone
         visible: languageToggle.open
         onClosed: languageToggle.open = false
         onOpened: scrollToLanguage.start()

@@ -14,8 +14,8 @@ Button {
     implicitHeight: Theme.controlHeight
     leftPadding: Theme.spaceGroup
     rightPadding: Theme.spaceGroup
-    topPadding: 0
-    bottomPadding: 0
+    topPadding: Theme.spaceNone
+    bottomPadding: Theme.spaceNone
     hoverEnabled: true
     focusPolicy: Qt.TabFocus
     Accessible.role: Accessible.Button

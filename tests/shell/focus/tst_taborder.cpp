@@ -1,6 +1,6 @@
 // Tab through the real window: every control of the chat screen, the
-// settings panel and a writing screen is reached, in reading order, and
-// shows where the keyboard is.
+// settings panel, the writing screens, the image generator and the
+// catalogue is reached, in reading order, and shows where the keyboard is.
 #include "common/settings.h"
 #include "navigation/navigationstate.h"
 #include "shell/app/ploqapplication.h"
@@ -68,12 +68,29 @@ void collectTabStops(QQuickItem *item, const QRectF &window, QList<QQuickItem *>
         collectTabStops(child, window, out);
 }
 
+// Where an item lies in the window's layout with every list around it
+// scrolled to its start: a walk that scrolls cards into view moves them on
+// screen, but not in reading order.
+QRectF layoutRect(QQuickItem *item, const QRectF &rect)
+{
+    for (QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+        if (!up->inherits("QQuickFlickable"))
+            continue;
+        auto *content = up->property("contentItem").value<QQuickItem *>();
+        if (!content)
+            break;
+        const QRectF inContent = item->mapRectToItem(content, rect);
+        return inContent.translated(layoutRect(up, up->boundingRect()).topLeft());
+    }
+    return item->mapRectToScene(rect);
+}
+
 // Reading order for a left-to-right window: the sidebar before the screen
 // beside it; within one, rows from the top, and along a row from the left.
 bool readsBefore(QQuickItem *a, QQuickItem *b, qreal sidebarRight)
 {
-    const QRectF ra = a->mapRectToScene(a->boundingRect());
-    const QRectF rb = b->mapRectToScene(b->boundingRect());
+    const QRectF ra = layoutRect(a, a->boundingRect());
+    const QRectF rb = layoutRect(b, b->boundingRect());
     const int bandA = ra.center().x() < sidebarRight ? 0 : 1;
     const int bandB = rb.center().x() < sidebarRight ? 0 : 1;
     if (bandA != bandB)
@@ -226,6 +243,45 @@ private slots:
         QTRY_VERIFY((screen = find(window()->contentItem(), QStringLiteral("passwordScreen"))));
         QTRY_VERIFY(screen->width() > 0);
         screen->nextItemInFocusChain(true)->forceActiveFocus(Qt::TabFocusReason);
+        checkWalk(window()->contentItem());
+    }
+
+    void toolScreens_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("explore");
+        QTest::addColumn<bool>("trending");
+        QTest::addColumn<QString>("screenName");
+        using Tab = NavigationState::SideBarType;
+        QTest::newRow("business name") << int(Tab::AIBusinessName) << false << false << "businessNameScreen";
+        QTest::newRow("humanizer") << int(Tab::AIHumanizer) << false << false << "humanizerScreen";
+        QTest::newRow("doc generator") << int(Tab::AIDocGenerator) << false << false << "docGeneratorScreen";
+        QTest::newRow("image generator") << int(Tab::AIImageGenerator) << false << false << "imageGeneratorScreen";
+        QTest::newRow("explore") << int(Tab::None) << true << false << "exploreScreen";
+        QTest::newRow("trending") << int(Tab::None) << false << true << "trendingScreen";
+    }
+    void toolScreens()
+    {
+        QFETCH(int, tab);
+        QFETCH(bool, explore);
+        QFETCH(bool, trending);
+        QFETCH(QString, screenName);
+        NavigationState *navigation = m_app->mainAppView()->navigation();
+        navigation->setOnExplorePloqs(false);
+        navigation->setTrendingTools(false);
+        navigation->setSelectedTab(NavigationState::SideBarType(tab));
+        navigation->setOnExplorePloqs(explore);
+        navigation->setTrendingTools(trending);
+        QQuickItem *screen = nullptr;
+        QTRY_VERIFY((screen = find(window()->contentItem(), screenName)));
+        QTRY_VERIFY(screen->width() > 0);
+        // Start inside the screen: its first control in the focus chain.
+        QQuickItem *first = screen;
+        while (first && !first->activeFocusOnTab())
+            first = first->nextItemInFocusChain(true);
+        QVERIFY(first);
+        first->forceActiveFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(window()->activeFocusItem());
         checkWalk(window()->contentItem());
     }
 };

@@ -13,6 +13,8 @@ Rectangle {
     readonly property int pickerSpacing: 10
     readonly property int keywordsLabelSize: 17
     readonly property int resultRadius: 18
+    readonly property int generatePadding: 18
+    readonly property int generateSidePadding: 130
 
     required property AIBusinessNameViewModel aiBusinessNameVM
     property bool isShownPopOver: false
@@ -88,7 +90,7 @@ Rectangle {
                 id: formColumn
                 x: 24
                 width: form.width - 48
-                spacing: 0
+                spacing: Theme.spaceNone
 
                 Row {
                     width: parent.width
@@ -96,7 +98,8 @@ Rectangle {
 
                     Column {
                         width: (parent.width - 20) / 2
-                        spacing: 0
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: Theme.spaceNone
 
                         Item { width: 1; height: 10 }
                         FormLabel { text: Tr.t("Business Type") }
@@ -136,6 +139,7 @@ Rectangle {
                     }
                     Column {
                         width: (parent.width - 20) / 2
+                        anchors.verticalCenter: parent.verticalCenter
                         spacing: root.pickerSpacing
 
                         Item { width: 1; height: 3 }
@@ -190,8 +194,8 @@ Rectangle {
                     objectName: "generateNameButton"
                     anchors.horizontalCenter: parent.horizontalCenter
                     enabled: root.aiBusinessNameVM.canGenerate
-                    padding: 18
-                    horizontalPadding: 130
+                    padding: root.generatePadding
+                    horizontalPadding: root.generateSidePadding
                     onClicked: root.aiBusinessNameVM.generate()
                     // The label keeps its room while the spinner stands in for it.
                     contentItem: Text {

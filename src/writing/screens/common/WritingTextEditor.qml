@@ -11,6 +11,9 @@ ScrollView {
     property string placeholder
     property real fontSize: 16
     property alias editor: area
+    // The text's inset from the editor's edges.
+    readonly property real textLeading: 15
+    readonly property real textTrailing: 10
 
     signal submitted()
 
@@ -27,10 +30,10 @@ ScrollView {
 
         objectName: root.objectName + "Area"
         wrapMode: TextEdit.Wrap
-        leftPadding: 15
-        rightPadding: 10
-        topPadding: 12
-        bottomPadding: 8
+        leftPadding: root.textLeading
+        rightPadding: root.textTrailing
+        topPadding: Theme.spaceGroup
+        bottomPadding: Theme.spaceControl
         font.family: Theme.fontRegular
         font.pixelSize: root.fontSize
         color: Theme.customLabelColor
@@ -40,19 +43,10 @@ ScrollView {
         background: null
         selectByMouse: true
 
-        Keys.onReturnPressed: event => {
-            if (event.modifiers & Qt.ShiftModifier) {
-                event.accepted = false;
-                return;
-            }
-            root.submitted();
-        }
-        Keys.onEnterPressed: event => {
-            if (event.modifiers & Qt.ShiftModifier) {
-                event.accepted = false;
-                return;
-            }
-            root.submitted();
+        // Return submits, Shift+Return breaks the line, Tab moves on.
+        PromptKeyHandler {
+            target: area
+            onSubmitted: root.submitted()
         }
     }
 }

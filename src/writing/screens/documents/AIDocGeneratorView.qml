@@ -10,6 +10,7 @@ Rectangle {
 
     // The request field's corners.
     readonly property int requestRadius: 18
+    readonly property int generateSidePadding: 23
 
     required property AIDocGeneratorViewModel aiDocGeneratorVM
     required property WritingExports exports
@@ -141,10 +142,10 @@ Rectangle {
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 8
                     enabled: root.aiDocGeneratorVM.canGenerate
-                    topPadding: 12
-                    bottomPadding: 12
-                    leftPadding: 23
-                    rightPadding: 23
+                    topPadding: Theme.spaceGroup
+                    bottomPadding: Theme.spaceGroup
+                    leftPadding: root.generateSidePadding
+                    rightPadding: root.generateSidePadding
                     text: Tr.t("Generate")
                     font.pixelSize: Theme.typeCallout
                     onClicked: root.aiDocGeneratorVM.generate()

@@ -123,10 +123,14 @@ Item {
                             color: Theme.customLabelColor
                         }
                     }
+                    // The strip runs on to the list's edge, so a card it cuts
+                    // is cut by the edge, not short of it; scrolled to its end
+                    // the last card keeps the list's side margin.
                     Flickable {
-                        width: section.width
+                        width: section.width + sectionsColumn.x
                         height: strip.height + 7 + 4
                         contentWidth: strip.width
+                        rightMargin: sectionsColumn.x
                         flickableDirection: Flickable.HorizontalFlick
                         boundsBehavior: Flickable.StopAtBounds
                         clip: true

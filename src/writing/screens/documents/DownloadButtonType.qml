@@ -8,12 +8,13 @@ Button {
 
     property string iconName
     property color backgroundColor
+    readonly property int verticalInset: 15
 
     implicitWidth: 215
     // Disabled while a run streams: the whole button fades, not just its fill.
     opacity: control.enabled ? 1 : 0.45
-    topPadding: 15
-    bottomPadding: 15
+    topPadding: control.verticalInset
+    bottomPadding: control.verticalInset
     hoverEnabled: true
     contentItem: Row {
         spacing: Theme.spaceControl

@@ -311,6 +311,10 @@ Rectangle {
             color: starter.filled ? Qt.rgba(Theme.olympicBlueColor.r, Theme.olympicBlueColor.g, Theme.olympicBlueColor.b, 0.12) : "transparent"
             border.width: 1
             border.color: Theme.olympicBlueColor
+            FocusRing {
+                shown: starter.visualFocus
+                baseRadius: Theme.radiusControl
+            }
         }
         HoverHandler { cursorShape: Qt.PointingHandCursor }
     }
