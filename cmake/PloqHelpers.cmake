@@ -14,10 +14,12 @@ function(ploq_add_test name)
     if(PLOQ_SANITIZE)
         math(EXPR T_TIMEOUT "${T_TIMEOUT} * 4")
     endif()
+    # One test function may take the whole budget (Qt's own default is 5 min).
+    math(EXPR function_timeout_ms "${T_TIMEOUT} * 1000")
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${T_TIMEOUT}
         LABELS "${T_LABELS}"
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PLOQ_SOURCE_DIR=${PROJECT_SOURCE_DIR};PLOQ_BINARY_DIR=${PROJECT_BINARY_DIR};ASAN_OPTIONS=detect_leaks=0:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;QT_LOGGING_RULES=qt.qpa.*=false")
+        ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=${function_timeout_ms};QT_QPA_PLATFORM=offscreen;PLOQ_SOURCE_DIR=${PROJECT_SOURCE_DIR};PLOQ_BINARY_DIR=${PROJECT_BINARY_DIR};ASAN_OPTIONS=detect_leaks=0:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;QT_LOGGING_RULES=qt.qpa.*=false")
 endfunction()
 
 # ploq_add_bench(<name> SOURCES ... LIBS ...)

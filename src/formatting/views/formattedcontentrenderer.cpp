@@ -4,6 +4,7 @@
 #include "formattingfonts.h"
 #include "formattingimages.h"
 #include "formattingservices.h"
+#include "freedmemory.h"
 #include "linkpolicy.h"
 
 #include "formatting/math/mathtypesetter.h"
@@ -54,6 +55,7 @@ FormattedContentRenderer::~FormattedContentRenderer()
 {
     // The job uses the formatter.
     m_job.waitForFinished();
+    FreedMemory::releaseSoon();
 }
 
 void FormattedContentRenderer::setText(const QString &text)

@@ -1,6 +1,7 @@
 #include "tablecontent.h"
 
 #include "cpuclock.h"
+#include "freedmemory.h"
 
 namespace ploq::formatting {
 
@@ -75,6 +76,12 @@ TableContent::TableContent(QObject *parent)
     : QObject(parent)
     , m_rows(this)
 {
+}
+
+// Its cells' documents are many small blocks.
+TableContent::~TableContent()
+{
+    FreedMemory::releaseSoon();
 }
 
 int TableContent::columnCount() const

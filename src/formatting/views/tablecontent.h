@@ -77,6 +77,7 @@ public:
     static constexpr qreal kCellPadding = 16;
 
     explicit TableContent(QObject *parent = nullptr);
+    ~TableContent() override;
 
     QAbstractListModel *rows() { return &m_rows; }
     QString copyText() const { return m_data ? m_data->copyText : QString(); }

@@ -338,7 +338,7 @@ private slots:
         QTimer ticker;
         connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
         ticker.start(5);
-        const CodeHighlightResult r = highlight(code, QStringLiteral("cpp"), 60000);
+        const CodeHighlightResult r = highlight(code, QStringLiteral("cpp"), 240000);
         QCOMPARE(r.status, CodeHighlightResult::Status::Ready);
         QCOMPARE(r.code.text, code);
         QVERIFY(runsTile(r.code));

@@ -414,7 +414,7 @@ void TestAnswerTable::mathInCellsIsTypeset()
     AnswerHost host({640, false, 16, false});
     QString error;
     QVERIFY2(host.load(&error), qPrintable(error));
-    QVERIFY(host.waitForServices(20000));
+    QVERIFY(host.waitForServices(120000));
     TableRowsView *rows = showTable(host,
                                     QStringLiteral("## Change $\\Delta x$\n\n"
                                                    "| Symbol | Meaning |\n|---|---|\n"

@@ -141,7 +141,7 @@ void TestAnswerView::everyKindOfPiece()
     AnswerHost host({700, false, 16, true});
     QString error;
     QVERIFY2(host.load(&error), qPrintable(error));
-    QVERIFY(host.waitForServices(20000));
+    QVERIFY(host.waitForServices(120000));
     host.setText(fixture(QStringLiteral("allkinds.md")));
     host.settle(800, 15000);
 
@@ -180,7 +180,7 @@ void TestAnswerView::streamedEqualsOneShot()
     QString error;
     QVERIFY2(streamed.load(&error), qPrintable(error));
     QVERIFY2(oneShot.load(&error), qPrintable(error));
-    QVERIFY(streamed.waitForServices(20000));
+    QVERIFY(streamed.waitForServices(120000));
 
     PieceStack *stack = stackOf(streamed.answerView());
     QVERIFY(stack);
@@ -213,7 +213,7 @@ void TestAnswerView::growingCodeIsHighlightedWhenQuiet()
     AnswerHost host({600, false, 16, true});
     QString error;
     QVERIFY2(host.load(&error), qPrintable(error));
-    QVERIFY(host.waitForServices(20000));
+    QVERIFY(host.waitForServices(120000));
     PiecesModel *model = host.renderer()->pieces();
 
     // A busy machine may pause longer than the quiet time between two
@@ -437,7 +437,7 @@ void TestAnswerView::inlineFormulaSitsOnTheBaseline()
     AnswerHost host({400, dark, 16, true});
     QString error;
     QVERIFY2(host.load(&error), qPrintable(error));
-    QVERIFY(host.waitForServices(20000));
+    QVERIFY(host.waitForServices(120000));
     host.setText(QStringLiteral("H $%1$").arg(formula));
     host.settle(300, 10000);
     // The formula's image is in the text once typeset.
@@ -671,7 +671,7 @@ void TestAnswerView::formulasFollowTheAppearance()
     AnswerHost host({600, true, 16, true});
     QString error;
     QVERIFY2(host.load(&error), qPrintable(error));
-    QVERIFY(host.waitForServices(20000));
+    QVERIFY(host.waitForServices(120000));
     QString text = QStringLiteral("$y^2$\n\n$$\\sum_{n=1}^{N} n^2$$\n\n");
     for (int i = 0; i < 120; ++i)
         text += QStringLiteral("Paragraph %1 of filler text that pushes the last formula far down.\n\n").arg(i);

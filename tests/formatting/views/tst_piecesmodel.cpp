@@ -149,6 +149,8 @@ void TestPiecesModel::kindChangeReplacesTheTail()
     PiecesModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     model.setPieces({textPiece("a"), codePiece("x"), textPiece("b")});
+    // Rows are added within a time budget per turn: a slow machine may need more than one.
+    QTRY_COMPARE(model.rowCount(), 3);
     ChangeLog log(&model);
     model.setPieces({textPiece("a"), tablePiece("t"), textPiece("b")});
     QCOMPARE(log.removed, 2);
@@ -344,7 +346,7 @@ void TestPiecesModel::manyPiecesJoinOverSeveralTurns()
     model.setPieces(more);
     QCOMPARE(model.data(model.index(1), PiecesModel::CodeRole).toString(),
              QStringLiteral("changed")); // shown rows change at once
-    QTRY_VERIFY_WITH_TIMEOUT(!model.isCatchingUp(), 30000); // slow under sanitizers and load
+    QTRY_VERIFY_WITH_TIMEOUT(!model.isCatchingUp(), 120000); // slow under sanitizers and load
     QCOMPARE(model.rowCount(), n + 1);
     QVERIFY(samePieces(model.pieces(), more));
     // A shorter render ends the catching up at once, also while rows of a

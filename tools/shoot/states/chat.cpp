@@ -11,10 +11,15 @@
 #include "engine/store/chatsession.h"
 #include "engine/store/objectcontext.h"
 #include "engine/store/persistencecontroller.h"
+#include "formatting/views/tablecontent.h"
+#include "formatting/views/tablerowsview.h"
 #include "shell/root/mainappview.h"
 #include "standin.h"
 
+#include <cmath>
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QQuickItem>
@@ -52,6 +57,42 @@ HomeScreenViewModel *engine(Shoot &shoot)
 bool homeReady(Shoot &shoot)
 {
     return shoot.waitFor([&] { return findVisible(shoot, QStringLiteral("chatInputBar")) != nullptr; });
+}
+
+// Waits until the list shows its last row's bottom above the input bar and
+// stays there for a while: a long chat's pinned scroll settles over several
+// frames while its rows are laid out.
+bool settledAtEnd(Shoot &shoot, QQuickItem *list)
+{
+    const auto endError = [list]() -> qreal {
+        QQuickItem *last = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, last),
+                                  Q_ARG(int, list->property("count").toInt() - 1));
+        if (!last)
+            return 1e9;
+        return last->mapToItem(list, QPointF(0, last->height())).y() + list->property("bottomMargin").toReal()
+            - list->height();
+    };
+    qreal lastY = -1e9;
+    QElapsedTimer still;
+    still.start();
+    return shoot.waitFor(
+        [&] {
+            const qreal y = list->property("contentY").toReal();
+            if (std::abs(endError()) > 1 || y != lastY)
+                still.restart();
+            lastY = y;
+            return still.elapsed() > 1000;
+        },
+        60000);
+}
+
+void collectTables(QQuickItem *item, QList<ploq::formatting::TableRowsView *> &out)
+{
+    if (auto *table = qobject_cast<ploq::formatting::TableRowsView *>(item))
+        out.append(table);
+    for (QQuickItem *child : item->childItems())
+        collectTables(child, out);
 }
 
 void skipNotice(ShootSetup &setup)
@@ -291,10 +332,11 @@ PLOQ_SHOOT_STATE(
         QQuickItem *list = nullptr;
         if (!shoot.waitFor([&] { return (list = findVisible(shoot, QStringLiteral("conversationList"))); }))
             return false;
-        shoot.wait(1500);
+        settledAtEnd(shoot, list);
         list->forceActiveFocus();
         QTest::keyClick(shoot.window(), Qt::Key_End);
-        shoot.wait(1500);
+        settledAtEnd(shoot, list);
+        shoot.wait(500);
         return true;
     });
 
@@ -320,10 +362,23 @@ PLOQ_SHOOT_STATE(
         QQuickItem *list = nullptr;
         if (!shoot.waitFor([&] { return (list = findVisible(shoot, QStringLiteral("conversationList"))); }))
             return false;
-        shoot.wait(1500);
+        settledAtEnd(shoot, list);
         for (ChatScrollPin *pin : shoot.window()->findChildren<ChatScrollPin *>())
             pin->setPinnedToBottom(false);
-        list->setProperty("contentY", list->property("contentY").toReal() - 60000);
-        shoot.wait(1500);
+        // Row 2,500 near the top: the middle of the table, wherever the rows
+        // above it were measured.
+        QList<ploq::formatting::TableRowsView *> tables;
+        collectTables(list, tables);
+        auto *content = list->property("contentItem").value<QQuickItem *>();
+        if (tables.isEmpty() || !content)
+            return false;
+        ploq::formatting::TableRowsView *table = tables.first();
+        for (int pass = 0; pass < 3; ++pass) {
+            const QRectF row = table->mapRectToItem(content, table->cellRect(2500, 0));
+            list->setProperty("contentY", row.top() - 120);
+            shoot.wait(500);
+        }
+        shoot.waitFor([&] { return !table->isPaintPending(); }, 30000);
+        shoot.wait(800);
         return true;
     });

@@ -1,0 +1,294 @@
+// The real chat window (offscreen) against the stand-in: what answers cost
+// once shown. Each figure is taken against a baseline of the same process,
+// read with a short chat shown and the window quiet. Prints:
+//   idle_cpu_pct_after_long_stream   the process's CPU time over the 10 s
+//                                    after a 30 KB answer finished streaming,
+//                                    with no input, as a share of one core
+//                                    (idle_frames_after_long_stream: the
+//                                    frames drawn meanwhile, and those from
+//                                    its third second on)
+//   rss_after_leave_mb               RSS growth left after a chat of three
+//                                    30,000-character answers was opened,
+//                                    scrolled top to bottom and left for the
+//                                    short chat
+//   table_5000_first_rows_ms         from switching to a stored chat whose
+//                                    answer is a 5,000-row, 3-column table to
+//                                    the first frame that shows the table's
+//                                    rows in view painted
+//   table_5000_rss_mb                RSS growth with that table shown and
+//                                    scrolled top to bottom (and
+//                                    table_5000_rss_peak_mb, the highest
+//                                    during the scroll)
+//
+// bench_answercost [--only idle|leave|table]
+#include "chatwindow.h"
+#include "installedservices.h"
+
+#include "chat/fixtures/sampleconversation.h"
+#include "chat/scroll/chatscrollpin.h"
+#include "engine/store/chatsession.h"
+#include "engine/store/objectcontext.h"
+#include "formatting/views/tablecontent.h"
+#include "formatting/views/tablerowsview.h"
+#include "testmain.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <cstdio>
+#include <time.h>
+#include <unistd.h>
+
+using ploq::formatting::TableRowsView;
+
+namespace {
+
+double rssMb()
+{
+    FILE *f = std::fopen("/proc/self/statm", "r");
+    if (!f)
+        return -1;
+    long size = 0, resident = 0;
+    const int read = std::fscanf(f, "%ld %ld", &size, &resident);
+    std::fclose(f);
+    return read == 2 ? double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : -1;
+}
+
+qint64 processCpuNs()
+{
+    timespec ts {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+template<typename T> void collect(QQuickItem *item, QList<T *> &out)
+{
+    if (auto *t = qobject_cast<T *>(item))
+        out.append(t);
+    for (QQuickItem *child : item->childItems())
+        collect(child, out);
+}
+
+class Bench
+{
+public:
+    Bench(ChatHarness &harness, ChatWindow &window)
+        : m_harness(harness)
+        , m_window(window)
+    {
+    }
+
+    // Runs the event loop until no frame was drawn for `quietMs` (at most `maxMs`).
+    void waitQuiet(int quietMs, int maxMs)
+    {
+        QElapsedTimer clock, quiet;
+        clock.start();
+        quiet.start();
+        const QMetaObject::Connection c
+            = QObject::connect(m_window.window(), &QQuickWindow::frameSwapped, [&] { quiet.restart(); });
+        while (clock.elapsed() < maxMs && quiet.elapsed() < quietMs)
+            QTest::qWait(50);
+        QObject::disconnect(c);
+        // Deferred deletes of the rows just left.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QQuickItem *list() const
+    {
+        for (QQuickItem *list : m_window.findAll(QStringLiteral("conversationList"))) {
+            if (list->isVisible())
+                return list;
+        }
+        return nullptr;
+    }
+
+    void open(ChatSession *session)
+    {
+        m_harness.vm().setCurrentChatSession(session);
+        m_harness.vm().loadSessionMessages(session);
+    }
+
+    // The short chat shown and the window quiet; returns the RSS then.
+    double baseline()
+    {
+        if (!m_short)
+            m_short = SampleConversation::store(m_harness.context(), 2, QStringLiteral("Short"));
+        open(m_short);
+        waitQuiet(1500, 20000);
+        return rssMb();
+    }
+
+    // Scrolls the shown list from its top to its bottom, a page a frame; calls
+    // `each` after every frame.
+    void scrollThrough(const std::function<void()> &each)
+    {
+        QQuickItem *view = list();
+        if (!view)
+            return;
+        for (ChatScrollPin *pin : m_window.home()->findChildren<ChatScrollPin *>())
+            pin->setPinnedToBottom(false);
+        view->setProperty("contentY", view->property("originY").toReal() - view->property("topMargin").toReal());
+        waitQuiet(300, 10000);
+        const auto maxY = [&] {
+            return view->property("originY").toReal() + view->property("contentHeight").toReal()
+                + view->property("bottomMargin").toReal() - view->height();
+        };
+        for (int step = 0; step < 5000 && view->property("contentY").toReal() < maxY() - 1; ++step) {
+            view->setProperty("contentY", std::min(maxY(), view->property("contentY").toReal() + view->height()));
+            bool swapped = false;
+            const QMetaObject::Connection c
+                = QObject::connect(m_window.window(), &QQuickWindow::frameSwapped, [&] { swapped = true; });
+            m_window.window()->update();
+            (void)QTest::qWaitFor([&] { return swapped; }, 5000);
+            QObject::disconnect(c);
+            if (each)
+                each();
+        }
+        waitQuiet(1000, 30000);
+    }
+
+    void idleAfterStream()
+    {
+        open(SampleConversation::storeAnswers(m_harness.context(), {QStringLiteral("Ready.")},
+                                              QStringLiteral("Streaming")));
+        waitQuiet(1000, 20000);
+        m_harness.standIn.pushFault({{"answer", SampleConversation::longAnswer(30000, 7)},
+                                     {"pieceSize", 40},
+                                     {"pieceDelay", 0.004},
+                                     {"streamMode", "raw"}});
+        m_harness.vm().setInputFieldText(QStringLiteral("a long one"));
+        m_harness.vm().sendPromptAPIGemini(QStringLiteral("a long one"),
+                                           QStringLiteral("You are a helpful AI assistant.\n"));
+        QTest::qWait(50);
+        if (!m_harness.waitIdle(180000)) {
+            std::printf("idle_cpu_pct_after_long_stream -1\n");
+            return;
+        }
+        int frames = 0, lateFrames = 0;
+        QElapsedTimer wall;
+        const QMetaObject::Connection c = QObject::connect(m_window.window(), &QQuickWindow::frameSwapped, [&] {
+            ++frames;
+            lateFrames += wall.elapsed() >= 2000 ? 1 : 0;
+        });
+        const qint64 cpu = processCpuNs();
+        wall.start();
+        QTest::qWait(10000);
+        const double pct = 100.0 * double(processCpuNs() - cpu) / double(wall.nsecsElapsed());
+        QObject::disconnect(c);
+        std::printf("idle_cpu_pct_after_long_stream %.2f\n", pct);
+        std::printf("idle_frames_after_long_stream %d\n", frames);
+        // The turn's end (glow, rows reloaded) is in the first seconds.
+        std::printf("idle_frames_after_long_stream_from_2s %d\n", lateFrames);
+        std::fflush(stdout);
+    }
+
+    void leave()
+    {
+        const double before = baseline();
+        QStringList answers;
+        for (int i = 0; i < 3; ++i)
+            answers << SampleConversation::longAnswer(30000, i + 11);
+        open(SampleConversation::storeAnswers(m_harness.context(), answers, QStringLiteral("Three long")));
+        waitQuiet(1500, 60000);
+        scrollThrough({});
+        const double shown = rssMb();
+        const double after = baseline();
+        std::printf("rss_baseline_mb %.1f\n", before);
+        std::printf("rss_three_long_answers_shown_mb %.1f\n", shown - before);
+        std::printf("rss_after_leave_mb %.1f\n", after - before);
+        std::fflush(stdout);
+    }
+
+    void table()
+    {
+        const double before = baseline();
+        QString text = QStringLiteral("Here are the measurements:\n\n| Sample | Reading | Note |\n|---|---|---|\n");
+        for (int i = 0; i < 5000; ++i)
+            text += QStringLiteral("| sample %1 | %2.%3 | *checked* |\n").arg(i + 1).arg(i % 97).arg(i % 10);
+        ChatSession *session = SampleConversation::storeAnswers(m_harness.context(), {text}, QStringLiteral("Table"));
+
+        // The first frame in which the list shows table rows, all painted.
+        const auto rowsPainted = [&] {
+            QQuickItem *view = list();
+            if (!view)
+                return false;
+            QList<TableRowsView *> tables;
+            collect(view, tables);
+            const QRectF shown = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
+            for (TableRowsView *table : std::as_const(tables)) {
+                const QRectF r = table->mapRectToScene(QRectF(0, 0, table->width(), table->height()));
+                if (table->isVisible() && r.intersects(shown) && table->pictureCount() > 0 && !table->isPaintPending())
+                    return true;
+            }
+            return false;
+        };
+        QElapsedTimer clock;
+        qint64 firstRowsMs = -1;
+        const QMetaObject::Connection c = QObject::connect(m_window.window(), &QQuickWindow::frameSwapped, [&] {
+            if (firstRowsMs < 0 && rowsPainted())
+                firstRowsMs = clock.elapsed();
+        });
+        clock.start();
+        open(session);
+        (void)QTest::qWaitFor([&] { return firstRowsMs >= 0; }, 60000);
+        QObject::disconnect(c);
+        waitQuiet(1500, 60000);
+        double peak = rssMb();
+        scrollThrough([&] { peak = std::max(peak, rssMb()); });
+        const double shown = rssMb();
+        const double after = baseline();
+        std::printf("table_5000_first_rows_ms %lld\n", qlonglong(firstRowsMs));
+        std::printf("table_5000_rss_mb %.1f\n", shown - before);
+        std::printf("table_5000_rss_peak_mb %.1f\n", peak - before);
+        std::printf("table_5000_rss_after_leave_mb %.1f\n", after - before);
+        std::fflush(stdout);
+    }
+
+private:
+    ChatHarness &m_harness;
+    ChatWindow &m_window;
+    ChatSession *m_short = nullptr;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    ploqtest::isolateEnvironment();
+    QApplication app(argc, argv);
+    const ploqtest::InstalledServices services(ploqtest::InstalledServices::Formatting::Real);
+    QByteArray only;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (qstrcmp(argv[i], "--only") == 0)
+            only = argv[i + 1];
+    }
+
+    StandIn standIn({QStringLiteral("--quiet")});
+    if (!standIn.isRunning()) {
+        std::fprintf(stderr, "bench_answercost: %s\n", qPrintable(standIn.errorString()));
+        return 1;
+    }
+    ChatHarness harness(standIn);
+    if (!harness.start())
+        return 1;
+    HomeScreenViewModel &vm = harness.vm();
+    ChatWindow window(&vm);
+    if (!window.isReady())
+        return 1;
+    // Warm the formatting workers with a first short turn.
+    standIn.pushFault(
+        {{"answer", QStringLiteral("Warm $x^2$ up:\n\n```cpp\nint x;\n```\n\n| a | b |\n|---|---|\n| 1 | 2 |\n")}});
+    vm.setInputFieldText(QStringLiteral("warm up"));
+    vm.sendPromptAPIGemini(QStringLiteral("warm up"), QStringLiteral("You are a helpful AI assistant.\n"));
+    harness.waitIdle(30000);
+
+    Bench bench(harness, window);
+    bench.baseline();
+    if (only.isEmpty() || only == "idle")
+        bench.idleAfterStream();
+    if (only.isEmpty() || only == "leave")
+        bench.leave();
+    if (only.isEmpty() || only == "table")
+        bench.table();
+    return 0;
+}

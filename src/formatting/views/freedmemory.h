@@ -1,0 +1,14 @@
+#pragma once
+
+// Hands the memory that answer views freed back to the system. The C
+// library keeps freed heap pages for reuse, so the thousands of small blocks
+// a long answer's views held (a large table's cell documents above all) stay
+// in the process after its chat is left. Called when a view goes; the return
+// runs once views stop going, on a worker thread.
+
+namespace ploq::formatting::FreedMemory {
+
+// Schedules a return; calls close together make one.
+void releaseSoon();
+
+} // namespace ploq::formatting::FreedMemory
