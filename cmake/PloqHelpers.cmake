@@ -30,20 +30,31 @@ function(ploq_add_bench name)
     target_compile_definitions(${name} PRIVATE PLOQ_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 endfunction()
 
-# ploq_add_subsystem(<folder> URI <qml uri> [LIBS <public libs>...])
+# ploq_add_subsystem(<folder> URI <qml uri> [LIBS <public libs>...] [IMPORTS <uris>...])
+# ploq_add_subsystem(<folder> NO_QML [LIBS <public libs>...])
 # One static library ploq_<folder> from every .cpp/.h below src/<folder>, and
 # one QML module from every .qml file below it (placed at the module's root).
 # A QML file that says "pragma Singleton" is registered as a singleton. Parts
 # that need more (resources, extra links) add a part.cmake beside their sources.
 # Users link ploq_<folder> and ploq_<folder>plugin and import the plugin with
-# Q_IMPORT_QML_PLUGIN(<Uri_with_underscores>Plugin).
+# Q_IMPORT_QML_PLUGIN(<Uri_with_underscores>Plugin). IMPORTS: modules whose
+# types a QML file gets with this module's import too. NO_QML: the library
+# alone, linking neither Qt Qml nor Qt Quick (the engine).
 function(ploq_add_subsystem sub)
-    cmake_parse_arguments(S "" "URI" "LIBS" ${ARGN})
+    cmake_parse_arguments(S "NO_QML" "URI" "LIBS;IMPORTS" ${ARGN})
     set(lib ploq_${sub})
     set(dir ${CMAKE_CURRENT_SOURCE_DIR})
     file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
     qt_add_library(${lib} STATIC ${srcs})
     target_include_directories(${lib} PUBLIC ${dir}/..)
+    file(GLOB parts CONFIGURE_DEPENDS ${dir}/*/part.cmake ${dir}/part.cmake)
+    if(S_NO_QML)
+        target_link_libraries(${lib} PUBLIC ploq_common Qt6::Core Qt6::Gui ${S_LIBS})
+        foreach(part IN LISTS parts)
+            include(${part})
+        endforeach()
+        return()
+    endif()
     # The generated QML type registrations include QML_ELEMENT headers by file name.
     set(header_dirs "")
     foreach(src IN LISTS srcs)
@@ -92,10 +103,10 @@ function(ploq_add_subsystem sub)
         VERSION 1.0
         RESOURCE_PREFIX /
         DEPENDENCIES ${qml_deps}
+        IMPORTS ${S_IMPORTS}
         QML_FILES ${qml_files}
         OUTPUT_DIRECTORY ${PLOQ_QML_OUTPUT}/${uri_path})
 
-    file(GLOB parts CONFIGURE_DEPENDS ${dir}/*/part.cmake ${dir}/part.cmake)
     foreach(part IN LISTS parts)
         include(${part})
     endforeach()

@@ -4,8 +4,8 @@
 //   explore_scroll_frame_ms_p99  scrolling the screen top to bottom in 40-point
 //                                steps; each step is one frame (p99)
 #include "catalogue/toolcatalogueviewmodel.h"
-#include "chat/navigation/navigationstate.h"
 #include "installedservices.h"
+#include "navigation/navigationstate.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -21,6 +21,7 @@
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(Ploq_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Ploq_NavigationPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_FormattingPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_ChatPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_CataloguePlugin)

@@ -9,8 +9,8 @@
 //                             all" of the 10,000 sessions to the empty list drawn
 //                             (median of three copies of the store; goal: 100 or less)
 // The fixture store is built once per run in a temporary folder.
+#include "chat/home/homechatcontrol.h"
 #include "chat/home/homescreenviewmodel.h"
-#include "chat/navigation/navigationstate.h"
 #include "common/appevents.h"
 #include "common/httpclient.h"
 #include "common/settings.h"
@@ -25,6 +25,7 @@
 #include "history/list/historysearchmodel.h"
 #include "history/panel/sidebarpanel.h"
 #include "installedservices.h"
+#include "navigation/navigationstate.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,6 +43,7 @@
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(Ploq_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Ploq_NavigationPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_FormattingPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_ChatPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_HistoryPlugin)
@@ -169,7 +171,7 @@ std::unique_ptr<Shown> show(QQmlEngine &engine, const QString &folder, const Hom
     QQmlComponent component(&engine);
     component.setData("import QtQuick\nimport Ploq.History\nWindow { width: 240; height: 700; visible: true\n"
                       " property alias view: view\n"
-                      " SideBarPanelView { id: view; anchors.fill: parent; homeScreenVM: null; navigation: null } }",
+                      " SideBarPanelView { id: view; anchors.fill: parent; chat: null; navigation: null } }",
                       QUrl());
     shown->window.reset(component.create());
     if (!shown->window) {
@@ -177,7 +179,7 @@ std::unique_ptr<Shown> show(QQmlEngine &engine, const QString &folder, const Hom
         std::exit(1);
     }
     auto *view = shown->window->property("view").value<QQuickItem *>();
-    view->setProperty("homeScreenVM", QVariant::fromValue(shown->vm.get()));
+    view->setProperty("chat", QVariant::fromValue<ChatControl *>(new HomeChatControl(shown->vm.get())));
     view->setProperty("navigation", QVariant::fromValue(&shown->nav));
     shown->panel = view->property("panel").value<SideBarPanel *>();
     shown->quickWindow = qobject_cast<QQuickWindow *>(shown->window.get());

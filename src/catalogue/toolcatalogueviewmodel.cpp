@@ -2,9 +2,9 @@
 
 #include "catalogue/model/dataloader.h"
 #include "chat/home/homescreenviewmodel.h"
-#include "chat/navigation/navigationstate.h"
 #include "common/localization.h"
 #include "common/settings.h"
+#include "navigation/navigationstate.h"
 
 #include <QLoggingCategory>
 #include <cmath>

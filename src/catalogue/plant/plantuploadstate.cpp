@@ -1,7 +1,7 @@
 #include "plantuploadstate.h"
 
 #include "chat/home/homescreenviewmodel.h"
-#include "chat/navigation/navigationstate.h"
+#include "navigation/navigationstate.h"
 
 PlantUploadState::PlantUploadState(HomeScreenViewModel *vm, NavigationState *navigation, QObject *parent)
     : QObject(parent)

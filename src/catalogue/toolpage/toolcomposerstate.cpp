@@ -1,9 +1,9 @@
 #include "toolcomposerstate.h"
 
 #include "chat/home/homescreenviewmodel.h"
-#include "chat/navigation/navigationstate.h"
 #include "engine/chat/remotemodelcatalog.h"
 #include "engine/session/attachments.h"
+#include "navigation/navigationstate.h"
 
 #include <QTimer>
 

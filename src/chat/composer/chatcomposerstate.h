@@ -1,5 +1,7 @@
 #pragma once
 
+#include "navigation/navigationstate.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -7,10 +9,8 @@
 #include <QtQml/qqmlregistration.h>
 
 class HomeScreenViewModel;
-class NavigationState;
 
 Q_MOC_INCLUDE("chat/home/homescreenviewmodel.h")
-Q_MOC_INCLUDE("chat/navigation/navigationstate.h")
 
 // The rules of the chat input bar: when the editor is locked, when attach,
 // web search and send are disabled, the tool-tip texts (translation keys),

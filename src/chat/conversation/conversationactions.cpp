@@ -113,6 +113,19 @@ bool ConversationActions::hasActiveConversation() const
     return session && session->isUsable() && session->hasMessages();
 }
 
+bool ConversationActions::exportBusy() const
+{
+    return m_vm && m_vm->ownsActiveGeneration(m_vm->currentChatSession());
+}
+
+bool ConversationActions::isChatEmpty() const
+{
+    if (!m_vm)
+        return true;
+    ChatSession *session = m_vm->currentChatSession();
+    return m_vm->queryAnswer()->count() == 0 && !session && !m_vm->isGenerating(session);
+}
+
 bool ConversationActions::copyAnswer(const QString &rowId)
 {
     if (!m_vm)

@@ -24,6 +24,10 @@ class ConversationActions : public QObject
     Q_PROPERTY(int revision READ revision NOTIFY revisionChanged FINAL)
     // A conversation fills the pane (rows shown, generating, or stored messages).
     Q_PROPERTY(bool hasActiveConversation READ hasActiveConversation NOTIFY revisionChanged FINAL)
+    // The shown chat's answer is being generated: its export waits.
+    Q_PROPERTY(bool exportBusy READ exportBusy NOTIFY revisionChanged FINAL)
+    // Nothing to export: no rows, no stored chat shown and nothing generating.
+    Q_PROPERTY(bool isChatEmpty READ isChatEmpty NOTIFY revisionChanged FINAL)
     // Id of the last shown row, "" when none. Notifies only when the id
     // itself changes: reloading the same rows must not re-pin the list.
     Q_PROPERTY(QString lastMessageID READ lastMessageID NOTIFY lastMessageIDChanged FINAL)
@@ -37,6 +41,8 @@ public:
     void setNetworkConnected(bool on);
     int revision() const { return m_revision; }
     bool hasActiveConversation() const;
+    bool exportBusy() const;
+    bool isChatEmpty() const;
     QString lastMessageID() const { return m_lastMessageID; }
 
     // Puts the row's answer on the clipboard; false (clipboard untouched)

@@ -24,24 +24,10 @@ Rectangle {
     property string documentPlan
 
     readonly property ChatView chatView: chat
-    readonly property bool showsChatToolbar: !!home.navigation && !home.navigation.isShownPopOver
-                                             && !home.navigation.isShowingToolPromptView
-                                             && !home.navigation.onExplorePloqs && !home.navigation.trendingTools
-                                             && !home.isShowingImageResult
-                                             && home.navigation.selectedTab === NavigationState.None
-    // Busy: the shown chat's answer is being generated.
-    // Both read the engine's revision inside their result: a bare read is
-    // dropped by the compiler and the binding would not follow the engine.
-    readonly property bool exportBusy: chat.actions.revision >= 0 && !!home.homeScreenVM
-                                       && home.homeScreenVM.ownsActiveGeneration(home.homeScreenVM.currentChatSession)
-    readonly property bool showsSettingsItem: {
-        if (chat.actions.revision < 0 || !home.homeScreenVM)
-            return true
-        if (home.navigation && home.navigation.isShownMathTutor)
-            return true
-        return home.homeScreenVM.queryAnswer.count === 0 && !home.homeScreenVM.currentChatSession
-               && !home.homeScreenVM.isGenerating(home.homeScreenVM.currentChatSession)
-    }
+    readonly property bool showsChatToolbar: !!home.navigation && home.navigation.showsChatToolbar
+    readonly property bool showsSettingsItem: !home.homeScreenVM
+                                              || (!!home.navigation && home.navigation.isShownMathTutor)
+                                              || chat.actions.isChatEmpty
 
     // The window's send path.
     signal sendRequested()
@@ -134,7 +120,7 @@ Rectangle {
             }
             ExportChatButton {
                 visible: !home.showsSettingsItem
-                busy: home.exportBusy
+                busy: chat.actions.exportBusy
                 onDownload: format => home.exportRequested(format)
             }
         }

@@ -1,13 +1,11 @@
 #pragma once
 
 // The chat engine's objects as QML types, so that the chat screen's
-// properties are typed. The engine has no QML module of its own.
+// properties are typed (the stored sessions are in the navigation module).
 #include "engine/chat/modelcapabilities.h"
 #include "engine/chat/queryanswerlistmodel.h"
 #include "engine/chat/remotemodelcatalog.h"
 #include "engine/chat/remotemodelitem.h"
-#include "engine/store/chatrecord.h"
-#include "engine/store/chatsession.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -17,22 +15,6 @@ struct QueryAnswerListModelForeign
     QML_FOREIGN(QueryAnswerListModel)
     QML_NAMED_ELEMENT(QueryAnswerListModel)
     QML_UNCREATABLE("Owned by the chat engine")
-};
-
-struct ChatSessionForeign
-{
-    Q_GADGET
-    QML_FOREIGN(ChatSession)
-    QML_NAMED_ELEMENT(ChatSession)
-    QML_UNCREATABLE("Stored objects come from the store")
-};
-
-struct ChatRecordForeign
-{
-    Q_GADGET
-    QML_FOREIGN(ChatRecord)
-    QML_NAMED_ELEMENT(ChatRecord)
-    QML_UNCREATABLE("Stored objects come from the store")
 };
 
 struct RemoteModelCatalogForeign

@@ -3,9 +3,9 @@
 #include "sidebarnavigator.h"
 #include "sidebartoolhooks.h"
 
-#include "chat/home/homescreenviewmodel.h"
-#include "chat/navigation/navigationstate.h"
 #include "engine/store/chatsession.h"
+#include "navigation/chatcontrol.h"
+#include "navigation/navigationstate.h"
 
 #include <QSet>
 
@@ -57,7 +57,7 @@ void SelectionKeeper::applyReplacement(ChatSession *replacement)
     }
     m_t->navigation->setSelectedImageSession(nullptr);
     m_t->setSelectedSession(nullptr);
-    m_t->home->resetForNewChat();
+    m_t->chat->resetForNewChat();
     m_t->navigation->setSelectedTab(Tab::None);
 }
 
@@ -84,7 +84,7 @@ void SelectionKeeper::updateSelectionAfterChange(const QList<ChatSession *> &cur
         return;
     }
     // A new conversation's first exchange was stored: it becomes the selection.
-    ChatSession *shown = m_t->home->currentChatSession();
+    ChatSession *shown = m_t->chat->currentChatSession();
     if (shown && shown->isUsable() && current.contains(shown)) {
         dismissAuxiliaryPanels();
         m_t->setSelectedSession(shown);
@@ -101,8 +101,8 @@ void SelectionKeeper::selectSessionReplacing(ChatSession *session, const QList<C
 void SelectionKeeper::stopStreamsInto(ChatSession *session)
 {
     // Nothing may keep writing into a session that is about to go.
-    if (m_t->home->ownsActiveGeneration(session))
-        m_t->home->stopGenerating(session);
+    if (m_t->chat->ownsActiveGeneration(session))
+        m_t->chat->stopGenerating(session);
     if (m_t->tools)
         m_t->tools->stopGenerating(session);
 }
@@ -111,19 +111,19 @@ void SelectionKeeper::deleteSession(ChatSession *session, const QList<ChatSessio
 {
     if (!session || !m_t->isComplete())
         return;
-    HomeScreenViewModel *home = m_t->home;
+    ChatControl *chat = m_t->chat;
     NavigationState *nav = m_t->navigation;
     SidebarToolHooks *tools = m_t->tools;
 
-    home->stopSpeaking();
+    chat->stopSpeaking();
     bool wasShownImage = false;
     if (nav->selectedImageSession() == session) {
         nav->setSelectedImageSession(nullptr);
         wasShownImage = true;
     }
     stopStreamsInto(session);
-    if (home->currentChatSession() == session)
-        home->resetForNewChat();
+    if (chat->currentChatSession() == session)
+        chat->resetForNewChat();
     if (tools) {
         if (tools->currentChatSession(Tool::Humanizer) == session)
             tools->setCurrentChatSession(Tool::Humanizer, nullptr);
@@ -141,12 +141,12 @@ void SelectionKeeper::deleteSession(ChatSession *session, const QList<ChatSessio
         nav->setSelectedTab(Tab::None);
     if (wasShownImage)
         selectSessionReplacing(session, visible);
-    home->deleteUserSession(session);
+    chat->deleteUserSession(session);
 }
 
 void SelectionKeeper::stopEveryStream(const QList<ChatSession *> &visible)
 {
-    m_t->home->stopAnyGeneratingResponse();
+    m_t->chat->stopAnyGeneratingResponse();
     if (m_t->tools)
         m_t->tools->cancelBusinessGeneration();
     // Several conversations may stream at once; every listed one stops.
@@ -158,15 +158,15 @@ void SelectionKeeper::stopEveryStream(const QList<ChatSession *> &visible)
 
 void SelectionKeeper::deleteAllNow(const QList<ChatSession *> &visible)
 {
-    HomeScreenViewModel *home = m_t->home;
+    ChatControl *chat = m_t->chat;
     SidebarToolHooks *tools = m_t->tools;
     if (tools) {
         tools->resetData(Tool::Humanizer);
         tools->resetData(Tool::BusinessName);
         tools->resetData(Tool::DocGenerator);
     }
-    home->deleteSessions(visible);
-    home->resetForNewChat();
+    chat->deleteSessions(visible);
+    chat->resetForNewChat();
     m_t->setSelectedSession(nullptr);
     if (tools) {
         for (Tool tool : {Tool::Humanizer, Tool::BusinessName, Tool::DocGenerator}) {

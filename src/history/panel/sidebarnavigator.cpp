@@ -2,9 +2,9 @@
 
 #include "sidebartoolhooks.h"
 
-#include "chat/home/homescreenviewmodel.h"
-#include "chat/navigation/navigationstate.h"
 #include "engine/store/chatsession.h"
+#include "navigation/chatcontrol.h"
+#include "navigation/navigationstate.h"
 
 #include <optional>
 
@@ -37,13 +37,13 @@ std::optional<SidebarNavigator::ToolScreen> SidebarNavigator::toolScreenOf(const
 
 ChatSession *SidebarTargets::selectedSession() const
 {
-    return home ? home->selectedSession() : nullptr;
+    return chat ? chat->selectedSession() : nullptr;
 }
 
 void SidebarTargets::setSelectedSession(ChatSession *session) const
 {
-    if (home)
-        home->setSelectedSession(session);
+    if (chat)
+        chat->setSelectedSession(session);
 }
 
 SidebarToolHooks *SidebarNavigator::tools() const
@@ -55,10 +55,10 @@ void SidebarNavigator::startNewChat()
 {
     if (!m_t->isComplete())
         return;
-    HomeScreenViewModel *home = m_t->home;
+    ChatControl *chat = m_t->chat;
     NavigationState *nav = m_t->navigation;
-    home->stopSpeaking();
-    home->clearShownChat();
+    chat->stopSpeaking();
+    chat->clearShownChat();
     m_t->setSelectedSession(nullptr);
     nav->setSelectedImageSession(nullptr);
     for (Tool tool : AllTools) {
@@ -80,7 +80,7 @@ void SidebarNavigator::startNewChat()
 void SidebarNavigator::resetSelectedHistoryChat()
 {
     if (m_t->selectedSession()) {
-        m_t->home->resetForNewChat();
+        m_t->chat->resetForNewChat();
         m_t->setSelectedSession(nullptr);
     }
 }
@@ -138,7 +138,7 @@ void SidebarNavigator::openMoreTools()
 void SidebarNavigator::resetPreviousTabs()
 {
     NavigationState *nav = m_t->navigation;
-    m_t->home->stopSpeaking();
+    m_t->chat->stopSpeaking();
     nav->setPreviousPanel(Panel::None);
     nav->setSelectedImageSession(nullptr);
     m_t->setSelectedSession(nullptr);
@@ -167,7 +167,7 @@ void SidebarNavigator::openSession(ChatSession *session)
 {
     if (!m_t->isComplete() || !session || !session->isUsable())
         return;
-    HomeScreenViewModel *home = m_t->home;
+    ChatControl *chat = m_t->chat;
     NavigationState *nav = m_t->navigation;
     resetPreviousTabs();
     if (session->hasImageData()) {
@@ -178,8 +178,8 @@ void SidebarNavigator::openSession(ChatSession *session)
     if (const std::optional<ToolScreen> screen = toolScreenOf(*session)) {
         openInToolScreen(*screen, session);
     } else {
-        home->setCurrentChatSession(session);
-        home->loadSessionMessages(session);
+        chat->setCurrentChatSession(session);
+        chat->loadSessionMessages(session);
     }
     m_t->setSelectedSession(session);
 }
@@ -188,12 +188,12 @@ void SidebarNavigator::applySelection(ChatSession *session)
 {
     if (!m_t->isComplete() || !session)
         return;
-    HomeScreenViewModel *home = m_t->home;
+    ChatControl *chat = m_t->chat;
     NavigationState *nav = m_t->navigation;
-    home->stopSpeaking();
+    chat->stopSpeaking();
     if (session->hasImageData()) {
         m_t->setSelectedSession(nullptr);
-        home->resetForNewChat();
+        chat->resetForNewChat();
         nav->setSelectedTab(Tab::None);
         nav->setSelectedImageSession(session);
         return;
@@ -203,8 +203,8 @@ void SidebarNavigator::applySelection(ChatSession *session)
     if (const std::optional<ToolScreen> screen = toolScreenOf(*session)) {
         openInToolScreen(*screen, session);
     } else {
-        home->setCurrentChatSession(session);
-        home->loadSessionMessages(session);
+        chat->setCurrentChatSession(session);
+        chat->loadSessionMessages(session);
         nav->setSelectedTab(Tab::None);
     }
 }

@@ -2,8 +2,8 @@
 
 #include "sidebartoolhooks.h"
 
-#include "chat/home/homescreenviewmodel.h"
-#include "chat/navigation/navigationstate.h"
+#include "navigation/chatcontrol.h"
+#include "navigation/navigationstate.h"
 
 #include <QPointer>
 #include <optional>
@@ -13,11 +13,11 @@ class ChatSession;
 // The view models and navigation state the sidebar writes; owned by the window.
 struct SidebarTargets
 {
-    QPointer<HomeScreenViewModel> home;
+    QPointer<ChatControl> chat;
     QPointer<NavigationState> navigation;
     QPointer<SidebarToolHooks> tools;
 
-    bool isComplete() const { return home && navigation; }
+    bool isComplete() const { return chat && navigation; }
     // The history selection of the engine.
     ChatSession *selectedSession() const;
     void setSelectedSession(ChatSession *session) const;

@@ -2,8 +2,6 @@
 
 #include "sidebartoolhooks.h"
 
-#include "chat/home/homescreenviewmodel.h"
-#include "chat/navigation/navigationstate.h"
 #include "common/logging.h"
 #include "engine/store/chatsession.h"
 #include "engine/store/objectcontext.h"
@@ -11,6 +9,8 @@
 #include "history/list/historylistmodel.h"
 #include "history/list/historysearchmodel.h"
 #include "history/list/historytitles.h"
+#include "navigation/chatcontrol.h"
+#include "navigation/navigationstate.h"
 
 Q_LOGGING_CATEGORY(lcSidebar, PLOQ_APP_ID ".Sidebar")
 
@@ -28,21 +28,20 @@ SideBarPanel::SideBarPanel(QObject *parent)
 
 SideBarPanel::~SideBarPanel() = default;
 
-void SideBarPanel::setHomeScreenVM(HomeScreenViewModel *vm)
+void SideBarPanel::setChat(ChatControl *chat)
 {
-    if (m_targets.home == vm)
+    if (m_targets.chat == chat)
         return;
-    for (const auto &c : m_homeConnections)
+    for (const auto &c : m_chatConnections)
         disconnect(c);
-    m_targets.home = vm;
-    if (vm) {
-        m_homeConnections[0]
-            = connect(vm, &HomeScreenViewModel::selectedSessionChanged, this, &SideBarPanel::updateHighlight);
-        m_homeConnections[1]
-            = connect(vm, &HomeScreenViewModel::ongoingTasksChanged, this, &SideBarPanel::updateGenerating);
+    m_targets.chat = chat;
+    if (chat) {
+        m_chatConnections[0]
+            = connect(chat, &ChatControl::selectedSessionChanged, this, &SideBarPanel::updateHighlight);
+        m_chatConnections[1] = connect(chat, &ChatControl::generatingChanged, this, &SideBarPanel::updateGenerating);
     }
     attach();
-    emit homeScreenVMChanged();
+    emit chatChanged();
 }
 
 void SideBarPanel::setNavigation(NavigationState *navigation)
@@ -76,7 +75,7 @@ void SideBarPanel::setToolHooks(SidebarToolHooks *hooks)
 
 void SideBarPanel::attach()
 {
-    m_history->setContext(m_targets.home ? m_targets.home->context() : nullptr);
+    m_history->setContext(m_targets.chat ? m_targets.chat->context() : nullptr);
     // The list as first shown is the previous list of the first change.
     m_changePending = false;
     m_keeper.recordVisible(m_history->sessions());
@@ -87,9 +86,9 @@ void SideBarPanel::attach()
 void SideBarPanel::updateGenerating()
 {
     QSet<const ChatSession *> generating;
-    if (m_targets.home) {
+    if (m_targets.chat) {
         for (ChatSession *session : m_history->sessions()) {
-            if (m_targets.home->isGenerating(session))
+            if (m_targets.chat->isGenerating(session))
                 generating.insert(session);
         }
     }
@@ -280,9 +279,9 @@ void SideBarPanel::exportFinished(bool written)
 void SideBarPanel::renameSession(ChatSession *session, const QString &title)
 {
     const QString trimmed = title.trimmed();
-    if (trimmed.isEmpty() || !session || !m_targets.home)
+    if (trimmed.isEmpty() || !session || !m_targets.chat)
         return;
-    m_targets.home->renameUserSession(session, trimmed);
+    m_targets.chat->renameUserSession(session, trimmed);
     // A save that failed inside the rename is tried once more here.
     ObjectContext *context = session->context();
     if (context && session->isUsable() && context->hasChanges()) {
@@ -299,5 +298,5 @@ QString SideBarPanel::renameStartText(ChatSession *session) const
 
 bool SideBarPanel::isGenerating(ChatSession *session) const
 {
-    return m_targets.home && session && m_targets.home->isGenerating(session);
+    return m_targets.chat && session && m_targets.chat->isGenerating(session);
 }

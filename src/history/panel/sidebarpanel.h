@@ -10,20 +10,20 @@
 class ChatSession;
 class HistoryListModel;
 class HistorySearchModel;
-class HomeScreenViewModel;
+class ChatControl;
 class NavigationState;
 class SidebarToolHooks;
 
 // The sidebar's state and actions behind SideBarPanelView: the history list
 // and its search, the delete confirmations, rename and export of a row, and
-// the navigation actions. The window hands it the chat engine, the navigation
+// the navigation actions. The window hands it the chat screen, the navigation
 // state and (once they exist) the tool screens.
 class SideBarPanel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(
-        HomeScreenViewModel *homeScreenVM READ homeScreenVM WRITE setHomeScreenVM NOTIFY homeScreenVMChanged FINAL)
+    // The chat screen: its history selection, the chat it shows, its streams.
+    Q_PROPERTY(ChatControl *chat READ chat WRITE setChat NOTIFY chatChanged FINAL)
     Q_PROPERTY(NavigationState *navigation READ navigation WRITE setNavigation NOTIFY navigationChanged FINAL)
     Q_PROPERTY(SidebarToolHooks *toolHooks READ toolHooks WRITE setToolHooks NOTIFY toolHooksChanged FINAL)
     // Every listed session, newest first.
@@ -48,8 +48,8 @@ public:
     explicit SideBarPanel(QObject *parent = nullptr);
     ~SideBarPanel() override;
 
-    HomeScreenViewModel *homeScreenVM() const { return m_targets.home; }
-    void setHomeScreenVM(HomeScreenViewModel *vm);
+    ChatControl *chat() const { return m_targets.chat; }
+    void setChat(ChatControl *chat);
     NavigationState *navigation() const { return m_targets.navigation; }
     void setNavigation(NavigationState *navigation);
     SidebarToolHooks *toolHooks() const { return m_targets.tools; }
@@ -96,7 +96,7 @@ public:
     void flushPendingChange();
 
 signals:
-    void homeScreenVMChanged();
+    void chatChanged();
     void navigationChanged();
     void toolHooksChanged();
     void searchTextChanged();
@@ -123,6 +123,6 @@ private:
     bool m_isShowingClearConversationAlert = false;
     bool m_showPDFFileSaveAlert = false;
     bool m_changePending = false;
-    QMetaObject::Connection m_homeConnections[2];
+    QMetaObject::Connection m_chatConnections[2];
     QList<QMetaObject::Connection> m_navConnections;
 };

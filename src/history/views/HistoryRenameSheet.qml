@@ -1,6 +1,6 @@
 import QtQuick
 import Ploq.Design
-import Ploq.Chat
+import Ploq.Navigation
 import Ploq.History
 
 // The rename sheet of a history row: "Edit Title" and "Save" over the stored

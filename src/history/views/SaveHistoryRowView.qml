@@ -1,6 +1,6 @@
 import QtQuick
 import Ploq.Design
-import Ploq.Chat
+import Ploq.Navigation
 import Ploq.History
 
 // One history row: the session's title, the selection and hover fill, and a

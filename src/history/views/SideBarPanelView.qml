@@ -3,7 +3,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Ploq.Design
 import Ploq.History
-import Ploq.Chat
+import Ploq.Navigation
 
 // The sidebar column: New Chat, the three navigation rows, the history heading
 // with delete-all, the search field and the history list. It reads and writes
@@ -12,7 +12,7 @@ import Ploq.Chat
 Item {
     id: root
 
-    required property HomeScreenViewModel homeScreenVM
+    required property ChatControl chat
     required property NavigationState navigation
     property SidebarToolHooks toolHooks: null
     // Space above New Chat. The column reaches up to the window's top edge;
@@ -26,7 +26,7 @@ Item {
     SideBarPanel {
         id: sidebar
 
-        homeScreenVM: root.homeScreenVM
+        chat: root.chat
         navigation: root.navigation
         toolHooks: root.toolHooks
     }

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Ploq.Design
-import Ploq.Chat
+import Ploq.Navigation
 import Ploq.History
 
 // The history list: one row per session the search keeps. Rows hand their

@@ -7,8 +7,8 @@
 
 #include "catalogue/toolcatalogueviewmodel.h"
 #include "chat/export/answerexport.h"
+#include "chat/home/homechatcontrol.h"
 #include "chat/home/homescreenviewmodel.h"
-#include "chat/navigation/navigationstate.h"
 #include "common/appevents.h"
 #include "common/httpclient.h"
 #include "common/quitsignals.h"
@@ -28,6 +28,7 @@
 #include "history/export/exportnotice.h"
 #include "history/export/fileexporter.h"
 #include "imagegen/viewmodel/aiimagenerationviewmodel.h"
+#include "navigation/navigationstate.h"
 #include "remote/remoteconfiguration.h"
 #include "shell/notice/disclaimerstate.h"
 #include "shell/root/mainappview.h"
@@ -66,6 +67,7 @@
 #endif
 
 Q_IMPORT_QML_PLUGIN(Ploq_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Ploq_NavigationPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_FormattingPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_ChatPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_HistoryPlugin)
@@ -306,6 +308,15 @@ void PloqApplication::build()
     engine.filePanels = panels;
     engine.speech = new QtSpeechEngine(); // owned by the engine, made on the next line
     m_home = std::make_unique<HomeScreenViewModel>(engine);
+    // What the sidebar and the writing tools ask of the chat; owned by the chat view model.
+    ChatControl *chatControl = new HomeChatControl(m_home.get());
+    // The writing tools move the history selection and the navigation, and
+    // refuse to run offline.
+    for (WritingToolViewModel *tool : std::initializer_list<WritingToolViewModel *> {
+             m_businessName.get(), m_docGenerator.get(), m_humanizer.get()}) {
+        tool->setScreenLinks(chatControl, m_navigation.get());
+        tool->setConnectivity([monitor = m_networkMonitor.get()] { return monitor->isConnected(); });
+    }
     m_router = std::make_unique<ScreenRouter>(m_navigation.get(), m_home.get());
     // The chat's "Export Chat": the whole session in the chosen format.
     m_router->setExporter(
@@ -337,6 +348,7 @@ void PloqApplication::build()
     MainAppView::Services view;
     view.navigation = m_navigation.get();
     view.home = m_home.get();
+    view.chatControl = chatControl;
     view.catalog = m_catalog.get();
     view.router = m_router.get();
     view.sendPath = m_sendPath.get();

@@ -11,8 +11,6 @@ AIBusinessNameView {
     required property MainAppView mainAppView
 
     aiBusinessNameVM: screen.mainAppView.aiBusinessNameVM
-    homeScreenVM: screen.mainAppView.homeScreenVM
-    isConnected: network.isConnected
     isShownPopOver: WindowServices.toolPopOverShown
     settingsGear: Component {
         ToolSettingsGear {}
@@ -23,9 +21,5 @@ AIBusinessNameView {
     onBackRequested: {
         WindowServices.toolPopOverShown = false;
         screen.mainAppView.router.backFromTool(NavigationState.AIBusinessName);
-    }
-
-    NetworkMonitor {
-        id: network
     }
 }

@@ -11,10 +11,7 @@ AIDocGeneratorView {
     required property MainAppView mainAppView
 
     aiDocGeneratorVM: screen.mainAppView.aiDocGeneratorVM
-    homeScreenVM: screen.mainAppView.homeScreenVM
-    navigation: screen.mainAppView.navigation
     exports: screen.mainAppView.writingExports
-    isConnected: network.isConnected
     isShownPopOver: WindowServices.toolPopOverShown
     settingsGear: Component {
         ToolSettingsGear {}
@@ -25,9 +22,5 @@ AIDocGeneratorView {
     onBackRequested: {
         WindowServices.toolPopOverShown = false;
         screen.mainAppView.router.backFromTool(NavigationState.AIDocGenerator);
-    }
-
-    NetworkMonitor {
-        id: network
     }
 }

@@ -11,10 +11,7 @@ AIHumanizerView {
     required property MainAppView mainAppView
 
     aiHumanizerVM: screen.mainAppView.aiHumanizerVM
-    homeScreenVM: screen.mainAppView.homeScreenVM
-    navigation: screen.mainAppView.navigation
     exports: screen.mainAppView.writingExports
-    isConnected: network.isConnected
     isShownPopOver: WindowServices.toolPopOverShown
     settingsGear: Component {
         ToolSettingsGear {}
@@ -25,9 +22,5 @@ AIHumanizerView {
     onBackRequested: {
         WindowServices.toolPopOverShown = false;
         screen.mainAppView.router.backFromTool(NavigationState.AIHumanizer);
-    }
-
-    NetworkMonitor {
-        id: network
     }
 }

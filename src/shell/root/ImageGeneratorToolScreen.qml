@@ -10,7 +10,7 @@ AIImageGeneratorView {
     required property MainAppView mainAppView
 
     imageGeneratorVM: screen.mainAppView.aiImageGenerationVM
-    isConnected: network.isConnected
+    isConnected: screen.mainAppView.networkMonitor.isConnected
     isShownPopOver: WindowServices.toolPopOverShown
     language: Localizer.language
     settingsGear: Component {
@@ -18,9 +18,5 @@ AIImageGeneratorView {
     }
     settingsPanel: Component {
         ToolSettingsPanel {}
-    }
-
-    NetworkMonitor {
-        id: network
     }
 }

@@ -51,7 +51,7 @@ Item {
             SideBarPanelView {
                 objectName: "sideBarPanelView"
                 anchors.fill: parent
-                homeScreenVM: root.mainAppView.homeScreenVM
+                chat: root.mainAppView.chatControl
                 navigation: root.navigation
                 toolHooks: toolHooks
                 topInset: Math.max(0, 62 - menuStrip.height)
@@ -104,15 +104,13 @@ Item {
             anchors.fill: parent
             enabled: !detail.homeCovered
 
-            NetworkMonitor { id: homeNetwork }
-
             HomeScreenView {
                 id: homeView
                 anchors.fill: parent
                 homeScreenVM: root.mainAppView.homeScreenVM
                 catalog: root.mainAppView.catalog
                 navigation: root.navigation
-                networkConnected: homeNetwork.isConnected
+                networkConnected: root.mainAppView.networkMonitor.isConnected
                 isShowingImageResult: root.mainAppView.showsImageResult
                 onExportAnswerRequested: (question, answer, fileName) => FileExporter.exportAsPDF(question, answer, fileName)
                 settingsItem: Component {

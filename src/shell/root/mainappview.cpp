@@ -11,6 +11,7 @@ MainAppView::MainAppView(const Services &services, QObject *parent)
     : QObject(parent)
     , m_navigation(services.navigation)
     , m_home(services.home)
+    , m_chatControl(services.chatControl)
     , m_catalog(services.catalog)
     , m_store(services.store)
     , m_quit(services.quit)
@@ -27,8 +28,8 @@ MainAppView::MainAppView(const Services &services, QObject *parent)
     , m_router(services.router)
     , m_disclaimer(services.disclaimer)
 {
-    Q_ASSERT(m_navigation && m_home && m_catalog && m_router && m_sendPath && m_networkMonitor && m_toolCatalogue
-             && m_disclaimer);
+    Q_ASSERT(m_navigation && m_home && m_chatControl && m_catalog && m_router && m_sendPath && m_networkMonitor
+             && m_toolCatalogue && m_disclaimer);
     m_splashTimer.setSingleShot(true);
     m_splashTimer.setInterval(SplashDurationMs);
     connect(&m_splashTimer, &QTimer::timeout, this, &MainAppView::skipSplash);

@@ -2,9 +2,10 @@
 
 #include "catalogue/toolcatalogueviewmodel.h"
 #include "chat/home/homescreenviewmodel.h"
-#include "chat/navigation/navigationstate.h"
 #include "engine/chat/remotemodelcatalog.h"
 #include "imagegen/viewmodel/aiimagenerationviewmodel.h"
+#include "navigation/chatcontrol.h"
+#include "navigation/navigationstate.h"
 #include "shell/notice/disclaimerstate.h"
 #include "shell/routing/screenrouter.h"
 #include "shell/services/launchatloginmanager.h"
@@ -37,6 +38,8 @@ class MainAppView : public QObject
     QML_UNCREATABLE("Made by the application object")
     Q_PROPERTY(HomeScreenViewModel *homeScreenVM READ homeScreenVM CONSTANT FINAL)
     Q_PROPERTY(NavigationState *navigation READ navigation CONSTANT FINAL)
+    // The chat screen as the sidebar sees it.
+    Q_PROPERTY(ChatControl *chatControl READ chatControl CONSTANT FINAL)
     // The chat models the toolbar's picker lists.
     Q_PROPERTY(RemoteModelCatalog *catalog READ catalog CONSTANT FINAL)
     Q_PROPERTY(QuitController *quitController READ quitController CONSTANT FINAL)
@@ -75,6 +78,7 @@ public:
     {
         NavigationState *navigation = nullptr;
         HomeScreenViewModel *home = nullptr;
+        ChatControl *chatControl = nullptr;
         RemoteModelCatalog *catalog = nullptr;
         ScreenRouter *router = nullptr;
         SendPath *sendPath = nullptr;
@@ -98,6 +102,7 @@ public:
 
     HomeScreenViewModel *homeScreenVM() const { return m_home; }
     NavigationState *navigation() const { return m_navigation; }
+    ChatControl *chatControl() const { return m_chatControl; }
     RemoteModelCatalog *catalog() const { return m_catalog; }
     QuitController *quitController() const { return m_quit; }
     ScreenRouter *router() const { return m_router; }
@@ -160,6 +165,7 @@ private:
 
     NavigationState *m_navigation = nullptr;
     HomeScreenViewModel *m_home = nullptr;
+    ChatControl *m_chatControl = nullptr;
     RemoteModelCatalog *m_catalog = nullptr;
     PersistenceController *m_store = nullptr;
     QuitController *m_quit = nullptr;

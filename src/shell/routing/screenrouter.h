@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chat/navigation/navigationstate.h"
+#include "navigation/navigationstate.h"
 
 #include <QHash>
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "sendpath.h"
 
 #include "chat/home/homescreenviewmodel.h"
-#include "chat/navigation/navigationstate.h"
+#include "navigation/navigationstate.h"
 
 #include <QFile>
 #include <QUuid>

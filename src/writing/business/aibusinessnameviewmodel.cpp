@@ -5,13 +5,10 @@
 #include "engine/chat/remotemodelcatalog.h"
 
 AIBusinessNameViewModel::AIBusinessNameViewModel(const ToolServices &services, QObject *parent)
-    : QObject(parent)
-    , m_runner(services, ToolProfile::business())
+    : WritingToolViewModel(services, ToolProfile::business(), NavigationState::SideBarType::AIBusinessName, parent)
 {
     m_runner.setPlanProvider([this] { return m_selectedPlan; });
-    connect(&m_runner, &ToolRunner::currentChatSessionChanged, this,
-            &AIBusinessNameViewModel::currentChatSessionChanged);
-    connect(&m_runner, &ToolRunner::titleChanged, this, &AIBusinessNameViewModel::titleChanged);
+    connect(this, &AIBusinessNameViewModel::businessTypeChanged, this, &WritingToolViewModel::canGenerateChanged);
     connect(&m_runner, &ToolRunner::answerUpdated, this, &AIBusinessNameViewModel::setGeneratedName);
     connect(&m_runner, &ToolRunner::runSucceeded, this, &AIBusinessNameViewModel::onSucceeded);
     connect(&m_runner, &ToolRunner::runFailed, this, [this] { setIsGenerating(false); });
@@ -168,4 +165,17 @@ void AIBusinessNameViewModel::setSelectedPlan(const std::optional<QString> &plan
         return;
     m_selectedPlan = plan;
     emit selectedPlanChanged();
+}
+
+bool AIBusinessNameViewModel::canGenerate() const
+{
+    return !m_businessType.trimmed().isEmpty();
+}
+
+void AIBusinessNameViewModel::clearShownRun()
+{
+    if (m_generatedName.isEmpty())
+        return;
+    resetBusinessData();
+    setGeneratedName(QString());
 }

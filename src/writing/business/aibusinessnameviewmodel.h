@@ -1,6 +1,6 @@
 #pragma once
 
-#include "writing/run/toolrunner.h"
+#include "writing/run/writingtoolviewmodel.h"
 
 #include "engine/store/chatsession.h"
 
@@ -13,7 +13,7 @@
 // keywords) from which each run builds its instructions; the answer is the
 // name. Every successful run is stored with the form it was started with, so
 // reopening the session restores the form. GUI thread only.
-class AIBusinessNameViewModel : public QObject
+class AIBusinessNameViewModel : public WritingToolViewModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -29,10 +29,6 @@ class AIBusinessNameViewModel : public QObject
     Q_PROPERTY(QString selectedTarget READ selectedTarget WRITE setSelectedTarget NOTIFY selectedTargetChanged FINAL)
     // Display name of the chosen model; "" while none is chosen.
     Q_PROPERTY(QString selectedPlan READ selectedPlanText WRITE setSelectedPlanText NOTIFY selectedPlanChanged FINAL)
-    Q_PROPERTY(ChatSession *currentChatSession READ currentChatSession WRITE setCurrentChatSession NOTIFY
-                   currentChatSessionChanged FINAL)
-    // Title of the shown session; the screen's back action clears it.
-    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged FINAL)
 
 public:
     static inline const QString DefaultLength = QStringLiteral("Short");
@@ -75,12 +71,6 @@ public:
     {
         setSelectedPlan(plan.isEmpty() ? std::nullopt : std::optional(plan));
     }
-    ChatSession *currentChatSession() const { return m_runner.currentChatSession(); }
-    void setCurrentChatSession(ChatSession *session) { m_runner.setCurrentChatSession(session); }
-    QString title() const { return m_runner.title(); }
-    void setTitle(const QString &title) { m_runner.setTitle(title); }
-
-    const ToolRunner &runner() const { return m_runner; }
 
     // Clears the form and stops a running run; the name and the shown session
     // are left to the caller.
@@ -91,7 +81,8 @@ public:
     // session stay.
     Q_INVOKABLE void cancelGeneration();
     // Shows a stored business session again: its last run and its form.
-    Q_INVOKABLE void loadSessionMessages(ChatSession *chatSession);
+    Q_INVOKABLE void loadSessionMessages(ChatSession *chatSession) override;
+    bool canGenerate() const override;
 
 signals:
     void generatedNameChanged();
@@ -102,14 +93,14 @@ signals:
     void selectedToneChanged();
     void selectedTargetChanged();
     void selectedPlanChanged();
-    void currentChatSessionChanged();
-    void titleChanged();
 
 private:
+    void startRun() override { generateName(); }
+    void clearOnBack() override { setGeneratedName(QString()); }
+    void clearShownRun() override;
     void setIsGenerating(bool on);
     void onSucceeded(ChatSession *session, const QString &question, const QString &answer);
 
-    ToolRunner m_runner;
     QString m_generatedName;
     bool m_isGenerating = false;
     QString m_businessType;

@@ -18,16 +18,12 @@ const QString AIDocGeneratorViewModel::Instructions = QStringLiteral(
 
 AIDocGeneratorViewModel::AIDocGeneratorViewModel(const ToolServices &services, QObject *parent,
                                                  const QString &cataloguePath)
-    : QObject(parent)
-    , m_runner(services, ToolProfile::documents())
+    : WritingToolViewModel(services, ToolProfile::documents(), NavigationState::SideBarType::AIDocGenerator, parent)
 {
     m_runner.setPlanProvider([this] { return m_selectedPlan; });
-    connect(&m_runner, &ToolRunner::currentChatSessionChanged, this, [this] {
-        // Another session shown: the document on screen is not its stored run.
-        setShownRunStored(false);
-        emit currentChatSessionChanged();
-    });
-    connect(&m_runner, &ToolRunner::titleChanged, this, &AIDocGeneratorViewModel::titleChanged);
+    for (auto signal :
+         {&AIDocGeneratorViewModel::inputGenerateDocPromptChanged, &AIDocGeneratorViewModel::isGeneratingChanged})
+        connect(this, signal, this, &WritingToolViewModel::canGenerateChanged);
     connect(&m_runner, &ToolRunner::answerUpdated, this, [this](const QString &fullAnswer) {
         setIsGeneratingLoader(false);
         setGeneratedDoc(fullAnswer);
@@ -61,8 +57,37 @@ AIDocGeneratorViewModel::AIDocGeneratorViewModel(const ToolServices &services, Q
 
 void AIDocGeneratorViewModel::installGenerationCallbacks()
 {
-    setOnGenerationStarted([this] { emit generationStarted(); });
-    setOnGenerationCompleted([this](ChatSession *session) { emit generationCompleted(session); });
+    setOnGenerationStarted([this] {
+        emit generationStarted();
+        showTabLater();
+    });
+    setOnGenerationCompleted([this](ChatSession *session) {
+        emit generationCompleted(session);
+        reopenLater(session);
+    });
+}
+
+bool AIDocGeneratorViewModel::canGenerate() const
+{
+    return !m_inputGenerateDocPrompt.trimmed().isEmpty() && !m_isGenerating;
+}
+
+void AIDocGeneratorViewModel::startRun()
+{
+    showTab();
+    sendPromptAIDocGenerator();
+}
+
+void AIDocGeneratorViewModel::clearShownRun()
+{
+    if (!m_generatedDoc.isEmpty())
+        resetDocGeneratedData();
+}
+
+void AIDocGeneratorViewModel::currentSessionReplaced()
+{
+    // Another session shown: the document on screen is not its stored run.
+    setShownRunStored(false);
 }
 
 void AIDocGeneratorViewModel::loadPrompts(const QString &path)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "writing/documents/docpromptcatalogmodel.h"
-#include "writing/run/toolrunner.h"
+#include "writing/run/writingtoolviewmodel.h"
 
 #include "engine/store/chatsession.h"
 
@@ -15,7 +15,7 @@
 // The document generator: a catalogue of ready requests, the request text and
 // the streamed document, generated with fixed instructions and the chat's
 // chosen model. Each successful run is stored in a document session. GUI thread only.
-class AIDocGeneratorViewModel : public QObject
+class AIDocGeneratorViewModel : public WritingToolViewModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -30,10 +30,6 @@ class AIDocGeneratorViewModel : public QObject
     Q_PROPERTY(bool isGenerating READ isGenerating NOTIFY isGeneratingChanged FINAL)
     // A run waits for its first text.
     Q_PROPERTY(bool isGeneratingLoader READ isGeneratingLoader NOTIFY isGeneratingLoaderChanged FINAL)
-    Q_PROPERTY(ChatSession *currentChatSession READ currentChatSession WRITE setCurrentChatSession NOTIFY
-                   currentChatSessionChanged FINAL)
-    // Title of the shown session; the screen's back action clears it.
-    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged FINAL)
     // The session the download buttons save: the shown session while the shown
     // document is its stored run; null while a run streams, after a failed run
     // and while nothing stored is shown.
@@ -63,13 +59,7 @@ public:
     }
     bool isGenerating() const { return m_isGenerating; }
     bool isGeneratingLoader() const { return m_isGeneratingLoader; }
-    ChatSession *currentChatSession() const { return m_runner.currentChatSession(); }
-    void setCurrentChatSession(ChatSession *session) { m_runner.setCurrentChatSession(session); }
-    QString title() const { return m_runner.title(); }
-    void setTitle(const QString &title) { m_runner.setTitle(title); }
     ChatSession *downloadableSession() const { return m_downloadableSession; }
-
-    const ToolRunner &runner() const { return m_runner; }
 
     // Called when a run starts / after a run has been stored, until the next reset.
     void setOnGenerationStarted(std::function<void()> callback) { m_onGenerationStarted = std::move(callback); }
@@ -90,7 +80,8 @@ public:
     // Starts a run, unless one is running.
     Q_INVOKABLE void sendPromptAIDocGenerator();
     // Shows a stored document session again.
-    Q_INVOKABLE void loadSessionMessages(ChatSession *chatSession);
+    Q_INVOKABLE void loadSessionMessages(ChatSession *chatSession) override;
+    bool canGenerate() const override;
 
 signals:
     void inputGenerateDocPromptChanged();
@@ -98,20 +89,20 @@ signals:
     void selectedPlanChanged();
     void isGeneratingChanged();
     void isGeneratingLoaderChanged();
-    void currentChatSessionChanged();
-    void titleChanged();
     void downloadableSessionChanged();
     void generationStarted();
     void generationCompleted(ChatSession *session);
 
 private:
+    void startRun() override;
+    void clearShownRun() override;
+    void currentSessionReplaced() override;
     void setIsGenerating(bool on);
     void setIsGeneratingLoader(bool on);
     void setShownRunStored(bool stored);
     void updateDownloadable();
     void onSucceeded(ChatSession *session, const QString &question, const QString &answer);
 
-    ToolRunner m_runner;
     DocPromptCatalogModel m_categories;
     QString m_inputGenerateDocPrompt;
     QString m_generatedDoc;

@@ -24,12 +24,9 @@ const QStringList AIHumanizerViewModel::ExamplePrompts = {
 };
 
 AIHumanizerViewModel::AIHumanizerViewModel(const ToolServices &services, QObject *parent)
-    : QObject(parent)
-    , m_runner(services, ToolProfile::humanizer())
+    : WritingToolViewModel(services, ToolProfile::humanizer(), NavigationState::SideBarType::AIHumanizer, parent)
 {
     m_runner.setPlanProvider([this] { return m_selectedPlan; });
-    connect(&m_runner, &ToolRunner::currentChatSessionChanged, this, &AIHumanizerViewModel::currentChatSessionChanged);
-    connect(&m_runner, &ToolRunner::titleChanged, this, &AIHumanizerViewModel::titleChanged);
     connect(&m_runner, &ToolRunner::answerUpdated, this, [this](const QString &fullAnswer) {
         setIsGeneratingLoader(false);
         setHumanizedText(fullAnswer);
@@ -51,7 +48,16 @@ AIHumanizerViewModel::AIHumanizerViewModel(const ToolServices &services, QObject
 
 void AIHumanizerViewModel::installGenerationCallbacks()
 {
-    setOnGenerationStarted([this] { emit generationStarted(); });
+    setOnGenerationStarted([this] {
+        emit generationStarted();
+        showTabLater();
+    });
+}
+
+void AIHumanizerViewModel::startRun()
+{
+    showTab();
+    sendHumanizerPrompt();
 }
 
 void AIHumanizerViewModel::resetHumanizeData()

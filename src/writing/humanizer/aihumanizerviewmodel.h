@@ -1,6 +1,6 @@
 #pragma once
 
-#include "writing/run/toolrunner.h"
+#include "writing/run/writingtoolviewmodel.h"
 
 #include "engine/store/chatsession.h"
 
@@ -13,7 +13,7 @@
 
 // The humanizer: rewrites the user's text to sound natural, with fixed
 // instructions. Each successful run is stored in a humanizer session. GUI thread only.
-class AIHumanizerViewModel : public QObject
+class AIHumanizerViewModel : public WritingToolViewModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -27,10 +27,6 @@ class AIHumanizerViewModel : public QObject
     Q_PROPERTY(bool isGeneratingLoader READ isGeneratingLoader NOTIFY isGeneratingLoaderChanged FINAL)
     // Display name of the chosen model; "" while none is chosen.
     Q_PROPERTY(QString selectedPlan READ selectedPlanText WRITE setSelectedPlanText NOTIFY selectedPlanChanged FINAL)
-    Q_PROPERTY(ChatSession *currentChatSession READ currentChatSession WRITE setCurrentChatSession NOTIFY
-                   currentChatSessionChanged FINAL)
-    // Title of the shown session; the screen's back action clears it.
-    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged FINAL)
     Q_PROPERTY(QStringList humanizerExamplePrompts READ humanizerExamplePrompts CONSTANT FINAL)
 
 public:
@@ -53,13 +49,7 @@ public:
     {
         setSelectedPlan(plan.isEmpty() ? std::nullopt : std::optional(plan));
     }
-    ChatSession *currentChatSession() const { return m_runner.currentChatSession(); }
-    void setCurrentChatSession(ChatSession *session) { m_runner.setCurrentChatSession(session); }
-    QString title() const { return m_runner.title(); }
-    void setTitle(const QString &title) { m_runner.setTitle(title); }
     QStringList humanizerExamplePrompts() const { return ExamplePrompts; }
-
-    const ToolRunner &runner() const { return m_runner; }
 
     // Called when a run starts, until the next reset.
     void setOnGenerationStarted(std::function<void()> callback) { m_onGenerationStarted = std::move(callback); }
@@ -74,7 +64,7 @@ public:
     Q_INVOKABLE void sendHumanizerPrompt();
     // Shows a stored humanizer session again; the input and the result follow
     // one event-loop turn later.
-    Q_INVOKABLE void loadSessionMessages(ChatSession *chatSession);
+    Q_INVOKABLE void loadSessionMessages(ChatSession *chatSession) override;
 
 signals:
     void inputTextHumanizerChanged();
@@ -82,16 +72,14 @@ signals:
     void isGeneratingResponseChanged();
     void isGeneratingLoaderChanged();
     void selectedPlanChanged();
-    void currentChatSessionChanged();
-    void titleChanged();
     void generationStarted();
 
 private:
+    void startRun() override;
     void setIsGeneratingResponse(bool on);
     void setIsGeneratingLoader(bool on);
     void onSucceeded(ChatSession *session, const QString &question, const QString &answer);
 
-    ToolRunner m_runner;
     QString m_inputTextHumanizer;
     QString m_humanizedText;
     bool m_isGeneratingResponse = false;

@@ -4,7 +4,6 @@
 // explore screen's scroll request; the plant sheet's closing.
 #include "catalogue/toolcatalogueviewmodel.h"
 #include "chat/home/homescreenviewmodel.h"
-#include "chat/navigation/navigationstate.h"
 #include "common/appevents.h"
 #include "common/httpclient.h"
 #include "common/localization.h"
@@ -15,6 +14,7 @@
 #include "engine/session/filepanels.h"
 #include "engine/session/speechengine.h"
 #include "engine/store/persistencecontroller.h"
+#include "navigation/navigationstate.h"
 #include "standin.h"
 #include "testmain.h"
 

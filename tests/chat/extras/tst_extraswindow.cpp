@@ -1,10 +1,10 @@
 // The chat screen's extras in a real window (offscreen): the empty state's
 // greeting, scale and cards, the math tutor, and the export-format popover.
 #include "chat/emptystate/typinggreeting.h"
-#include "chat/navigation/navigationstate.h"
 #include "chatwindow.h"
 #include "design/l10n/localizer.h"
 #include "installedservices.h"
+#include "navigation/navigationstate.h"
 #include "testmain.h"
 
 #include <QQmlListReference>

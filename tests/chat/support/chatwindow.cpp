@@ -1,12 +1,13 @@
 #include "chatwindow.h"
 
-#include "chat/navigation/navigationstate.h"
+#include "navigation/navigationstate.h"
 
 #include <QImage>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Ploq_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Ploq_NavigationPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_FormattingPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_ChatPlugin)
 

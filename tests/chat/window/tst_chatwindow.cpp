@@ -7,7 +7,6 @@
 #include "chat/composer/chatcomposerstate.h"
 #include "chat/export/answerexport.h"
 #include "chat/fixtures/sampleconversation.h"
-#include "chat/navigation/navigationstate.h"
 #include "chat/scroll/chatscrollpin.h"
 #include "engine/session/attachments.h"
 #include "engine/store/chatsession.h"
@@ -15,6 +14,7 @@
 #include "formatting/views/piecestack.h"
 #include "history/export/exportnotice.h"
 #include "history/export/fileexporter.h"
+#include "navigation/navigationstate.h"
 
 #include <QClipboard>
 #include <QFileInfo>

@@ -18,6 +18,7 @@
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(Ploq_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Ploq_NavigationPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_FormattingPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_ChatPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_HistoryPlugin)

@@ -5,7 +5,8 @@
 // sidebar asks of them.
 #include "chatharness.h"
 
-#include "chat/navigation/navigationstate.h"
+#include "chat/home/homechatcontrol.h"
+
 #include "engine/store/chatrecord.h"
 #include "engine/store/chatsession.h"
 #include "engine/store/objectcontext.h"
@@ -13,6 +14,7 @@
 #include "history/list/historysearchmodel.h"
 #include "history/panel/sidebarpanel.h"
 #include "history/panel/sidebartoolhooks.h"
+#include "navigation/navigationstate.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -52,8 +54,9 @@ struct SidebarWorld
 {
     explicit SidebarWorld(ChatHarness &h)
         : harness(h)
+        , chat(new HomeChatControl(&h.vm()))
     {
-        panel.setHomeScreenVM(&h.vm());
+        panel.setChat(chat);
         panel.setNavigation(&nav);
         panel.setToolHooks(&tools);
     }
@@ -94,6 +97,7 @@ struct SidebarWorld
     void settle() { panel.flushPendingChange(); }
 
     ChatHarness &harness;
+    ChatControl *chat; // owned by the harness's view model
     NavigationState nav;
     RecordingTools tools;
     SideBarPanel panel;

@@ -23,6 +23,7 @@
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(Ploq_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Ploq_NavigationPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_FormattingPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_ChatPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_HistoryPlugin)
@@ -78,7 +79,7 @@ struct SidebarWindow
             return false;
         window = qobject_cast<QQuickWindow *>(root.get());
         view = root->property("view").value<QQuickItem *>();
-        view->setProperty("homeScreenVM", QVariant::fromValue(&harness.vm()));
+        view->setProperty("chat", QVariant::fromValue<ChatControl *>(world.chat));
         view->setProperty("navigation", QVariant::fromValue(&world.nav));
         panel = view->property("panel").value<SideBarPanel *>();
         return QTest::qWaitForWindowExposed(window) && panel;

@@ -16,7 +16,7 @@ inline std::unique_ptr<QObject> createSidebarWindow(QQmlEngine &engine, QString 
     QQmlComponent component(&engine);
     component.setData("import QtQuick\nimport Ploq.History\nWindow { width: 240; height: 700; visible: true\n"
                       " property alias view: view\n"
-                      " SideBarPanelView { id: view; anchors.fill: parent; homeScreenVM: null; navigation: null } }",
+                      " SideBarPanelView { id: view; anchors.fill: parent; chat: null; navigation: null } }",
                       QUrl());
     std::unique_ptr<QObject> root(component.create());
     if (!root)

@@ -1,8 +1,8 @@
 // A real screen's scroll view in the real window, offscreen: it stays put
 // while its content fits and springs past its ends once the content is taller.
-#include "chat/navigation/navigationstate.h"
 #include "common/settings.h"
 #include "design/effects/compatiblescrollbouncebehavior.h"
+#include "navigation/navigationstate.h"
 #include "shell/app/ploqapplication.h"
 #include "shell/root/mainappview.h"
 #include "testmain.h"

@@ -1,8 +1,8 @@
 // Tab through the real window: every control of the chat screen, the
 // settings panel, the writing screens, the image generator and the
 // catalogue is reached, in reading order, and shows where the keyboard is.
-#include "chat/navigation/navigationstate.h"
 #include "common/settings.h"
+#include "navigation/navigationstate.h"
 #include "shell/app/ploqapplication.h"
 #include "shell/root/mainappview.h"
 #include "testmain.h"

@@ -1,7 +1,7 @@
 // The data-use notice and the home screen's settings panel in the real window.
 #include "chat/home/homescreenviewmodel.h"
-#include "chat/navigation/navigationstate.h"
 #include "common/settings.h"
+#include "navigation/navigationstate.h"
 #include "remote/config/remoteconfigstore.h"
 #include "remote/launch/homeremoteobserver.h"
 #include "remote/promo/promotionalalertpresenter.h"

@@ -1,7 +1,6 @@
 // Moving between screens: back actions, trending cards, panel returns and the
 // chat export, against a real engine over a store in a temporary folder.
 #include "chat/home/homescreenviewmodel.h"
-#include "chat/navigation/navigationstate.h"
 #include "common/appevents.h"
 #include "common/httpclient.h"
 #include "common/settings.h"
@@ -11,6 +10,7 @@
 #include "engine/store/chatsession.h"
 #include "engine/store/objectcontext.h"
 #include "engine/store/persistencecontroller.h"
+#include "navigation/navigationstate.h"
 #include "shell/routing/screenrouter.h"
 #include "testmain.h"
 

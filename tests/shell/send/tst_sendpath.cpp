@@ -1,7 +1,6 @@
 // The send path against the real engine, store and stand-in backend: what is
 // sent, with which system prompt, and what is refused.
 #include "chat/home/homescreenviewmodel.h"
-#include "chat/navigation/navigationstate.h"
 #include "common/appevents.h"
 #include "common/httpclient.h"
 #include "common/settings.h"
@@ -9,6 +8,7 @@
 #include "engine/session/filepanels.h"
 #include "engine/session/speechengine.h"
 #include "engine/store/persistencecontroller.h"
+#include "navigation/navigationstate.h"
 #include "shell/send/sendpath.h"
 #include "standin.h"
 #include "testmain.h"

@@ -8,6 +8,7 @@
 #include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
 
+Q_IMPORT_QML_PLUGIN(Ploq_NavigationPlugin)
 Q_IMPORT_QML_PLUGIN(Ploq_WritingPlugin)
 
 // The view models as a screen binds them: typed properties, the catalogue's

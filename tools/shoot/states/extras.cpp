@@ -4,9 +4,9 @@
 
 #include "chat/home/homescreenviewmodel.h"
 #include "chat/modelpicker/modelpicker.h"
-#include "chat/navigation/navigationstate.h"
 #include "common/settings.h"
 #include "engine/chat/remotemodelcatalog.h"
+#include "navigation/navigationstate.h"
 #include "shell/root/mainappview.h"
 
 #include <QQuickItem>

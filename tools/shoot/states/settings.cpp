@@ -3,8 +3,8 @@
 #include "shoot.h"
 
 #include "chat/home/homescreenviewmodel.h"
-#include "chat/navigation/navigationstate.h"
 #include "common/settings.h"
+#include "navigation/navigationstate.h"
 #include "shell/root/mainappview.h"
 
 #include <QQuickItem>

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import Ploq.Design
-import Ploq.Chat
 import Ploq.Formatting
 import Ploq.Writing
 
@@ -18,54 +17,20 @@ Rectangle {
     readonly property int generateSidePadding: 130
 
     required property AIBusinessNameViewModel aiBusinessNameVM
-    required property HomeScreenViewModel homeScreenVM
-    property bool isConnected: true
     property bool isShownPopOver: false
     property Component settingsGear
     property Component settingsPanel
     readonly property list<string> passwordCheracters: ["Short", "Medium", "Large"]
     readonly property list<string> selectTone: ["Professional", "Formal", "Confident", "Thoughtful", "Exciting", "Inspirational"]
     readonly property list<string> selectTargetAudience: ["Families", "Friends", "Colleagues", "Formal"]
-    readonly property bool canGenerate: root.aiBusinessNameVM.businessType.trim().length > 0
 
     signal backRequested()
-
-    function generate() {
-        if (!root.canGenerate)
-            return;
-        if (!root.isConnected) {
-            offlineAlert.open();
-            return;
-        }
-        root.aiBusinessNameVM.generateName();
-    }
-
-    function goBack() {
-        if (root.homeScreenVM.selectedSession)
-            root.homeScreenVM.selectedSession = null;
-        root.aiBusinessNameVM.currentChatSession = null;
-        root.aiBusinessNameVM.title = "";
-        root.aiBusinessNameVM.generatedName = "";
-        // The router resets the form once the tool is closed.
-        root.backRequested();
-    }
-
-    // The shown run: a live stored run is loaded; a gone one clears the result.
-    function applySession() {
-        const session = root.aiBusinessNameVM.currentChatSession;
-        if (session && session.isUsable) {
-            root.aiBusinessNameVM.loadSessionMessages(session);
-        } else if (root.aiBusinessNameVM.generatedName.length > 0) {
-            root.aiBusinessNameVM.resetBusinessData();
-            root.aiBusinessNameVM.generatedName = "";
-        }
-    }
 
     objectName: "businessNameScreen"
     color: Theme.customBackgroundColor
     Component.onCompleted: {
         industryEditor.focusEditor();
-        root.applySession();
+        root.aiBusinessNameVM.applySession();
     }
 
     Connections {
@@ -74,7 +39,10 @@ Rectangle {
             // A run that starts makes its new, empty session current: loading
             // it would put the form back to its defaults under the run.
             if (!root.aiBusinessNameVM.isGenerating)
-                root.applySession();
+                root.aiBusinessNameVM.applySession();
+        }
+        function onGenerateRefusedOffline() {
+            offlineAlert.open();
         }
     }
 
@@ -86,7 +54,10 @@ Rectangle {
         visible: !root.isShownPopOver
         title: Tr.t("AI Business Name Generator")
         settingsGear: root.settingsGear
-        onBackRequested: root.goBack()
+        onBackRequested: {
+            root.aiBusinessNameVM.goBack();
+            root.backRequested();
+        }
     }
 
     Loader {
@@ -145,7 +116,7 @@ Rectangle {
                                 anchors.bottomMargin: 10
                                 placeholder: Tr.t("Industry")
                                 text: root.aiBusinessNameVM.businessType
-                                onSubmitted: root.generate()
+                                onSubmitted: root.aiBusinessNameVM.generate()
                                 onTextChanged: {
                                     if (root.aiBusinessNameVM.businessType !== text)
                                         root.aiBusinessNameVM.businessType = text;
@@ -222,10 +193,10 @@ Rectangle {
                     id: generateButton
                     objectName: "generateNameButton"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    enabled: root.canGenerate
+                    enabled: root.aiBusinessNameVM.canGenerate
                     padding: root.generatePadding
                     horizontalPadding: root.generateSidePadding
-                    onClicked: root.generate()
+                    onClicked: root.aiBusinessNameVM.generate()
                     // The label keeps its room while the spinner stands in for it.
                     contentItem: Text {
                         opacity: root.aiBusinessNameVM.isGenerating ? 0 : 1

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import Ploq.Design
-import Ploq.Chat
 import Ploq.Writing
 
 // The document generator: the prompt catalogue with the request editor at
@@ -14,83 +13,28 @@ Rectangle {
     readonly property int generateSidePadding: 23
 
     required property AIDocGeneratorViewModel aiDocGeneratorVM
-    required property HomeScreenViewModel homeScreenVM
-    required property NavigationState navigation
     required property WritingExports exports
-    property bool isConnected: true
     property bool isShownPopOver: false
     property Component settingsGear
     property Component settingsPanel
-    readonly property bool canGenerate: root.aiDocGeneratorVM.inputGenerateDocPrompt.trim().length > 0
-                                        && !root.aiDocGeneratorVM.isGenerating
 
     signal backRequested()
-
-    function generate() {
-        if (!root.canGenerate)
-            return;
-        if (!root.isConnected) {
-            offlineAlert.open();
-            return;
-        }
-        root.navigation.selectedTab = NavigationState.AIDocGenerator;
-        root.aiDocGeneratorVM.sendPromptAIDocGenerator();
-    }
-
-    function goBack() {
-        if (root.homeScreenVM.selectedSession)
-            root.homeScreenVM.selectedSession = null;
-        root.aiDocGeneratorVM.currentChatSession = null;
-        root.aiDocGeneratorVM.title = "";
-        root.backRequested();
-    }
-
-    function applySession() {
-        const session = root.aiDocGeneratorVM.currentChatSession;
-        if (session && session.isUsable)
-            root.aiDocGeneratorVM.loadSessionMessages(session);
-        else if (root.aiDocGeneratorVM.generatedDoc.length > 0)
-            root.aiDocGeneratorVM.resetDocGeneratedData();
-    }
 
     objectName: "docGeneratorScreen"
     color: Theme.customBackgroundColor
     Component.onCompleted: {
         requestEditor.focusEditor();
-        root.applySession();
+        root.aiDocGeneratorVM.applySession();
         root.aiDocGeneratorVM.installGenerationCallbacks();
     }
 
     Connections {
         target: root.aiDocGeneratorVM
         function onCurrentChatSessionChanged() {
-            root.applySession();
+            root.aiDocGeneratorVM.applySession();
         }
-        function onGenerationStarted() {
-            selectTabLater.restart();
-        }
-        function onGenerationCompleted(session: ChatSession) {
-            completedLater.session = session;
-            completedLater.restart();
-        }
-    }
-    // Both run after the view model's own step has returned, as queued calls would.
-    Timer {
-        id: selectTabLater
-        interval: 0
-        onTriggered: root.navigation.selectedTab = NavigationState.AIDocGenerator
-    }
-    Timer {
-        id: completedLater
-
-        property ChatSession session
-
-        interval: 0
-        onTriggered: {
-            root.homeScreenVM.selectedSession = completedLater.session;
-            root.aiDocGeneratorVM.loadSessionMessages(completedLater.session);
-            root.navigation.selectedTab = NavigationState.AIDocGenerator;
-            completedLater.session = null;
+        function onGenerateRefusedOffline() {
+            offlineAlert.open();
         }
     }
     Connections {
@@ -109,7 +53,10 @@ Rectangle {
         visible: !root.isShownPopOver
         title: Tr.t("AI Doc Generator")
         settingsGear: root.settingsGear
-        onBackRequested: root.goBack()
+        onBackRequested: {
+            root.aiDocGeneratorVM.goBack();
+            root.backRequested();
+        }
     }
     Loader {
         anchors.fill: parent
@@ -167,7 +114,7 @@ Rectangle {
                     anchors.bottomMargin: 4
                     placeholder: Tr.t("Enter your custom request....")
                     text: root.aiDocGeneratorVM.inputGenerateDocPrompt
-                    onSubmitted: root.generate()
+                    onSubmitted: root.aiDocGeneratorVM.generate()
                     onTextChanged: {
                         if (root.aiDocGeneratorVM.inputGenerateDocPrompt !== text)
                             root.aiDocGeneratorVM.inputGenerateDocPrompt = text;
@@ -194,14 +141,14 @@ Rectangle {
                     anchors.rightMargin: 9
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 8
-                    enabled: root.canGenerate
+                    enabled: root.aiDocGeneratorVM.canGenerate
                     topPadding: Theme.spaceGroup
                     bottomPadding: Theme.spaceGroup
                     leftPadding: root.generateSidePadding
                     rightPadding: root.generateSidePadding
                     text: Tr.t("Generate")
                     font.pixelSize: Theme.typeCallout
-                    onClicked: root.generate()
+                    onClicked: root.aiDocGeneratorVM.generate()
                 }
             }
         }

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import Ploq.Design
-import Ploq.Chat
 import Ploq.Writing
 
 // The humanizer: the text to rewrite above, the rewritten text below.
@@ -12,32 +11,12 @@ Rectangle {
     readonly property int actionSpacing: 10
 
     required property AIHumanizerViewModel aiHumanizerVM
-    required property HomeScreenViewModel homeScreenVM
-    required property NavigationState navigation
     required property WritingExports exports
-    property bool isConnected: true
     property bool isShownPopOver: false
     property Component settingsGear
     property Component settingsPanel
 
     signal backRequested()
-
-    function humanize() {
-        if (!root.isConnected) {
-            offlineAlert.open();
-            return;
-        }
-        root.navigation.selectedTab = NavigationState.AIHumanizer;
-        root.aiHumanizerVM.sendHumanizerPrompt();
-    }
-
-    function goBack() {
-        if (root.homeScreenVM.selectedSession)
-            root.homeScreenVM.selectedSession = null;
-        root.aiHumanizerVM.currentChatSession = null;
-        root.aiHumanizerVM.title = "";
-        root.backRequested();
-    }
 
     function tryExample() {
         const examples = root.aiHumanizerVM.humanizerExamplePrompts;
@@ -55,15 +34,9 @@ Rectangle {
 
     Connections {
         target: root.aiHumanizerVM
-        function onGenerationStarted() {
-            selectTabLater.restart();
+        function onGenerateRefusedOffline() {
+            offlineAlert.open();
         }
-    }
-    // The tab is selected after the start has returned, as a queued call would.
-    Timer {
-        id: selectTabLater
-        interval: 0
-        onTriggered: root.navigation.selectedTab = NavigationState.AIHumanizer
     }
     Connections {
         target: root.exports
@@ -81,7 +54,10 @@ Rectangle {
         visible: !root.isShownPopOver
         title: Tr.t("AI Humanizer")
         settingsGear: root.settingsGear
-        onBackRequested: root.goBack()
+        onBackRequested: {
+            root.aiHumanizerVM.goBack();
+            root.backRequested();
+        }
     }
     Loader {
         anchors.fill: parent
@@ -141,7 +117,7 @@ Rectangle {
                     anchors.bottomMargin: 55
                     placeholder: Tr.t("Enter text here...")
                     text: root.aiHumanizerVM.inputTextHumanizer
-                    onSubmitted: root.humanize()
+                    onSubmitted: root.aiHumanizerVM.generate()
                     onTextChanged: {
                         if (root.aiHumanizerVM.inputTextHumanizer !== text)
                             root.aiHumanizerVM.inputTextHumanizer = text;
@@ -186,7 +162,7 @@ Rectangle {
                             iconSize: 26
                             iconColor: Theme.olympicBlueColor
                             enabled: !root.aiHumanizerVM.isGeneratingResponse
-                            onClicked: root.humanize()
+                            onClicked: root.aiHumanizerVM.generate()
                         }
                     }
                 }

@@ -3,6 +3,26 @@
 NavigationState::NavigationState(QObject *parent)
     : QObject(parent)
 {
+    for (auto signal : {&NavigationState::isShownPopOverChanged, &NavigationState::isShowingToolPromptViewChanged,
+                        &NavigationState::onExplorePloqsChanged, &NavigationState::trendingToolsChanged,
+                        &NavigationState::selectedImageSessionChanged, &NavigationState::selectedTabChanged})
+        connect(this, signal, this, &NavigationState::updateShowsChatToolbar);
+    m_showsChatToolbar = computeShowsChatToolbar();
+}
+
+bool NavigationState::computeShowsChatToolbar() const
+{
+    return !m_isShownPopOver && !m_isShowingToolPromptView && !m_onExplorePloqs && !m_trendingTools
+        && !m_selectedImageSession && m_selectedTab == SideBarType::None;
+}
+
+void NavigationState::updateShowsChatToolbar()
+{
+    const bool shows = computeShowsChatToolbar();
+    if (shows == m_showsChatToolbar)
+        return;
+    m_showsChatToolbar = shows;
+    emit showsChatToolbarChanged();
 }
 
 QString NavigationState::rawValue(SideBarType type)

@@ -67,6 +67,9 @@ class NavigationState : public QObject
         bool showDocFileAlert READ showDocFileAlert WRITE setShowDocFileAlert NOTIFY showDocFileAlertChanged FINAL)
     // the settings panel replaces the content of the screen that shows it
     Q_PROPERTY(bool isShownPopOver READ isShownPopOver WRITE setIsShownPopOver NOTIFY isShownPopOverChanged FINAL)
+    // The chat's toolbar shows: no layer covers the chat home and the
+    // settings panel is not in its place.
+    Q_PROPERTY(bool showsChatToolbar READ showsChatToolbar NOTIFY showsChatToolbarChanged FINAL)
 
 public:
     // The tool screens the window can show over the chat home, in this order.
@@ -129,6 +132,7 @@ public:
     void setShowDocFileAlert(bool value);
     bool isShownPopOver() const { return m_isShownPopOver; }
     void setIsShownPopOver(bool value);
+    bool showsChatToolbar() const { return m_showsChatToolbar; }
 
 signals:
     void internetLostAlertChanged();
@@ -150,8 +154,12 @@ signals:
     void showTXTFileAlertChanged();
     void showDocFileAlertChanged();
     void isShownPopOverChanged();
+    void showsChatToolbarChanged();
 
 private:
+    bool computeShowsChatToolbar() const;
+    void updateShowsChatToolbar();
+
     bool m_internetLostAlert = false;
     SideBarType m_selectedTab = SideBarType::None;
     QPointer<ChatSession> m_selectedImageSession;
@@ -171,4 +179,5 @@ private:
     bool m_showTXTFileAlert = false;
     bool m_showDocFileAlert = false;
     bool m_isShownPopOver = false;
+    bool m_showsChatToolbar = true;
 };
