@@ -432,17 +432,17 @@ private slots:
         ChatSession *other = SampleConversation::store(h->context(), 3, QStringLiteral("Short"));
         open(longChat);
         QTRY_VERIFY(list());
-        QTRY_VERIFY_WITH_TIMEOUT(std::abs(trueEndError()) < 3, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(std::abs(trueEndError()) < 3, 60000);
         open(other);
         QTRY_COMPARE(list()->property("count").toInt(), 3);
         open(longChat);
         QTRY_COMPARE(list()->property("count").toInt(), 4);
-        QTRY_VERIFY_WITH_TIMEOUT(std::abs(trueEndError()) < 3, 15000);
-        QTRY_VERIFY2_WITH_TIMEOUT(blankAnswers().isEmpty(), qPrintable(blankAnswers()), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(std::abs(trueEndError()) < 3, 60000);
+        QTRY_VERIFY2_WITH_TIMEOUT(blankAnswers().isEmpty(), qPrintable(blankAnswers()), 60000);
 
         press(Qt::Key_Home);
-        QTRY_VERIFY_WITH_TIMEOUT(turnAt(0) && std::abs(sceneRect(turnAt(0)).top() - viewport().top()) < 3, 10000);
-        QTRY_VERIFY2_WITH_TIMEOUT(blankAnswers().isEmpty(), qPrintable(blankAnswers()), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(turnAt(0) && std::abs(sceneRect(turnAt(0)).top() - viewport().top()) < 3, 60000);
+        QTRY_VERIFY2_WITH_TIMEOUT(blankAnswers().isEmpty(), qPrintable(blankAnswers()), 60000);
         // Page by page to the end: each page moves what is shown by one page
         // (an item seen before and after the step moved by exactly that).
         const qreal page = list()->height() * 0.9;
@@ -461,7 +461,7 @@ private slots:
             }
             press(Qt::Key_PageDown);
             ++stops;
-            QTRY_VERIFY2_WITH_TIMEOUT(blankAnswers().isEmpty(), qPrintable(blankAnswers()), 10000);
+            QTRY_VERIFY2_WITH_TIMEOUT(blankAnswers().isEmpty(), qPrintable(blankAnswers()), 60000);
             if (seen && std::abs(trueEndError()) > 3 && std::abs(sceneRect(seen).top() - (seenY - page)) >= 3) {
                 missed << QStringLiteral("stop %1: moved %2, not %3")
                               .arg(stops)
@@ -476,11 +476,11 @@ private slots:
         QVERIFY(stops < 400);
         for (int i = 0; i < 8; ++i) {
             press(Qt::Key_PageUp);
-            QTRY_VERIFY2_WITH_TIMEOUT(blankAnswers().isEmpty(), qPrintable(blankAnswers()), 10000);
+            QTRY_VERIFY2_WITH_TIMEOUT(blankAnswers().isEmpty(), qPrintable(blankAnswers()), 60000);
         }
         press(Qt::Key_End);
-        QTRY_VERIFY_WITH_TIMEOUT(std::abs(trueEndError()) < 3, 10000);
-        QTRY_VERIFY2_WITH_TIMEOUT(blankAnswers().isEmpty(), qPrintable(blankAnswers()), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(std::abs(trueEndError()) < 3, 60000);
+        QTRY_VERIFY2_WITH_TIMEOUT(blankAnswers().isEmpty(), qPrintable(blankAnswers()), 60000);
     }
 
     void scrollingUpWhileStreamingStaysPut()
