@@ -16,6 +16,8 @@ Rectangle {
     property Component settingsPanel
     // Columns of every grid, from the screen's width.
     readonly property int columns: root.catalogue.gridColumns(root.width)
+    // The list ends with a 1-point spacer, the anchor of "scroll to the end".
+    readonly property int endSpacer: 1
 
     objectName: "exploreScreen"
     color: Theme.customBackgroundColor
@@ -56,8 +58,7 @@ Rectangle {
         visible: !root.isShownPopOver
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        // The list ends with a 1-point spacer, the anchor of "scroll to the end".
-        bottomMargin: 1
+        bottomMargin: root.endSpacer
         model: root.catalogue.categories
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 

@@ -17,8 +17,8 @@ ListView {
 
     clip: true
     spacing: Theme.spaceTight
-    topMargin: 2
-    bottomMargin: 12
+    topMargin: Theme.spaceHairline
+    bottomMargin: Theme.spaceGroup
     boundsBehavior: Flickable.StopAtBounds
     reuseItems: true
     model: list.panel.searchResults

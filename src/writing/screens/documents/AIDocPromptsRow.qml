@@ -11,6 +11,8 @@ Item {
 
     // Between the prompt sections.
     readonly property int sectionSpacing: 22
+    // The screen's prompt editor lies over the list's end: the last section scrolls clear of it.
+    readonly property int editorClearance: 170
 
     required property DocPromptCatalogModel prompts
     property string selectedPrompt
@@ -64,12 +66,12 @@ Item {
         id: list
         objectName: "promptList"
         anchors.top: divider.bottom
-        anchors.topMargin: 12
+        anchors.topMargin: Theme.spaceGroup
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        topMargin: 12
-        bottomMargin: 170
+        topMargin: Theme.spaceGroup
+        bottomMargin: root.editorClearance
         contentHeight: sectionsColumn.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
