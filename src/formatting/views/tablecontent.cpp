@@ -216,8 +216,10 @@ bool TableContent::makeDocuments(size_t r)
 
 void TableContent::dropDocuments(size_t r)
 {
-    if (r < m_rows.m_rows.size())
-        m_rows.m_rows[r].documents.clear();
+    if (r >= m_rows.m_rows.size() || m_rows.m_rows[r].documents.empty())
+        return;
+    m_rows.m_rows[r].documents.clear();
+    FreedMemory::releaseSoon();
 }
 
 void TableContent::setAvailableWidth(qreal width)

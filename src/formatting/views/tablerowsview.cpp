@@ -275,9 +275,10 @@ void TableRowsView::relayout()
 
     const auto &rows = m_table->rowData();
     const bool resized = m_paintedWidth != width();
-    const bool columnsChanged = widths != m_laidOutWidths;
+    const bool columnsChanged = widths != m_laidOutWidths || m_guessedOneLine != m_oneLine;
     m_paintedWidth = width();
     m_laidOutWidths = widths;
+    m_guessedOneLine = m_oneLine;
     m_rows.resize(rows.size());
     qreal y = 0;
     bool dirty = false;
@@ -303,8 +304,8 @@ void TableRowsView::relayout()
                 m_oneLine = cellsHeight - 2 * kCellPadding;
                 learned = true;
             }
-        } else if (state.measured && !columnsChanged && state.cells == row.cells) {
-            // Its documents went; the height they had holds.
+        } else if (state.cellsHeight > 0 && !columnsChanged && state.cells == row.cells) {
+            // Its documents went, or it was guessed before: that height holds.
             cellsHeight = state.cellsHeight;
         } else {
             cellsHeight = linesHeight(guessLines(row, widths)) + 2 * kCellPadding;
@@ -370,12 +371,13 @@ void TableRowsView::repaintAll()
         polish();
 }
 
-bool TableRowsView::isPaintPending() const
+bool TableRowsView::isPaintPending(bool shownOnly) const
 {
     if (!isVisible())
         return false;
     const QRectF shown = shownRect();
-    const qreal top = shown.top() - kPaintMargin, bottom = shown.bottom() + kPaintMargin;
+    const qreal margin = shownOnly ? 0 : kPaintMargin;
+    const qreal top = shown.top() - margin, bottom = shown.bottom() + margin;
     return std::any_of(m_rows.begin(), m_rows.end(),
                        [&](const RowState &r) { return r.paintDirty && r.y + r.cellsHeight >= top && r.y <= bottom; });
 }
@@ -453,15 +455,16 @@ void TableRowsView::updatePolish()
                 wanted.push_back(r);
         }
     }
-    // The shown rows first, then the ones around them.
-    std::stable_partition(wanted.begin(), wanted.end(), [&](size_t r) {
-        return m_rows[r].y + m_rows[r].cellsHeight >= shown.top() && m_rows[r].y <= shown.bottom();
-    });
+    // The shown rows first, all in this frame, then the ones around them as
+    // the frame's budget allows.
+    const auto isShown
+        = [&](size_t r) { return m_rows[r].y + m_rows[r].cellsHeight >= shown.top() && m_rows[r].y <= shown.bottom(); };
+    std::stable_partition(wanted.begin(), wanted.end(), isShown);
     QElapsedTimer clock;
     clock.start();
     bool painted = false;
     for (size_t r : wanted) {
-        if (painted && clock.elapsed() >= kPaintBudgetMs) {
+        if (painted && clock.elapsed() >= kPaintBudgetMs && !isShown(r)) {
             continueNextFrame();
             break;
         }

@@ -94,8 +94,8 @@ public:
     Q_INVOKABLE QRectF cellRect(int row, int column) const;
     // The link under a point of this item, or empty.
     Q_INVOKABLE QString linkAt(QPointF point) const;
-    // Whether rows near the shown part are still to be painted.
-    bool isPaintPending() const;
+    // Whether rows near the shown part (or in it) are still to be painted.
+    bool isPaintPending(bool shownOnly = false) const;
     // Rows that hold a picture or a texture, or will at the next frame (for
     // tests and the benchmark).
     int pictureCount() const;
@@ -191,6 +191,7 @@ private:
     qreal m_lastRowHeight = 0;
     QList<qreal> m_laidOutWidths; // the column widths the rows' heights are for
     qreal m_oneLine = -1; // a one-line row's cells, learned from a made one
+    qreal m_guessedOneLine = -1; // the one the rows' guesses were made with
     bool m_polishing = false;
     bool m_nodesReset = false; // every row's picture goes to the scene graph again
 
