@@ -21,6 +21,8 @@
 //                                    during the scroll)
 //
 // bench_answercost [--only idle|leave|table]
+#include "benchbackend.h"
+#include "benchstats.h"
 #include "chatwindow.h"
 #include "installedservices.h"
 
@@ -43,23 +45,8 @@ using ploq::formatting::TableRowsView;
 
 namespace {
 
-double rssMb()
-{
-    FILE *f = std::fopen("/proc/self/statm", "r");
-    if (!f)
-        return -1;
-    long size = 0, resident = 0;
-    const int read = std::fscanf(f, "%ld %ld", &size, &resident);
-    std::fclose(f);
-    return read == 2 ? double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : -1;
-}
-
-qint64 processCpuNs()
-{
-    timespec ts {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
-}
+using ploqbench::processCpuNs;
+using ploqbench::rssMb;
 
 template<typename T> void collect(QQuickItem *item, QList<T *> &out)
 {
@@ -264,10 +251,8 @@ int main(int argc, char *argv[])
     }
 
     StandIn standIn({QStringLiteral("--quiet")});
-    if (!standIn.isRunning()) {
-        std::fprintf(stderr, "bench_answercost: %s\n", qPrintable(standIn.errorString()));
+    if (!ploqbench::startStandIn(standIn, "bench_answercost"))
         return 1;
-    }
     ChatHarness harness(standIn);
     if (!harness.start())
         return 1;
