@@ -21,6 +21,8 @@
 //                                    during the scroll)
 //
 // bench_answercost [--only idle|leave|table] [--idle-focus prompt|list]
+#include "benchbackend.h"
+#include "benchstats.h"
 #include "chatwindow.h"
 #include "installedservices.h"
 
@@ -56,16 +58,8 @@ using ploq::formatting::TableRowsView;
 
 namespace {
 
-double rssMb()
-{
-    FILE *f = std::fopen("/proc/self/statm", "r");
-    if (!f)
-        return -1;
-    long size = 0, resident = 0;
-    const int read = std::fscanf(f, "%ld %ld", &size, &resident);
-    std::fclose(f);
-    return read == 2 ? double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : -1;
-}
+using ploqbench::processCpuNs;
+using ploqbench::rssMb;
 
 // CPU time of each of the process's threads by name, in ns.
 QMap<QByteArray, qint64> threadCpuNs()
@@ -86,13 +80,6 @@ QMap<QByteArray, qint64> threadCpuNs()
         out[name.readAll().trimmed()] += ticks * 1000000000 / sysconf(_SC_CLK_TCK);
     }
     return out;
-}
-
-qint64 processCpuNs()
-{
-    timespec ts {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
 template<typename T> void collect(QQuickItem *item, QList<T *> &out)
@@ -378,10 +365,8 @@ int main(int argc, char *argv[])
     }
 
     StandIn standIn({QStringLiteral("--quiet")});
-    if (!standIn.isRunning()) {
-        std::fprintf(stderr, "bench_answercost: %s\n", qPrintable(standIn.errorString()));
+    if (!ploqbench::startStandIn(standIn, "bench_answercost"))
         return 1;
-    }
     ChatHarness harness(standIn);
     if (!harness.start())
         return 1;
