@@ -10,7 +10,10 @@
 //   rss_after_leave_mb               RSS growth left after a chat of three
 //                                    30,000-character answers was opened,
 //                                    scrolled top to bottom and left for the
-//                                    short chat
+//                                    short chat (rss_after_reopen_leave_mb:
+//                                    the same after opening it again;
+//                                    leave_formula_images_mb: what the
+//                                    formula image stores hold then)
 //   table_5000_first_rows_ms         from switching to a stored chat whose
 //                                    answer is a 5,000-row, 3-column table to
 //                                    the first frame that shows the table's
@@ -28,6 +31,9 @@
 #include "chat/scroll/chatscrollpin.h"
 #include "engine/store/chatsession.h"
 #include "engine/store/objectcontext.h"
+#include "formatting/math/mathtypesetter.h"
+#include "formatting/views/formattingimages.h"
+#include "formatting/views/formattingservices.h"
 #include "formatting/views/tablecontent.h"
 #include "formatting/views/tablerowsview.h"
 #include "testmain.h"
@@ -39,6 +45,9 @@
 #include <time.h>
 #include <unistd.h>
 
+using ploq::formatting::FormattingImages;
+using ploq::formatting::FormattingServices;
+using ploq::formatting::MathTypesetter;
 using ploq::formatting::TableRowsView;
 
 namespace {
@@ -188,7 +197,9 @@ public:
         QStringList answers;
         for (int i = 0; i < 3; ++i)
             answers << SampleConversation::longAnswer(30000, i + 11);
-        open(SampleConversation::storeAnswers(m_harness.context(), answers, QStringLiteral("Three long")));
+        ChatSession *session
+            = SampleConversation::storeAnswers(m_harness.context(), answers, QStringLiteral("Three long"));
+        open(session);
         waitQuiet(1500, 60000);
         scrollThrough({});
         const double shown = rssMb();
@@ -196,6 +207,14 @@ public:
         std::printf("rss_baseline_mb %.1f\n", before);
         std::printf("rss_three_long_answers_shown_mb %.1f\n", shown - before);
         std::printf("rss_after_leave_mb %.1f\n", after - before);
+        std::fflush(stdout);
+        MathTypesetter *math = FormattingServices::math();
+        const qsizetype images = FormattingImages::instance().totalCost() + (math ? math->cache().totalCost() : 0);
+        std::printf("leave_formula_images_mb %.1f\n", double(images) / (1024.0 * 1024.0));
+        open(session);
+        waitQuiet(1500, 60000);
+        scrollThrough({});
+        std::printf("rss_after_reopen_leave_mb %.1f\n", baseline() - before);
         std::fflush(stdout);
     }
 
