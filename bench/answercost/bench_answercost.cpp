@@ -23,7 +23,7 @@
 //                                    table_5000_rss_peak_mb, the highest
 //                                    during the scroll)
 //
-// bench_answercost [--only idle|leave|table]
+// bench_answercost [--only idle|leave|table] [--idle-focus prompt|list]
 #include "chatwindow.h"
 #include "installedservices.h"
 
@@ -31,23 +31,32 @@
 #include "chat/scroll/chatscrollpin.h"
 #include "engine/store/chatsession.h"
 #include "engine/store/objectcontext.h"
+#include "formatting/code/codehighlighter.h"
 #include "formatting/math/mathtypesetter.h"
+#include "formatting/views/formattedcontentrenderer.h"
 #include "formatting/views/formattingimages.h"
 #include "formatting/views/formattingservices.h"
+#include "formatting/views/piecesmodel.h"
 #include "formatting/views/tablecontent.h"
 #include "formatting/views/tablerowsview.h"
 #include "testmain.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QMap>
 #include <QTest>
 
 #include <cstdio>
 #include <time.h>
 #include <unistd.h>
 
+using ploq::formatting::CodeHighlighter;
+using ploq::formatting::FormattedContentRenderer;
 using ploq::formatting::FormattingImages;
 using ploq::formatting::FormattingServices;
 using ploq::formatting::MathTypesetter;
+using ploq::formatting::PiecesModel;
 using ploq::formatting::TableRowsView;
 
 namespace {
@@ -61,6 +70,27 @@ double rssMb()
     const int read = std::fscanf(f, "%ld %ld", &size, &resident);
     std::fclose(f);
     return read == 2 ? double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : -1;
+}
+
+// CPU time of each of the process's threads by name, in ns.
+QMap<QByteArray, qint64> threadCpuNs()
+{
+    QMap<QByteArray, qint64> out;
+    QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks.filePath(tid + QStringLiteral("/comm")));
+        QFile stat(tasks.filePath(tid + QStringLiteral("/stat")));
+        if (!name.open(QIODevice::ReadOnly) || !stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        // Fields after the command's closing parenthesis: utime and stime are the 12th and 13th.
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() < 13)
+            continue;
+        const qint64 ticks = fields[11].toLongLong() + fields[12].toLongLong();
+        out[name.readAll().trimmed()] += ticks * 1000000000 / sysconf(_SC_CLK_TCK);
+    }
+    return out;
 }
 
 qint64 processCpuNs()
@@ -165,6 +195,7 @@ public:
                                      {"pieceSize", 40},
                                      {"pieceDelay", 0.004},
                                      {"streamMode", "raw"}});
+        const int typesetBefore = FormattingServices::math() ? FormattingServices::math()->typesetCount() : 0;
         m_harness.vm().setInputFieldText(QStringLiteral("a long one"));
         m_harness.vm().sendPromptAPIGemini(QStringLiteral("a long one"),
                                            QStringLiteral("You are a helpful AI assistant.\n"));
@@ -173,23 +204,99 @@ public:
             std::printf("idle_cpu_pct_after_long_stream -1\n");
             return;
         }
+        if (m_idleFocus == "list") {
+            if (QQuickItem *view = list())
+                view->forceActiveFocus();
+        }
+        // Each frame is put down to what asked for it since the frame before:
+        // the turning glow, a late formula image or code highlight, another
+        // change of an answer's rows, else something outside the answers
+        // (the prompt's blinking caret when it has the focus).
+        enum Cause { Glow, Math, Highlight, Rows, Other, Causes };
+        const char *const names[Causes] = {"glow", "math", "highlight", "rows", "other"};
+        int byCause[Causes] = {};
+        int lateByCause[Causes] = {};
+        bool asked[Causes] = {};
+        QList<QMetaObject::Connection> hooks;
+        if (MathTypesetter *math = FormattingServices::math())
+            hooks << QObject::connect(math, &MathTypesetter::finished, [&] { asked[Math] = true; });
+        if (CodeHighlighter *code = FormattingServices::code())
+            hooks << QObject::connect(code, &CodeHighlighter::finished, [&] { asked[Highlight] = true; });
+        for (FormattedContentRenderer *renderer :
+             m_window.window()->contentItem()->findChildren<FormattedContentRenderer *>()) {
+            PiecesModel *model = renderer->pieces();
+            hooks << QObject::connect(model, &QAbstractItemModel::dataChanged, [&] { asked[Rows] = true; });
+            hooks << QObject::connect(model, &QAbstractItemModel::rowsInserted, [&] { asked[Rows] = true; });
+            hooks << QObject::connect(model, &QAbstractItemModel::rowsRemoved, [&] { asked[Rows] = true; });
+        }
+        const QList<QQuickItem *> glows = m_window.findAll(QStringLiteral("assistantGlow"));
         int frames = 0, lateFrames = 0;
         QElapsedTimer wall;
-        const QMetaObject::Connection c = QObject::connect(m_window.window(), &QQuickWindow::frameSwapped, [&] {
+        hooks << QObject::connect(m_window.window(), &QQuickWindow::frameSwapped, [&] {
             ++frames;
             lateFrames += wall.elapsed() >= 2000 ? 1 : 0;
+            for (QQuickItem *glow : glows) {
+                if (glow->isVisible())
+                    asked[Glow] = true;
+            }
+            int cause = Other;
+            for (int i = 0; i < Other; ++i) {
+                if (asked[i]) {
+                    cause = i;
+                    break;
+                }
+            }
+            ++byCause[cause];
+            lateByCause[cause] += wall.elapsed() >= 2000 ? 1 : 0;
+            std::fill(std::begin(asked), std::end(asked), false);
         });
+        const int typesetAtEnd = FormattingServices::math() ? FormattingServices::math()->typesetCount() : 0;
         const qint64 cpu = processCpuNs();
+        const QMap<QByteArray, qint64> threadsBefore = threadCpuNs();
         wall.start();
         QTest::qWait(10000);
         const double pct = 100.0 * double(processCpuNs() - cpu) / double(wall.nsecsElapsed());
-        QObject::disconnect(c);
+        const QMap<QByteArray, qint64> threadsAfter = threadCpuNs();
+        for (const QMetaObject::Connection &hook : std::as_const(hooks))
+            QObject::disconnect(hook);
         std::printf("idle_cpu_pct_after_long_stream %.2f\n", pct);
         std::printf("idle_frames_after_long_stream %d\n", frames);
         // The turn's end (glow, rows reloaded) is in the first seconds.
         std::printf("idle_frames_after_long_stream_from_2s %d\n", lateFrames);
+        for (int i = 0; i < Causes; ++i) {
+            std::printf("idle_frames_after_long_stream_%s %d (from 2s: %d)\n", names[i], byCause[i], lateByCause[i]);
+        }
+        if (FormattingServices::math()) {
+            std::printf("idle_formulas_typeset_during_stream %d\n", typesetAtEnd - typesetBefore);
+            std::printf("idle_formulas_typeset_after_stream %d\n",
+                        FormattingServices::math()->typesetCount() - typesetAtEnd);
+        }
+        // Where the CPU time went, by thread (those that used 10 ms or more).
+        for (auto it = threadsAfter.begin(); it != threadsAfter.end(); ++it) {
+            const qint64 used = it.value() - threadsBefore.value(it.key());
+            if (used >= 10000000)
+                std::printf("idle_cpu_ms_thread[%s] %lld\n", it.key().constData(), qlonglong(used / 1000000));
+        }
+        // The next 10 s, once no formula is left to typeset: what the window
+        // costs when truly nothing is left to do.
+        (void)QTest::qWaitFor(
+            [] { return !FormattingServices::math() || FormattingServices::math()->pendingCount() == 0; }, 60000);
+        int restFrames = 0;
+        const QMetaObject::Connection rest
+            = QObject::connect(m_window.window(), &QQuickWindow::frameSwapped, [&] { ++restFrames; });
+        const qint64 restCpu = processCpuNs();
+        wall.restart();
+        QTest::qWait(10000);
+        const double restPct = 100.0 * double(processCpuNs() - restCpu) / double(wall.nsecsElapsed());
+        QObject::disconnect(rest);
+        std::printf("idle_cpu_pct_at_rest %.2f\n", restPct);
+        std::printf("idle_frames_at_rest %d\n", restFrames);
         std::fflush(stdout);
     }
+
+    // Where the focus is left after the stream: "prompt" (as a user leaves
+    // it) or "list".
+    QByteArray m_idleFocus = "prompt";
 
     void leave()
     {
@@ -277,10 +384,12 @@ int main(int argc, char *argv[])
     ploqtest::isolateEnvironment();
     QApplication app(argc, argv);
     const ploqtest::InstalledServices services(ploqtest::InstalledServices::Formatting::Real);
-    QByteArray only;
+    QByteArray only, idleFocus = "prompt";
     for (int i = 1; i + 1 < argc; ++i) {
         if (qstrcmp(argv[i], "--only") == 0)
             only = argv[i + 1];
+        if (qstrcmp(argv[i], "--idle-focus") == 0)
+            idleFocus = argv[i + 1];
     }
 
     StandIn standIn({QStringLiteral("--quiet")});
@@ -303,6 +412,7 @@ int main(int argc, char *argv[])
     harness.waitIdle(30000);
 
     Bench bench(harness, window);
+    bench.m_idleFocus = idleFocus;
     bench.baseline();
     if (only.isEmpty() || only == "idle")
         bench.idleAfterStream();

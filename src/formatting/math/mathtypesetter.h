@@ -46,6 +46,8 @@ public:
     State state() const { return m_state; }
     // How long MathJax's start-up took on the worker (-1 while starting).
     qint64 startupMs() const;
+    // Formulas queued for MathJax whose finished() is still to come.
+    int pendingCount() const { return int(m_pending.size()); }
     // Formulas actually typeset (cache misses that reached MathJax).
     int typesetCount() const { return m_typesetCount; }
     MathImageCache &cache() { return m_cache; }

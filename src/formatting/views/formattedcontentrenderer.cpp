@@ -48,6 +48,9 @@ FormattedContentRenderer::FormattedContentRenderer(QObject *parent)
     m_frameTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_frameTimer, &QTimer::timeout, this, [this] { apply(); });
     connect(&m_job, &QFutureWatcher<Job>::finished, this, &FormattedContentRenderer::finishJob);
+    m_mathBatch.setSingleShot(true);
+    m_mathBatch.setInterval(kMathBatchMs);
+    connect(&m_mathBatch, &QTimer::timeout, this, &FormattedContentRenderer::showArrivedMath);
     updateContext();
 }
 
@@ -149,8 +152,14 @@ void FormattedContentRenderer::attachServices()
         return;
     m_servicesAttached = true;
     if (MathTypesetter *math = FormattingServices::math()) {
-        connect(math, &MathTypesetter::finished, this,
-                [this](const QString &key, const MathResult &) { m_model.refreshMath(key); });
+        connect(math, &MathTypesetter::finished, this, [this, math](const QString &key, const MathResult &) {
+            m_arrivedMath.insert(key);
+            // A formula that comes alone is shown at once.
+            if (math->pendingCount() == 0)
+                showArrivedMath();
+            else if (!m_mathBatch.isActive())
+                m_mathBatch.start();
+        });
     }
     m_model.setCodeHighlighter(FormattingServices::code());
     updateContext();
@@ -206,6 +215,15 @@ void FormattedContentRenderer::readSource()
     if (m_sourceRole < 0 || !index.isValid())
         return;
     setText(index.data(m_sourceRole).toString());
+}
+
+void FormattedContentRenderer::showArrivedMath()
+{
+    m_mathBatch.stop();
+    if (m_arrivedMath.isEmpty())
+        return;
+    const QSet<QString> keys = std::exchange(m_arrivedMath, {});
+    m_model.refreshMath(keys);
 }
 
 const FormattedContent &FormattedContentRenderer::content(const QString &text, bool extractPreviews,

@@ -23,6 +23,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
+#include <QSet>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
@@ -60,6 +61,10 @@ public:
     static constexpr int kFastCharsPerSecond = 3600;
     // Characters to parse from which an update is formatted off the GUI thread.
     static constexpr qsizetype kWorkerChars = 8192;
+    // While more formulas are being typeset, those that arrived are shown
+    // together at most this often: a long answer's formulas, typeset one by
+    // one after it streamed, would otherwise cost the window a frame each.
+    static constexpr int kMathBatchMs = 250;
 
     explicit FormattedContentRenderer(QObject *parent = nullptr);
     ~FormattedContentRenderer() override;
@@ -146,6 +151,7 @@ private:
     void attachServices();
     void updateContext();
     void readSource();
+    void showArrivedMath();
 
     QString m_text;
     bool m_extractPreviews = false;
@@ -176,6 +182,8 @@ private:
     qreal m_jobFontScale = 1.0;
     PiecesModel m_model;
     QTimer m_frameTimer;
+    QTimer m_mathBatch;
+    QSet<QString> m_arrivedMath;
     QElapsedTimer m_sinceUpdate;
     bool m_pending = false;
     bool m_complete = true;

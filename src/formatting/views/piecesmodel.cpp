@@ -406,14 +406,17 @@ void PiecesModel::setQuietDelay(int ms)
     m_highlights->setQuietDelay(ms);
 }
 
-void PiecesModel::refreshMath(const QString &key)
+void PiecesModel::refreshMath(const QSet<QString> &keys)
 {
+    const auto arrived = [&](const QStringList &waiting) {
+        return std::any_of(waiting.begin(), waiting.end(), [&](const QString &key) { return keys.contains(key); });
+    };
     for (size_t i = 0; i < m_pieces.size(); ++i) {
         const Derived &d = m_derived[i];
         if (!d.done)
             continue;
-        const bool waiting
-            = d.body.waitingMath.contains(key) || d.math.waitingKey == key || (d.table && d.table->isWaitingForMath());
+        const bool waiting = arrived(d.body.waitingMath) || keys.contains(d.math.waitingKey)
+            || (d.table && d.table->isWaitingForMath());
         if (!waiting)
             continue;
         QList<int> roles;

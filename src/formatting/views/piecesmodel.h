@@ -19,6 +19,7 @@
 
 #include <QAbstractListModel>
 #include <QPointer>
+#include <QSet>
 #include <QtQml/qqmlregistration.h>
 
 namespace ploq::formatting {
@@ -90,8 +91,9 @@ public:
     void setQuietDelay(int ms);
     void setDark(bool dark);
 
-    // Formula images arrived: rows that waited for one are rebuilt.
-    void refreshMath(const QString &key);
+    // Formula images arrived: rows that waited for any of them are rebuilt,
+    // each once.
+    void refreshMath(const QSet<QString> &keys);
 
     // Rows changed or added since the model was made (benchmark figure).
     qint64 relaidRows() const { return m_relaidRows; }
