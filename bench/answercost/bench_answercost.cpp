@@ -328,7 +328,8 @@ public:
             const QRectF shown = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
             for (TableRowsView *table : std::as_const(tables)) {
                 const QRectF r = table->mapRectToScene(QRectF(0, 0, table->width(), table->height()));
-                if (table->isVisible() && r.intersects(shown) && table->pictureCount() > 0 && !table->isPaintPending())
+                if (table->isVisible() && r.intersects(shown) && table->pictureCount() > 0
+                    && !table->isPaintPending(true))
                     return true;
             }
             return false;

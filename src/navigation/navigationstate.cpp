@@ -181,30 +181,6 @@ void NavigationState::setPreviousPanel(SidePanel value)
     emit previousPanelChanged();
 }
 
-void NavigationState::setShowPDFFileAlert(bool value)
-{
-    if (m_showPDFFileAlert == value)
-        return;
-    m_showPDFFileAlert = value;
-    emit showPDFFileAlertChanged();
-}
-
-void NavigationState::setShowTXTFileAlert(bool value)
-{
-    if (m_showTXTFileAlert == value)
-        return;
-    m_showTXTFileAlert = value;
-    emit showTXTFileAlertChanged();
-}
-
-void NavigationState::setShowDocFileAlert(bool value)
-{
-    if (m_showDocFileAlert == value)
-        return;
-    m_showDocFileAlert = value;
-    emit showDocFileAlertChanged();
-}
-
 void NavigationState::setIsShownPopOver(bool value)
 {
     if (m_isShownPopOver == value)

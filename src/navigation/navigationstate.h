@@ -56,15 +56,6 @@ class NavigationState : public QObject
                    trendingReturnTabChanged FINAL)
     // panel to reopen when a trending or explore layer is closed
     Q_PROPERTY(SidePanel previousPanel READ previousPanel WRITE setPreviousPanel NOTIFY previousPanelChanged FINAL)
-    // saved alert after a PDF export
-    Q_PROPERTY(
-        bool showPDFFileAlert READ showPDFFileAlert WRITE setShowPDFFileAlert NOTIFY showPDFFileAlertChanged FINAL)
-    // saved alert after a TXT export
-    Q_PROPERTY(
-        bool showTXTFileAlert READ showTXTFileAlert WRITE setShowTXTFileAlert NOTIFY showTXTFileAlertChanged FINAL)
-    // saved alert after a DOC export
-    Q_PROPERTY(
-        bool showDocFileAlert READ showDocFileAlert WRITE setShowDocFileAlert NOTIFY showDocFileAlertChanged FINAL)
     // the settings panel replaces the content of the screen that shows it
     Q_PROPERTY(bool isShownPopOver READ isShownPopOver WRITE setIsShownPopOver NOTIFY isShownPopOverChanged FINAL)
     // The chat's toolbar shows: no layer covers the chat home and the
@@ -124,12 +115,6 @@ public:
     void setTrendingReturnTab(SideBarType value);
     SidePanel previousPanel() const { return m_previousPanel; }
     void setPreviousPanel(SidePanel value);
-    bool showPDFFileAlert() const { return m_showPDFFileAlert; }
-    void setShowPDFFileAlert(bool value);
-    bool showTXTFileAlert() const { return m_showTXTFileAlert; }
-    void setShowTXTFileAlert(bool value);
-    bool showDocFileAlert() const { return m_showDocFileAlert; }
-    void setShowDocFileAlert(bool value);
     bool isShownPopOver() const { return m_isShownPopOver; }
     void setIsShownPopOver(bool value);
     bool showsChatToolbar() const { return m_showsChatToolbar; }
@@ -150,9 +135,6 @@ signals:
     void trendingToolsChanged();
     void trendingReturnTabChanged();
     void previousPanelChanged();
-    void showPDFFileAlertChanged();
-    void showTXTFileAlertChanged();
-    void showDocFileAlertChanged();
     void isShownPopOverChanged();
     void showsChatToolbarChanged();
 
@@ -175,9 +157,6 @@ private:
     bool m_trendingTools = false;
     SideBarType m_trendingReturnTab = SideBarType::None;
     SidePanel m_previousPanel = SidePanel::None;
-    bool m_showPDFFileAlert = false;
-    bool m_showTXTFileAlert = false;
-    bool m_showDocFileAlert = false;
     bool m_isShownPopOver = false;
     bool m_showsChatToolbar = true;
 };

@@ -34,19 +34,11 @@ AnswerExport *AnswerExport::create(QQmlEngine *, QJSEngine *)
     return answerExport;
 }
 
-void AnswerExport::setExporter(Exporter exporter)
-{
-    const bool was = isAvailable();
-    m_exporter = std::move(exporter);
-    if (was != isAvailable())
-        emit availableChanged();
-}
-
-bool AnswerExport::exportAsPDF(const QString &question, const QString &answer, const QString &fileName)
+void AnswerExport::exportAsPDF(const QString &question, const QString &answer, const QString &fileName)
 {
     if (!m_exporter) {
         qCWarning(lcAnswerExport) << "no exporter installed; nothing exported";
-        return false;
+        return;
     }
-    return m_exporter(question, answer, fileName);
+    m_exporter(question, answer, fileName);
 }

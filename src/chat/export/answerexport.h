@@ -11,19 +11,16 @@ class QJSEngine;
 // The answer row's "Export": writes one question with its answer as a PDF
 // through the exporter the application installs (the history subsystem's
 // file exporter comes later in the build order, so the row cannot call it
-// directly). The answer row shows its saved alert when a file was written.
+// directly). The exporter announces a written file to the window.
 class AnswerExport : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    // An exporter is installed.
-    Q_PROPERTY(bool available READ isAvailable NOTIFY availableChanged FINAL)
 
 public:
-    // Asks for a file and writes it; true when a file was written, false on
-    // cancel or failure (the exporter reports a failure itself).
-    using Exporter = std::function<bool(const QString &question, const QString &answer, const QString &fileName)>;
+    // Asks for a file and writes it; the exporter reports a failure itself.
+    using Exporter = std::function<void(const QString &question, const QString &answer, const QString &fileName)>;
 
     // No default constructor: QML would make its own instance instead of
     // asking create().
@@ -34,13 +31,9 @@ public:
     static AnswerExport *instance();
     static AnswerExport *create(QQmlEngine *, QJSEngine *);
 
-    void setExporter(Exporter exporter);
-    bool isAvailable() const { return bool(m_exporter); }
+    void setExporter(Exporter exporter) { m_exporter = std::move(exporter); }
 
-    Q_INVOKABLE bool exportAsPDF(const QString &question, const QString &answer, const QString &fileName);
-
-signals:
-    void availableChanged();
+    Q_INVOKABLE void exportAsPDF(const QString &question, const QString &answer, const QString &fileName);
 
 private:
     Exporter m_exporter;

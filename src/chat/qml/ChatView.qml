@@ -22,7 +22,6 @@ Item {
     readonly property TypingGreeting greeting: typingGreeting
 
     signal sendRequested()
-    signal exportAnswerRequested(string question, string answer, string fileName)
 
     function focusEditor(): void {
         inputBar.editor.focusEditor()
@@ -126,13 +125,6 @@ Item {
             property: "inputBarHeight"
             value: view.inputBarHeight
             when: conversationLoader.status === Loader.Ready
-        }
-        Connections {
-            target: conversationLoader.item
-            ignoreUnknownSignals: true
-            function onExportAnswerRequested(question: string, answer: string, fileName: string): void {
-                view.exportAnswerRequested(question, answer, fileName)
-            }
         }
 
         EmptyStateView {

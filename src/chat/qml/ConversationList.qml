@@ -15,7 +15,6 @@ ListView {
     property ChatScrollPin pin
     property real inputBarHeight: 0
 
-    signal exportAnswerRequested(string question, string answer, string fileName)
 
     // Scrolls to the bottom anchor and keeps the pin set.
     function pinToBottom(): void {
@@ -200,7 +199,6 @@ ListView {
             isCutOff: turn.isCutOff
             rowIndex: turn.index
             showRegenerate: turn.index === list.count - 1
-            onExportRequested: (q, a, name) => list.exportAnswerRequested(q, a, name)
         }
     }
 }

@@ -34,7 +34,6 @@ Rectangle {
     // The export-format popover's choice: "pdf", "txt" or "doc".
     signal exportRequested(string format)
     signal documentPlanPicked(string displayName)
-    signal exportAnswerRequested(string question, string answer, string fileName)
 
     objectName: "homeScreenView"
     color: Theme.customBackgroundColor
@@ -139,7 +138,6 @@ Rectangle {
                 networkConnected: home.networkConnected
                 isShowingImageResult: home.isShowingImageResult
                 onSendRequested: home.sendRequested()
-                onExportAnswerRequested: (q, a, name) => home.exportAnswerRequested(q, a, name)
             }
 
             Loader {

@@ -40,20 +40,9 @@ Item {
     readonly property bool isSpeaking: !!row.actions && row.actions.revision >= 0 && !!row.homeScreenVM
                                        && row.homeScreenVM.isSpeaking(row.rowId)
 
-    // Asks the window to export when no exporter is installed here.
-    signal exportRequested(string question, string answer, string fileName)
-
-    // One question with its answer as a PDF; the saved alert only when a
-    // file was written (nothing on cancel or failure).
+    // One question with its answer as a PDF; the window shows the saved alert.
     function exportAnswer(): void {
-        const answer = probe.text()
-        const fileName = row.actions.exportFileName()
-        if (!AnswerExport.available) {
-            row.exportRequested(row.question, answer, fileName)
-            return
-        }
-        if (AnswerExport.exportAsPDF(row.question, answer, fileName))
-            exportAlert.open()
+        AnswerExport.exportAsPDF(row.question, probe.text(), row.actions.exportFileName())
     }
 
     implicitHeight: column.implicitHeight
@@ -229,13 +218,5 @@ Item {
         closeText: "Cancel"
         destructiveText: "Delete"
         onDestructiveClicked: row.actions.deleteTurn(row.rowId)
-    }
-
-    ChatAlert {
-        id: exportAlert
-        objectName: "exportSavedAlert"
-        title: "Chat Saved Successfully"
-        message: "Your chat has been saved. Feel free to revisit it whenever you need."
-        closeText: "OK"
     }
 }

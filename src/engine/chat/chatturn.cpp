@@ -7,17 +7,11 @@
 
 #include "common/httpclient.h"
 #include "common/logging.h"
-#include "common/settings.h"
-#include "engine/crypto/payloadcrypto.h"
+#include "engine/session/textpath.h"
 #include "engine/store/answersaver.h"
 #include "engine/store/chatrecord.h"
 #include "engine/store/chatsession.h"
 #include "engine/store/objectcontext.h"
-
-#include <QFutureWatcher>
-#include <QNetworkRequest>
-#include <QtConcurrent/QtConcurrentRun>
-#include <memory>
 
 ChatTurn::ChatTurn(TurnHost *host, ChatSession *session, const QUuid &sessionId, const QUuid &promptId,
                    ChatRecord *answer, PostRequestGemini request, QObject *parent)
@@ -34,49 +28,30 @@ ChatTurn::ChatTurn(TurnHost *host, ChatSession *session, const QUuid &sessionId,
 
 void ChatTurn::start()
 {
-    QMetaObject::invokeMethod(this, &ChatTurn::send, Qt::QueuedConnection);
+    textpath::Sender sender;
+    sender.http = m_host->httpClient();
+    sender.settings = m_host->settings();
+    // Sealing a large request takes tens of milliseconds: it runs on the
+    // thread pool, and the request leaves when the envelope is back.
+    sender.sealing = textpath::Sealing::OnPool;
+    sender.streamIdleTimeoutMs = m_host->streamIdleTimeoutMs();
+    sender.waitForModels
+        = [this](QObject *context, std::function<void()> then) { m_host->whenModelsLoaded(context, std::move(then)); };
+    sender.modelId = [this] { return m_host->currentModelId(); };
+    sender.isCancelled = [this] { return m_cancelled; };
+    textpath::sealAndPost(this, std::move(sender), std::exchange(m_request, {}),
+                          [this](const textpath::Sent &sent) { handleSent(sent); });
 }
 
-void ChatTurn::send()
+void ChatTurn::handleSent(const textpath::Sent &sent)
 {
-    if (m_cancelled) {
+    if (sent.result == textpath::Sent::Result::Cancelled) {
         // Stopped before it left: the stop already cleaned up.
         deleteLater();
         return;
     }
-    // Without a model list the request would name no model: fetch it first.
-    if (m_request.model.isEmpty() && !m_waitedForModels) {
-        m_waitedForModels = true;
-        m_host->whenModelsLoaded(this, [this] {
-            m_request.model = m_host->currentModelId();
-            send();
-        });
-        return;
-    }
-    // Sealing a large request takes tens of milliseconds: it runs on the
-    // thread pool, and the request leaves when the envelope is back.
-    auto *watcher = new QFutureWatcher<std::shared_ptr<SealResult>>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
-        const std::shared_ptr<SealResult> sealed = watcher->result();
-        watcher->deleteLater();
-        post(*sealed);
-    });
-    // The attachment may be large: the sealing task takes the only copy.
-    watcher->setFuture(
-        QtConcurrent::run([request = std::exchange(m_request, {}), key = m_host->settings()->backendPublicKey()] {
-            return std::make_shared<SealResult>(PayloadCrypto::encrypt(request, key));
-        }));
-}
-
-void ChatTurn::post(const SealResult &sealed)
-{
-    if (m_cancelled) {
-        // Stopped while it was sealed: the stop already cleaned up.
-        deleteLater();
-        return;
-    }
-    if (!sealed) {
-        ploq::consoleLine(QStringLiteral("Request setup error: ") + sealed.error().message);
+    if (sent.result == textpath::Sent::Result::SetupFailed) {
+        ploq::consoleLine(QStringLiteral("Request setup error: ") + sent.setupError);
         QMetaObject::invokeMethod(
             this,
             [this] {
@@ -88,10 +63,7 @@ void ChatTurn::post(const SealResult &sealed)
         return;
     }
 
-    QNetworkRequest request(QUrl(m_host->settings()->backendBaseURL() + TextPath));
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    HttpCall *call
-        = m_host->httpClient()->postStream(request, sealed.envelope().toJsonBytes(), m_host->streamIdleTimeoutMs());
+    HttpCall *call = sent.call;
     m_posted = true;
 
     m_reader = new AnswerStreamReader(this);

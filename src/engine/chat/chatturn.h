@@ -7,11 +7,13 @@
 #include <QUuid>
 
 class AnswerStreamReader;
-class SealResult;
 class ChatRecord;
 class ChatSession;
 class HttpCall;
 class TurnHost;
+namespace textpath {
+struct Sent;
+}
 
 // One chat turn from the moment its records exist: seals and posts the request
 // after the entry operation has returned, fills the answer as it streams, and
@@ -20,13 +22,11 @@ class ChatTurn : public QObject
 {
     Q_OBJECT
 public:
-    static inline const QString TextPath = QStringLiteral("/api/gemini/ourlocaldeveoplomenturl");
-
     ChatTurn(TurnHost *host, ChatSession *session, const QUuid &sessionId, const QUuid &promptId, ChatRecord *answer,
              PostRequestGemini request, QObject *parent = nullptr);
 
-    // Queues the send task: the request is sealed on the thread pool and
-    // posted when sealed.
+    // Queues the send task: once the model list is there, the request is
+    // sealed on the thread pool and posted when sealed.
     void start();
     // A stop before the request was registered for stopping: nothing is
     // posted, or the posted request is cancelled instead of registered.
@@ -39,8 +39,7 @@ public:
     QUuid promptId() const { return m_promptId; }
 
 private:
-    void send();
-    void post(const SealResult &sealed);
+    void handleSent(const textpath::Sent &sent);
     void showAnswer(const QString &fullAnswer);
     void finishStreamedSaves();
 
@@ -55,5 +54,4 @@ private:
     bool m_cancelled = false;
     bool m_posted = false;
     bool m_registered = false;
-    bool m_waitedForModels = false;
 };

@@ -44,10 +44,8 @@ QString messageText(const ChatRecord *record)
 struct RollingSummarizer::Job
 {
     QUuid sessionId;
-    PostRequestGemini request;
     std::function<void(const QString &)> completion;
     QPointer<HttpCall> call;
-    bool waitedForModels = false;
 };
 
 RollingSummarizer::RollingSummarizer(HttpClient *http, const Settings *settings, ObjectContext *context,
@@ -148,39 +146,37 @@ void RollingSummarizer::summarizeIfNeeded(ChatSession *session)
 void RollingSummarizer::generateSummary(const QString &existingSummary, const QString &transcriptText,
                                         const QUuid &sessionId, std::function<void(const QString &)> completion)
 {
+    PostRequestGemini request;
+    request.prompt = summaryPrompt(existingSummary, transcriptText);
+    request.systemPrompt = SystemPrompt;
+    request.model = m_modelId ? m_modelId() : QString();
+    request.isWebSearchEnabled = false;
+
     auto job = std::make_shared<Job>();
     job->sessionId = sessionId;
-    job->request.prompt = summaryPrompt(existingSummary, transcriptText);
-    job->request.systemPrompt = SystemPrompt;
-    job->request.model = m_modelId ? m_modelId() : QString();
-    job->request.isWebSearchEnabled = false;
     job->completion = std::move(completion);
     // Held from now on, so that no second request of the conversation slips in
     // before this one is posted.
     m_pending.insert(sessionId, job);
-    QMetaObject::invokeMethod(
-        this, [this, job] { send(job); }, Qt::QueuedConnection);
+
+    textpath::Sender sender;
+    sender.http = m_http;
+    sender.settings = m_settings;
+    sender.waitForModels = m_modelListWait;
+    sender.modelId = m_modelId;
+    textpath::sealAndPost(this, std::move(sender), std::move(request),
+                          [this, job](const textpath::Sent &sent) { handleSent(job, sent); });
 }
 
-void RollingSummarizer::send(const std::shared_ptr<Job> &job)
+void RollingSummarizer::handleSent(const std::shared_ptr<Job> &job, const textpath::Sent &sent)
 {
-    if (job->request.model.isEmpty() && m_modelListWait && !job->waitedForModels) {
-        job->waitedForModels = true;
-        m_modelListWait(this, [this, job] {
-            if (m_modelId)
-                job->request.model = m_modelId();
-            send(job);
-        });
-        return;
-    }
-    const textpath::Posted posted = textpath::postSealed(*m_http, *m_settings, job->request);
-    if (!posted.call) {
-        ploq::consoleLine(QStringLiteral("Summary Request Setup Error: ") + posted.setupError);
+    if (sent.result != textpath::Sent::Result::Posted) {
+        ploq::consoleLine(QStringLiteral("Summary Request Setup Error: ") + sent.setupError);
         finish(job);
         return;
     }
-    job->call = posted.call;
-    connect(posted.call, &HttpCall::finished, this, [this, job](const HttpResult &result) {
+    job->call = sent.call;
+    connect(sent.call, &HttpCall::finished, this, [this, job](const HttpResult &result) {
         if (!result.isCancelled()) {
             const QString failure = textpath::failureDescription(result);
             if (!failure.isEmpty())

@@ -61,7 +61,7 @@ public:
 
 private:
     struct Job;
-    void send(const std::shared_ptr<Job> &job);
+    void handleSent(const std::shared_ptr<Job> &job, const textpath::Sent &sent);
     void finish(const std::shared_ptr<Job> &job);
 
     HttpClient *m_http;

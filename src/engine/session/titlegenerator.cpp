@@ -30,10 +30,8 @@ const QString Instructions
 // One title request from the moment it is asked for until its reply is handled.
 struct TitleGenerator::Job
 {
-    PostRequestGemini request;
     std::function<void(const QString &)> completion;
     QPointer<HttpCall> call;
-    bool waitedForModels = false;
     bool cancelled = false;
 };
 
@@ -109,47 +107,44 @@ void TitleGenerator::generateTitleIfNeeded(const QString &question, ChatSession 
 
 void TitleGenerator::generateTitle(const QString &question, std::function<void(const QString &)> completion)
 {
+    PostRequestGemini request;
+    request.prompt = titlePrompt(question);
+    request.systemPrompt = SystemPrompt;
+    request.model = m_modelId ? m_modelId() : QString();
+    request.isWebSearchEnabled = false;
+
     auto job = std::make_shared<Job>();
-    job->request.prompt = titlePrompt(question);
-    job->request.systemPrompt = SystemPrompt;
-    job->request.model = m_modelId ? m_modelId() : QString();
-    job->request.isWebSearchEnabled = false;
     job->completion = std::move(completion);
 
     // One pending request for the whole engine.
     cancel();
     m_pending = job;
 
-    // Posted after the caller returns, like every request of the engine.
-    QMetaObject::invokeMethod(
-        this, [this, job] { send(job); }, Qt::QueuedConnection);
+    textpath::Sender sender;
+    sender.http = m_http;
+    sender.settings = m_settings;
+    sender.waitForModels = m_modelListWait;
+    sender.modelId = m_modelId;
+    // Cancelled before it left: nothing is posted.
+    sender.isCancelled = [job] { return job->cancelled; };
+    textpath::sealAndPost(this, std::move(sender), std::move(request),
+                          [this, job](const textpath::Sent &sent) { handleSent(job, sent); });
 }
 
-void TitleGenerator::send(const std::shared_ptr<Job> &job)
+void TitleGenerator::handleSent(const std::shared_ptr<Job> &job, const textpath::Sent &sent)
 {
-    // Cancelled before it left: nothing is posted.
-    if (job->cancelled)
+    if (sent.result == textpath::Sent::Result::Cancelled)
         return;
-    if (job->request.model.isEmpty() && m_modelListWait && !job->waitedForModels) {
-        job->waitedForModels = true;
-        m_modelListWait(this, [this, job] {
-            if (m_modelId)
-                job->request.model = m_modelId();
-            send(job);
-        });
-        return;
-    }
-    const textpath::Posted posted = textpath::postSealed(*m_http, *m_settings, job->request);
-    if (!posted.call) {
-        ploq::consoleLine(QStringLiteral("Title Request Setup Error: ") + posted.setupError);
+    if (sent.result == textpath::Sent::Result::SetupFailed) {
+        ploq::consoleLine(QStringLiteral("Title Request Setup Error: ") + sent.setupError);
         if (m_pending == job)
             m_pending.reset();
         QMetaObject::invokeMethod(
             this, [job] { job->completion(NewChatTitle); }, Qt::QueuedConnection);
         return;
     }
-    job->call = posted.call;
-    connect(posted.call, &HttpCall::finished, this, [this, job](const HttpResult &result) {
+    job->call = sent.call;
+    connect(sent.call, &HttpCall::finished, this, [this, job](const HttpResult &result) {
         if (!result.isCancelled() && !job->cancelled) {
             const QString failure = textpath::failureDescription(result);
             if (!failure.isEmpty()) {

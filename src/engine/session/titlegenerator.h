@@ -69,7 +69,7 @@ signals:
 
 private:
     struct Job;
-    void send(const std::shared_ptr<Job> &job);
+    void handleSent(const std::shared_ptr<Job> &job, const textpath::Sent &sent);
 
     HttpClient *m_http;
     const Settings *m_settings;

@@ -6,9 +6,16 @@
 // Formula images ("image://ploqformat/...") come from the formatting image
 // store, aligned on the text's baseline as in the answer's text views.
 
+#include "pieces.h"
 #include "tablecolumns.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QTextDocument>
+
+#include <optional>
+#include <vector>
 
 namespace ploq::formatting {
 
@@ -38,6 +45,39 @@ protected:
 private:
     QString m_html;
     ColumnNeed m_need;
+};
+
+// The column needs of cells from their items' text metrics, without laying
+// out a document: a line's width is the sum of its unbreakable pieces (its
+// words with their spaces), each measured once per font, so a table of
+// thousands of rows is measured in a few milliseconds. The results are those
+// a cell's document measures. One per table: its widths are kept while the
+// table lives.
+class CellMeasure
+{
+public:
+    // None for cells that only a laid-out document measures (formulas,
+    // colour emoji, images).
+    std::optional<ColumnNeed> need(const RunItems &cell);
+
+private:
+    struct Font
+    {
+        QFont font;
+        QFontMetricsF metrics;
+        QHash<QString, qreal> widths;
+    };
+    struct Key
+    {
+        qreal size;
+        int weight;
+        bool italic;
+        friend bool operator==(const Key &, const Key &) = default;
+    };
+    int fontFor(const TextStyle &style);
+    qreal width(int font, const QString &text);
+
+    std::vector<std::pair<Key, Font>> m_fonts;
 };
 
 } // namespace ploq::formatting

@@ -138,6 +138,8 @@ bool TableContent::refresh(const RunHtmlContext &context, const TableData *previ
                 RunHtml html = runToHtml(cell, true, context);
                 row.cells << html.html;
                 row.waitingMath << html.waitingMath;
+                // Formulas and emoji are measured by their document.
+                row.needs.push_back(m_measure.need(cell).value_or(ColumnNeed {-1, -1}));
             }
             return row;
         };
@@ -151,39 +153,73 @@ bool TableContent::refresh(const RunHtmlContext &context, const TableData *previ
         }
     }
     m_buildNs += clock.nsecsElapsed();
-    makeDocuments(rows);
+    keepDocuments(rows);
     const bool changed = m_rows.setRows(std::move(rows));
     if (changed)
         updateColumns();
     return changed;
 }
 
-// Gives every cell its document: the one it had when its text is unchanged,
-// else a new one, measured unless a cell of the same text was.
-void TableContent::makeDocuments(std::vector<TableRowsModel::Row> &rows)
+// A cell keeps the document it had while its text is unchanged; the others
+// are made when a view asks, but for the first rows, which any view shows
+// first. Cells that only a document measures are measured now.
+void TableContent::keepDocuments(std::vector<TableRowsModel::Row> &rows)
 {
     const auto &shown = m_rows.rows();
     for (size_t r = 0; r < rows.size(); ++r) {
         TableRowsModel::Row &row = rows[r];
-        row.documents.resize(size_t(row.cells.size()));
-        for (size_t c = 0; c < row.documents.size(); ++c) {
-            const QString &html = row.cells[qsizetype(c)];
-            auto &document = row.documents[c];
-            if (document && document->html() == html)
+        const TableRowsModel::Row *old = r < shown.size() ? &shown[r] : nullptr;
+        const bool keep = old && !old->documents.empty() && old->cells == row.cells;
+        row.documents = keep ? old->documents : std::vector<std::shared_ptr<TableCellDocument>>();
+        row.needs.resize(size_t(row.cells.size()));
+        for (size_t c = 0; c < row.needs.size(); ++c) {
+            if (row.needs[c].natural >= 0)
                 continue;
-            if (r < shown.size() && c < shown[r].documents.size() && shown[r].documents[c]
-                && shown[r].documents[c]->html() == html) {
-                document = shown[r].documents[c];
+            if (keep) {
+                row.needs[c] = row.documents[c]->need();
                 continue;
             }
-            document = std::make_shared<TableCellDocument>(html);
-            const auto known = m_measured.constFind(html);
-            if (known != m_measured.constEnd())
-                document->setNeed(*known);
-            else
-                m_measured.insert(html, document->measure());
+            if (old && c < old->needs.size() && c < size_t(old->cells.size())
+                && old->cells[qsizetype(c)] == row.cells[qsizetype(c)]) {
+                row.needs[c] = old->needs[c];
+                continue;
+            }
+            row.needs[c] = TableCellDocument(row.cells[qsizetype(c)]).measure();
         }
+        if (row.documents.empty() && r < kEagerRows)
+            row.documents = documentsFor(row);
     }
+}
+
+std::vector<std::shared_ptr<TableCellDocument>> TableContent::documentsFor(const TableRowsModel::Row &row)
+{
+    std::vector<std::shared_ptr<TableCellDocument>> documents;
+    documents.reserve(size_t(row.cells.size()));
+    for (qsizetype c = 0; c < row.cells.size(); ++c) {
+        auto document = std::make_shared<TableCellDocument>(row.cells[c]);
+        document->setNeed(row.needs[size_t(c)]);
+        documents.push_back(std::move(document));
+    }
+    return documents;
+}
+
+bool TableContent::makeDocuments(size_t r)
+{
+    if (r >= m_rows.m_rows.size())
+        return false;
+    TableRowsModel::Row &row = m_rows.m_rows[r];
+    if (!row.documents.empty())
+        return false;
+    row.documents = documentsFor(row);
+    return true;
+}
+
+void TableContent::dropDocuments(size_t r)
+{
+    if (r >= m_rows.m_rows.size() || m_rows.m_rows[r].documents.empty())
+        return;
+    m_rows.m_rows[r].documents.clear();
+    FreedMemory::releaseSoon();
 }
 
 void TableContent::setAvailableWidth(qreal width)
@@ -198,16 +234,13 @@ void TableContent::updateColumns()
 {
     const int columns = columnCount();
     std::vector<ColumnNeed> needs(static_cast<size_t>(columns));
-    QHash<QString, ColumnNeed> measured;
     for (const auto &row : m_rows.rows()) {
-        for (size_t c = 0; c < row.documents.size() && c < size_t(columns); ++c) {
-            const ColumnNeed &need = row.documents[c]->need();
-            measured.insert(row.documents[c]->html(), need);
+        for (size_t c = 0; c < row.needs.size() && c < size_t(columns); ++c) {
+            const ColumnNeed &need = row.needs[c];
             needs[c].natural = std::max(needs[c].natural, need.natural + 2 * kCellPadding);
             needs[c].minimum = std::max(needs[c].minimum, need.minimum + 2 * kCellPadding);
         }
     }
-    m_measured = std::move(measured);
     const std::vector<qreal> widths = shareColumnWidths(needs, m_availableWidth);
     const QList<qreal> list(widths.begin(), widths.end());
     if (list == m_columnWidths)

@@ -9,8 +9,6 @@
 #include "tablecelldocument.h"
 #include "tablecolumns.h"
 
-#include <QHash>
-
 #include <memory>
 
 #include <QAbstractListModel>
@@ -34,7 +32,10 @@ public:
     struct Row
     {
         QStringList cells;
-        // Each cell's rich text laid out, kept while the cell's text stays.
+        // Each cell's column needs, known without its document.
+        std::vector<ColumnNeed> needs;
+        // Each cell's rich text laid out, made only while a view needs the
+        // row (empty otherwise) and kept while the cell's text stays.
         std::vector<std::shared_ptr<TableCellDocument>> documents;
         QStringList waitingMath;
         bool header = false;
@@ -58,6 +59,7 @@ public:
     const std::vector<Row> &rows() const { return m_rows; }
 
 private:
+    friend class TableContent;
     std::vector<Row> m_rows;
 };
 
@@ -87,6 +89,11 @@ public:
     QList<qreal> columnWidths() const { return m_columnWidths; }
     // The rows with their cells' documents, as the table item paints them.
     const std::vector<TableRowsModel::Row> &rowData() const { return m_rows.rows(); }
+    // Makes the documents of a row's cells (a view shows it, or soon will);
+    // returns whether it made any. The first rows have theirs from the start.
+    bool makeDocuments(size_t row);
+    // Lets a row's documents go (no view shows it nearby).
+    void dropDocuments(size_t row);
 
     // Shows `data`; returns whether anything visible changed.
     bool update(std::shared_ptr<const TableData> data, const RunHtmlContext &context);
@@ -104,15 +111,19 @@ signals:
     void columnWidthsChanged();
 
 private:
+    // Rows that get their documents as they are made.
+    static constexpr size_t kEagerRows = 32;
+
     void updateColumns();
-    void makeDocuments(std::vector<TableRowsModel::Row> &rows);
+    void keepDocuments(std::vector<TableRowsModel::Row> &rows);
+    static std::vector<std::shared_ptr<TableCellDocument>> documentsFor(const TableRowsModel::Row &row);
 
     std::shared_ptr<const TableData> m_data;
     TableRowsModel m_rows;
     qint64 m_buildNs = 0;
     qreal m_availableWidth = 0;
     QList<qreal> m_columnWidths;
-    QHash<QString, ColumnNeed> m_measured; // by cell rich text, the cells shown
+    CellMeasure m_measure;
 };
 
 } // namespace ploq::formatting

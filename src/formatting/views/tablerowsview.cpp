@@ -220,6 +220,14 @@ bool TableRowsView::hasPicture(int row) const
     return r.near || !r.image.isNull();
 }
 
+int TableRowsView::madeRowCount() const
+{
+    if (!m_table)
+        return 0;
+    const auto &rows = m_table->rowData();
+    return int(std::count_if(rows.begin(), rows.end(), [](const auto &r) { return !r.documents.empty(); }));
+}
+
 int TableRowsView::pictureCount() const
 {
     return int(
@@ -267,24 +275,43 @@ void TableRowsView::relayout()
 
     const auto &rows = m_table->rowData();
     const bool resized = m_paintedWidth != width();
+    const bool columnsChanged = widths != m_laidOutWidths || m_guessedOneLine != m_oneLine;
     m_paintedWidth = width();
+    m_laidOutWidths = widths;
+    m_guessedOneLine = m_oneLine;
     m_rows.resize(rows.size());
     qreal y = 0;
     bool dirty = false;
+    bool learned = false;
     for (size_t r = 0; r < rows.size(); ++r) {
         const TableRowsModel::Row &row = rows[r];
         RowState &state = m_rows[r];
         bool changed = resized || state.divider != row.divider || state.documents.size() != row.documents.size();
         qreal cellsHeight = 0;
         state.documents.resize(row.documents.size());
-        for (size_t c = 0; c < row.documents.size(); ++c) {
-            TableCellDocument *document = row.documents[c].get();
-            const qreal columnWidth = c < size_t(widths.size()) ? widths[qsizetype(c)] : 0;
-            changed = document->setWidth(columnWidth - 2 * kCellPadding) || changed;
-            changed = changed || state.documents[c] != document;
-            state.documents[c] = document;
-            cellsHeight = std::max(cellsHeight, document->textHeight() + 2 * kCellPadding);
+        if (!row.documents.empty()) {
+            for (size_t c = 0; c < row.documents.size(); ++c) {
+                TableCellDocument *document = row.documents[c].get();
+                const qreal columnWidth = c < size_t(widths.size()) ? widths[qsizetype(c)] : 0;
+                changed = document->setWidth(columnWidth - 2 * kCellPadding) || changed;
+                changed = changed || state.documents[c] != document;
+                state.documents[c] = document;
+                cellsHeight = std::max(cellsHeight, document->textHeight() + 2 * kCellPadding);
+            }
+            state.measured = true;
+            // The first made body row of one line tells the others' height.
+            if (!learned && !row.header && guessLines(row, widths) == 1) {
+                m_oneLine = cellsHeight - 2 * kCellPadding;
+                learned = true;
+            }
+        } else if (state.cellsHeight > 0 && !columnsChanged && state.cells == row.cells) {
+            // Its documents went, or it was guessed before: that height holds.
+            cellsHeight = state.cellsHeight;
+        } else {
+            cellsHeight = linesHeight(guessLines(row, widths)) + 2 * kCellPadding;
+            state.measured = false;
         }
+        state.cells = row.cells;
         changed = changed || state.cellsHeight != cellsHeight;
         state.y = y;
         state.cellsHeight = cellsHeight;
@@ -304,9 +331,36 @@ void TableRowsView::relayout()
         m_lastRowHeight = last;
         emit lastRowHeightChanged();
     }
-    if (dirty)
+    if (dirty && !m_polishing)
         polish();
     update();
+}
+
+// A row not made yet: its cells' lines at their columns' widths, one when a
+// cell's text fits its column on one line.
+int TableRowsView::guessLines(const TableRowsModel::Row &row, const QList<qreal> &widths)
+{
+    int lines = 1;
+    for (size_t c = 0; c < row.needs.size(); ++c) {
+        const qreal text = (c < size_t(widths.size()) ? widths[qsizetype(c)] : 0) - 2 * kCellPadding;
+        const qreal natural = row.needs[c].natural;
+        int cellLines = natural <= text + 0.5 ? 1 : int(std::ceil(natural / std::max<qreal>(1, text)));
+        cellLines = std::max(cellLines, int(row.cells[qsizetype(c)].count(QLatin1String("<br"))) + 1);
+        lines = std::max(lines, cellLines);
+    }
+    return lines;
+}
+
+// The text height of `lines` lines of a cell: a line of a made body row
+// whose cells fit their columns, lines apart by the cells' line spacing.
+qreal TableRowsView::linesHeight(int lines)
+{
+    if (m_oneLine < 0) {
+        TableCellDocument one(wrapRunHtml(QStringLiteral("x"), true));
+        one.setWidth(1000);
+        m_oneLine = one.textHeight();
+    }
+    return lines * m_oneLine + kLineSpacing * (lines - 1);
 }
 
 void TableRowsView::repaintAll()
@@ -317,12 +371,13 @@ void TableRowsView::repaintAll()
         polish();
 }
 
-bool TableRowsView::isPaintPending() const
+bool TableRowsView::isPaintPending(bool shownOnly) const
 {
     if (!isVisible())
         return false;
     const QRectF shown = shownRect();
-    const qreal top = shown.top() - kPaintMargin, bottom = shown.bottom() + kPaintMargin;
+    const qreal margin = shownOnly ? 0 : kPaintMargin;
+    const qreal top = shown.top() - margin, bottom = shown.bottom() + margin;
     return std::any_of(m_rows.begin(), m_rows.end(),
                        [&](const RowState &r) { return r.paintDirty && r.y + r.cellsHeight >= top && r.y <= bottom; });
 }
@@ -335,9 +390,17 @@ qreal TableRowsView::cellTextTop(size_t row, const TableCellDocument *document) 
 
 QRectF TableRowsView::cellRect(int row, int column) const
 {
-    const TableCellDocument *document = documentAt(row, column);
-    if (!document || size_t(row) >= m_rows.size() || size_t(column) + 1 >= m_columnX.size())
+    if (row < 0 || column < 0 || size_t(row) >= m_rows.size() || size_t(column) + 1 >= m_columnX.size())
         return {};
+    const TableCellDocument *document = documentAt(row, column);
+    const RowState &state = m_rows[size_t(row)];
+    if (!document) {
+        // Not made: its row's place, as far as it is known.
+        if (!m_table || size_t(column) >= size_t(m_table->rowData()[size_t(row)].cells.size()))
+            return {};
+        return QRectF(m_columnX[size_t(column)], state.y, m_columnX[size_t(column) + 1] - m_columnX[size_t(column)],
+                      state.cellsHeight);
+    }
     const qreal top = cellTextTop(size_t(row), document) - kCellPadding;
     return QRectF(m_columnX[size_t(column)], top, m_columnX[size_t(column) + 1] - m_columnX[size_t(column)],
                   document->textHeight() + 2 * kCellPadding);
@@ -352,7 +415,22 @@ void TableRowsView::updatePolish()
     if (!m_table || !isVisible() || !window())
         return;
     const qreal dpr = window()->effectiveDevicePixelRatio();
-    const QRectF shown = shownRect();
+    QRectF shown = shownRect();
+    // Rows made now may turn out taller or shorter than guessed: the rows
+    // after them move, and so does the view when they are above it.
+    for (int pass = 0; pass < 4; ++pass) {
+        size_t anchor = 0;
+        while (anchor + 1 < m_rows.size() && m_rows[anchor].y + m_rows[anchor].cellsHeight < shown.top())
+            ++anchor;
+        const qreal anchorY = anchor < m_rows.size() ? m_rows[anchor].y : 0;
+        if (!makeNearDocuments(shown))
+            break;
+        m_polishing = true;
+        relayout();
+        m_polishing = false;
+        keepInView(anchor, anchorY, shown);
+        shown = shownRect();
+    }
     m_lastShown = shown;
     const qreal nearTop = shown.top() - kPaintMargin, nearBottom = shown.bottom() + kPaintMargin;
     const qreal farTop = shown.top() - 2 * kPaintMargin, farBottom = shown.bottom() + 2 * kPaintMargin;
@@ -371,21 +449,22 @@ void TableRowsView::updatePolish()
             }
             continue;
         }
-        if (bottom >= nearTop && top <= nearBottom) {
+        if (bottom >= nearTop && top <= nearBottom && !row.documents.empty()) {
             row.near = true;
             if (row.paintDirty)
                 wanted.push_back(r);
         }
     }
-    // The shown rows first, then the ones around them.
-    std::stable_partition(wanted.begin(), wanted.end(), [&](size_t r) {
-        return m_rows[r].y + m_rows[r].cellsHeight >= shown.top() && m_rows[r].y <= shown.bottom();
-    });
+    // The shown rows first, all in this frame, then the ones around them as
+    // the frame's budget allows.
+    const auto isShown
+        = [&](size_t r) { return m_rows[r].y + m_rows[r].cellsHeight >= shown.top() && m_rows[r].y <= shown.bottom(); };
+    std::stable_partition(wanted.begin(), wanted.end(), isShown);
     QElapsedTimer clock;
     clock.start();
     bool painted = false;
     for (size_t r : wanted) {
-        if (painted && clock.elapsed() >= kPaintBudgetMs) {
+        if (painted && clock.elapsed() >= kPaintBudgetMs && !isShown(r)) {
             continueNextFrame();
             break;
         }
@@ -394,6 +473,46 @@ void TableRowsView::updatePolish()
     }
     if (painted || changed)
         update();
+}
+
+// Makes the documents of the rows within the make margin and lets go of
+// those of rows twice as far (but the selected one); returns whether any
+// row was made or let go.
+bool TableRowsView::makeNearDocuments(const QRectF &shown)
+{
+    const qreal top = shown.top() - kMakeMargin, bottom = shown.bottom() + kMakeMargin;
+    const qreal farTop = shown.top() - 2 * kMakeMargin, farBottom = shown.bottom() + 2 * kMakeMargin;
+    const auto &rows = m_table->rowData();
+    bool any = false;
+    for (size_t r = 0; r < m_rows.size() && r < rows.size(); ++r) {
+        const RowState &state = m_rows[r];
+        const qreal rowTop = state.y, rowBottom = state.y + state.cellsHeight + 1;
+        if (rowBottom >= top && rowTop <= bottom) {
+            any = m_table->makeDocuments(r) || any;
+        } else if ((rowBottom < farTop || rowTop > farBottom) && !rows[r].documents.empty()
+                   && int(r) != m_selection.row) {
+            m_table->dropDocuments(r);
+            any = true;
+        }
+    }
+    return any;
+}
+
+// Moves the enclosing view by what the rows above the shown part grew or
+// shrank when they were made, so the rows under the eyes stay put.
+void TableRowsView::keepInView(size_t anchor, qreal anchorY, const QRectF &shown)
+{
+    if (anchor >= m_rows.size() || shown.top() <= 0)
+        return;
+    const qreal moved = m_rows[anchor].y - anchorY;
+    if (std::abs(moved) < 0.01)
+        return;
+    for (QQuickItem *p = parentItem(); p; p = p->parentItem()) {
+        if (p->inherits("QQuickFlickable")) {
+            p->setProperty("contentY", p->property("contentY").toReal() + moved);
+            return;
+        }
+    }
 }
 
 void TableRowsView::continueNextFrame()

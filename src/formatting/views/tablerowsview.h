@@ -10,8 +10,12 @@
 // Only rows in or near the part of the window that shows the table have a
 // picture: a row is painted when it comes within `paintMargin` of it, and
 // its picture and texture go when it is twice as far, when the table is
-// hidden and when it leaves the window. A table of thousands of rows thus
-// holds the pictures of a few screens at most.
+// hidden and when it leaves the window. Likewise only rows within
+// `makeMargin` have their cells' documents made and laid out; the others
+// take the height their column needs promise (one line when a cell fits its
+// column) until they come near. A table of thousands of rows thus holds the
+// pictures and documents of a few screens at most, and shows its first rows
+// as soon as it is laid out.
 //
 // It behaves as the cells' text views would: the mouse selects text within a
 // cell (a double click selects a word), Ctrl+C copies the selection, a click
@@ -23,6 +27,8 @@
 //         textColor: Theme.customLabelColor
 //         onLinkActivated: link => renderer.openLink(link)
 //     }
+
+#include "tablecontent.h"
 
 #include <QColor>
 #include <QImage>
@@ -36,9 +42,6 @@
 class QTextCursor;
 
 namespace ploq::formatting {
-
-class TableContent;
-class TableCellDocument;
 
 class TableRowsView : public QQuickItem
 {
@@ -58,10 +61,15 @@ public:
     // button's place), in points.
     static constexpr qreal kCellPadding = 16;
     static constexpr qreal kTrailingSpace = 32;
+    // Space between the lines of a cell, in points.
+    static constexpr qreal kLineSpacing = 6;
     // Painting time per frame; rows left over are painted in the next frames.
     static constexpr int kPaintBudgetMs = 4;
     // Distance beyond the shown part within which rows are painted.
     static constexpr qreal kPaintMargin = 600;
+    // Distance beyond the shown part within which rows have their documents;
+    // they let them go when twice as far.
+    static constexpr qreal kMakeMargin = 2 * kPaintMargin;
     // Height taken as shown when the table is in no window.
     static constexpr qreal kNoWindowHeight = 1080;
 
@@ -86,12 +94,14 @@ public:
     Q_INVOKABLE QRectF cellRect(int row, int column) const;
     // The link under a point of this item, or empty.
     Q_INVOKABLE QString linkAt(QPointF point) const;
-    // Whether rows near the shown part are still to be painted.
-    bool isPaintPending() const;
+    // Whether rows near the shown part (or in it) are still to be painted.
+    bool isPaintPending(bool shownOnly = false) const;
     // Rows that hold a picture or a texture, or will at the next frame (for
     // tests and the benchmark).
     int pictureCount() const;
     bool hasPicture(int row) const;
+    // Rows whose cells' documents are made (for tests and the benchmark).
+    int madeRowCount() const;
 
 signals:
     void tableChanged();
@@ -122,8 +132,10 @@ private:
     struct RowState
     {
         std::vector<const TableCellDocument *> documents; // as last painted
+        QStringList cells; // the cells its height is for
         qreal y = 0;
         qreal cellsHeight = 0; // without the divider
+        bool measured = false; // its height is its documents', not a guess
         bool divider = false;
         QImage image; // painted, until the scene graph takes it as a texture
         bool paintDirty = true;
@@ -148,6 +160,10 @@ private:
     };
 
     void relayout();
+    static int guessLines(const TableRowsModel::Row &row, const QList<qreal> &widths);
+    qreal linesHeight(int lines);
+    bool makeNearDocuments(const QRectF &shown);
+    void keepInView(size_t anchor, qreal anchorY, const QRectF &shown);
     void paintRow(size_t row, qreal dpr);
     void repaintAll();
     void continueNextFrame();
@@ -173,6 +189,10 @@ private:
     qreal m_paintedWidth = -1;
     qreal m_paintedDpr = 0;
     qreal m_lastRowHeight = 0;
+    QList<qreal> m_laidOutWidths; // the column widths the rows' heights are for
+    qreal m_oneLine = -1; // a one-line row's cells, learned from a made one
+    qreal m_guessedOneLine = -1; // the one the rows' guesses were made with
+    bool m_polishing = false;
     bool m_nodesReset = false; // every row's picture goes to the scene graph again
 
     Selection m_selection;

@@ -94,8 +94,14 @@ std::optional<FileExporter::Format> FileExporter::formatNamed(QStringView name)
     return std::nullopt;
 }
 
-void FileExporter::exportSession(ChatSession *session, Format format, Scope scope, const Completion &completion)
+void FileExporter::exportSession(ChatSession *session, Format format, Scope scope, const Completion &userCompletion)
 {
+    const Saved what = scope == Scope::ToolRun ? Saved::File : Saved::Chat;
+    const Completion completion = [this, what, userCompletion](bool written) {
+        if (written)
+            emit saved(what);
+        complete(userCompletion, written);
+    };
     switch (format) {
     case Format::Pdf:
         return scope == Scope::Conversation ? exportAsPDFFullSession(session, completion)
@@ -239,6 +245,7 @@ void FileExporter::exportAsPDFHumanize(const QString &inputTextHumanizer, const 
         return;
     }
     ploq::consoleLine(QStringLiteral("Grelt PDF saved at: ") + path);
+    emit saved(Saved::Chat);
     complete(completion, true);
 }
 
@@ -258,6 +265,7 @@ void FileExporter::exportAsPDF(const QString &question, const QString &response,
         return;
     }
     ploq::consoleLine(QStringLiteral("PDF saved at: ") + path);
+    emit saved(Saved::Chat);
     complete(completion, true);
 }
 

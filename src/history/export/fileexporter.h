@@ -25,7 +25,8 @@ class QJSEngine;
 // C++ callers pass a completion that learns whether the file was written (it
 // is not called where a cancel or failure reports nothing). QML callers use
 // the overloads without a completion, which return true when a file was
-// written.
+// written. Every written session export, answer and humanizer run is also
+// announced by saved(), which the window shows as its one alert.
 class FileExporter : public QObject
 {
     Q_OBJECT
@@ -36,6 +37,10 @@ public:
     using Completion = std::function<void(bool)>;
 
     enum class Format { Pdf, Txt, Doc };
+    // What a written file holds, for the window's one "saved" alert: a chat
+    // (a conversation, one answer, a humanizer run) or a tool's document.
+    enum class Saved { Chat, File };
+    Q_ENUM(Saved)
     // What of a session is written: the whole conversation (the chat's and
     // the history row's export), or a writing tool's stored run.
     enum class Scope { Conversation, ToolRun };
@@ -84,6 +89,11 @@ public:
     Q_INVOKABLE bool exportAsPDFFullSession(ChatSession *session);
     Q_INVOKABLE bool exportAsTxtFullSession(ChatSession *session);
     Q_INVOKABLE bool exportAsDocFullSession(ChatSession *session);
+
+signals:
+    // A file the user chose was written, through whichever entry; a cancel
+    // or a failure (reported by the notice) brings none.
+    void saved(FileExporter::Saved what);
 
 private:
     // The chosen local path, or empty when the user cancelled.

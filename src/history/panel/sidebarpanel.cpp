@@ -159,14 +159,6 @@ void SideBarPanel::setIsShowingClearConversationAlert(bool on)
     emit isShowingClearConversationAlertChanged();
 }
 
-void SideBarPanel::setShowPDFFileSaveAlert(bool on)
-{
-    if (m_showPDFFileSaveAlert == on)
-        return;
-    m_showPDFFileSaveAlert = on;
-    emit showPDFFileSaveAlertChanged();
-}
-
 bool SideBarPanel::isTrendingRowSelected() const
 {
     const NavigationState *nav = m_targets.navigation;
@@ -261,19 +253,8 @@ void SideBarPanel::requestExport(ChatSession *session)
 {
     if (!session || !session->isUsable())
         return;
-    // The save panel is modal; the answer comes only when a file was written.
-    QPointer<SideBarPanel> self(this);
-    FileExporter::instance()->exportSession(session, FileExporter::Format::Pdf, FileExporter::Scope::Conversation,
-                                            [self](bool written) {
-                                                if (self)
-                                                    self->exportFinished(written);
-                                            });
-}
-
-void SideBarPanel::exportFinished(bool written)
-{
-    if (written)
-        setShowPDFFileSaveAlert(true);
+    // The save panel is modal; the exporter announces a written file.
+    FileExporter::instance()->exportSession(session, FileExporter::Format::Pdf, FileExporter::Scope::Conversation, {});
 }
 
 void SideBarPanel::renameSession(ChatSession *session, const QString &title)

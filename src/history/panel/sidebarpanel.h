@@ -36,8 +36,6 @@ class SideBarPanel : public QObject
                    isPresentDeleteAlertChanged FINAL)
     Q_PROPERTY(bool isShowingClearConversationAlert READ isShowingClearConversationAlert WRITE
                    setIsShowingClearConversationAlert NOTIFY isShowingClearConversationAlertChanged FINAL)
-    Q_PROPERTY(bool showPDFFileSaveAlert READ showPDFFileSaveAlert WRITE setShowPDFFileSaveAlert NOTIFY
-                   showPDFFileSaveAlertChanged FINAL)
     // "Trending Tools" is highlighted: the list is open, or a tool opened from
     // it shows (unless that tool is the image generator).
     Q_PROPERTY(bool isTrendingRowSelected READ isTrendingRowSelected NOTIFY navigationStateChanged FINAL)
@@ -64,8 +62,6 @@ public:
     void setIsPresentDeleteAlert(bool on);
     bool isShowingClearConversationAlert() const { return m_isShowingClearConversationAlert; }
     void setIsShowingClearConversationAlert(bool on);
-    bool showPDFFileSaveAlert() const { return m_showPDFFileSaveAlert; }
-    void setShowPDFFileSaveAlert(bool on);
     bool isTrendingRowSelected() const;
     bool isImageGeneratorSelected() const;
     int titleCharacterLimit() const;
@@ -85,8 +81,6 @@ public:
     Q_INVOKABLE void confirmDeleteAll();
     // Writes the session to a PDF file the user picks.
     Q_INVOKABLE void requestExport(ChatSession *session);
-    // The exporter's answer: true once the file was written.
-    void exportFinished(bool written);
     // Stores a new title; an empty one (after trimming) renames nothing.
     Q_INVOKABLE void renameSession(ChatSession *session, const QString &title);
     Q_INVOKABLE QString renameStartText(ChatSession *session) const;
@@ -103,7 +97,6 @@ signals:
     void sessionToDeleteChanged();
     void isPresentDeleteAlertChanged();
     void isShowingClearConversationAlertChanged();
-    void showPDFFileSaveAlertChanged();
     void navigationStateChanged();
 
 private:
@@ -121,7 +114,6 @@ private:
     QPointer<ChatSession> m_sessionToDelete;
     bool m_isPresentDeleteAlert = false;
     bool m_isShowingClearConversationAlert = false;
-    bool m_showPDFFileSaveAlert = false;
     bool m_changePending = false;
     QMetaObject::Connection m_chatConnections[2];
     QList<QMetaObject::Connection> m_navConnections;

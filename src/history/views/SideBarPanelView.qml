@@ -191,12 +191,4 @@ Item {
         onClosed: sidebar.isShowingClearConversationAlert = false
         onConfirmed: sidebar.confirmDeleteAll()
     }
-    HistoryConfirmDialog {
-        objectName: "sidebarSavedAlert"
-        destructive: false
-        title: Tr.t("Chat Saved Successfully")
-        message: Tr.t("Your chat has been saved. Feel free to revisit it whenever you need.")
-        visible: sidebar.showPDFFileSaveAlert
-        onClosed: sidebar.showPDFFileSaveAlert = false
-    }
 }

@@ -241,9 +241,8 @@ void PloqApplication::build()
     FileExporter::setInstance(m_exporter.get());
     // The answer row's export reaches the exporter through this.
     m_answerExport = std::make_unique<AnswerExport>(nullptr);
-    m_answerExport->setExporter([e = m_exporter.get()](const QString &q, const QString &a, const QString &n) {
-        return e->exportAsPDF(q, a, n);
-    });
+    m_answerExport->setExporter(
+        [e = m_exporter.get()](const QString &q, const QString &a, const QString &n) { e->exportAsPDF(q, a, n, {}); });
     AnswerExport::setInstance(m_answerExport.get());
 
     startupStep("exporter");
@@ -319,10 +318,9 @@ void PloqApplication::build()
     }
     m_router = std::make_unique<ScreenRouter>(m_navigation.get(), m_home.get());
     // The chat's "Export Chat": the whole session in the chosen format.
-    m_router->setExporter(
-        [exporter = m_exporter.get()](ChatSession *session, const QString &format, std::function<void(bool)> done) {
-            exporter->exportSession(session, format, FileExporter::Scope::Conversation, done);
-        });
+    m_router->setExporter([exporter = m_exporter.get()](ChatSession *session, const QString &format) {
+        exporter->exportSession(session, format, FileExporter::Scope::Conversation, {});
+    });
     // Back from a writing tool: its screen has cleared its session; the
     // router closes the tool, then the tool (and the chat) start afresh.
     using Tab = NavigationState::SideBarType;
@@ -367,14 +365,12 @@ void PloqApplication::build()
     m_mainView = std::make_unique<MainAppView>(view);
     m_mainView->setDocumentationAction([links = m_supportLinks.get()] { links->openMailComposer(); });
     // The writing tools' downloads: the stored run, and the humanizer's texts.
-    m_writingExports->setSessionExporter(
-        [exporter = m_exporter.get()](ChatSession *session, const QString &format, WritingExports::Done done) {
-            exporter->exportSession(session, format, FileExporter::Scope::ToolRun, done);
-        });
-    m_writingExports->setHumanizerExporter(
-        [exporter = m_exporter.get()](const QString &input, const QString &result, WritingExports::Done done) {
-            exporter->exportAsPDFHumanize(input, result, done);
-        });
+    m_writingExports->setSessionExporter([exporter = m_exporter.get()](ChatSession *session, const QString &format) {
+        exporter->exportSession(session, format, FileExporter::Scope::ToolRun, {});
+    });
+    m_writingExports->setHumanizerExporter([exporter = m_exporter.get()](const QString &input, const QString &result) {
+        exporter->exportAsPDFHumanize(input, result, {});
+    });
 }
 
 bool PloqApplication::start()

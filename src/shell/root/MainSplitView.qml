@@ -112,7 +112,6 @@ Item {
                 navigation: root.navigation
                 networkConnected: root.mainAppView.networkMonitor.isConnected
                 isShowingImageResult: root.mainAppView.showsImageResult
-                onExportAnswerRequested: (question, answer, fileName) => FileExporter.exportAsPDF(question, answer, fileName)
                 settingsItem: Component {
                     HomeSettingsGear {}
                 }
@@ -209,18 +208,26 @@ Item {
         }
     }
 
-    // A chat exported from the home screen's "Export Chat" was saved, in
-    // whichever format: one alert with the same fixed message.
-    ChatAlert {
-        objectName: "chatSavedAlert"
-        title: "Chat Saved Successfully"
-        message: "Your chat has been saved. Feel free to revisit it whenever you need."
-        visible: root.navigation.showPDFFileAlert || root.navigation.showTXTFileAlert
-                 || root.navigation.showDocFileAlert
-        onClosed: {
-            root.navigation.showPDFFileAlert = false;
-            root.navigation.showTXTFileAlert = false;
-            root.navigation.showDocFileAlert = false;
+    // Whatever the exporter wrote, from whichever screen: the one "saved"
+    // alert, for a chat or for a tool's document.
+    AppAlert {
+        id: savedAlert
+
+        property int saved: FileExporter.Chat
+
+        objectName: "exportSavedAlert"
+        textsAreKeys: true
+        title: savedAlert.saved === FileExporter.File ? "File Saved Successfully." : "Chat Saved Successfully"
+        message: savedAlert.saved === FileExporter.File
+                 ? "Your file has been saved successfully, feel free to revisit it anytime."
+                 : "Your chat has been saved. Feel free to revisit it whenever you need."
+        confirmText: "OK"
+        Connections {
+            target: FileExporter
+            function onSaved(what: int): void {
+                savedAlert.saved = what;
+                savedAlert.open();
+            }
         }
     }
 

@@ -103,15 +103,5 @@ void ScreenRouter::handleExport(const QString &format)
         session = m_engine->selectedSession();
     if (!session)
         return;
-    QPointer<NavigationState> navigation = m_navigation;
-    m_exporter(session, format, [navigation, format](bool ok) {
-        if (!ok || !navigation)
-            return;
-        if (format == u"pdf")
-            navigation->setShowPDFFileAlert(true);
-        else if (format == u"txt")
-            navigation->setShowTXTFileAlert(true);
-        else if (format == u"doc")
-            navigation->setShowDocFileAlert(true);
-    });
+    m_exporter(session, format);
 }

@@ -22,10 +22,9 @@ class ScreenRouter : public QObject
 
 public:
     using Reset = std::function<void()>;
-    // Saves `session` in `format` ("pdf", "txt" or "doc") and reports success;
-    // a cancelled save panel reports nothing.
-    using ExportSession
-        = std::function<void(ChatSession *session, const QString &format, std::function<void(bool)> done)>;
+    // Saves `session` in `format` ("pdf", "txt" or "doc"); the exporter
+    // announces a written file itself.
+    using ExportSession = std::function<void(ChatSession *session, const QString &format)>;
 
     ScreenRouter(NavigationState *navigation, HomeScreenViewModel *engine, QObject *parent = nullptr);
 

@@ -3,18 +3,11 @@
 #include "common/httpclient.h"
 #include "common/logging.h"
 #include "engine/chat/answerstreamreader.h"
-#include "engine/crypto/payloadcrypto.h"
 #include "engine/store/chatsession.h"
 
-#include <QFutureWatcher>
-#include <QNetworkRequest>
-#include <QtConcurrent/QtConcurrentRun>
-
-#include <memory>
-
-ToolRun::ToolRun(const Target &target, PostRequestGemini request, ChatSession *session, QObject *parent)
+ToolRun::ToolRun(textpath::Sender sender, PostRequestGemini request, ChatSession *session, QObject *parent)
     : QObject(parent)
-    , m_target(target)
+    , m_sender(std::move(sender))
     , m_request(std::move(request))
     , m_question(m_request.prompt)
     , m_session(session)
@@ -35,32 +28,23 @@ ToolRun::~ToolRun()
 void ToolRun::start()
 {
     // Sealing a large request takes a while; it must not hold up the window.
-    using Sealed = std::shared_ptr<SealResult>;
-    auto *watcher = new QFutureWatcher<Sealed>(this);
-    connect(watcher, &QFutureWatcher<Sealed>::finished, this, [this, watcher] {
-        watcher->deleteLater();
-        const Sealed sealed = watcher->result();
-        if (m_cancelled)
-            return;
-        if (!sealed->ok()) {
-            ploq::consoleLine(QStringLiteral("Request setup error: ") + sealed->error().message);
-            emit failed();
-            deleteLater();
-            return;
-        }
-        post(sealed->envelope().toJsonBytes());
-    });
-    watcher->setFuture(QtConcurrent::run([request = m_request, key = m_target.publicKey]() -> Sealed {
-        return std::make_shared<SealResult>(PayloadCrypto::encrypt(request, key));
-    }));
-    m_request = {};
+    m_sender.sealing = textpath::Sealing::OnPool;
+    m_sender.isCancelled = [this] { return m_cancelled; };
+    textpath::sealAndPost(this, std::exchange(m_sender, {}), std::exchange(m_request, {}),
+                          [this](const textpath::Sent &sent) { handleSent(sent); });
 }
 
-void ToolRun::post(const QByteArray &body)
+void ToolRun::handleSent(const textpath::Sent &sent)
 {
-    QNetworkRequest request {QUrl(m_target.url)};
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    m_call = m_target.http->postStream(request, body, m_target.idleTimeoutMs);
+    if (sent.result == textpath::Sent::Result::Cancelled)
+        return;
+    if (sent.result == textpath::Sent::Result::SetupFailed) {
+        ploq::consoleLine(QStringLiteral("Request setup error: ") + sent.setupError);
+        emit failed();
+        deleteLater();
+        return;
+    }
+    m_call = sent.call;
 
     m_reader = new AnswerStreamReader(this);
     m_reader->attach(m_call);

@@ -2,6 +2,7 @@
 
 #include "common/httpclient.h"
 #include "engine/formats/requestformats.h"
+#include "engine/session/textpath.h"
 #include "engine/store/chatsession.h"
 
 #include <QObject>
@@ -17,22 +18,13 @@ class ToolRun : public QObject
 {
     Q_OBJECT
 public:
-    struct Target
-    {
-        HttpClient *http = nullptr;
-        QString url; // the text path
-        QString publicKey; // backend key, read on the GUI thread before sealing
-        int idleTimeoutMs = 0;
-    };
-
-    ToolRun(const Target &target, PostRequestGemini request, ChatSession *session, QObject *parent);
+    // How the run's request leaves (streamed, sealed on the thread pool).
+    ToolRun(textpath::Sender sender, PostRequestGemini request, ChatSession *session, QObject *parent);
     ~ToolRun() override;
 
-    // Starts sealing; the request is posted when the sealed body is back.
+    // After the caller returns: waits for the model list when the request
+    // names no model, seals the request and posts it when sealed.
     void start();
-    // The model id, when it was resolved after the run was built.
-    void setModel(const QString &modelId) { m_request.model = modelId; }
-    bool hasModel() const { return !m_request.model.isEmpty(); }
     // Stops the run silently: no console line, no further signal.
     void cancel();
 
@@ -48,9 +40,9 @@ signals:
     void failed();
 
 private:
-    void post(const QByteArray &body);
+    void handleSent(const textpath::Sent &sent);
 
-    Target m_target;
+    textpath::Sender m_sender;
     PostRequestGemini m_request;
     QString m_question;
     QPointer<ChatSession> m_session;

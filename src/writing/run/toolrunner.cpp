@@ -111,13 +111,20 @@ void ToolRunner::send(const QString &question, const QString &systemPrompt, Chat
     request.model = modelId();
     request.isWebSearchEnabled = false;
 
-    ToolRun::Target target;
-    target.http = m_services.http;
-    target.url = m_services.settings->backendBaseURL() + TextPath;
-    target.publicKey = m_services.settings->backendPublicKey();
-    target.idleTimeoutMs = m_services.streamIdleTimeoutMs;
+    textpath::Sender sender;
+    sender.http = m_services.http;
+    sender.settings = m_services.settings;
+    sender.streamIdleTimeoutMs = m_services.streamIdleTimeoutMs;
+    // A model list that could not be had at start is fetched again first, so
+    // that the request names a model.
+    if (RemoteModelCatalog *catalog = m_services.catalog) {
+        sender.waitForModels = [catalog](QObject *context, std::function<void()> then) {
+            catalog->whenLoaded(context, std::move(then));
+        };
+    }
+    sender.modelId = [this] { return modelId(); };
 
-    auto *run = new ToolRun(target, std::move(request), session, this);
+    auto *run = new ToolRun(std::move(sender), std::move(request), session, this);
     m_run = run;
     connect(run, &ToolRun::answerUpdated, this, [this, run](const QString &fullAnswer) {
         if (isCurrent(run))
@@ -135,18 +142,6 @@ void ToolRunner::send(const QString &question, const QString &systemPrompt, Chat
         m_run = nullptr;
         emit runFailed();
     });
-    // A model list that could not be had at start is fetched again first, so
-    // that the request names a model.
-    if (!run->hasModel() && m_services.catalog) {
-        QPointer<ToolRun> guard(run);
-        m_services.catalog->whenLoaded(run, [this, guard] {
-            if (!guard)
-                return;
-            guard->setModel(modelId());
-            guard->start();
-        });
-        return;
-    }
     run->start();
 }
 

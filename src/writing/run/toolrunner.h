@@ -28,7 +28,6 @@ class ToolRunner : public QObject
     Q_OBJECT
 public:
     static inline const QString NewChatTitle = QStringLiteral("New Chat");
-    static inline const QString TextPath = QStringLiteral("/api/gemini/ourlocaldeveoplomenturl");
 
     ToolRunner(const ToolServices &services, const ToolProfile &profile, QObject *parent = nullptr);
     ~ToolRunner() override;

@@ -3,7 +3,6 @@
 #include "common/logging.h"
 
 #include <QLoggingCategory>
-#include <QPointer>
 
 Q_LOGGING_CATEGORY(lcWritingExports, PLOQ_APP_ID ".WritingExports")
 
@@ -23,11 +22,7 @@ void WritingExports::exportSession(ChatSession *session, const QString &format)
         qCWarning(lcWritingExports) << "no file exporter installed";
         return;
     }
-    QPointer<WritingExports> self(this);
-    m_session(session, format, [self, format](bool saved) {
-        if (self && saved)
-            emit self->sessionSaved(format);
-    });
+    m_session(session, format);
 }
 
 void WritingExports::exportHumanizer(const QString &input, const QString &result)
@@ -36,9 +31,5 @@ void WritingExports::exportHumanizer(const QString &input, const QString &result
         qCWarning(lcWritingExports) << "no file exporter installed";
         return;
     }
-    QPointer<WritingExports> self(this);
-    m_humanizer(input, result, [self](bool saved) {
-        if (self && saved)
-            emit self->humanizerSaved();
-    });
+    m_humanizer(input, result);
 }

@@ -8,8 +8,7 @@
 class ChatSession;
 
 // The file downloads of the writing screens, handed to the file exporter the
-// application installs. Each save reports through `done(saved)`; a cancelled
-// save panel reports false.
+// application installs, which announces a written file to the window.
 class WritingExports : public QObject
 {
     Q_OBJECT
@@ -17,11 +16,10 @@ class WritingExports : public QObject
     QML_UNCREATABLE("Made by the application object")
 
 public:
-    using Done = std::function<void(bool saved)>;
     // Saves a stored run as "txt", "pdf" or "doc".
-    using SessionExporter = std::function<void(ChatSession *session, const QString &format, Done done)>;
+    using SessionExporter = std::function<void(ChatSession *session, const QString &format)>;
     // Saves a humanizer input and result as a PDF.
-    using HumanizerExporter = std::function<void(const QString &input, const QString &result, Done done)>;
+    using HumanizerExporter = std::function<void(const QString &input, const QString &result)>;
 
     explicit WritingExports(QObject *parent = nullptr);
 
@@ -30,11 +28,6 @@ public:
 
     Q_INVOKABLE void exportSession(ChatSession *session, const QString &format);
     Q_INVOKABLE void exportHumanizer(const QString &input, const QString &result);
-
-signals:
-    // Only a written file is reported.
-    void sessionSaved(const QString &format);
-    void humanizerSaved();
 
 private:
     SessionExporter m_session;

@@ -741,7 +741,7 @@ private slots:
         FileExporter exporter(&panels, &notice);
         AnswerExport answerExport(nullptr);
         answerExport.setExporter([&exporter](const QString &q, const QString &a, const QString &name) {
-            return exporter.exportAsPDF(q, a, name);
+            exporter.exportAsPDF(q, a, name, {});
         });
         AnswerExport *installed = AnswerExport::instance();
         AnswerExport::setInstance(&answerExport);
@@ -759,54 +759,17 @@ private slots:
             panels.answers.append({true, QUrl::fromLocalFile(path)});
         QQuickItem *exportButton = nullptr;
         QTRY_VERIFY((exportButton = w->find(QStringLiteral("exportAnswerButton"))) && exportButton->isVisible());
-        QSignalSpy windowExport(w->home(), SIGNAL(exportAnswerRequested(QString, QString, QString)));
+        QSignalSpy saved(&exporter, &FileExporter::saved);
         w->click(exportButton);
 
         QCOMPARE(panels.requests.size(), 1);
         QCOMPARE(panels.requests.first().type, FilePanels::SaveType::Pdf);
-        QCOMPARE(windowExport.size(), 0);
         QCOMPARE(QFileInfo::exists(path), choice == u"save");
         QCOMPARE(notice.shown.size(), choice == u"unwritable" ? 1 : 0);
-        QObject *saved
-            = w->find(QStringLiteral("responseRow"))->findChild<QObject *>(QStringLiteral("exportSavedAlert"));
-        QVERIFY(saved);
-        if (!alert) {
-            QTest::qWait(100);
-            QVERIFY(!saved->property("visible").toBool());
-            return;
-        }
-        QTRY_VERIFY(saved->property("opened").toBool());
-        QCOMPARE(saved->property("title").toString(), QStringLiteral("Chat Saved Successfully"));
-        QCOMPARE(saved->property("message").toString(),
-                 QStringLiteral("Your chat has been saved. Feel free to revisit it whenever you need."));
-        // One button, "OK", which closes it.
-        QQuickItem *ok = visible(QStringLiteral("alertConfirmButton"));
-        QVERIFY(ok);
-        QCOMPARE(ok->property("text").toString(), QStringLiteral("OK"));
-        QVERIFY(!visible(QStringLiteral("alertCancelButton")));
-        w->click(ok);
-        QTRY_VERIFY(!saved->property("visible").toBool());
-    }
-
-    // Without an exporter of its own the row hands the export to the window.
-    void exportWithoutExporterGoesToTheWindow()
-    {
-        AnswerExport *installed = AnswerExport::instance();
-        const auto restore = qScopeGuard([installed] { AnswerExport::setInstance(installed); });
-        AnswerExport none(nullptr);
-        AnswerExport::setInstance(&none);
-        w.reset();
-        w = std::make_unique<ChatWindow>(&h->vm());
-        QVERIFY(w->isReady());
-        QVERIFY(m_standIn->setOptions({{"pieceDelay", 0.0}, {"pieceSize", 200}}));
-        askAndWait(QStringLiteral("hello window"));
-        QQuickItem *exportButton = nullptr;
-        QTRY_VERIFY((exportButton = w->find(QStringLiteral("exportAnswerButton"))) && exportButton->isVisible());
-        QSignalSpy windowExport(w->home(), SIGNAL(exportAnswerRequested(QString, QString, QString)));
-        w->click(exportButton);
-        QCOMPARE(windowExport.size(), 1);
-        QCOMPARE(windowExport.first().at(0).toString(), QStringLiteral("hello window"));
-        QCOMPARE(windowExport.first().at(1).toString(), h->vm().queryAnswer()->at(0).response.value());
+        // The window shows its saved alert for what the exporter announces.
+        QCOMPARE(saved.size(), alert ? 1 : 0);
+        if (alert)
+            QCOMPARE(saved.first().first().value<FileExporter::Saved>(), FileExporter::Saved::Chat);
     }
 
     void composerRules_data()

@@ -9,6 +9,7 @@
 
 #include "formatting/views/formattedcontentrenderer.h"
 #include "formatting/views/piecesmodel.h"
+#include "formatting/views/runhtml.h"
 #include "formatting/views/tablecelldocument.h"
 #include "formatting/views/tablecontent.h"
 #include "formatting/views/tablerowsview.h"
@@ -22,6 +23,8 @@
 #include <QTest>
 
 using namespace ploq::formatting;
+
+Q_DECLARE_METATYPE(ploq::formatting::RunItems)
 
 namespace {
 
@@ -126,6 +129,10 @@ private slots:
     void longWordWrapsBeforeOtherWordsBreak();
     void mathInCellsIsTypeset();
     void onlyRowsNearTheViewHavePictures();
+    void cellsMeasureAsTheirDocuments_data();
+    void cellsMeasureAsTheirDocuments();
+    void rowsMadeLaterShowAsRowsMadeAtOnce();
+    void aTableFarBelowTheViewHoldsNoRowImages();
 };
 
 void TestAnswerTable::initTestCase()
@@ -375,6 +382,194 @@ void TestAnswerTable::onlyRowsNearTheViewHavePictures()
     QCOMPARE(rows->pictureCount(), 0);
     rows->setVisible(true);
     QTRY_VERIFY(rows->hasPicture(middle));
+}
+
+namespace {
+
+RunItem text(const QString &t, qreal size = 0, int weight = 0, bool italic = false)
+{
+    RunItem item;
+    item.text = t;
+    item.style.size = size;
+    item.style.weight = weight;
+    item.style.italic = italic;
+    return item;
+}
+
+RunItem newline()
+{
+    RunItem item;
+    item.kind = RunItem::Kind::Newline;
+    return item;
+}
+
+} // namespace
+
+void TestAnswerTable::cellsMeasureAsTheirDocuments_data()
+{
+    QTest::addColumn<RunItems>("cell");
+    QTest::newRow("words") << RunItems {text(QStringLiteral("alpha beta gamma"))};
+    QTest::newRow("long words") << RunItems {
+        text(QStringLiteral("an extraordinarily uncharacteristically long explanation of it"), 14)};
+    QTest::newRow("styles") << RunItems {text(QStringLiteral("typeset"), 14, 0, true), text(QStringLiteral(" "), 14),
+                                         text(QStringLiteral("code"), 13, 500)};
+    QTest::newRow("styles inside a word") << RunItems {
+        text(QStringLiteral("Semi")), text(QStringLiteral("bold"), 0, 600), text(QStringLiteral("ly done"))};
+    QTest::newRow("link") << RunItems {text(QStringLiteral("https://example.org/") + QString(60, u'x'))};
+    QTest::newRow("hyphens") << RunItems {text(QStringLiteral("state-of-the-art wording, well-known"), 14)};
+    QTest::newRow("numbers") << RunItems {text(QStringLiteral("12.5 % of 1,991 (approx.)"), 14)};
+    QTest::newRow("spaces") << RunItems {text(QStringLiteral("a  b   c"))};
+    QTest::newRow("lines") << RunItems {text(QStringLiteral("first line")), newline(),
+                                        text(QStringLiteral("the second, longer line"))};
+    QTest::newRow("header") << RunItems {text(QStringLiteral("Name of the sample"), 14, 600)};
+    QTest::newRow("accents") << RunItems {text(QStringLiteral("Größe café naïve Ærø"), 14)};
+    QTest::newRow("cjk") << RunItems {text(QStringLiteral("表格的单元格很长"), 14)};
+    QTest::newRow("empty") << RunItems {};
+}
+
+// Column needs taken from the cells' text metrics are those their laid-out
+// documents give: the columns a table shows do not depend on which rows are
+// made.
+void TestAnswerTable::cellsMeasureAsTheirDocuments()
+{
+    QFETCH(RunItems, cell);
+    CellMeasure measure;
+    const std::optional<ColumnNeed> cheap = measure.need(cell);
+    QVERIFY(cheap);
+    TableCellDocument document(runToHtml(cell, true, RunHtmlContext()).html);
+    const ColumnNeed laidOut = document.measure();
+    QVERIFY2(std::abs(cheap->natural - laidOut.natural) < 0.01,
+             qPrintable(QStringLiteral("natural %1, laid out %2").arg(cheap->natural).arg(laidOut.natural)));
+    QVERIFY2(std::abs(cheap->minimum - laidOut.minimum) < 0.01,
+             qPrintable(QStringLiteral("minimum %1, laid out %2").arg(cheap->minimum).arg(laidOut.minimum)));
+}
+
+namespace {
+
+// Rows of every kind of cell: long words, a long link, a formula, styles,
+// a cell that wraps in the wide column and short ones in the narrow columns.
+const QString kFixtureRows
+    = QStringLiteral("| an extraordinarily uncharacteristically long word | 1 | x |\n"
+                     "| see https://example.org/a/rather/long/path/to/somewhere | 22 | yes |\n"
+                     "| the change $\\Delta x^2$ of it | 333 | $> 0$ |\n"
+                     "| *typeset* and **bold** with `code` | 4 | no |\n"
+                     "| a sentence that goes on long enough to wrap onto a second line in its column and then "
+                     "onto a third one as well | 55555 | maybe |\n"
+                     "| short | 6 | z |\n");
+const QString kFixtureHead = QStringLiteral("| Words | Count | Flag |\n|---|---|---|\n");
+constexpr int kFixtureCount = 6;
+
+QStringList cellTexts(TableRowsView *rows, int row)
+{
+    QStringList texts;
+    for (const auto &document : rows->table()->rowData()[size_t(row)].documents)
+        texts << document->toPlainText();
+    return texts;
+}
+
+} // namespace
+
+// A long table makes the documents of the rows near the view only. Rows made
+// once scrolled to show the same text in the same cells as rows made at
+// once; rows of one line are given their height before they are made, so
+// nothing moves when they are; and rows left far behind let go of theirs.
+void TestAnswerTable::rowsMadeLaterShowAsRowsMadeAtOnce()
+{
+    AnswerHost small({640, false, 16, true, 600});
+    AnswerHost large({640, false, 16, true, 600});
+    QString error;
+    QVERIFY2(small.load(&error), qPrintable(error));
+    QVERIFY2(large.load(&error), qPrintable(error));
+    QVERIFY(small.waitForServices(120000));
+    QVERIFY(large.waitForServices(120000));
+
+    TableRowsView *eager = showTable(small, kFixtureHead + kFixtureRows);
+    QVERIFY(eager);
+    QTRY_VERIFY_WITH_TIMEOUT(!eager->table()->isWaitingForMath(), 20000);
+    QTRY_VERIFY(!eager->isPaintPending());
+
+    QString filler;
+    const int fillerCount = 400;
+    for (int i = 0; i < fillerCount; ++i)
+        filler += QStringLiteral("| f | %1 | x |\n").arg(i % 10);
+    large.setText(kFixtureHead + filler + kFixtureRows);
+    large.settle(200, 20000);
+    TableRowsView *lazy = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((lazy = rowsOf(large)) && lazy->isVisible() && !lazy->isPaintPending(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!lazy->table()->isWaitingForMath(), 20000);
+    const int total = int(lazy->table()->rowData().size());
+    QCOMPARE(total, 1 + fillerCount + kFixtureCount);
+
+    // The columns are those of the fixture, whichever rows are made.
+    QCOMPARE(lazy->table()->columnWidths(), eager->table()->columnWidths());
+    // At the top, the far rows have no documents and no pictures.
+    large.scrollTo(0);
+    QTRY_VERIFY(!lazy->isPaintPending());
+    QVERIFY(lazy->table()->rowData()[size_t(total - 1)].documents.empty());
+    QVERIFY(!lazy->hasPicture(total - 1));
+    QVERIFY2(lazy->madeRowCount() < total / 2, qPrintable(QString::number(lazy->madeRowCount())));
+
+    // A one-line row far down is where it will be once made.
+    const int middle = fillerCount / 2;
+    QVERIFY(lazy->table()->rowData()[size_t(middle)].documents.empty());
+    const QRectF guessed = lazy->cellRect(middle, 1);
+    large.scrollTo(lazy->mapToItem(large.answerView(), guessed.topLeft()).y() - 100);
+    QTRY_VERIFY(!lazy->isPaintPending());
+    QVERIFY(!lazy->table()->rowData()[size_t(middle)].documents.empty());
+    QCOMPARE(lazy->cellRect(middle, 1), guessed);
+
+    // The fixture rows at the end, made now, show as the eager table's.
+    const int first = 1 + fillerCount;
+    for (int pass = 0; pass < 3; ++pass) {
+        large.scrollTo(lazy->mapToItem(large.answerView(), lazy->cellRect(first, 0).topLeft()).y() - 50);
+        QTRY_VERIFY(!lazy->isPaintPending());
+    }
+    QCOMPARE(lazy->table()->columnWidths(), eager->table()->columnWidths());
+    for (int i = 0; i < kFixtureCount; ++i) {
+        QVERIFY(!lazy->table()->rowData()[size_t(first + i)].documents.empty());
+        QCOMPARE(cellTexts(lazy, first + i), cellTexts(eager, 1 + i));
+        for (int column = 0; column < 3; ++column)
+            QCOMPARE(lazy->cellRect(first + i, column).size(), eager->cellRect(1 + i, column).size());
+    }
+    const QImage shown = large.grabViewport();
+    const QRectF cell = lazy->mapRectToScene(lazy->cellRect(first + 2, 0));
+    QVERIFY(inkIn(shown, cell, shown.pixel(1, 1)) > 10);
+    // The first rows are far behind now: their documents went.
+    QVERIFY(lazy->table()->rowData()[1].documents.empty());
+    QVERIFY(!lazy->hasPicture(1));
+}
+
+// An answer whose table lies far below the part shown: the table holds no
+// row picture until the answer is scrolled to it.
+void TestAnswerTable::aTableFarBelowTheViewHoldsNoRowImages()
+{
+    AnswerHost host({640, false, 16, false, 600});
+    QString error;
+    QVERIFY2(host.load(&error), qPrintable(error));
+    QString text;
+    for (int i = 0; i < 150; ++i)
+        text += QStringLiteral("Paragraph %1 of the long introduction, before the table.\n\n").arg(i);
+    text += QStringLiteral("| Name | Notes |\n|---|---|\n");
+    for (int i = 0; i < 300; ++i)
+        text += QStringLiteral("| row %1 | notes for %1 |\n").arg(i);
+    host.setText(text);
+    host.settle(200, 20000);
+    host.scrollTo(0);
+    host.grabViewport();
+    for (TableRowsView *rows : host.answerView()->findChildren<TableRowsView *>()) {
+        QCOMPARE(rows->pictureCount(), 0);
+        QVERIFY(rows->madeRowCount() < 100);
+    }
+
+    // Scrolled to its end, its rows there are painted, the first ones not.
+    host.scrollTo(host.answerView()->height());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            host.scrollTo(host.answerView()->height());
+            TableRowsView *rows = rowsOf(host);
+            return rows && rows->pictureCount() > 0 && !rows->isPaintPending() && !rows->hasPicture(0);
+        }(),
+        20000);
 }
 
 PLOQ_TEST_MAIN_WITH_FORMATTING(TestAnswerTable)

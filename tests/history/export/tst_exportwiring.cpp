@@ -14,6 +14,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QtQml/qqmlextensionplugin.h>
 #include <memory>
 
@@ -52,18 +53,20 @@ private slots:
         auto *view = root->property("view").value<QQuickItem *>();
         auto *panel = view->property("panel").value<SideBarPanel *>();
         QVERIFY(panel);
+        QSignalSpy saved(&exporter, &FileExporter::saved);
 
         // A cancelled panel: nothing written, no alert.
         panel->requestExport(session);
         QCOMPARE(panels.requests.size(), 1);
         QCOMPARE(panels.requests[0].title, QStringLiteral("Save as PDF"));
         QCOMPARE(panels.requests[0].proposedName, QStringLiteral("Row export"));
-        QVERIFY(!panel->showPDFFileSaveAlert());
+        QCOMPARE(saved.size(), 0);
 
         panels.chooseFile(path);
         panel->requestExport(session);
         QVERIFY(QFile(path).size() > 0);
-        QVERIFY(panel->showPDFFileSaveAlert());
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(saved.first().first().value<FileExporter::Saved>(), FileExporter::Saved::Chat);
         QVERIFY(notice.shown.isEmpty());
     }
 };

@@ -690,11 +690,12 @@ private slots:
 
         SidebarWorld w(*h);
         ChatSession *s = w.addChat(QStringLiteral("Trip"), 1);
+        QSignalSpy saved(&exporter, &FileExporter::saved);
         w.panel.requestExport(s);
-        QVERIFY(!w.panel.showPDFFileSaveAlert());
+        QCOMPARE(saved.size(), 0);
         panels.path = dir.filePath(QStringLiteral("trip.pdf"));
         w.panel.requestExport(s);
-        QTRY_VERIFY(w.panel.showPDFFileSaveAlert());
+        QTRY_COMPARE(saved.size(), 1);
         QVERIFY(QFileInfo(panels.path).size() > 0);
         QCOMPARE(panels.types, (QList<FilePanels::SaveType> {FilePanels::SaveType::Pdf, FilePanels::SaveType::Pdf}));
         QVERIFY(notice.shown.isEmpty());

@@ -52,7 +52,6 @@ private:
     std::unique_ptr<ScreenRouter> m_router;
     QStringList m_resets;
     QList<QPair<ChatSession *, QString>> m_exports;
-    bool m_exportSucceeds = true;
 
     ChatSession *storedSession(const QString &title)
     {
@@ -87,15 +86,13 @@ private slots:
         m_router = std::make_unique<ScreenRouter>(m_nav.get(), m_vm.get());
         m_resets.clear();
         m_exports.clear();
-        m_exportSucceeds = true;
         m_router->setBackReset(SideBarType::AIHumanizer, [this] {
             m_resets << QStringLiteral("humanizer");
             m_vm->resetForNewChat();
             m_resets << QStringLiteral("chat");
         });
-        m_router->setExporter([this](ChatSession *session, const QString &format, std::function<void(bool)> done) {
+        m_router->setExporter([this](ChatSession *session, const QString &format) {
             m_exports.append({session, format});
-            done(m_exportSucceeds);
         });
     }
 
@@ -222,7 +219,7 @@ private slots:
         m_router->handleExport(QStringLiteral("txt"));
         QCOMPARE(m_exports.size(), 1);
         QCOMPARE(m_exports.first().first, shown);
-        QVERIFY(m_nav->showTXTFileAlert());
+        QCOMPARE(m_exports.first().second, QStringLiteral("txt"));
 
         // After New Chat nothing is shown: the history selection is exported.
         m_vm->resetForNewChat();
@@ -230,19 +227,18 @@ private slots:
         m_router->handleExport(QStringLiteral("pdf"));
         QCOMPARE(m_exports.size(), 2);
         QCOMPARE(m_exports.last().first, selected);
-        QVERIFY(m_nav->showPDFFileAlert());
+        QCOMPARE(m_exports.last().second, QStringLiteral("pdf"));
     }
 
-    void exportWithNothingOrAFailureShowsNoAlert()
+    // Nothing shown and nothing selected: nothing to save.
+    void exportWithNothingShownSavesNothing()
     {
         m_router->handleExport(QStringLiteral("doc"));
         QVERIFY(m_exports.isEmpty());
 
-        m_exportSucceeds = false;
         m_vm->setCurrentChatSession(storedSession(QStringLiteral("Talk")));
         m_router->handleExport(QStringLiteral("doc"));
         QCOMPARE(m_exports.size(), 1);
-        QVERIFY(!m_nav->showDocFileAlert());
     }
 };
 

@@ -1,7 +1,8 @@
 // The real window, offscreen: the launch splash for 1.5 s, then the sidebar
 // column and the detail stack; the notice of an unusable chat store; the
-// root view's reactions to navigation; the saved alerts of "Export Chat";
+// root view's reactions to navigation; the one saved alert of every export;
 // Ctrl+Q.
+#include "chat/export/answerexport.h"
 #include "chat/home/homescreenviewmodel.h"
 #include "common/settings.h"
 #include "engine/session/filepanels.h"
@@ -14,6 +15,7 @@
 #include "shell/root/mainappview.h"
 #include "shell/services/supportlinks.h"
 #include "testmain.h"
+#include "writing/screens/writingexports.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -263,7 +265,6 @@ void TestShellWindow::exportShowsTheSavedAlertOnlyOnSuccess()
     view->skipSplash();
     QQuickWindow *window = app->window();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    NavigationState *nav = view->navigation();
 
     // A stored conversation on screen.
     ObjectContext *context = app->store()->viewContext();
@@ -291,7 +292,7 @@ void TestShellWindow::exportShowsTheSavedAlertOnlyOnSuccess()
     QTRY_VERIFY((detail = findItem(window, QStringLiteral("detailStack"))));
     QObject *splitView = detail->parent();
     QObject *savedAlert = nullptr;
-    QTRY_VERIFY((savedAlert = splitView->findChild<QObject *>(QStringLiteral("chatSavedAlert"))));
+    QTRY_VERIFY((savedAlert = splitView->findChild<QObject *>(QStringLiteral("exportSavedAlert"))));
     auto anyAlertShown = [&] { return savedAlert->property("visible").toBool(); };
     QVERIFY(!anyAlertShown());
 
@@ -330,7 +331,6 @@ void TestShellWindow::exportShowsTheSavedAlertOnlyOnSuccess()
     QTRY_VERIFY(ok->isVisible() && ok->width() > 0);
     QTest::mouseClick(window, Qt::LeftButton, {}, ok->mapToScene(ok->boundingRect().center()).toPoint());
     QTRY_VERIFY(!pdfAlert->property("visible").toBool());
-    QVERIFY(!nav->showPDFFileAlert());
 
     // Every format raises the one alert; a second export raises it again.
     const struct
@@ -346,7 +346,6 @@ void TestShellWindow::exportShowsTheSavedAlertOnlyOnSuccess()
         QTRY_VERIFY2(savedAlert->property("opened").toBool(), row.format);
         QMetaObject::invokeMethod(savedAlert, "close");
         QTRY_VERIFY(!anyAlertShown());
-        QVERIFY(!nav->showPDFFileAlert() && !nav->showTXTFileAlert() && !nav->showDocFileAlert());
     }
 
     // A cancel after a success still shows nothing.
@@ -355,6 +354,44 @@ void TestShellWindow::exportShowsTheSavedAlertOnlyOnSuccess()
     QTest::qWait(50);
     QVERIFY(!anyAlertShown());
     QCOMPARE(panels.asked, 6);
+
+    // The other entries raise the same alert: one answer and the humanizer's
+    // download as a chat, a writing tool's document as a file.
+    const QString chatTitle = QStringLiteral("Chat Saved Successfully");
+    const QString chatMessage = QStringLiteral("Your chat has been saved. Feel free to revisit it whenever you need.");
+    const QString fileTitle = QStringLiteral("File Saved Successfully.");
+    const QString fileMessage
+        = QStringLiteral("Your file has been saved successfully, feel free to revisit it anytime.");
+    const struct
+    {
+        const char *file;
+        std::function<void()> save;
+        QString title;
+        QString message;
+    } entries[] = {
+        {"answer.pdf",
+         [] {
+             AnswerExport::instance()->exportAsPDF(QStringLiteral("What is a fern?"), QStringLiteral("A plant."),
+                                                   QStringLiteral("Fern"));
+         },
+         chatTitle, chatMessage},
+        {"humanized.pdf",
+         [view] { view->writingExports()->exportHumanizer(QStringLiteral("Input"), QStringLiteral("Output")); },
+         chatTitle, chatMessage},
+        {"document.txt", [view, session] { view->writingExports()->exportSession(session, QStringLiteral("txt")); },
+         fileTitle, fileMessage},
+    };
+    for (const auto &entry : entries) {
+        const QString file = m_dir.filePath(QLatin1String(entry.file));
+        panels.answers.append(FilePanels::Choice {true, QUrl::fromLocalFile(file)});
+        entry.save();
+        QVERIFY2(QFileInfo(file).size() > 0, entry.file);
+        QTRY_VERIFY2(savedAlert->property("opened").toBool(), entry.file);
+        QCOMPARE(savedAlert->property("title").toString(), entry.title);
+        QCOMPARE(savedAlert->property("message").toString(), entry.message);
+        QMetaObject::invokeMethod(savedAlert, "close");
+        QTRY_VERIFY(!anyAlertShown());
+    }
 }
 
 void TestShellWindow::toolScreensOpenAgainWithTheirSettingsPanel()

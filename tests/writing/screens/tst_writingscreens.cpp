@@ -63,7 +63,6 @@ private slots:
 
 private:
     QQuickItem *find(const QString &name) const;
-    bool popupShown(const QString &screen, const QString &popup) const;
     void click(QQuickItem *item, QPointF at = {-1, -1});
     void open(Tab tab);
 
@@ -112,13 +111,6 @@ QQuickItem *TestWritingScreens::find(const QString &name) const
     return nullptr;
 }
 
-bool TestWritingScreens::popupShown(const QString &screen, const QString &popup) const
-{
-    QQuickItem *owner = find(screen);
-    QObject *alert = owner ? owner->findChild<QObject *>(popup) : nullptr;
-    return alert && alert->property("visible").toBool();
-}
-
 void TestWritingScreens::click(QQuickItem *item, QPointF at)
 {
     QVERIFY2(item, "no item to click");
@@ -137,9 +129,8 @@ void TestWritingScreens::documentFromCardToStoredResultAndDownload()
     MainAppView *view = m_app->mainAppView();
     AIDocGeneratorViewModel *docs = view->aiDocGeneratorVM();
     QList<std::pair<ChatSession *, QString>> exported;
-    view->writingExports()->setSessionExporter([&](ChatSession *s, const QString &format, WritingExports::Done done) {
+    view->writingExports()->setSessionExporter([&](ChatSession *s, const QString &format) {
         exported.append({s, format});
-        done(true);
     });
     open(Tab::AIDocGenerator);
     QTRY_VERIFY(shown(find(QStringLiteral("docGeneratorScreen"))));
@@ -176,10 +167,8 @@ void TestWritingScreens::documentFromCardToStoredResultAndDownload()
     QCOMPARE(exported.size(), 1);
     QCOMPARE(exported.first().first, stored);
     QCOMPARE(exported.first().second, QStringLiteral("txt"));
-    QTRY_VERIFY(popupShown(QStringLiteral("docGeneratorScreen"), QStringLiteral("fileSavedAlert")));
 
     // Back: the tool closes and starts afresh.
-    QTest::keyClick(m_app->window(), Qt::Key_Escape);
     click(find(QStringLiteral("toolBackButton")));
     QTRY_COMPARE(view->navigation()->selectedTab(), Tab::None);
     QVERIFY(docs->generatedDoc().isEmpty());
@@ -232,10 +221,7 @@ void TestWritingScreens::humanizerInputOutputCopyAndPdf()
     MainAppView *view = m_app->mainAppView();
     AIHumanizerViewModel *humanizer = view->aiHumanizerVM();
     QStringList pdf;
-    view->writingExports()->setHumanizerExporter([&](const QString &in, const QString &out, WritingExports::Done done) {
-        pdf = {in, out};
-        done(true);
-    });
+    view->writingExports()->setHumanizerExporter([&](const QString &in, const QString &out) { pdf = {in, out}; });
     open(Tab::AIHumanizer);
     QTRY_VERIFY(shown(find(QStringLiteral("humanizerScreen"))));
     // At the smallest window both boxes fit, the output at its least height.
@@ -275,10 +261,8 @@ void TestWritingScreens::humanizerInputOutputCopyAndPdf()
 
     click(find(QStringLiteral("exportPdfButton")));
     QCOMPARE(pdf, (QStringList {humanizer->inputTextHumanizer(), humanizer->humanizedText()}));
-    QTRY_VERIFY(popupShown(QStringLiteral("humanizerScreen"), QStringLiteral("savedAlert")));
 
     // Clear empties the input and brings back the starter buttons.
-    QTest::keyClick(m_app->window(), Qt::Key_Escape);
     click(find(QStringLiteral("clearInputButton")));
     QVERIFY(humanizer->inputTextHumanizer().isEmpty());
     QTRY_VERIFY(shown(find(QStringLiteral("pasteTextButton"))));

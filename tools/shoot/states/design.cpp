@@ -10,6 +10,7 @@
 #include "engine/store/chatsession.h"
 #include "engine/store/objectcontext.h"
 #include "engine/store/persistencecontroller.h"
+#include "history/export/fileexporter.h"
 #include "shell/root/mainappview.h"
 #include "shell/services/ratingprompt.h"
 
@@ -149,6 +150,24 @@ PLOQ_SHOOT_STATE(exportFailed, "export-failed", "The alert of an export that cou
                          localized(QStringLiteral("The file could not be saved.")) + QStringLiteral("\n")
                              + QStringLiteral("/home/user/Documents/Chat.pdf: Permission denied"),
                          localized(QStringLiteral("OK")), QString(), false);
+                     if (!alertShown(shoot))
+                         return false;
+                     shoot.wait(300);
+                     return true;
+                 });
+
+PLOQ_SHOOT_STATE(exportSaved, "export-saved", "The window's alert after a chat was exported", acknowledged,
+                 [](Shoot &shoot) {
+                     emit FileExporter::instance()->saved(FileExporter::Saved::Chat);
+                     if (!alertShown(shoot))
+                         return false;
+                     shoot.wait(300);
+                     return true;
+                 });
+
+PLOQ_SHOOT_STATE(exportSavedFile, "export-saved-file", "The window's alert after a tool's document was saved",
+                 acknowledged, [](Shoot &shoot) {
+                     emit FileExporter::instance()->saved(FileExporter::Saved::File);
                      if (!alertShown(shoot))
                          return false;
                      shoot.wait(300);

@@ -37,12 +37,6 @@ Rectangle {
             offlineAlert.open();
         }
     }
-    Connections {
-        target: root.exports
-        function onSessionSaved() {
-            fileSavedAlert.open();
-        }
-    }
 
     WritingToolBar {
         id: toolBar
@@ -170,11 +164,5 @@ Rectangle {
         objectName: "offlineAlert"
         title: Tr.t("Internet Unavailable")
         message: Tr.t("An active internet connection is required to proceed further.")
-    }
-    WritingAlert {
-        id: fileSavedAlert
-        objectName: "fileSavedAlert"
-        title: Tr.t("File Saved Successfully.")
-        message: Tr.t("Your file has been saved successfully, feel free to revisit it anytime.")
     }
 }

@@ -38,12 +38,6 @@ Rectangle {
             offlineAlert.open();
         }
     }
-    Connections {
-        target: root.exports
-        function onHumanizerSaved() {
-            savedAlert.open();
-        }
-    }
 
     WritingToolBar {
         id: toolBar
@@ -277,12 +271,6 @@ Rectangle {
         objectName: "offlineAlert"
         title: Tr.t("Internet Unavailable")
         message: Tr.t("An active internet connection is required to proceed further.")
-    }
-    WritingAlert {
-        id: savedAlert
-        objectName: "savedAlert"
-        title: Tr.t("Chat Saved Successfully")
-        message: Tr.t("Your chat has been saved. Feel free to revisit it whenever you need.")
     }
 
     component SectionLabel: Text {

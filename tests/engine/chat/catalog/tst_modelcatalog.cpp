@@ -1,12 +1,15 @@
-#include "chatharness.h"
-#include "testmain.h"
-
+#include "common/httpclient.h"
+#include "common/settings.h"
+#include "consolecapture.h"
 #include "engine/chat/modelcapabilities.h"
 #include "engine/chat/remotemodelcatalog.h"
+#include "standin.h"
+#include "testmain.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -227,21 +230,6 @@ private slots:
         QCOMPARE(caps.webSearch, webSearch);
         QVERIFY(caps.image);
         QVERIFY(caps.pdf);
-    }
-
-    // The engine seeds its choice from the loaded list and follows later choices.
-    void engineCapabilitiesFollowTheChosenModel()
-    {
-        ChatHarness harness(*m_standIn);
-        m_standIn->setOptions({{"modelsVariant", "valid"}});
-        QVERIFY(harness.start());
-        HomeScreenViewModel &vm = harness.vm();
-        QCOMPARE(vm.selectedPlanText(), QStringLiteral("Gemini 2.5 Flash"));
-        QCOMPARE(vm.selectedCapabilities().webSearch, false);
-        QSignalSpy spy(&vm, &HomeScreenViewModel::selectedCapabilitiesChanged);
-        vm.setSelectedPlanText(QStringLiteral("Gemini 2.0 Flash Lite"));
-        QCOMPARE(spy.size(), 1);
-        QCOMPARE(vm.selectedCapabilities().webSearch, true);
     }
 };
 

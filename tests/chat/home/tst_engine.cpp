@@ -18,7 +18,7 @@ const QString SystemPrompt = QStringLiteral("You are a helpful AI assistant.\n")
 }
 
 // The engine object as a whole: its reaction to merges, New Chat while an
-// answer streams, and the rolling summary between turns.
+// answer streams, the rolling summary between turns, and the model choice.
 class TestEngine : public ChatTestCase
 {
     Q_OBJECT
@@ -172,6 +172,21 @@ private slots:
         QVERIFY(history[0].toObject().value("parts").toArray()[0].toObject().value("text").toString().contains(
             session->safeSummaryText().trimmed()));
         QCOMPARE(history[1].toObject().value("role").toString(), QStringLiteral("model"));
+    }
+
+    // The engine seeds its choice from the loaded list and follows later choices.
+    void engineCapabilitiesFollowTheChosenModel()
+    {
+        ChatHarness harness(*m_standIn);
+        m_standIn->setOptions({{"modelsVariant", "valid"}});
+        QVERIFY(harness.start());
+        HomeScreenViewModel &vm = harness.vm();
+        QCOMPARE(vm.selectedPlanText(), QStringLiteral("Gemini 2.5 Flash"));
+        QCOMPARE(vm.selectedCapabilities().webSearch, false);
+        QSignalSpy spy(&vm, &HomeScreenViewModel::selectedCapabilitiesChanged);
+        vm.setSelectedPlanText(QStringLiteral("Gemini 2.0 Flash Lite"));
+        QCOMPARE(spy.size(), 1);
+        QCOMPARE(vm.selectedCapabilities().webSearch, true);
     }
 };
 

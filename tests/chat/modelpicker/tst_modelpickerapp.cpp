@@ -18,7 +18,7 @@
 #include <QTest>
 #include <memory>
 
-class TestExtrasApp : public QObject
+class TestModelPickerApp : public QObject
 {
     Q_OBJECT
 
@@ -110,5 +110,5 @@ private slots:
     }
 };
 
-PLOQ_TEST_MAIN(TestExtrasApp)
-#include "tst_extrasapp.moc"
+PLOQ_TEST_MAIN(TestModelPickerApp)
+#include "tst_modelpickerapp.moc"
