@@ -45,9 +45,11 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QMap>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 #include <time.h>
@@ -85,6 +87,16 @@ QMap<QByteArray, qint64> threadCpuNs()
         out[name.readAll().trimmed()] += ticks * 1000000000 / sysconf(_SC_CLK_TCK);
     }
     return out;
+}
+
+// Runs the event loop for `ms` as the app's own loop runs: asleep while
+// nothing is due (QTest::qWait wakes every 10 ms, which alone costs about
+// 2 % of a core).
+void runEventLoop(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 template<typename T> void collect(QQuickItem *item, QList<T *> &out)
@@ -241,7 +253,7 @@ public:
         const qint64 cpu = processCpuNs();
         const QMap<QByteArray, qint64> threadsBefore = threadCpuNs();
         wall.start();
-        QTest::qWait(10000);
+        runEventLoop(10000);
         const double pct = 100.0 * double(processCpuNs() - cpu) / double(wall.nsecsElapsed());
         const QMap<QByteArray, qint64> threadsAfter = threadCpuNs();
         for (const QMetaObject::Connection &hook : std::as_const(hooks))
@@ -272,12 +284,19 @@ public:
         const QMetaObject::Connection rest
             = QObject::connect(m_window.window(), &QQuickWindow::frameSwapped, [&] { ++restFrames; });
         const qint64 restCpu = processCpuNs();
+        const QMap<QByteArray, qint64> restBefore = threadCpuNs();
         wall.restart();
-        QTest::qWait(10000);
+        runEventLoop(10000);
         const double restPct = 100.0 * double(processCpuNs() - restCpu) / double(wall.nsecsElapsed());
+        const QMap<QByteArray, qint64> restAfter = threadCpuNs();
         QObject::disconnect(rest);
         std::printf("idle_cpu_pct_at_rest %.2f\n", restPct);
         std::printf("idle_frames_at_rest %d\n", restFrames);
+        for (auto it = restAfter.begin(); it != restAfter.end(); ++it) {
+            const qint64 used = it.value() - restBefore.value(it.key());
+            if (used >= 10000000)
+                std::printf("idle_cpu_ms_at_rest_thread[%s] %lld\n", it.key().constData(), qlonglong(used / 1000000));
+        }
         std::fflush(stdout);
     }
 
