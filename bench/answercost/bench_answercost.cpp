@@ -10,7 +10,10 @@
 //   rss_after_leave_mb               RSS growth left after a chat of three
 //                                    30,000-character answers was opened,
 //                                    scrolled top to bottom and left for the
-//                                    short chat
+//                                    short chat (rss_after_reopen_leave_mb:
+//                                    the same after opening it again;
+//                                    leave_formula_images_mb: what the
+//                                    formula image stores hold then)
 //   table_5000_first_rows_ms         from switching to a stored chat whose
 //                                    answer is a 5,000-row, 3-column table to
 //                                    the first frame that shows the table's
@@ -33,6 +36,7 @@
 #include "formatting/code/codehighlighter.h"
 #include "formatting/math/mathtypesetter.h"
 #include "formatting/views/formattedcontentrenderer.h"
+#include "formatting/views/formattingimages.h"
 #include "formatting/views/formattingservices.h"
 #include "formatting/views/piecesmodel.h"
 #include "formatting/views/tablecontent.h"
@@ -51,6 +55,7 @@
 
 using ploq::formatting::CodeHighlighter;
 using ploq::formatting::FormattedContentRenderer;
+using ploq::formatting::FormattingImages;
 using ploq::formatting::FormattingServices;
 using ploq::formatting::MathTypesetter;
 using ploq::formatting::PiecesModel;
@@ -286,7 +291,9 @@ public:
         QStringList answers;
         for (int i = 0; i < 3; ++i)
             answers << SampleConversation::longAnswer(30000, i + 11);
-        open(SampleConversation::storeAnswers(m_harness.context(), answers, QStringLiteral("Three long")));
+        ChatSession *session
+            = SampleConversation::storeAnswers(m_harness.context(), answers, QStringLiteral("Three long"));
+        open(session);
         waitQuiet(1500, 60000);
         scrollThrough({});
         const double shown = rssMb();
@@ -294,6 +301,14 @@ public:
         std::printf("rss_baseline_mb %.1f\n", before);
         std::printf("rss_three_long_answers_shown_mb %.1f\n", shown - before);
         std::printf("rss_after_leave_mb %.1f\n", after - before);
+        std::fflush(stdout);
+        MathTypesetter *math = FormattingServices::math();
+        const qsizetype images = FormattingImages::instance().totalCost() + (math ? math->cache().totalCost() : 0);
+        std::printf("leave_formula_images_mb %.1f\n", double(images) / (1024.0 * 1024.0));
+        open(session);
+        waitQuiet(1500, 60000);
+        scrollThrough({});
+        std::printf("rss_after_reopen_leave_mb %.1f\n", baseline() - before);
         std::fflush(stdout);
     }
 

@@ -9,6 +9,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 // ListView.PositionMode
@@ -23,6 +24,7 @@ ConversationScroller::ConversationScroller(QObject *parent)
 
 ConversationScroller::~ConversationScroller()
 {
+    QObject::disconnect(m_rowsChanged);
     if (m_view)
         m_view->removeEventFilter(this);
 }
@@ -36,7 +38,104 @@ void ConversationScroller::setView(QQuickItem *view)
     m_view = view;
     if (m_view)
         m_view->installEventFilter(this);
+    watchRows();
     emit viewChanged();
+}
+
+void ConversationScroller::watchRows()
+{
+    QObject::disconnect(m_rowsChanged);
+    for (auto it = m_heights.cbegin(); it != m_heights.cend(); ++it)
+        QObject::disconnect(it.key(), nullptr, this, nullptr);
+    m_heights.clear();
+    m_content = m_view ? m_view->property("contentItem").value<QQuickItem *>() : nullptr;
+    if (!m_content)
+        return;
+    const auto adopt = [this] {
+        for (QQuickItem *row : m_content->childItems()) {
+            if (m_heights.contains(row))
+                continue;
+            m_heights.insert(row, row->height());
+            connect(row, &QQuickItem::heightChanged, this, [this, row] { rowResized(row); });
+            connect(row, &QObject::destroyed, this, [this, row] { m_heights.remove(row); });
+        }
+    };
+    m_rowsChanged = connect(m_content, &QQuickItem::childrenChanged, this, adopt);
+    adopt();
+}
+
+bool ConversationScroller::followsEnd() const
+{
+    return m_reader && m_reader->pin() && m_reader->pin()->isPinnedToBottom() && !m_reader->isUserScrolling();
+}
+
+void ConversationScroller::rowResized(QQuickItem *row)
+{
+    const qreal oldHeight = m_heights.value(row, row->height());
+    m_heights.insert(row, row->height());
+    if (!m_view || m_toEnd)
+        return;
+    // Only rows the view has laid out (not one still being made).
+    const int index = row->property("index").toInt();
+    if (itemAt(index) != row)
+        return;
+    // The view has not placed the rows below again yet: the next one still
+    // starts where this one ended. It does not move when the view grew this
+    // row upwards (its first row, wholly above the viewport).
+    const qreal spacing = m_view->property("spacing").toReal();
+    QQuickItem *next = itemAt(index + 1);
+    const qreal push = next ? row->y() + row->height() + spacing - next->y() : 0;
+    if (push <= 0)
+        return;
+    if (followsEnd()) {
+        // The end moves with what this row pushes down.
+        keepPushedRows(push);
+        m_endPending = true;
+        settleSoon();
+        return;
+    }
+    const qreal oldBottom = next ? next->y() - spacing : row->y() + oldHeight;
+    if (oldBottom <= contentY() + 0.5) {
+        keepPushedRows(push);
+        m_pendingMove += push;
+        settleSoon();
+    }
+}
+
+void ConversationScroller::keepPushedRows(qreal push)
+{
+    // The view lays the rows out before the content can follow them: until
+    // then it keeps the rows pushed below its bottom as if they were shown.
+    m_pushedMargin += push;
+    m_view->setProperty("displayMarginEnd", m_pushedMargin);
+}
+
+void ConversationScroller::settleSoon()
+{
+    // Not from inside the change that grew the row (an answer showing its
+    // new render, which must not be re-entered), but on the next turn of the
+    // event loop.
+    if (m_settleQueued)
+        return;
+    m_settleQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_settleQueued = false;
+            const qreal dy = std::exchange(m_pendingMove, 0);
+            const bool toTheEnd = std::exchange(m_endPending, false);
+            if (!m_view)
+                return;
+            if (toTheEnd && followsEnd()) {
+                toEnd();
+            } else if (dy != 0) {
+                layoutNow();
+                setContentY(contentY() + dy);
+            }
+            m_pushedMargin = 0;
+            m_view->setProperty("displayMarginEnd", 0);
+        },
+        Qt::QueuedConnection);
 }
 
 void ConversationScroller::setReader(ScrollActivityReader *reader)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -18,6 +19,15 @@ Q_MOC_INCLUDE("chat/scroll/scrollactivityreader.h")
 // rows themselves, made when needed; a step is clamped to them, never to the
 // estimate. The wheel goes through here too, so that it reaches the true end
 // while an answer streams.
+//
+// It also keeps what is shown in place when a made row changes height (an
+// answer formatted after its row was made grows by thousands of points). The
+// view lays rows out from its first one, so a row that grows pushes the rows
+// below it down; pushed far enough they leave the view's buffer and are
+// dropped, and the view is left guessing where the end is. So, before the
+// view lays the rows out again: while the list follows its end, the content
+// moves with the end; otherwise, a row wholly above the viewport moves the
+// content by its growth, so that the row under the reader's eyes stays.
 class ConversationScroller : public QObject
 {
     Q_OBJECT
@@ -56,6 +66,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void watchRows();
+    void rowResized(QQuickItem *row);
+    bool followsEnd() const;
+    void keepPushedRows(qreal push);
+    void settleSoon();
     int count() const;
     QQuickItem *itemAt(int row) const;
     qreal contentY() const;
@@ -69,6 +84,16 @@ private:
 
     QPointer<QQuickItem> m_view;
     QPointer<ScrollActivityReader> m_reader;
+    QPointer<QQuickItem> m_content;
+    QMetaObject::Connection m_rowsChanged;
+    // The last height seen of each row the view has made.
+    QHash<QQuickItem *, qreal> m_heights;
+    // What the next settle does: move by this much, or go to the end.
+    qreal m_pendingMove = 0;
+    bool m_endPending = false;
+    bool m_settleQueued = false;
+    // How far below its bottom the view keeps rows until then.
+    qreal m_pushedMargin = 0;
     // Inside toEnd(): making rows there changes the content height, which
     // asks the pin for the end again; the running call already settles it.
     bool m_toEnd = false;

@@ -252,6 +252,10 @@ private:
         return int(frames.count());
     }
 
+signals:
+    void listMoved();
+public slots:
+    void noteListMoved() { emit listMoved(); }
 private slots:
     void initTestCase()
     {
@@ -480,6 +484,64 @@ private slots:
         }
         press(Qt::Key_End);
         QTRY_VERIFY_WITH_TIMEOUT(std::abs(trueEndError()) < 3, 60000);
+        QTRY_VERIFY2_WITH_TIMEOUT(blankAnswers().isEmpty(), qPrintable(blankAnswers()), 60000);
+    }
+
+    // A stored chat of long answers reopened from another chat: its rows are
+    // made before their answers are formatted, and each answer then grows by
+    // thousands of points, in whatever order its formatting ends. The list
+    // settles at the last row's bottom without running past the content.
+    void reopenedLongChatSettlesAtItsEnd()
+    {
+        ChatSession *longChat = storeLongChat();
+        ChatSession *other = SampleConversation::store(h->context(), 3, QStringLiteral("Short"));
+        open(longChat);
+        QTRY_VERIFY(list());
+        QTRY_VERIFY_WITH_TIMEOUT(std::abs(trueEndError()) < 3, 60000);
+        open(other);
+        QTRY_COMPARE(list()->property("count").toInt(), 3);
+        open(longChat);
+        QTRY_COMPARE(list()->property("count").toInt(), 4);
+        QPointer<QQuickItem> l = list();
+        // Watched at every move and every frame: the furthest the list went
+        // down, and whether it let go of its last row once it had made it
+        // (and so had to guess where the end is again).
+        qreal furthest = l->property("contentY").toReal();
+        QPointer<QQuickItem> lastRow;
+        int lastRowsMade = 0;
+        const auto watch = [&] {
+            if (!l)
+                return;
+            furthest = std::max(furthest, l->property("contentY").toReal());
+            QQuickItem *last = turnAt(3);
+            if (last && last != lastRow) {
+                lastRow = last;
+                ++lastRowsMade;
+            }
+        };
+        watch();
+        connect(w->window(), &QQuickWindow::frameSwapped, l, watch);
+        connect(l, SIGNAL(contentYChanged()), this, SLOT(noteListMoved()));
+        connect(this, &TestChatWindow::listMoved, l, watch);
+        QTRY_VERIFY_WITH_TIMEOUT(std::abs(trueEndError()) < 3, 60000);
+        // Settled: every answer of a made row is formatted and has made its
+        // pieces, and the end is in view.
+        const auto settled = [&] {
+            for (QQuickItem *row : w->findAll(QStringLiteral("responseRow"))) {
+                if (!l->isAncestorOf(row) || !row->isVisible() || !row->property("hasResponse").toBool())
+                    continue;
+                auto *stack = stackIn(row);
+                if (!stack || !stack->model() || stack->model()->rowCount() == 0 || stack->isCatchingUp())
+                    return false;
+            }
+            return std::abs(trueEndError()) < 3;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(settled(), 60000);
+        watch();
+        QVERIFY2(lastRowsMade == 1, qPrintable(QStringLiteral("the last row was made %1 times").arg(lastRowsMade)));
+        const qreal end = l->property("contentY").toReal();
+        QVERIFY2(furthest <= end + 2 * l->height(),
+                 qPrintable(QStringLiteral("went down to %1, the end is at %2").arg(furthest).arg(end)));
         QTRY_VERIFY2_WITH_TIMEOUT(blankAnswers().isEmpty(), qPrintable(blankAnswers()), 60000);
     }
 
