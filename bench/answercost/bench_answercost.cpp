@@ -10,7 +10,10 @@
 //   rss_after_leave_mb               RSS growth left after a chat of three
 //                                    30,000-character answers was opened,
 //                                    scrolled top to bottom and left for the
-//                                    short chat
+//                                    short chat (rss_after_reopen_leave_mb:
+//                                    the same after opening it again;
+//                                    leave_formula_images_mb: what the
+//                                    formula image stores hold then)
 //   table_5000_first_rows_ms         from switching to a stored chat whose
 //                                    answer is a 5,000-row, 3-column table to
 //                                    the first frame that shows the table's
@@ -21,6 +24,8 @@
 //                                    during the scroll)
 //
 // bench_answercost [--only idle|leave|table] [--idle-focus prompt|list]
+#include "benchbackend.h"
+#include "benchstats.h"
 #include "chatwindow.h"
 #include "installedservices.h"
 
@@ -31,6 +36,7 @@
 #include "formatting/code/codehighlighter.h"
 #include "formatting/math/mathtypesetter.h"
 #include "formatting/views/formattedcontentrenderer.h"
+#include "formatting/views/formattingimages.h"
 #include "formatting/views/formattingservices.h"
 #include "formatting/views/piecesmodel.h"
 #include "formatting/views/tablecontent.h"
@@ -39,9 +45,11 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QMap>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 #include <time.h>
@@ -49,6 +57,7 @@
 
 using ploq::formatting::CodeHighlighter;
 using ploq::formatting::FormattedContentRenderer;
+using ploq::formatting::FormattingImages;
 using ploq::formatting::FormattingServices;
 using ploq::formatting::MathTypesetter;
 using ploq::formatting::PiecesModel;
@@ -56,16 +65,8 @@ using ploq::formatting::TableRowsView;
 
 namespace {
 
-double rssMb()
-{
-    FILE *f = std::fopen("/proc/self/statm", "r");
-    if (!f)
-        return -1;
-    long size = 0, resident = 0;
-    const int read = std::fscanf(f, "%ld %ld", &size, &resident);
-    std::fclose(f);
-    return read == 2 ? double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : -1;
-}
+using ploqbench::processCpuNs;
+using ploqbench::rssMb;
 
 // CPU time of each of the process's threads by name, in ns.
 QMap<QByteArray, qint64> threadCpuNs()
@@ -88,11 +89,14 @@ QMap<QByteArray, qint64> threadCpuNs()
     return out;
 }
 
-qint64 processCpuNs()
+// Runs the event loop for `ms` as the app's own loop runs: asleep while
+// nothing is due (QTest::qWait wakes every 10 ms, which alone costs about
+// 2 % of a core).
+void runEventLoop(int ms)
 {
-    timespec ts {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 template<typename T> void collect(QQuickItem *item, QList<T *> &out)
@@ -249,7 +253,7 @@ public:
         const qint64 cpu = processCpuNs();
         const QMap<QByteArray, qint64> threadsBefore = threadCpuNs();
         wall.start();
-        QTest::qWait(10000);
+        runEventLoop(10000);
         const double pct = 100.0 * double(processCpuNs() - cpu) / double(wall.nsecsElapsed());
         const QMap<QByteArray, qint64> threadsAfter = threadCpuNs();
         for (const QMetaObject::Connection &hook : std::as_const(hooks))
@@ -280,12 +284,19 @@ public:
         const QMetaObject::Connection rest
             = QObject::connect(m_window.window(), &QQuickWindow::frameSwapped, [&] { ++restFrames; });
         const qint64 restCpu = processCpuNs();
+        const QMap<QByteArray, qint64> restBefore = threadCpuNs();
         wall.restart();
-        QTest::qWait(10000);
+        runEventLoop(10000);
         const double restPct = 100.0 * double(processCpuNs() - restCpu) / double(wall.nsecsElapsed());
+        const QMap<QByteArray, qint64> restAfter = threadCpuNs();
         QObject::disconnect(rest);
         std::printf("idle_cpu_pct_at_rest %.2f\n", restPct);
         std::printf("idle_frames_at_rest %d\n", restFrames);
+        for (auto it = restAfter.begin(); it != restAfter.end(); ++it) {
+            const qint64 used = it.value() - restBefore.value(it.key());
+            if (used >= 10000000)
+                std::printf("idle_cpu_ms_at_rest_thread[%s] %lld\n", it.key().constData(), qlonglong(used / 1000000));
+        }
         std::fflush(stdout);
     }
 
@@ -299,7 +310,9 @@ public:
         QStringList answers;
         for (int i = 0; i < 3; ++i)
             answers << SampleConversation::longAnswer(30000, i + 11);
-        open(SampleConversation::storeAnswers(m_harness.context(), answers, QStringLiteral("Three long")));
+        ChatSession *session
+            = SampleConversation::storeAnswers(m_harness.context(), answers, QStringLiteral("Three long"));
+        open(session);
         waitQuiet(1500, 60000);
         scrollThrough({});
         const double shown = rssMb();
@@ -307,6 +320,14 @@ public:
         std::printf("rss_baseline_mb %.1f\n", before);
         std::printf("rss_three_long_answers_shown_mb %.1f\n", shown - before);
         std::printf("rss_after_leave_mb %.1f\n", after - before);
+        std::fflush(stdout);
+        MathTypesetter *math = FormattingServices::math();
+        const qsizetype images = FormattingImages::instance().totalCost() + (math ? math->cache().totalCost() : 0);
+        std::printf("leave_formula_images_mb %.1f\n", double(images) / (1024.0 * 1024.0));
+        open(session);
+        waitQuiet(1500, 60000);
+        scrollThrough({});
+        std::printf("rss_after_reopen_leave_mb %.1f\n", baseline() - before);
         std::fflush(stdout);
     }
 
@@ -378,10 +399,8 @@ int main(int argc, char *argv[])
     }
 
     StandIn standIn({QStringLiteral("--quiet")});
-    if (!standIn.isRunning()) {
-        std::fprintf(stderr, "bench_answercost: %s\n", qPrintable(standIn.errorString()));
+    if (!ploqbench::startStandIn(standIn, "bench_answercost"))
         return 1;
-    }
     ChatHarness harness(standIn);
     if (!harness.start())
         return 1;

@@ -32,6 +32,9 @@
 // not inflate the figures; the wall-clock figures are printed beside them.
 //
 // bench_chatwindow [--kb 58] [--no-scroll]
+#include "benchapp.h"
+#include "benchbackend.h"
+#include "benchstats.h"
 #include "chatwindow.h"
 #include "installedservices.h"
 
@@ -83,20 +86,8 @@ QString mixedAnswer(int bytes)
     return out;
 }
 
-double percentile(std::vector<double> v, double p)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
-}
-
-qint64 threadCpuNs()
-{
-    timespec ts {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
-}
+using ploqbench::percentile;
+using ploqbench::threadCpuNs;
 
 // GUI-thread time of each frame: from the window's update request (the
 // render loop then polishes, syncs and draws on the GUI thread) to the swap.
@@ -153,44 +144,12 @@ private:
 
 // Times each event the loop dispatches and keeps those in which a piece
 // reached the shown rows.
-class BenchApplication : public QApplication
+class BenchApplication : public ploqbench::TimedApplication
 {
 public:
-    using QApplication::QApplication;
+    using TimedApplication::TimedApplication;
 
-    bool notify(QObject *receiver, QEvent *event) override
-    {
-        if (m_depth > 0 || !m_on) {
-            ++m_depth;
-            const bool done = QApplication::notify(receiver, event);
-            --m_depth;
-            return done;
-        }
-        ++m_depth;
-        m_sawPiece = false;
-        // The receiver may be gone afterwards (a deferred delete).
-        const char *className = receiver->metaObject()->className();
-        const int type = event->type();
-        const qint64 cpu = threadCpuNs();
-        QElapsedTimer wall;
-        wall.start();
-        const bool done = QApplication::notify(receiver, event);
-        --m_depth;
-        const double ms = double(threadCpuNs() - cpu) / 1e6;
-        if (ms > longestMs) {
-            longestMs = ms;
-            longestWhat = QByteArray(className) + " event " + QByteArray::number(type) + (m_sawPiece ? " (piece)" : "");
-        }
-        if (qstrcmp(className, "QQuickWindowIncubationController") == 0
-            || qstrcmp(className, "ploq::formatting::IncubationSlicer") == 0)
-            incubationMs.push_back(ms);
-        if (m_sawPiece) {
-            chunkMs.push_back(double(threadCpuNs() - cpu) / 1e6);
-            chunkWallMs.push_back(double(wall.nsecsElapsed()) / 1e6);
-        }
-        return done;
-    }
-    void setOn(bool on) { m_on = on; }
+    void setOn(bool on) { recording = on; }
     void pieceArrived() { m_sawPiece = true; }
 
     std::vector<double> chunkMs;
@@ -201,9 +160,26 @@ public:
     double longestMs = 0;
     QByteArray longestWhat;
 
+protected:
+    void turnStarting() override { m_sawPiece = false; }
+    void turnEnded(const ploqbench::GuiTurn &turn) override
+    {
+        const double ms = double(turn.cpuNs) / 1e6;
+        if (ms > longestMs) {
+            longestMs = ms;
+            longestWhat = QByteArray(turn.className) + " event " + QByteArray::number(turn.eventType)
+                + (m_sawPiece ? " (piece)" : "");
+        }
+        if (qstrcmp(turn.className, "QQuickWindowIncubationController") == 0
+            || qstrcmp(turn.className, "ploq::formatting::IncubationSlicer") == 0)
+            incubationMs.push_back(ms);
+        if (m_sawPiece) {
+            chunkMs.push_back(ms);
+            chunkWallMs.push_back(double(turn.wallNs) / 1e6);
+        }
+    }
+
 private:
-    int m_depth = 0;
-    bool m_on = false;
     bool m_sawPiece = false;
 };
 
@@ -289,10 +265,8 @@ int main(int argc, char *argv[])
     }
 
     StandIn standIn({QStringLiteral("--quiet")});
-    if (!standIn.isRunning()) {
-        std::fprintf(stderr, "bench_chatwindow: %s\n", qPrintable(standIn.errorString()));
+    if (!ploqbench::startStandIn(standIn, "bench_chatwindow"))
         return 1;
-    }
     const QString answer = mixedAnswer(kb * 1000);
 
     double frameP99 = 0, frameMax = 0, chunkP99 = 0, amplification = 0, scrollP99 = 0;

@@ -4,22 +4,18 @@
 //                     stored session (goal: 16 or less)
 //   image_store_ms    decode + encode for the store + save, the same picture
 //                     measured on its own (reported)
-#include "common/httpclient.h"
-#include "common/settings.h"
-#include "engine/chat/remotemodelcatalog.h"
+#include "benchapp.h"
+#include "benchbackend.h"
 #include "engine/store/objectcontext.h"
-#include "engine/store/persistencecontroller.h"
 #include "imagegen/store/imagecodec.h"
 #include "imagegen/store/imagesessions.h"
 #include "imagegen/viewmodel/aiimagenerationviewmodel.h"
-#include "standin.h"
 #include "testmain.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QJsonObject>
 #include <QLoggingCategory>
-#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
@@ -27,52 +23,20 @@
 namespace {
 constexpr int Side = 2048;
 constexpr int Runs = 3;
-
-// Times every top-level event on the GUI thread while recording.
-class TimingApp : public QApplication
-{
-public:
-    using QApplication::QApplication;
-
-    bool notify(QObject *receiver, QEvent *event) override
-    {
-        if (!recording || depth > 0)
-            return QApplication::notify(receiver, event);
-        ++depth;
-        QElapsedTimer t;
-        t.start();
-        const bool result = QApplication::notify(receiver, event);
-        longestNs = std::max(longestNs, t.nsecsElapsed());
-        --depth;
-        return result;
-    }
-
-    bool recording = false;
-    int depth = 0;
-    qint64 longestNs = 0;
-};
 }
 
 int main(int argc, char *argv[])
 {
     ploqtest::isolateEnvironment();
-    TimingApp app(argc, argv);
+    ploqbench::TimedApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("app.ploq.Ploq.*.debug=false"));
 
-    StandIn standIn({QStringLiteral("--quiet")});
-    if (!standIn.isRunning()) {
-        std::fprintf(stderr, "stand-in: %s\n", qPrintable(standIn.errorString()));
+    ploqbench::Backend backend;
+    if (!backend.start("stand-in"))
         return 1;
-    }
-    QTemporaryDir dir;
-    Settings settings(dir.filePath(QStringLiteral("settings.ini")));
-    standIn.applyTo(settings);
-    HttpClient http;
-    PersistenceController store(dir.filePath(QStringLiteral("store")));
-    RemoteModelCatalog catalog(&http, &settings);
-    catalog.loadIfNeeded();
-    (void)QTest::qWaitFor([&] { return !catalog.models().isEmpty(); }, 10000);
-    AIImagenerationViewModel vm({store.viewContext(), &http, &settings, &catalog});
+    StandIn &standIn = backend.standIn;
+    PersistenceController &store = backend.store;
+    AIImagenerationViewModel vm({store.viewContext(), &backend.http, &backend.settings, &backend.catalog()});
 
     const QJsonObject large {{QStringLiteral("imageWidth"), Side}, {QStringLiteral("imageHeight"), Side}};
     double bestGuiMs = 1e9;

@@ -9,25 +9,22 @@
 //                             all" of the 10,000 sessions to the empty list drawn
 //                             (median of three copies of the store; goal: 100 or less)
 // The fixture store is built once per run in a temporary folder.
+#include "benchapp.h"
+#include "benchbackend.h"
+#include "benchstats.h"
 #include "chat/home/homechatcontrol.h"
 #include "chat/home/homescreenviewmodel.h"
 #include "common/appevents.h"
-#include "common/httpclient.h"
-#include "common/settings.h"
-#include "engine/chat/remotemodelcatalog.h"
-#include "engine/session/filepanels.h"
-#include "engine/session/speechengine.h"
 #include "engine/store/chatrecord.h"
 #include "engine/store/chatsession.h"
 #include "engine/store/objectcontext.h"
-#include "engine/store/persistencecontroller.h"
 #include "history/list/historylistmodel.h"
 #include "history/list/historysearchmodel.h"
 #include "history/panel/sidebarpanel.h"
 #include "installedservices.h"
 #include "navigation/navigationstate.h"
+#include "testmain.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -51,44 +48,6 @@ Q_IMPORT_QML_PLUGIN(Ploq_HistoryPlugin)
 namespace {
 constexpr int kSessions = 10'000;
 
-class NoPanels : public FilePanels
-{
-public:
-    Choice openFile(Kind) override { return {}; }
-};
-
-class NoSpeech : public SpeechEngine
-{
-public:
-    void speak(quint64, const SpeechUtterance &) override { }
-    void stop() override { }
-    bool isBusy() const override { return false; }
-};
-
-// Times every top-level event on the GUI thread while recording.
-class TimingApp : public QApplication
-{
-public:
-    using QApplication::QApplication;
-
-    bool notify(QObject *receiver, QEvent *event) override
-    {
-        if (!recording || depth > 0)
-            return QApplication::notify(receiver, event);
-        ++depth;
-        QElapsedTimer t;
-        t.start();
-        const bool result = QApplication::notify(receiver, event);
-        longestNs = std::max(longestNs, t.nsecsElapsed());
-        --depth;
-        return result;
-    }
-
-    bool recording = false;
-    int depth = 0;
-    qint64 longestNs = 0;
-};
-
 bool copyFolder(const QString &from, const QString &to)
 {
     QDir().mkpath(to);
@@ -97,18 +56,6 @@ bool copyFolder(const QString &from, const QString &to)
             return false;
     }
     return true;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double percentile(std::vector<double> v, double p)
-{
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
 }
 
 void buildFixture(const QString &folder)
@@ -166,7 +113,7 @@ std::unique_ptr<Shown> show(QQmlEngine &engine, const QString &folder, const Hom
     shown->store = std::make_unique<PersistenceController>(folder);
     HomeScreenViewModel::Services services = base;
     services.context = shown->store->viewContext();
-    services.speech = new NoSpeech;
+    services.speech = new ploqbench::NoSpeech;
     shown->vm = std::make_unique<HomeScreenViewModel>(services);
     QQmlComponent component(&engine);
     component.setData("import QtQuick\nimport Ploq.History\nWindow { width: 240; height: 700; visible: true\n"
@@ -190,14 +137,10 @@ std::unique_ptr<Shown> show(QQmlEngine &engine, const QString &folder, const Hom
 
 int main(int argc, char *argv[])
 {
+    // Frames are drawn on request only offscreen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
-    qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
-    qputenv("XDG_CACHE_HOME", home.filePath("cache").toUtf8());
-    qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
-    TimingApp app(argc, argv);
+    ploqtest::isolateEnvironment();
+    ploqbench::TimedApplication app(argc, argv);
     // The theme, language and exporter the window looks up.
     ploqtest::InstalledServices installed;
 
@@ -218,7 +161,7 @@ int main(int argc, char *argv[])
     settings.setValue(Settings::StorageHost, QStringLiteral("http://127.0.0.1:9"));
     HttpClient http;
     AppEvents events;
-    NoPanels panels;
+    ploqbench::NoPanels panels;
     RemoteModelCatalog catalog(&http, &settings);
     HomeScreenViewModel::Services services;
     services.http = &http;
@@ -307,9 +250,9 @@ int main(int argc, char *argv[])
         deleteAll.push_back(double(app.longestNs) / 1e6);
     }
 
-    std::printf("sidebar_ready_ms %.1f\n", median(ready));
-    std::printf("search_keystroke_ms_p99 %.2f\n", percentile(keystrokes, 0.99));
-    std::printf("delete_one_ms %.2f\n", median(deletes));
-    std::printf("delete_all_10k_gui_max_ms %.1f\n", median(deleteAll));
+    std::printf("sidebar_ready_ms %.1f\n", ploqbench::median(ready));
+    std::printf("search_keystroke_ms_p99 %.2f\n", ploqbench::percentile(keystrokes, 0.99));
+    std::printf("delete_one_ms %.2f\n", ploqbench::median(deletes));
+    std::printf("delete_all_10k_gui_max_ms %.1f\n", ploqbench::median(deleteAll));
     return 0;
 }

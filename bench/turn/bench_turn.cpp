@@ -4,26 +4,20 @@
 //                           time (a bare client reading the same stream)
 //   gui_per_piece_median_us GUI-thread time the engine spends per piece
 //   gui_per_piece_p99_us    (network delivery + its row and record update)
+#include "benchapp.h"
+#include "benchbackend.h"
+#include "benchstats.h"
 #include "chat/home/homescreenviewmodel.h"
 #include "common/appevents.h"
-#include "common/httpclient.h"
-#include "common/settings.h"
 #include "engine/chat/queryanswerlistmodel.h"
-#include "engine/chat/remotemodelcatalog.h"
 #include "engine/crypto/payloadcrypto.h"
-#include "engine/session/filepanels.h"
-#include "engine/session/speechengine.h"
 #include "engine/store/chatsession.h"
 #include "engine/store/objectcontext.h"
-#include "engine/store/persistencecontroller.h"
-#include "standin.h"
 #include "testmain.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QNetworkRequest>
-#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
@@ -42,48 +36,31 @@ struct Sample
     int updates;
 };
 
-// Times every top-level event on the GUI thread while recording.
-class TimingApp : public QApplication
+// Keeps the GUI thread's turns in which a piece arrived or the rows changed.
+class TimingApp : public ploqbench::TimedApplication
 {
 public:
-    using QApplication::QApplication;
+    using TimedApplication::TimedApplication;
 
-    bool notify(QObject *receiver, QEvent *event) override
-    {
-        if (!recording || depth > 0)
-            return QApplication::notify(receiver, event);
-        ++depth;
-        const int p = pieces;
-        const int u = updates;
-        QElapsedTimer t;
-        t.start();
-        const bool result = QApplication::notify(receiver, event);
-        const qint64 ns = t.nsecsElapsed();
-        --depth;
-        if (pieces != p || updates != u)
-            samples.push_back({ns, pieces - p, updates - u});
-        return result;
-    }
-
-    bool recording = false;
-    int depth = 0;
     int pieces = 0;
     int updates = 0;
     std::vector<Sample> samples;
-};
 
-class NoPanels : public FilePanels
-{
-public:
-    Choice openFile(Kind) override { return {}; }
-};
+protected:
+    void turnStarting() override
+    {
+        m_pieces = pieces;
+        m_updates = updates;
+    }
+    void turnEnded(const ploqbench::GuiTurn &turn) override
+    {
+        if (pieces != m_pieces || updates != m_updates)
+            samples.push_back({turn.wallNs, pieces - m_pieces, updates - m_updates});
+    }
 
-class NoSpeech : public SpeechEngine
-{
-public:
-    void speak(quint64, const SpeechUtterance &) override { }
-    void stop() override { }
-    bool isBusy() const override { return false; }
+private:
+    int m_pieces = 0;
+    int m_updates = 0;
 };
 
 QString makeAnswer()
@@ -101,15 +78,6 @@ QString makeAnswer()
 QJsonObject fault(const QString &answer)
 {
     return {{"answer", answer}, {"pieceSize", PieceSize}, {"pieceDelay", PieceDelay}, {"streamMode", "raw"}};
-}
-
-double percentile(std::vector<double> v, double q)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const size_t i = std::min(v.size() - 1, size_t(q * double(v.size() - 1) + 0.5));
-    return v[i];
 }
 
 // The stand-in's own time to send the stream, read by a bare client.
@@ -140,30 +108,24 @@ int main(int argc, char *argv[])
     TimingApp app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("app.ploq.Ploq.*.debug=false"));
 
-    StandIn standIn({QStringLiteral("--quiet")});
-    if (!standIn.isRunning()) {
-        std::fprintf(stderr, "stand-in: %s\n", qPrintable(standIn.errorString()));
+    ploqbench::Backend backend;
+    if (!backend.start("stand-in"))
         return 1;
-    }
-    QTemporaryDir dir;
-    Settings settings(dir.filePath(QStringLiteral("settings.ini")));
-    standIn.applyTo(settings);
-    HttpClient http;
+    StandIn &standIn = backend.standIn;
+    Settings &settings = backend.settings;
+    HttpClient &http = backend.http;
+    PersistenceController &store = backend.store;
     AppEvents events;
-    PersistenceController store(dir.filePath(QStringLiteral("store")));
-    RemoteModelCatalog catalog(&http, &settings);
-    catalog.loadIfNeeded();
-    (void)QTest::qWaitFor([&] { return !catalog.models().isEmpty(); }, 10000);
-    NoPanels panels;
+    ploqbench::NoPanels panels;
 
     HomeScreenViewModel::Services services;
     services.context = store.viewContext();
     services.http = &http;
     services.settings = &settings;
     services.events = &events;
-    services.catalog = &catalog;
+    services.catalog = &backend.catalog();
     services.filePanels = &panels;
-    services.speech = new NoSpeech;
+    services.speech = new ploqbench::NoSpeech;
     HomeScreenViewModel vm(services);
     QObject::connect(vm.queryAnswer(), &QAbstractItemModel::dataChanged, [&] { ++app.updates; });
 
@@ -223,8 +185,8 @@ int main(int argc, char *argv[])
     }
 
     std::printf("answer_bytes: %d, piece_size: %d, pieces_per_run: %d\n", AnswerBytes, PieceSize, piecesSeen / Runs);
-    std::printf("turn_overhead_ms: %.1f\n", percentile(overheads, 0.5));
-    std::printf("gui_per_piece_median_us: %.1f\n", percentile(perPieceUs, 0.5));
-    std::printf("gui_per_piece_p99_us: %.1f\n", percentile(perPieceUs, 0.99));
+    std::printf("turn_overhead_ms: %.1f\n", ploqbench::percentile(overheads, 0.5));
+    std::printf("gui_per_piece_median_us: %.1f\n", ploqbench::percentile(perPieceUs, 0.5));
+    std::printf("gui_per_piece_p99_us: %.1f\n", ploqbench::percentile(perPieceUs, 0.99));
     return 0;
 }

@@ -75,6 +75,8 @@ void NavigationState::setSelectedTab(SideBarType value)
         return;
     m_selectedTab = value;
     emit selectedTabChanged();
+    // Every visit of a tool starts with the screen, not its settings.
+    setToolSettingsShown(false);
 }
 
 void NavigationState::setSelectedImageSession(ChatSession *value)
@@ -122,6 +124,8 @@ void NavigationState::setOnExplorePloqs(bool value)
     if (m_onExplorePloqs == value)
         return;
     m_onExplorePloqs = value;
+    if (value)
+        setExploreSettingsShown(false);
     emit onExplorePloqsChanged();
 }
 
@@ -154,6 +158,8 @@ void NavigationState::setIsShowingToolPromptView(bool value)
     if (m_isShowingToolPromptView == value)
         return;
     m_isShowingToolPromptView = value;
+    if (value)
+        setToolPageSettingsShown(false);
     emit isShowingToolPromptViewChanged();
 }
 
@@ -162,6 +168,8 @@ void NavigationState::setTrendingTools(bool value)
     if (m_trendingTools == value)
         return;
     m_trendingTools = value;
+    if (value)
+        setTrendingSettingsShown(false);
     emit trendingToolsChanged();
 }
 
@@ -179,6 +187,38 @@ void NavigationState::setPreviousPanel(SidePanel value)
         return;
     m_previousPanel = value;
     emit previousPanelChanged();
+}
+
+void NavigationState::setToolSettingsShown(bool value)
+{
+    if (m_toolSettingsShown == value)
+        return;
+    m_toolSettingsShown = value;
+    emit toolSettingsShownChanged();
+}
+
+void NavigationState::setTrendingSettingsShown(bool value)
+{
+    if (m_trendingSettingsShown == value)
+        return;
+    m_trendingSettingsShown = value;
+    emit trendingSettingsShownChanged();
+}
+
+void NavigationState::setExploreSettingsShown(bool value)
+{
+    if (m_exploreSettingsShown == value)
+        return;
+    m_exploreSettingsShown = value;
+    emit exploreSettingsShownChanged();
+}
+
+void NavigationState::setToolPageSettingsShown(bool value)
+{
+    if (m_toolPageSettingsShown == value)
+        return;
+    m_toolPageSettingsShown = value;
+    emit toolPageSettingsShownChanged();
 }
 
 void NavigationState::setIsShownPopOver(bool value)

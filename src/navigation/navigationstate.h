@@ -58,6 +58,17 @@ class NavigationState : public QObject
     Q_PROPERTY(SidePanel previousPanel READ previousPanel WRITE setPreviousPanel NOTIFY previousPanelChanged FINAL)
     // the settings panel replaces the content of the screen that shows it
     Q_PROPERTY(bool isShownPopOver READ isShownPopOver WRITE setIsShownPopOver NOTIFY isShownPopOverChanged FINAL)
+    // The settings panel over the tool screen, the trending list, the explore
+    // screen and a catalogue tool's page, each on its own. Every visit of one
+    // of them starts with its panel closed.
+    Q_PROPERTY(
+        bool toolSettingsShown READ toolSettingsShown WRITE setToolSettingsShown NOTIFY toolSettingsShownChanged FINAL)
+    Q_PROPERTY(bool trendingSettingsShown READ trendingSettingsShown WRITE setTrendingSettingsShown NOTIFY
+                   trendingSettingsShownChanged FINAL)
+    Q_PROPERTY(bool exploreSettingsShown READ exploreSettingsShown WRITE setExploreSettingsShown NOTIFY
+                   exploreSettingsShownChanged FINAL)
+    Q_PROPERTY(bool toolPageSettingsShown READ toolPageSettingsShown WRITE setToolPageSettingsShown NOTIFY
+                   toolPageSettingsShownChanged FINAL)
     // The chat's toolbar shows: no layer covers the chat home and the
     // settings panel is not in its place.
     Q_PROPERTY(bool showsChatToolbar READ showsChatToolbar NOTIFY showsChatToolbarChanged FINAL)
@@ -116,6 +127,14 @@ public:
     SidePanel previousPanel() const { return m_previousPanel; }
     void setPreviousPanel(SidePanel value);
     bool isShownPopOver() const { return m_isShownPopOver; }
+    bool toolSettingsShown() const { return m_toolSettingsShown; }
+    void setToolSettingsShown(bool value);
+    bool trendingSettingsShown() const { return m_trendingSettingsShown; }
+    void setTrendingSettingsShown(bool value);
+    bool exploreSettingsShown() const { return m_exploreSettingsShown; }
+    void setExploreSettingsShown(bool value);
+    bool toolPageSettingsShown() const { return m_toolPageSettingsShown; }
+    void setToolPageSettingsShown(bool value);
     void setIsShownPopOver(bool value);
     bool showsChatToolbar() const { return m_showsChatToolbar; }
 
@@ -136,6 +155,10 @@ signals:
     void trendingReturnTabChanged();
     void previousPanelChanged();
     void isShownPopOverChanged();
+    void toolSettingsShownChanged();
+    void trendingSettingsShownChanged();
+    void exploreSettingsShownChanged();
+    void toolPageSettingsShownChanged();
     void showsChatToolbarChanged();
 
 private:
@@ -158,5 +181,9 @@ private:
     SideBarType m_trendingReturnTab = SideBarType::None;
     SidePanel m_previousPanel = SidePanel::None;
     bool m_isShownPopOver = false;
+    bool m_toolSettingsShown = false;
+    bool m_trendingSettingsShown = false;
+    bool m_exploreSettingsShown = false;
+    bool m_toolPageSettingsShown = false;
     bool m_showsChatToolbar = true;
 };

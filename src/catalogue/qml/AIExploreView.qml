@@ -51,7 +51,7 @@ Rectangle {
         id: list
         objectName: "exploreList"
         anchors.top: toolBar.bottom
-        anchors.topMargin: 1
+        anchors.topMargin: Theme.borderWidth
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

@@ -40,7 +40,7 @@ Item {
     }
     Loader {
         anchors.right: parent.right
-        anchors.rightMargin: 16
+        anchors.rightMargin: Theme.spaceCard
         anchors.verticalCenter: parent.verticalCenter
         sourceComponent: root.settingsGear
     }

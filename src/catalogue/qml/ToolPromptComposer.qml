@@ -11,6 +11,9 @@ import Ploq.Catalogue
 Rectangle {
     id: bar
 
+    // Room under the row of attach and send controls.
+    readonly property int controlsFootRoom: 10
+
     required property ToolComposerState composer
     readonly property HomeScreenViewModel homeScreenVM: bar.composer.homeScreenVM
     readonly property CustomTextEditor editor: editor
@@ -60,7 +63,7 @@ Rectangle {
                 RemoveButton {
                     anchors.right: parent.right
                     anchors.top: parent.top
-                    anchors.margins: 4
+                    anchors.margins: Theme.spaceTight
                     onClicked: bar.composer.removePlantPhoto()
                 }
             }
@@ -125,7 +128,7 @@ Rectangle {
                 objectName: "toolPageClearInput"
                 visible: bar.homeScreenVM.inputFieldText.length > 0
                 anchors.right: parent.right
-                anchors.rightMargin: 12
+                anchors.rightMargin: Theme.spaceGroup
                 y: 10
                 implicitWidth: 16
                 implicitHeight: 16
@@ -142,7 +145,7 @@ Rectangle {
             Item { Layout.preferredWidth: 16 }
             RowLayout {
                 spacing: Theme.spaceInline
-                Layout.bottomMargin: 10
+                Layout.bottomMargin: bar.controlsFootRoom
 
                 // Hover is tracked around each control, so a disabled one
                 // still shows its tip.
@@ -217,7 +220,7 @@ Rectangle {
             }
             Item { Layout.fillWidth: true }
             Item {
-                Layout.bottomMargin: 6
+                Layout.bottomMargin: Theme.spaceInline
                 implicitWidth: 32
                 implicitHeight: 32
                 HoverHandler { onHoveredChanged: bar.composer.hoverSend(hovered) }

@@ -9,6 +9,9 @@ import Ploq.Catalogue
 Rectangle {
     id: root
 
+    // The composer keeps the chat's input bar inset from the sides.
+    readonly property int composerInset: 19
+
     required property ToolCatalogueViewModel catalogue
     readonly property ToolPageState page: root.catalogue.toolPage
     property bool isShownPopOver: false
@@ -44,7 +47,7 @@ Rectangle {
     Item {
         id: content
         anchors.top: toolBar.bottom
-        anchors.topMargin: 20
+        anchors.topMargin: Theme.spaceSection
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -85,11 +88,11 @@ Rectangle {
             id: prompts
             objectName: "toolPromptList"
             anchors.top: header.bottom
-            anchors.topMargin: 20
+            anchors.topMargin: Theme.spaceSection
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: composer.top
-            anchors.bottomMargin: 20
+            anchors.bottomMargin: Theme.spaceSection
             clip: true
             contentHeight: chips.height
             boundsBehavior: contentHeight > height ? Flickable.DragAndOvershootBounds : Flickable.StopAtBounds
@@ -116,11 +119,11 @@ Rectangle {
             id: composer
             objectName: "toolPromptComposer"
             anchors.left: parent.left
-            anchors.leftMargin: 19
+            anchors.leftMargin: root.composerInset
             anchors.right: parent.right
-            anchors.rightMargin: 19
+            anchors.rightMargin: root.composerInset
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 20
+            anchors.bottomMargin: Theme.spaceSection
             composer: root.catalogue.composer
         }
     }

@@ -38,9 +38,9 @@ Rectangle {
         anchors.top: toolBar.bottom
         anchors.topMargin: 1 + 20
         anchors.left: parent.left
-        anchors.leftMargin: 24
+        anchors.leftMargin: Theme.spacePage
         anchors.right: parent.right
-        anchors.rightMargin: 24
+        anchors.rightMargin: Theme.spacePage
         visible: !root.isShownPopOver
         spacing: Theme.spaceInline
 

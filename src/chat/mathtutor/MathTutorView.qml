@@ -8,6 +8,9 @@ import Ploq.Chat
 Item {
     id: root
 
+    // The tutor's bar keeps the chat's input bar inset from the sides.
+    readonly property int barInset: 19
+
     // The tutor's own measures: between the example prompts, and the input bar's corners.
     readonly property int promptSpacing: 10
     readonly property int barRadius: 18
@@ -104,7 +107,7 @@ Item {
         objectName: "mathTutorPromptList"
         anchors.top: top.bottom
         anchors.bottom: barFrame.top
-        anchors.bottomMargin: 12
+        anchors.bottomMargin: Theme.spaceGroup
         x: 0
         width: 405
         contentHeight: promptColumn.height
@@ -133,9 +136,9 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.leftMargin: 19
-        anchors.rightMargin: 19
-        anchors.bottomMargin: 20
+        anchors.leftMargin: root.barInset
+        anchors.rightMargin: root.barInset
+        anchors.bottomMargin: Theme.spaceSection
         height: tutorBar.implicitHeight
 
         ChatInputBar {

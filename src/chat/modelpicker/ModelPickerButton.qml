@@ -81,7 +81,7 @@ Item {
 
             AppText {
                 Layout.fillWidth: true
-                Layout.leftMargin: 8
+                Layout.leftMargin: Theme.spaceControl
                 Layout.preferredWidth: 325
                 text: Tr.t("Trending Models")
                 textStyle: AppText.Headline

@@ -8,6 +8,9 @@ import Ploq.Chat
 Item {
     id: row
 
+    // Room right of the row's content.
+    readonly property int trailingInset: 19
+
     // The row's own measures: the inner card's corners, between its lines,
     // and the "New" badge's text.
     readonly property real innerRadius: 11
@@ -54,8 +57,8 @@ Item {
     RowLayout {
         id: content
         anchors.fill: parent
-        anchors.leftMargin: 16
-        anchors.rightMargin: 19
+        anchors.leftMargin: Theme.spaceCard
+        anchors.rightMargin: row.trailingInset
         spacing: Theme.spaceGroup
 
         Icon {
@@ -64,12 +67,12 @@ Item {
             Layout.preferredWidth: 18
             Layout.preferredHeight: 18
             Layout.alignment: Qt.AlignTop
-            Layout.topMargin: 12
+            Layout.topMargin: Theme.spaceGroup
         }
         ColumnLayout {
             Layout.fillWidth: true
-            Layout.topMargin: 12
-            Layout.bottomMargin: 12
+            Layout.topMargin: Theme.spaceGroup
+            Layout.bottomMargin: Theme.spaceGroup
             spacing: row.lineSpacing
 
             RowLayout {

@@ -75,7 +75,7 @@ Rectangle {
                     objectName: "removeDroppedImageButton"
                     anchors.right: parent.right
                     anchors.top: parent.top
-                    anchors.margins: 4
+                    anchors.margins: Theme.spaceTight
                     onClicked: bar.composer.removeDroppedImage()
                 }
             }
@@ -125,7 +125,7 @@ Rectangle {
                 Text {
                     objectName: "fileChipName"
                     anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 4
+                    anchors.bottomMargin: Theme.spaceTight
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: parent.width - 8
                     horizontalAlignment: Text.AlignHCenter
@@ -178,7 +178,7 @@ Rectangle {
                 objectName: "clearInputButton"
                 visible: !!bar.homeScreenVM && bar.homeScreenVM.inputFieldText.length > 0
                 anchors.right: parent.right
-                anchors.rightMargin: 12
+                anchors.rightMargin: Theme.spaceGroup
                 y: 10
                 implicitWidth: 16
                 implicitHeight: 16
@@ -198,14 +198,14 @@ Rectangle {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.bottomMargin: 6
+            Layout.bottomMargin: Theme.spaceInline
             spacing: Theme.spaceNone
 
             Item { Layout.preferredWidth: 16 }
 
             RowLayout {
                 spacing: Theme.spaceInline
-                Layout.bottomMargin: 4
+                Layout.bottomMargin: Theme.spaceTight
 
                 AbstractButton {
                     id: attachButton

@@ -8,6 +8,9 @@ import Ploq.Chat
 Item {
     id: view
 
+    // The input bar's inset from the chat's sides.
+    readonly property int inputBarInset: 19
+
     property HomeScreenViewModel homeScreenVM
     property NavigationState navigation
     property bool networkConnected: true
@@ -150,8 +153,8 @@ Item {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: parent.top
-                anchors.leftMargin: 19
-                anchors.rightMargin: 19
+                anchors.leftMargin: view.inputBarInset
+                anchors.rightMargin: view.inputBarInset
                 homeScreenVM: view.homeScreenVM
                 composer: composerState
                 dwell: barDwell

@@ -165,7 +165,7 @@ ListView {
             MessageAttachments {
                 id: strip
                 anchors.right: parent.right
-                anchors.rightMargin: 6
+                anchors.rightMargin: Theme.spaceInline
                 y: 12
                 rowId: turn.rowId
                 imageBase64: turn.imageBase64

@@ -75,8 +75,8 @@ Rectangle {
             visible: home.showsChatToolbar
             Layout.fillWidth: true
             Layout.preferredHeight: 52
-            Layout.leftMargin: 16
-            Layout.rightMargin: 8
+            Layout.leftMargin: Theme.spaceCard
+            Layout.rightMargin: Theme.spaceControl
             spacing: Theme.spaceGroup
 
             RowLayout {

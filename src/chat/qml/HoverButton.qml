@@ -44,7 +44,7 @@ AbstractButton {
     }
     background: Rectangle {
         anchors.fill: parent
-        anchors.margins: -4
+        anchors.margins: -Theme.spaceTight
         radius: Theme.radiusSmall
         color: control.hovered ? Theme.chatToolHoverBackColor : "transparent"
         border.width: control.visualFocus ? 1 : 0

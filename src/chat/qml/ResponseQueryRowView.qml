@@ -9,6 +9,11 @@ import Ploq.Chat
 Item {
     id: row
 
+    // The cut-off note and the actions line up with the answer's text, right of the avatar.
+    readonly property int answerIndent: 72
+    // Room under the actions row.
+    readonly property int actionsFootRoom: 10
+
     property HomeScreenViewModel homeScreenVM
     property ConversationActions actions
     property string rowId
@@ -148,7 +153,7 @@ Item {
             objectName: "answerCutOffNote"
             textStyle: AppText.Subhead
             visible: row.isCutOff && !row.isCurrentlyGenerating
-            Layout.leftMargin: 72
+            Layout.leftMargin: row.answerIndent
             Layout.maximumWidth: Math.max(0, column.width - 84)
             text: Tr.t("This answer was cut off before it ended.")
             color: Theme.secondaryLabel
@@ -158,8 +163,8 @@ Item {
         RowLayout {
             objectName: "answerActions"
             visible: row.showsActions
-            Layout.leftMargin: 72
-            Layout.bottomMargin: 10
+            Layout.leftMargin: row.answerIndent
+            Layout.bottomMargin: row.actionsFootRoom
             spacing: row.actionSpacing
 
             HoverButton {

@@ -9,6 +9,13 @@ import Ploq.Chat
 Item {
     id: row
 
+    // The question bubble leaves this much room on its left at full width.
+    readonly property int bubbleLeadRoom: 60
+    // The bubble, in from the row's right edge.
+    readonly property int bubbleTrailInset: 7
+    // The actions under the bubble, in from the row's right edge.
+    readonly property int actionsTrailInset: 10
+
     property ConversationActions actions
     property string question
 
@@ -36,8 +43,8 @@ Item {
         Rectangle {
             objectName: "questionBubble"
             Layout.alignment: Qt.AlignRight
-            Layout.leftMargin: 60
-            Layout.rightMargin: 7
+            Layout.leftMargin: row.bubbleLeadRoom
+            Layout.rightMargin: row.bubbleTrailInset
             Layout.maximumWidth: row.width - 67
             implicitWidth: Math.min(bubbleText.implicitWidth, row.width - 67 - 46) + 46
             implicitHeight: bubbleText.implicitHeight + 28
@@ -65,7 +72,7 @@ Item {
 
         RowLayout {
             Layout.alignment: Qt.AlignRight
-            Layout.rightMargin: 10
+            Layout.rightMargin: row.actionsTrailInset
             spacing: Theme.spaceCard
 
             HoverButton {

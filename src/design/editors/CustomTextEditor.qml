@@ -128,6 +128,46 @@ Item {
                 if (root.text !== text)
                     root.edited(text)
             }
+            onCursorRectangleChanged: if (caretRest) caretRest.wake()
+            onActiveFocusChanged: if (caretRest) caretRest.wake()
+
+            // The caret lit steadily once it has rested (the blinking one is
+            // then switched off).
+            Rectangle {
+                objectName: "restingCaret"
+                visible: caretRest.resting && area.activeFocus && !area.readOnly
+                x: area.cursorRectangle.x
+                y: area.cursorRectangle.y
+                width: area.cursorRectangle.width
+                height: area.cursorRectangle.height
+                color: area.color
+            }
+        }
+    }
+
+    // As on the desktop, the caret blinks for a while after the last edit,
+    // move or focus, then stays lit: a caret blinking in an idle window
+    // would have the whole window drawn twice a second for as long as it
+    // stays open.
+    Timer {
+        id: caretRest
+
+        property bool resting: false
+
+        function wake(): void {
+            caretRest.resting = false
+            if (area.activeFocus) {
+                area.cursorVisible = true
+                caretRest.restart()
+            } else {
+                caretRest.stop()
+            }
+        }
+
+        interval: 10000
+        onTriggered: {
+            caretRest.resting = true
+            area.cursorVisible = false
         }
     }
 

@@ -38,6 +38,12 @@ QString FormattingImages::put(const QString &key, const QImage &image)
     return QStringLiteral("image://%1/%2").arg(QLatin1String(kProviderName), id);
 }
 
+qsizetype FormattingImages::totalCost() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_images.totalCost();
+}
+
 bool FormattingImages::contains(const QString &key) const
 {
     QMutexLocker lock(&m_mutex);

@@ -29,6 +29,8 @@ public:
     bool contains(const QString &key) const;
     QString urlFor(const QString &key) const;
     QImage image(const QString &id) const;
+    // Bitmap bytes held.
+    qsizetype totalCost() const;
 
     // The divider: 800 x 34 points, transparent, a 1-point line in #E5E5E5
     // across the middle (y 16.5 to 17.5).

@@ -9,6 +9,9 @@ import Ploq.History
 Item {
     id: root
 
+    // The title, in from the row's left edge, in line with the history heading.
+    readonly property real textInset: 8.5
+
     required property ChatSession session
     required property string titleMarkup
     required property bool selected
@@ -50,8 +53,8 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.leftMargin: 8.5
-        anchors.rightMargin: 8
+        anchors.leftMargin: root.textInset
+        anchors.rightMargin: Theme.spaceControl
 
         AppText {
             anchors.verticalCenter: row.verticalCenter

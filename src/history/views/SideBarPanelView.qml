@@ -12,6 +12,21 @@ import Ploq.Navigation
 Item {
     id: root
 
+    // The column, in from the sidebar's sides.
+    readonly property int columnInset: 10
+    // The first divider, down from New Chat.
+    readonly property int navigationTop: 11
+    // The navigation rows, down from the first divider.
+    readonly property int navigationRowsTop: 13
+    // The divider above the history heading.
+    readonly property int historyDividerTop: 9
+    // The history heading, in from the column's left edge, in line with the rows' text.
+    readonly property real headingInset: 8.5
+    // The search field, down from the heading.
+    readonly property int searchTop: 11
+    // The history list, down from the search field.
+    readonly property int listTop: 10
+
     required property ChatControl chat
     required property NavigationState navigation
     property SidebarToolHooks toolHooks: null
@@ -33,8 +48,8 @@ Item {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.leftMargin: 10
-        anchors.rightMargin: 10
+        anchors.leftMargin: root.columnInset
+        anchors.rightMargin: root.columnInset
         spacing: Theme.spaceNone
 
         SidebarNewChatButton {
@@ -45,11 +60,11 @@ Item {
             onTriggered: sidebar.startNewChat()
         }
         SidebarDivider {
-            Layout.topMargin: 11
+            Layout.topMargin: root.navigationTop
         }
         ColumnLayout {
             Layout.fillWidth: true
-            Layout.topMargin: 13
+            Layout.topMargin: root.navigationRowsTop
             spacing: Theme.spaceHairline
 
             SidebarNavRow {
@@ -78,13 +93,13 @@ Item {
             }
         }
         SidebarDivider {
-            Layout.topMargin: 9
+            Layout.topMargin: root.historyDividerTop
         }
         RowLayout {
             Layout.fillWidth: true
-            Layout.topMargin: 12
-            Layout.leftMargin: 8.5
-            Layout.rightMargin: 6
+            Layout.topMargin: Theme.spaceGroup
+            Layout.leftMargin: root.headingInset
+            Layout.rightMargin: Theme.spaceInline
             Layout.preferredHeight: 18
             spacing: Theme.spaceNone
 
@@ -120,7 +135,7 @@ Item {
             objectName: "sidebarSearch"
             visible: sidebar.history.count > 0
             Layout.fillWidth: true
-            Layout.topMargin: 11
+            Layout.topMargin: root.searchTop
             text: sidebar.searchText
             placeholder: Tr.t("Search chats...")
             onEdited: text => sidebar.searchText = text
@@ -128,7 +143,7 @@ Item {
         Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.topMargin: 10
+            Layout.topMargin: root.listTop
 
             Column {
                 id: emptyState

@@ -4,9 +4,13 @@ import Ploq.Design
 
 // A one-point separator line, inset 3 points on each side.
 Rectangle {
+    id: divider
+
+    readonly property int sideInset: 3
+
     Layout.fillWidth: true
-    Layout.leftMargin: 3
-    Layout.rightMargin: 3
+    Layout.leftMargin: divider.sideInset
+    Layout.rightMargin: divider.sideInset
     implicitHeight: 1
     color: Theme.separator
 }

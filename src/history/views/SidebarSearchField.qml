@@ -7,6 +7,11 @@ import Ploq.Design
 Rectangle {
     id: root
 
+    // The magnifier, in from the field's left edge.
+    readonly property real leadingInset: 11.5
+    // Room right of the text and the clear button.
+    readonly property int trailingInset: 10
+
     // Between the magnifier and the text, as in the sidebar's rows.
     readonly property real iconSpacing: 10.6
 
@@ -85,8 +90,8 @@ Rectangle {
         id: content
 
         anchors.fill: parent
-        anchors.leftMargin: 11.5
-        anchors.rightMargin: 10
+        anchors.leftMargin: root.leadingInset
+        anchors.rightMargin: root.trailingInset
         spacing: root.iconSpacing
 
         Icon {

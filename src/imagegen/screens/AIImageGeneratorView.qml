@@ -64,7 +64,7 @@ Rectangle {
         Item {
             id: toolBar
             anchors.top: parent.top
-            anchors.topMargin: 1
+            anchors.topMargin: Theme.borderWidth
             anchors.left: parent.left
             anchors.right: parent.right
             height: 52

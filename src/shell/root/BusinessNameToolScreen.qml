@@ -11,15 +11,12 @@ AIBusinessNameView {
     required property MainAppView mainAppView
 
     aiBusinessNameVM: screen.mainAppView.aiBusinessNameVM
-    isShownPopOver: WindowServices.toolPopOverShown
+    isShownPopOver: screen.mainAppView.navigation.toolSettingsShown
     settingsGear: Component {
         ToolSettingsGear {}
     }
     settingsPanel: Component {
         ToolSettingsPanel {}
     }
-    onBackRequested: {
-        WindowServices.toolPopOverShown = false;
-        screen.mainAppView.router.backFromTool(NavigationState.AIBusinessName);
-    }
+    onBackRequested: screen.mainAppView.router.backFromTool(NavigationState.AIBusinessName)
 }

@@ -12,15 +12,12 @@ AIDocGeneratorView {
 
     aiDocGeneratorVM: screen.mainAppView.aiDocGeneratorVM
     exports: screen.mainAppView.writingExports
-    isShownPopOver: WindowServices.toolPopOverShown
+    isShownPopOver: screen.mainAppView.navigation.toolSettingsShown
     settingsGear: Component {
         ToolSettingsGear {}
     }
     settingsPanel: Component {
         ToolSettingsPanel {}
     }
-    onBackRequested: {
-        WindowServices.toolPopOverShown = false;
-        screen.mainAppView.router.backFromTool(NavigationState.AIDocGenerator);
-    }
+    onBackRequested: screen.mainAppView.router.backFromTool(NavigationState.AIDocGenerator)
 }

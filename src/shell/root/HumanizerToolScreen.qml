@@ -12,15 +12,12 @@ AIHumanizerView {
 
     aiHumanizerVM: screen.mainAppView.aiHumanizerVM
     exports: screen.mainAppView.writingExports
-    isShownPopOver: WindowServices.toolPopOverShown
+    isShownPopOver: screen.mainAppView.navigation.toolSettingsShown
     settingsGear: Component {
         ToolSettingsGear {}
     }
     settingsPanel: Component {
         ToolSettingsPanel {}
     }
-    onBackRequested: {
-        WindowServices.toolPopOverShown = false;
-        screen.mainAppView.router.backFromTool(NavigationState.AIHumanizer);
-    }
+    onBackRequested: screen.mainAppView.router.backFromTool(NavigationState.AIHumanizer)
 }

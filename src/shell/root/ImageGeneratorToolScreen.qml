@@ -11,7 +11,7 @@ AIImageGeneratorView {
 
     imageGeneratorVM: screen.mainAppView.aiImageGenerationVM
     isConnected: screen.mainAppView.networkMonitor.isConnected
-    isShownPopOver: WindowServices.toolPopOverShown
+    isShownPopOver: screen.mainAppView.navigation.toolSettingsShown
     language: Localizer.language
     settingsGear: Component {
         ToolSettingsGear {}

@@ -10,15 +10,12 @@ AIPasswordView {
 
     required property MainAppView mainAppView
 
-    isShownPopOver: WindowServices.toolPopOverShown
+    isShownPopOver: screen.mainAppView.navigation.toolSettingsShown
     settingsGear: Component {
         ToolSettingsGear {}
     }
     settingsPanel: Component {
         ToolSettingsPanel {}
     }
-    onBackRequested: {
-        WindowServices.toolPopOverShown = false;
-        screen.mainAppView.router.backFromTool(NavigationState.PasswordGenerator);
-    }
+    onBackRequested: screen.mainAppView.router.backFromTool(NavigationState.PasswordGenerator)
 }

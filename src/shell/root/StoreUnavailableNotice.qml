@@ -21,7 +21,7 @@ Rectangle {
 
     RowLayout {
         anchors.fill: parent
-        anchors.margins: 12
+        anchors.margins: Theme.spaceGroup
         spacing: Theme.spaceGroup
 
         Icon {

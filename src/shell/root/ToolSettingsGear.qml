@@ -3,5 +3,8 @@ import Ploq.Shell
 
 // A tool screen's settings gear: opens and closes the panel over the tool.
 SettingView {
-    onToggleRequested: WindowServices.toolPopOverShown = !WindowServices.toolPopOverShown
+    onToggleRequested: {
+        const navigation = WindowServices.mainAppView.navigation;
+        navigation.toolSettingsShown = !navigation.toolSettingsShown;
+    }
 }

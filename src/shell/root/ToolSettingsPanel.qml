@@ -4,5 +4,5 @@ import Ploq.Shell
 // The settings panel over a tool screen.
 WindowSettingsPanel {
     objectName: "toolSettingsPanel"
-    onBackRequested: WindowServices.toolPopOverShown = false
+    onBackRequested: WindowServices.mainAppView.navigation.toolSettingsShown = false
 }

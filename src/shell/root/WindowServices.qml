@@ -7,10 +7,4 @@ import Ploq.Shell
 // ids, so the window puts its root view here when it is made.
 QtObject {
     property MainAppView mainAppView
-    // The settings panel over a tool screen (the home has the navigation's).
-    property bool toolPopOverShown: false
-    // The settings panel over the catalogue's screens, one flag each.
-    property bool explorePopOverShown: false
-    property bool trendingPopOverShown: false
-    property bool toolPagePopOverShown: false
 }

@@ -11,8 +11,6 @@ Item {
     readonly property int tab: mainAppView.navigation.selectedTab
 
     anchors.fill: parent
-    // Every visit starts with the screen, not its settings.
-    onTabChanged: WindowServices.toolPopOverShown = false
     Component.onCompleted: {
         const services = {mainAppView: root.mainAppView};
         businessName.setSource("BusinessNameToolScreen.qml", services);

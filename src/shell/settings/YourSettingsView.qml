@@ -98,7 +98,7 @@ Rectangle {
 
         // Toolbar: back and title.
         Row {
-            Layout.leftMargin: 16
+            Layout.leftMargin: Theme.spaceCard
             Layout.preferredHeight: 52
             spacing: Theme.spaceGroup
             IconButton {

@@ -383,12 +383,14 @@ private slots:
         QVERIFY(stack);
         QTRY_VERIFY_WITH_TIMEOUT(!stack->isCatchingUp() && std::abs(trueEndError()) < 3, 20000);
         QTRY_VERIFY(!w->find(QStringLiteral("assistantGlow"))->isVisible());
-        // The prompt's blinking cursor is the one thing that rightly moves:
-        // the focus goes to the conversation, as after a click in it.
-        list()->forceActiveFocus();
+        // The focus stays in the prompt, as the user left it: its caret
+        // stops blinking too once it has rested.
+        QVERIFY(editorArea()->hasActiveFocus());
         int frames = -1;
-        QVERIFY2(QTest::qWaitFor([&] { return (frames = framesOverASecond()) == 0; }, 30000),
+        QVERIFY2(QTest::qWaitFor([&] { return (frames = framesOverASecond()) == 0; }, 40000),
                  qPrintable(QStringLiteral("%1 frames a second at rest").arg(frames)));
+        auto *caret = editorArea()->findChild<QQuickItem *>(QStringLiteral("restingCaret"));
+        QVERIFY(caret && caret->isVisible());
         // Still at rest a moment later, and still drawn.
         QCOMPARE(framesOverASecond(), 0);
         QVERIFY2(blankAnswers().isEmpty(), qPrintable(blankAnswers()));

@@ -110,6 +110,61 @@ private slots:
         QVERIFY(area->property("preeditText").toString().isEmpty());
     }
 
+    // Left alone, the caret stops blinking and stays lit where the cursor
+    // is, so that the idle window draws nothing; typing wakes the blink,
+    // and the lit caret follows the cursor.
+    void theCaretRestsLitAndWakesOnTyping()
+    {
+        auto s = load(chatEditor());
+        QVERIFY(s);
+        s->window->requestActivate();
+        QQuickItem *area = s->find("promptTextArea");
+        QQuickItem *caret = s->find("restingCaret");
+        QVERIFY(caret);
+        QTRY_VERIFY(area->hasActiveFocus());
+        typeText(s->window.get(), QStringLiteral("abc"));
+        QVERIFY(!caret->isVisible());
+        QVERIFY(area->property("cursorVisible").toBool());
+
+        const auto framesOverASecond = [&] {
+            QSignalSpy frames(s->window.get(), &QQuickWindow::frameSwapped);
+            QTest::qWait(1000);
+            return frames.count();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(caret->isVisible(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(framesOverASecond(), 0, 10000);
+        const auto atCursor = [&] {
+            const QRectF cursor = area->property("cursorRectangle").toRectF();
+            return cursor.width() > 0 && cursor.height() > 0
+                && QRectF(caret->x(), caret->y(), caret->width(), caret->height()) == cursor;
+        };
+        QVERIFY(atCursor());
+        // Lit, in the text's colour, on the window's pixels.
+        const QImage shot = s->window->grabWindow();
+        const QPointF middle = caret->mapToScene(QPointF(caret->width() / 2, caret->height() / 2));
+        const QColor ink = area->property("color").value<QColor>();
+        int nearest = 255 * 3;
+        for (int dx = -2; dx <= 2; ++dx) {
+            const QColor c = shot.pixelColor(middle.toPoint() + QPoint(dx, 0));
+            nearest = std::min(nearest,
+                               std::abs(c.red() - ink.red()) + std::abs(c.green() - ink.green())
+                                   + std::abs(c.blue() - ink.blue()));
+        }
+        QVERIFY2(nearest < 60, qPrintable(QString::number(nearest)));
+
+        const qreal restX = caret->x();
+        QTest::keyClick(s->window.get(), 'd');
+        QVERIFY(!caret->isVisible());
+        QVERIFY(area->property("cursorVisible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(caret->isVisible(), 30000);
+        QVERIFY(atCursor());
+        QVERIFY(caret->x() > restX);
+        // Without the focus there is no caret.
+        area->setFocus(false);
+        QTRY_VERIFY(!area->hasActiveFocus());
+        QVERIFY(!caret->isVisible());
+    }
+
     void heightFollowsTheLines_data()
     {
         QTest::addColumn<QString>("text");

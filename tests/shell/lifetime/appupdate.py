@@ -30,7 +30,7 @@ import urllib.request
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from appkill import SOURCE, Display, StandIn, environment, wait_for, write_settings, xdotool  # noqa: E402
+from apprig import SOURCE, Display, StandIn, environment, visible_window, wait_for, write_settings, xdotool  # noqa: E402
 
 PACKAGE = os.path.join(SOURCE, "scripts", "package")
 OLD, NEW = "70.0.0", "70.1.0"
@@ -121,8 +121,7 @@ def run(app, verbose):
 
         # The required-update pop-up takes the keyboard; Tab reaches its
         # "Update Now" and Space presses it.
-        window = wait_for("A's window", lambda: (xdotool(env, "search", "--onlyvisible", "--pid", str(old.pid))
-                                                 .stdout.split() or [None])[-1])
+        window = wait_for("A's window", lambda: visible_window(env, old.pid))
         wait_for("the update pop-up", lambda: log_has(out, "update pop-up shown (required)"), deadline=60)
         # Pressed again when the keys came before the window took the focus;
         # in the required form Tab stays on "Update Now", so a second press

@@ -230,6 +230,41 @@ private slots:
         QCOMPARE(m_exports.last().second, QStringLiteral("pdf"));
     }
 
+    // Each layer's settings panel stays open while its screen shows and is
+    // closed when the screen is shown again; the others' stay as they are.
+    void settingsPanelsCloseOnTheNextVisit_data()
+    {
+        QTest::addColumn<QString>("panel");
+        QTest::newRow("tool") << "toolSettingsShown";
+        QTest::newRow("trending") << "trendingSettingsShown";
+        QTest::newRow("explore") << "exploreSettingsShown";
+        QTest::newRow("tool page") << "toolPageSettingsShown";
+    }
+    void settingsPanelsCloseOnTheNextVisit()
+    {
+        QFETCH(QString, panel);
+        const QByteArray name = panel.toLatin1();
+        const auto show = [&](bool on) {
+            if (panel == u"toolSettingsShown")
+                m_nav->setSelectedTab(on ? SideBarType::AIHumanizer : SideBarType::None);
+            else if (panel == u"trendingSettingsShown")
+                m_nav->setTrendingTools(on);
+            else if (panel == u"exploreSettingsShown")
+                m_nav->setOnExplorePloqs(on);
+            else
+                m_nav->setIsShowingToolPromptView(on);
+        };
+        show(true);
+        m_nav->setIsShownPopOver(true);
+        QVERIFY(m_nav->setProperty(name, true));
+        QVERIFY(m_nav->property(name).toBool());
+        show(false);
+        show(true);
+        QVERIFY(!m_nav->property(name).toBool());
+        // The home's panel is its own.
+        QVERIFY(m_nav->isShownPopOver());
+    }
+
     // Nothing shown and nothing selected: nothing to save.
     void exportWithNothingShownSavesNothing()
     {

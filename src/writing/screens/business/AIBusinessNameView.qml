@@ -8,6 +8,13 @@ import Ploq.Writing
 Rectangle {
     id: root
 
+    // The form, down from the toolbar.
+    readonly property int contentTop: 10
+    // Room under the industry and keyword text, inside their boxes.
+    readonly property int editorFootRoom: 10
+    // The generated name's card, down from the result panel's top.
+    readonly property int nameCardTop: 25
+
     // The generator's own measures: under a picker's label, the keywords
     // label and the result card's corners.
     readonly property int pickerSpacing: 10
@@ -69,7 +76,7 @@ Rectangle {
     Item {
         id: content
         anchors.top: toolBar.bottom
-        anchors.topMargin: 10
+        anchors.topMargin: root.contentTop
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -113,7 +120,7 @@ Rectangle {
                                 id: industryEditor
                                 objectName: "industryEditor"
                                 anchors.fill: parent
-                                anchors.bottomMargin: 10
+                                anchors.bottomMargin: root.editorFootRoom
                                 placeholder: Tr.t("Industry")
                                 text: root.aiBusinessNameVM.businessType
                                 onSubmitted: root.aiBusinessNameVM.generate()
@@ -179,7 +186,7 @@ Rectangle {
                         id: keywordsEditor
                         objectName: "keywordsEditor"
                         anchors.fill: parent
-                        anchors.bottomMargin: 10
+                        anchors.bottomMargin: root.editorFootRoom
                         placeholder: Tr.t("Words you want to include in your business name.")
                         text: root.aiBusinessNameVM.keywordsText
                         onTextChanged: {
@@ -241,11 +248,11 @@ Rectangle {
             Rectangle {
                 id: nameCard
                 anchors.top: parent.top
-                anchors.topMargin: 25
+                anchors.topMargin: root.nameCardTop
                 anchors.left: parent.left
                 anchors.right: parent.right
-                anchors.leftMargin: 24
-                anchors.rightMargin: 24
+                anchors.leftMargin: Theme.spacePage
+                anchors.rightMargin: Theme.spacePage
                 // A name too long for the panel scrolls inside the card, so the
                 // copy button in its corner stays on screen.
                 height: Math.min(nameText.implicitHeight + 160, resultPanel.height - 25 - 24)
@@ -261,8 +268,8 @@ Rectangle {
                     anchors.fill: parent
                     anchors.topMargin: Math.max(12, (parent.height - nameText.implicitHeight) / 2)
                     anchors.bottomMargin: Math.max(56, (parent.height - nameText.implicitHeight) / 2)
-                    anchors.leftMargin: 24
-                    anchors.rightMargin: 24
+                    anchors.leftMargin: Theme.spacePage
+                    anchors.rightMargin: Theme.spacePage
                     contentWidth: width
                     contentHeight: nameText.implicitHeight
                     clip: true
@@ -295,7 +302,7 @@ Rectangle {
                     toolTipText: Tr.t("Copy")
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom
-                    anchors.margins: 12
+                    anchors.margins: Theme.spaceGroup
                     width: 32
                     height: 32
                     iconName: copier.copied ? "check" : "copy"

@@ -8,6 +8,9 @@ import Ploq.Design
 Rectangle {
     id: root
 
+    // The option's text and the chevron, in from the header's sides.
+    readonly property int contentInset: 19
+
     property string value
     property list<string> options
     property bool locked: false
@@ -23,7 +26,7 @@ Rectangle {
 
     AppText {
         anchors.left: parent.left
-        anchors.leftMargin: 19
+        anchors.leftMargin: root.contentInset
         anchors.right: chevron.left
         anchors.verticalCenter: parent.verticalCenter
         text: Tr.t(root.value)
@@ -35,7 +38,7 @@ Rectangle {
     Icon {
         id: chevron
         anchors.right: parent.right
-        anchors.rightMargin: 19
+        anchors.rightMargin: root.contentInset
         anchors.verticalCenter: parent.verticalCenter
         width: 16
         height: 16

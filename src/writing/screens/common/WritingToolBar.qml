@@ -15,7 +15,7 @@ Item {
 
     Row {
         anchors.left: parent.left
-        anchors.leftMargin: 16
+        anchors.leftMargin: Theme.spaceCard
         anchors.verticalCenter: parent.verticalCenter
         height: 32
         spacing: Theme.spaceGroup
@@ -39,7 +39,7 @@ Item {
     }
     Loader {
         anchors.right: parent.right
-        anchors.rightMargin: 16
+        anchors.rightMargin: Theme.spaceCard
         anchors.verticalCenter: parent.verticalCenter
         sourceComponent: root.settingsGear
     }

@@ -34,8 +34,8 @@ ListView {
     implicitHeight: 44
     orientation: ListView.Horizontal
     spacing: root.chipSpacing
-    leftMargin: 16
-    rightMargin: 16
+    leftMargin: Theme.spaceCard
+    rightMargin: Theme.spaceCard
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     onSelectedIndexChanged: root.centreSelected()

@@ -8,6 +8,19 @@ import Ploq.Writing
 Rectangle {
     id: root
 
+    // The request editor's frame, in from the screen's sides and bottom.
+    readonly property int editorInset: 19
+    // The request text, in from the frame's left edge.
+    readonly property int editorTextInset: 5
+    // Room right of the request text for the clear and generate buttons.
+    readonly property int editorButtonRoom: 115
+    // The clear and generate buttons, in from the frame's right edge.
+    readonly property int editorButtonInset: 9
+    // The clear button, down from the frame's top.
+    readonly property int clearButtonTop: 10
+    // The settings panel, down from the screen's top.
+    readonly property int settingsPanelTop: 10
+
     // The request field's corners.
     readonly property int requestRadius: 18
     readonly property int generateSidePadding: 23
@@ -41,7 +54,7 @@ Rectangle {
     WritingToolBar {
         id: toolBar
         anchors.top: parent.top
-        anchors.topMargin: 1
+        anchors.topMargin: Theme.borderWidth
         anchors.left: parent.left
         anchors.right: parent.right
         visible: !root.isShownPopOver
@@ -54,7 +67,7 @@ Rectangle {
     }
     Loader {
         anchors.fill: parent
-        anchors.topMargin: 10
+        anchors.topMargin: root.settingsPanelTop
         active: root.isShownPopOver
         sourceComponent: root.settingsPanel
     }
@@ -88,10 +101,10 @@ Rectangle {
                 id: editorFrame
                 anchors.left: parent.left
                 anchors.right: parent.right
-                anchors.leftMargin: 19
-                anchors.rightMargin: 19
+                anchors.leftMargin: root.editorInset
+                anchors.rightMargin: root.editorInset
                 anchors.bottom: parent.bottom
-                anchors.bottomMargin: 19
+                anchors.bottomMargin: root.editorInset
                 height: Math.max(98, Math.min(146, requestEditor.editor.implicitHeight + 16))
                 radius: root.requestRadius
                 color: "transparent"
@@ -102,10 +115,10 @@ Rectangle {
                     id: requestEditor
                     objectName: "docRequestEditor"
                     anchors.fill: parent
-                    anchors.leftMargin: 5
-                    anchors.rightMargin: 115
-                    anchors.topMargin: 4
-                    anchors.bottomMargin: 4
+                    anchors.leftMargin: root.editorTextInset
+                    anchors.rightMargin: root.editorButtonRoom
+                    anchors.topMargin: Theme.spaceTight
+                    anchors.bottomMargin: Theme.spaceTight
                     placeholder: Tr.t("Enter your custom request....")
                     text: root.aiDocGeneratorVM.inputGenerateDocPrompt
                     onSubmitted: root.aiDocGeneratorVM.generate()
@@ -118,9 +131,9 @@ Rectangle {
                     objectName: "clearRequestButton"
                     toolTipText: Tr.t("Clear")
                     anchors.top: parent.top
-                    anchors.topMargin: 10
+                    anchors.topMargin: root.clearButtonTop
                     anchors.right: parent.right
-                    anchors.rightMargin: 9
+                    anchors.rightMargin: root.editorButtonInset
                     width: 24
                     height: 24
                     visible: root.aiDocGeneratorVM.inputGenerateDocPrompt.length > 0
@@ -132,9 +145,9 @@ Rectangle {
                     id: generateButton
                     objectName: "generateDocButton"
                     anchors.right: parent.right
-                    anchors.rightMargin: 9
+                    anchors.rightMargin: root.editorButtonInset
                     anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 8
+                    anchors.bottomMargin: Theme.spaceControl
                     enabled: root.aiDocGeneratorVM.canGenerate
                     topPadding: Theme.spaceGroup
                     bottomPadding: Theme.spaceGroup

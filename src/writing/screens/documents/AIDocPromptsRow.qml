@@ -46,7 +46,7 @@ Item {
         id: bar
         objectName: "categoryBar"
         anchors.top: parent.top
-        anchors.topMargin: 12
+        anchors.topMargin: Theme.spaceGroup
         anchors.left: parent.left
         anchors.right: parent.right
         model: root.prompts
@@ -56,7 +56,7 @@ Item {
     Rectangle {
         id: divider
         anchors.top: bar.bottom
-        anchors.topMargin: 12
+        anchors.topMargin: Theme.spaceGroup
         anchors.left: parent.left
         anchors.right: parent.right
         height: 1

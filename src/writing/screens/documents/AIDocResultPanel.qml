@@ -24,9 +24,9 @@ Rectangle {
     AppText {
         id: heading
         anchors.top: parent.top
-        anchors.topMargin: 16
+        anchors.topMargin: Theme.spaceCard
         anchors.left: parent.left
-        anchors.leftMargin: 16
+        anchors.leftMargin: Theme.spaceCard
         text: Tr.t("Result")
         textStyle: AppText.Title2
         color: Theme.customLabelColor
@@ -34,13 +34,13 @@ Rectangle {
     Rectangle {
         id: box
         anchors.top: heading.bottom
-        anchors.topMargin: 12
+        anchors.topMargin: Theme.spaceGroup
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.leftMargin: 16
-        anchors.rightMargin: 16
+        anchors.leftMargin: Theme.spaceCard
+        anchors.rightMargin: Theme.spaceCard
         anchors.bottom: downloads.top
-        anchors.bottomMargin: 24
+        anchors.bottomMargin: Theme.spacePage
         radius: Theme.radiusControl
         color: "transparent"
         border.width: 1
@@ -49,7 +49,7 @@ Rectangle {
         StyledTextView {
             objectName: "docText"
             anchors.fill: parent
-            anchors.margins: 16
+            anchors.margins: Theme.spaceCard
             text: root.aiDocGeneratorVM.generatedDoc
         }
     }
@@ -57,7 +57,7 @@ Rectangle {
         id: downloads
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 24
+        anchors.bottomMargin: Theme.spacePage
         spacing: root.buttonSpacing
         enabled: !root.aiDocGeneratorVM.isGenerating
 

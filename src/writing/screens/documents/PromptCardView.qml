@@ -47,7 +47,7 @@ Rectangle {
     Icon {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: 8
+        anchors.margins: Theme.spaceControl
         width: 11
         height: 11
         name: "arrow-up-right"

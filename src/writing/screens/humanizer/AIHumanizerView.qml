@@ -7,6 +7,13 @@ import Ploq.Writing
 Rectangle {
     id: root
 
+    // Room under the input text for the row of controls at the box's foot.
+    readonly property int inputControlsRoom: 55
+    // The clear and paste buttons, in from the input box's edges.
+    readonly property int inputControlsInset: 10
+    // Room under the humanized text for the copy and download row.
+    readonly property int outputControlsRoom: 56
+
     // Between the output's action buttons.
     readonly property int actionSpacing: 10
 
@@ -42,7 +49,7 @@ Rectangle {
     WritingToolBar {
         id: toolBar
         anchors.top: parent.top
-        anchors.topMargin: 1
+        anchors.topMargin: Theme.borderWidth
         anchors.left: parent.left
         anchors.right: parent.right
         visible: !root.isShownPopOver
@@ -108,7 +115,7 @@ Rectangle {
                     anchors.left: parent.left
                     anchors.right: inputControls.visible ? inputControls.left : parent.right
                     anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 55
+                    anchors.bottomMargin: root.inputControlsRoom
                     placeholder: Tr.t("Enter text here...")
                     text: root.aiHumanizerVM.inputTextHumanizer
                     onSubmitted: root.aiHumanizerVM.generate()
@@ -122,7 +129,7 @@ Rectangle {
                     anchors.top: parent.top
                     anchors.bottom: parent.bottom
                     anchors.right: parent.right
-                    anchors.margins: 10
+                    anchors.margins: root.inputControlsInset
                     visible: root.aiHumanizerVM.inputTextHumanizer.length > 0
                     width: 74
 
@@ -162,9 +169,9 @@ Rectangle {
                 }
                 Row {
                     anchors.right: parent.right
-                    anchors.rightMargin: 12
+                    anchors.rightMargin: Theme.spaceGroup
                     anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 12
+                    anchors.bottomMargin: Theme.spaceGroup
                     spacing: Theme.spaceGroup
                     visible: root.aiHumanizerVM.inputTextHumanizer.length === 0
 
@@ -219,7 +226,7 @@ Rectangle {
                 AppText {
                     anchors.left: parent.left
                     anchors.top: parent.top
-                    anchors.margins: 16
+                    anchors.margins: Theme.spaceCard
                     visible: root.aiHumanizerVM.humanizedText.length === 0
                     text: Tr.t("Result Preview")
                     textStyle: AppText.Callout
@@ -229,14 +236,14 @@ Rectangle {
                 StyledTextView {
                     objectName: "humanizedOutput"
                     anchors.fill: parent
-                    anchors.margins: 16
-                    anchors.bottomMargin: 56
+                    anchors.margins: Theme.spaceCard
+                    anchors.bottomMargin: root.outputControlsRoom
                     text: root.aiHumanizerVM.humanizedText
                 }
                 Row {
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom
-                    anchors.margins: 16
+                    anchors.margins: Theme.spaceCard
                     spacing: root.actionSpacing
                     visible: !root.aiHumanizerVM.isGeneratingResponse
                     opacity: root.aiHumanizerVM.humanizedText.length === 0 ? 0 : 1

@@ -8,6 +8,9 @@ import Ploq.Writing
 Rectangle {
     id: root
 
+    // The copy button, in from the password box's bottom right corner.
+    readonly property int copyButtonInset: 10
+
     // The generator's own measures: the password card, the option rows and
     // the length badge.
     readonly property int passwordCardRadius: 20
@@ -70,7 +73,7 @@ Rectangle {
                 TextEdit {
                     objectName: "passwordText"
                     anchors.fill: parent
-                    anchors.margins: 16
+                    anchors.margins: Theme.spaceCard
                     readOnly: true
                     selectByMouse: false
                     wrapMode: TextEdit.WrapAnywhere
@@ -90,9 +93,9 @@ Rectangle {
             }
             Rectangle {
                 anchors.right: passwordBox.right
-                anchors.rightMargin: 10
+                anchors.rightMargin: root.copyButtonInset
                 anchors.bottom: passwordBox.bottom
-                anchors.bottomMargin: 10
+                anchors.bottomMargin: root.copyButtonInset
                 width: 34
                 height: 34
                 radius: Theme.radiusRow
@@ -150,8 +153,8 @@ Rectangle {
 
                     Row {
                         anchors.fill: parent
-                        anchors.leftMargin: 12
-                        anchors.rightMargin: 12
+                        anchors.leftMargin: Theme.spaceGroup
+                        anchors.rightMargin: Theme.spaceGroup
                         spacing: root.lengthSpacing
                         AppText {
                             id: lengthLabel

@@ -16,7 +16,7 @@ Rectangle {
 
     AppText {
         anchors.left: parent.left
-        anchors.leftMargin: 12
+        anchors.leftMargin: Theme.spaceGroup
         anchors.right: toggle.left
         anchors.verticalCenter: parent.verticalCenter
         text: root.title
@@ -28,7 +28,7 @@ Rectangle {
         id: toggle
         objectName: root.objectName + "Switch"
         anchors.right: parent.right
-        anchors.rightMargin: 12
+        anchors.rightMargin: Theme.spaceGroup
         anchors.verticalCenter: parent.verticalCenter
         checked: root.isOn
         onToggled: on => root.toggled(on)
