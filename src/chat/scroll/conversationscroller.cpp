@@ -66,7 +66,10 @@ void ConversationScroller::watchRows()
 
 bool ConversationScroller::followsEnd() const
 {
-    return m_reader && m_reader->pin() && m_reader->pin()->isPinnedToBottom() && !m_reader->isUserScrolling();
+    // Pinned and not moved away by the user: also just after End, while the
+    // user's scroll still settles.
+    return m_reader && m_reader->pin() && m_reader->pin()->isPinnedToBottom()
+        && (!m_reader->isUserScrolling() || std::abs(distanceFromEnd()) < 1);
 }
 
 void ConversationScroller::rowResized(QQuickItem *row)
@@ -126,7 +129,9 @@ void ConversationScroller::settleSoon()
             const bool toTheEnd = std::exchange(m_endPending, false);
             if (!m_view)
                 return;
-            if (toTheEnd && followsEnd()) {
+            // The end as decided when the row grew: the growth itself may
+            // since have read as a move away from the bottom.
+            if (toTheEnd) {
                 toEnd();
             } else if (dy != 0) {
                 layoutNow();
