@@ -113,7 +113,7 @@ std::unique_ptr<Shown> show(QQmlEngine &engine, const QString &folder, const Hom
     shown->store = std::make_unique<PersistenceController>(folder);
     HomeScreenViewModel::Services services = base;
     services.context = shown->store->viewContext();
-    services.speech = new ploqbench::NoSpeech;
+    services.speech = new SilentSpeech;
     shown->vm = std::make_unique<HomeScreenViewModel>(services);
     QQmlComponent component(&engine);
     component.setData("import QtQuick\nimport Ploq.History\nWindow { width: 240; height: 700; visible: true\n"
@@ -161,7 +161,7 @@ int main(int argc, char *argv[])
     settings.setValue(Settings::StorageHost, QStringLiteral("http://127.0.0.1:9"));
     HttpClient http;
     AppEvents events;
-    ploqbench::NoPanels panels;
+    SilentPanels panels;
     RemoteModelCatalog catalog(&http, &settings);
     HomeScreenViewModel::Services services;
     services.http = &http;

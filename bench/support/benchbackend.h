@@ -7,29 +7,14 @@
 #include "common/httpclient.h"
 #include "common/settings.h"
 #include "engine/chat/remotemodelcatalog.h"
-#include "engine/session/filepanels.h"
-#include "engine/session/speechengine.h"
 #include "engine/store/persistencecontroller.h"
+#include "silentdevices.h"
 #include "standin.h"
 
 #include <QTemporaryDir>
 #include <memory>
 
 namespace ploqbench {
-
-class NoPanels : public FilePanels
-{
-public:
-    Choice openFile(Kind) override { return {}; }
-};
-
-class NoSpeech : public SpeechEngine
-{
-public:
-    void speak(quint64, const SpeechUtterance &) override { }
-    void stop() override { }
-    bool isBusy() const override { return false; }
-};
 
 // Starts the stand-in quietly; says why on stderr, under the benchmark's
 // name, when it did not start.

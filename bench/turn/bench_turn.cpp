@@ -116,7 +116,7 @@ int main(int argc, char *argv[])
     HttpClient &http = backend.http;
     PersistenceController &store = backend.store;
     AppEvents events;
-    ploqbench::NoPanels panels;
+    SilentPanels panels;
 
     HomeScreenViewModel::Services services;
     services.context = store.viewContext();
@@ -125,7 +125,7 @@ int main(int argc, char *argv[])
     services.events = &events;
     services.catalog = &backend.catalog();
     services.filePanels = &panels;
-    services.speech = new ploqbench::NoSpeech;
+    services.speech = new SilentSpeech;
     HomeScreenViewModel vm(services);
     QObject::connect(vm.queryAnswer(), &QAbstractItemModel::dataChanged, [&] { ++app.updates; });
 

@@ -12,9 +12,9 @@
 #include "engine/chat/remotemodelcatalog.h"
 #include "engine/session/attachments.h"
 #include "engine/session/filepanels.h"
-#include "engine/session/speechengine.h"
 #include "engine/store/persistencecontroller.h"
 #include "navigation/navigationstate.h"
+#include "silentdevices.h"
 #include "standin.h"
 #include "testmain.h"
 
@@ -34,14 +34,6 @@ public:
         return {};
     }
     QList<Kind> kinds;
-};
-
-class NoSpeech : public SpeechEngine
-{
-public:
-    void speak(quint64, const SpeechUtterance &) override { }
-    void stop() override { }
-    bool isBusy() const override { return false; }
 };
 
 // One window's worth of services: engine, navigation and the catalogue.
@@ -65,7 +57,7 @@ struct Rig
         services.events = &events;
         services.catalog = catalog.get();
         services.filePanels = &panels;
-        services.speech = new NoSpeech;
+        services.speech = new SilentSpeech;
         engine = std::make_unique<HomeScreenViewModel>(services);
         ToolCatalogueViewModel::Services catalogueServices;
         catalogueServices.navigation = &navigation;

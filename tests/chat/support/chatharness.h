@@ -11,6 +11,7 @@
 #include "engine/session/filepanels.h"
 #include "engine/session/speechengine.h"
 #include "engine/store/persistencecontroller.h"
+#include "silentdevices.h"
 #include "standin.h"
 
 #include <QJsonObject>
@@ -19,20 +20,6 @@
 #include <memory>
 
 class ChatRecord;
-
-class SilentPanels : public FilePanels
-{
-public:
-    Choice openFile(Kind) override { return {}; }
-};
-
-class SilentSpeech : public SpeechEngine
-{
-public:
-    void speak(quint64, const SpeechUtterance &) override { }
-    void stop() override { }
-    bool isBusy() const override { return false; }
-};
 
 class ChatHarness
 {

@@ -5,35 +5,18 @@
 #include "common/httpclient.h"
 #include "common/settings.h"
 #include "engine/chat/remotemodelcatalog.h"
-#include "engine/session/filepanels.h"
-#include "engine/session/speechengine.h"
 #include "engine/store/chatsession.h"
 #include "engine/store/objectcontext.h"
 #include "engine/store/persistencecontroller.h"
 #include "navigation/navigationstate.h"
 #include "shell/routing/screenrouter.h"
+#include "silentdevices.h"
 #include "testmain.h"
 
 #include <QTemporaryDir>
 
 using SideBarType = NavigationState::SideBarType;
 using SidePanel = NavigationState::SidePanel;
-
-namespace {
-class NoPanels : public FilePanels
-{
-public:
-    Choice openFile(Kind) override { return {}; }
-};
-
-class NoSpeech : public SpeechEngine
-{
-public:
-    void speak(quint64, const SpeechUtterance &) override { }
-    void stop() override { }
-    bool isBusy() const override { return false; }
-};
-}
 
 class TestScreenRouter : public QObject
 {
@@ -46,7 +29,7 @@ private:
     std::unique_ptr<AppEvents> m_events;
     std::unique_ptr<PersistenceController> m_store;
     std::unique_ptr<RemoteModelCatalog> m_catalog;
-    NoPanels m_panels;
+    SilentPanels m_panels;
     std::unique_ptr<HomeScreenViewModel> m_vm;
     std::unique_ptr<NavigationState> m_nav;
     std::unique_ptr<ScreenRouter> m_router;
@@ -80,7 +63,7 @@ private slots:
         services.events = m_events.get();
         services.catalog = m_catalog.get();
         services.filePanels = &m_panels;
-        services.speech = new NoSpeech;
+        services.speech = new SilentSpeech;
         m_vm = std::make_unique<HomeScreenViewModel>(services);
         m_nav = std::make_unique<NavigationState>();
         m_router = std::make_unique<ScreenRouter>(m_nav.get(), m_vm.get());

@@ -6,10 +6,10 @@
 #include "common/settings.h"
 #include "engine/chat/remotemodelcatalog.h"
 #include "engine/session/filepanels.h"
-#include "engine/session/speechengine.h"
 #include "engine/store/persistencecontroller.h"
 #include "navigation/navigationstate.h"
 #include "shell/send/sendpath.h"
+#include "silentdevices.h"
 #include "standin.h"
 #include "testmain.h"
 
@@ -26,14 +26,6 @@ class ChosenFilePanels : public FilePanels
 public:
     QUrl next;
     Choice openFile(Kind) override { return {true, next}; }
-};
-
-class NoSpeech : public SpeechEngine
-{
-public:
-    void speak(quint64, const SpeechUtterance &) override { }
-    void stop() override { }
-    bool isBusy() const override { return false; }
 };
 
 QByteArray sha256(const QString &text)
@@ -105,7 +97,7 @@ private slots:
         services.events = m_events.get();
         services.catalog = m_catalog.get();
         services.filePanels = &m_panels;
-        services.speech = new NoSpeech;
+        services.speech = new SilentSpeech;
         m_vm = std::make_unique<HomeScreenViewModel>(services);
         QVERIFY(QTest::qWaitFor([this] { return !m_catalog->models().isEmpty(); }, 10000));
         m_nav = std::make_unique<NavigationState>();
