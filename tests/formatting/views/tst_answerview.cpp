@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QQuickItem>
+#include <QQuickTextDocument>
 #include <QQuickView>
 #include <QSignalSpy>
 #include <QTest>
@@ -116,6 +117,7 @@ private slots:
     void everyKindOfPiece();
     void streamedEqualsOneShot();
     void growingCodeIsHighlightedWhenQuiet();
+    void highlightedCodeThatGrowsShowsItsCode();
     void copyFeedback();
     void hostileAnswerIsInert();
     void longParagraphDrawsWhereverScrolled();
@@ -238,6 +240,43 @@ void TestAnswerView::growingCodeIsHighlightedWhenQuiet()
     QTRY_VERIFY_WITH_TIMEOUT(!model->data(model->index(2), PiecesModel::HighlightedRole).toString().isEmpty(), 20000);
     const QString html = model->data(model->index(2), PiecesModel::HighlightedRole).toString();
     QVERIFY2(html.contains(QStringLiteral("value_29")), qPrintable(html.right(200)));
+}
+
+// A highlighted block that grows again goes back to plain text until it is
+// quiet: each chunk shows the code itself, never its rich text's markup.
+void TestAnswerView::highlightedCodeThatGrowsShowsItsCode()
+{
+    AnswerHost host({600, false, 16, true});
+    QString error;
+    QVERIFY2(host.load(&error), qPrintable(error));
+    QVERIFY(host.waitForServices(120000));
+    PiecesModel *model = host.renderer()->pieces();
+    const auto shownCode = [&] {
+        QStringList shown;
+        QQuickItem *code = named(host.answerView(), QStringLiteral("codeText"));
+        if (!code)
+            return QString();
+        for (QQuickItem *chunk : code->childItems()) {
+            auto *document = chunk->property("textDocument").value<QQuickTextDocument *>();
+            if (document)
+                shown << document->textDocument()->toPlainText();
+        }
+        return shown.join(QLatin1Char('\n'));
+    };
+
+    QString text = QStringLiteral("Code:\n\n```python\ndef greet(name: str) -> str:\n");
+    host.setText(text);
+    QTRY_VERIFY_WITH_TIMEOUT(model->rowCount() > 2
+                                 && !model->data(model->index(2), PiecesModel::HighlightedRole).toString().isEmpty(),
+                             20000);
+    QTRY_COMPARE_WITH_TIMEOUT(shownCode(), QStringLiteral("def greet(name: str) -> str:"), 20000);
+
+    model->setQuietDelay(3600 * 1000);
+    text += QStringLiteral("    return f\"Hello, {name}!\"\n");
+    host.setText(text);
+    QTRY_VERIFY_WITH_TIMEOUT(model->data(model->index(2), PiecesModel::HighlightedRole).toString().isEmpty(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(shownCode(),
+                              QStringLiteral("def greet(name: str) -> str:\n    return f\"Hello, {name}!\""), 20000);
 }
 
 void TestAnswerView::copyFeedback()

@@ -60,8 +60,16 @@ Item {
                     readOnly: true
                     selectByMouse: true
                     wrapMode: TextEdit.Wrap
-                    textFormat: rich ? TextEdit.RichText : TextEdit.PlainText
-                    text: chunkText
+                    // Format first, then text, in one step: a TextEdit that
+                    // turns plain while it holds rich text shows that text's
+                    // markup, and the two roles arrive in either order.
+                    function showChunk() {
+                        textFormat = rich ? TextEdit.RichText : TextEdit.PlainText
+                        text = chunkText
+                    }
+                    onRichChanged: showChunk()
+                    onChunkTextChanged: showChunk()
+                    Component.onCompleted: showChunk()
                     color: root.textColor
                     selectionColor: Theme.textSelectionColor
                     selectedTextColor: root.textColor
