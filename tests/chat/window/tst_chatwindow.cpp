@@ -204,6 +204,20 @@ private:
             QTest::qWait(20);
         }
     }
+    // The long chat opened, shown at its end, left for a short one and
+    // opened again: its rows are made anew before their answers are formatted.
+    void reopenLongChatFromAnother()
+    {
+        ChatSession *longChat = storeLongChat();
+        ChatSession *other = SampleConversation::store(h->context(), 3, QStringLiteral("Short"));
+        open(longChat);
+        QTRY_VERIFY(list());
+        QTRY_VERIFY_WITH_TIMEOUT(std::abs(trueEndError()) < 3, 60000);
+        open(other);
+        QTRY_COMPARE(list()->property("count").toInt(), 3);
+        open(longChat);
+        QTRY_COMPARE(list()->property("count").toInt(), 4);
+    }
     // A stored chat of four long answers with code, tables and formulas.
     ChatSession *storeLongChat()
     {
@@ -434,15 +448,9 @@ private slots:
     // every stop, and End, Home and the page keys land where they should.
     void longAnswersStayDrawnWhenReopenedAndScrolled()
     {
-        ChatSession *longChat = storeLongChat();
-        ChatSession *other = SampleConversation::store(h->context(), 3, QStringLiteral("Short"));
-        open(longChat);
-        QTRY_VERIFY(list());
-        QTRY_VERIFY_WITH_TIMEOUT(std::abs(trueEndError()) < 3, 60000);
-        open(other);
-        QTRY_COMPARE(list()->property("count").toInt(), 3);
-        open(longChat);
-        QTRY_COMPARE(list()->property("count").toInt(), 4);
+        reopenLongChatFromAnother();
+        if (QTest::currentTestFailed())
+            return;
         QTRY_VERIFY_WITH_TIMEOUT(std::abs(trueEndError()) < 3, 60000);
         QTRY_VERIFY2_WITH_TIMEOUT(blankAnswers().isEmpty(), qPrintable(blankAnswers()), 60000);
 
@@ -495,15 +503,9 @@ private slots:
     // settles at the last row's bottom without running past the content.
     void reopenedLongChatSettlesAtItsEnd()
     {
-        ChatSession *longChat = storeLongChat();
-        ChatSession *other = SampleConversation::store(h->context(), 3, QStringLiteral("Short"));
-        open(longChat);
-        QTRY_VERIFY(list());
-        QTRY_VERIFY_WITH_TIMEOUT(std::abs(trueEndError()) < 3, 60000);
-        open(other);
-        QTRY_COMPARE(list()->property("count").toInt(), 3);
-        open(longChat);
-        QTRY_COMPARE(list()->property("count").toInt(), 4);
+        reopenLongChatFromAnother();
+        if (QTest::currentTestFailed())
+            return;
         QPointer<QQuickItem> l = list();
         // Watched at every move and every frame: the furthest the list went
         // down, and whether it let go of its last row once it had made it
