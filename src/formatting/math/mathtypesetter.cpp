@@ -39,6 +39,15 @@ qint64 MathTypesetter::startupMs() const
     return m_thread->startupMs();
 }
 
+void MathTypesetter::releaseMemory()
+{
+    m_thread->post([](MathJaxEngine *engine) {
+        if (engine)
+            engine->collectGarbage();
+        releaseHeapPages();
+    });
+}
+
 MathResult MathTypesetter::request(const MathRequest &request)
 {
     MathResult result;
