@@ -3,6 +3,7 @@
 #include "codechunks.h"
 #include "codehighlights.h"
 #include "cpuclock.h"
+#include "formattingimages.h"
 #include "pieceheights.h"
 #include "tablecontent.h"
 
@@ -39,6 +40,7 @@ PiecesModel::PiecesModel(QObject *parent)
     : QAbstractListModel(parent)
     , m_highlights(new CodeHighlights(this))
 {
+    m_context.images = std::make_shared<FormattingImageHolder>();
     connect(m_highlights, &CodeHighlights::highlightChanged, this, [this](int row) {
         if (row < 0 || row >= rowCount())
             return;
@@ -374,7 +376,12 @@ void PiecesModel::setContext(const RunHtmlContext &context)
 {
     const bool colours = context.textColor != m_context.textColor || context.red != m_context.red
         || context.errorColor != m_context.errorColor;
+    // The view's images stay held (rows kept whole, a table's among them,
+    // still name those of the old colours).
+    std::shared_ptr<FormattingImageHolder> held = m_context.images;
     m_context = context;
+    if (!m_context.images)
+        m_context.images = std::move(held);
     if (!colours)
         return;
     for (size_t i = 0; i < m_pieces.size(); ++i) {
