@@ -51,6 +51,9 @@ public:
     // Formulas actually typeset (cache misses that reached MathJax).
     int typesetCount() const { return m_typesetCount; }
     MathImageCache &cache() { return m_cache; }
+    // Once the queued formulas are done, frees what MathJax's script heap no
+    // longer reaches and hands freed heap pages back to the system.
+    void releaseMemory();
 
     // Backing scale of the primary screen, or 2.0 without a screen.
     static qreal screenScale();
