@@ -66,14 +66,15 @@ void ConversationScroller::watchRows()
 
 bool ConversationScroller::followsEnd(qreal endGrownBy) const
 {
-    // Pinned and not moved away by the user: also just after End, while the
-    // user's scroll still settles, when it was at the end before the growth
-    // (or past it: the piece stack keeps what is shown in place by moving
-    // the content before the row reports its new height), or when the end is
+    // Pinned and not moved away by the user: also just after End or a wheel
+    // back down to a streaming end, while the user's scroll still settles,
+    // when it was as near the end before the growth as the pin engages (or
+    // past it: the piece stack keeps what is shown in place by moving the
+    // content before the row reports its new height), or when the end is
     // already to be followed.
     return m_reader && m_reader->pin() && m_reader->pin()->isPinnedToBottom()
         && (!m_reader->isUserScrolling() || m_endPending
-            || distanceFromEnd() - endGrownBy <= ChatScrollPin::DisengageThreshold);
+            || distanceFromEnd() - endGrownBy <= ChatScrollPin::EngageThreshold);
 }
 
 void ConversationScroller::rowResized(QQuickItem *row)

@@ -651,6 +651,37 @@ private slots:
         QVERIFY(!pin->isPinnedToBottom());
     }
 
+    // While a long answer streams, the wheel scrolled up and then down again
+    // reaches the growing end: the list pins again and follows the stream to
+    // its last piece.
+    void wheelReachesTheStreamingEnd()
+    {
+        QVERIFY(m_standIn->setOptions({{"pieceDelay", 0.02}, {"pieceSize", 10}}));
+        focusEditor();
+        w->type(QStringLiteral("long story #standin:long=16000"));
+        QTest::keyClick(w->window(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(list() && list()->property("contentHeight").toReal() > list()->height() * 2, 15000);
+        auto *pin = w->home()->findChild<ChatScrollPin *>();
+        QVERIFY(pin);
+        wheelUp(8);
+        QTRY_VERIFY_WITH_TIMEOUT(!pin->isPinnedToBottom(), 15000);
+        int notches = 0;
+        while (!pin->isPinnedToBottom() && h->vm().isGeneratingResponse() && notches < 3000) {
+            wheel(1);
+            ++notches;
+        }
+        QVERIFY2(pin->isPinnedToBottom(),
+                 qPrintable(QStringLiteral("%1 notches down, %2 from the end").arg(notches).arg(trueEndError())));
+        QVERIFY2(h->vm().isGeneratingResponse(), "the answer ended before the wheel reached its end");
+        QVERIFY(h->waitIdle(60000));
+        QTRY_VERIFY2_WITH_TIMEOUT(std::abs(trueEndError()) < 3,
+                                  qPrintable(QStringLiteral("%1 from the end, %2")
+                                                 .arg(trueEndError())
+                                                 .arg(pin->isPinnedToBottom() ? "pinned" : "not pinned")),
+                                  20000);
+        QTRY_VERIFY2_WITH_TIMEOUT(blankAnswers().isEmpty(), qPrintable(blankAnswers()), 20000);
+    }
+
     void stopKeepsThePartialAnswer()
     {
         QVERIFY(m_standIn->setOptions({{"pieceDelay", 0.02}, {"pieceSize", 10}}));
