@@ -13,7 +13,13 @@
 //                                    short chat (rss_after_reopen_leave_mb:
 //                                    the same after opening it again;
 //                                    leave_formula_images_mb: what the
-//                                    formula image stores hold then)
+//                                    formula image stores hold then;
+//                                    leave_heap_used_mb and leave_heap_free_mb:
+//                                    growth of the C heap's blocks in use and
+//                                    of the freed ones it keeps;
+//                                    leave_objects_kept: objects reachable
+//                                    from the app and the window beyond the
+//                                    baseline's, by class where more)
 //   table_5000_first_rows_ms         from switching to a stored chat whose
 //                                    answer is a 5,000-row, 3-column table to
 //                                    the first frame that shows the table's
@@ -48,11 +54,15 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QMap>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 
 #include <cstdio>
 #include <time.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <unistd.h>
 
 using ploq::formatting::CodeHighlighter;
@@ -97,6 +107,63 @@ void runEventLoop(int ms)
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// The C heap in MB: blocks in use (mapped ones included) and freed blocks it keeps.
+struct Heap
+{
+    double used = 0;
+    double free = 0;
+};
+Heap heap()
+{
+    Heap out;
+#if defined(__GLIBC__)
+    const struct mallinfo2 info = mallinfo2();
+    out.used = double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+    out.free = double(info.fordblks) / (1024.0 * 1024.0);
+#endif
+    return out;
+}
+
+// Objects reachable from the application and the window, by class.
+QMap<QByteArray, int> objectsByClass(QQuickWindow *window)
+{
+    QMap<QByteArray, int> out;
+    QSet<QObject *> seen;
+    std::function<void(QObject *)> walk = [&](QObject *o) {
+        if (!o || seen.contains(o))
+            return;
+        seen.insert(o);
+        ++out[o->metaObject()->className()];
+        for (QObject *child : o->children())
+            walk(child);
+        if (auto *item = qobject_cast<QQuickItem *>(o)) {
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        }
+    };
+    walk(QCoreApplication::instance());
+    walk(window);
+    walk(window->contentItem());
+    return out;
+}
+
+// Classes of which more objects are alive than in `before`, with how many more.
+void printObjectGrowth(const char *figure, const QMap<QByteArray, int> &before, const QMap<QByteArray, int> &after)
+{
+    int total = 0;
+    for (auto it = after.begin(); it != after.end(); ++it) {
+        const int more = it.value() - before.value(it.key());
+        total += more;
+        if (more > 0)
+            std::printf("%s[%s] %d\n", figure, it.key().constData(), more);
+    }
+    for (auto it = before.begin(); it != before.end(); ++it) {
+        if (!after.contains(it.key()))
+            total -= it.value();
+    }
+    std::printf("%s %d\n", figure, total);
 }
 
 template<typename T> void collect(QQuickItem *item, QList<T *> &out)
@@ -307,6 +374,8 @@ public:
     void leave()
     {
         const double before = baseline();
+        const Heap heapBefore = heap();
+        const QMap<QByteArray, int> objectsBefore = objectsByClass(m_window.window());
         QStringList answers;
         for (int i = 0; i < 3; ++i)
             answers << SampleConversation::longAnswer(30000, i + 11);
@@ -317,9 +386,14 @@ public:
         scrollThrough({});
         const double shown = rssMb();
         const double after = baseline();
+        const Heap heapAfter = heap();
         std::printf("rss_baseline_mb %.1f\n", before);
         std::printf("rss_three_long_answers_shown_mb %.1f\n", shown - before);
         std::printf("rss_after_leave_mb %.1f\n", after - before);
+        std::printf("leave_heap_used_mb %.1f\n", heapAfter.used - heapBefore.used);
+        std::printf("leave_heap_free_mb %.1f\n", heapAfter.free - heapBefore.free);
+        const QMap<QByteArray, int> objectsAfter = objectsByClass(m_window.window());
+        printObjectGrowth("leave_objects_kept", objectsBefore, objectsAfter);
         std::fflush(stdout);
         MathTypesetter *math = FormattingServices::math();
         const qsizetype images = FormattingImages::instance().totalCost() + (math ? math->cache().totalCost() : 0);
@@ -328,6 +402,10 @@ public:
         waitQuiet(1500, 60000);
         scrollThrough({});
         std::printf("rss_after_reopen_leave_mb %.1f\n", baseline() - before);
+        const Heap heapReopen = heap();
+        std::printf("reopen_leave_heap_used_mb %.1f\n", heapReopen.used - heapBefore.used);
+        std::printf("reopen_leave_heap_free_mb %.1f\n", heapReopen.free - heapBefore.free);
+        printObjectGrowth("reopen_leave_objects_kept", objectsAfter, objectsByClass(m_window.window()));
         std::fflush(stdout);
     }
 

@@ -37,6 +37,17 @@ qint64 CodeHighlighter::startupMs() const
     return m_thread->startupMs();
 }
 
+void CodeHighlighter::releaseMemory()
+{
+    if (!m_started)
+        return;
+    m_thread->post([](HighlightEngine *engine) {
+        if (engine)
+            engine->collectGarbage();
+        releaseHeapPages();
+    });
+}
+
 QString CodeHighlighter::cacheKey(const QString &code, const QString &language)
 {
     const auto hash = static_cast<qint64>(qHash(code, qGlobalQHashSeed()));

@@ -56,6 +56,9 @@ public:
     // Highlights actually run (cache misses that reached highlight.js).
     int highlightCount() const { return m_highlightCount; }
     int cachedCount() const { return int(m_cache.size()); }
+    // Once the queued highlights are done, frees what highlight.js's script
+    // heap no longer reaches and hands freed heap pages back to the system.
+    void releaseMemory();
 
 signals:
     // The outcome for a key that request() reported Pending: Ready or Failed.

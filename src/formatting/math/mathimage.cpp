@@ -40,4 +40,22 @@ QImage MathImage::tinted(const QColor &color, const QColor &errorColor) const
     return out;
 }
 
+MathImage MathImage::compacted() const
+{
+    if (image.isNull() || image.format() != QImage::Format_ARGB32_Premultiplied)
+        return *this;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            // Premultiplied black ink of any coverage has zero colour channels.
+            if ((line[x] & 0x00ffffff) != 0)
+                return *this;
+        }
+    }
+    MathImage out = *this;
+    out.image = image.convertToFormat(QImage::Format_Alpha8);
+    out.image.setDevicePixelRatio(image.devicePixelRatio());
+    return out;
+}
+
 } // namespace ploq::formatting

@@ -26,6 +26,9 @@ struct MathImage
     // colour and an error's yellow box a faint wash of it, so errors read in
     // either appearance.
     QImage tinted(const QColor &color, const QColor &errorColor = QColor()) const;
+    // The same formula in a quarter of the bytes when its ink is all black
+    // (most are): the template's alpha alone, which tinted() reads alike.
+    MathImage compacted() const;
 };
 
 // What to typeset.

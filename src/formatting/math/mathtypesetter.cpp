@@ -81,6 +81,15 @@ qint64 MathTypesetter::startupMs() const
     return m_engines.front()->thread->startupMs();
 }
 
+void MathTypesetter::releaseMemory()
+{
+    m_thread->post([](MathJaxEngine *engine) {
+        if (engine)
+            engine->collectGarbage();
+        releaseHeapPages();
+    });
+}
+
 MathResult MathTypesetter::request(const MathRequest &request)
 {
     MathResult result;
@@ -190,9 +199,9 @@ void MathTypesetter::onTypeset(int serial, const QString &key, const MathRequest
     result.key = key;
     if (image) {
         ++m_typesetCount;
-        m_cache.insert(key, *image, request.scale);
         result.status = MathResult::Status::Ready;
-        result.image = *image;
+        result.image = image->compacted();
+        m_cache.insert(key, result.image, request.scale);
     } else {
         // Nothing cached, so a later request tries again.
         result.status = MathResult::Status::Failed;

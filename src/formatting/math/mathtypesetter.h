@@ -65,6 +65,9 @@ public:
     static constexpr int kMaxEngines = 3;
     static constexpr int kIdleReleaseMs = 3000;
     MathImageCache &cache() { return m_cache; }
+    // Once the queued formulas are done, frees what MathJax's script heap no
+    // longer reaches and hands freed heap pages back to the system.
+    void releaseMemory();
 
     // Backing scale of the primary screen, or 2.0 without a screen.
     static qreal screenScale();

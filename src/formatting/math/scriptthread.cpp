@@ -4,6 +4,9 @@
 #include <QLoggingCategory>
 
 #include <cstring>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <mutex>
 #include <set>
 
@@ -183,6 +186,13 @@ void ScriptThreadBase::run()
         m_engine = nullptr;
     }
     engine.reset(); // destroyed on the thread that made it
+}
+
+void releaseHeapPages()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 void quietScriptCompiler()

@@ -125,6 +125,10 @@ private:
     StartupCallback m_onStarted;
 };
 
+// Hands the heap pages freed on any thread back to the system (glibc keeps
+// them for reuse); walks the whole heap, so not for the GUI thread.
+void releaseHeapPages();
+
 // Keeps the script compiler's notes on minified third-party code (dozens of
 // "used before its declaration" lines per file) off the console, once per process.
 void quietScriptCompiler();

@@ -8,46 +8,114 @@
 #include <QQmlEngine>
 #include <QScreen>
 
+#include <memory>
+
 namespace ploq::formatting {
+
+namespace {
+Q_GLOBAL_STATIC(FormattingImages, s_images)
+} // namespace
+
+FormattingImageHolder::~FormattingImageHolder()
+{
+    // A holder that outlives the store at exit has nothing left to give back.
+    if (!s_images.isDestroyed())
+        s_images->release(this);
+}
 
 FormattingImages &FormattingImages::instance()
 {
-    static FormattingImages images;
-    return images;
+    return *s_images;
 }
 
 QString FormattingImages::idFor(const QString &key)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex().left(24));
+    return QStringLiteral("m/")
+        + QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex().left(24));
 }
 
 QString FormattingImages::urlFor(const QString &key) const
 {
-    return QStringLiteral("image://%1/m/%2").arg(QLatin1String(kProviderName), idFor(key));
+    return QStringLiteral("image://%1/%2").arg(QLatin1String(kProviderName), idFor(key));
 }
 
-QString FormattingImages::put(const QString &key, const QImage &image)
+void FormattingImages::hold(const QString &id, FormattingImageHolder *holder)
 {
-    const QString id = QStringLiteral("m/") + idFor(key);
-    const qsizetype cost = std::max<qsizetype>(1, image.sizeInBytes());
+    auto held = m_held.find(id);
+    if (held == m_held.end()) {
+        // A loose image moves to the held ones.
+        std::unique_ptr<QImage> loose(m_loose.take(id));
+        if (!loose)
+            return;
+        held = m_held.insert(id, {std::move(*loose), 0});
+        m_heldCost += held->image.sizeInBytes();
+    }
+    if (!holder->m_ids.contains(id)) {
+        holder->m_ids.insert(id);
+        ++held->holders;
+    }
+}
+
+void FormattingImages::release(FormattingImageHolder *holder)
+{
     QMutexLocker lock(&m_mutex);
-    if (m_images.maxCost() != kCostLimit)
-        m_images.setMaxCost(kCostLimit);
-    if (!m_images.contains(id))
-        m_images.insert(id, new QImage(image), cost);
+    for (const QString &id : std::as_const(holder->m_ids)) {
+        const auto held = m_held.find(id);
+        if (held == m_held.end() || --held->holders > 0)
+            continue;
+        m_heldCost -= held->image.sizeInBytes();
+        m_held.erase(held);
+    }
+    holder->m_ids.clear();
+}
+
+QString FormattingImages::put(const QString &key, const QImage &image, FormattingImageHolder *holder)
+{
+    const QString id = idFor(key);
+    QMutexLocker lock(&m_mutex);
+    if (!m_held.contains(id) && !m_loose.contains(id)) {
+        if (holder) {
+            m_held.insert(id, {image, 0});
+            m_heldCost += image.sizeInBytes();
+        } else {
+            if (m_loose.maxCost() != kCostLimit)
+                m_loose.setMaxCost(kCostLimit);
+            m_loose.insert(id, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes()));
+        }
+    }
+    if (holder)
+        hold(id, holder);
+    return QStringLiteral("image://%1/%2").arg(QLatin1String(kProviderName), id);
+}
+
+QString FormattingImages::use(const QString &key, FormattingImageHolder *holder)
+{
+    const QString id = idFor(key);
+    QMutexLocker lock(&m_mutex);
+    if (!m_held.contains(id) && !m_loose.contains(id))
+        return {};
+    if (holder)
+        hold(id, holder);
     return QStringLiteral("image://%1/%2").arg(QLatin1String(kProviderName), id);
 }
 
 qsizetype FormattingImages::totalCost() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_images.totalCost();
+    return m_heldCost + m_loose.totalCost();
+}
+
+int FormattingImages::count() const
+{
+    QMutexLocker lock(&m_mutex);
+    return int(m_held.size() + m_loose.size());
 }
 
 bool FormattingImages::contains(const QString &key) const
 {
+    const QString id = idFor(key);
     QMutexLocker lock(&m_mutex);
-    return m_images.contains(QStringLiteral("m/") + idFor(key));
+    return m_held.contains(id) || m_loose.contains(id);
 }
 
 QImage FormattingImages::image(const QString &requested) const
@@ -62,7 +130,9 @@ QImage FormattingImages::image(const QString &requested) const
     if (id.startsWith(QLatin1String("divider")))
         return dividerImage(qGuiApp && qGuiApp->primaryScreen() ? qGuiApp->primaryScreen()->devicePixelRatio() : 2.0);
     QMutexLocker lock(&m_mutex);
-    if (const QImage *img = m_images.object(id))
+    if (const auto held = m_held.constFind(id); held != m_held.constEnd())
+        return held->image;
+    if (const QImage *img = m_loose.object(id))
         return *img;
     return {};
 }

@@ -1,23 +1,37 @@
 #include "freedmemory.h"
 
+#include "formattingservices.h"
+
+#include "formatting/code/codehighlighter.h"
+#include "formatting/math/mathtypesetter.h"
+#include "formatting/math/scriptthread.h"
+
 #include <QCoreApplication>
 #include <QThreadPool>
 #include <QTimer>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace ploq::formatting::FreedMemory {
 
 namespace {
 // Views go in bursts (a chat left, rows scrolled away): one return after them.
 constexpr int kQuietMs = 1000;
+
+void release()
+{
+    // The garbage typesetting and highlighting left in their engines' heaps.
+    if (FormattingServices::isInstalled()) {
+        if (MathTypesetter *math = FormattingServices::math())
+            math->releaseMemory();
+        if (CodeHighlighter *code = FormattingServices::code())
+            code->releaseMemory();
+    }
+    // It walks the whole heap: not on the GUI thread.
+    QThreadPool::globalInstance()->start([] { releaseHeapPages(); });
+}
 } // namespace
 
 void releaseSoon()
 {
-#if defined(__GLIBC__)
     QCoreApplication *app = QCoreApplication::instance();
     if (!app)
         return;
@@ -26,14 +40,10 @@ void releaseSoon()
         timer = new QTimer(app);
         timer->setSingleShot(true);
         timer->setInterval(kQuietMs);
-        QObject::connect(timer, &QTimer::timeout, app, [] {
-            // It walks the whole heap: not on the GUI thread.
-            QThreadPool::globalInstance()->start([] { malloc_trim(0); });
-        });
+        QObject::connect(timer, &QTimer::timeout, app, &release);
         QObject::connect(app, &QObject::destroyed, [] { timer = nullptr; });
     }
     timer->start();
-#endif
 }
 
 } // namespace ploq::formatting::FreedMemory

@@ -3,6 +3,7 @@
 #include "codechunks.h"
 #include "codehighlights.h"
 #include "cpuclock.h"
+#include "formattingimages.h"
 #include "pieceheights.h"
 #include "tablecontent.h"
 
@@ -39,6 +40,7 @@ PiecesModel::PiecesModel(QObject *parent)
     : QAbstractListModel(parent)
     , m_highlights(new CodeHighlights(this))
 {
+    m_context.images = std::make_shared<FormattingImageHolder>();
     connect(m_highlights, &CodeHighlights::highlightChanged, this, [this](int row) {
         if (row < 0 || row >= rowCount())
             return;
@@ -235,6 +237,17 @@ void PiecesModel::derive(size_t row, bool fresh, QList<int> *changedRoles, bool 
     }
 }
 
+// Tables build the rich text of most rows later, as views make them.
+qint64 PiecesModel::deriveNs() const
+{
+    qint64 ns = m_deriveNs;
+    for (const Derived &d : m_derived) {
+        if (d.table)
+            ns += d.table->lateBuildNs();
+    }
+    return ns;
+}
+
 int PiecesModel::setPieces(const Pieces &pieces)
 {
     return sync(pieces);
@@ -301,8 +314,10 @@ int PiecesModel::sync(const Pieces &pieces)
     if (keep < oldCount) {
         beginRemoveRows({}, int(keep), int(oldCount) - 1);
         for (size_t i = keep; i < oldCount; ++i) {
-            if (m_derived[i].table)
+            if (m_derived[i].table) {
+                m_deriveNs += m_derived[i].table->lateBuildNs();
                 m_derived[i].table->deleteLater();
+            }
             if (m_derived[i].chunks)
                 m_derived[i].chunks->deleteLater();
         }
@@ -374,7 +389,12 @@ void PiecesModel::setContext(const RunHtmlContext &context)
 {
     const bool colours = context.textColor != m_context.textColor || context.red != m_context.red
         || context.errorColor != m_context.errorColor;
+    // The view's images stay held (rows kept whole, a table's among them,
+    // still name those of the old colours).
+    std::shared_ptr<FormattingImageHolder> held = m_context.images;
     m_context = context;
+    if (!m_context.images)
+        m_context.images = std::move(held);
     if (!colours)
         return;
     for (size_t i = 0; i < m_pieces.size(); ++i) {

@@ -138,11 +138,9 @@ QString inlineMathHtml(const RunItem &item, const RunHtmlContext &c, QStringList
     const QString key
         = QStringLiteral("%1|%2|%3|%4")
               .arg(result.key, c.textColor.name(QColor::HexArgb), c.errorColor.name(QColor::HexArgb), number(height));
-    QString url;
     auto &images = FormattingImages::instance();
-    if (images.contains(key)) {
-        url = images.urlFor(key);
-    } else {
+    QString url = images.use(key, c.images.get());
+    if (url.isEmpty()) {
         const QImage ink = math.tinted(c.textColor, c.errorColor);
         const qreal scale = ink.devicePixelRatio() > 0 ? ink.devicePixelRatio() : 1.0;
         QImage placed(int(std::ceil(w * scale)), int(std::ceil(height * scale)), QImage::Format_ARGB32_Premultiplied);
@@ -151,7 +149,7 @@ QString inlineMathHtml(const RunItem &item, const RunHtmlContext &c, QStringList
         QPainter painter(&placed);
         painter.drawImage(QRectF(0, 0, w, h), ink);
         painter.end();
-        url = images.put(key, placed);
+        url = images.put(key, placed, c.images.get());
     }
     if (bottom)
         url += QLatin1String(InlineImageAlignment::kBottomMarker);
@@ -304,8 +302,9 @@ DisplayMath displayMath(const QString &tex, const RunHtmlContext &c)
     const QString key = result.key + QLatin1Char('|') + c.textColor.name(QColor::HexArgb) + QLatin1Char('|')
         + c.errorColor.name(QColor::HexArgb);
     auto &images = FormattingImages::instance();
-    out.url
-        = images.contains(key) ? images.urlFor(key) : images.put(key, result.image.tinted(c.textColor, c.errorColor));
+    out.url = images.use(key, c.images.get());
+    if (out.url.isEmpty())
+        out.url = images.put(key, result.image.tinted(c.textColor, c.errorColor), c.images.get());
     out.size = result.image.size;
     return out;
 }

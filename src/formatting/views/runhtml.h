@@ -12,8 +12,11 @@
 #include <QSizeF>
 #include <QStringList>
 
+#include <memory>
+
 namespace ploq::formatting {
 
+class FormattingImageHolder;
 class MathTypesetter;
 
 struct RunHtmlContext
@@ -22,6 +25,9 @@ struct RunHtmlContext
     QColor red = QColor(0xff, 0x3b, 0x30); // inline code
     QColor errorColor; // a formula's TeX error (none: MathJax's own red)
     MathTypesetter *math = nullptr; // none: formulas show as their TeX source
+    // Holds the formula images the rich text names, for as long as the view
+    // that shows it (none: the store's bounded share).
+    std::shared_ptr<FormattingImageHolder> images;
 };
 
 struct RunHtml

@@ -203,6 +203,8 @@ private slots:
         const MathResult again = m_service->request(request);
         QCOMPARE(again.status, MathResult::Status::Ready);
         QCOMPARE(again.image.image.cacheKey(), first.image.image.cacheKey());
+        // Black ink is kept as its coverage alone, a quarter of the bytes.
+        QCOMPARE(again.image.image.format(), QImage::Format_Alpha8);
         QCOMPARE(m_service->typesetCount(), typeset);
         QTest::qWait(50);
         QCOMPARE(spy.count(), 0);

@@ -13,6 +13,7 @@
 #include "formatting/views/codehighlights.h"
 #include "formatting/views/copyfeedback.h"
 #include "formatting/views/formattedcontentrenderer.h"
+#include "formatting/views/formattingimages.h"
 #include "formatting/views/piecesmodel.h"
 #include "formatting/views/piecestack.h"
 #include "formatting/views/tablecelldocument.h"
@@ -28,6 +29,7 @@
 #include <QQuickItem>
 #include <QQuickTextDocument>
 #include <QQuickView>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -131,6 +133,7 @@ private slots:
     void scrolledPlaceStaysWhenHeightsAreMeasured();
     void onlyItemsInTheViewportAreShown();
     void formulasFollowTheAppearance();
+    void leftAnswerGivesBackItsFormulaImages();
 };
 
 void TestAnswerView::initTestCase()
@@ -779,6 +782,86 @@ void TestAnswerView::formulasFollowTheAppearance()
         const int grey = strongestInk(host.grabViewport(), sceneRect(first), dark);
         QVERIFY2(dark ? grey > 200 : (grey >= 0 && grey < 60), qPrintable(QString::number(grey)));
     }
+}
+
+namespace {
+
+// The formula images the rows of a model name, by id; every row is built.
+QSet<QString> formulaIds(PiecesModel *model)
+{
+    static const QRegularExpression url(QStringLiteral("image://ploqformat/(m/[0-9a-f]+)"));
+    QSet<QString> ids;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row);
+        const QString shown = model->data(index, PiecesModel::HtmlRole).toString()
+            + model->data(index, PiecesModel::MathUrlRole).toString();
+        for (const QRegularExpressionMatch &m : url.globalMatch(shown))
+            ids.insert(m.captured(1));
+    }
+    return ids;
+}
+
+} // namespace
+
+// A view that goes gives back the formula images only it showed, one still
+// shown keeps all of its own, and an answer shown again gets the same images.
+void TestAnswerView::leftAnswerGivesBackItsFormulaImages()
+{
+    FormattingImages &store = FormattingImages::instance();
+    const QString text = QStringLiteral("Inline $a^2+b^2$ and $\\frac{1}{x}$ here.\n\n$$\\int_0^1 x\\,dx$$\n\n"
+                                        "Again $a^2+b^2$.\n");
+    // Another answer sharing one formula with the first.
+    const QString other = QStringLiteral("Another: $y_1$ and $a^2+b^2$.\n");
+    QHash<QString, QImage> shown;
+    {
+        AnswerHost host({700, false, 16, true});
+        QString error;
+        QVERIFY2(host.load(&error), qPrintable(error));
+        QVERIFY(host.waitForServices(120000));
+        host.setText(text);
+        PiecesModel *model = host.renderer()->pieces();
+        QTRY_COMPARE_WITH_TIMEOUT(formulaIds(model).size(), 3, 30000);
+        const QSet<QString> ids = formulaIds(model);
+        QSet<QString> otherIds;
+        {
+            FormattedContentRenderer view;
+            view.setOptions(host.renderer()->options());
+            view.setFontScale(host.renderer()->fontScale());
+            view.setTextColor(host.renderer()->textColor());
+            view.setErrorColor(host.renderer()->errorColor());
+            view.setDark(host.renderer()->dark());
+            view.componentComplete();
+            view.setText(other);
+            view.flush();
+            QTRY_COMPARE_WITH_TIMEOUT(formulaIds(view.pieces()).size(), 2, 30000);
+            otherIds = formulaIds(view.pieces());
+            QCOMPARE((otherIds & ids).size(), 1);
+        }
+        for (const QString &id : std::as_const(otherIds)) {
+            if (!ids.contains(id))
+                QVERIFY2(store.image(id).isNull(), qPrintable(id));
+        }
+        for (const QString &id : ids) {
+            const QImage image = store.image(id);
+            QVERIFY2(!image.isNull(), qPrintable(id));
+            shown.insert(id, image);
+        }
+    }
+    // Its chat left, the store holds nothing of the answer.
+    QTRY_COMPARE_WITH_TIMEOUT(store.count(), 0, 10000);
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it)
+        QVERIFY(store.image(it.key()).isNull());
+
+    AnswerHost host({700, false, 16, true});
+    QString error;
+    QVERIFY2(host.load(&error), qPrintable(error));
+    QVERIFY(host.waitForServices(120000));
+    host.setText(text);
+    QTRY_COMPARE_WITH_TIMEOUT(formulaIds(host.renderer()->pieces()).size(), 3, 30000);
+    const QSet<QString> again = formulaIds(host.renderer()->pieces());
+    QCOMPARE(again, QSet<QString>(shown.keyBegin(), shown.keyEnd()));
+    for (const QString &id : again)
+        QCOMPARE(store.image(id), shown.value(id));
 }
 
 PLOQ_TEST_MAIN_WITH_FORMATTING(TestAnswerView)
