@@ -83,11 +83,15 @@ qint64 MathTypesetter::startupMs() const
 
 void MathTypesetter::releaseMemory()
 {
-    m_thread->post([](MathJaxEngine *engine) {
-        if (engine)
-            engine->collectGarbage();
-        releaseHeapPages();
-    });
+    // After the formulas each engine holds; those still waiting here are
+    // few once a chat is left, and an extra engine goes soon anyway.
+    for (const auto &e : m_engines) {
+        e->thread->post([](MathJaxEngine *engine) {
+            if (engine)
+                engine->collectGarbage();
+            releaseHeapPages();
+        });
+    }
 }
 
 MathResult MathTypesetter::request(const MathRequest &request)
@@ -227,7 +231,10 @@ void MathTypesetter::releaseIdleEngines()
         ScriptThread<MathJaxEngine> *thread = e->thread.get();
         connect(
             thread, &QThread::finished, this,
-            [this, thread] { std::erase_if(m_retiring, [thread](const auto &t) { return t.get() == thread; }); },
+            [this, thread] {
+                std::erase_if(m_retiring, [thread](const auto &t) { return t.get() == thread; });
+                releaseHeapPages(); // what the engine's heap held goes back to the system
+            },
             Qt::QueuedConnection);
         thread->requestStop();
         m_retiring.push_back(std::move(e->thread));
