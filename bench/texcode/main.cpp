@@ -3,6 +3,8 @@
 //   tex_startup_ms, hl_startup_ms   service start-up on the worker threads
 //   tex_cold_ms_per_formula         60 distinct formulas, first typeset
 //   tex_warm_hit_us                 the same 60 again (cache hits), per request
+//   tex_later_ms_per_formula        60 more distinct formulas after 240 others
+//                                   (a long answer: the cost must not grow)
 //   hl_explicit_ms                  a 200-line C++ file, language named
 //   hl_auto_ms                      the same file, language detected
 //   gui_block_max_ms                longest GUI-thread stall while both services
@@ -181,6 +183,10 @@ int main(int argc, char *argv[])
             math.request({tex, false, 2.0});
     }
     print("tex_warm_hit_us", warm.nsecsElapsed() / 1e3 / (rounds * texts.size()));
+    for (int i = 0; i < 4; ++i)
+        typesetAll(math, formulas(QStringLiteral("w%1").arg(i)));
+    const QStringList later = formulas(QStringLiteral("later"));
+    print("tex_later_ms_per_formula", typesetAll(math, later) / later.size());
 
     CodeHighlighter code;
     waitFor([&] { return code.state() != CodeHighlighter::State::Starting; });

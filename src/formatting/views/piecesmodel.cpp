@@ -237,6 +237,17 @@ void PiecesModel::derive(size_t row, bool fresh, QList<int> *changedRoles, bool 
     }
 }
 
+// Tables build the rich text of most rows later, as views make them.
+qint64 PiecesModel::deriveNs() const
+{
+    qint64 ns = m_deriveNs;
+    for (const Derived &d : m_derived) {
+        if (d.table)
+            ns += d.table->lateBuildNs();
+    }
+    return ns;
+}
+
 int PiecesModel::setPieces(const Pieces &pieces)
 {
     return sync(pieces);
@@ -303,8 +314,10 @@ int PiecesModel::sync(const Pieces &pieces)
     if (keep < oldCount) {
         beginRemoveRows({}, int(keep), int(oldCount) - 1);
         for (size_t i = keep; i < oldCount; ++i) {
-            if (m_derived[i].table)
+            if (m_derived[i].table) {
+                m_deriveNs += m_derived[i].table->lateBuildNs();
                 m_derived[i].table->deleteLater();
+            }
             if (m_derived[i].chunks)
                 m_derived[i].chunks->deleteLater();
         }

@@ -98,7 +98,7 @@ public:
     // Rows changed or added since the model was made (benchmark figure).
     qint64 relaidRows() const { return m_relaidRows; }
     // CPU time spent building what rows show (rich text, formula images), in ns.
-    qint64 deriveNs() const { return m_deriveNs; }
+    qint64 deriveNs() const;
 
 private:
     // What a row shows beyond its piece, built when a view first asks for it

@@ -108,6 +108,24 @@ qreal CellMeasure::width(int font, const QString &text)
     return w;
 }
 
+// ASCII letters, digits and spaces, with points and commas only inside
+// numbers: a line of these breaks after its runs of spaces and nowhere else.
+bool CellMeasure::breaksOnlyAtSpaces(const QString &text)
+{
+    const auto digit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || digit(c) || c == u' ')
+            continue;
+        if ((c == u'.' || c == u',') && i > 0 && i + 1 < n && digit(text.at(i - 1).unicode())
+            && digit(text.at(i + 1).unicode()))
+            continue;
+        return false;
+    }
+    return true;
+}
+
 std::optional<ColumnNeed> CellMeasure::need(const RunItems &cell)
 {
     struct Run
@@ -163,11 +181,26 @@ std::optional<ColumnNeed> CellMeasure::need(const RunItems &cell)
         // The line's width sums its words measured whole (a word may break
         // inside, after a slash or a hyphen, and keeps its kerning there) and
         // the spaces between them, but the ones it ends in.
-        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, line.text);
+        // Plain words and numbers break only after their spaces: no need to
+        // ask the line breaking rules.
+        const bool simple = breaksOnlyAtSpaces(line.text);
+        std::optional<QTextBoundaryFinder> breaks;
+        if (!simple)
+            breaks.emplace(QTextBoundaryFinder::Line, line.text);
+        const auto nextBreak = [&](qsizetype from) {
+            if (!simple)
+                return breaks->toNextBoundary();
+            qsizetype to = from;
+            while (to < line.text.size() && line.text.at(to) != u' ')
+                ++to;
+            while (to < line.text.size() && line.text.at(to) == u' ')
+                ++to;
+            return to;
+        };
         qreal natural = 0;
         qsizetype from = 0, word = 0;
         while (from < line.text.size()) {
-            qsizetype to = breaks.toNextBoundary();
+            qsizetype to = nextBreak(from);
             if (to < 0 || to > line.text.size())
                 to = line.text.size();
             if (to <= from)

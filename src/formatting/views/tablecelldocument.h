@@ -61,6 +61,7 @@ public:
     std::optional<ColumnNeed> need(const RunItems &cell);
 
 private:
+    static bool breaksOnlyAtSpaces(const QString &text);
     struct Font
     {
         QFont font;

@@ -17,6 +17,8 @@ QVariant TableRowsModel::data(const QModelIndex &index, int role) const
     const Row &row = m_rows[size_t(index.row())];
     switch (role) {
     case CellsRole:
+        if (!row.built && content())
+            content()->buildCells(size_t(index.row()));
         return row.cells;
     case HeaderRole:
         return row.header;
@@ -34,17 +36,31 @@ QHash<int, QByteArray> TableRowsModel::roleNames() const
     return {{CellsRole, "cells"}, {HeaderRole, "header"}, {LastRole, "last"}, {DividerRole, "divider"}};
 }
 
+TableContent *TableRowsModel::content() const
+{
+    return qobject_cast<TableContent *>(QObject::parent());
+}
+
 bool TableRowsModel::setRows(std::vector<Row> rows)
 {
     bool changed = false;
     const size_t common = std::min(rows.size(), m_rows.size());
     for (size_t i = 0; i < common; ++i) {
-        if (m_rows[i] == rows[i]) {
-            m_rows[i].waitingMath = rows[i].waitingMath;
+        Row &old = m_rows[i];
+        if (old == rows[i]) {
+            // The same cells in the new data.
+            old.items = rows[i].items;
+            if (rows[i].built) {
+                old.cells = std::move(rows[i].cells);
+                old.waitingMath = std::move(rows[i].waitingMath);
+                old.built = true;
+            }
             continue;
         }
         QList<int> roles;
-        if (m_rows[i].cells != rows[i].cells)
+        const bool sameItems
+            = old.items == rows[i].items || (old.items && rows[i].items && *old.items == *rows[i].items);
+        if (!sameItems || old.cells != rows[i].cells)
             roles << CellsRole;
         if (m_rows[i].header != rows[i].header)
             roles << HeaderRole;
@@ -111,6 +127,7 @@ bool TableContent::update(std::shared_ptr<const TableData> data, const RunHtmlCo
 bool TableContent::refresh(const RunHtmlContext &context, const TableData *previous)
 {
     const CpuClock clock;
+    m_context = context;
     std::vector<TableRowsModel::Row> rows;
     const auto &shown = m_rows.rows();
     // A row whose cells are those of the shown row at the same place, and that
@@ -127,20 +144,28 @@ bool TableContent::refresh(const RunHtmlContext &context, const TableData *previ
                                     : (index - 1 < previous->body.size() ? &previous->body[index - 1] : nullptr);
             if (reusable(index, before, cells)) {
                 TableRowsModel::Row row = shown[index];
+                row.items = &cells;
                 row.header = header;
                 row.last = false;
                 row.divider = false;
                 return row;
             }
             TableRowsModel::Row row;
+            row.items = &cells;
             row.header = header;
+            row.serial = ++m_serial;
+            bool measured = true;
             for (const RunItems &cell : cells) {
-                RunHtml html = runToHtml(cell, true, context);
-                row.cells << html.html;
-                row.waitingMath << html.waitingMath;
                 // Formulas and emoji are measured by their document.
-                row.needs.push_back(m_measure.need(cell).value_or(ColumnNeed {-1, -1}));
+                const std::optional<ColumnNeed> need = m_measure.need(cell);
+                row.needs.push_back(need.value_or(ColumnNeed {-1, -1}));
+                measured = measured && need.has_value();
             }
+            // The rich text of rows shown so far, of the first rows and of
+            // cells only a document measures is built now; the rest waits
+            // for a view to make the row.
+            if (!measured || index < kEagerRows || (index < shown.size() && shown[index].built))
+                buildCells(row);
             return row;
         };
         rows.push_back(makeRow(m_data->head, true));
@@ -160,6 +185,31 @@ bool TableContent::refresh(const RunHtmlContext &context, const TableData *previ
     return changed;
 }
 
+void TableContent::buildCells(TableRowsModel::Row &row)
+{
+    if (row.built || !row.items)
+        return;
+    row.cells.clear();
+    row.waitingMath.clear();
+    for (const RunItems &cell : *row.items) {
+        RunHtml html = runToHtml(cell, true, m_context);
+        row.cells << html.html;
+        row.waitingMath << html.waitingMath;
+    }
+    row.built = true;
+}
+
+void TableContent::buildCells(size_t r)
+{
+    if (r >= m_rows.m_rows.size())
+        return;
+    const CpuClock clock;
+    buildCells(m_rows.m_rows[r]);
+    const qint64 ns = clock.nsecsElapsed();
+    m_buildNs += ns;
+    m_lateBuildNs += ns;
+}
+
 // A cell keeps the document it had while its text is unchanged; the others
 // are made when a view asks, but for the first rows, which any view shows
 // first. Cells that only a document measures are measured now.
@@ -169,9 +219,8 @@ void TableContent::keepDocuments(std::vector<TableRowsModel::Row> &rows)
     for (size_t r = 0; r < rows.size(); ++r) {
         TableRowsModel::Row &row = rows[r];
         const TableRowsModel::Row *old = r < shown.size() ? &shown[r] : nullptr;
-        const bool keep = old && !old->documents.empty() && old->cells == row.cells;
+        const bool keep = old && !old->documents.empty() && row.built && old->cells == row.cells;
         row.documents = keep ? old->documents : std::vector<std::shared_ptr<TableCellDocument>>();
-        row.needs.resize(size_t(row.cells.size()));
         for (size_t c = 0; c < row.needs.size(); ++c) {
             if (row.needs[c].natural >= 0)
                 continue;
@@ -210,6 +259,7 @@ bool TableContent::makeDocuments(size_t r)
     TableRowsModel::Row &row = m_rows.m_rows[r];
     if (!row.documents.empty())
         return false;
+    buildCells(r);
     row.documents = documentsFor(row);
     return true;
 }

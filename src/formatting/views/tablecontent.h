@@ -16,6 +16,8 @@
 
 namespace ploq::formatting {
 
+class TableContent;
+
 class TableRowsModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -31,6 +33,10 @@ public:
 
     struct Row
     {
+        // The row's cells in the shown table data.
+        const std::vector<RunItems> *items = nullptr;
+        // Each cell's rich text, built only once a view or a reader needs
+        // it (`built`): most rows of a long table are never shown.
         QStringList cells;
         // Each cell's column needs, known without its document.
         std::vector<ColumnNeed> needs;
@@ -38,12 +44,17 @@ public:
         // row (empty otherwise) and kept while the cell's text stays.
         std::vector<std::shared_ptr<TableCellDocument>> documents;
         QStringList waitingMath;
+        // Changes whenever what the row shows changes.
+        quint64 serial = 0;
+        bool built = false;
         bool header = false;
         bool last = false;
         bool divider = false;
         friend bool operator==(const Row &a, const Row &b)
         {
-            return a.cells == b.cells && a.header == b.header && a.last == b.last && a.divider == b.divider;
+            return a.header == b.header && a.last == b.last && a.divider == b.divider
+                && (a.items == b.items || (a.items && b.items && *a.items == *b.items))
+                && (!a.built || !b.built || a.cells == b.cells);
         }
     };
 
@@ -60,6 +71,7 @@ public:
 
 private:
     friend class TableContent;
+    TableContent *content() const;
     std::vector<Row> m_rows;
 };
 
@@ -102,8 +114,12 @@ public:
     // their rich text.
     bool refresh(const RunHtmlContext &context, const TableData *previous = nullptr);
     bool isWaitingForMath() const;
+    // Builds the rich text of a row's cells when it has none yet.
+    void buildCells(size_t row);
     // CPU time spent building cell rich text (not the views' reaction), in ns.
     qint64 buildNs() const { return m_buildNs; }
+    // Of that, the rich text built later, for rows a view made or a reader asked for.
+    qint64 lateBuildNs() const { return m_lateBuildNs; }
 
 signals:
     void copyTextChanged();
@@ -115,15 +131,19 @@ private:
     static constexpr size_t kEagerRows = 32;
 
     void updateColumns();
+    void buildCells(TableRowsModel::Row &row);
     void keepDocuments(std::vector<TableRowsModel::Row> &rows);
     static std::vector<std::shared_ptr<TableCellDocument>> documentsFor(const TableRowsModel::Row &row);
 
     std::shared_ptr<const TableData> m_data;
     TableRowsModel m_rows;
     qint64 m_buildNs = 0;
+    qint64 m_lateBuildNs = 0;
     qreal m_availableWidth = 0;
     QList<qreal> m_columnWidths;
     CellMeasure m_measure;
+    RunHtmlContext m_context;
+    quint64 m_serial = 0;
 };
 
 } // namespace ploq::formatting

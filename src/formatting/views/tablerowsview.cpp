@@ -304,14 +304,14 @@ void TableRowsView::relayout()
                 m_oneLine = cellsHeight - 2 * kCellPadding;
                 learned = true;
             }
-        } else if (state.cellsHeight > 0 && !columnsChanged && state.cells == row.cells) {
+        } else if (state.cellsHeight > 0 && !columnsChanged && state.serial == row.serial) {
             // Its documents went, or it was guessed before: that height holds.
             cellsHeight = state.cellsHeight;
         } else {
             cellsHeight = linesHeight(guessLines(row, widths)) + 2 * kCellPadding;
             state.measured = false;
         }
-        state.cells = row.cells;
+        state.serial = row.serial;
         changed = changed || state.cellsHeight != cellsHeight;
         state.y = y;
         state.cellsHeight = cellsHeight;
@@ -345,7 +345,12 @@ int TableRowsView::guessLines(const TableRowsModel::Row &row, const QList<qreal>
         const qreal text = (c < size_t(widths.size()) ? widths[qsizetype(c)] : 0) - 2 * kCellPadding;
         const qreal natural = row.needs[c].natural;
         int cellLines = natural <= text + 0.5 ? 1 : int(std::ceil(natural / std::max<qreal>(1, text)));
-        cellLines = std::max(cellLines, int(row.cells[qsizetype(c)].count(QLatin1String("<br"))) + 1);
+        if (row.items && c < row.items->size()) {
+            const RunItems &items = (*row.items)[c];
+            const auto breaks = std::count_if(items.begin(), items.end(),
+                                              [](const RunItem &item) { return item.kind == RunItem::Kind::Newline; });
+            cellLines = std::max(cellLines, int(breaks) + 1);
+        }
         lines = std::max(lines, cellLines);
     }
     return lines;
@@ -396,7 +401,7 @@ QRectF TableRowsView::cellRect(int row, int column) const
     const RowState &state = m_rows[size_t(row)];
     if (!document) {
         // Not made: its row's place, as far as it is known.
-        if (!m_table || size_t(column) >= size_t(m_table->rowData()[size_t(row)].cells.size()))
+        if (!m_table || size_t(column) >= m_table->rowData()[size_t(row)].needs.size())
             return {};
         return QRectF(m_columnX[size_t(column)], state.y, m_columnX[size_t(column) + 1] - m_columnX[size_t(column)],
                       state.cellsHeight);

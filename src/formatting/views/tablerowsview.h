@@ -132,7 +132,7 @@ private:
     struct RowState
     {
         std::vector<const TableCellDocument *> documents; // as last painted
-        QStringList cells; // the cells its height is for
+        quint64 serial = 0; // the row content its height is for
         qreal y = 0;
         qreal cellsHeight = 0; // without the divider
         bool measured = false; // its height is its documents', not a guess

@@ -247,6 +247,41 @@ private slots:
         QVERIFY(block.image.size.height() > in.image.size.height()); // limits above and below
     }
 
+    // Styles reach a formula's parts through inherited attributes (display
+    // style, script level, a letter's italic); each pair differs only there,
+    // so a lookup that missed them would draw both alike. Typeset inline.
+    void inheritedStylesShapeTheFormula_data()
+    {
+        QTest::addColumn<QString>("smaller");
+        QTest::addColumn<QString>("larger");
+        QTest::newRow("display style of a fraction")
+            << QStringLiteral("\\frac{a+b}{c+d}") << QStringLiteral("\\dfrac{a+b}{c+d}");
+        QTest::newRow("display style of a group")
+            << QStringLiteral("{\\sum_{i=1}^{n} x_i}") << QStringLiteral("{\\displaystyle \\sum_{i=1}^{n} x_i}");
+        QTest::newRow("script level") << QStringLiteral("x^{\\scriptscriptstyle abc}") << QStringLiteral("x^{abc}");
+        QTest::newRow("text style in a script") << QStringLiteral("x^{abc}") << QStringLiteral("x^{\\textstyle abc}");
+        QTest::newRow("italic letters lean past upright ones")
+            << QStringLiteral("\\mathrm{f}\\mathrm{f}\\mathrm{f}") << QStringLiteral("fff");
+    }
+
+    void inheritedStylesShapeTheFormula()
+    {
+        QFETCH(QString, smaller);
+        QFETCH(QString, larger);
+        const MathResult small = typeset({smaller, false, 2.0});
+        const MathResult large = typeset({larger, false, 2.0});
+        QCOMPARE(small.status, MathResult::Status::Ready);
+        QCOMPARE(large.status, MathResult::Status::Ready);
+        const qreal smallArea = small.image.size.width() * small.image.size.height();
+        const qreal largeArea = large.image.size.width() * large.image.size.height();
+        QVERIFY2(largeArea > smallArea * 1.1,
+                 qPrintable(QStringLiteral("%1 x %2 against %3 x %4 pt")
+                                .arg(large.image.size.width())
+                                .arg(large.image.size.height())
+                                .arg(small.image.size.width())
+                                .arg(small.image.size.height())));
+    }
+
     void lightAndDarkShareOneTypeset()
     {
         const MathRequest request {QStringLiteral("\\lambda x . x"), false, 2.0};

@@ -419,6 +419,11 @@ void TestAnswerTable::cellsMeasureAsTheirDocuments_data()
     QTest::newRow("hyphens") << RunItems {text(QStringLiteral("state-of-the-art wording, well-known"), 14)};
     QTest::newRow("numbers") << RunItems {text(QStringLiteral("12.5 % of 1,991 (approx.)"), 14)};
     QTest::newRow("spaces") << RunItems {text(QStringLiteral("a  b   c"))};
+    QTest::newRow("plain words and numbers")
+        << RunItems {text(QStringLiteral("sample 4999 reads 12.3 of 1,000 in v2.0"), 14)};
+    QTest::newRow("plain words in two fonts")
+        << RunItems {text(QStringLiteral("Sample ")), text(QStringLiteral("4999 checked"), 14, 600)};
+    QTest::newRow("point after a letter") << RunItems {text(QStringLiteral("e.g.5 and 3.a"), 14)};
     QTest::newRow("lines") << RunItems {text(QStringLiteral("first line")), newline(),
                                         text(QStringLiteral("the second, longer line"))};
     QTest::newRow("header") << RunItems {text(QStringLiteral("Name of the sample"), 14, 600)};

@@ -18,6 +18,7 @@ var MathJax = {
     startup: {
         typeset: false,
         ready: function () {
+            ploqShareAttributeDefaults();
             MathJax.startup.defaultReady();
             MathJax.startup.promise.then(function () {
                 __host.finished(true, '');
@@ -86,4 +87,47 @@ function ploqTypeset(tex, display) {
     } finally {
         ploqForgetDefinitions();
     }
+}
+
+// Every MathML node keeps its attributes in a chain of objects (explicit ->
+// inherited -> defaults -> global) that MathJax builds with Object.create and
+// then fills. In this script engine, adding a property to an object that is
+// already some object's prototype walks every object shape the engine has
+// ever made, so each node cost several such walks, and the walks grew longer
+// with every formula. Here the defaults of a node kind are built once and
+// shared (nothing writes to them), and the explicit attributes sit on the
+// defaults with the inherited ones looked up beside them, so that no
+// prototype changes while a formula is typeset. Lookups give the same values
+// in the same order as MathJax's own class.
+function ploqShareAttributeDefaults() {
+    var module = MathJax._.core.MmlTree.Attributes;
+    var MathJaxAttributes = module.Attributes;
+    var INHERIT = module.INHERIT;
+    var shared = new Map();
+    function sharedDefaults(defaults, global) {
+        var entry = shared.get(defaults);
+        if (!entry || entry.global !== global) {
+            var object = Object.create(global);
+            Object.assign(object, defaults);
+            entry = { global: global, defaults: object };
+            shared.set(defaults, entry);
+        }
+        return entry.defaults;
+    }
+    function Attributes(defaults, global) {
+        this.global = global;
+        this.defaults = sharedDefaults(defaults, global);
+        this.inherited = Object.create(this.defaults);
+        this.attributes = Object.create(this.defaults);
+    }
+    Attributes.prototype = Object.create(MathJaxAttributes.prototype);
+    Attributes.prototype.constructor = Attributes;
+    Attributes.prototype.get = function (name) {
+        var value = Object.prototype.hasOwnProperty.call(this.attributes, name) ? this.attributes[name]
+                                                                                : this.inherited[name];
+        if (value === INHERIT)
+            value = this.global[name];
+        return value;
+    };
+    module.Attributes = Attributes;
 }
