@@ -4,7 +4,9 @@
 //   tex_cold_ms_per_formula         60 distinct formulas, first typeset
 //   tex_warm_hit_us                 the same 60 again (cache hits), per request
 //   tex_later_ms_per_formula        60 more distinct formulas after 240 others
-//                                   (a long answer: the cost must not grow)
+//                                   (a long answer: the cost must not grow;
+//                                   wall time, so the extra engines a backlog
+//                                   this long starts share it)
 //   hl_explicit_ms                  a 200-line C++ file, language named
 //   hl_auto_ms                      the same file, language detected
 //   gui_block_max_ms                longest GUI-thread stall while both services

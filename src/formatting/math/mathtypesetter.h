@@ -1,7 +1,9 @@
 #pragma once
 
 // TeX math typesetting service: MathJax on a worker thread, a GUI-thread
-// image cache in front of it.
+// image cache in front of it. While many formulas wait (a long answer streams
+// faster than one engine typesets), extra MathJax engines on their own threads
+// share the work; they go again once nothing has waited for a while.
 //
 // Construct one instance at app start (the worker begins loading MathJax at
 // once) and keep it for the life of the app; destroying it joins the thread.
@@ -21,8 +23,11 @@
 #include <QFont>
 #include <QObject>
 #include <QSet>
+#include <QTimer>
 
+#include <deque>
 #include <memory>
+#include <vector>
 
 namespace ploq::formatting {
 
@@ -50,6 +55,15 @@ public:
     int pendingCount() const { return int(m_pending.size()); }
     // Formulas actually typeset (cache misses that reached MathJax).
     int typesetCount() const { return m_typesetCount; }
+    // MathJax engines running or starting: one, more while a backlog lasts.
+    int engineCount() const { return int(m_engines.size()); }
+
+    // An extra engine starts for every kBacklogPerEngine formulas waiting
+    // beyond what the running ones hold, up to kMaxEngines; the extra ones
+    // stop kIdleReleaseMs after the last formula was typeset.
+    static constexpr int kBacklogPerEngine = 24;
+    static constexpr int kMaxEngines = 3;
+    static constexpr int kIdleReleaseMs = 3000;
     MathImageCache &cache() { return m_cache; }
     // Once the queued formulas are done, frees what MathJax's script heap no
     // longer reaches and hands freed heap pages back to the system.
@@ -67,14 +81,33 @@ signals:
     void stateChanged(ploq::formatting::MathTypesetter::State state);
 
 private:
-    void onStarted(bool ok, const QString &error);
-    void onTypeset(const QString &key, const MathRequest &request, const std::optional<MathImage> &image);
+    struct Engine;
+    struct Job
+    {
+        QString key;
+        MathRequest request;
+    };
+
+    Engine *startEngine();
+    void onStarted(int serial, bool ok, const QString &error);
+    void onTypeset(int serial, const QString &key, const MathRequest &request, const std::optional<MathImage> &image);
+    Engine *engine(int serial) const;
+    // Hands waiting formulas to ready engines (a couple each, so an engine
+    // never idles while the GUI thread is busy) and starts extra engines
+    // for a long backlog.
+    void dispatch();
+    void releaseIdleEngines();
 
     MathImageCache m_cache;
     QSet<QString> m_pending;
+    std::deque<Job> m_waiting; // not yet handed to an engine
     State m_state = State::Starting;
     int m_typesetCount = 0;
-    std::unique_ptr<ScriptThread<MathJaxEngine>> m_thread;
+    int m_nextSerial = 0;
+    bool m_extraFailed = false; // an extra engine could not start: no more tries
+    std::vector<std::unique_ptr<Engine>> m_engines; // the first lives as long as this
+    std::vector<std::unique_ptr<ScriptThread<MathJaxEngine>>> m_retiring; // released, not yet joined
+    QTimer m_release;
 };
 
 } // namespace ploq::formatting

@@ -88,7 +88,7 @@ ScriptThreadBase::~ScriptThreadBase()
     life.threads.erase(this);
 }
 
-void ScriptThreadBase::stop()
+void ScriptThreadBase::requestStop()
 {
     {
         QMutexLocker lock(&m_mutex);
@@ -98,6 +98,11 @@ void ScriptThreadBase::stop()
     }
     requestInterruption();
     quit(); // leaves an event loop the engine may be running during start-up
+}
+
+void ScriptThreadBase::stop()
+{
+    requestStop();
     // The script engine can crash when interrupted, so a running job is
     // given a moment to end by itself; only a long one is interrupted.
     // Start-up scripts are never interrupted: they end at the quit() above

@@ -65,6 +65,9 @@ public:
     // a job still running after kStopGraceMs is interrupted. Safe to call more
     // than once and before the thread ran.
     void stop();
+    // Asks the thread to end (queued jobs dropped, the running one finishes)
+    // without waiting for it; finished() follows. stop() joins it later.
+    void requestStop();
 
     // Milliseconds the engine's start-up took (-1 until it finished).
     qint64 startupMs() const;

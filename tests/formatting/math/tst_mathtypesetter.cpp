@@ -6,6 +6,7 @@
 #include "formatting/math/mathtypesetter.h"
 #include "testmain.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -223,6 +224,51 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(spy.count(), 1);
         QCOMPARE(m_service->typesetCount(), before + 1);
+    }
+
+    // A long answer arriving at once: extra engines share the backlog, a
+    // formula the answer repeats is typeset once however the work is spread,
+    // every formula arrives exactly once and drawn, and the extra engines go
+    // when the work is done.
+    void aBacklogIsSharedAndEachFormulaTypesetOnce()
+    {
+        QCOMPARE(m_service->state(), MathTypesetter::State::Ready);
+        QTRY_COMPARE_WITH_TIMEOUT(m_service->engineCount(), 1, 60000);
+        QHash<QString, int> arrived;
+        QHash<QString, MathResult> results;
+        const QMetaObject::Connection hook = connect(m_service.get(), &MathTypesetter::finished, this,
+                                                     [&](const QString &key, const MathResult &result) {
+                                                         ++arrived[key];
+                                                         results.insert(key, result);
+                                                     });
+        const auto unhook = qScopeGuard([hook] { disconnect(hook); });
+        const int before = m_service->typesetCount();
+        const int distinct = MathTypesetter::kBacklogPerEngine * 4;
+        QSet<QString> keys;
+        for (int round = 0; round < 2; ++round) {
+            for (int i = 0; i < distinct; ++i) {
+                const MathResult r = m_service->request(
+                    {QStringLiteral("\\frac{x_{%1}}{1+y^{%1}} + \\sqrt{%1}").arg(i), i % 3 == 0, 2.0});
+                QCOMPARE(r.status, MathResult::Status::Pending);
+                keys.insert(r.key);
+            }
+        }
+        QCOMPARE(keys.size(), distinct);
+        QVERIFY2(m_service->engineCount() > 1, "a long backlog starts another engine");
+        QVERIFY(m_service->engineCount() <= MathTypesetter::kMaxEngines);
+
+        QTRY_COMPARE_WITH_TIMEOUT(arrived.size(), distinct, 120000);
+        QCOMPARE(m_service->pendingCount(), 0);
+        for (const QString &key : std::as_const(keys)) {
+            QCOMPARE(arrived.value(key), 1);
+            QCOMPARE(results.value(key).status, MathResult::Status::Ready);
+            QVERIFY(inkOf(results.value(key).image.image).pixels > 0);
+        }
+        QCOMPARE(m_service->typesetCount(), before + distinct);
+
+        QTRY_COMPARE_WITH_TIMEOUT(m_service->engineCount(), 1, 60000);
+        // The engine that stays still serves.
+        QCOMPARE(typeset({QStringLiteral("\\omega_{after}"), false, 2.0}).status, MathResult::Status::Ready);
     }
 
     void scalesAreSeparateEntries()
