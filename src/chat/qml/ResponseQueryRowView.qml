@@ -50,6 +50,13 @@ Item {
         AnswerExport.exportAsPDF(row.question, probe.text(), row.actions.exportFileName())
     }
 
+    // A long answer is formatted on a worker after its row is made: until
+    // then the row is as high as its text set as plain lines (7 points a
+    // character, 20 a line), less than it will be, so that it grows a little
+    // instead of by thousands of points, and a list shown at its end makes no
+    // rows above it that it would have to format first.
+    readonly property real unformattedHeight: probe.length * 7 * 20 / Math.max(200, answer.width)
+
     implicitHeight: column.implicitHeight
 
     ResponseProbe {
@@ -122,7 +129,8 @@ Item {
 
             Item {
                 Layout.fillWidth: true
-                Layout.preferredHeight: probe.hasText ? answer.implicitHeight + 12
+                Layout.preferredHeight: probe.hasText ? (answer.implicitHeight > 0 ? answer.implicitHeight
+                                                                                    : row.unformattedHeight) + 12
                                                       : (row.isCurrentlyGenerating ? 55 : 12)
 
                 FormattingView {

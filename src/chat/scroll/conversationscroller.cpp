@@ -64,12 +64,16 @@ void ConversationScroller::watchRows()
     adopt();
 }
 
-bool ConversationScroller::followsEnd() const
+bool ConversationScroller::followsEnd(qreal endGrownBy) const
 {
     // Pinned and not moved away by the user: also just after End, while the
-    // user's scroll still settles.
+    // user's scroll still settles, when it was at the end before the growth
+    // (or past it: the piece stack keeps what is shown in place by moving
+    // the content before the row reports its new height), or when the end is
+    // already to be followed.
     return m_reader && m_reader->pin() && m_reader->pin()->isPinnedToBottom()
-        && (!m_reader->isUserScrolling() || std::abs(distanceFromEnd()) < 1);
+        && (!m_reader->isUserScrolling() || m_endPending
+            || distanceFromEnd() - endGrownBy <= ChatScrollPin::DisengageThreshold);
 }
 
 void ConversationScroller::rowResized(QQuickItem *row)
@@ -87,14 +91,21 @@ void ConversationScroller::rowResized(QQuickItem *row)
     // row upwards (its first row, wholly above the viewport).
     const qreal spacing = m_view->property("spacing").toReal();
     QQuickItem *next = itemAt(index + 1);
+    if (!next && index == count() - 1) {
+        // The last row grows downwards, the end with it (End just made it at
+        // its estimated height, then its answer was formatted): nothing to
+        // keep, but a list at its end goes with it, also while the user's
+        // End still settles and the growth is not seen as new content.
+        if (row->height() > oldHeight && followsEnd(row->height() - oldHeight))
+            followEnd(0);
+        return;
+    }
     const qreal push = next ? row->y() + row->height() + spacing - next->y() : 0;
     if (push <= 0)
         return;
     if (followsEnd()) {
         // The end moves with what this row pushes down.
-        keepPushedRows(push);
-        m_endPending = true;
-        settleSoon();
+        followEnd(push);
         return;
     }
     const qreal oldBottom = next ? next->y() - spacing : row->y() + oldHeight;
@@ -103,6 +114,17 @@ void ConversationScroller::rowResized(QQuickItem *row)
         m_pendingMove += push;
         settleSoon();
     }
+}
+
+void ConversationScroller::followEnd(qreal push)
+{
+    if (push > 0)
+        keepPushedRows(push);
+    m_endPending = true;
+    settleSoon();
+    // The end moved, not the user: the distance it adds is no move away
+    // from it.
+    m_reader->contentResized();
 }
 
 void ConversationScroller::keepPushedRows(qreal push)
@@ -129,9 +151,9 @@ void ConversationScroller::settleSoon()
             const bool toTheEnd = std::exchange(m_endPending, false);
             if (!m_view)
                 return;
-            // The end as decided when the row grew: the growth itself may
-            // since have read as a move away from the bottom.
-            if (toTheEnd) {
+            // Unless the user has since moved away from the end (Home, a
+            // page up: they come before this turn of the event loop).
+            if (toTheEnd && m_reader && m_reader->pin() && m_reader->pin()->isPinnedToBottom()) {
                 toEnd();
             } else if (dy != 0) {
                 layoutNow();
@@ -241,6 +263,7 @@ void ConversationScroller::toStart()
 {
     if (!m_view || count() == 0)
         return;
+    m_endPending = false;
     for (int pass = 0; pass < 3; ++pass) {
         if (!trueStart())
             QMetaObject::invokeMethod(m_view, "positionViewAtIndex", Q_ARG(int, 0), Q_ARG(int, kBeginning));
@@ -258,6 +281,9 @@ void ConversationScroller::scrollBy(qreal dy)
 {
     if (!m_view || dy == 0)
         return;
+    // A move up is away from the end a growth just asked for.
+    if (dy < 0)
+        m_endPending = false;
     if (count() == 0) {
         setContentY(estimatedStart());
         return;

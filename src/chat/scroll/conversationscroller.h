@@ -68,7 +68,12 @@ protected:
 private:
     void watchRows();
     void rowResized(QQuickItem *row);
-    bool followsEnd() const;
+    // Whether the list follows its end; `endGrownBy` is how much the end has
+    // just moved down by a growth the list has not followed yet.
+    bool followsEnd(qreal endGrownBy = 0) const;
+    // Goes to the end on the next turn of the event loop, keeping the rows a
+    // growth pushed down meanwhile.
+    void followEnd(qreal push);
     void keepPushedRows(qreal push);
     void settleSoon();
     int count() const;

@@ -118,6 +118,12 @@ void ScrollActivityReader::wheelMoved()
     m_wheelGap.start();
 }
 
+void ScrollActivityReader::contentResized()
+{
+    if (m_userScrolling && m_lastDistance)
+        m_lastDistance = distanceFromBottom();
+}
+
 void ScrollActivityReader::liveStarted()
 {
     if (m_live)

@@ -47,6 +47,10 @@ public:
     Q_INVOKABLE void endUserScroll();
     // A wheel step on the view, also when another filter takes the event.
     void wheelMoved();
+    // The end moved (a row at or above it formatted late) while the list
+    // follows it: the distance that adds is not the user's move, so the next
+    // report of the scroll is compared with the distance from now on.
+    void contentResized();
     // Where the view's rows really are, when it is a list of rows of very
     // different heights (else its content height is taken).
     void setGeometry(ConversationScroller *geometry);

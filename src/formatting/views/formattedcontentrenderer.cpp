@@ -365,6 +365,7 @@ void FormattedContentRenderer::classBegin()
 void FormattedContentRenderer::componentComplete()
 {
     FormattingImages::installProvider(qmlEngine(this));
+    FreedMemory::setEngine(qmlEngine(this));
     m_complete = true;
     apply();
 }

@@ -7,6 +7,8 @@
 #include "formatting/math/scriptthread.h"
 
 #include <QCoreApplication>
+#include <QPointer>
+#include <QQmlEngine>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -16,8 +18,17 @@ namespace {
 // Views go in bursts (a chat left, rows scrolled away): one return after them.
 constexpr int kQuietMs = 1000;
 
+QPointer<QQmlEngine> &windowEngine()
+{
+    static QPointer<QQmlEngine> engine;
+    return engine;
+}
+
 void release()
 {
+    // The script objects of the views that went, in the window's engine.
+    if (QQmlEngine *engine = windowEngine())
+        engine->collectGarbage();
     // The garbage typesetting and highlighting left in their engines' heaps.
     if (FormattingServices::isInstalled()) {
         if (MathTypesetter *math = FormattingServices::math())
@@ -29,6 +40,12 @@ void release()
     QThreadPool::globalInstance()->start([] { releaseHeapPages(); });
 }
 } // namespace
+
+void setEngine(QQmlEngine *engine)
+{
+    if (engine)
+        windowEngine() = engine;
+}
 
 void releaseSoon()
 {

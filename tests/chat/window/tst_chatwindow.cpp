@@ -497,6 +497,67 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(blankAnswers().isEmpty(), qPrintable(blankAnswers()), 60000);
     }
 
+    // Home, then End before or after the top is drawn, in a chat of two long
+    // answers (streamed in, or stored and reopened): End's last row is made
+    // anew at its estimated height and grows when its answer is formatted,
+    // and rows above it may grow too; the list still ends at the true end.
+    void homeThenEndSettlesAtTheEnd_data()
+    {
+        QTest::addColumn<bool>("streamed");
+        QTest::addColumn<bool>("waitForTheTop");
+        QTest::newRow("streamed, End at once") << true << false;
+        QTest::newRow("streamed, End once the top is drawn") << true << true;
+        QTest::newRow("reopened, End at once") << false << false;
+    }
+    void homeThenEndSettlesAtTheEnd()
+    {
+        QFETCH(bool, streamed);
+        QFETCH(bool, waitForTheTop);
+        if (streamed) {
+            QVERIFY(m_standIn->setOptions({{"pieceDelay", 0.002}, {"pieceSize", 40}}));
+            askAndWait(QStringLiteral("first #standin:long=30000"));
+            askAndWait(QStringLiteral("second #standin:long=20000"));
+        } else {
+            ChatSession *longChat = SampleConversation::storeAnswers(
+                h->context(), {SampleConversation::longAnswer(30000, 1), SampleConversation::longAnswer(20000, 2)});
+            open(longChat);
+            QTRY_VERIFY(list());
+            QTRY_VERIFY_WITH_TIMEOUT(std::abs(trueEndError()) < 3, 60000);
+            open(SampleConversation::store(h->context(), 3, QStringLiteral("Short")));
+            QTRY_COMPARE(list()->property("count").toInt(), 3);
+            open(longChat);
+        }
+        QTRY_COMPARE(list()->property("count").toInt(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(std::abs(trueEndError()) < 3, 60000);
+        press(Qt::Key_Home);
+        if (waitForTheTop) {
+            QTRY_VERIFY_WITH_TIMEOUT(turnAt(0) && std::abs(sceneRect(turnAt(0)).top() - viewport().top()) < 3, 60000);
+            QTRY_VERIFY2_WITH_TIMEOUT(blankAnswers().isEmpty(), qPrintable(blankAnswers()), 60000);
+            // Home stays: a growth at the end just before it does not pull
+            // the list back there.
+            QVERIFY(turnAt(0) && std::abs(sceneRect(turnAt(0)).top() - viewport().top()) < 3);
+        }
+        press(Qt::Key_End);
+        // Settled: every made answer formatted, its pieces made, and the end
+        // in view; and it stays there.
+        const auto formatted = [&] {
+            for (QQuickItem *row : w->findAll(QStringLiteral("responseRow"))) {
+                if (!list()->isAncestorOf(row) || !row->isVisible() || !row->property("hasResponse").toBool())
+                    continue;
+                auto *stack = stackIn(row);
+                if (!stack || !stack->model() || stack->model()->rowCount() == 0 || stack->isCatchingUp())
+                    return false;
+            }
+            return true;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(formatted(), 60000);
+        QTRY_VERIFY2_WITH_TIMEOUT(std::abs(trueEndError()) < 3, qPrintable(QString::number(trueEndError())), 20000);
+        auto *pin = w->home()->findChild<ChatScrollPin *>();
+        QVERIFY(pin && pin->isPinnedToBottom());
+        QTRY_VERIFY2_WITH_TIMEOUT(blankAnswers().isEmpty(), qPrintable(blankAnswers()), 60000);
+        QVERIFY2(std::abs(trueEndError()) < 3, qPrintable(QString::number(trueEndError())));
+    }
+
     // A stored chat of long answers reopened from another chat: its rows are
     // made before their answers are formatted, and each answer then grows by
     // thousands of points, in whatever order its formatting ends. The list
