@@ -83,8 +83,13 @@ qint64 MathTypesetter::startupMs() const
 
 void MathTypesetter::releaseMemory()
 {
-    // After the formulas each engine holds; those still waiting here are
-    // few once a chat is left, and an extra engine goes soon anyway.
+    // Views went: extra engines are not kept for the idle delay unless a long
+    // backlog still needs them; each goes once its formulas in hand are done.
+    if (int(m_waiting.size()) < kBacklogPerEngine) {
+        m_draining = m_engines.size() > 1;
+        releaseIdleEngines();
+    }
+    // After the formulas each engine holds.
     for (const auto &e : m_engines) {
         e->thread->post([](MathJaxEngine *engine) {
             if (engine)
@@ -119,6 +124,8 @@ MathResult MathTypesetter::request(const MathRequest &request)
 void MathTypesetter::dispatch()
 {
     for (const auto &e : m_engines) {
+        if (m_draining && e != m_engines.front())
+            continue;
         while (e->ready && e->inFlight < kJobsPerEngine && !m_waiting.empty()) {
             Job job = std::move(m_waiting.front());
             m_waiting.pop_front();
@@ -145,7 +152,7 @@ void MathTypesetter::dispatch()
     }
     // A backlog the running engines will not clear soon gets another engine,
     // once the first has shown that MathJax starts at all.
-    if (m_state == State::Ready && !m_extraFailed && int(m_engines.size()) < kMaxEngines
+    if (m_state == State::Ready && !m_extraFailed && !m_draining && int(m_engines.size()) < kMaxEngines
         && int(m_waiting.size()) >= kBacklogPerEngine * int(m_engines.size())) {
         startEngine();
         qCInfo(lcMath) << "a backlog of" << m_waiting.size() << "formulas: MathJax engine" << m_engines.size()
@@ -210,6 +217,8 @@ void MathTypesetter::onTypeset(int serial, const QString &key, const MathRequest
         // Nothing cached, so a later request tries again.
         result.status = MathResult::Status::Failed;
     }
+    if (m_draining)
+        releaseIdleEngines();
     dispatch();
     if (m_engines.size() > 1 && m_pending.isEmpty())
         m_release.start();
@@ -218,13 +227,13 @@ void MathTypesetter::onTypeset(int serial, const QString &key, const MathRequest
 
 void MathTypesetter::releaseIdleEngines()
 {
-    if (!m_waiting.empty())
+    if (!m_waiting.empty() && !m_draining)
         return;
-    // Extra engines with nothing in hand stop on their own threads; this
-    // thread only waits for the join once the thread has finished.
+    // Extra engines with nothing in hand (or still starting) stop on their own
+    // threads; this thread only waits for the join once the thread has finished.
     for (auto it = m_engines.begin() + 1; it != m_engines.end();) {
         Engine *e = it->get();
-        if (!e->ready || e->inFlight > 0) {
+        if (e->inFlight > 0) {
             ++it;
             continue;
         }
@@ -241,6 +250,8 @@ void MathTypesetter::releaseIdleEngines()
         it = m_engines.erase(it);
         qCInfo(lcMath) << "MathJax engine released;" << m_engines.size() << "left";
     }
+    if (m_engines.size() == 1)
+        m_draining = false;
 }
 
 qreal MathTypesetter::screenScale()

@@ -63,10 +63,12 @@ public:
     // stop kIdleReleaseMs after the last formula was typeset.
     static constexpr int kBacklogPerEngine = 24;
     static constexpr int kMaxEngines = 3;
-    static constexpr int kIdleReleaseMs = 3000;
+    static constexpr int kIdleReleaseMs = 2000;
     MathImageCache &cache() { return m_cache; }
     // Once the queued formulas are done, frees what MathJax's script heap no
-    // longer reaches and hands freed heap pages back to the system.
+    // longer reaches and hands freed heap pages back to the system. Extra
+    // engines go as soon as their formulas in hand are done, unless a long
+    // backlog still waits.
     void releaseMemory();
 
     // Backing scale of the primary screen, or 2.0 without a screen.
@@ -105,6 +107,7 @@ private:
     int m_typesetCount = 0;
     int m_nextSerial = 0;
     bool m_extraFailed = false; // an extra engine could not start: no more tries
+    bool m_draining = false; // views went: extra engines take no more work and go
     std::vector<std::unique_ptr<Engine>> m_engines; // the first lives as long as this
     std::vector<std::unique_ptr<ScriptThread<MathJaxEngine>>> m_retiring; // released, not yet joined
     QTimer m_release;

@@ -271,6 +271,25 @@ private slots:
         QCOMPARE(typeset({QStringLiteral("\\omega_{after}"), false, 2.0}).status, MathResult::Status::Ready);
     }
 
+    // Leaving a chat frees memory: extra engines with nothing to do go at
+    // once instead of after the idle delay, and the next backlog starts them again.
+    void releasingMemoryLetsIdleExtraEnginesGo()
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(m_service->engineCount(), 1, 60000);
+        for (int round = 0; round < 2; ++round) {
+            QSignalSpy spy(m_service.get(), &MathTypesetter::finished);
+            const int count = MathTypesetter::kBacklogPerEngine * 2;
+            for (int i = 0; i < count; ++i)
+                m_service->request({QStringLiteral("\\hat{v}_{%1} \\cdot w^{%2}").arg(i).arg(round), false, 2.0});
+            QVERIFY(m_service->engineCount() > 1);
+            QTRY_COMPARE_WITH_TIMEOUT(spy.count(), count, 120000);
+            QCOMPARE(m_service->pendingCount(), 0);
+            m_service->releaseMemory();
+            QCOMPARE(m_service->engineCount(), 1);
+        }
+        QCOMPARE(typeset({QStringLiteral("\\hat{v}_{after}"), false, 2.0}).status, MathResult::Status::Ready);
+    }
+
     void scalesAreSeparateEntries()
     {
         const QString tex = QStringLiteral("\\sqrt[3]{2}");
