@@ -220,6 +220,14 @@ public:
             m_short = SampleConversation::store(m_harness.context(), 2, QStringLiteral("Short"));
         open(m_short);
         waitQuiet(1500, 20000);
+        // MathJax's extra engines go a few seconds after their last formula:
+        // what the window keeps at rest is measured once they went.
+        if (MathTypesetter *math = FormattingServices::math()) {
+            if (math->engineCount() > 1) {
+                (void)QTest::qWaitFor([math] { return math->engineCount() <= 1; }, 60000);
+                waitQuiet(1500, 20000);
+            }
+        }
         return rssMb();
     }
 
