@@ -9,6 +9,7 @@
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QScreen>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
@@ -242,7 +243,9 @@ void MathTypesetter::releaseIdleEngines()
             thread, &QThread::finished, this,
             [this, thread] {
                 std::erase_if(m_retiring, [thread](const auto &t) { return t.get() == thread; });
-                releaseHeapPages(); // what the engine's heap held goes back to the system
+                // What the engine's heap held goes back to the system; the
+                // walk over the heap is not for this thread.
+                QThreadPool::globalInstance()->start([] { releaseHeapPages(); });
             },
             Qt::QueuedConnection);
         thread->requestStop();

@@ -34,9 +34,9 @@ QString FormattingImages::idFor(const QString &key)
         + QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex().left(24));
 }
 
-QString FormattingImages::urlFor(const QString &key) const
+QString FormattingImages::urlOf(const QString &id)
 {
-    return QStringLiteral("image://%1/%2").arg(QLatin1String(kProviderName), idFor(key));
+    return QStringLiteral("image://%1/%2").arg(QLatin1String(kProviderName), id);
 }
 
 void FormattingImages::hold(const QString &id, FormattingImageHolder *holder)
@@ -85,7 +85,7 @@ QString FormattingImages::put(const QString &key, const QImage &image, Formattin
     }
     if (holder)
         hold(id, holder);
-    return QStringLiteral("image://%1/%2").arg(QLatin1String(kProviderName), id);
+    return urlOf(id);
 }
 
 QString FormattingImages::use(const QString &key, FormattingImageHolder *holder)
@@ -96,7 +96,7 @@ QString FormattingImages::use(const QString &key, FormattingImageHolder *holder)
         return {};
     if (holder)
         hold(id, holder);
-    return QStringLiteral("image://%1/%2").arg(QLatin1String(kProviderName), id);
+    return urlOf(id);
 }
 
 qsizetype FormattingImages::totalCost() const
@@ -109,13 +109,6 @@ int FormattingImages::count() const
 {
     QMutexLocker lock(&m_mutex);
     return int(m_held.size() + m_loose.size());
-}
-
-bool FormattingImages::contains(const QString &key) const
-{
-    const QString id = idFor(key);
-    QMutexLocker lock(&m_mutex);
-    return m_held.contains(id) || m_loose.contains(id);
 }
 
 QImage FormattingImages::image(const QString &requested) const

@@ -55,8 +55,6 @@ public:
     // The URL of the image stored for `key`, now also held by `holder`;
     // empty when none is stored.
     QString use(const QString &key, FormattingImageHolder *holder = nullptr);
-    bool contains(const QString &key) const;
-    QString urlFor(const QString &key) const;
     QImage image(const QString &id) const;
     // Bitmap bytes and images held.
     qsizetype totalCost() const;
@@ -81,6 +79,7 @@ private:
     };
 
     static QString idFor(const QString &key);
+    static QString urlOf(const QString &id);
     // With the mutex locked.
     void hold(const QString &id, FormattingImageHolder *holder);
     void release(FormattingImageHolder *holder);

@@ -58,9 +58,7 @@ bool TableRowsModel::setRows(std::vector<Row> rows)
             continue;
         }
         QList<int> roles;
-        const bool sameItems
-            = old.items == rows[i].items || (old.items && rows[i].items && *old.items == *rows[i].items);
-        if (!sameItems || old.cells != rows[i].cells)
+        if (!Row::sameItems(old, rows[i]) || old.cells != rows[i].cells)
             roles << CellsRole;
         if (m_rows[i].header != rows[i].header)
             roles << HeaderRole;

@@ -50,10 +50,13 @@ public:
         bool header = false;
         bool last = false;
         bool divider = false;
+        static bool sameItems(const Row &a, const Row &b)
+        {
+            return a.items == b.items || (a.items && b.items && *a.items == *b.items);
+        }
         friend bool operator==(const Row &a, const Row &b)
         {
-            return a.header == b.header && a.last == b.last && a.divider == b.divider
-                && (a.items == b.items || (a.items && b.items && *a.items == *b.items))
+            return a.header == b.header && a.last == b.last && a.divider == b.divider && sameItems(a, b)
                 && (!a.built || !b.built || a.cells == b.cells);
         }
     };

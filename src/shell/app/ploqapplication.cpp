@@ -23,6 +23,7 @@
 #include "engine/store/persistencecontroller.h"
 #include "formatting/code/codehighlighter.h"
 #include "formatting/math/mathtypesetter.h"
+#include "formatting/math/scriptthread.h"
 #include "formatting/views/formattingfonts.h"
 #include "formatting/views/formattingservices.h"
 #include "history/export/exportnotice.h"
@@ -106,13 +107,6 @@ void startupStep(const char *step)
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
     qCDebug(lcStartup, "%lld ms (cpu %lld ms) %s", static_cast<long long>(startupClock().elapsed()),
             static_cast<long long>(cpu.tv_sec * 1000 + cpu.tv_nsec / 1000000), step);
-}
-
-void releaseFreedMemory()
-{
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
 }
 
 const QUrl kRootQml(QStringLiteral("qrc:/Ploq/Shell/MainAppWindow.qml"));
@@ -467,7 +461,7 @@ void PloqApplication::releaseIdleMemory()
     // read whole when they were registered and need only the glyphs in use.
     ploq::shell::releaseResourcePages(
         {QStringLiteral(":/ploq/mathjax"), QStringLiteral(":/ploq/highlightjs"), QStringLiteral(":/ploq/fonts")});
-    releaseFreedMemory();
+    ploq::formatting::releaseHeapPages();
 }
 
 QQuickWindow *PloqApplication::window() const
